@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text is Unicode inside the program. Column widths count GBK bytes, and outside programs read and write GBK.
+
+// One for an ASCII character, two for any other.
+int gbk_width(QStringView text);
+// The longest start of `text` that is at most `width` wide; never half a character.
+QString gbk_left(QStringView text, int width);
+// A character that GBK lacks becomes "?".
+QByteArray to_gbk(QStringView text);
+QString from_gbk(QByteArrayView bytes);
+
+bool is_chinese(QChar character);
+// Dictionary order: digits, letters, then Chinese by pinyin. Negative, zero or positive.
+int compare_pinyin(QStringView a, QStringView b);
+// Keys that compare bytewise as their texts do under compare_pinyin, for sorting many.
+QByteArray pinyin_key(QStringView text);
+// "张三A" gives "zsa".
+QString pinyin_initials(QStringView text);
+
+// Not empty, and nothing but 0-9.
+bool is_digits(QStringView text);
+// zero_padded(7, 3) is "007"; a longer number is kept whole.
+QString zero_padded(qint64 number, int digits);
