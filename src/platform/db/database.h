@@ -11,8 +11,37 @@ class DatabaseError : public Error {
 public:
     enum class Cause { statement, constraint, rule, conflict, connection };
 
-    DatabaseError(Cause cause, const QString& text) : Error(text), cause(cause) {}
+    DatabaseError(Cause cause, const QString& text, QString index = {})
+        : Error(text), cause(cause), index(std::move(index)) {}
+
     Cause cause;
+    // The unique index that was violated, "<table>_pkey" for a primary key; empty for every other failure.
+    QString index;
+};
+
+// Takes a result cell by cell, row after row, without a Value being made for each. It must not use the connection.
+class RowSink {
+public:
+    // Once, before any cell, even when there is no row.
+    virtual void columns(const QStringList& names) = 0;
+    virtual void null_cell(int column) = 0;
+    // units × 10^-places, without trailing zeros; a whole number has no places.
+    virtual void number_cell(int column, std::int64_t units, int places) = 0;
+    // The rare number whose units do not fit 64 bits.
+    virtual void wide_number_cell(int column, const Decimal& number) = 0;
+    // Valid only during the call.
+    virtual void text_cell(int column, std::string_view utf8) = 0;
+    virtual void datetime_cell(int column, DateTime moment) = 0;
+    virtual void end_row() = 0;
+
+protected:
+    ~RowSink() = default;
+};
+
+// A column of a SELECT. The type is null where the engine cannot tell it without a row, as for SQLite's expressions.
+struct ResultColumn {
+    QString name;
+    Type type = Type::null;
 };
 
 // One row of a result.
@@ -50,8 +79,11 @@ public:
     Database();
     ~Database();
 
-    // Connects, and installs the schema if the database is empty.
+    // Connects, and installs the schema if the database is empty. One that is not this program's, or is newer than the
+    // program, is refused and left untouched.
     void open(const DatabaseAddress& address);
+    // Connects to whatever is there: for administration.
+    void open_bare(const DatabaseAddress& address);
     void close();
     bool is_open() const;
     bool is_standalone() const;
@@ -67,6 +99,10 @@ public:
     // The first column.
     QStringList texts(const Sql& select);
     bool exists(const Sql& select);
+    // For long results.
+    void stream(const Sql& select, RowSink& sink);
+    // What a SELECT would return, without running it. Any other statement is only checked, and has no columns.
+    std::vector<ResultColumn> describe(const Sql& statement);
     // Names are checked against the schema, and texts against their widths.
     void insert(const QString& table, const Fields& fields);
     int update(const QString& table, const Fields& fields, const Sql& where);
@@ -80,6 +116,9 @@ public:
     // another desk it is run again, a bounded number of times, so it must not count on running once. Inside another
     // transaction it is simply part of that one.
     void transaction(const std::function<void()>& work);
+    // The same for work that makes a key from the highest so far: a duplicate key counts as a conflict too, so the
+    // key must be worked out inside `work`.
+    void transaction_with_new_keys(const std::function<void()>& work);
     bool in_transaction() const;
     // For what must follow the outcome of the running attempt. Outside a transaction `on_commit` runs at once and
     // `on_rollback` never.
@@ -93,7 +132,21 @@ public:
     void commit();
     void rollback();
 
-    // For tests and the benchmark: statements run so far, begins and commits included, and a fault in the n-th from now.
+    // Runs a lone statement and returns its first cell; for counters. On a server it is committed at once, on a second
+    // connection, whatever transaction is open, so it must not touch that transaction's rows. A file has one writer
+    // at a time: there it joins the open transaction, which no other desk can overtake, and is repeated if that one
+    // is rolled back. Either way a number once drawn is not drawn again.
+    Value value_apart(const Sql& statement);
+
+    // Standalone only. The file appears whole or not at all, and other desks may go on working meanwhile.
+    void backup_to(const QString& file);
+    // Throws DatabaseError, saying why, unless `file` is an undamaged database of this program and no newer than it.
+    static void check_backup(const QString& file);
+    // Standalone only. Checks `file`, then replaces all data with its data in one transaction.
+    void restore_from(const QString& file);
+
+    // For tests and the benchmark: statements run so far, begins and commits included, and a fault in the n-th from
+    // now.
     int statements_run() const;
     void fail_statement(int n);
 
