@@ -10,9 +10,17 @@ public:
     QString text() const { return QString::fromUtf8(what()); }
 };
 
-// An action that is turned down for a reason the operator can read. Thrown where no box may open, as inside a
-// transaction: the transaction rolls back and the text is shown in a plain message box.
+// An action that is turned down for a reason the operator can read. It ends the action, rolls back its transaction, and
+// only then shows as a plain message box; so one check serves before a save, inside it, and in a cell's handler.
+// With an empty text nothing is shown.
 class Refusal : public Error {
 public:
-    using Error::Error;
+    explicit Refusal(const QString& text = {}, QString detail = {}) : Error(text), detail(std::move(detail)) {}
+    // Shown in smaller type below the text.
+    QString detail;
 };
+
+inline void require(bool condition, const QString& refusal) {
+    if (!condition)
+        throw Refusal(refusal);
+}

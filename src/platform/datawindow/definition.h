@@ -1,0 +1,199 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <QMarginsF>
+#include <QRectF>
+#include <QStringList>
+
+// What a DataWindow object is made of; docs/definitions.md shows how one is written. Members called "rule" in their
+// comments are expressions, and an empty rule is no rule.
+
+enum class Style { grid, form, report, page, crosstab, graph };
+enum class Align { automatic, left, centre, right };
+
+// A column of the rows or a computed field, with how it is shown and edited.
+struct ColumnDef {
+    QString name;
+    Type type = Type::text;
+    // GBK bytes of a text, 0 for any; digits of a number.
+    int length = 0;
+    // Numbers are rounded to these as they are set; negative for none.
+    int places = -1;
+    // Rule; makes this a computed field.
+    QString compute;
+    Value initial;
+    bool required = false;
+    // Written to the update table.
+    bool update = false;
+
+    // A column without a label is not shown in a grid.
+    QString label;
+    QString over;
+    QString suffix;
+    QString tag;
+    bool hidden = false;
+    // In ASCII characters as written; 0 fits the heading and the content.
+    double width = 0;
+    Align align = Align::automatic;
+    QString mask;
+    // "sum", "avg", "count", "min", "max", or a rule.
+    QString total;
+    bool suppress_repeats = false;
+    // Rules, for each row.
+    QString protect, visible, colour, background, border, bold, mask_by;
+
+    bool read_only = false;
+    // 0 follows the order shown.
+    int tab_order = 0;
+    int lines = 1;
+    bool password = false;
+    bool upper = false;
+    // On and off.
+    std::optional<std::pair<Value, Value>> check;
+    // Stored value and shown text.
+    std::vector<std::pair<Value, QString>> values;
+    bool radio = false;
+    QString list, list_code, list_display, list_where;
+    bool free_text = false;
+
+    bool operator==(const ColumnDef&) const = default;
+};
+
+// One place in a row of a form.
+struct FormItem {
+    enum class Kind { field, button, text, gap };
+    Kind kind = Kind::field;
+    QString name;
+    QString text;
+    // Rule.
+    QString visible;
+    int span = 1;
+
+    bool operator==(const FormItem&) const = default;
+};
+
+// A row of a form, or the heading of a section.
+struct FormRow {
+    QString section;
+    std::vector<FormItem> items;
+
+    bool operator==(const FormRow&) const = default;
+};
+
+struct GroupDef {
+    QStringList by;
+    QString header;
+    QString trailer;
+    bool new_page = false;
+
+    bool operator==(const GroupDef&) const = default;
+};
+
+// Lengths on paper are millimetres.
+struct Paper {
+    // Upright.
+    QSizeF size{210, 297};
+    bool landscape = false;
+    QMarginsF margins{12, 12, 12, 12};
+    // Per cent; 0 shrinks a wide report to the page.
+    int zoom = 0;
+
+    bool operator==(const Paper&) const = default;
+};
+
+// The header and footer stand on each page, the detail once for each row, the summary after the last row.
+enum class Band { header, detail, summary, footer };
+
+// Something placed on a page.
+struct PageObject {
+    enum class Kind { text, column, compute, line, box, picture };
+    QString name;
+    Kind kind = Kind::text;
+    Band band = Band::detail;
+    // From the top left of its band. A detail band taller than the paper runs over several pages.
+    QRectF at;
+    // The text (which may hold {rules}), the column's name, the rule, or the picture's name.
+    QString content;
+    // What the designers call it.
+    QString label;
+    QString mask;
+    QString font;
+    double size = 10.5;
+    bool bold = false, italic = false, underline = false;
+    Align align = Align::automatic;
+    bool wrap = false;
+    // As the rules of the same names in ColumnDef; a constant is a rule too.
+    QString visible, colour, background, border;
+    QString tag;
+
+    bool operator==(const PageObject&) const = default;
+};
+
+struct CrosstabDef {
+    QStringList rows, columns, values;
+
+    bool operator==(const CrosstabDef&) const = default;
+};
+
+struct GraphDef {
+    QString type = "column";
+    // Rules.
+    QString category, value, series;
+    QString category_label, value_label;
+
+    bool operator==(const GraphDef&) const = default;
+};
+
+struct Definition {
+    QString name;
+    Style style = Style::grid;
+    QString title;
+
+    QString select;
+    QString source;
+    std::vector<Values> rows;
+    QStringList arguments;
+    QString update;
+    QStringList key;
+    QString sort;
+    // Rule.
+    QString filter;
+    // Those listed, in their order, then the rest of the SELECT's.
+    std::vector<ColumnDef> columns;
+
+    // As a drop-down list; `offer` is a rule.
+    QString code, display, offer;
+
+    std::vector<FormRow> layout;
+    int across = 2;
+
+    std::vector<QStringList> header, footer;
+    std::vector<GroupDef> groups;
+    Paper paper;
+    // The height of each band, indexed by Band.
+    std::array<double, 4> bands{};
+    std::vector<PageObject> objects;
+    CrosstabDef crosstab;
+    GraphDef graph;
+
+    // It came from a file that anyone could have written, so its SELECT may only read.
+    bool untrusted = false;
+
+    const ColumnDef* column(QStringView name) const;
+    ColumnDef* column(QStringView name);
+    PageObject* object(QStringView name);
+
+    // One entry as YAML, and back: parse(d.text()) equals d. `parse` throws Error, and its result is untrusted.
+    QString text() const;
+    static Definition parse(const QString& text);
+    // A grid of every column of `select`.
+    static Definition from_select(const QString& select);
+
+    bool operator==(const Definition&) const = default;
+};
+
+// The program's own definitions, each read when it is first asked for. An unknown name throws Error.
+const Definition& definition(const QString& name);
+bool has_definition(const QString& name);
+QStringList definition_names();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+#include <functional>
+
+// Makes a C++ function callable from expressions. It is called for every cell painted, so it must not query each time.
+//     const bool registered = register_function("f_xxzdx", [](const Values& a) { return f_xxzdx(a.at(0).number()); });
+bool register_function(const QString& name, std::function<Value(const Values& arguments)> function);
+
+// Makes a C++ function the `source` of definitions. It returns rows whose values stand in the order of the columns.
+bool register_source(const QString& name, std::function<std::vector<Values>(const Values& arguments)> source);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+// Runs what the operator asked for. Every way from Qt into the program's own code goes through here, so that no
+// exception crosses Qt: an open transaction is rolled back, a Refusal becomes a message, and anything else goes to the
+// error handler. Returns whether `action` ran to its end.
+bool guarded(const std::function<void()>& action);
+
+// Runs `action`, guarded, after the running one and those posted before it; not if `owner` is gone by then.
+void post(QObject* owner, std::function<void()> action);
+
+// Connects a signal to a guarded action.
+template <class Sender, class Signal>
+void when(Sender* sender, Signal signal, std::function<void()> action) {
+    QObject::connect(sender, signal, sender, [action = std::move(action)] { guarded(action); });
+}
+
+// An exception that ended an action, with the window and the event that it came from, where known.
+struct Failure {
+    QString text;
+    QString window;
+    QString event;
+};
+void set_error_handler(std::function<void(const Failure&)> handler);
+
+// As `guarded`, naming the place for the error handler.
+bool guarded(const QString& window, const QString& event, const std::function<void()>& action);
+
+// No action is running or posted, other than those that wait for the operator in a dialog.
+bool is_idle();

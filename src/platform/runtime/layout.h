@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// Layouts written in the shape of the window:
+//
+//     Column{Row{"项目：", project, stretch, search}, Split{{tree, 1}, {Group{"明细", form}, 3}}}
+//
+// A text is a label. Lists and trees take the spare room by themselves; Grow gives it to anything else, or shares it
+// out.
+
+struct Stretch {};
+inline constexpr Stretch stretch;
+
+class LayoutItem {
+public:
+    LayoutItem(QWidget* widget) : widget_(widget) {}
+    LayoutItem(const QString& label);
+    LayoutItem(const char* label) : LayoutItem(QString(label)) {}
+    LayoutItem(Stretch) : share_(1) {}
+
+    // As one widget, for a tab page or a splitter.
+    QWidget* widget() const;
+    // Becomes the layout of `parent`.
+    void fill(QWidget* parent, int margin = 0) const;
+
+protected:
+    LayoutItem() = default;
+    void add_to(class QBoxLayout* box) const;
+    void make_box(bool across, std::initializer_list<LayoutItem> items);
+
+    QWidget* widget_ = nullptr;
+    QLayout* layout_ = nullptr;
+    int share_ = 0;
+
+    friend struct Table;
+};
+
+struct Row : LayoutItem {
+    Row(std::initializer_list<LayoutItem> items) { make_box(true, items); }
+};
+
+struct Column : LayoutItem {
+    Column(std::initializer_list<LayoutItem> items) { make_box(false, items); }
+};
+
+struct Grow : LayoutItem {
+    Grow(const LayoutItem& item, int share = 1) : LayoutItem(item) { share_ = share; }
+};
+
+// Rows whose items line up in columns: Table{{"用户名：", name}, {"密码：", password}}
+struct Table : LayoutItem {
+    Table(std::initializer_list<std::initializer_list<LayoutItem>> rows);
+};
+
+// A titled frame.
+struct Group : LayoutItem {
+    Group(const QString& title, const LayoutItem& content);
+};
+
+// Panes side by side, each with its share of the room, which the operator can change.
+struct Split : LayoutItem {
+    using Panes = std::initializer_list<std::pair<LayoutItem, int>>;
+    Split(Panes panes) : Split(Qt::Horizontal, panes) {}
+
+protected:
+    Split(Qt::Orientation orientation, Panes panes);
+};
+
+// Panes one above the other.
+struct SplitDown : Split {
+    SplitDown(Panes panes) : Split(Qt::Vertical, panes) {}
+};
+
+// Scrolls where the window is too small for it.
+struct Scroll : LayoutItem {
+    explicit Scroll(const LayoutItem& content);
+};
+
+// Pages of `tabs`, or of a tab widget of their own.
+struct Tabs : LayoutItem {
+    using Pages = std::initializer_list<std::pair<QString, LayoutItem>>;
+    Tabs(class QTabWidget* tabs, Pages pages);
+    Tabs(Pages pages);
+};
+
+// Gives a control its object name: `QLineEdit* room = named("sle_1", new QLineEdit);`
+template <class Widget>
+Widget* named(const QString& name, Widget* widget) {
+    widget->setObjectName(name);
+    return widget;
+}

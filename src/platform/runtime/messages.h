@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// Everything that stops to ask the operator goes through here. None of it may be called inside a transaction.
+
+// The title of message boxes, and the product's name.
+inline const QString gs_ts = "提示信息";
+inline const QString sappname = "房地产销售管理系统";
+
+enum class Answer { yes, no, cancel };
+
+void message(const QString& text, const QString& title = gs_ts);
+void warning(const QString& text, const QString& detail = {}, const QString& title = gs_ts);
+// Yes or No; `preset` is what Enter answers.
+bool confirm(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
+// Yes, No or Cancel.
+Answer ask(const QString& question, const QString& title = gs_ts);
+
+// Empty when cancelled. `filter` is Qt's: "Excel 文件 (*.xls);;Text 文件 (*.txt)". A name typed without an extension
+// gets that of the chosen filter.
+QString choose_file_to_open(const QString& title, const QString& filter, const QString& start = {});
+QString choose_file_to_save(const QString& title, const QString& filter, const QString& start = {});
+QString choose_directory(const QString& title, const QString& start = {});
+// Hands a file to the program that the desktop has for it.
+void open_document(const QString& path);
+
+// The printer that was last set up. Where there is none, it writes a PDF file that the operator names; null when he
+// names none.
+QPrinter* printer();
+// The desktop's printer dialog.
+bool set_up_printer();
+
+// What stands outside the program; tests put their own in its place.
+struct Outside {
+    std::function<QString()> choose_file;
+    std::function<void(const QString& path)> open_document;
+    // Every print goes to the PDF file that this names.
+    std::function<QString()> print_file;
+};
+inline Outside outside;
+
+// A line in the frame's status bar.
+void set_status(const QString& text);
+void on_status(std::function<void(const QString&)> display);
+
+// The hourglass, and a bar once the work has taken a noticeable time. It takes no input, so it may span a transaction.
+class Progress {
+public:
+    explicit Progress(const QString& text, int steps = 0);
+    ~Progress();
+    void step();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/core/value.h"
+#include "platform/runtime/actions.h"
+
+#include <QWidget>
+#include <any>
+#include <map>
+
+struct WindowTraits {
+    QString title;
+    // The module whose rights its actions need.
+    QString module;
+    // The name of its heading picture.
+    QString picture;
+    // A dialog that its opener waits for; otherwise a sheet of the frame.
+    bool modal = false;
+    // It carries the sheet menu.
+    bool menu = false;
+    // What a dialog would like; its layout may need more, and the screen may allow less.
+    QSize size;
+};
+
+// A window that opens by its class name and takes events by name.
+class Window : public QWidget {
+public:
+    explicit Window(WindowTraits traits);
+    ~Window() override;
+
+    // The window that holds `widget`, if any.
+    static Window* of(const QWidget* widget);
+
+    const WindowTraits& traits() const { return traits_; }
+    QString class_name() const { return objectName(); }
+
+    // Event names are case-blind, and one without a handler does nothing.
+    void handle(const QString& event, std::function<void()> handler);
+    // From now on `event` runs only after `check`, which throws Refusal; whoever sends it.
+    void guard(const QString& event, std::function<void()> check);
+    // Returns whether it ran to its end.
+    bool trigger(const QString& event);
+    void post(const QString& event);
+    void post(std::function<void()> action) { ::post(this, std::move(action)); }
+
+    // Closes without the close query, and gives the opener `result`. Any other way of closing gives it null.
+    void close_with(Value result);
+
+    QString is_mkid;
+
+protected:
+    // Runs once the window is whole, before it shows. A Refusal, or closing it here, keeps it from showing.
+    virtual void open() {}
+    // False keeps the window open.
+    virtual bool closequery() { return true; }
+    // Shows the help page of its module, or of its class.
+    virtual void ue_help();
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend Value present(const QString& name, const std::function<Window*()>& create);
+    void mark_closed();
+
+    WindowTraits traits_;
+    std::map<QString, std::function<void()>> handlers_, guards_;
+    std::function<void()> on_closed_;
+    Value result_;
+    bool closed_ = false;
+};
+
+// Opens the window of that class, or brings it to the front: there is one of each. A modal window's result is returned
+// once it has closed. `parameter` must be of the class's own `Parameter` type.
+Value open_window(const QString& name, std::any parameter = {});
+// The open window of that class, if any.
+Window* find_window(const QString& name);
+std::vector<Window*> open_windows();
+// Closes every sheet; false as soon as one refuses.
+bool close_sheets();
+QStringList window_classes();
+bool has_window_class(const QString& name);
+
+// The frame takes in the windows that are not modal; without one they stand alone.
+void set_sheet_host(std::function<void(Window*)> take_in);
+
+// REGISTER_WINDOW(w_xs_xsdj); at the end of the class's source file. A class that takes a parameter names its type
+// `Parameter` and has a constructor for it; opened without one, it gets that type's default.
+#define REGISTER_WINDOW(Class) static const bool Class##_registered = register_window<Class>(#Class)
+
+using WindowFactory = std::function<Window*(const std::any& parameter)>;
+bool register_window(const QString& name, WindowFactory factory);
+
+template <class Class>
+bool register_window(const QString& name) {
+    return register_window(name, [name](const std::any& parameter) -> Window* {
+        if constexpr (requires { typename Class::Parameter; }) {
+            using Parameter = typename Class::Parameter;
+            if (!parameter.has_value())
+                return new Class(Parameter{});
+            if (const auto* given = std::any_cast<Parameter>(&parameter))
+                return new Class(*given);
+            throw Error(name + " was opened with a parameter of the wrong type");
+        } else {
+            return new Class;
+        }
+    });
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+
+#include <QWidget>
+
+// Rows on screen, in the style that their definition gives. It starts read-only. Enter moves on like Tab, and a value
+// that is refused shows its reason and keeps the cursor. A form asks for the room its fields need; the others grow.
+class DataWindow : public QWidget, public DataStore {
+public:
+    explicit DataWindow(QWidget* parent = nullptr);
+    explicit DataWindow(const QString& definition_name, QWidget* parent = nullptr);
+    ~DataWindow() override;
+
+    using DataStore::find;
+
+    void set_read_only(bool on);
+    bool is_read_only() const;
+    // Makes just these columns editable.
+    void edit_only(const QStringList& columns);
+    // Whether the operator could type there now.
+    bool is_editable(DataRow row, const QString& column) const;
+
+    // Takes the text being typed into its cell; false, once the reason was shown, when it is refused.
+    bool accept_text();
+    // Something is being typed that its cell does not hold yet.
+    bool has_pending_text() const;
+    // Puts the cursor there; without a column, in the first editable one; without a row, in the current one.
+    void focus_on(const QString& column = {}, DataRow row = {});
+    QString current_column() const;
+
+    // Lets the operator select several rows of a grid.
+    void set_multiple_selection(bool on);
+    std::vector<DataRow> selected_rows() const;
+    void select_rows(const std::vector<DataRow>& rows);
+    // Whether a click on a heading sorts; it does unless the rows are grouped.
+    void set_header_sort(bool on);
+    // Shows the printed pages in place of the rows.
+    void set_preview(bool on);
+    bool is_preview() const;
+
+    // An entry at the end of a column's drop-down list that runs `command` instead of being a value.
+    void add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command);
+
+    // Asked before the operator moves to another row; false keeps him where he is.
+    void before_row_change(std::function<bool()> may_leave);
+    // The row under the pointer has become current. A right click may be on no row.
+    void on_click(std::function<void(DataRow, const QString& column)> handler);
+    void on_double_click(std::function<void(DataRow, const QString& column)> handler);
+    void on_right_click(std::function<void(DataRow, const QString& column)> handler);
+    // A button of a form's layout.
+    void on_button(const QString& name, std::function<void()> handler);
+    // The operator typed a key or changed a value.
+    void on_edited(std::function<void()> handler);
+    // The cursor entered a column.
+    void on_focus(std::function<void(const QString& column)> handler);
+
+    // The editor in which that cell is being edited, and where a cell is drawn, in this widget's coordinates.
+    QWidget* editor(const QString& column) const;
+    QRect cell_rect(DataRow row, const QString& column) const;
+
+protected:
+    void changed(Change change, int row) override;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
