@@ -1,0 +1,24 @@
+-- Stored sales charts.
+create table tb_xs_xkb (
+    fds_bm varchar(20) not null,  -- building and property type, or project and a serial for a custom chart
+    fds_xmbm varchar(6),          -- project
+    fds_dlbm varchar(9),          -- building; empty for a custom chart
+    fds_wylx varchar(6),          -- property type; empty for a custom chart
+    fds_dwyf text,                -- the layout
+    fds_twmc varchar(60),         -- name
+    fdb_sfxs flag,                -- shown
+    primary key (fds_bm)
+);
+create index xs_xkb_by_project on tb_xs_xkb (fds_xmbm);
+create index xs_xkb_by_building on tb_xs_xkb (fds_dlbm);
+
+-- What a cell of the sales chart can show.
+create table tb_xs_xkbxs (
+    fds_zdbm varchar(20) not null,  -- field
+    fds_zdmc varchar(30),           -- caption
+    fds_zdlx varchar(15),           -- number, string or datetime
+    fdb_xsbz flag,                  -- shown
+    fdn_xspx integer,               -- position in the cell
+    fds_xsyf varchar(255),          -- expression over tb_zl_fczlb that yields it
+    primary key (fds_zdbm)
+);
