@@ -12,6 +12,7 @@ public:
     explicit DataWindow(const QString& definition_name, QWidget* parent = nullptr);
     ~DataWindow() override;
 
+    using DataStore::Change;
     using DataStore::find;
 
     void set_read_only(bool on);
@@ -63,6 +64,7 @@ protected:
     void changed(Change change, int row) override;
 
 private:
+    friend class Presentation;
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

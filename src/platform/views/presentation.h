@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/views/datawindow.h"
+
+// The widget that a DataWindow hosts for its style. It is replaced when the definition is.
+class Presentation : public QWidget {
+public:
+    using Change = DataWindow::Change;
+
+    explicit Presentation(DataWindow& host) : QWidget(&host), host_(&host) {}
+
+    // Called at once for every change of the store, perhaps thousands of times in a loop: note it, and do the work
+    // when it is needed. Change::definition never comes.
+    virtual void changed(Change, int /*row*/) { update(); }
+    // The host's read-only state, its selection mode or its heading sort was set.
+    virtual void mode_changed() {}
+
+    // As in DataWindow; rectangles are in this widget's coordinates.
+    virtual bool accept_text() { return true; }
+    virtual bool has_pending_text() const { return false; }
+    virtual void focus_on(const QString& /*column*/, DataRow) { setFocus(); }
+    virtual QString current_column() const { return {}; }
+    virtual QWidget* editor(const QString& /*column*/) const { return nullptr; }
+    virtual QRect cell_rect(DataRow, const QString& /*column*/) const { return {}; }
+
+    // The host is done with it. It may be in the middle of an event, so it is deleted later.
+    void retire();
+
+protected:
+    enum class Click { single, twice, right };
+
+    // Not to be used once retired: it may be gone, or show other columns.
+    DataWindow& host() const { return *host_; }
+    bool retired() const { return retired_; }
+
+    // Moves to a row as the operator does: the typed text is accepted and the handlers are asked. Whether it is
+    // current now. They may open dialogs and change anything.
+    bool go_to(DataRow row);
+    // Runs the host's handlers, guarded; whether there was one.
+    bool report_click(Click click, DataRow row, const QString& column);
+    void report_button(const QString& name);
+    void report_edited();
+    void report_focus(const QString& column);
+
+private:
+    DataWindow* host_;
+    bool retired_ = false;
+};
+
+// Each is a child of `host`.
+Presentation* make_grid_presentation(DataWindow& host);
+Presentation* make_form_presentation(DataWindow& host);
+Presentation* make_page_presentation(DataWindow& host);
+Presentation* make_crosstab_presentation(DataWindow& host);
+Presentation* make_graph_presentation(DataWindow& host);
+Presentation* make_preview_presentation(DataWindow& host);
