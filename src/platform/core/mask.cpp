@@ -107,7 +107,7 @@ struct NumberLayout {
 
 QString format_number(Decimal number, const Section& section) {
     if (!has(section, u"0#"))
-        return literal(section, number);
+        return has(section, u"ymdhs") ? number.text() : literal(section, number);
     const NumberLayout layout(section);
     number = (has(section, u"%") ? number * 100 : number).round(layout.most_decimals);
 
@@ -218,6 +218,24 @@ QString format(const Value& value, QStringView mask) {
         return format_moment(*value.datetime(), sections[0]);
     const std::size_t for_null = has(sections[0], u"ymdhs") ? 1 : 3;
     return for_null < sections.size() ? literal(sections[for_null], value) : QString();
+}
+
+QString spreadsheet_mask(QStringView mask, Type type) {
+    const std::vector<Section>& sections = sections_of(mask);
+    const bool number = type == Type::number;
+    if (!has(sections[0], number ? u"0#" : u"ymdhs"))
+        return {};
+    const std::u16string_view symbols = number ? u"0#,.%-() " : u"ymdhs-: ";
+    QStringList spelled;
+    for (const Section& section : sections | std::views::take(number ? 3 : 1)) {
+        QString text;
+        for (const Token& token : section) {
+            const bool known = symbols.find(token.symbol) != symbols.npos;
+            text += known ? token.text.toLower() : u'"' + QString(token.text).remove(u'"') + u'"';
+        }
+        spelled << text.remove("\"\"");
+    }
+    return spelled.join(u';');
 }
 
 std::optional<Value> parse_typed(QStringView typed, Type type) {

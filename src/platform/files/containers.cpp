@@ -1,0 +1,122 @@
+#include "platform/files/containers.h"
+
+#include "platform/core/error.h"
+#include "platform/files/file.h"
+
+#include <gsf/gsf.h>
+
+namespace {
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using Input = std::unique_ptr<GsfInput, Unref>;
+using Output = std::unique_ptr<GsfOutput, Unref>;
+
+// A damaged file is told to the operator, not to the terminal.
+void silence_warnings() {
+    [[maybe_unused]] static const bool once = [] {
+        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:zip"}) {
+            g_log_set_handler(
+                domain, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
+                [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        }
+        return true;
+    }();
+}
+
+Input open_container(const QByteArray& file, GsfInfile* (*open)(GsfInput*, GError**)) {
+    silence_warnings();
+    const Input source(gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), false));
+    return Input(GSF_INPUT(open(source.get(), nullptr)));
+}
+
+std::optional<QByteArray> contents_of(const Input& input, qint64 largest) {
+    const gsf_off_t size = input ? gsf_input_size(input.get()) : -1;
+    if (size < 0 || size > largest)
+        return std::nullopt;
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (size > 0 && !gsf_input_read(input.get(), size, reinterpret_cast<guint8*>(bytes.data())))
+        return std::nullopt;
+    return bytes;
+}
+
+// `room` is how many more bytes may be unpacked.
+bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive, qint64& room) {
+    constexpr int longest_path = 250;
+    GsfInfile* const entries = GSF_INFILE(folder.get());
+    for (int i = 0, count = gsf_infile_num_children(entries); i < count; ++i) {
+        const Input entry(gsf_infile_child_by_index(entries, i));
+        const QString path = prefix + QString::fromUtf8(gsf_infile_name_by_index(entries, i));
+        if (!entry || path.size() > longest_path)
+            return false;
+        if (gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
+            if (!unpack_folder(entry, path + u'/', archive, room))
+                return false;
+        } else if (const auto contents = contents_of(entry, room)) {
+            room -= contents->size();
+            archive[path] = *contents;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void check_packed(bool succeeded) {
+    if (!succeeded)
+        throw Refusal("无法生成文件，可能是内存不足。");
+}
+
+// The container that `fill` writes, in memory.
+template <class Open, class Fill>
+QByteArray pack(Open open, Fill fill) {
+    const Output sink(gsf_output_memory_new());
+    const Output container(GSF_OUTPUT(open(sink.get())));
+    fill(GSF_OUTFILE(container.get()));
+    check_packed(gsf_output_close(container.get()));
+    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+    return {reinterpret_cast<const char*>(bytes), gsf_output_size(sink.get())};
+}
+
+void write_and_close(const Output& entry, const QByteArray& contents) {
+    check_packed(entry &&
+                 gsf_output_write(entry.get(), contents.size(), reinterpret_cast<const guint8*>(contents.data())) &&
+                 gsf_output_close(entry.get()));
+}
+
+} // namespace
+
+QByteArray pack_compound(const char* stream, const QByteArray& contents) {
+    return pack(gsf_outfile_msole_new, [&](GsfOutfile* container) {
+        write_and_close(Output(gsf_outfile_new_child(container, stream, false)), contents);
+    });
+}
+
+std::optional<QByteArray> unpack_compound(const QByteArray& file, const char* stream) {
+    const Input container = open_container(file, gsf_infile_msole_new);
+    if (!container)
+        return std::nullopt;
+    return contents_of(Input(gsf_infile_child_by_name(GSF_INFILE(container.get()), stream)), file.size());
+}
+
+QByteArray pack_zip(const Archive& archive) {
+    const auto open = [](GsfOutput* sink) { return gsf_outfile_zip_new(sink, nullptr); };
+    return pack(open, [&](GsfOutfile* container) {
+        // Office suites do not all read the 64-bit form.
+        for (const auto& [path, contents] : archive) {
+            write_and_close(
+                Output(gsf_outfile_new_child_full(container, qUtf8Printable(path), false, "zip64", 0, nullptr)),
+                contents);
+        }
+    });
+}
+
+std::optional<Archive> unpack_zip(const QByteArray& file) {
+    const Input container = open_container(file, gsf_infile_zip_new);
+    Archive archive;
+    qint64 room = largest_file;
+    if (!container || !unpack_folder(container, {}, archive, room))
+        return std::nullopt;
+    return archive;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <optional>
+
+// The two kinds of file that hold other files: a workbook's compound file and a document's zip archive.
+
+// A compound file of one stream.
+QByteArray pack_compound(const char* stream, const QByteArray& contents);
+// Nothing when `file` is no sound compound file or lacks that stream.
+std::optional<QByteArray> unpack_compound(const QByteArray& file, const char* stream);
+
+// Contents by path, as "word/document.xml".
+using Archive = std::map<QString, QByteArray>;
+
+QByteArray pack_zip(const Archive& archive);
+// Nothing when `file` is no sound archive, or would unpack to more than the largest file.
+std::optional<Archive> unpack_zip(const QByteArray& file);

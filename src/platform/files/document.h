@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+// Word-processor documents (.docx), held as their bytes. A template marks the place of a value with "&" and its name:
+// "&fds_xmmc".
+
+// Names, without the "&", and the texts that take their places.
+using Marks = std::vector<std::pair<QString, QString>>;
+
+// The text for a value's mark: " × " for null, a date without its time, and anything shorter than the mark centred in
+// the mark's width.
+QString mark_text(const QString& name, const Value& value);
+
+// A copy of `document` with the marks of its body, tables, headers, footers and notes replaced. Names match as whole
+// words in any case, and an unknown mark stays. A text takes the look of its mark's "&".
+QByteArray fill_document(const QByteArray& document, const Marks& marks);
+
+// An A4 document from a description, one paragraph or table row to a line:
+//     # A title
+//     ## A heading
+//     A paragraph
+//     > A paragraph set to the right
+//     | a | table | row |
+QByteArray make_document(const QString& description);
+
+// The words of the body and then of the headers, footers and notes: a line for each paragraph or table row, and tabs
+// between cells.
+QString document_text(const QByteArray& document);
+
+// Prints the file on the default printer through an installed office suite, and waits for that.
+// False when none is installed.
+bool print_document(const QString& path, int copies = 1);

@@ -1,0 +1,46 @@
+#include "platform/files/file.h"
+
+#include "platform/core/error.h"
+
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+QByteArray read_file(const QString& path, qint64 largest) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw Refusal(QString("无法打开文件 %1，请检查它是否存在或正被其他程序使用。").arg(shown));
+    if (file.size() > largest)
+        throw Refusal(QString("文件 %1 太大，无法读取。").arg(shown));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw Refusal(QString("读取文件 %1 时出错。").arg(shown));
+    return bytes;
+}
+
+void write_atomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        throw Refusal(QString("无法写入文件 %1，请检查磁盘空间，以及它是否只读或正被其他程序使用。")
+                          .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+QString write_temporary(const QString& name, const QByteArray& bytes) {
+    static const QTemporaryDir folder;
+    static int count = 0;
+    const QString own_folder = folder.filePath(QString::number(++count));
+    if (!folder.isValid() || !QDir().mkpath(own_folder))
+        throw Refusal("无法建立临时文件夹。");
+    const QString path = QDir(own_folder).filePath(safe_file_name(name));
+    write_atomically(path, bytes);
+    return path;
+}
+
+QString safe_file_name(const QString& text) {
+    static const QRegularExpression unsafe(R"([\x00-\x1f\\/:*?"<>|]|^\.|\.$)");
+    static const QRegularExpression device(R"(^(con|prn|aux|nul|com\d|lpt\d) *(\.|$))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString name = text.trimmed().replace(unsafe, "_");
+    return name.isEmpty() || device.match(name).hasMatch() ? "_" + name : name;
+}

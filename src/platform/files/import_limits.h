@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/core/value.h"
+
+// A small file can claim a vast table; this is asked before the memory is taken.
+inline void check_import_size(qint64 rows, qint64 columns) {
+    if (rows * columns > 8'000'000)
+        throw Refusal("文件中的数据太多，请分成几个文件再导入。");
+}
+
+// Drops the empty rows at the end, and fills the others with nulls to one length.
+inline std::vector<Values> squared(std::vector<Values> rows) {
+    while (!rows.empty() && std::ranges::all_of(rows.back(), &Value::is_null))
+        rows.pop_back();
+    std::size_t width = 0;
+    for (const Values& row : rows)
+        width = std::max(width, row.size());
+    check_import_size(std::ssize(rows), static_cast<qint64>(width));
+    for (Values& row : rows)
+        row.resize(width);
+    return rows;
+}

@@ -1,0 +1,57 @@
+#include "platform/core/mask.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "platform/files/import_limits.h"
+#include "platform/files/table.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool is_layout(QChar character) {
+    return character == u'\t' || character == u'\r' || character == u'\n';
+}
+
+QString decoded(const QByteArray& bytes) {
+    if (const auto marked = QStringConverter::encodingForData(bytes))
+        return QStringDecoder(*marked)(bytes);
+    // A short GBK text can be valid UTF-8 by chance, but then it holds no Chinese.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !utf8.hasError() && std::ranges::any_of(text, is_chinese) ? text : from_gbk(bytes);
+}
+
+} // namespace
+
+void write_tab_text(const QString& path, const Table& table) {
+    QString text;
+    for (const Values& row : table.rows) {
+        for (std::size_t column = 0; column < table.columns.size(); ++column) {
+            QString field = column < row.size() ? format(row[column], table.columns[column].mask) : QString();
+            field.replace("\r\n", " ");
+            std::ranges::replace_if(field, is_layout, QChar(u' '));
+            if (column > 0)
+                text += u'\t';
+            text += field;
+        }
+        text += u"\r\n";
+    }
+    write_atomically(path, to_gbk(text));
+}
+
+std::vector<Values> read_tab_text(const QString& path) {
+    QString text = decoded(read_file(path));
+    const auto is_foreign = [](QChar c) { return (c < u' ' && !is_layout(c)) || c == QChar::ReplacementCharacter; };
+    if (std::ranges::any_of(std::as_const(text), is_foreign))
+        throw Refusal("所选文件不是文本文件，或者已经损坏。");
+    text.replace("\r\n", "\n").replace(u'\r', u'\n');
+    check_import_size(text.count(u'\n') + text.count(u'\t'), 1);
+
+    std::vector<Values> rows;
+    for (const QStringView line : text.tokenize(u'\n')) {
+        Values& row = rows.emplace_back();
+        for (const QStringView field : line.tokenize(u'\t'))
+            row.push_back(field.isEmpty() ? null : Value(field.toString()));
+    }
+    return squared(std::move(rows));
+}

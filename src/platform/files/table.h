@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+// Rows as they leave for a workbook or a text file. A row may be shorter than `columns`.
+struct Table {
+    struct Column {
+        QString heading;
+        QString mask;
+        // In ASCII characters; 0 fits the contents.
+        int width = 0;
+    };
+
+    // Centred over the columns.
+    QString title;
+    // Free lines between the title and the headings.
+    std::vector<Values> header;
+    std::vector<Column> columns;
+    std::vector<Values> rows;
+    // Totals: under the last row, in the columns' masks.
+    std::vector<Values> footer;
+};
+
+// Whether the file's own name, not its folder's, holds "XLS" in any case.
+bool names_workbook(const QString& path);
+
+// An Excel 97-2003 workbook. Numbers stay numbers, dates dates and texts texts. Rows that one sheet cannot hold go on
+// further sheets, each under the title and the headings again.
+void write_workbook(const QString& path, const Table& table);
+// The active sheet from its first row on, headings included. All rows are equally long; an empty cell is null, and a
+// formula gives its last result.
+std::vector<Values> read_workbook(const QString& path);
+
+// Only the table's `rows`, in their masks: GBK, with tabs between the columns and no quotes.
+void write_tab_text(const QString& path, const Table& table);
+// Every line, as texts. All rows are equally long; an empty field is null. Unicode files are recognised too.
+std::vector<Values> read_tab_text(const QString& path);
