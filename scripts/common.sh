@@ -1,0 +1,50 @@
+# shellcheck shell=bash
+# What ./run and ./check share: the packages and the build. PRESET picks a preset of CMakePresets.json.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+preset=${PRESET:-release}
+build_dir=$root/build/$preset
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# The packages in the named sections of packages.txt.
+listed_packages() {
+    awk -v wanted=" $* " '
+        /^\[/ { on = index(wanted, " " substr($1, 2, length($1) - 2) " "); next }
+        on && /^[^#]/ { print $1 }' "$root/packages.txt"
+}
+
+# Installs whatever those sections list and the machine lacks.
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system: taking the libraries in packages.txt as installed." >&2
+        return
+    fi
+    local missing as_root=()
+    mapfile -t missing < <(listed_packages "$@" |
+        grep -vxFf <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p'))
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=300)
+    "${apt[@]}" update || echo "Some package lists could not be updated; trying those at hand." >&2
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures a new build folder, or one that lacks a given setting (BUILD_TESTING=ON). Ninja sees to all other changes.
+configure() {
+    local setting current=yes
+    [[ -f $build_dir/build.ninja ]] || current=
+    for setting; do
+        grep -qsx "${setting%%=*}:[A-Z]*=${setting#*=}" "$build_dir/CMakeCache.txt" || current=
+    done
+    [[ $current ]] || (cd "$root" && cmake --preset "$preset" --log-level=WARNING "${@/#/-D}")
+}
+
+build() {
+    cmake --build "$build_dir" --target "$@"
+}
