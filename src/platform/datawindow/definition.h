@@ -120,9 +120,18 @@ struct PageObject {
     QString mask;
     QString font;
     double size = 10.5;
-    bool bold = false, italic = false, underline = false;
+    bool bold = false, italic = false, underline = false, strikeout = false;
     Align align = Align::automatic;
+    // A wrapped text of height 0 takes the height that it needs, and moves down whatever starts below its top.
     bool wrap = false;
+    // From line to line, in font sizes.
+    double leading = 1.5;
+    // What the {rules} of a text yield is underlined, like the filled-in blanks of a contract.
+    bool blanks = false;
+    // It starts a page.
+    bool new_page = false;
+    // Pre-printed paper has it already, so an `overprint` layout leaves it out.
+    bool preprinted = false;
     // As the rules of the same names in ColumnDef; a constant is a rule too.
     QString visible, colour, background, border;
     QString tag;
@@ -137,10 +146,18 @@ struct CrosstabDef {
 };
 
 struct GraphDef {
-    QString type = "column";
+    // One of graph_types().
+    QString type = "colgraph";
     // Rules.
     QString category, value, series;
     QString category_label, value_label;
+    // Each value is labelled with its share of its series.
+    bool percentages = false;
+    // The gap between categories, in per cent of their bars' width.
+    int spacing = 60;
+    // "#rrggbb", empty for the default; the lists go by series.
+    QString colour, background;
+    QStringList fills, outlines;
 
     bool operator==(const GraphDef&) const = default;
 };
@@ -174,6 +191,7 @@ struct Definition {
     // The height of each band, indexed by Band.
     std::array<double, 4> bands{};
     std::vector<PageObject> objects;
+    bool overprint = false;
     CrosstabDef crosstab;
     GraphDef graph;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+#include "platform/views/print/lettering.h"
+
+// The objects of a `page` layout one by one, for a row and in millimetres.
+
+bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope = {});
+// The text of a text, a column or a computed field, laid out in the object's width.
+TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope = {});
+void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
+                  const RuleScope& scope = {});

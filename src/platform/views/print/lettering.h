@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/datawindow/definition.h"
+
+#include <QColor>
+#include <QFont>
+#include <memory>
+
+class QPainter;
+class QTextLayout;
+
+// Text on paper. It is measured in millimetres and for no device, so lines and pages break alike on all of them.
+
+struct Lettering {
+    // Empty for the usual one.
+    QString face;
+    double points = 9;
+    bool bold = false, italic = false, underline = false, strikeout = false;
+    // From line to line, in font sizes.
+    double leading = 1.35;
+    QColor colour = Qt::black;
+
+    double line_height() const;
+    // Of the longest line.
+    double width_of(const QString& text) const;
+    // Some times larger than life; see TextBlock.
+    QFont font() const;
+};
+
+// A stretch of a text that was filled in.
+struct Blank {
+    int start = 0, length = 0;
+    QString column;
+    bool underlined = false;
+};
+
+// A text broken into lines.
+class TextBlock {
+public:
+    TextBlock(QString text, Lettering lettering, double width, Align align, bool wrap, std::vector<Blank> blanks = {});
+
+    int line_count() const;
+    double line_height() const { return lettering_.line_height(); }
+    double height() const { return line_count() * line_height(); }
+    const std::vector<Blank>& blanks() const { return blanks_; }
+    // One for each line that the blank touches, from the block's corner.
+    std::vector<QRectF> places_of(const Blank& blank) const;
+
+    // Lines outside the painter's clip are left out. A text too large for the box is shrunk: no figure is cut off.
+    void paint(QPainter& painter, const QRectF& box, Qt::Alignment vertical = Qt::AlignVCenter) const;
+    // How far below the top of a box of that height `paint` starts.
+    double top_in(double box_height, Qt::Alignment vertical) const;
+
+private:
+    double indent_of(int line, double width) const;
+
+    std::shared_ptr<QTextLayout> layout_;
+    Lettering lettering_;
+    double width_;
+    Align align_;
+    std::vector<Blank> blanks_;
+};
+
+// A thin line, of the same weight on every device.
+QPen rule_pen(const QColor& colour = Qt::black, double millimetres = 0.2);

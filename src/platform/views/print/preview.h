@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/views/print/printout.h"
+
+#include <QAbstractScrollArea>
+
+// The printed pages of a store, one below the other. Ctrl with the wheel, + or - zooms. Designers and editors derive
+// from it, draw over the pages and map the pointer to the paper.
+class PrintPreview : public QAbstractScrollArea {
+public:
+    explicit PrintPreview(const DataStore& store, QWidget* parent = nullptr);
+
+    // To be called when the store has changed.
+    void refresh();
+    const Printout& printout() const;
+
+    // Per cent of the real size; 0, as at first, fits the page's width.
+    void set_zoom(int percent);
+    int zoom() const;
+    int current_page() const;
+    void show_page(int page);
+    void reveal(int page, const QRectF& millimetres);
+
+    // Between the viewport's pixels and a page's millimetres.
+    struct Spot {
+        int page = 0;
+        QPointF at;
+    };
+    Spot spot_at(QPoint pixel) const;
+    QRect pixels_of(int page, const QRectF& millimetres) const;
+
+    // After a scroll, a zoom or a new layout.
+    std::function<void()> on_view_changed;
+
+protected:
+    // Each is called for every page in sight, with the painter in that page's millimetres.
+    virtual void paint_under(QPainter&, int /*page*/) {}
+    virtual void paint_over(QPainter&, int /*page*/) {}
+
+    QSize sizeHint() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    double pixels_per_millimetre() const;
+    double page_pitch() const;
+    QPointF corner_of(int page) const;
+    void fit_scroll_bars();
+
+    const DataStore& store_;
+    mutable std::optional<Printout> printout_;
+    int zoom_ = 0;
+};

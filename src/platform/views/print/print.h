@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+
+// Printing a store of any style, on the paper that its definition names.
+
+struct PrintOptions {
+    enum class Sides { all, odd, even };
+
+    int copies = 1;
+    // 1, 2, 1, 2 rather than 1, 1, 2, 2.
+    bool collate = true;
+    // "2,5,8-10"; empty for every page.
+    QString range;
+    Sides sides = Sides::all;
+    // A PDF file to write in place of printing.
+    QString file;
+};
+
+// False when the operator named no file for a desk that has no printer. Throws Refusal when the options leave no page,
+// or when the printer or the file fails.
+bool print(const DataStore& store, const PrintOptions& options = {});
+// A failure leaves an existing file as it was.
+void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options = {});
+
+int page_count(const DataStore& store);
+// The page on which a row starts; 1 for no row.
+int page_of_row(const DataStore& store, int row);
+// The pages that the options choose out of `count`, in the order printed. Throws Refusal for a range that is none.
+std::vector<int> pages_to_print(const PrintOptions& options, int count);

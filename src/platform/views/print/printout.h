@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+
+class QPainter;
+
+// Where something of a `page` layout or a form came to stand.
+struct PlacedObject {
+    // The name of its PageObject.
+    QString name;
+    // The column that it shows, if any. Each {column} inside a text is listed after that text, under its name.
+    QString column;
+    int row = 0;
+    // Millimetres from the sheet's corner.
+    QRectF at;
+};
+
+// One page, as a style lays it out: in millimetres from the corner of the margins, before any zoom.
+struct PrintedPage {
+    // The last row that has begun by the end of this page.
+    int last_row = 0;
+    std::function<void(QPainter&, int page, int page_count)> paint;
+    std::vector<PlacedObject> objects;
+};
+
+struct Pagination {
+    std::vector<PrintedPage> pages;
+    double scale = 1;
+};
+
+// A store laid out on pages: the one source of preview, printer and PDF. It has at least one page, counts them from 1,
+// and holds only until the store changes.
+class Printout {
+public:
+    explicit Printout(const DataStore& store);
+
+    QSizeF sheet() const { return sheet_; }
+    int page_count() const { return static_cast<int>(pagination_.pages.size()); }
+    int page_of_row(int row) const;
+    // The painter's unit must be the millimetre, and its origin the sheet's corner.
+    void paint(QPainter& painter, int page) const;
+
+    // The visible objects, from back to front.
+    std::vector<PlacedObject> objects(int page) const;
+    // The frontmost; a box is hit on its outline only.
+    std::optional<PlacedObject> object_at(int page, QPointF point) const;
+
+private:
+    const DataStore* store_;
+    QSizeF sheet_;
+    QPointF origin_;
+    Pagination pagination_;
+};
