@@ -1,0 +1,83 @@
+#include "controls/buttons/faces.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "platform/runtime/look.h"
+#include "platform/runtime/pictures.h"
+
+namespace {
+
+constexpr qreal corner_radius = 3;
+
+QLinearGradient gradient(const QRectF& area, GradientType type, const QColor& from, const QColor& to) {
+    QLinearGradient result(area.topLeft(), type == style_hgradient ? area.topRight() : area.bottomLeft());
+    switch (type) {
+    case style_hgradient:
+    case style_vgradient: result.setStops({{0, from}, {1, to}}); break;
+    case style_vheadergradient: result.setStops({{0, to}, {0.5, from}, {1, from}}); break;
+    case style_vedgegradient: result.setStops({{0, to}, {0.5, from}, {1, to}}); break;
+    case style_solid: result.setStops({{0, from}, {1, from}}); break;
+    }
+    return result;
+}
+
+void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    painter.setPen(edge);
+    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), corner_radius, corner_radius);
+}
+
+QPen edge_pen(const FaceEdge& edge, FaceState state) {
+    if (state.pressed || state.hovered)
+        return look::blend(look::line, look::accent, state.pressed ? 1 : 0.7);
+    if (edge.frameborder)
+        return edge.bordercolor;
+    if (!edge.border)
+        return Qt::NoPen;
+    return state.enabled ? look::blend(look::line.darker(112), look::accent, 0.15) : look::line;
+}
+
+} // namespace
+
+void GradientFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
+    QColor from = colorfrom, to = colorto;
+    if (state.pressed && pushdowninvertgradient) {
+        std::swap(from, to);
+    } else if (state.hovered) {
+        from = moveincolorto;
+        to = moveincolorfrom;
+    } else if (!state.enabled) {
+        to = look::blend(to, look::read_only, 0.7);
+    }
+    draw_plate(painter, area, gradient(area, gradienttype, from, to), edge_pen(*this, state));
+}
+
+void FlatFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
+    QBrush fill = QApplication::palette().button();
+    if (const QPixmap tile(bkbmpname.isEmpty() ? QString() : picture_file(bkbmpname)); !tile.isNull())
+        fill = tile;
+    else if (state.pressed)
+        fill = color_bk_down;
+    else if (state.hovered)
+        fill = color_bk_in;
+    else if (custombk)
+        fill = color_custombk;
+    draw_plate(painter, area, fill, edge_pen(*this, state));
+}
+
+void XpFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
+    struct Shades {
+        QColor top, bottom, lining_top, lining_bottom;
+    };
+    static constexpr Shades pushed{{222, 221, 214}, {238, 237, 230}, {223, 219, 210}, {239, 238, 235}};
+    static constexpr Shades hovered{{253, 253, 249}, {237, 237, 233}, {253, 226, 147}, {248, 179, 48}};
+    static constexpr Shades preferred{{254, 254, 251}, {238, 238, 235}, {185, 209, 243}, {105, 130, 238}};
+    static constexpr Shades resting{{253, 253, 249}, {237, 237, 233}, {252, 252, 252}, {230, 227, 218}};
+    const Shades& shades = state.pressed ? pushed : state.hovered ? hovered : state.is_default ? preferred : resting;
+
+    draw_plate(painter, area, gradient(area, style_vgradient, shades.lining_top, shades.lining_bottom),
+               QColor(0, 60, 116));
+    painter.fillRect(area.adjusted(3, 3, -3, -3), gradient(area, style_vgradient, shades.top, shades.bottom));
+}

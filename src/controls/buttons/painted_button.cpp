@@ -1,0 +1,120 @@
+#include "controls/buttons/painted_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "platform/runtime/look.h"
+#include "platform/runtime/pictures.h"
+
+namespace {
+constexpr int icon_gap = 5;
+}
+
+u_newstyle_button::u_newstyle_button(const QString& text, Style style, QWidget* parent)
+    : QPushButton(text, parent), style_(style) {
+    setAttribute(Qt::WA_Hover);
+    setAutoDefault(false);
+    setCursor(Qt::PointingHandCursor);
+    setIconSize({16, 16});
+}
+
+void u_newstyle_button::of_setnewstyle(Style style) {
+    style_ = style;
+    updateGeometry();
+    update();
+}
+
+void u_newstyle_button::set_picture(const QString& normaliconame, const QString& mmoveiconame) {
+    picture_name_ = normaliconame;
+    hover_icon_ = ::icon(mmoveiconame);
+    setIcon(::icon(normaliconame));
+}
+
+QSize u_newstyle_button::content_size() const {
+    const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
+    if (icon().isNull())
+        return caption;
+    QSize size = caption.expandedTo(iconSize());
+    if (text().isEmpty() || ico_align == IconSide::behind)
+        return size;
+    if (ico_align == IconSide::left || ico_align == IconSide::right)
+        size.setWidth(iconSize().width() + icon_gap + caption.width());
+    else
+        size.setHeight(iconSize().height() + icon_gap + caption.height());
+    return size;
+}
+
+QSize u_newstyle_button::sizeHint() const {
+    if (style_ == normalstyle)
+        return QPushButton::sizeHint();
+    const int line = fontMetrics().height();
+    const QSize content = content_size().expandedTo({line, line});
+    if (text().size() < 2)
+        return content + QSize(8, 8);
+    return (content + QSize(20, 8)).expandedTo({line * 4, 0});
+}
+
+void u_newstyle_button::paintEvent(QPaintEvent* event) {
+    if (style_ == normalstyle)
+        return QPushButton::paintEvent(event);
+    const FaceState state{.hovered = isEnabled() && underMouse(),
+                          .pressed = isDown() || isChecked(),
+                          .is_default = isDefault(),
+                          .enabled = isEnabled()};
+    QPainter painter(this);
+    if (style_ == gradientstyle)
+        gradient.paint(painter, rect(), state);
+    else if (style_ == flatstyle)
+        flat.paint(painter, rect(), state);
+    else
+        XpFace().paint(painter, rect(), state);
+    paint_content(painter, state);
+    if (hasFocus())
+        paint_focus(painter);
+}
+
+void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const {
+    QRect content = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, content_size(), rect());
+    if (state.pressed)
+        content.translate(1, 1);
+
+    Qt::Alignment icon_side = Qt::AlignCenter, caption_side = Qt::AlignCenter;
+    if (!icon().isNull() && ico_align != IconSide::behind) {
+        static constexpr Qt::Alignment sides[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignTop | Qt::AlignHCenter,
+                                                  Qt::AlignRight | Qt::AlignVCenter,
+                                                  Qt::AlignBottom | Qt::AlignHCenter};
+        icon_side = sides[int(ico_align)];
+        caption_side = sides[(int(ico_align) + 2) % 4];
+    }
+    const bool lively = (state.hovered || state.pressed) && !hover_icon_.isNull();
+    (lively ? hover_icon_ : icon())
+        .paint(&painter, QStyle::alignedRect(Qt::LeftToRight, icon_side, iconSize(), content), Qt::AlignCenter,
+               state.enabled ? QIcon::Normal : QIcon::Disabled);
+
+    painter.setPen(!state.enabled ? disabletextcolor : state.hovered ? moveintextcolor : textcolor);
+    painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
+}
+
+void u_newstyle_button::paint_focus(QPainter& painter) const {
+    painter.setBrush(Qt::NoBrush);
+    if (focusPolicy() & Qt::TabFocus) {
+        painter.setPen(QPen(look::accent, 1.5));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
+    }
+    if (havefocusrect) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(look::text, 0, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+void u_newstyle_button::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        QPushButton::keyPressEvent(event);
+    else if (!event->isAutoRepeat())
+        click();
+}
+
+// A double click is one click, or a hasty hand would save or delete twice.
+void u_newstyle_button::mouseDoubleClickEvent(QMouseEvent*) {}

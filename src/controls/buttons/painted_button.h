@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "controls/buttons/faces.h"
+
+// A push button that paints itself in one of three styles, and is always large enough for its picture and caption.
+class u_newstyle_button : public QPushButton {
+public:
+    enum Style { normalstyle, flatstyle, gradientstyle, xpstyle };
+    enum class IconSide { left, top, right, bottom, behind };
+
+    explicit u_newstyle_button(const QString& text = {}, Style style = normalstyle, QWidget* parent = nullptr);
+
+    void of_setnewstyle(Style style);
+    // Back to an ordinary push button.
+    void of_removenewstyle() { of_setnewstyle(normalstyle); }
+
+    // File names as for icon(); the second picture shows under the pointer.
+    void set_picture(const QString& normaliconame, const QString& mmoveiconame = {});
+    const QString& normaliconame() const { return picture_name_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    IconSide ico_align = IconSide::left;
+    QColor textcolor = Qt::black;
+    QColor moveintextcolor = Qt::black;
+    QColor disabletextcolor{128, 128, 128};
+    // A dotted rectangle while it has the focus, besides the ring that keyboard focus always shows.
+    bool havefocusrect = false;
+    GradientFace gradient;
+    FlatFace flat;
+
+protected:
+    // The size of picture and caption together.
+    QSize content_size() const;
+
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+
+private:
+    void paint_content(QPainter& painter, FaceState state) const;
+    void paint_focus(QPainter& painter) const;
+
+    Style style_;
+    QString picture_name_;
+    QIcon hover_icon_;
+};
+
+// The painted button, starting in the given style.
+template <u_newstyle_button::Style initial>
+class StyledButton : public u_newstyle_button {
+public:
+    explicit StyledButton(const QString& text = {}, QWidget* parent = nullptr)
+        : u_newstyle_button(text, initial, parent) {}
+};
+
+using u_newstyle_button_gradient = StyledButton<u_newstyle_button::gradientstyle>;
+using u_newstyle_button_flat = StyledButton<u_newstyle_button::flatstyle>;
+using u_newstyle_button_xp = StyledButton<u_newstyle_button::xpstyle>;
+
+// A ready-made flat button.
+class uo_d_basebutton : public u_newstyle_button_flat {
+public:
+    explicit uo_d_basebutton(const QString& text = "Flat") : StyledButton(text) { set_picture("cancel.ico"); }
+};
+
+// A ready-made button of the XP style.
+class uo_b_basebutton : public u_newstyle_button_xp {
+public:
+    explicit uo_b_basebutton(const QString& text = "XP_white") : StyledButton(text) { set_picture("windows.ico"); }
+};

@@ -1,0 +1,100 @@
+#include "controls/inputs/date_picker.h"
+
+#include <QCalendarWidget>
+
+#include "controls/inputs/field_look.h"
+#include "platform/db/database.h"
+
+namespace {
+
+const QString chinese_date = "yyyy年MM月dd日";
+
+// The roles by which a calendar draws each CalendarColour.
+constexpr std::pair<QPalette::ColorGroup, QPalette::ColorRole> calendar_roles[] = {
+    {QPalette::Active, QPalette::Window},    {QPalette::Active, QPalette::Text},
+    {QPalette::Active, QPalette::Highlight}, {QPalette::Active, QPalette::HighlightedText},
+    {QPalette::Active, QPalette::Base},      {QPalette::Disabled, QPalette::Text}};
+
+QDateTime wall_clock(DateTime moment) {
+    return {moment.date(), moment.time()};
+}
+
+} // namespace
+
+QDateTimeEdit* nvo_comctl_datetime::of_create(QWidget* parent, const QRect& place) {
+    if (!picker_) {
+        of_sethandle(new QDateTimeEdit(parent));
+        picker_->setCalendarPopup(true);
+        picker_->setGeometry(place);
+        picker_->show();
+    }
+    return picker_;
+}
+
+void nvo_comctl_datetime::of_sethandle(QDateTimeEdit* picker) {
+    if (!picker || picker == picker_)
+        return;
+    of_destroy();
+    picker_ = picker;
+    range_ = {};
+}
+
+std::optional<DateTime> nvo_comctl_datetime::of_getdatetime() const {
+    return picker_ ? std::optional(DateTime(picker_->date(), picker_->time())) : std::nullopt;
+}
+
+bool nvo_comctl_datetime::of_setdatetime(std::optional<DateTime> moment) {
+    if (!picker_ || !moment || *moment < range_.earliest.value_or(*moment) || *moment > range_.latest.value_or(*moment))
+        return false;
+    picker_->setDateTime(wall_clock(*moment));
+    return true;
+}
+
+bool nvo_comctl_datetime::of_setrange(const Range& range) {
+    if (!picker_ || (range.earliest && range.latest && *range.latest < *range.earliest))
+        return false;
+    range_ = range;
+    picker_->clearMinimumDateTime();
+    picker_->clearMaximumDateTime();
+    if (range.earliest)
+        picker_->setMinimumDateTime(wall_clock(*range.earliest));
+    if (range.latest)
+        picker_->setMaximumDateTime(wall_clock(*range.latest));
+    return true;
+}
+
+bool nvo_comctl_datetime::of_setformat(const QString& format) {
+    if (picker_)
+        picker_->setDisplayFormat(format);
+    return !picker_.isNull();
+}
+
+bool nvo_comctl_datetime::of_setmcolor(CalendarColour part, const QColor& colour) {
+    if (!calendar())
+        return false;
+    QPalette colours = calendar()->palette();
+    colours.setColor(calendar_roles[part].first, calendar_roles[part].second, colour);
+    calendar()->setPalette(colours);
+    return true;
+}
+
+QColor nvo_comctl_datetime::of_getmcolor(CalendarColour part) const {
+    return calendar() ? calendar()->palette().color(calendar_roles[part].first, calendar_roles[part].second) : QColor();
+}
+
+uo_comctl_datetime::uo_comctl_datetime(const QString& cdate, QWidget* parent) : QDateTimeEdit(parent), cdate(cdate) {
+    setCalendarPopup(true);
+    iuodatetime.of_sethandle(this);
+    iuodatetime.of_setdatetime(sqlca.now().date());
+    refresh();
+    iuodatetime.of_setformat(chinese_date);
+}
+
+void uo_comctl_datetime::refresh() {
+    if (const QDate start = QDate::fromString(cdate, chinese_date); start.isValid())
+        iuodatetime.of_setdatetime(start);
+}
+
+QSize uo_comctl_datetime::sizeHint() const {
+    return QDateTimeEdit::sizeHint().expandedTo({0, field_look::height(*this)}) + QSize(8, 0);
+}

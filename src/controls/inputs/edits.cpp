@@ -1,0 +1,238 @@
+#include "controls/inputs/edits.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include "controls/hook.h"
+#include "controls/inputs/field_look.h"
+#include "platform/core/mask.h"
+#include "platform/db/database.h"
+
+namespace {
+
+constexpr int side_margin = 3;
+
+// Turns what is typed or pasted into upper case.
+class UpperCase final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        text = text.toUpper();
+        return Acceptable;
+    }
+};
+
+QString number_pattern(const QString& mask) {
+    const auto digits = [](const QString& part) { return part.count('#') + part.count('0'); };
+    const QString whole = QString(R"(-?(,?\d){0,%1},?)").arg(digits(mask.section('.', 0, 0)));
+    const auto places = digits(mask.section('.', 1));
+    return places == 0 ? whole : whole + QString(R"((\.\d{0,%1})?)").arg(places);
+}
+
+QString text_input_mask(const QString& mask) {
+    static const QHash<QChar, QString> places{{'#', "0"}, {'a', "n"}, {'x', "x"}, {'!', ">x!"}, {'^', "<x!"}};
+    QString result;
+    for (QChar character : mask)
+        result += places.value(character, QString('\\') + character);
+    return result;
+}
+
+QString date_with(QString mask, QChar digit) {
+    static const QRegularExpression letter("[ymd]");
+    return mask.replace(letter, digit);
+}
+
+} // namespace
+
+FlatEdit::FlatEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(side_margin, 0, side_margin, 0);
+    of_backcolor(field_look::background);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!isModified())
+            before_typing_ = text;
+    });
+}
+
+void FlatEdit::of_enabled(bool enabled) {
+    setEnabled(enabled);
+    setReadOnly(!enabled);
+}
+
+void FlatEdit::of_backcolor(const QColor& colour) {
+    background_ = colour;
+    update_colours();
+}
+
+void FlatEdit::update_colours() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, isReadOnly() ? field_look::locked_background : background_);
+    colours.setColor(QPalette::Disabled, QPalette::Base, field_look::locked_background);
+    colours.setColor(QPalette::Disabled, QPalette::Text, field_look::disabled_text);
+    setPalette(colours);
+}
+
+void FlatEdit::fit_characters(int count) {
+    characters_ = count;
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+QSize FlatEdit::sizeHint() const {
+    const int digits = characters_ > 0 ? characters_ : 18;
+    return {fontMetrics().horizontalAdvance(QString(digits, '0')) + 2 * side_margin + 10, field_look::height(*this)};
+}
+
+QSize FlatEdit::minimumSizeHint() const {
+    return characters_ > 0 ? sizeHint() : QSize(sizeHint().width() / 2, field_look::height(*this));
+}
+
+QString FlatEdit::settled_text() const {
+    return isModified() ? tidied(text()).value_or(before_typing_) : text();
+}
+
+void FlatEdit::finish_typing() {
+    if (!isModified())
+        return;
+    const QString former = before_typing_;
+    setText(settled_text());
+    before_typing_ = text();
+    if (text() != former)
+        call_hook(ue_modified);
+}
+
+void FlatEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ReadOnlyChange)
+        update_colours();
+    QLineEdit::changeEvent(event);
+}
+
+void FlatEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    if (autoselect_ && event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, &QLineEdit::selectAll); // after the click has placed the caret
+    else if (autoselect_)
+        selectAll();
+    call_hook(ue_getfocus);
+}
+
+void FlatEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    finish_typing();
+    call_hook(ue_losefocus);
+}
+
+void FlatEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        finish_typing();
+    QLineEdit::keyPressEvent(event);
+}
+
+void FlatEdit::keyReleaseEvent(QKeyEvent* event) {
+    QLineEdit::keyReleaseEvent(event);
+    call_hook(ue_keyup);
+}
+
+void FlatEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    field_look::draw_frame(painter, *this);
+}
+
+uo_xp_textbox::uo_xp_textbox(const QString& text, QWidget* parent) : FlatEdit(parent) {
+    setText(text);
+}
+
+void uo_xp_textbox::of_uppercase(bool upper) {
+    delete findChild<QValidator*>("upper_case");
+    if (!upper)
+        return;
+    auto* validator = new UpperCase(this);
+    validator->setObjectName("upper_case");
+    setValidator(validator);
+}
+
+uo_xp_editmask::uo_xp_editmask(const QString& mask, Type type, QWidget* parent) : FlatEdit(parent) {
+    of_align(Qt::AlignHCenter);
+    if (!of_setmask(type, mask))
+        throw Error("Unusable edit mask: " + mask);
+}
+
+bool uo_xp_editmask::of_setmask(Type type, const QString& mask) {
+    static const QRegularExpression number_mask(R"(^[#0,]+(\.[#0]+)?$)");
+    static const QRegularExpression date_mask("^yyyy([-/.])mm\\1dd$");
+    bool usable = true;
+    if (type == Type::number && mask.contains(number_mask))
+        allow_only(number_pattern(mask), {});
+    else if (type == Type::datetime && mask.contains(date_mask))
+        allow_only({}, date_with(mask, '0'));
+    else if (type == Type::text)
+        allow_only({}, text_input_mask(mask));
+    else
+        usable = false;
+    if (usable) {
+        type_ = type;
+        mask_ = mask;
+        fit_characters(std::max(int(mask.size()), 4));
+        setInputMethodHints(type == Type::text ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+    }
+    set_value(null);
+    return usable;
+}
+
+void uo_xp_editmask::allow_only(const QString& pattern, const QString& input_mask) {
+    delete validator();
+    if (!pattern.isEmpty())
+        setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    setInputMask(input_mask);
+}
+
+std::optional<Value> uo_xp_editmask::parsed(const QString& typed) const {
+    static const QRegularExpression significant_digit("[1-9]");
+    if (type_ == Type::text)
+        return Value(typed);
+    if (type_ == Type::datetime && !typed.contains(significant_digit))
+        return null;
+    return parse_typed(typed, type_);
+}
+
+QString uo_xp_editmask::shown(const Value& value) const {
+    if (type_ == Type::text)
+        return value.text();
+    if (value.is_null())
+        return type_ == Type::datetime ? date_with(mask_, '0') : QString();
+    if (type_ == Type::datetime)
+        return format(value, mask_);
+    // The units' digit always shows: under "###" a zero would look like an empty field.
+    QString mask = mask_;
+    mask[mask.section('.', 0, 0).size() - 1] = '0';
+    return format(value, mask);
+}
+
+std::optional<QString> uo_xp_editmask::tidied(const QString& typed) const {
+    const std::optional<Value> value = parsed(typed);
+    return value ? std::optional(shown(*value)) : std::nullopt;
+}
+
+Value uo_xp_editmask::value() const {
+    return parsed(settled_text()).value_or(null);
+}
+
+void uo_xp_editmask::set_value(const Value& value) {
+    setText(shown(value));
+    setCursorPosition(0);
+}
+
+uo_xp_editdatemask::uo_xp_editdatemask(QWidget* parent) : uo_xp_editdatemask(sqlca.now().date(), parent) {}
+
+uo_xp_editdatemask::uo_xp_editdatemask(QDate date, QWidget* parent)
+    : uo_xp_editmask("yyyy-mm-dd", Type::datetime, parent) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    set_date(date);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+
+#include "platform/core/value.h"
+
+// The flat single-line field. It is its own inner edit (sle_1, em_1): text, focus and selection are QLineEdit's.
+class FlatEdit : public QLineEdit {
+public:
+    QString of_text() const { return text(); }
+    void of_text(const QString& text) { setText(text); }
+    bool of_readonly() const { return isReadOnly(); }
+    void of_readonly(bool read_only) { setReadOnly(read_only); }
+    bool of_enabled() const { return isEnabled(); }
+    // Enabling also makes a read-only field editable.
+    void of_enabled(bool enabled);
+    // Whether a click into the field selects its whole text, as tabbing into it does.
+    bool of_autoselect() const { return autoselect_; }
+    void of_autoselect(bool autoselect) { autoselect_ = autoselect; }
+    void of_backcolor(const QColor& colour);
+    // `first` counts from 1.
+    void of_selecttext(int first, int count) { setSelection(first - 1, count); }
+    void of_setfocus() { setFocus(); }
+
+    // Makes it just wide enough for so many digits, where it would otherwise take the room that it is given.
+    void fit_characters(int count);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    std::function<void()> ue_getfocus;
+    std::function<void()> ue_losefocus;
+    // The operator changed the text, then pressed Enter or left the field.
+    std::function<void()> ue_modified;
+    std::function<void()> ue_keyup;
+
+protected:
+    explicit FlatEdit(QWidget* parent);
+
+    // What was typed, as the field shows it from then on; nothing puts the former text back.
+    virtual std::optional<QString> tidied(const QString& typed) const { return typed; }
+    // The text, as it will be once the operator has finished typing.
+    QString settled_text() const;
+
+    void changeEvent(QEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void finish_typing();
+    void update_colours();
+
+    QColor background_;
+    QString before_typing_;
+    int characters_ = 0;
+    bool autoselect_ = false;
+};
+
+// A text box.
+class uo_xp_textbox : public FlatEdit {
+public:
+    explicit uo_xp_textbox(const QString& text = {}, QWidget* parent = nullptr);
+
+    void of_password(bool hidden) { setEchoMode(hidden ? Password : Normal); }
+    void of_uppercase(bool upper);
+};
+
+// A field that takes only what its mask allows:
+//
+//     Type::number      "###", "#,###.00": as many digits before and after the point as the mask has
+//     Type::datetime    "yyyy-mm-dd"; a field without a date reads "0000-00-00"
+//     Type::text        # a digit, a a letter or digit, x anything, ! in upper case, ^ in lower case
+class uo_xp_editmask : public FlatEdit {
+public:
+    explicit uo_xp_editmask(const QString& mask = "############,###.00", Type type = Type::number,
+                            QWidget* parent = nullptr);
+
+    // Empties the field. False for a mask that does not suit the type; the former mask then stays.
+    bool of_setmask(Type type, const QString& mask);
+    void of_align(Qt::Alignment alignment) { setAlignment(alignment | Qt::AlignVCenter); }
+
+    // Null for an empty number or date.
+    Value value() const;
+    void set_value(const Value& value);
+
+protected:
+    std::optional<QString> tidied(const QString& typed) const override;
+
+private:
+    std::optional<Value> parsed(const QString& typed) const;
+    QString shown(const Value& value) const;
+    void allow_only(const QString& pattern, const QString& input_mask);
+
+    Type type_ = Type::text;
+    QString mask_;
+};
+
+// A date that is typed as yyyy-mm-dd. What is no date gives way to the former one when the operator moves on.
+class uo_xp_editdatemask : public uo_xp_editmask {
+public:
+    // Starts with the server's date.
+    explicit uo_xp_editdatemask(QWidget* parent = nullptr);
+    explicit uo_xp_editdatemask(QDate date, QWidget* parent = nullptr);
+
+    // The invalid date stands for "0000-00-00", as between_days() expects of an open end.
+    QDate date() const { return value().date(); }
+    void set_date(QDate date) { set_value(date); }
+};

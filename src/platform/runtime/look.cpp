@@ -1,0 +1,59 @@
+#include "platform/runtime/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QToolTip>
+#include <QTranslator>
+
+namespace {
+
+QPalette light_palette() {
+    QPalette palette(QColor(244, 247, 251), look::window);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+        palette.setColor(role, look::text);
+        palette.setColor(QPalette::Disabled, role, look::faint_text);
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, look::read_only);
+    palette.setColor(QPalette::AlternateBase, look::stripe);
+    palette.setColor(QPalette::Highlight, look::accent);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (auto group : {QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Highlight, look::selection);
+        palette.setColor(group, QPalette::HighlightedText, look::text);
+    }
+    palette.setColor(QPalette::Link, look::accent);
+    palette.setColor(QPalette::PlaceholderText, look::faint_text);
+    palette.setColor(QPalette::Mid, look::line);
+    palette.setColor(QPalette::Dark, look::line.darker(115));
+    palette.setColor(QPalette::ToolTipBase, Qt::white);
+    palette.setColor(QPalette::ToolTipText, look::text);
+    return palette;
+}
+
+void speak_chinese() {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(chinese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+void apply_look() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(light_palette());
+    QToolTip::setPalette(light_palette());
+
+    QFont font;
+    font.setFamilies({"Noto Sans CJK SC", "Microsoft YaHei UI"});
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    speak_chinese();
+}
+
+QColor look::blend(const QColor& from, const QColor& to, qreal share) {
+    const auto between = [share](int a, int b) { return qRound(a + (b - a) * share); };
+    return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+// Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
+void apply_look();
+
+// The few colours that windows, controls and grids share.
+namespace look {
+inline constexpr QColor accent{38, 110, 184};     // focus frames, titles, the default button
+inline constexpr QColor heading{226, 236, 247};   // behind column headings and section titles
+inline constexpr QColor stripe{245, 249, 253};    // every second row
+inline constexpr QColor selection{203, 225, 248}; // behind the current row; its text stays dark
+inline constexpr QColor read_only{241, 243, 246}; // behind a value that cannot be changed
+inline constexpr QColor line{205, 214, 225};      // rules and frames
+inline constexpr QColor window{246, 248, 251};
+inline constexpr QColor text{30, 36, 44};
+inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
+
+// The colour that lies `share` (0 to 1) of the way from `from` to `to`.
+QColor blend(const QColor& from, const QColor& to, qreal share);
+} // namespace look

@@ -1,0 +1,208 @@
+#include "platform/runtime/pictures.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include "platform/runtime/look.h"
+#include "platform/runtime/workpath.h"
+
+namespace {
+
+QString bare_name(QString file_name) {
+    return file_name.replace('\\', '/').section('/', -1).trimmed().toLower();
+}
+
+// An icon of the theme and the colour for its outline.
+struct ThemeIcon {
+    QString name;
+    QString colour;
+};
+
+QHash<QString, ThemeIcon> read_table() {
+    QFile file(":/platform/runtime/pictures.txt");
+    file.open(QIODevice::ReadOnly | QIODevice::Text);
+    QHash<QString, QString> colours;
+    QHash<QString, ThemeIcon> table;
+    while (!file.atEnd()) {
+        const QStringList words = QString::fromUtf8(file.readLine()).simplified().split(' ');
+        if (words.size() < 3 || words[0].startsWith('#'))
+            continue;
+        if (words[1] == "=")
+            colours[words[0]] = words[2];
+        else
+            for (const QString& picture : words.mid(2))
+                table[picture] = {words[0], colours.value(words[1])};
+    }
+    return table;
+}
+
+QString theme_folder() {
+    const QString beside_program = QApplication::applicationDirPath() + "/icons/breeze";
+    for (const QString& folder :
+         {beside_program,
+          QStandardPaths::locate(QStandardPaths::GenericDataLocation, "icons/breeze", QStandardPaths::LocateDirectory)})
+        if (QFile::exists(folder + "/index.theme"))
+            return folder;
+    return "/usr/share/icons/breeze";
+}
+
+// Draws a theme icon from the drawing made for the nearest size. The theme is read directly, because Qt finds one
+// only where a desktop names it.
+class ThemeIconEngine final : public QIconEngine {
+public:
+    explicit ThemeIconEngine(ThemeIcon icon) : icon_(std::move(icon)) {}
+
+    QIconEngine* clone() const override { return new ThemeIconEngine(icon_); }
+
+    void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(area, pixmap(area.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QSize(1, 1).scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int edge = std::min(size.width(), size.height());
+        if (edge <= 0)
+            return {};
+        const QString key = QString("theme %1 %2 %3 %4").arg(icon_.name, icon_.colour).arg(edge).arg(int(mode));
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = draw(edge, mode);
+            QPixmapCache::insert(key, drawn);
+        }
+        return drawn;
+    }
+
+private:
+    QByteArray drawing(int edge) const {
+        static const QString theme = theme_folder();
+        std::array sizes{16, 22, 32, 48, 64};
+        std::ranges::stable_sort(sizes, {}, [edge](int size) { return std::abs(size - edge); });
+        for (int size : sizes)
+            for (const char* group : {"actions", "places", "status", "devices", "mimetypes", "apps", "preferences"}) {
+                QFile file(QString("%1/%2/%3/%4.svg").arg(theme, group).arg(size).arg(icon_.name));
+                if (file.open(QIODevice::ReadOnly))
+                    return file.readAll();
+            }
+        return {};
+    }
+
+    QPixmap draw(int edge, QIcon::Mode mode) const {
+        QByteArray svg = drawing(edge);
+        if (svg.isEmpty())
+            return QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(QSize(edge, edge), 1, mode);
+        constexpr const char* theme_outline = "#232629";
+        svg.replace(theme_outline, icon_.colour.toLatin1());
+
+        QPixmap result(edge, edge);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        QSvgRenderer(svg).render(&painter);
+        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(result.rect(), mode == QIcon::Disabled ? look::faint_text.lighter(115) : look::selection);
+        }
+        return result;
+    }
+
+    ThemeIcon icon_;
+};
+
+} // namespace
+
+QString picture_file(const QString& file_name) {
+    // Each folder is listed once: a window asks for dozens of pictures, and the folder may lie on a server.
+    static QHash<QString, QMultiHash<QString, QString>> listings;
+    const QString folder = work_file("\\bmp");
+    if (!listings.contains(folder)) {
+        auto& listing = listings[folder];
+        for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString path = files.next();
+            listing.insert(bare_name(path), path);
+        }
+    }
+    const QStringList namesakes = listings[folder].values(bare_name(file_name));
+    const QString tail = QString(file_name).replace('\\', '/').section('/', -2).trimmed();
+    for (const QString& path : namesakes)
+        if (path.endsWith(tail, Qt::CaseInsensitive))
+            return path;
+    return namesakes.value(0);
+}
+
+QIcon icon(const QString& file_name) {
+    const QString name = bare_name(file_name);
+    if (name.isEmpty())
+        return {};
+    if (const QString file = picture_file(file_name); !file.isEmpty() && !QPixmap(file).isNull())
+        return QIcon(file);
+    static const QHash<QString, ThemeIcon> table = read_table();
+    return QIcon(new ThemeIconEngine(table.value(name, table["*"])));
+}
+
+QPixmap picture(const QString& file_name, QSize size) {
+    if (const QPixmap own(picture_file(file_name)); !own.isNull())
+        return own.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return icon(file_name).pixmap(size);
+}
+
+Banner::Banner(const QString& title, const QString& file_name, QWidget* parent) : QWidget(parent), title_(title) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    set_picture(file_name);
+}
+
+QString Banner::title() const {
+    QString title = title_;
+    for (const QWidget* around = parentWidget(); around && title.isEmpty(); around = around->parentWidget())
+        title = around->windowTitle();
+    return title;
+}
+
+void Banner::set_title(const QString& title) {
+    title_ = title;
+    updateGeometry();
+    update();
+}
+
+void Banner::set_picture(const QString& file_name) {
+    own_picture_ = file_name.isEmpty() ? QPixmap() : QPixmap(picture_file(file_name));
+    update();
+}
+
+QFont Banner::title_font() const {
+    QFont large = font();
+    large.setPixelSize(fontInfo().pixelSize() * 5 / 4);
+    large.setBold(true);
+    return large;
+}
+
+QSize Banner::sizeHint() const {
+    const QFontMetrics metrics(title_font());
+    return {metrics.horizontalAdvance(title()) + 36, metrics.height() + 12};
+}
+
+void Banner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient wash(0, 0, width(), 0);
+    wash.setColorAt(0, look::heading);
+    wash.setColorAt(1, look::stripe);
+    painter.fillRect(rect(), wash);
+    painter.fillRect(0, height() - 1, width(), 1, look::line);
+    if (!own_picture_.isNull()) {
+        painter.drawPixmap(0, 0, own_picture_.scaledToHeight(height(), Qt::SmoothTransformation));
+        return;
+    }
+    const int mark = title_font().pixelSize();
+    painter.fillRect(10, (height() - mark) / 2, 4, mark, look::accent);
+    painter.setFont(title_font());
+    painter.setPen(look::accent.darker(135));
+    painter.drawText(rect().adjusted(22, 0, 0, -1), Qt::AlignVCenter, title());
+}

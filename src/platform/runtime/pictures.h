@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+
+// Pictures are asked for by file name, in any case, with or without folders: "add.ico", "\\bmp\\ico\\Find01.ICO", or a
+// stock name such as "Preview!". A file of that name under the working directory's bmp folder wins; otherwise
+// pictures.txt maps the name to an icon of the installed theme, and a name that it lacks gets a neutral icon.
+// Only the empty name gives no picture.
+QIcon icon(const QString& file_name);
+// The same picture, as large as fits into `size`.
+QPixmap picture(const QString& file_name, QSize size);
+
+// The office's own file of that name, or "" when it has none.
+QString picture_file(const QString& file_name);
+
+// The strip across the top of a window: its title, or the office's own picture when it has one of that name.
+class Banner : public QWidget {
+public:
+    // Without a `title` it shows that of the nearest window around it.
+    explicit Banner(const QString& title = {}, const QString& file_name = {}, QWidget* parent = nullptr);
+
+    QString title() const;
+    void set_title(const QString& title);
+    void set_picture(const QString& file_name);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QFont title_font() const;
+
+    QString title_;
+    QPixmap own_picture_;
+};
