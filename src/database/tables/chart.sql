@@ -1,12 +1,14 @@
 -- Stored sales charts.
 create table tb_xs_xkb (
-    fds_bm varchar(20) not null,  -- building and property type, or project and a serial for a custom chart
+    fds_bm varchar(20) not null,  -- property type and building, or project and a serial for a custom chart
     fds_xmbm varchar(6),          -- project
     fds_dlbm varchar(9),          -- building; empty for a custom chart
     fds_wylx varchar(6),          -- property type; empty for a custom chart
     fds_dwyf text,                -- the layout
-    fds_twmc varchar(60),         -- name
-    fdb_sfxs flag,                -- shown
+    fds_twmc varchar(60),         -- name of a custom chart
+    fds_czybm varchar(8),         -- operator who entered it
+    fds_ywdbm varchar(3),         -- business site
+    fdb_sfxs integer default 1,   -- shown
     primary key (fds_bm)
 );
 create index xs_xkb_by_project on tb_xs_xkb (fds_xmbm);

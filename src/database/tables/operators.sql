@@ -43,6 +43,7 @@ create table tb_gy_bmb (
     fds_bmbm varchar(8) not null,  -- department
     fds_bmmc varchar(30),          -- name
     fds_fjbm varchar(30),          -- place in the tree, three characters a level
+    fdb_csbs flag,                 -- shipped with the database
     fdb_scbs flag,                 -- deleted
     primary key (fds_bmbm)
 );

@@ -43,7 +43,7 @@ create table tb_zl_fczlb (
     fdn_fsdjzj decimal(18,2) default 0,     -- total of the annex in force
     fdn_fsmjdj decimal(18,2) default 0,     -- proposed unit price of the annex
     fdn_fsmjzj decimal(18,2) default 0,     -- proposed total of the annex
-    fds_fczt varchar(1) default '0' kept,   -- state (tb_zl_ztysb)
+    fds_fczt varchar(1) default '0',        -- state (tb_zl_ztysb)
     fds_ffzt varchar(1) default '0',        -- state on the sales chart; differs while the unit is sealed
     fds_xsdjh varchar(10) default '' kept,  -- its live sale; empty when there is none
     fdd_sxrq datetime,                      -- expiry date

@@ -1,0 +1,42 @@
+-- Sets a schedule line's paid and outstanding amounts from its receipt lines. A line that is right is not written,
+-- which also keeps the rule below from firing itself for ever.
+create macro recount(line) begin
+    update tb_xs_fksjb
+    set fdn_yfje = (select round(coalesce(sum(fdn_mxje), 0), 2) from tb_cw_skmx where fds_sjbm = :line),
+        fdn_sqje = (select round(coalesce(tb_xs_fksjb.fdn_ysje, 0) - coalesce(sum(fdn_mxje), 0), 2)
+                    from tb_cw_skmx where fds_sjbm = :line)
+    where fds_sjbm = :line
+      and not coalesce(fdn_yfje = (select round(coalesce(sum(fdn_mxje), 0), 2) from tb_cw_skmx where fds_sjbm = :line)
+                       and fdn_sqje = round(coalesce(fdn_ysje, 0) - fdn_yfje, 2), false);
+end;
+
+create rule new_line_is_counted after insert on tb_xs_fksjb begin
+    call recount(new.fds_sjbm);
+end;
+
+-- Whatever a stale grid sends for the paid and outstanding amounts is put right.
+create rule changed_line_is_counted after update of fdn_ysje, fdn_yfje, fdn_sqje on tb_xs_fksjb begin
+    call recount(new.fds_sjbm);
+end;
+
+-- Money on a withdrawn line can only be paid back.
+create rule withdrawn_line_takes_no_money before insert on tb_cw_skmx begin
+    refuse '该款项已被删除，不能收款！'
+    where exists (select 1 from tb_xs_fksjb where fds_sjbm = new.fds_sjbm and fdb_scbs <> 0)
+      and not exists (select 1 from tb_cw_skzd where fds_sklsh = new.fds_sklsh and fds_sjzt <> '0');
+end;
+
+create rule payment_is_counted after insert on tb_cw_skmx begin
+    call recount(new.fds_sjbm);
+end;
+
+create rule corrected_payment_is_counted after update of fds_sjbm, fdn_mxje on tb_cw_skmx begin
+    call recount(old.fds_sjbm);
+    call recount(new.fds_sjbm);
+end;
+
+create rule receipt_names_contract after insert on tb_cw_skzd when (coalesce(new.fds_hth, '') = '') begin
+    update tb_cw_skzd set fds_hth = (select fds_hth from tb_xs_xsdjb where fds_xsdjh = new.fds_djbh)
+    where fds_sklsh = new.fds_sklsh
+      and exists (select 1 from tb_xs_xsdjb where fds_xsdjh = new.fds_djbh and fds_hth <> '');
+end;

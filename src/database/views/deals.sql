@@ -1,0 +1,19 @@
+create view v_tb_xs_xsdjb as
+select * from tb_xs_xsdjb;
+
+-- Undeleted memberships, reservations and sales; fds_zt is '1' for one that was cancelled.
+create view v_xs_xsjl as
+select deal.*, customer.fds_khmc
+from (
+    select fds_hybm as fds_djbh, fds_khbm, 'B' as fds_lx, '入会' as fds_lxmc, fdn_hykh as fds_bh, fds_hyzt as fds_zt,
+           fdd_rhrq as fdd_jyrq
+    from tb_kh_rhdjb where fdb_scbs = 0
+    union all
+    select fds_yybm, fds_khbm, 'C', '预约', fds_yybh, fds_yyzt, fdd_yyrq
+    from tb_xs_yydjb where fdb_scbs = 0
+    union all
+    select sale.fds_xsdjh, sale.fds_khbm, 'D', '销售', unit.fds_fjh, sale.fds_xszt, sale.fdd_xsrq
+    from tb_xs_xsdjb sale left join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
+    where sale.fdb_scbs = 0
+) deal
+left join tb_kh_khzlb customer on customer.fds_khbm = deal.fds_khbm;

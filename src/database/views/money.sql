@@ -1,0 +1,27 @@
+-- Receipt lines with their receipt, in every state.
+create view v_tb_cw_skmx as
+select receipt.*, line.fds_skmxbm, line.fds_sjbm, line.fds_ejfybm, line.fdn_mxje, line.fds_skzy
+from tb_cw_skmx line join tb_cw_skzd receipt on receipt.fds_sklsh = line.fds_sklsh;
+
+-- Arrears: the live lines of live deals on which something is still owed. A deposit stays on its own line but is part
+-- of the price, so here it counts as paid on the first down payment; else a buyer who has paid in full would be dunned.
+-- The last three columns are the account, a mark for returned deposits and the month, which text messages go by.
+create view v_cw_qkmxb as
+select fds_sjbm, fds_djbh, fds_khbm, fds_fcbm, fds_xmbm, fds_xsybm, fds_ejfybm, fds_sjzy, fdd_ysrq, fdn_ysje,
+       round(fdn_yfje + deposit, 2) as fdn_yfje, round(fdn_sqje - deposit, 2) as fdn_sqje,
+       fds_khbm as fds_zhbm, 0 as fdb_thyj, substr(cast(fdd_ysrq as text), 1, 7) as fds_yf
+from (
+    select line.*,
+           case when line.fds_ejfybm = '000001001' and line.fds_sjbm = (
+                    select min(other.fds_sjbm) from tb_xs_fksjb other
+                    where other.fds_djbh = line.fds_djbh and other.fds_ejfybm = '000001001' and other.fdb_scbs = 0)
+                then (select coalesce(sum(other.fdn_yfje), 0) from tb_xs_fksjb other
+                      where other.fds_djbh = line.fds_djbh and other.fds_ejfybm in ('000004002', '000004003'))
+                else 0 end as deposit
+    from tb_xs_fksjb line
+    where line.fdb_scbs = 0 and line.fdn_sqje > 0
+      and (exists (select 1 from tb_xs_xsdjb where fds_xsdjh = line.fds_djbh and fdb_scbs = 0 and fds_xszt <> '1')
+           or exists (select 1 from tb_xs_yydjb where fds_yybm = line.fds_djbh and fdb_scbs = 0 and fds_yyzt <> '1')
+           or exists (select 1 from tb_kh_rhdjb where fds_hybm = line.fds_djbh and fdb_scbs = 0 and fds_hyzt <> '1'))
+) unpaid
+where round(fdn_sqje - deposit, 2) > 0;
