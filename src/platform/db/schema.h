@@ -3,6 +3,7 @@
 #include "platform/core/value.h"
 
 #include <QStringList>
+#include <memory>
 
 struct SchemaColumn {
     QString name;
@@ -20,6 +21,19 @@ struct SchemaColumn {
     // The database fills it when it is left out or null.
     bool has_default = false;
     QString comment;
+    // Holds no fraction.
+    bool whole = false;
+    // As SQL; empty when there is none.
+    QString default_value;
+};
+
+struct SchemaIndex {
+    QString name;
+    bool unique = false;
+    // Names, or expressions.
+    QStringList columns;
+    // Empty when every row is in it.
+    QString condition;
 };
 
 struct SchemaTable {
@@ -27,18 +41,47 @@ struct SchemaTable {
     std::vector<SchemaColumn> columns;
     QStringList key;
     QString comment;
+    std::vector<SchemaIndex> indexes;
 
     const SchemaColumn* column(QStringView name) const;
+};
+
+// What the database does by itself when a row is written. Its macro calls are already spelled out.
+struct SchemaRule {
+    QString name;
+    QString table;
+    bool before = false;
+    bool on_insert = false;
+    // An update sets it off only by naming one of these; any update does when there are none.
+    QStringList columns;
+    QString condition;
+    QStringList statements;
 };
 
 // The tables, indexes, views, rules and shipped rows of the program: every ".sql" file among its resources.
 class Schema {
 public:
+    // Raised whenever a released schema changes.
+    static constexpr int version = 1;
+
     static const Schema& instance();
+    // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.
+    explicit Schema(const QStringList& sources);
 
     const std::vector<SchemaTable>& tables() const;
     const SchemaTable* table(QStringView name) const;
     bool has_view(QStringView name) const;
     // The column of that name in the first of `preferred` that has one, else in any table.
     const SchemaColumn* column(QStringView name, const QStringList& preferred = {}) const;
+    // Whether some view gives this name to a column.
+    bool has_view_column(QStringView name) const;
+
+    // For the installer, each in the order written.
+    const QStringList& view_statements() const;
+    const QStringList& insert_statements() const;
+    std::vector<SchemaRule> rules() const;
+
+private:
+    struct Contents;
+    std::shared_ptr<const Contents> contents_;
 };

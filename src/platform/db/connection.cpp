@@ -1,0 +1,28 @@
+#include "platform/db/connection.h"
+
+namespace db {
+
+std::optional<DateTime> stored_moment(std::string_view text) {
+    const char* const c = text.data();
+    if (text.size() != 19 || c[4] != '-' || c[7] != '-' || c[10] != ' ' || c[13] != ':' || c[16] != ':')
+        return std::nullopt;
+    bool digits = true;
+    const auto pair = [&](int place) {
+        const unsigned tens = c[place] - '0';
+        const unsigned ones = c[place + 1] - '0';
+        digits &= tens < 10 && ones < 10;
+        return static_cast<int>(tens * 10 + ones);
+    };
+    const QDate date(pair(0) * 100 + pair(2), pair(5), pair(8));
+    const QTime time(pair(11), pair(14), pair(17));
+    if (!digits || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateTime(date, time);
+}
+
+void check_value_count(const Sql& statement, std::size_t places) {
+    if (statement.values().size() != places)
+        throw DatabaseError(DatabaseError::Cause::statement, "SQL 语句的参数个数不符：" + statement.text());
+}
+
+} // namespace db

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+namespace db {
+
+struct RunOptions {
+    // Takes the rows, if any are wanted.
+    RowSink* sink = nullptr;
+    bool first_row_only = false;
+    bool read_only = false;
+    // Bound in place of the first value.
+    const QByteArray* bytes = nullptr;
+};
+
+// What the two engines do, each in its own way. Every failure is a DatabaseError.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    // Portable SQL. Returns how many rows it changed. A blob reaches the sink as a text cell.
+    virtual int run(const Sql& statement, const RunOptions& options) = 0;
+    virtual std::vector<ResultColumn> describe(const Sql& statement) = 0;
+    // Any number of statements in the engine's own words.
+    virtual void run_script(const QString& script) = 0;
+    // See Database::value_apart.
+    virtual void run_apart(const Sql& statement, RowSink& sink) = 0;
+
+    virtual void begin() = 0;
+    // A transaction that waits for any other installer, and then sees what that one made.
+    virtual void begin_installing() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() noexcept = 0;
+
+    virtual QStringList table_names() = 0;
+    virtual QString installation_script() const = 0;
+    // The database has turned out to be ours, so its settings may be changed.
+    virtual void adopt() {}
+    virtual bool is_lost() const { return false; }
+};
+
+std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
+
+// Gathers a result as Records.
+class RecordSink final : public RowSink {
+public:
+    void columns(const QStringList& names) override {
+        names_ = std::make_shared<const QStringList>(names);
+        records.clear();
+        row_.clear();
+    }
+    void null_cell(int) override { row_.emplace_back(); }
+    void number_cell(int, std::int64_t units, int places) override { row_.emplace_back(Decimal::scaled(units, places)); }
+    void wide_number_cell(int, const Decimal& number) override { row_.emplace_back(number); }
+    void text_cell(int, std::string_view utf8) override { row_.emplace_back(QString::fromUtf8(utf8.data(), utf8.size())); }
+    void datetime_cell(int, DateTime moment) override { row_.emplace_back(moment); }
+    void end_row() override {
+        records.emplace_back(names_, std::exchange(row_, {}));
+        row_.reserve(names_->size());
+    }
+
+    Value first_cell() const { return records.empty() ? Value() : records[0][0]; }
+
+    std::vector<Record> records;
+
+private:
+    std::shared_ptr<const QStringList> names_;
+    Values row_;
+};
+
+// "2024-03-01 09:30:15" and nothing else.
+std::optional<DateTime> stored_moment(std::string_view text);
+// Hands `sink` the number without its trailing zeros.
+inline void put_number(RowSink& sink, int column, std::int64_t units, int places) {
+    for (; places > 0 && units % 10 == 0; --places)
+        units /= 10;
+    sink.number_cell(column, units, places);
+}
+// Throws unless the statement has as many values as it has places for them.
+void check_value_count(const Sql& statement, std::size_t places);
+
+// How many prepared statements a connection keeps before it starts afresh.
+constexpr std::size_t statement_cache_size = 500;
+
+} // namespace db

@@ -1,0 +1,385 @@
+#include "platform/db/database.h"
+
+#include "platform/core/text.h"
+#include "platform/db/installer.h"
+#include "platform/db/schema.h"
+#include "platform/db/sqlite.h"
+#include "platform/db/tokens.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QThread>
+#include <filesystem>
+
+using Cause = DatabaseError::Cause;
+using db::SqliteConnection;
+
+Database sqlca;
+
+namespace {
+
+// Bounds the attempts at something that conflicts with other desks, and spreads them out.
+class Patience {
+public:
+    bool wait_for_another_attempt() {
+        if (++attempts_ >= 12 || deadline_.hasExpired())
+            return false;
+        QThread::msleep(QRandomGenerator::global()->bounded(std::min(2 << attempts_, 300)));
+        return true;
+    }
+
+private:
+    int attempts_ = 0;
+    QDeadlineTimer deadline_{15'000};
+};
+
+// Keeps a text cell as it came.
+class BytesSink final : public RowSink {
+public:
+    void columns(const QStringList&) override {}
+    void null_cell(int) override {}
+    void number_cell(int, std::int64_t, int) override {}
+    void wide_number_cell(int, const Decimal&) override {}
+    void datetime_cell(int, DateTime) override {}
+    void end_row() override {}
+    void text_cell(int column, std::string_view text) override {
+        if (column == 0)
+            bytes = QByteArray(text.data(), text.size());
+    }
+
+    QByteArray bytes;
+};
+
+const SchemaColumn& column_of(const QString& table, const QString& name) {
+    const SchemaTable* known = Schema::instance().table(table);
+    const SchemaColumn* column = known ? known->column(name) : nullptr;
+    if (!column)
+        throw DatabaseError(Cause::statement, QString("数据库中没有这个字段：%1.%2").arg(table, name));
+    return *column;
+}
+
+// `value` as the column holds it.
+Value fitted(const QString& table, const QString& name, const Value& value) {
+    const SchemaColumn& column = column_of(table, name);
+    const std::optional<Value> converted = value.as(column.type);
+    if (!converted)
+        throw DatabaseError(Cause::constraint, QString("“%1”不是 %2.%3 的有效值。").arg(value.text(), table, name));
+    if (converted->type() == Type::text && column.width > 0 && gbk_width(converted->text()) > column.width)
+        throw DatabaseError(Cause::constraint, QString("内容太长：%1.%2 最多容纳 %3 个字符（一个汉字算两个）。")
+                                                   .arg(table, name, QString::number(column.width)));
+    return converted->type() == Type::number ? converted->number().round(column.places) : *converted;
+}
+
+bool is_query(const Sql& statement) {
+    const std::vector<db::Token> tokens = db::scan(statement.text());
+    return !tokens.empty() && tokens[0].is_any({u"select", u"with"});
+}
+
+std::filesystem::path native_path(const QString& file) { return file.toStdU16String(); }
+
+} // namespace
+
+Record::Record(std::shared_ptr<const QStringList> names, Values values)
+    : names_(std::move(names)), values_(std::move(values)) {}
+
+const Value& Record::operator[](const QString& column) const {
+    const qsizetype place = names_->indexOf(column);
+    if (place < 0)
+        throw Error(QString("查询结果中没有字段 %1，只有：%2").arg(column, names_->join(", ")));
+    return values_[place];
+}
+
+struct Database::State {
+    struct Transaction {
+        // The first failure dooms it, on both engines, even if the caller catches that.
+        std::optional<DatabaseError> failure;
+        std::vector<std::function<void()>> on_commit;
+        std::vector<std::function<void()>> on_rollback;
+    };
+
+    DatabaseAddress address;
+    std::unique_ptr<db::Connection> connection;
+    std::optional<Transaction> transaction;
+    bool read_only = false;
+    int statements_run = 0;
+    int statements_until_fault = 0;
+
+    void connect(const DatabaseAddress& to, bool install) {
+        std::unique_ptr<db::Connection> fresh;
+        if (to.file.isEmpty()) {
+            fresh = db::connect_to_server(to);
+        } else {
+            QDir().mkpath(QFileInfo(to.file).absolutePath());
+            fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
+        }
+        if (install) {
+            db::install_if_empty(*fresh);
+            fresh->adopt();
+        }
+        address = to;
+        connection = std::move(fresh);
+    }
+
+    // Everything that reaches the engine goes through here.
+    template <class Action>
+    auto attempt(const Action& action) {
+        if (!connection)
+            throw DatabaseError(Cause::connection, "尚未连接数据库。");
+        if (transaction && transaction->failure)
+            throw *transaction->failure;
+        try {
+            if (!transaction && connection->is_lost())
+                connection = db::connect_to_server(address);
+            ++statements_run;
+            if (statements_until_fault > 0 && --statements_until_fault == 0)
+                throw DatabaseError(Cause::statement, "模拟的数据库故障。");
+            return action(*connection);
+        } catch (const DatabaseError& error) {
+            if (transaction)
+                transaction->failure = error;
+            throw;
+        }
+    }
+
+    int run(const Sql& statement, db::RunOptions options = {}) {
+        options.read_only = read_only;
+        if (read_only && !is_query(statement))
+            throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
+        for (Patience patience;;) {
+            try {
+                return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
+            } catch (const DatabaseError& error) {
+                if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
+                    throw;
+            }
+        }
+    }
+
+    void begin() {
+        if (transaction)
+            throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+        attempt([](db::Connection& engine) { engine.begin(); });
+        transaction.emplace();
+    }
+
+    void send_commit() {
+        if (!transaction)
+            throw DatabaseError(Cause::statement, "没有可以提交的事务。");
+        attempt([](db::Connection& engine) { engine.commit(); });
+    }
+
+    void after_commit() {
+        const Transaction ended = *std::exchange(transaction, std::nullopt);
+        for (const auto& action : ended.on_commit)
+            action();
+    }
+
+    void rollback() {
+        if (!transaction)
+            return;
+        connection->rollback();
+        const Transaction ended = *std::exchange(transaction, std::nullopt);
+        std::for_each(ended.on_rollback.rbegin(), ended.on_rollback.rend(), [](const auto& action) { action(); });
+    }
+
+    void transact(const std::function<void()>& work, bool retry_duplicates) {
+        if (transaction)
+            return work();
+        for (Patience patience;;) {
+            begin();
+            try {
+                work();
+                send_commit();
+                break;
+            } catch (...) {
+                // What the engine said decides, for `work` may have put it into words of its own.
+                const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
+                rollback();
+                const bool retry =
+                    failure && (failure->cause == Cause::conflict || (retry_duplicates && !failure->index.isEmpty()));
+                if (!retry || !patience.wait_for_another_attempt())
+                    throw;
+            }
+        }
+        after_commit();
+    }
+
+    // The connection, for copying to or from `other_file`.
+    SqliteConnection& standalone(const QString& other_file) const {
+        auto* file = dynamic_cast<SqliteConnection*>(connection.get());
+        if (!file)
+            throw DatabaseError(Cause::statement, "只有单机版数据库可以在此备份和恢复。");
+        if (transaction)
+            throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+        std::error_code missing;
+        if (std::filesystem::equivalent(native_path(other_file), native_path(address.file), missing))
+            throw DatabaseError(Cause::statement, "备份文件不能是正在使用的数据库文件。");
+        return *file;
+    }
+};
+
+Database::Database() : state_(std::make_unique<State>()) {}
+Database::~Database() = default;
+
+void Database::open(const DatabaseAddress& address) {
+    close();
+    state_->connect(address, true);
+}
+
+void Database::open_bare(const DatabaseAddress& address) {
+    close();
+    state_->connect(address, false);
+}
+
+void Database::close() {
+    rollback();
+    state_->connection.reset();
+}
+
+bool Database::is_open() const { return state_->connection != nullptr; }
+bool Database::is_standalone() const { return !state_->address.file.isEmpty(); }
+const DatabaseAddress& Database::address() const { return state_->address; }
+
+int Database::execute(const Sql& statement) { return state_->run(statement); }
+void Database::stream(const Sql& select, RowSink& sink) { state_->run(select, {.sink = &sink}); }
+
+std::vector<Record> Database::rows(const Sql& select) {
+    db::RecordSink sink;
+    stream(select, sink);
+    return std::move(sink.records);
+}
+
+std::optional<Record> Database::row(const Sql& select) {
+    db::RecordSink sink;
+    state_->run(select, {.sink = &sink, .first_row_only = true});
+    return sink.records.empty() ? std::nullopt : std::optional(std::move(sink.records[0]));
+}
+
+Value Database::value(const Sql& select) {
+    const std::optional<Record> first = row(select);
+    return first ? (*first)[0] : Value();
+}
+
+QStringList Database::texts(const Sql& select) {
+    QStringList column;
+    for (const Record& record : rows(select))
+        column << record[0].text();
+    return column;
+}
+
+bool Database::exists(const Sql& select) { return value("select exists ({})"_sql(select)).flag(); }
+
+std::vector<ResultColumn> Database::describe(const Sql& statement) {
+    return state_->attempt([&](db::Connection& engine) { return engine.describe(statement); });
+}
+
+void Database::insert(const QString& table, const Fields& fields) {
+    QStringList names;
+    Values values;
+    for (const auto& [name, value] : fields) {
+        values.push_back(fitted(table, name, value));
+        names << name;
+    }
+    const Sql places = Sql::from_source(QStringList(names.size(), "?").join(", "), std::move(values));
+    execute("insert into {} ({}) values ({})"_sql(Sql::table(table), Sql::from_source(names.join(", ")), places));
+}
+
+int Database::update(const QString& table, const Fields& fields, const Sql& where) {
+    std::vector<Sql> assignments;
+    for (const auto& [name, value] : fields)
+        assignments.push_back(Sql::from_source(name + " = ?", {fitted(table, name, value)}));
+    return execute("update {} set {} where {}"_sql(Sql::table(table), comma_list(assignments), where));
+}
+
+QByteArray Database::bytes(const Sql& select) {
+    BytesSink sink;
+    state_->run(select, {.sink = &sink, .first_row_only = true});
+    return sink.bytes;
+}
+
+int Database::put_bytes(const QString& table, const QString& column, const QByteArray& bytes, const Sql& where) {
+    const Sql target = Sql::from_source(column_of(table, column).name);
+    return state_->run("update {} set {} = ? where {}"_sql(Sql::table(table), target, null, where), {.bytes = &bytes});
+}
+
+DateTime Database::now() { return value("select now()"_sql).datetime().value(); }
+
+void Database::transaction(const std::function<void()>& work) { state_->transact(work, false); }
+void Database::transaction_with_new_keys(const std::function<void()>& work) { state_->transact(work, true); }
+bool Database::in_transaction() const { return state_->transaction.has_value(); }
+
+void Database::on_commit(std::function<void()> action) {
+    if (in_transaction())
+        state_->transaction->on_commit.push_back(std::move(action));
+    else
+        action();
+}
+
+void Database::on_rollback(std::function<void()> action) {
+    if (in_transaction())
+        state_->transaction->on_rollback.push_back(std::move(action));
+}
+
+void Database::read_only(const std::function<void()>& work) {
+    const QScopedValueRollback reading(state_->read_only, true);
+    work();
+}
+
+void Database::begin() { state_->begin(); }
+void Database::rollback() { state_->rollback(); }
+
+void Database::commit() {
+    try {
+        state_->send_commit();
+    } catch (const DatabaseError&) {
+        rollback();
+        throw;
+    }
+    state_->after_commit();
+}
+
+Value Database::value_apart(const Sql& statement) {
+    db::RecordSink sink;
+    state_->attempt([&](db::Connection& engine) { engine.run_apart(statement, sink); });
+    return sink.first_cell();
+}
+
+void Database::backup_to(const QString& file) {
+    SqliteConnection& live = state_->standalone(file);
+    const QString partial = file + ".part";
+    QFile::remove(partial);
+    const QScopeGuard tidy([&] { QFile::remove(partial); });
+    {
+        SqliteConnection copy(partial, SqliteConnection::Mode::create);
+        copy.copy_from(live);
+        // One plain file, which can be read from a disc or a locked folder.
+        copy.run_script("pragma journal_mode = delete");
+    }
+    std::error_code error;
+    std::filesystem::rename(native_path(partial), native_path(file), error);
+    if (error)
+        throw DatabaseError(Cause::connection,
+                            QString("无法写入备份文件 %1：%2").arg(file, QString::fromLocal8Bit(error.message().c_str())));
+}
+
+void Database::check_backup(const QString& file) {
+    SqliteConnection backup(file, SqliteConnection::Mode::read);
+    db::check_installed(backup);
+    db::RecordSink verdict;
+    backup.run("pragma integrity_check(1)"_sql, {.sink = &verdict});
+    if (verdict.first_cell().text() != "ok")
+        throw DatabaseError(Cause::connection, "数据库文件已损坏：" + verdict.first_cell().text());
+}
+
+void Database::restore_from(const QString& file) {
+    SqliteConnection& live = state_->standalone(file);
+    check_backup(file);
+    SqliteConnection backup(file, SqliteConnection::Mode::read);
+    live.copy_from(backup);
+}
+
+int Database::statements_run() const { return state_->statements_run; }
+void Database::fail_statement(int n) { state_->statements_until_fault = n; }

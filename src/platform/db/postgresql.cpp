@@ -1,0 +1,295 @@
+#include "platform/db/connection.h"
+#include "platform/db/ddl.h"
+#include "platform/db/dialect.h"
+
+#include <QScopeGuard>
+#include <libpq-fe.h>
+#include <unordered_map>
+
+namespace db {
+namespace {
+
+using Cause = DatabaseError::Cause;
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+namespace oid {
+constexpr Oid inferred = 0, boolean = 16, bytea = 17, int8 = 20, int2 = 21, int4 = 23, text = 25, float4 = 700,
+              float8 = 701, date = 1082, timestamp = 1114, numeric = 1700;
+}
+
+Type type_of(Oid type) {
+    switch (type) {
+    case oid::boolean:
+    case oid::int2:
+    case oid::int4:
+    case oid::int8:
+    case oid::float4:
+    case oid::float8:
+    case oid::numeric: return Type::number;
+    case oid::date:
+    case oid::timestamp: return Type::datetime;
+    default: return Type::text;
+    }
+}
+
+// What the tokens around a parameter say about its type.
+enum class Usage { plain, tested_for_null, term, factor };
+
+std::vector<Usage> parameter_usages(Tokens tokens) {
+    std::vector<Usage> usages;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != Token::Kind::parameter)
+            continue;
+        const auto before = [&](std::initializer_list<QStringView> signs) {
+            return i + 1 < tokens.size() && tokens[i + 1].is_any(signs);
+        };
+        const auto beside = [&](std::initializer_list<QStringView> signs) {
+            return before(signs) || (i > 0 && tokens[i - 1].is_any(signs));
+        };
+        usages.push_back(beside({u"*", u"/"})   ? Usage::factor
+                         : beside({u"+", u"-"}) ? Usage::term
+                         : before({u"is"})      ? Usage::tested_for_null
+                                                : Usage::plain);
+    }
+    return usages;
+}
+
+// Texts and nulls take the type of what they meet, as on SQLite. A small whole number is an integer, which substr and
+// indexes need, unless multiplying it could overflow.
+Oid parameter_type(const Value& value, Usage usage) {
+    if (usage == Usage::factor)
+        return oid::numeric;
+    if (value.type() == Type::datetime)
+        return oid::timestamp;
+    if (value.type() == Type::number)
+        return value.number().is_whole() && value.number().abs() < 1'000'000'000 ? oid::int4 : oid::numeric;
+    if (usage == Usage::term && value.is_null())
+        return oid::int4;
+    return usage == Usage::tested_for_null ? oid::text : oid::inferred;
+}
+
+void put_numeral(RowSink& sink, int column, std::string_view numeral) {
+    const std::size_t point = numeral.find('.');
+    if (point != std::string_view::npos && numeral.find('e') == std::string_view::npos)
+        numeral = numeral.substr(0, numeral.find_last_not_of('0') + 1);
+    std::int64_t units = 0;
+    for (const char character : numeral) {
+        if (character >= '0' && character <= '9' && units < 100'000'000'000'000'000) {
+            units = units * 10 + (character - '0');
+        } else if (character != '.' && character != '-') {
+            const std::optional<Decimal> wide = Decimal::parse(QString::fromLatin1(numeral.data(), numeral.size()));
+            return wide ? sink.wide_number_cell(column, *wide) : sink.null_cell(column);
+        }
+    }
+    const int places = point == std::string_view::npos ? 0 : numeral.size() - point - 1;
+    sink.number_cell(column, numeral[0] == '-' ? -units : units, places);
+}
+
+void put_cell(RowSink& sink, int column, std::string_view text, Oid type) {
+    if (type == oid::boolean)
+        return sink.number_cell(column, text == "t", 0);
+    if (type == oid::bytea) {
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromRawData(text.data() + 2, text.size() - 2));
+        return sink.text_cell(column, std::string_view(bytes.constData(), bytes.size()));
+    }
+    if (type_of(type) == Type::number)
+        return put_numeral(sink, column, text);
+    if (type_of(type) == Type::datetime) {
+        const std::optional<DateTime> moment =
+            type == oid::date ? stored_moment(std::string(text) + " 00:00:00") : stored_moment(text.substr(0, 19));
+        if (moment)
+            return sink.datetime_cell(column, *moment);
+    }
+    sink.text_cell(column, text);
+}
+
+void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
+    QStringList names;
+    const int columns = PQnfields(result);
+    for (int i = 0; i < columns; ++i)
+        names << QString::fromUtf8(PQfname(result, i)).toLower();
+    sink.columns(names);
+    const int rows = first_row_only ? std::min(1, PQntuples(result)) : PQntuples(result);
+    for (int row = 0; row < rows; ++row) {
+        for (int i = 0; i < columns; ++i) {
+            if (PQgetisnull(result, row, i))
+                sink.null_cell(i);
+            else
+                put_cell(sink, i, std::string_view(PQgetvalue(result, row, i), PQgetlength(result, row, i)),
+                         PQftype(result, i));
+        }
+        sink.end_row();
+    }
+}
+
+// A connection to the office's server.
+class ServerConnection final : public Connection {
+public:
+    explicit ServerConnection(const DatabaseAddress& address) : address_(address) {
+        const QByteArray host = address.host.toUtf8();
+        const QByteArray port = QByteArray::number(address.port);
+        const QByteArray name = address.name.toUtf8();
+        const QByteArray user = address.user.toUtf8();
+        // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk.
+        const char* const keys[] = {"host", "port", "dbname", "user", "client_encoding", "fallback_application_name",
+                                    "connect_timeout", "keepalives_idle", "keepalives_interval", "tcp_user_timeout",
+                                    nullptr};
+        const char* const values[] = {host, port, name, user, "UTF8", "cyhopl", "10", "15", "5", "30000", nullptr};
+        handle_.reset(PQconnectdbParams(keys, values, 0));
+        if (is_lost())
+            throw DatabaseError(Cause::connection, "无法连接数据库服务器：" + connection_message());
+        PQsetNoticeProcessor(handle_.get(), [](void*, const char*) {}, nullptr);
+        // Serialisable checks hold only if every writer takes part, lone statements included.
+        run_script("set default_transaction_isolation = serializable; set datestyle = iso; set bytea_output = hex;"
+                   "set standard_conforming_strings = on; set lock_timeout = '10s'; set jit = off");
+    }
+
+    int run(const Sql& statement, const RunOptions& options) override {
+        const Result result = options.read_only ? execute_read_only(statement) : execute(statement, options.bytes);
+        if (options.sink)
+            deliver(result.get(), *options.sink, options.first_row_only);
+        const bool reads = std::string_view(PQcmdStatus(result.get())).starts_with("SELECT");
+        return reads ? 0 : std::atoi(PQcmdTuples(result.get()));
+    }
+
+    std::vector<ResultColumn> describe(const Sql& statement) override {
+        Statement& known = translated(statement.text());
+        Values values = statement.values();
+        values.resize(known.usages.size());
+        const Result result = checked(PQdescribePrepared(handle_.get(), prepare(known, values, false)));
+        std::vector<ResultColumn> columns;
+        for (int i = 0; i < PQnfields(result.get()); ++i)
+            columns.push_back({QString::fromUtf8(PQfname(result.get(), i)).toLower(), type_of(PQftype(result.get(), i))});
+        return columns;
+    }
+
+    void run_script(const QString& script) override { checked(PQexec(handle_.get(), script.toUtf8())); }
+
+    void run_apart(const Sql& statement, RowSink& sink) override {
+        if (!apart_ || apart_->is_lost()) {
+            auto fresh = std::make_unique<ServerConnection>(address_);
+            // Desks that draw from one counter then queue up instead of conflicting.
+            fresh->run_script("set default_transaction_isolation = 'read committed'");
+            apart_ = std::move(fresh);
+        }
+        apart_->run(statement, {.sink = &sink});
+    }
+
+    void begin() override { run_script("begin"); }
+    void begin_installing() override {
+        run_script("begin isolation level read committed; set local lock_timeout = 0;"
+                   "select pg_advisory_xact_lock(hashtext('cyhopl installer'))");
+    }
+
+    void commit() override {
+        // The server answers the commit of a failed transaction with a successful rollback.
+        if (std::string_view(PQcmdStatus(checked(PQexec(handle_.get(), "commit")).get())) != "COMMIT")
+            throw DatabaseError(Cause::statement, "事务已失败，数据没有保存。");
+    }
+
+    void rollback() noexcept override { PQclear(PQexec(handle_.get(), "rollback")); }
+
+    QStringList table_names() override {
+        const Result result = checked(PQexec(handle_.get(), "select relname from pg_class where relkind in ('r', 'v', 'p')"
+                                                            " and relnamespace = to_regnamespace(quote_ident(current_schema()))"));
+        QStringList names;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            names << QString::fromUtf8(PQgetvalue(result.get(), row, 0));
+        return names;
+    }
+
+    QString installation_script() const override { return postgresql_script(Schema::instance()); }
+    bool is_lost() const override { return PQstatus(handle_.get()) != CONNECTION_OK; }
+
+private:
+    // A portable text, prepared once for each list of parameter types that it has been run with.
+    struct Statement {
+        QByteArray text;
+        std::vector<Usage> usages;
+        std::map<std::vector<Oid>, QByteArray> names;
+    };
+
+    Statement& translated(const QString& portable) {
+        if (prepared_count_ >= statement_cache_size) {
+            run_script("deallocate all");
+            statements_.clear();
+            prepared_count_ = 0;
+        }
+        if (const auto found = statements_.find(portable); found != statements_.end())
+            return found->second;
+        const std::vector<Token> tokens = scan(portable);
+        return statements_[portable] = {translate(tokens, Dialect::postgresql).toUtf8(), parameter_usages(tokens)};
+    }
+
+    // Returns the prepared statement's name.
+    const char* prepare(Statement& statement, const Values& values, bool starts_with_bytes) {
+        std::vector<Oid> types;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            types.push_back(i == 0 && starts_with_bytes ? oid::bytea : parameter_type(values[i], statement.usages[i]));
+        auto found = statement.names.find(types);
+        if (found == statement.names.end()) {
+            const QByteArray name = 's' + QByteArray::number(qulonglong(++prepared_count_));
+            checked(PQprepare(handle_.get(), name, statement.text, types.size(), types.data()));
+            found = statement.names.emplace(types, name).first;
+        }
+        return found->second.constData();
+    }
+
+    Result execute(const Sql& sql, const QByteArray* bytes) {
+        Statement& statement = translated(sql.text());
+        check_value_count(sql, statement.usages.size());
+        const char* name = prepare(statement, sql.values(), bytes);
+
+        std::vector<QByteArray> texts;
+        std::vector<const char*> parameters;
+        for (const Value& value : sql.values()) {
+            texts.push_back((value.type() == Type::datetime ? value.datetime()->text() : value.text()).toUtf8());
+            parameters.push_back(value.is_null() ? nullptr : texts.back().constData());
+        }
+        if (bytes)
+            parameters[0] = (texts[0] = "\\x" + bytes->toHex()).constData();
+        return checked(PQexecPrepared(handle_.get(), name, parameters.size(), parameters.data(), nullptr, nullptr, 0));
+    }
+
+    Result execute_read_only(const Sql& select) {
+        const bool alone = PQtransactionStatus(handle_.get()) == PQTRANS_IDLE;
+        run_script(alone ? "begin read only" : "savepoint reading; set local transaction_read_only = on");
+        const QScopeGuard end(
+            [&] { PQclear(PQexec(handle_.get(), alone ? "rollback" : "rollback to reading; release reading")); });
+        return execute(select, nullptr);
+    }
+
+    QString connection_message() const { return QString::fromUtf8(PQerrorMessage(handle_.get())).simplified(); }
+
+    Result checked(PGresult* answer) const {
+        Result result(answer, PQclear);
+        if (PQresultStatus(answer) == PGRES_COMMAND_OK || PQresultStatus(answer) == PGRES_TUPLES_OK)
+            return result;
+        const auto field = [answer](int code) { return QString::fromUtf8(PQresultErrorField(answer, code)); };
+        if (is_lost())
+            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试：" + connection_message());
+        const QString state = field(PG_DIAG_SQLSTATE);
+        const QString message = state.isEmpty() ? connection_message() : field(PG_DIAG_MESSAGE_PRIMARY);
+        if (state == "P0001")
+            throw DatabaseError(Cause::rule, message);
+        if (state == "40001" || state == "40P01" || state == "55P03")
+            throw DatabaseError(Cause::conflict, message);
+        if (state.startsWith("23") || state == "22001" || state == "22003")
+            throw DatabaseError(Cause::constraint, message, state == "23505" ? field(PG_DIAG_CONSTRAINT_NAME) : "");
+        throw DatabaseError(Cause::statement, message);
+    }
+
+    DatabaseAddress address_;
+    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
+    std::unordered_map<QString, Statement> statements_;
+    std::size_t prepared_count_ = 0;
+    std::unique_ptr<ServerConnection> apart_;
+};
+
+} // namespace
+
+std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address) {
+    return std::make_unique<ServerConnection>(address);
+}
+
+} // namespace db

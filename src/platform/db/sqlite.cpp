@@ -1,0 +1,257 @@
+#include "platform/db/sqlite.h"
+
+#include "platform/db/ddl.h"
+#include "platform/db/dialect.h"
+#include "platform/db/sqlite_numbers.h"
+
+#include <QDeadlineTimer>
+#include <QScopeGuard>
+#include <QThread>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+using Cause = DatabaseError::Cause;
+
+constexpr int busy_timeout_ms = 10'000;
+
+std::vector<ResultColumn> result_columns(sqlite3_stmt* statement) {
+    std::vector<ResultColumn> columns;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const QByteArray declared = QByteArray(sqlite3_column_decltype(statement, i)).toLower();
+        const Type type = declared.isEmpty()                            ? Type::null
+                          : declared == "datetime"                      ? Type::datetime
+                          : declared == "real" || declared == "integer" ? Type::number
+                                                                        : Type::text;
+        columns.push_back({QString::fromUtf8(sqlite3_column_name(statement, i)).toLower(), type});
+    }
+    return columns;
+}
+
+void put_cell(RowSink& sink, int column, sqlite3_value* cell, Type declared) {
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL: return sink.null_cell(column);
+    case SQLITE_INTEGER: return sink.number_cell(column, sqlite3_value_int64(cell), 0);
+    case SQLITE_FLOAT: return put_double(sink, column, sqlite3_value_double(cell));
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(cell));
+    const std::string_view text(bytes ? bytes : "", sqlite3_value_bytes(cell));
+    // An expression has no declared type, so there the stored form alone tells a datetime.
+    if (declared != Type::text)
+        if (const std::optional<DateTime> moment = stored_moment(text))
+            return sink.datetime_cell(column, *moment);
+    sink.text_cell(column, text);
+}
+
+// SQLite ends its message with "index 'name'" or with "table.a, table.b".
+QString violated_index(const QString& message) {
+    QString culprit = message.section(": ", 1);
+    if (culprit.startsWith("index '"))
+        return culprit.section('\'', 1, 1);
+    const QString table_name = culprit.section('.', 0, 0);
+    const QStringList columns = culprit.remove(table_name + '.').split(", ");
+    if (const SchemaTable* table = Schema::instance().table(table_name); table && table->key != columns)
+        for (const SchemaIndex& index : table->indexes)
+            if (index.unique && index.columns == columns)
+                return index.name;
+    return table_name + "_pkey";
+}
+
+} // namespace
+
+void SqliteConnection::Closer::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqliteConnection::SqliteConnection(const QString& file, Mode mode) {
+    const int access = mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(file.toUtf8(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    handle_.reset(handle);
+    if (result != SQLITE_OK)
+        throw DatabaseError(Cause::connection, QString("无法打开数据库文件 %1：%2").arg(file, sqlite3_errstr(result)));
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, busy_timeout_ms);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    install_exact_arithmetic(handle);
+    run_script("pragma synchronous = full; pragma recursive_triggers = off; pragma case_sensitive_like = on;"
+               "pragma cache_size = -65536; pragma temp_store = memory");
+}
+
+void SqliteConnection::adopt() {
+    // Changing the journal mode does not wait for other connections by itself.
+    const QDeadlineTimer deadline(busy_timeout_ms);
+    while (sqlite3_exec(handle_.get(), "pragma journal_mode = wal", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (last_error().cause != Cause::conflict || deadline.hasExpired())
+            throw last_error();
+        QThread::msleep(10);
+    }
+}
+
+DatabaseError SqliteConnection::last_error() const {
+    const int code = sqlite3_extended_errcode(handle_.get());
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle_.get()));
+    if (code == SQLITE_CONSTRAINT_TRIGGER)
+        return {Cause::rule, message};
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return {Cause::constraint, message, violated_index(message)};
+    switch (code & 0xff) {
+    case SQLITE_CONSTRAINT: return {Cause::constraint, message};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {Cause::conflict, message};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return {Cause::connection, "文件不是本系统的数据库，或已损坏：" + message};
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN: return {Cause::connection, "无法读写数据库文件：" + message};
+    default: return {Cause::statement, message};
+    }
+}
+
+sqlite3_stmt* SqliteConnection::prepare(const QString& portable) {
+    if (const auto found = prepared_.find(portable); found != prepared_.end())
+        return found->second.get();
+    if (prepared_.size() >= statement_cache_size)
+        prepared_.clear();
+
+    const QByteArray text = translate(portable, Dialect::sqlite).toUtf8();
+    sqlite3_stmt* made = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v3(handle_.get(), text, -1, SQLITE_PREPARE_PERSISTENT, &made, &rest) != SQLITE_OK)
+        throw last_error();
+    std::unique_ptr<sqlite3_stmt, Closer> statement(made);
+    if (!made || *rest)
+        throw DatabaseError(Cause::statement, "一次只能执行一条 SQL 语句：" + portable);
+    prepared_.emplace(portable, std::move(statement));
+    return made;
+}
+
+void SqliteConnection::bind(sqlite3_stmt* statement, int place, const Value& value) {
+    int result = SQLITE_OK;
+    if (value.is_null()) {
+        result = sqlite3_bind_null(statement, place);
+    } else if (value.type() == Type::number) {
+        const Decimal number = value.number();
+        const double nearest = number.to_double();
+        result = number.is_whole() && std::abs(nearest) < 9e18 ? sqlite3_bind_int64(statement, place, number.to_integer())
+                                                               : sqlite3_bind_double(statement, place, nearest);
+    } else {
+        const QByteArray text = (value.type() == Type::text ? value.text() : value.datetime()->text()).toUtf8();
+        result = sqlite3_bind_text(statement, place, text.constData(), text.size(), SQLITE_TRANSIENT);
+    }
+    if (result != SQLITE_OK)
+        throw last_error();
+}
+
+bool SqliteConnection::step(sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    if (result != SQLITE_ROW && result != SQLITE_DONE)
+        throw last_error();
+    return result == SQLITE_ROW;
+}
+
+void SqliteConnection::deliver(sqlite3_stmt* statement, const RunOptions& options) {
+    bool has_row = step(statement);
+    if (RowSink* sink = options.sink) {
+        const std::vector<ResultColumn> columns = result_columns(statement);
+        QStringList names;
+        for (const ResultColumn& column : columns)
+            names << column.name;
+        sink->columns(names);
+        const ResultColumn* const declared = columns.data();
+        const int count = names.size();
+        for (; has_row; has_row = step(statement)) {
+            for (int i = 0; i < count; ++i)
+                put_cell(*sink, i, sqlite3_column_value(statement, i), declared[i].type);
+            sink->end_row();
+            if (options.first_row_only)
+                break;
+        }
+    }
+    // A write is committed, and may still fail, only at its last step.
+    while (has_row && !sqlite3_stmt_readonly(statement))
+        has_row = step(statement);
+}
+
+int SqliteConnection::run(const Sql& sql, const RunOptions& options) {
+    sqlite3_stmt* statement = prepare(sql.text());
+    const bool writes = !sqlite3_stmt_readonly(statement);
+    if (options.read_only && writes)
+        throw DatabaseError(Cause::statement, "此处只允许查询数据：" + sql.text());
+    check_value_count(sql, sqlite3_bind_parameter_count(statement));
+
+    const QScopeGuard reset([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    int place = 0;
+    for (const Value& value : sql.values())
+        bind(statement, ++place, value);
+    if (options.bytes &&
+        sqlite3_bind_blob64(statement, 1, options.bytes->constData(), options.bytes->size(), SQLITE_STATIC) != SQLITE_OK)
+        throw last_error();
+    deliver(statement, options);
+    return writes ? sqlite3_changes(handle_.get()) : 0;
+}
+
+std::vector<ResultColumn> SqliteConnection::describe(const Sql& statement) {
+    return result_columns(prepare(statement.text()));
+}
+
+void SqliteConnection::run_script(const QString& script) {
+    if (sqlite3_exec(handle_.get(), script.toUtf8(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw last_error();
+}
+
+void SqliteConnection::run_apart(const Sql& statement, RowSink& sink) {
+    run(statement, {.sink = &sink});
+    if (!sqlite3_get_autocommit(handle_.get()))
+        apart_.push_back(statement);
+}
+
+// Taking the write lock at once makes every transaction serial.
+void SqliteConnection::begin() { run_script("begin immediate; savepoint work"); }
+
+void SqliteConnection::commit() {
+    run_script("commit");
+    apart_.clear();
+}
+
+void SqliteConnection::rollback() noexcept {
+    if (const std::vector<Sql> kept = std::exchange(apart_, {}); !kept.empty()) {
+        try {
+            run_script("rollback to work");
+            for (const Sql& statement : kept)
+                run(statement, {});
+            return commit();
+        } catch (const DatabaseError&) {
+            // The file cannot be written. The failure that led here is the one to report.
+        }
+    }
+    sqlite3_exec(handle_.get(), "rollback", nullptr, nullptr, nullptr);
+}
+
+QStringList SqliteConnection::table_names() {
+    RecordSink sink;
+    run(Sql::from_source("select name from sqlite_master where type in ('table', 'view')"), {.sink = &sink});
+    QStringList names;
+    for (const Record& record : sink.records)
+        names << record[0].text();
+    return names;
+}
+
+QString SqliteConnection::installation_script() const { return sqlite_script(Schema::instance()); }
+
+void SqliteConnection::copy_from(SqliteConnection& source) {
+    prepared_.clear();
+    sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");
+    if (!backup)
+        throw last_error();
+    const int copied = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (copied != SQLITE_DONE || finished != SQLITE_OK)
+        throw DatabaseError(copied == SQLITE_BUSY ? Cause::conflict : Cause::connection,
+                            QString("复制数据库失败：") + sqlite3_errstr(copied == SQLITE_DONE ? finished : copied));
+}
+
+} // namespace db

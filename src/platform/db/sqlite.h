@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/connection.h"
+
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A connection to a standalone database file.
+class SqliteConnection final : public Connection {
+public:
+    enum class Mode { create, read };
+    SqliteConnection(const QString& file, Mode mode);
+
+    int run(const Sql& statement, const RunOptions& options) override;
+    std::vector<ResultColumn> describe(const Sql& statement) override;
+    void run_script(const QString& script) override;
+    void run_apart(const Sql& statement, RowSink& sink) override;
+    void begin() override;
+    void begin_installing() override { begin(); }
+    void commit() override;
+    void rollback() noexcept override;
+    QStringList table_names() override;
+    QString installation_script() const override;
+    void adopt() override;
+
+    // Replaces everything here with a snapshot of `source`, in one transaction.
+    void copy_from(SqliteConnection& source);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* handle) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    sqlite3_stmt* prepare(const QString& portable);
+    void bind(sqlite3_stmt* statement, int place, const Value& value);
+    bool step(sqlite3_stmt* statement);
+    void deliver(sqlite3_stmt* statement, const RunOptions& options);
+    DatabaseError last_error() const;
+
+    std::unique_ptr<sqlite3, Closer> handle_;
+    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
+    // What must outlive the open transaction even if that is rolled back.
+    std::vector<Sql> apart_;
+};
+
+} // namespace db

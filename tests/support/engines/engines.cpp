@@ -1,0 +1,82 @@
+#include "support/engines/engines.h"
+
+#include "platform/db/ddl.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
+
+namespace {
+
+DatabaseAddress on_server(const QString& name) {
+    if (!qEnvironmentVariableIsSet("PGHOST"))
+        throw Error("No PostgreSQL server: run the tests through ./check, or set PGHOST, PGPORT and PGUSER.");
+    return {.host = qEnvironmentVariable("PGHOST"),
+            .port = qEnvironmentVariable("PGPORT", "5432").toInt(),
+            .name = name,
+            .user = qEnvironmentVariable("PGUSER")};
+}
+
+void administer(Database& server, const QString& command) { server.execute(Sql::from_source(command)); }
+
+// Installing takes far longer than cloning, so each schema is installed once on a server, by whoever needs it first.
+QString installed_template(Database& server) {
+    const QByteArray script = db::postgresql_script(Schema::instance()).toUtf8();
+    const QString name = "template_" + QCryptographicHash::hash(script, QCryptographicHash::Md5).toHex();
+    const Sql made = Sql::from_source("select 1 from pg_database where datname = ?", {name});
+    if (server.exists(made))
+        return name;
+
+    // The lock ends with the connection.
+    administer(server, "set lock_timeout = 0");
+    administer(server, QString("select pg_advisory_lock(hashtext('%1'))").arg(name));
+    if (!server.exists(made)) {
+        administer(server, QString("drop database if exists %1_draft with (force)").arg(name));
+        administer(server, QString("create database %1_draft template template0").arg(name));
+        Database().open(on_server(name + "_draft"));
+        administer(server, QString("alter database %1_draft rename to %1").arg(name));
+    }
+    return name;
+}
+
+} // namespace
+
+DatabaseTest::DatabaseTest() {
+    address_ = new_database(true);
+    sqlca.open(address_);
+}
+
+DatabaseTest::~DatabaseTest() {
+    sqlca.fail_statement(0);
+    sqlca.close();
+    other_desk_.close();
+    if (server_databases_.isEmpty())
+        return;
+    try {
+        Database server;
+        server.open_bare(on_server("postgres"));
+        for (const QString& name : server_databases_)
+            administer(server, "drop database " + name + " with (force)");
+    } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+Database& DatabaseTest::other_desk() {
+    if (!other_desk_.is_open())
+        other_desk_.open(address_);
+    return other_desk_;
+}
+
+DatabaseAddress DatabaseTest::empty_database() { return new_database(false); }
+
+DatabaseAddress DatabaseTest::new_database(bool installed) {
+    const QString name = "test_" + QUuid::createUuid().toString(QUuid::Id128);
+    if (engine_ == Engine::sqlite)
+        return {.file = directory_.filePath(name + ".db")};
+
+    Database server;
+    server.open_bare(on_server("postgres"));
+    administer(server, "create database " + name + " template " + (installed ? installed_template(server) : "template0"));
+    server_databases_ << name;
+    return on_server(name);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+enum class Engine { sqlite, postgresql };
+
+// Gives a test a temporary directory and a freshly installed database, with `sqlca` open on it. Both are there before
+// a derived fixture's members are made, and until they are gone. The server is the one at PGHOST, PGPORT and PGUSER.
+class DatabaseTest : public testing::Test {
+public:
+    // Registers a test once for each engine; see DB_TEST.
+    template <class Fixture, class Body>
+    static bool on_both_engines(const char* suite, const char* name, const char* file, int line) {
+        for (const Engine engine : {Engine::sqlite, Engine::postgresql}) {
+            const std::string prefix = engine == Engine::sqlite ? "sqlite/" : "postgresql/";
+            testing::RegisterTest((prefix + suite).c_str(), name, nullptr, nullptr, file, line, [engine]() -> Fixture* {
+                next_engine_ = engine;
+                return new Body;
+            });
+        }
+        return true;
+    }
+
+protected:
+    DatabaseTest();
+    ~DatabaseTest() override;
+
+    Engine engine() const { return engine_; }
+    QString directory() const { return directory_.path(); }
+    const DatabaseAddress& address() const { return address_; }
+
+    // A second connection to the same database.
+    Database& other_desk();
+    // One more database on the same engine, with nothing installed in it.
+    DatabaseAddress empty_database();
+
+private:
+    // Under plain TEST_F it is SQLite.
+    static inline Engine next_engine_ = Engine::sqlite;
+
+    DatabaseAddress new_database(bool installed);
+
+    Engine engine_ = std::exchange(next_engine_, Engine::sqlite);
+    QTemporaryDir directory_;
+    QStringList server_databases_;
+    DatabaseAddress address_;
+    Database other_desk_;
+};
+
+#define DB_TEST_IN(Suite, Fixture, name)                                                                               \
+    class Suite##_##name##_Test : public Fixture {                                                                     \
+        void TestBody() override;                                                                                      \
+    };                                                                                                                 \
+    [[maybe_unused]] static const bool Suite##_##name##_registered =                                                   \
+        DatabaseTest::on_both_engines<Fixture, Suite##_##name##_Test>(#Suite, #name, __FILE__, __LINE__);              \
+    void Suite##_##name##_Test::TestBody()
+
+// Like TEST and TEST_F, but run on both engines. The fixture derives from DatabaseTest.
+#define DB_TEST(Suite, name) DB_TEST_IN(Suite, DatabaseTest, name)
+#define DB_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name)
