@@ -50,9 +50,13 @@ public:
         row_.clear();
     }
     void null_cell(int) override { row_.emplace_back(); }
-    void number_cell(int, std::int64_t units, int places) override { row_.emplace_back(Decimal::scaled(units, places)); }
+    void number_cell(int, std::int64_t units, int places) override {
+        row_.emplace_back(Decimal::scaled(units, places));
+    }
     void wide_number_cell(int, const Decimal& number) override { row_.emplace_back(number); }
-    void text_cell(int, std::string_view utf8) override { row_.emplace_back(QString::fromUtf8(utf8.data(), utf8.size())); }
+    void text_cell(int, std::string_view utf8) override {
+        row_.emplace_back(QString::fromUtf8(utf8.data(), utf8.size()));
+    }
     void datetime_cell(int, DateTime moment) override { row_.emplace_back(moment); }
     void end_row() override {
         records.emplace_back(names_, std::exchange(row_, {}));

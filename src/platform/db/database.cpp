@@ -78,7 +78,9 @@ bool is_query(const Sql& statement) {
     return !tokens.empty() && tokens[0].is_any({u"select", u"with"});
 }
 
-std::filesystem::path native_path(const QString& file) { return file.toStdU16String(); }
+std::filesystem::path native_path(const QString& file) {
+    return file.toStdU16String();
+}
 
 } // namespace
 
@@ -239,12 +241,22 @@ void Database::close() {
     state_->connection.reset();
 }
 
-bool Database::is_open() const { return state_->connection != nullptr; }
-bool Database::is_standalone() const { return !state_->address.file.isEmpty(); }
-const DatabaseAddress& Database::address() const { return state_->address; }
+bool Database::is_open() const {
+    return state_->connection != nullptr;
+}
+bool Database::is_standalone() const {
+    return !state_->address.file.isEmpty();
+}
+const DatabaseAddress& Database::address() const {
+    return state_->address;
+}
 
-int Database::execute(const Sql& statement) { return state_->run(statement); }
-void Database::stream(const Sql& select, RowSink& sink) { state_->run(select, {.sink = &sink}); }
+int Database::execute(const Sql& statement) {
+    return state_->run(statement);
+}
+void Database::stream(const Sql& select, RowSink& sink) {
+    state_->run(select, {.sink = &sink});
+}
 
 std::vector<Record> Database::rows(const Sql& select) {
     db::RecordSink sink;
@@ -270,7 +282,9 @@ QStringList Database::texts(const Sql& select) {
     return column;
 }
 
-bool Database::exists(const Sql& select) { return value("select exists ({})"_sql(select)).flag(); }
+bool Database::exists(const Sql& select) {
+    return value("select exists ({})"_sql(select)).flag();
+}
 
 std::vector<ResultColumn> Database::describe(const Sql& statement) {
     return state_->attempt([&](db::Connection& engine) { return engine.describe(statement); });
@@ -305,11 +319,19 @@ int Database::put_bytes(const QString& table, const QString& column, const QByte
     return state_->run("update {} set {} = ? where {}"_sql(Sql::table(table), target, null, where), {.bytes = &bytes});
 }
 
-DateTime Database::now() { return value("select now()"_sql).datetime().value(); }
+DateTime Database::now() {
+    return value("select now()"_sql).datetime().value();
+}
 
-void Database::transaction(const std::function<void()>& work) { state_->transact(work, false); }
-void Database::transaction_with_new_keys(const std::function<void()>& work) { state_->transact(work, true); }
-bool Database::in_transaction() const { return state_->transaction.has_value(); }
+void Database::transaction(const std::function<void()>& work) {
+    state_->transact(work, false);
+}
+void Database::transaction_with_new_keys(const std::function<void()>& work) {
+    state_->transact(work, true);
+}
+bool Database::in_transaction() const {
+    return state_->transaction.has_value();
+}
 
 void Database::on_commit(std::function<void()> action) {
     if (in_transaction())
@@ -328,8 +350,12 @@ void Database::read_only(const std::function<void()>& work) {
     work();
 }
 
-void Database::begin() { state_->begin(); }
-void Database::rollback() { state_->rollback(); }
+void Database::begin() {
+    state_->begin();
+}
+void Database::rollback() {
+    state_->rollback();
+}
 
 void Database::commit() {
     try {
@@ -361,8 +387,9 @@ void Database::backup_to(const QString& file) {
     std::error_code error;
     std::filesystem::rename(native_path(partial), native_path(file), error);
     if (error)
-        throw DatabaseError(Cause::connection,
-                            QString("无法写入备份文件 %1：%2").arg(file, QString::fromLocal8Bit(error.message().c_str())));
+        throw DatabaseError(
+            Cause::connection,
+            QString("无法写入备份文件 %1：%2").arg(file, QString::fromLocal8Bit(error.message().c_str())));
 }
 
 void Database::check_backup(const QString& file) {
@@ -381,5 +408,9 @@ void Database::restore_from(const QString& file) {
     live.copy_from(backup);
 }
 
-int Database::statements_run() const { return state_->statements_run; }
-void Database::fail_statement(int n) { state_->statements_until_fault = n; }
+int Database::statements_run() const {
+    return state_->statements_run;
+}
+void Database::fail_statement(int n) {
+    state_->statements_until_fault = n;
+}

@@ -208,8 +208,10 @@ private:
     }
 
     // Triggers fire in the order of their names, so each name starts with `rank`.
-    void add_trigger(int rank, const QString& name, const QString& event, const QString& condition, const QString& body) {
-        add(QString("create function %1() returns trigger language plpgsql as $rule$\nbegin\n%2    return new;\nend $rule$")
+    void add_trigger(int rank, const QString& name, const QString& event, const QString& condition,
+                     const QString& body) {
+        add(QString(
+                "create function %1() returns trigger language plpgsql as $rule$\nbegin\n%2    return new;\nend $rule$")
                 .arg(name, body));
         add(QString("create trigger r%1_%2 %3 for each row%4 execute function %2()")
                 .arg(QString::number(rank).rightJustified(4, '0'), name, event,
@@ -228,7 +230,8 @@ private:
                                                            : sql(column.default_value));
         }
         if (!missing.isEmpty())
-            add_trigger(0, table.name + "_defaults", "before insert or update on " + table.name, missing.join(" or "), body);
+            add_trigger(0, table.name + "_defaults", "before insert or update on " + table.name, missing.join(" or "),
+                        body);
     }
 
     void add_rule(int rank, const SchemaRule& rule) {
@@ -267,13 +270,18 @@ private:
         for (const SchemaTable& table : schema.tables())
             for (const SchemaColumn& column : table.columns)
                 if (column.generated)
-                    add(QString("select setval(%1, max(%2)) from %3").arg(sequence_of(table, column), column.name, table.name));
+                    add(QString("select setval(%1, max(%2)) from %3")
+                            .arg(sequence_of(table, column), column.name, table.name));
     }
 };
 
 } // namespace
 
-QString sqlite_script(const Schema& schema) { return SqliteWriter(schema).write(); }
-QString postgresql_script(const Schema& schema) { return PostgresqlWriter(schema).write(); }
+QString sqlite_script(const Schema& schema) {
+    return SqliteWriter(schema).write();
+}
+QString postgresql_script(const Schema& schema) {
+    return PostgresqlWriter(schema).write();
+}
 
 } // namespace db

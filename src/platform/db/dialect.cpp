@@ -62,9 +62,9 @@ QString filled(QStringView pattern, const QStringList& arguments) {
 
 // The words that a sign or a bracket may follow without their being an operand or a function.
 bool is_keyword(const Token& token) {
-    return token.is_any({u"select", u"distinct", u"all",    u"from", u"join",   u"on",        u"where", u"and",
-                         u"or",     u"not",      u"when",   u"then", u"else",   u"by",        u"having", u"set",
-                         u"values", u"in",       u"exists", u"like", u"between", u"returning", u"is",    u"as",
+    return token.is_any({u"select", u"distinct", u"all",    u"from",   u"join",     u"on",        u"where",  u"and",
+                         u"or",     u"not",      u"when",   u"then",   u"else",     u"by",        u"having", u"set",
+                         u"values", u"in",       u"exists", u"like",   u"between",  u"returning", u"is",     u"as",
                          u"limit",  u"offset",   u"union",  u"except", u"intersect"});
 }
 
@@ -152,7 +152,9 @@ private:
         }
         const Tokens whole = tokens_.subspan(start, at_ - start);
         if (dialect_ == Dialect::stored_sqlite && at_ > first_end && std::ranges::any_of(whole, names_fraction) &&
-            std::ranges::none_of(whole, [](const Token& token) { return token.is_any({u"*", u"/"}); }))
+            std::ranges::none_of(whole, [](const Token& token) {
+                return token.is_any({u"*", u"/"});
+            }))
             return "round(" + text + ", 6)";
         return text;
     }
@@ -260,7 +262,11 @@ private:
 
 } // namespace
 
-QString translate(Tokens portable, Dialect dialect) { return Translator(portable, dialect).run(); }
-QString translate(const QString& portable, Dialect dialect) { return translate(scan(portable), dialect); }
+QString translate(Tokens portable, Dialect dialect) {
+    return Translator(portable, dialect).run();
+}
+QString translate(const QString& portable, Dialect dialect) {
+    return translate(scan(portable), dialect);
+}
 
 } // namespace db

@@ -131,14 +131,23 @@ public:
         const QByteArray name = address.name.toUtf8();
         const QByteArray user = address.user.toUtf8();
         // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk.
-        const char* const keys[] = {"host", "port", "dbname", "user", "client_encoding", "fallback_application_name",
-                                    "connect_timeout", "keepalives_idle", "keepalives_interval", "tcp_user_timeout",
+        const char* const keys[] = {"host",
+                                    "port",
+                                    "dbname",
+                                    "user",
+                                    "client_encoding",
+                                    "fallback_application_name",
+                                    "connect_timeout",
+                                    "keepalives_idle",
+                                    "keepalives_interval",
+                                    "tcp_user_timeout",
                                     nullptr};
         const char* const values[] = {host, port, name, user, "UTF8", "cyhopl", "10", "15", "5", "30000", nullptr};
         handle_.reset(PQconnectdbParams(keys, values, 0));
         if (is_lost())
             throw DatabaseError(Cause::connection, "无法连接数据库服务器：" + connection_message());
-        PQsetNoticeProcessor(handle_.get(), [](void*, const char*) {}, nullptr);
+        PQsetNoticeProcessor(
+            handle_.get(), [](void*, const char*) {}, nullptr);
         // Serialisable checks hold only if every writer takes part, lone statements included.
         run_script("set default_transaction_isolation = serializable; set datestyle = iso; set bytea_output = hex;"
                    "set standard_conforming_strings = on; set lock_timeout = '10s'; set jit = off");
@@ -159,7 +168,8 @@ public:
         const Result result = checked(PQdescribePrepared(handle_.get(), prepare(known, values, false)));
         std::vector<ResultColumn> columns;
         for (int i = 0; i < PQnfields(result.get()); ++i)
-            columns.push_back({QString::fromUtf8(PQfname(result.get(), i)).toLower(), type_of(PQftype(result.get(), i))});
+            columns.push_back(
+                {QString::fromUtf8(PQfname(result.get(), i)).toLower(), type_of(PQftype(result.get(), i))});
         return columns;
     }
 
@@ -190,8 +200,9 @@ public:
     void rollback() noexcept override { PQclear(PQexec(handle_.get(), "rollback")); }
 
     QStringList table_names() override {
-        const Result result = checked(PQexec(handle_.get(), "select relname from pg_class where relkind in ('r', 'v', 'p')"
-                                                            " and relnamespace = to_regnamespace(quote_ident(current_schema()))"));
+        const Result result =
+            checked(PQexec(handle_.get(), "select relname from pg_class where relkind in ('r', 'v', 'p')"
+                                          " and relnamespace = to_regnamespace(quote_ident(current_schema()))"));
         QStringList names;
         for (int row = 0; row < PQntuples(result.get()); ++row)
             names << QString::fromUtf8(PQgetvalue(result.get(), row, 0));

@@ -129,7 +129,8 @@ QString comment_above(Tokens statement) {
     QString comment;
     for (std::size_t i = 0; statement[i].kind == Token::Kind::comment; ++i) {
         add_comment(comment, statement[i]);
-        if (!statement[i].starts_line || QStringView(statement[i].text.end(), statement[i + 1].text.begin()).count(u'\n') > 1)
+        if (!statement[i].starts_line ||
+            QStringView(statement[i].text.end(), statement[i + 1].text.begin()).count(u'\n') > 1)
             comment.clear();
     }
     return comment;
@@ -386,12 +387,24 @@ Schema::Schema(const QStringList& sources) {
     contents_ = std::move(contents);
 }
 
-const std::vector<SchemaTable>& Schema::tables() const { return contents_->tables; }
-const SchemaTable* Schema::table(QStringView name) const { return contents_->table_by_name.value(name); }
-bool Schema::has_view(QStringView name) const { return contents_->views.contains(name.toString()); }
-bool Schema::has_view_column(QStringView name) const { return contents_->view_columns.contains(name.toString()); }
-const QStringList& Schema::view_statements() const { return contents_->view_statements; }
-const QStringList& Schema::insert_statements() const { return contents_->insert_statements; }
+const std::vector<SchemaTable>& Schema::tables() const {
+    return contents_->tables;
+}
+const SchemaTable* Schema::table(QStringView name) const {
+    return contents_->table_by_name.value(name);
+}
+bool Schema::has_view(QStringView name) const {
+    return contents_->views.contains(name.toString());
+}
+bool Schema::has_view_column(QStringView name) const {
+    return contents_->view_columns.contains(name.toString());
+}
+const QStringList& Schema::view_statements() const {
+    return contents_->view_statements;
+}
+const QStringList& Schema::insert_statements() const {
+    return contents_->insert_statements;
+}
 
 const SchemaColumn* Schema::column(QStringView name, const QStringList& preferred) const {
     for (const QString& table_name : preferred)

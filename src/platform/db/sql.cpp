@@ -11,8 +11,12 @@ namespace {
 
 constexpr char always[] = "1 = 1";
 
-bool joins_selects(const Token& token) { return token.is_any({u"union", u"intersect", u"except"}); }
-bool limits_rows(const Token& token) { return token.is_any({u"limit", u"offset"}); }
+bool joins_selects(const Token& token) {
+    return token.is_any({u"union", u"intersect", u"except"});
+}
+bool limits_rows(const Token& token) {
+    return token.is_any({u"limit", u"offset"});
+}
 
 bool ends_where(const Token& token) {
     return token.is_any({u"group", u"having", u"window", u"order"}) || limits_rows(token) || joins_selects(token);
@@ -71,7 +75,9 @@ private:
     std::vector<Token> tokens_;
 };
 
-Sql bracketed(const Sql& inner) { return fill_literal("({})", {inner}); }
+Sql bracketed(const Sql& inner) {
+    return fill_literal("({})", {inner});
+}
 
 // Both engines fold the case of ASCII letters only.
 QString folded(QString text) {
@@ -155,7 +161,9 @@ Sql operator||(const Sql& a, const Sql& b) {
     return a.empty() || b.empty() ? a + b : bracketed(bracketed(a) + "or"_sql + bracketed(b));
 }
 
-Sql operator!(const Sql& condition) { return "not"_sql + bracketed(condition); }
+Sql operator!(const Sql& condition) {
+    return "not"_sql + bracketed(condition);
+}
 
 Sql Sql::narrowed(const Sql& condition) const {
     if (condition.empty())

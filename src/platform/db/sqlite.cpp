@@ -60,8 +60,12 @@ QString violated_index(const QString& message) {
 
 } // namespace
 
-void SqliteConnection::Closer::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
-void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteConnection::Closer::operator()(sqlite3* handle) const {
+    sqlite3_close_v2(handle);
+}
+void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqliteConnection::SqliteConnection(const QString& file, Mode mode) {
     const int access = mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -133,8 +137,9 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int place, const Value& val
     } else if (value.type() == Type::number) {
         const Decimal number = value.number();
         const double nearest = number.to_double();
-        result = number.is_whole() && std::abs(nearest) < 9e18 ? sqlite3_bind_int64(statement, place, number.to_integer())
-                                                               : sqlite3_bind_double(statement, place, nearest);
+        result = number.is_whole() && std::abs(nearest) < 9e18
+                     ? sqlite3_bind_int64(statement, place, number.to_integer())
+                     : sqlite3_bind_double(statement, place, nearest);
     } else {
         const QByteArray text = (value.type() == Type::text ? value.text() : value.datetime()->text()).toUtf8();
         result = sqlite3_bind_text(statement, place, text.constData(), text.size(), SQLITE_TRANSIENT);
@@ -187,8 +192,8 @@ int SqliteConnection::run(const Sql& sql, const RunOptions& options) {
     int place = 0;
     for (const Value& value : sql.values())
         bind(statement, ++place, value);
-    if (options.bytes &&
-        sqlite3_bind_blob64(statement, 1, options.bytes->constData(), options.bytes->size(), SQLITE_STATIC) != SQLITE_OK)
+    if (options.bytes && sqlite3_bind_blob64(statement, 1, options.bytes->constData(), options.bytes->size(),
+                                             SQLITE_STATIC) != SQLITE_OK)
         throw last_error();
     deliver(statement, options);
     return writes ? sqlite3_changes(handle_.get()) : 0;
@@ -210,7 +215,9 @@ void SqliteConnection::run_apart(const Sql& statement, RowSink& sink) {
 }
 
 // Taking the write lock at once makes every transaction serial.
-void SqliteConnection::begin() { run_script("begin immediate; savepoint work"); }
+void SqliteConnection::begin() {
+    run_script("begin immediate; savepoint work");
+}
 
 void SqliteConnection::commit() {
     run_script("commit");
@@ -240,7 +247,9 @@ QStringList SqliteConnection::table_names() {
     return names;
 }
 
-QString SqliteConnection::installation_script() const { return sqlite_script(Schema::instance()); }
+QString SqliteConnection::installation_script() const {
+    return sqlite_script(Schema::instance());
+}
 
 void SqliteConnection::copy_from(SqliteConnection& source) {
     prepared_.clear();

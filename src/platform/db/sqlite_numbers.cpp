@@ -45,7 +45,9 @@ bool is_small_integer(sqlite3_value* value) {
     return sqlite3_value_numeric_type(value) == SQLITE_INTEGER && std::abs(sqlite3_value_double(value)) < 4e18;
 }
 
-bool is_null(sqlite3_value* value) { return sqlite3_value_type(value) == SQLITE_NULL; }
+bool is_null(sqlite3_value* value) {
+    return sqlite3_value_type(value) == SQLITE_NULL;
+}
 
 template <int sign>
 void add_function(sqlite3_context* context, int, sqlite3_value** arguments) {

@@ -5,9 +5,15 @@
 namespace db {
 namespace {
 
-bool is_digit(char16_t c) { return c >= '0' && c <= '9'; }
-bool starts_word(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c > 127; }
-bool continues_word(char16_t c) { return starts_word(c) || is_digit(c); }
+bool is_digit(char16_t c) {
+    return c >= '0' && c <= '9';
+}
+bool starts_word(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c > 127;
+}
+bool continues_word(char16_t c) {
+    return starts_word(c) || is_digit(c);
+}
 
 // Reads one token after another.
 class Scanner {
@@ -139,6 +145,8 @@ QString spelled(Tokens tokens) {
     return text;
 }
 
-QString string_literal(QString text) { return '\'' + text.replace('\'', "''") + '\''; }
+QString string_literal(QString text) {
+    return '\'' + text.replace('\'', "''") + '\'';
+}
 
 } // namespace db

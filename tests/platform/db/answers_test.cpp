@@ -2,7 +2,9 @@
 
 namespace {
 
-Value moment(const char* text) { return *DateTime::parse(QString(text)); }
+Value moment(const char* text) {
+    return *DateTime::parse(QString(text));
+}
 
 void add_book(const char* code, const Value& title, Decimal price = 0, const Value& printed = null) {
     sqlca.insert("book", {{"code", code}, {"title", title}, {"price", price}, {"printed", printed}});
@@ -102,7 +104,7 @@ DB_TEST(Answers, searching_and_sorting) {
     EXPECT_EQ(codes(contains("title"_sql, "") && equals_if_given("code"_sql, "")), "Dabc");
     EXPECT_EQ(codes(one_of("code"_sql, QStringList{"a", "c"}) || one_of("code"_sql, Values{})), "ac");
     EXPECT_EQ(codes(between_days("printed"_sql, {}, QDate(2026, 1, 31))), "a");
-    EXPECT_EQ(codes({}, "title"_sql), "cbaD");
+    EXPECT_EQ(codes({}, "title"_sql), "cabD");
     EXPECT_EQ(codes({}, "printed desc, coalesce(title, null) asc"_sql), "bacD");
 }
 

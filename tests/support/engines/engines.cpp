@@ -16,7 +16,9 @@ DatabaseAddress on_server(const QString& name) {
             .user = qEnvironmentVariable("PGUSER")};
 }
 
-void administer(Database& server, const QString& command) { server.execute(Sql::from_source(command)); }
+void administer(Database& server, const QString& command) {
+    server.execute(Sql::from_source(command));
+}
 
 // Installing takes far longer than cloning, so each schema is installed once on a server, by whoever needs it first.
 QString installed_template(Database& server) {
@@ -67,7 +69,9 @@ Database& DatabaseTest::other_desk() {
     return other_desk_;
 }
 
-DatabaseAddress DatabaseTest::empty_database() { return new_database(false); }
+DatabaseAddress DatabaseTest::empty_database() {
+    return new_database(false);
+}
 
 DatabaseAddress DatabaseTest::new_database(bool installed) {
     const QString name = "test_" + QUuid::createUuid().toString(QUuid::Id128);
@@ -76,7 +80,8 @@ DatabaseAddress DatabaseTest::new_database(bool installed) {
 
     Database server;
     server.open_bare(on_server("postgres"));
-    administer(server, "create database " + name + " template " + (installed ? installed_template(server) : "template0"));
+    administer(server,
+               "create database " + name + " template " + (installed ? installed_template(server) : "template0"));
     server_databases_ << name;
     return on_server(name);
 }
