@@ -2,10 +2,8 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QPrinter;
-class QWidget;
 
 // Everything that stops to ask the operator goes through here. None of it may be called inside a transaction.
 
@@ -49,14 +47,5 @@ inline Outside outside;
 void set_status(const QString& text);
 void on_status(std::function<void(const QString&)> display);
 
-// The hourglass, and a bar once the work has taken a noticeable time. It takes no input, so it may span a transaction.
-class Progress {
-public:
-    explicit Progress(const QString& text, int steps = 0);
-    ~Progress();
-    void step();
-
-private:
-    struct State;
-    std::unique_ptr<State> state_;
-};
+// Throws Error inside a transaction, where waiting for the operator would hold up every other desk.
+void require_no_transaction(const QString& what);

@@ -18,6 +18,8 @@ struct WindowTraits {
     bool modal = false;
     // It carries the sheet menu.
     bool menu = false;
+    // It is the frame itself, and so no sheet.
+    bool frame = false;
     // What a dialog would like; its layout may need more, and the screen may allow less.
     QSize size;
 };
@@ -41,6 +43,7 @@ public:
     // Returns whether it ran to its end.
     bool trigger(const QString& event);
     void post(const QString& event);
+    void post(const char* event) { post(QString(event)); }
     void post(std::function<void()> action) { ::post(this, std::move(action)); }
 
     // Closes without the close query, and gives the opener `result`. Any other way of closing gives it null.
@@ -70,7 +73,8 @@ private:
     bool closed_ = false;
 };
 
-// Opens the window of that class, or brings it to the front: there is one of each. A modal window's result is returned
+// Opens the window of that class, or brings it to the front: there is one of each, and a sheet that is
+// given a parameter is closed and opened afresh. A modal window's result is returned
 // once it has closed. `parameter` must be of the class's own `Parameter` type.
 Value open_window(const QString& name, std::any parameter = {});
 // The open window of that class, if any.
@@ -80,6 +84,9 @@ std::vector<Window*> open_windows();
 bool close_sheets();
 QStringList window_classes();
 bool has_window_class(const QString& name);
+
+// Moves a window to the middle of the screen, where those that stand alone open by themselves.
+void f_center(QWidget* window);
 
 // The frame takes in the windows that are not modal; without one they stand alone.
 void set_sheet_host(std::function<void(Window*)> take_in);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/views/datawindow.h"
+
+// Retrieves with `condition` added to the store's own SELECT for this once; returns how many rows came.
+inline int f_setwhere(DataStore& store, const Sql& condition) {
+    return store.retrieve_where(condition);
+}
+inline constexpr auto& gf_setwhere = f_setwhere;
+
+// Refuses, with the cursor on the field, unless it is filled.
+void require_filled(DataWindow& view, const QString& column, const QString& refusal, DataRow row = {});
+// Refuses at the first required column that a changed row leaves empty.
+void f_check_required(DataWindow& view);
+// Refuses at the first two rows that hold the same in `column`.
+void gf_check_mult(const DataStore& store, const QString& column);
+
+// Protects, or frees, every column.
+inline void f_setdwprotect(DataWindow& view, bool protect) {
+    view.set_read_only(protect);
+}
+// The last and the first column that Tab reaches; empty where none can be edited.
+std::pair<QString, QString> f_getmaxmincolname(const DataStore& store);

@@ -1,0 +1,32 @@
+#include "functions/rights.h"
+
+#include "database/codes.h"
+#include "platform/db/database.h"
+
+bool is_super_user() {
+    return gs_czybm == super_user_code;
+}
+
+bool f_setpower(const QString& right, const QString& operator_code) {
+    return is_super_user() || sqlca.exists(R"(
+        select 1 from tb_gy_power
+        where fds_mkid = ? and fdb_power = 1
+          and fds_czybm = coalesce((select nullif(fds_gzzbm, '') from tb_gy_czyb where fds_czybm = ?), ?)
+    )"_sql(right, operator_code, operator_code));
+}
+
+bool has_right(const QString& right) {
+    return right.isEmpty() || f_setpower(right, gs_czybm);
+}
+
+void require_right(const QString& right, const QString& refusal) {
+    require(has_right(right), refusal);
+}
+
+Sql gs_sqxm(const Sql& column) {
+    return "{} in (select granted.fds_xmbm from tb_gy_xmsqb granted where granted.fds_czybm = ?)"_sql(column, gs_czybm);
+}
+
+Sql visible_projects(const Sql& column) {
+    return is_super_user() ? Sql() : gs_sqxm(column);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "functions/globals.h"
+#include "platform/db/sql.h"
+
+// The super user passes every right check.
+bool is_super_user();
+
+// Whether `operator_code`, or his work group if he has one, holds a module's right ("0205") or one of its functions'
+// ("020501"). Nothing is cached, so a change takes effect at the next check.
+bool f_setpower(const QString& right, const QString& operator_code);
+// The same for the logged-in operator: the one answer for menus, panel, toolbars and buttons. Everyone holds "".
+bool has_right(const QString& right);
+inline const QString no_right_text = "你没有此项操作权限，请与系统管理员联系！";
+// Throws Refusal without it.
+void require_right(const QString& right, const QString& refusal = no_right_text);
+
+// The project in `column` is one of those granted to the logged-in operator. Grants bind the super user too.
+Sql gs_sqxm(const Sql& column);
+// The same, but no condition for the super user.
+Sql visible_projects(const Sql& column);

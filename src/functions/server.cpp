@@ -1,0 +1,75 @@
+#include "functions/server.h"
+
+#include "functions/globals.h"
+#include "platform/core/text.h"
+#include "platform/datawindow/functions.h"
+
+namespace {
+
+const bool registered = register_function("f_getsysdate", [](const Values&) { return Value(f_getsysdate()); });
+
+} // namespace
+
+DateTime get_datetime() {
+    return sqlca.now();
+}
+
+QDate f_getsysdate() {
+    return get_datetime().date();
+}
+
+Value f_dateadd(const Value& moment, int days) {
+    const auto from = moment.datetime();
+    return from ? Value(DateTime(from->date().addDays(days), from->time())) : null;
+}
+
+void begin_trans() {
+    sqlca.begin();
+}
+
+void commit_trans() {
+    sqlca.commit();
+}
+
+void rollback_trans() {
+    sqlca.rollback();
+}
+
+QString next_code(const QString& table, const QString& column, const QString& prefix, int digits, int first) {
+    const Sql key = Sql::column(table + '.' + column);
+    const QString last = prefix + QString(digits, '9');
+    // Newest first along the key's index; only a code that does not end in digits makes this read a second row.
+    QString below = last + '~';
+    qint64 serial = first;
+    while (true) {
+        const QString highest =
+            sqlca
+                .value("select {} from {} where {} >= ? and {} < ? and length({}) = ? order by {} desc limit 1"_sql(
+                    key, Sql::table(table), key, prefix + QString(digits, '0'), key, below, key, last.size(), key))
+                .text();
+        if (highest.isEmpty())
+            break;
+        if (const QString tail = highest.right(digits); is_digits(tail)) {
+            serial = tail.toLongLong() + 1;
+            break;
+        }
+        below = highest;
+    }
+    const QString code = prefix + zero_padded(serial, digits);
+    require(code.size() == last.size(), "编码已经用到 " + last + "，不能再增加！");
+    return code;
+}
+
+QString f_getqhb(const QString& kind) {
+    const Value serial =
+        sqlca.value("update tb_gy_qhb set fdn_lsh = fdn_lsh + 1 where fds_lx = ? returning fdn_lsh"_sql(kind));
+    if (serial.is_null())
+        throw Error("there is no serial counter of kind " + kind);
+    const qint64 number = serial.number().to_integer();
+    return kind == "A" ? zero_padded(number, 8) : kind + zero_padded(number, 9);
+}
+
+Value site_parameter(const QString& column) {
+    return sqlca.value(
+        "select {} from tb_gy_xtcsb where fds_ywdbm = ?"_sql(Sql::column("tb_gy_xtcsb." + column), gs_ywdbm));
+}

@@ -1,0 +1,63 @@
+#include "functions/transact.h"
+
+#include "functions/globals.h"
+#include "functions/server.h"
+
+namespace {
+
+// The failure text of the innermost step that the database refused.
+QString failed_step;
+
+void step(const QString& failure, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const DatabaseError&) {
+        if (failed_step.isEmpty())
+            failed_step = failure;
+        throw;
+    }
+}
+
+} // namespace
+
+void transact(const QString& failure, const std::function<void()>& work) {
+    if (sqlca.in_transaction())
+        return step(failure, work);
+    try {
+        failed_step.clear();
+        sqlca.transaction([&] {
+            failed_step.clear();
+            work();
+        });
+    } catch (const DatabaseError& error) {
+        throw Refusal(failed_step.isEmpty() ? failure : failed_step, error.text());
+    }
+}
+
+void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_and_failures) {
+    transact(stores_and_failures.begin()->second, [&] {
+        for (const auto& [store, failure] : stores_and_failures)
+            transact(failure, [store] { store->save(); });
+    });
+}
+
+void retire(DataStore& store, DataRow row, const QString& failure) {
+    if (!row.is_new()) {
+        const Definition& definition = store.definition();
+        Sql same_row;
+        for (const QString& key : definition.key)
+            same_row = same_row && "{} = ?"_sql(Sql::column(key), row.original(key));
+        transact(failure, [&] { require(sqlca.update(definition.update, {{"fdb_scbs", 1}}, same_row) == 1, failure); });
+    }
+    store.discard_row(row);
+}
+
+void stamp(DataStore& store, DataRow row) {
+    if (row.status() == Status::unchanged)
+        return;
+    const auto [who, when] = row.is_new() ? std::pair{"fds_cjczy", "fdd_cjsj"} : std::pair{"fds_xgczy", "fdd_xgsj"};
+    if (store.has_column(who))
+        row.set(who, gs_czybm);
+    if (store.has_column(when))
+        row.set(when, get_datetime());
+}

@@ -1,0 +1,102 @@
+#include "platform/runtime/actions.h"
+
+#include "platform/db/database.h"
+#include "platform/runtime/messages.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QThread>
+
+namespace {
+
+std::function<void(const Failure&)> error_handler;
+// The event-loop level at which each running action began, innermost last.
+std::vector<int> running;
+int posted = 0;
+
+int loop_level() {
+    return QThread::currentThread()->loopLevel();
+}
+
+// A database that says no, or is not there, is not a fault of the program.
+bool is_for_the_operator(const DatabaseError& error) {
+    using enum DatabaseError::Cause;
+    return error.cause == rule || error.cause == conflict || error.cause == connection;
+}
+
+void report(const Failure& failure) {
+    static bool reporting = false;
+    if (error_handler && !reporting) {
+        reporting = true;
+        const auto done = qScopeGuard([] { reporting = false; });
+        try {
+            return error_handler(failure);
+        } catch (const std::exception&) {
+            // The handler failed in its turn; the plain box below still tells the first fault.
+        }
+    }
+    warning("程序运行出错，本次操作没有完成。", failure.text);
+}
+
+} // namespace
+
+bool guarded(const QString& window, const QString& event, const std::function<void()>& action) {
+    // Inside a transaction the failure belongs to whoever opened it: he rolls back, or tries again.
+    if (sqlca.in_transaction()) {
+        action();
+        return true;
+    }
+    running.push_back(loop_level());
+    const auto ended = qScopeGuard([] { running.pop_back(); });
+
+    std::optional<Refusal> refusal;
+    QString fault;
+    try {
+        action();
+        return true;
+    } catch (const Refusal& refused) {
+        refusal = refused;
+    } catch (const DatabaseError& error) {
+        if (is_for_the_operator(error))
+            refusal = Refusal(error.text());
+        fault = error.text();
+    } catch (const std::exception& error) {
+        fault = QString::fromUtf8(error.what());
+    }
+
+    if (sqlca.in_transaction()) {
+        try {
+            sqlca.rollback();
+        } catch (const DatabaseError&) {
+            // The connection is gone, and the transaction with it.
+        }
+    }
+    if (!refusal)
+        report({fault, window, event});
+    else if (!refusal->text().isEmpty())
+        warning(refusal->text(), refusal->detail);
+    return false;
+}
+
+bool guarded(const std::function<void()>& action) {
+    return guarded({}, {}, action);
+}
+
+void post(QObject* owner, std::function<void()> action) {
+    ++posted;
+    auto run = [owner = QPointer<QObject>(owner), action = std::move(action)] {
+        --posted;
+        if (owner)
+            guarded(owner->objectName(), {}, action);
+    };
+    QMetaObject::invokeMethod(qApp, std::move(run), Qt::QueuedConnection);
+}
+
+void set_error_handler(std::function<void(const Failure&)> handler) {
+    error_handler = std::move(handler);
+}
+
+bool is_idle() {
+    return posted == 0 && (running.empty() || running.back() < loop_level());
+}

@@ -1,0 +1,79 @@
+#include "platform/runtime/help.h"
+
+#include "platform/runtime/layout.h"
+#include "platform/runtime/window.h"
+#include "platform/runtime/workpath.h"
+
+#include <QDirIterator>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+namespace {
+
+// By topic; module numbers sort as the menus stand.
+std::map<QString, QString> help_pages() {
+    std::map<QString, QString> pages;
+    for (const QString& root : {QString(":/"), work_file("help")}) {
+        for (QDirIterator files(root, {"*.md"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile file(files.next());
+            if (files.fileInfo().dir().dirName() == "help" && file.open(QFile::ReadOnly))
+                pages[files.fileInfo().completeBaseName()] = QString::fromUtf8(file.readAll());
+        }
+    }
+    return pages;
+}
+
+struct HelpRequest {
+    QStringList topics;
+    QString keyword;
+};
+
+// The help: its contents on the left, a page on the right.
+class w_help final : public Window {
+public:
+    using Parameter = HelpRequest;
+
+    explicit w_help(const HelpRequest& request) : Window({.title = "系统帮助", .modal = true, .size = {920, 620}}) {
+        Split{{contents, 1}, {page, 3}}.fill(this, 8);
+        page->document()->setDocumentMargin(16);
+        page->setOpenLinks(false);
+
+        QStringList topics;
+        for (const auto& [topic, text] : help_pages()) {
+            topics << topic;
+            texts << text;
+            contents->addItem(text.section('\n', 0, 0).remove('#').trimmed());
+        }
+        when(contents, &QListWidget::currentRowChanged,
+             [this] { page->setMarkdown(texts.value(contents->currentRow())); });
+        const auto known = std::ranges::find_if(request.topics, [&](const QString& t) { return topics.contains(t); });
+        contents->setCurrentRow(known == request.topics.end() ? 0 : int(topics.indexOf(*known)));
+        post([this, keyword = request.keyword] { go_to(keyword); });
+    }
+
+private:
+    void ue_help() override {}
+
+    void go_to(const QString& heading) {
+        for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() > 0 && block.text() == heading) {
+                page->moveCursor(QTextCursor::End);
+                page->setTextCursor(QTextCursor(block));
+                return;
+            }
+        }
+    }
+
+    QListWidget* contents = named("lb_contents", new QListWidget);
+    QTextBrowser* page = named("mle_page", new QTextBrowser);
+    QStringList texts;
+};
+
+REGISTER_WINDOW(w_help);
+
+} // namespace
+
+void show_help(const QStringList& topics, const QString& keyword) {
+    open_window("w_help", HelpRequest{topics, keyword});
+}

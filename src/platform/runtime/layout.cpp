@@ -1,0 +1,116 @@
+#include "platform/runtime/layout.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int gap = 6;
+
+} // namespace
+
+LayoutItem::LayoutItem(const QString& label) {
+    auto* text = new QLabel(label);
+    text->setTextFormat(Qt::PlainText);
+    widget_ = text;
+}
+
+QWidget* LayoutItem::widget() const {
+    if (widget_)
+        return widget_;
+    auto* holder = new QWidget;
+    fill(holder);
+    return holder;
+}
+
+void LayoutItem::fill(QWidget* parent, int margin) const {
+    QLayout* layout = layout_ ? layout_ : Column{*this}.layout_;
+    layout->setContentsMargins(margin, margin, margin, margin);
+    parent->setLayout(layout);
+}
+
+void LayoutItem::add_to(QBoxLayout* box) const {
+    if (widget_)
+        box->addWidget(widget_, share_);
+    else if (layout_)
+        box->addLayout(layout_, share_);
+    else if (share_ > 0)
+        box->addStretch(share_);
+}
+
+void LayoutItem::make_box(bool across, std::initializer_list<LayoutItem> items) {
+    auto* box = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    box->setSpacing(gap);
+    for (const LayoutItem& item : items)
+        item.add_to(box);
+    layout_ = box;
+}
+
+Table::Table(std::initializer_list<std::initializer_list<LayoutItem>> rows) {
+    auto* grid = new QGridLayout;
+    grid->setSpacing(gap + 2);
+    int row = 0;
+    for (const auto& items : rows) {
+        int column = 0;
+        for (const LayoutItem& item : items) {
+            // The last of a short row takes the rest of it.
+            const int span = &item == std::prev(items.end()) && column + 1 < grid->columnCount() ? -1 : 1;
+            if (item.widget_)
+                grid->addWidget(item.widget_, row, column, 1, span);
+            else if (item.layout_)
+                grid->addLayout(item.layout_, row, column, 1, span);
+            if (item.share_ > 0)
+                grid->setColumnStretch(column, item.share_);
+            ++column;
+        }
+        ++row;
+    }
+    layout_ = grid;
+}
+
+Group::Group(const QString& title, const LayoutItem& content) {
+    widget_ = new QGroupBox(title);
+    content.fill(widget_, gap);
+}
+
+Split::Split(Qt::Orientation orientation, Panes panes) {
+    auto* splitter = new QSplitter(orientation);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(gap);
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QList<int> sizes;
+    for (const auto& [pane, share] : panes) {
+        splitter->addWidget(pane.widget());
+        // Sizes far above any real one are shared out in proportion.
+        sizes << share * 10'000;
+    }
+    splitter->setSizes(sizes);
+    widget_ = splitter;
+    share_ = 1;
+}
+
+Scroll::Scroll(const LayoutItem& content) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content.widget());
+    area->widget()->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    widget_ = area;
+}
+
+Tabs::Tabs(QTabWidget* tabs, Pages pages) {
+    for (const auto& [title, content] : pages) {
+        auto* page = new QWidget;
+        content.fill(page, gap);
+        tabs->addTab(page, title);
+    }
+    widget_ = tabs;
+}
+
+Tabs::Tabs(Pages pages) : Tabs(new QTabWidget, pages) {}

@@ -1,0 +1,138 @@
+#include "platform/runtime/messages.h"
+
+#include "platform/core/error.h"
+#include "platform/db/database.h"
+#include "platform/runtime/workpath.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QUrl>
+
+namespace {
+
+std::function<void(const QString&)> status_display;
+
+QWidget* asking_window() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
+Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detail,
+                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
+    require_no_transaction(text);
+    // On the heap: the window that asks may be closed, and take its children with it, while the box is up.
+    QPointer box = new QMessageBox(icon, title, text, buttons, asking_window());
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(detail);
+    box->setDefaultButton(preset);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int pressed = box->exec();
+    QApplication::restoreOverrideCursor();
+    delete box;
+    return pressed == QMessageBox::Yes ? Answer::yes : pressed == QMessageBox::No ? Answer::no : Answer::cancel;
+}
+
+QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const QString& title, const QString& filter,
+               const QString& start) {
+    require_no_transaction(title);
+    if (outside.choose_file)
+        return outside.choose_file();
+    QFileDialog dialog(asking_window(), title, start.isEmpty() ? work_file({}) : start, filter);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    const auto follow = [&dialog](const QString& chosen) {
+        dialog.setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(chosen).captured(1).toLower());
+    };
+    follow(filter);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, follow);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QPrinter& chosen_printer() {
+    // It lives as long as the application, which Qt requires of it.
+    static QPrinter* const chosen = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        QObject::connect(qApp, &QObject::destroyed, [made] { delete made; });
+        return made;
+    }();
+    return *chosen;
+}
+
+} // namespace
+
+void require_no_transaction(const QString& what) {
+    if (sqlca.in_transaction())
+        throw Error("a dialog was opened inside a transaction: " + what);
+}
+
+void message(const QString& text, const QString& title) {
+    show_box(QMessageBox::Information, title, text, {}, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void warning(const QString& text, const QString& detail, const QString& title) {
+    show_box(QMessageBox::Warning, title, text, detail, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool confirm(const QString& question, Answer preset, const QString& title) {
+    return show_box(QMessageBox::Question, title, question, {}, QMessageBox::Yes | QMessageBox::No,
+                    preset == Answer::yes ? QMessageBox::Yes : QMessageBox::No) == Answer::yes;
+}
+
+Answer ask(const QString& question, const QString& title) {
+    return show_box(QMessageBox::Question, title, question, {},
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+QString choose_file_to_open(const QString& title, const QString& filter, const QString& start) {
+    return choose(QFileDialog::AcceptOpen, QFileDialog::ExistingFile, title, filter, start);
+}
+
+QString choose_file_to_save(const QString& title, const QString& filter, const QString& start) {
+    return choose(QFileDialog::AcceptSave, QFileDialog::AnyFile, title, filter, start);
+}
+
+QString choose_directory(const QString& title, const QString& start) {
+    return choose(QFileDialog::AcceptOpen, QFileDialog::Directory, title, {}, start);
+}
+
+void open_document(const QString& path) {
+    if (outside.open_document)
+        outside.open_document(path);
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        message("文件已保存为：\n" + QDir::toNativeSeparators(path));
+}
+
+QPrinter* printer() {
+    QPrinter& chosen = chosen_printer();
+    if (outside.print_file || QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString file = outside.print_file ? outside.print_file()
+                                                : choose_file_to_save("没有打印机，打印到文件", "PDF 文件 (*.pdf)");
+        if (file.isEmpty())
+            return nullptr;
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(file);
+    }
+    return &chosen;
+}
+
+bool set_up_printer() {
+    require_no_transaction("printer set-up");
+    return outside.print_file || QPrintDialog(&chosen_printer(), asking_window()).exec() == QDialog::Accepted;
+}
+
+void set_status(const QString& text) {
+    if (status_display)
+        status_display(text);
+}
+
+void on_status(std::function<void(const QString&)> display) {
+    status_display = std::move(display);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+// An entry of a pop-up menu; one without a text is a separator.
+struct MenuEntry {
+    QString text;
+    std::function<void()> action;
+    bool enabled = true;
+};
+
+// Pops a menu up at the pointer, or below `button`, and runs the chosen entry once the menu has closed.
+void pop_up(const std::vector<MenuEntry>& entries, QWidget* button = nullptr);

@@ -1,0 +1,235 @@
+#include "platform/runtime/window.h"
+
+#include "platform/runtime/help.h"
+#include "platform/runtime/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+std::map<QString, WindowFactory>& factories() {
+    static std::map<QString, WindowFactory> all;
+    return all;
+}
+
+// In the order they were opened.
+std::vector<Window*> windows;
+std::function<void(Window*)> sheet_host;
+
+// What stands for the window on screen: the frame's wrapper around a sheet, else the window itself.
+QWidget* outermost(Window* window) {
+    auto* wrapper = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    return wrapper ? static_cast<QWidget*>(wrapper) : window;
+}
+
+void bring_to_front(Window* window) {
+    if (auto* wrapper = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return wrapper->mdiArea()->setActiveSubWindow(wrapper);
+    window->raise();
+    window->activateWindow();
+}
+
+void show_alone(Window* window) {
+    const QSize room = window->screen()->availableSize() - QSize(16, 48);
+    window->resize(window->sizeHint().expandedTo(window->traits().size).boundedTo(room));
+    f_center(window);
+    window->show();
+    window->activateWindow();
+}
+
+} // namespace
+
+Window::Window(WindowTraits traits) : is_mkid(traits.module), traits_(std::move(traits)) {
+    setWindowTitle(traits_.title);
+    handle("ue_help", [this] { ue_help(); });
+}
+
+Window::~Window() {
+    std::erase(windows, this);
+    if (on_closed_)
+        on_closed_();
+}
+
+Window* Window::of(const QWidget* widget) {
+    for (auto* at = const_cast<QWidget*>(widget); at; at = at->parentWidget())
+        if (auto* window = dynamic_cast<Window*>(at))
+            return window;
+    return nullptr;
+}
+
+void Window::handle(const QString& event, std::function<void()> handler) {
+    handlers_[event.toLower()] = std::move(handler);
+}
+
+void Window::guard(const QString& event, std::function<void()> check) {
+    guards_[event.toLower()] = std::move(check);
+}
+
+bool Window::trigger(const QString& event) {
+    const QString name = event.toLower();
+    return guarded(class_name(), name, [&] {
+        for (const auto* steps : {&guards_, &handlers_})
+            if (const auto step = steps->find(name); step != steps->end())
+                std::function(step->second)();
+    });
+}
+
+void Window::post(const QString& event) {
+    post([this, event] { trigger(event); });
+}
+
+void Window::close_with(Value result) {
+    result_ = std::move(result);
+    mark_closed();
+    outermost(this)->close();
+}
+
+void Window::mark_closed() {
+    if (std::exchange(closed_, true))
+        return;
+    std::erase(windows, this);
+    if (on_closed_)
+        std::exchange(on_closed_, {})();
+    else if (!traits_.modal)
+        outermost(this)->deleteLater();
+}
+
+void Window::ue_help() {
+    show_help({class_name(), is_mkid}, traits_.title);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    bool may_close = closed_;
+    if (!may_close)
+        guarded(class_name(), "closequery", [&] { may_close = closequery(); });
+    if (may_close)
+        mark_closed();
+    event->setAccepted(closed_);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_F1: trigger("ue_help"); break;
+    case Qt::Key_Escape:
+        if (traits_.modal)
+            close();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && !button->isCheckable())
+            button->click();
+        else
+            focusNextChild();
+        break;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+Value present(const QString& name, const std::function<Window*()>& create) {
+    require_no_transaction(name);
+    QWidget* opener = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
+    std::unique_ptr<Window> made(create());
+    made->setObjectName(name);
+    // Until it shows, closing it only marks it: it is still `made`'s to delete.
+    made->on_closed_ = [] {};
+    windows.push_back(made.get());
+    made->open();
+    made->on_closed_ = {};
+    if (made->closed_)
+        return made->result_;
+
+    const QPointer<Window> window = made.release();
+    if (!window->traits().modal) {
+        if (sheet_host && !window->traits().frame)
+            sheet_host(window);
+        else
+            show_alone(window);
+        return null;
+    }
+
+    QEventLoop wait;
+    window->on_closed_ = [&wait] { wait.quit(); };
+    window->setParent(opener, Qt::Dialog);
+    window->setWindowModality(Qt::ApplicationModal);
+    show_alone(window);
+    if (window && !window->closed_)
+        wait.exec();
+    if (!window)
+        return null;
+    window->on_closed_ = {};
+    const Value result = window->result_;
+    delete window;
+    if (opener && QApplication::topLevelWidgets().contains(opener) && opener->isVisible())
+        opener->activateWindow();
+    return result;
+}
+
+Value open_window(const QString& name, std::any parameter) {
+    const QString key = name.toLower();
+    if (Window* open = find_window(key)) {
+        // A sheet that is asked to show something else starts afresh.
+        if (!parameter.has_value() || open->traits().modal || !outermost(open)->close()) {
+            bring_to_front(open);
+            return null;
+        }
+    }
+    const auto factory = factories().find(key);
+    if (factory == factories().end()) {
+        message("此功能尚未提供。");
+        return null;
+    }
+    if (const auto* literal = std::any_cast<const char*>(&parameter))
+        parameter = QString(*literal);
+    return present(key, [&] { return factory->second(parameter); });
+}
+
+Window* find_window(const QString& name) {
+    const auto found = std::ranges::find(windows, name.toLower(), &Window::class_name);
+    return found == windows.end() ? nullptr : *found;
+}
+
+std::vector<Window*> open_windows() {
+    return windows;
+}
+
+bool close_sheets() {
+    const std::vector<QPointer<Window>> newest_first(windows.rbegin(), windows.rend());
+    return std::ranges::all_of(newest_first, [](const QPointer<Window>& window) {
+        return !window || window->traits().modal || window->traits().frame || outermost(window)->close();
+    });
+}
+
+QStringList window_classes() {
+    QStringList names;
+    for (const auto& [name, factory] : factories())
+        names << name;
+    return names;
+}
+
+bool has_window_class(const QString& name) {
+    return factories().contains(name.toLower());
+}
+
+void set_sheet_host(std::function<void(Window*)> take_in) {
+    sheet_host = std::move(take_in);
+}
+
+bool register_window(const QString& name, WindowFactory factory) {
+    if (!factories().emplace(name.toLower(), std::move(factory)).second)
+        qFatal("two window classes are called %s", qPrintable(name));
+    return true;
+}
+
+void f_center(QWidget* window) {
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize spare = (screen.size() - window->frameSize()).expandedTo({0, 0});
+    window->move(screen.topLeft() + QPoint(spare.width() / 2, spare.height() / 2));
+}

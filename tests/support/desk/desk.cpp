@@ -1,0 +1,442 @@
+#include "support/desk/desk.h"
+
+#include "platform/runtime/look.h"
+#include "support/desk/app_thread.h"
+
+#include <QAbstractItemView>
+#include <QInputMethodEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+[[noreturn]] void stuck(const QString& why) {
+    throw std::runtime_error("the desk is stuck: " + why.toStdString());
+}
+
+// "&A.新增", "新增(&A)" and "新增\tCtrl+A" are all 新增.
+QString plain(QString caption) {
+    static const QRegularExpression access_key(R"(^&\w\.|\s*[(（]&?\w[)）]|\t.*|&)");
+    return caption.remove(access_key).trimmed();
+}
+
+QMessageBox* open_box() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+QAction* entry_of(const QWidget* menu, const QString& text) {
+    for (QAction* entry : menu->actions())
+        if (entry->isVisible() && plain(entry->text()) == plain(text))
+            return entry;
+    return nullptr;
+}
+
+QAbstractButton* find_button(const QWidget* window, const QString& name) {
+    for (auto* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && (button->objectName() == name || plain(button->text()) == plain(name)))
+            return button;
+    return nullptr;
+}
+
+// Through the window, as the desktop delivers it: whatever covers the spot gets the click.
+void click_at(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint spot = widget->mapTo(widget->window(), at);
+    if (twice)
+        QTest::mouseDClick(window, button, {}, spot);
+    else
+        QTest::mouseClick(window, button, {}, spot);
+}
+
+void click_on(QAbstractButton* button) {
+    // A check box takes clicks on its mark and its text only.
+    const bool marked = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    click_at(button, marked ? QPoint(6, button->height() / 2) : button->rect().center());
+}
+
+// Scrolls whatever holds `widget` until it can be reached.
+void reach(QWidget* widget) {
+    for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(holder))
+            area->ensureWidgetVisible(widget);
+}
+
+void reach(DataWindow& view, DataRow row, const QString& column) {
+    reach(&view);
+    const auto* table = view.findChild<QTableView*>();
+    if (!table)
+        return;
+    const auto spot = [&] { return table->viewport()->mapFrom(&view, view.cell_rect(row, column).center()); };
+    const QRect shown = table->viewport()->rect();
+    const auto scroll = [](QScrollBar* bar, const auto& reached) {
+        for (int to = 0; !reached() && to <= bar->maximum() + bar->singleStep(); to += bar->singleStep())
+            bar->setValue(to);
+    };
+    scroll(table->verticalScrollBar(), [&] { return spot().y() >= 0 && spot().y() < shown.height(); });
+    scroll(table->horizontalScrollBar(), [&] { return shown.contains(spot()); });
+}
+
+QWidget* keyboard_target(QWidget* window) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+// ASCII as keys, the rest as an input method commits it.
+void type_into(QWidget* window, const QString& text) {
+    for (const char32_t character : text.toStdU32String()) {
+        if (character >= ' ' && character < 127) {
+            QTest::keyClick(keyboard_target(window), char(character));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString::fromUcs4(&character, 1));
+            QApplication::sendEvent(keyboard_target(window), &commit);
+        }
+    }
+}
+
+QTreeWidgetItem* find_node(QTreeWidgetItem* under, QStringList path) {
+    for (int i = 0; i < under->childCount(); ++i) {
+        QTreeWidgetItem* node = under->child(i);
+        const bool matches = node->text(0) == path.front();
+        if (matches && path.size() == 1)
+            return node;
+        if (matches)
+            node->setExpanded(true);
+        if (auto* found = find_node(node, matches ? path.mid(1) : path))
+            return found;
+    }
+    return nullptr;
+}
+
+void list_nodes(const QTreeWidgetItem* under, const QString& path, QStringList& paths) {
+    for (int i = 0; i < under->childCount(); ++i) {
+        paths << path + under->child(i)->text(0);
+        list_nodes(under->child(i), paths.back() + '/', paths);
+    }
+}
+
+} // namespace
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+Desk::Desk() : app_(std::make_unique<AppThread>()) {
+    apply_look();
+    set_error_handler([](const Failure& failure) {
+        ADD_FAILURE() << "runtime error in " << failure.window.toStdString() << ' ' << failure.event.toStdString()
+                      << ": " << failure.text.toStdString();
+    });
+    outside = {
+        .choose_file = [this] { return files_to_choose_.isEmpty() ? QString() : files_to_choose_.takeFirst(); },
+        .open_document = [this](const QString& path) { documents_ << path; },
+        .print_file = [this] { return (printed_ << file(QString("print%1.pdf").arg(printed_.size() + 1))).back(); },
+    };
+}
+
+Desk::~Desk() {
+    // Whatever is still open goes without a question; what the openers then say no longer matters.
+    for (bool first = true;; first = false) {
+        if (const QString text = read_box(); !text.isEmpty()) {
+            EXPECT_FALSE(first) << "nobody expected the box: " << text.toStdString();
+        } else if (QWidget* popup = QApplication::activePopupWidget()) {
+            app_->run([popup] { popup->close(); });
+        } else if (QWidget* dialog = QApplication::activeModalWidget(); dialog && !Window::of(dialog)) {
+            app_->run([dialog] { dialog->close(); });
+        } else if (Window* front = window()) {
+            app_->run([front] { front->close_with(null); });
+        } else {
+            break;
+        }
+    }
+    app_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    outside = {};
+    set_error_handler({});
+}
+
+Window* Desk::window() const {
+    const std::vector<Window*> open = open_windows();
+    if (Window* dialog = Window::of(QApplication::activeModalWidget()); std::ranges::count(open, dialog))
+        return dialog;
+    for (Window* window : open) {
+        const auto* area = window->findChild<QMdiArea*>();
+        if (auto* sheet = area && area->currentSubWindow() ? Window::of(area->currentSubWindow()->widget()) : nullptr;
+            std::ranges::count(open, sheet))
+            return sheet;
+    }
+    return open.empty() ? nullptr : open.back();
+}
+
+QWidget* Desk::find(const QString& name) const {
+    if (!window())
+        stuck("no window is open to hold " + name);
+    const auto all = window()->findChildren<QWidget*>(name);
+    if (all.isEmpty())
+        stuck(window_class() + " has no control " + name);
+    const auto shown = std::ranges::find_if(all, &QWidget::isVisible);
+    return shown == all.end() ? all.front() : *shown;
+}
+
+void Desk::step(std::function<void()> input) {
+    if (const QString text = read_box(); !text.isEmpty())
+        stuck("nobody expected the box: " + text);
+    // A desktop gives the keyboard back to the front window when a dialog closes.
+    if (Window* front = window(); front && !front->isActiveWindow() && !QApplication::activePopupWidget())
+        app_->run([front] { front->activateWindow(); });
+    app_->run(std::move(input));
+}
+
+void Desk::run(std::function<void()> action) {
+    step(std::move(action));
+}
+
+void Desk::open(const QString& window_class, std::any parameter) {
+    step([=, this] { result_ = open_window(window_class, parameter); });
+}
+
+void Desk::menu(const QStringList& path) {
+    QAction* entry = nullptr;
+    for (QWidget* holder = window(); holder && !entry; holder = holder->parentWidget())
+        for (auto* bar : holder->findChildren<QMenuBar*>())
+            entry = entry || !bar->isVisible() ? entry : entry_of(bar, path.front());
+    for (const QString& text : path.mid(1))
+        entry = entry && entry->isEnabled() && entry->menu() ? entry_of(entry->menu(), text) : nullptr;
+    if (!entry || !entry->isEnabled())
+        stuck("the menu does not offer " + path.join(" > "));
+    step([entry] { entry->trigger(); });
+}
+
+void Desk::close() {
+    step([front = window()] {
+        QWidget* wrapper = qobject_cast<QMdiSubWindow*>(front->parentWidget());
+        (wrapper ? wrapper : front)->close();
+    });
+}
+
+bool Desk::can_click(const QString& button) const {
+    const QAbstractButton* found = window() ? find_button(window(), button) : nullptr;
+    return found && found->isEnabled();
+}
+
+void Desk::click(const QString& button) {
+    step([] {});
+    if (!can_click(button))
+        stuck(window_class() + " offers no button " + button);
+    step([found = find_button(window(), button)] {
+        reach(found);
+        click_on(found);
+    });
+}
+
+void Desk::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    step([=, this] { QTest::keyClick(keyboard_target(window()), key, modifiers); });
+}
+
+void Desk::type(const QString& text) {
+    step([=, this] { type_into(window(), text); });
+}
+
+void Desk::set_editor(QWidget* editor, const QString& text) {
+    if (!editor->isEnabled() || !editor->isVisible() || editor->property("readOnly").toBool())
+        stuck(editor->objectName() + " cannot be edited");
+    auto* list = qobject_cast<QComboBox*>(editor);
+    if (auto* box = qobject_cast<QAbstractButton*>(editor)) {
+        if (box->isChecked() != (text == "1"))
+            step([box] { reach(box), click_on(box); });
+    } else if (QAbstractButton* choice = list ? nullptr : find_button(editor, text);
+               qobject_cast<QRadioButton*>(choice)) {
+        step([choice] { reach(choice), click_on(choice); });
+    } else if (auto* rows = qobject_cast<QListWidget*>(editor)) {
+        const auto found = rows->findItems(text, Qt::MatchExactly);
+        if (found.isEmpty())
+            stuck(editor->objectName() + " does not list " + text);
+        rows->scrollToItem(found.front());
+        step([=] { click_at(rows->viewport(), rows->visualItemRect(found.front()).center()); });
+    } else {
+        if (list) {
+            step([list] { list->setFocus(), list->showPopup(); });
+            if (const int row = list->findText(text); row >= 0) {
+                list->view()->setCurrentIndex(list->model()->index(row, list->modelColumn()));
+                return step([view = list->view()] { QTest::keyClick(view, Qt::Key_Return); });
+            }
+            step([list] { list->hidePopup(); });
+            if (!list->isEditable())
+                stuck(editor->objectName() + " does not list " + text);
+        }
+        step([=, this] {
+            editor->setFocus();
+            QTest::keyClick(keyboard_target(window()), Qt::Key_A, Qt::ControlModifier);
+            if (text.isEmpty())
+                QTest::keyClick(keyboard_target(window()), Qt::Key_Delete);
+            type_into(window(), text);
+        });
+    }
+}
+
+void Desk::fill(const QString& control, const QString& text) {
+    step([] {});
+    set_editor(find(control), text);
+}
+
+void Desk::fill(const QString& datawindow, const std::vector<std::pair<QString, QString>>& fields) {
+    step([] {});
+    DataWindow& view = grid(datawindow);
+    const DataRow row = view.current();
+    for (const auto& [column, text] : fields) {
+        step([&] { view.focus_on(column, row); });
+        if (!view.is_editable(row, column))
+            stuck(column + " of " + datawindow + " cannot be edited");
+        if (QWidget* editor = view.editor(column)) {
+            set_editor(editor, text);
+            if (view.has_pending_text() && !open_box() && window() == Window::of(&view))
+                press(qobject_cast<QPlainTextEdit*>(editor) ? Qt::Key_Tab : Qt::Key_Return);
+        } else if ((row[column] == view.definition().column(column)->check.value().first) != (text == "1")) {
+            click_cell(datawindow, row.number(), column, Qt::LeftButton, false);
+        }
+    }
+}
+
+void Desk::turn_to(const QString& page) {
+    step([] {});
+    for (auto* bar : window()->findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isVisible() && plain(bar->tabText(i)) == page)
+                return step([=] { click_at(bar, bar->tabRect(i).center()); });
+    stuck(window_class() + " has no page " + page);
+}
+
+void Desk::select(const QString& tree_name, const QStringList& path) {
+    step([] {});
+    auto& tree = control<QTreeWidget>(tree_name);
+    QTreeWidgetItem* node = nullptr;
+    step([&] {
+        if ((node = find_node(tree.invisibleRootItem(), path)))
+            tree.scrollToItem(node);
+    });
+    if (!node)
+        stuck(tree_name + " has no node " + path.join('/'));
+    step([&tree, node] { click_at(tree.viewport(), tree.visualItemRect(node).center()); });
+}
+
+void Desk::click_cell(const QString& datawindow, int row, const QString& column, Qt::MouseButton button, bool twice) {
+    step([] {});
+    DataWindow& view = grid(datawindow);
+    if (!view.isVisible() || row > view.row_count())
+        stuck(datawindow + " does not show a row " + QString::number(row));
+    const auto& columns = view.definition().columns;
+    const auto first =
+        std::ranges::find_if(columns, [](const ColumnDef& c) { return !c.label.isEmpty() && !c.hidden && !c.check; });
+    const QString name = column.isEmpty() ? first->name : column;
+    step([&] { reach(view, view.row(row), name); });
+    step([=, &view] { click_at(&view, view.cell_rect(view.row(row), name).center(), button, twice); });
+}
+
+void Desk::select(const QString& datawindow, int row, const QString& column) {
+    click_cell(datawindow, row, column, Qt::LeftButton, false);
+}
+
+void Desk::double_click(const QString& datawindow, int row, const QString& column) {
+    click_cell(datawindow, row, column, Qt::LeftButton, true);
+}
+
+void Desk::right_click(const QString& control, int row) {
+    if (row > 0)
+        return click_cell(control, row, {}, Qt::RightButton, false);
+    step([] {});
+    step([widget = find(control)] {
+        click_at(widget, {widget->width() / 2, widget->height() * 2 / 3}, Qt::RightButton);
+    });
+}
+
+void Desk::choose(const QString& text) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* entry = menu ? entry_of(menu, text) : nullptr;
+    if (!entry || !entry->isEnabled())
+        stuck("no pop-up menu offers " + text + (open_box() ? "; a box says " + open_box()->text() : QString()));
+    step([=] {
+        menu->setActiveAction(entry);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+QString Desk::read_box() {
+    QMessageBox* box = open_box();
+    if (!box)
+        return {};
+    const QString text = (box->text() + '\n' + box->informativeText()).trimmed();
+    QAbstractButton* way_out = nullptr;
+    for (const auto button : {QMessageBox::Ok, QMessageBox::No, QMessageBox::Cancel})
+        way_out = box->button(button) ? box->button(button) : way_out;
+    app_->run([way_out] { way_out->click(); });
+    return text;
+}
+
+void Desk::see(const QString& text) {
+    const bool expected = open_box() && open_box()->text() == text && open_box()->button(QMessageBox::Ok);
+    if (const QString seen = read_box(); !expected)
+        stuck("expected the message " + text + " but saw " + (seen.isEmpty() ? "none" : seen));
+}
+
+void Desk::answer(const QString& question, Answer answer) {
+    const auto wanted = answer == Answer::yes  ? QMessageBox::Yes
+                        : answer == Answer::no ? QMessageBox::No
+                                               : QMessageBox::Cancel;
+    QAbstractButton* button = open_box() && open_box()->text() == question ? open_box()->button(wanted) : nullptr;
+    if (!button)
+        stuck("expected the question " + question + " but saw " + (open_box() ? read_box() : "none"));
+    app_->run([button] { button->click(); });
+}
+
+void Desk::will_choose_file(const QString& path) {
+    files_to_choose_ << path;
+}
+
+QString Desk::shown(const QString& datawindow, const QString& column) const {
+    return grid(datawindow).current().shown(column);
+}
+
+QStringList Desk::column(const QString& datawindow, const QString& column) const {
+    QStringList texts;
+    for (const DataRow row : grid(datawindow).rows())
+        texts << row.shown(column);
+    return texts;
+}
+
+QString Desk::text(const QString& control) const {
+    const QWidget* widget = find(control);
+    if (const auto* tree = qobject_cast<const QTreeWidget*>(widget))
+        return tree->currentItem() ? tree->currentItem()->text(0) : QString();
+    for (const char* property : {"currentText", "plainText", "text"})
+        if (const QVariant text = widget->property(property); text.isValid())
+            return text.toString();
+    stuck(control + " has no text");
+}
+
+QStringList Desk::items(const QString& control) const {
+    QStringList texts;
+    QWidget* widget = find(control);
+    if (const auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+        list_nodes(tree->invisibleRootItem(), {}, texts);
+        return texts;
+    }
+    const auto* list = qobject_cast<QComboBox*>(widget);
+    const QAbstractItemModel* model = list ? list->model() : dynamic_cast<QAbstractItemView&>(*widget).model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+void Desk::save_picture(const QString& path) const {
+    window()->window()->grab().save(path);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/runtime/messages.h"
+#include "platform/runtime/window.h"
+#include "platform/views/datawindow.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class AppThread;
+
+// An operator at a desk. Each step sends real input events and returns once the program waits for him again, also when
+// it waits in a dialog; so a test reads from top to bottom:
+//
+//     desk.open("w_xtzdwh");
+//     desk.click("删除");
+//     desk.answer("你确实要删除吗?是/否?", Answer::yes);
+//
+// A step acts on the front window. Controls go by object name; buttons and pages also by their text, without the access
+// key. A step that cannot be taken, a message box that no step expects and a runtime error all fail the test.
+class Desk {
+public:
+    Desk();
+    ~Desk();
+
+    // Runs the program's own code as one of its actions, so that it may open boxes and dialogs.
+    void run(std::function<void()> action);
+    void open(const QString& window_class, std::any parameter = {});
+    // What the modal window last opened with `open` returned.
+    const Value& result() const { return result_; }
+    // A path through the front window's or the frame's menu bar.
+    void menu(const QStringList& path);
+    // The close box.
+    void close();
+
+    void click(const QString& button);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Into whatever has the cursor.
+    void type(const QString& text);
+    // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
+    void fill(const QString& control, const QString& text);
+    // The same for fields of a DataWindow's current row, each left with Enter.
+    void fill(const QString& datawindow, const std::vector<std::pair<QString, QString>>& fields);
+    void turn_to(const QString& page);
+    // The node at the end of a path of labels. A path may leave out levels.
+    void select(const QString& tree, const QStringList& path);
+    void select(const QString& datawindow, int row, const QString& column = {});
+    void double_click(const QString& datawindow, int row, const QString& column = {});
+    void right_click(const QString& control, int row = 0);
+    // From the pop-up menu that is open.
+    void choose(const QString& entry);
+
+    // Expects a box with this text, and closes it.
+    void see(const QString& text);
+    void answer(const QString& question, Answer answer);
+    // Closes the box that is up and returns its text; "" when there is none.
+    QString read_box();
+    // What the next file dialog answers.
+    void will_choose_file(const QString& path);
+    // A path in a folder of this desk's own.
+    QString file(const QString& name) const { return folder_.filePath(name); }
+    // The PDF files printed, and the documents handed to other programs.
+    const QStringList& printed() const { return printed_; }
+    const QStringList& documents() const { return documents_; }
+    // Runtime errors go to the program's own handler instead of failing the test.
+    void allow_errors() { set_error_handler({}); }
+
+    // The front window; null when none is open.
+    Window* window() const;
+    QString window_class() const { return window() ? window()->class_name() : QString(); }
+    template <class Widget>
+    Widget& control(const QString& name) const {
+        return dynamic_cast<Widget&>(*find(name));
+    }
+    DataWindow& grid(const QString& name) const { return control<DataWindow>(name); }
+    // As shown: one field of the current row, or a whole column.
+    QString shown(const QString& datawindow, const QString& column) const;
+    QStringList column(const QString& datawindow, const QString& column) const;
+    // The text of a label, an edit, a button or a list; a tree's selected label.
+    QString text(const QString& control) const;
+    // The entries of a list, or every node of a tree as "path/to/node".
+    QStringList items(const QString& control) const;
+    bool can_click(const QString& button) const;
+    void save_picture(const QString& path) const;
+
+private:
+    QWidget* find(const QString& name) const;
+    void step(std::function<void()> input);
+    void set_editor(QWidget* editor, const QString& text);
+    void click_cell(const QString& datawindow, int row, const QString& column, Qt::MouseButton button, bool twice);
+
+    std::unique_ptr<AppThread> app_;
+    QTemporaryDir folder_;
+    QStringList files_to_choose_, printed_, documents_;
+    Value result_;
+};
+
+// Shows texts as texts when an expectation fails.
+void PrintTo(const QString& text, std::ostream* out);
