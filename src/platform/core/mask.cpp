@@ -191,7 +191,12 @@ QString format_moment(const DateTime& moment, const Section& section) {
 
 // A Chinese input method types full-width digits and signs.
 QString in_ascii(QStringView typed) {
-    return typed.toString().normalized(QString::NormalizationForm_KC).replace(u'。', u'.').trimmed();
+    QString text = typed.trimmed().toString().replace(u'。', u'.');
+    for (QChar& character : text) {
+        if (character >= u'！' && character <= u'～')
+            character = QChar(character.unicode() - u'！' + u'!');
+    }
+    return text;
 }
 
 Value typed_number(QString typed) {

@@ -1,0 +1,266 @@
+#include "platform/core/text.h"
+#include "platform/files/biff.h"
+#include "platform/files/containers.h"
+#include "platform/files/file.h"
+#include "platform/files/import_limits.h"
+#include "platform/files/table.h"
+
+#include <QtEndian>
+#include <bit>
+
+// The records are read here because FreeXL gives the result of a formula as an empty cell, and areas and prices are
+// often formulas.
+
+namespace {
+
+using biff::Record;
+
+void expect(bool sound) {
+    if (!sound)
+        throw Refusal("工作簿已经损坏，无法读取。");
+}
+
+// Walks over the records of a stream and the fields within them, and never past the end of either.
+class Records {
+public:
+    Records(QByteArrayView stream, qint64 offset) {
+        expect(offset <= stream.size());
+        rest_ = stream.sliced(offset);
+    }
+
+    Record next() {
+        body_ = rest_;
+        const auto type = Record(read<quint16>());
+        const QByteArrayView body = take(read<quint16>());
+        rest_ = std::exchange(body_, body);
+        return type;
+    }
+
+    qsizetype left() const { return body_.size(); }
+
+    template <class Number>
+    Number read() {
+        return qFromLittleEndian<Number>(take(sizeof(Number)).data());
+    }
+
+    void skip(qint64 count) {
+        while (count > left()) {
+            count -= left();
+            continue_record();
+        }
+        take(count);
+    }
+
+    // Its characters take one byte or two, which may change where the text runs on into the next record.
+    QString text() {
+        if (left() == 0)
+            continue_record();
+        const int length = read<quint16>();
+        int flags = read<quint8>();
+        const int style_runs = flags & 0x08 ? read<quint16>() : 0;
+        const qint64 phonetic_bytes = flags & 0x04 ? read<quint32>() : 0;
+        QString text;
+        while (text.size() < length) {
+            if (left() == 0) {
+                continue_record();
+                flags = read<quint8>();
+            }
+            text += QChar(flags & 0x01 ? read<quint16>() : read<quint8>());
+        }
+        skip(style_runs * 4 + phonetic_bytes);
+        return text;
+    }
+
+private:
+    QByteArrayView take(qsizetype count) {
+        expect(count <= left());
+        return std::exchange(body_, body_.sliced(count)).first(count);
+    }
+
+    void continue_record() { expect(next() == Record::continuation); }
+
+    QByteArrayView body_;
+    QByteArrayView rest_;
+};
+
+// What a cell's mask makes of its number.
+struct Shown {
+    bool as_date = false;
+    // A code under a mask such as "0000" keeps its zeros.
+    int code_digits = 0;
+};
+
+Shown shown_by_standard_mask(int id) {
+    // The second and the last range are the Chinese dates and times.
+    const auto within = [id](int first, int last) { return id >= first && id <= last; };
+    return {.as_date = within(14, 22) || within(27, 36) || within(45, 47) || within(50, 58)};
+}
+
+Shown shown_by(QString mask) {
+    static const QRegularExpression literals(R"("[^"]*"|\[[^\]]*\]|[\\_*].)");
+    static const QRegularExpression date_places("[ymdhsYMDHS]");
+    if (mask.size() > 1 && mask.count(u'0') == mask.size())
+        return {.code_digits = static_cast<int>(mask.size())};
+    return {.as_date = mask.remove(literals).contains(date_places)};
+}
+
+// Thirty bits of an integer or of a double's top, perhaps in hundredths.
+double unpacked(quint32 packed) {
+    const double number = packed & 2 ? qint32(packed) >> 2 : std::bit_cast<double>(quint64(packed & ~3u) << 32);
+    return packed & 1 ? number / 100 : number;
+}
+
+// A text, so that a failed formula is not taken for an empty cell.
+const Value failed_formula = "#ERROR!";
+
+class WorkbookReader {
+public:
+    explicit WorkbookReader(QByteArrayView stream) {
+        read_book(Records(stream, 0));
+        expect(active_sheet_ < sheets_.size());
+        read_sheet(Records(stream, sheets_[active_sheet_]));
+    }
+
+    std::vector<Values> take_rows() { return std::move(rows_); }
+
+private:
+    void read_book(Records in) {
+        expect(in.next() == Record::begin && in.read<quint16>() == biff::version);
+        for (Record type; (type = in.next()) != Record::end;) {
+            switch (type) {
+            case Record::password: throw Refusal("工作簿设有密码，请取消密码后再导入。");
+            case Record::book_window:
+                in.skip(10);
+                active_sheet_ = in.read<quint16>();
+                break;
+            case Record::date_mode: day_zero_ = in.read<quint16>() ? QDate(1904, 1, 1) : biff::day_zero; break;
+            case Record::mask: {
+                const int id = in.read<quint16>();
+                masks_[id] = shown_by(in.text());
+                break;
+            }
+            case Record::cell_format: {
+                in.skip(2);
+                const int id = in.read<quint16>();
+                formats_.push_back(masks_.contains(id) ? masks_[id] : shown_by_standard_mask(id));
+                break;
+            }
+            case Record::sheet: sheets_.push_back(in.read<quint32>()); break;
+            case Record::shared_texts: {
+                in.skip(4);
+                const quint32 count = in.read<quint32>();
+                check_import_size(texts_.size() + count, 1);
+                for (quint32 i = 0; i < count; ++i)
+                    texts_ << in.text();
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+
+    // A chart on the sheet has a begin and an end of its own, and cells that are not the sheet's.
+    void read_sheet(Records in) {
+        expect(in.next() == Record::begin);
+        for (int depth = 1; depth > 0;) {
+            const Record type = in.next();
+            depth += (type == Record::begin) - (type == Record::end);
+            if (depth == 1)
+                read_cells(type, in);
+        }
+    }
+
+    void read_cells(Record type, Records& in) {
+        switch (type) {
+        case Record::number: locate(in); return put(number(in.read<double>()));
+        case Record::packed_number:
+        case Record::packed_numbers:
+            locate(in);
+            put(number(unpacked(in.read<quint32>())));
+            while (in.left() >= 6) {
+                ++column_;
+                format_ = in.read<quint16>();
+                put(number(unpacked(in.read<quint32>())));
+            }
+            return;
+        case Record::shared_text: {
+            locate(in);
+            const quint32 index = in.read<quint32>();
+            expect(index < texts_.size());
+            return put(texts_[index]);
+        }
+        case Record::text:
+        case Record::rich_text: locate(in); return put(in.text());
+        case Record::flag_or_error: {
+            locate(in);
+            const int flag = in.read<quint8>();
+            return put(in.read<quint8>() ? failed_formula : Value(flag));
+        }
+        case Record::formula: locate(in); return put(formula_result(in.read<quint64>()));
+        case Record::formula_text: // For the formula before it.
+            return put(in.text());
+        default: return;
+        }
+    }
+
+    void locate(Records& in) {
+        row_ = in.read<quint16>();
+        column_ = in.read<quint16>();
+        format_ = in.read<quint16>();
+    }
+
+    Value formula_result(quint64 bits) const {
+        if (bits >> 48 != 0xFFFF)
+            return number(std::bit_cast<double>(bits));
+        const int kind = bits & 0xFF;
+        return kind == 1 ? Value(bits >> 16 & 1) : kind == 2 ? failed_formula : null;
+    }
+
+    Value number(double held) const {
+        constexpr double last_day = 2'957'000; // In the year 9999.
+        if (!(std::abs(held) < 1e37))
+            return failed_formula;
+        const Shown shown = format_ < formats_.size() ? formats_[format_] : Shown();
+        if (shown.as_date && held >= 0 && held < last_day)
+            return DateTime::from_seconds(DateTime(day_zero_).seconds() + std::llround(held * biff::seconds_per_day));
+        const Decimal number = Decimal::from_double(held);
+        if (shown.code_digits > 0 && number >= 0 && number.is_whole())
+            return number.text().rightJustified(shown.code_digits, u'0');
+        return number;
+    }
+
+    void put(Value value) {
+        if (value.is_null() || value == Value(QString()))
+            return;
+        expect(column_ < biff::max_columns);
+        if (row_ >= rows_.size())
+            rows_.resize(row_ + 1);
+        width_ = std::max(width_, column_ + 1);
+        check_import_size(std::ssize(rows_), width_);
+        rows_[row_].resize(width_);
+        rows_[row_][column_] = std::move(value);
+    }
+
+    std::vector<quint32> sheets_;
+    std::size_t active_sheet_ = 0;
+    QDate day_zero_ = biff::day_zero;
+    std::map<int, Shown> masks_;
+    std::vector<Shown> formats_;
+    QStringList texts_;
+
+    std::vector<Values> rows_;
+    int width_ = 0;
+    // The cell being read.
+    std::size_t row_ = 0;
+    int column_ = 0;
+    std::size_t format_ = 0;
+};
+
+} // namespace
+
+std::vector<Values> read_workbook(const QString& path) {
+    const auto stream = unpack_compound(read_file(path), biff::stream_name);
+    if (!stream)
+        throw Refusal("所选文件不是 Excel 97-2003 工作簿，或者已经损坏。请用 Excel 将它另存为 .xls 格式。");
+    return squared(WorkbookReader(*stream).take_rows());
+}

@@ -1,0 +1,36 @@
+#include "platform/core/text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Gbk, WidthsNeverSplitACharacter) {
+    EXPECT_EQ(gbk_width(u"A座𠮷"), 5);
+    EXPECT_EQ(gbk_left(u"A座𠮷", 2), "A");
+    EXPECT_EQ(gbk_left(u"A座𠮷", 4), "A座");
+    EXPECT_EQ(gbk_left(u"A座𠮷", 5), "A座𠮷");
+}
+
+TEST(Gbk, ConvertsBothWays) {
+    EXPECT_EQ(to_gbk(u"1中镕"), "1\xD6\xD0\xE9\x46");
+    EXPECT_EQ(from_gbk("1\xD6\xD0\xE9\x46"), "1中镕");
+    EXPECT_EQ(to_gbk(u"a😀한b"), "a??b");
+    EXPECT_EQ(to_gbk(u""), "");
+}
+
+TEST(Pinyin, ComparisonAndKeysGiveDictionaryOrder) {
+    const QStringList ordered{"",   "-",  "01", "1",    "A",    "a",  "Ab",   "B", "z",
+                              "阿", "陈", "李", "李四", "欧阳", "王", "张三", "赵"};
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        for (qsizetype j = 0; j < ordered.size(); ++j) {
+            SCOPED_TRACE((ordered[i] + " " + ordered[j]).toStdString());
+            EXPECT_TRUE((compare_pinyin(ordered[i], ordered[j]) <=> 0) == (i <=> j));
+            EXPECT_EQ(pinyin_key(ordered[i]) < pinyin_key(ordered[j]), i < j);
+        }
+    }
+}
+
+TEST(Pinyin, InitialsCoverRareCharactersToo) {
+    EXPECT_EQ(pinyin_initials(u"张三A-1").toStdString(), "zsa-1");
+    EXPECT_EQ(pinyin_initials(u"阿八擦大饿发高好家看老妈年欧怕七人三他王小一做").toStdString(),
+              "abcdefghjklmnopqrstwxyz");
+    EXPECT_EQ(pinyin_initials(u"鑫婷镕喆").toStdString(), "xtrz");
+}

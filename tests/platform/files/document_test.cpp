@@ -1,0 +1,97 @@
+#include "platform/core/error.h"
+#include "platform/files/containers.h"
+#include "platform/files/document.h"
+#include "platform/files/file.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace {
+
+std::string filled(const QByteArray& document, const Marks& marks) {
+    return document_text(fill_document(document, marks)).toStdString();
+}
+
+QByteArray word_xml(const QByteArray& root, const QByteArray& contents) {
+    return "<w:" + root + R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" + contents +
+           "</w:" + root + ">";
+}
+
+// A search path whose only office suite is `script`.
+class OfficeSuite {
+public:
+    explicit OfficeSuite(const QByteArray& script) {
+        write_atomically(folder_.filePath("soffice"), "#!/bin/sh\n" + script);
+        QFile::setPermissions(folder_.filePath("soffice"), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("PATH", folder_.path().toLocal8Bit());
+    }
+    ~OfficeSuite() { qputenv("PATH", path_); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray path_ = qgetenv("PATH");
+};
+
+} // namespace
+
+TEST(Document, MarksAreWholeWordsInAnyCase) {
+    const QByteArray letter =
+        make_document("# &xm认购书\n&XM &xm_2 &xmmc &xm&je元\n| 金额 | &je |\n| 备注 |\n> 100%1 <&>");
+    EXPECT_EQ(filled(letter, {{"xm", "阳光"}, {"JE", "5"}, {"xm_2", ""}}),
+              "阳光认购书\n阳光  &xmmc 阳光5元\n金额\t5\n备注\n100%1 <&>\n");
+}
+
+TEST(Document, AValueIsOnlyEverText) {
+    EXPECT_EQ(filled(make_document("&a|&b"), {{"a", "</w:t>&b &amp;\x01"}, {"b", " 一\r\n二\t三"}}),
+              "</w:t>&b &amp;| 一\n二\t三\n");
+}
+
+TEST(Document, FindsMarksThatAWordProcessorHasSplitAndKeepsAllElse) {
+    const QByteArray picture("\x89PNG\0\xFF", 6);
+    const QByteArray edited = pack_zip({
+        {"word/document.xml",
+         word_xml("document",
+                  R"(<w:body><w:p><w:r><w:rPr><w:u w:val="single"/></w:rPr><w:t>甲&amp;</w:t></w:r>)"
+                  R"(<w:proofErr/><w:r><w:t>fds_</w:t></w:r><w:r><w:t/></w:r><w:r><w:t>khmc乙&amp;fds</w:t></w:r>)"
+                  R"(<w:r><w:t>_khmc</w:t></w:r></w:p>)"
+                  R"(<w:p><w:r><w:t>&amp;fds_</w:t></w:r></w:p><w:p><w:r><w:t>khmc</w:t></w:r></w:p></w:body>)")},
+        {"word/header1.xml", word_xml("hdr", "<w:p><w:r><w:t>眉&amp;fds_khmc</w:t></w:r></w:p>")},
+        {"word/footer2.xml", word_xml("ftr", "<w:p><w:r><w:t>脚&amp;fds_khmc</w:t></w:r></w:p>")},
+        {"word/media/logo.png", picture},
+    });
+    const QByteArray copy = fill_document(edited, {{"fds_khmc", "张三"}});
+    EXPECT_EQ(document_text(copy).toStdString(), "甲张三乙张三\n&fds_\nkhmc\n脚张三\n眉张三\n");
+    const Archive files = unpack_zip(copy).value();
+    EXPECT_EQ(files.at("word/media/logo.png"), picture);
+    EXPECT_THAT(files.at("word/document.xml").toStdString(),
+                testing::HasSubstr(R"(<w:u w:val="single"/></w:rPr><w:t xml:space="preserve">甲张三</w:t>)"));
+}
+
+TEST(Document, ShortValuesAreCentredInTheirMarks) {
+    EXPECT_EQ(mark_text("fds_fjh", "一二三"), " 一二三 ");
+    EXPECT_EQ(mark_text("fds_fjh", "一二三四五"), "一二三四五");
+    EXPECT_EQ(mark_text("fds_fjh", null), "   ×   ");
+    EXPECT_EQ(mark_text("rq", DateTime(QDate(2024, 3, 1), QTime(9, 0))), "2024-03-01");
+}
+
+TEST(Document, DamagedAndForeignFilesAreRefused) {
+    const QByteArray sound = make_document("&a");
+    for (const QByteArray& bad : {QByteArray(), sound.left(sound.size() / 2), pack_zip({{"xl/workbook.xml", "<a/>"}}),
+                                  pack_zip({{"word/document.xml", word_xml("document", "<w:p>")}})})
+        EXPECT_THROW(fill_document(bad, {}), Refusal);
+}
+
+TEST(Document, PrintsEachCopyThroughTheOfficeSuite) {
+    const QString path = write_temporary("-a b;$(c).docx", make_document("信"));
+    const OfficeSuite suite(R"(for file; do :; done; echo printed >>"$file.log")");
+    EXPECT_TRUE(print_document(path, 2));
+    EXPECT_EQ(read_file(path + ".log"), "printed\nprinted\n");
+}
+
+TEST(Document, AFailedPrintIsNotAMissingOfficeSuite) {
+    const QString path = write_temporary("letter.docx", make_document("信"));
+    const OfficeSuite suite("exit 1");
+    EXPECT_THROW(print_document(path), Refusal);
+    qputenv("PATH", "/nowhere");
+    EXPECT_FALSE(print_document(path));
+}

@@ -1,0 +1,151 @@
+#include "platform/core/error.h"
+#include "platform/files/containers.h"
+#include "platform/files/file.h"
+#include "platform/files/table.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <random>
+
+namespace {
+
+using Rows = std::vector<Values>;
+
+const QString made_elsewhere = ":/platform/files/from_a_spreadsheet.xls";
+
+class TableFile : public testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path = folder.filePath("房源 表.xls");
+
+    // What `script` prints about the workbook, which an independent reader has opened as `book`.
+    std::string xlrd(const QString& script) {
+        QProcess python;
+        python.start("/usr/bin/python3",
+                     {"-Xutf8", "-c",
+                      "import sys, xlrd\nbook = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n" + script,
+                      path});
+        python.waitForFinished(120'000);
+        return (python.readAllStandardOutput() + python.readAllStandardError()).toStdString();
+    }
+
+    std::string refusal(const QByteArray& contents, Rows (*read)(const QString&)) {
+        write_atomically(path, contents);
+        try {
+            read(path);
+            return "accepted";
+        } catch (const Refusal& refused) {
+            return refused.what();
+        }
+    }
+};
+
+Table sales() {
+    return {
+        .title = "销售表",
+        .columns = {{"房号"}, {"总价", "#,##0.00元"}, {"日期", "yyyy年m月d日"}},
+        .rows = {{"0101", 1234567.1_d, QDate(2024, 3, 1)}, {"=1+1", null, DateTime(QDate(2024, 3, 1), QTime(18, 0))}},
+        .footer = {{"合计", -5, 2}},
+    };
+}
+
+} // namespace
+
+TEST_F(TableFile, AnotherReaderFindsNumbersDatesAndTexts) {
+    write_workbook(path, sales());
+    EXPECT_EQ(xlrd(R"(
+sheet = book.sheet_by_index(0)
+for row in sheet.get_rows(): print(*[f"{cell.ctype}:{cell.value}" for cell in row])
+print(*[book.format_map[book.xf_list[cell.xf_index].format_key].format_str for cell in sheet.row(2)], sheet.merged_cells)
+)"),
+              R"(1:销售表 0: 0:
+1:房号 1:总价 1:日期
+1:0101 2:1234567.1 3:45352.0
+1:=1+1 0: 3:45352.75
+1:合计 2:-5.0 2:2.0
+@ #,##0.00"元" yyyy"年"m"月"d"日" [(0, 1, 0, 3)]
+)");
+}
+
+TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadings) {
+    Table table{.columns = {{"编号"}}};
+    for (int i = 1; i <= 65'537; ++i)
+        table.rows.push_back({QString::number(i)});
+    write_workbook(path, table);
+    EXPECT_EQ(xlrd("for s in book.sheets(): print(s.nrows, *[s.cell_value(row, 0) for row in (0, 1, -1)])"),
+              "65536 编号 1 65535\n3 编号 65536 65537\n");
+}
+
+TEST_F(TableFile, AWorkbookReadsBackWithItsLongTexts) {
+    Table table = sales();
+    const QString remark = QString("备注𠮷x").repeated(3000);
+    table.rows.push_back({remark, 0.000001_d, DateTime(QDate(1999, 12, 31), QTime(23, 59, 59))});
+    write_workbook(path, table);
+    const Rows read = read_workbook(path);
+    ASSERT_EQ(read.size(), 6u);
+    EXPECT_EQ(Rows(read.begin() + 2, read.end() - 1), table.rows);
+    EXPECT_EQ(xlrd("print(book.sheet_by_index(0).cell_value(4, 0) == '备注𠮷x' * 3000)"), "True\n");
+}
+
+TEST_F(TableFile, ReadsTheActiveSheetOfASpreadsheetWithItsFormulas) {
+    EXPECT_EQ(read_workbook(made_elsewhere), (Rows{{"房号", "area", null, null},
+                                                   {"0101", 89.35_d, -7, 13800138000},
+                                                   {null, null, null, null},
+                                                   {"房号甲", 98.285_d, QDate(2024, 3, 1), "#ERROR!"}}));
+}
+
+TEST_F(TableFile, ForeignAndHugeFilesAreRefused) {
+    using testing::HasSubstr;
+    const QByteArray workbook = read_file(made_elsewhere);
+    EXPECT_THAT(refusal("", read_workbook), HasSubstr("不是 Excel"));
+    EXPECT_THAT(refusal(pack_compound("WordDocument", "x"), read_workbook), HasSubstr("不是 Excel"));
+    EXPECT_THAT(refusal(workbook.left(3000), read_workbook), HasSubstr("损坏"));
+    EXPECT_THAT(refusal(workbook, read_tab_text), HasSubstr("不是文本文件"));
+    EXPECT_THAT(refusal("cut in half: \xD6", read_tab_text), HasSubstr("损坏"));
+    EXPECT_THAT(refusal(QByteArray(9000, '\t') + QByteArray(9000, '\n') + "x", read_tab_text), HasSubstr("太多"));
+    EXPECT_THROW(read_file(path, 100), Refusal);
+    EXPECT_THROW(read_workbook(folder.filePath("absent.xls")), Refusal);
+}
+
+TEST_F(TableFile, ADamagedWorkbookIsReadOrRefusedAndNothingElse) {
+    const QByteArray sound = read_file(made_elsewhere);
+    std::mt19937 random(1);
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = sound;
+        for (int i = 0; i < 8; ++i)
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        refused += refusal(damaged, read_workbook) != "accepted";
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(TableFile, AFailedWriteLeavesTheOldFile) {
+    write_atomically(path, "old");
+    EXPECT_THROW(write_workbook(path, {.columns = std::vector<Table::Column>(257), .rows = {{1}}}), Refusal);
+    EXPECT_THROW(write_tab_text(path + "/below a file.txt", sales()), Refusal);
+    EXPECT_EQ(read_file(path), "old");
+}
+
+TEST_F(TableFile, TabTextIsGbkAndAValueCannotBreakItsRow) {
+    write_tab_text(path, {.columns = {{"名"}, {"价", "0.00"}}, .rows = {{"中\t\"a\"\r\nb", 5}, {"007"}}});
+    EXPECT_EQ(read_file(path), "\xD6\xD0 \"a\" b\t5.00\r\n007\t\r\n");
+    EXPECT_EQ(read_tab_text(path), (Rows{{"中 \"a\" b", "5.00"}, {"007", null}}));
+}
+
+TEST_F(TableFile, TabTextIsReadInTheEncodingsThatEditorsSave) {
+    // The GBK of this name is also valid UTF-8.
+    for (const QByteArray& bytes : {QByteArray("\xC3\xAB\t1"), QByteArray("毛\t1\n\n"), QByteArray("\xEF\xBB\xBF毛\t1"),
+                                    QByteArray::fromHex("fffe db6b 0900 3100")}) {
+        write_atomically(path, bytes);
+        EXPECT_EQ(read_tab_text(path), (Rows{{"毛", "1"}})) << bytes.toHex().toStdString();
+    }
+}
+
+TEST(FileName, LeadsToNoOtherFolderOrDevice) {
+    EXPECT_EQ(safe_file_name(" 阳光花园 1.2期 "), "阳光花园 1.2期");
+    EXPECT_EQ(safe_file_name("../a\\b:c"), "_._a_b_c");
+    EXPECT_EQ(safe_file_name(".."), "__");
+    EXPECT_EQ(safe_file_name("NUL.docx"), "_NUL.docx");
+}
