@@ -1,0 +1,170 @@
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "controls/inputs/drop_down_list.h"
+#include "controls/inputs/edits.h"
+#include "controls/inputs/indicators.h"
+#include "controls/inputs/radio_button.h"
+
+namespace {
+
+void type_over(QLineEdit& field, const QString& keys) {
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QTest::keyClicks(&field, keys);
+}
+
+QColor background_of(QWidget& field) {
+    return field.grab().toImage().pixelColor(field.width() - 4, 3);
+}
+
+TEST(TextBox, ReportsAChangeOnceAndOnlyTheOperators) {
+    uo_xp_textbox box("a1");
+    box.of_uppercase(true);
+    QStringList reported;
+    box.ue_modified = [&] { reported << box.text(); };
+
+    box.of_text("B2");
+    QTest::keyClick(&box, Qt::Key_Return);
+    type_over(box, "c3");
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Return);
+    box.of_uppercase(false);
+    type_over(box, "d4");
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&box, &leaving);
+
+    EXPECT_EQ(reported, QStringList({"C3", "d4"}));
+}
+
+TEST(TextBox, ShowsThatItIsLockedAndComesBackEditableInItsOwnColour) {
+    uo_xp_textbox box("1");
+    box.of_backcolor(Qt::yellow);
+    box.of_readonly(true);
+    QTest::keyClicks(&box, "2");
+    EXPECT_EQ(background_of(box), QColor(240, 232, 216));
+
+    box.of_enabled(false);
+    box.of_enabled(true);
+    QTest::keyClicks(&box, "3");
+    EXPECT_EQ(box.text(), "13");
+    EXPECT_EQ(background_of(box), QColor(Qt::yellow));
+}
+
+TEST(EditMask, TakesOnlyWhatItsMaskAllows) {
+    const struct {
+        Type type;
+        const char *mask, *keys, *shown;
+        Value value;
+    } cases[] = {
+        {Type::number, "###", "1a2.345", "123", 123},
+        {Type::number, "###", "0", "0", 0},
+        {Type::number, "###", "", "", null},
+        {Type::number, "#,###.00", "-1234.567", "-1,234.56", Value(-123456) / 100},
+        {Type::text, "!!-##", "ab1x2", "AB-12", "AB-12"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.keys);
+        uo_xp_editmask field(each.mask, each.type);
+        type_over(field, each.keys);
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.text(), each.shown);
+        EXPECT_EQ(field.value(), each.value);
+    }
+}
+
+TEST(EditMask, KeepsItsMaskWhenGivenAnUnusableOneButIsEmptied) {
+    uo_xp_editmask field("##");
+    field.set_value(7);
+    EXPECT_FALSE(field.of_setmask(Type::number, "yyyy"));
+    QTest::keyClicks(&field, "123");
+    EXPECT_EQ(field.text(), "12");
+}
+
+TEST(DateField, HoldsADateOrNoneAndNeverAnImpossibleOne) {
+    const QDate before(2024, 1, 15);
+    const struct {
+        const char *keys, *shown;
+        QDate date;
+    } cases[] = {
+        {"20240229", "2024-02-29", {2024, 2, 29}},
+        {"2024-3-1", "2024-03-01", {2024, 3, 1}},
+        {"20230229", "2024-01-15", before},
+        {"2024", "2024-01-15", before},
+        {"00000000", "0000-00-00", {}},
+        {"", "0000-00-00", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.keys);
+        uo_xp_editdatemask field(before);
+        type_over(field, each.keys);
+        EXPECT_EQ(field.date(), each.date) << "read by a shortcut, before the field is left";
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.text(), each.shown);
+        EXPECT_EQ(field.date(), each.date);
+    }
+}
+
+TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
+    uo_xpddlb list({"c", "a", "b"});
+    QStringList chosen;
+    list.selectionchanged = [&] { chosen << list.text(); };
+    list.setCurrentIndex(1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(chosen, QStringList{"b"});
+
+    type_over(*list.lineEdit(), "xyz");
+    QTest::keyClick(list.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(list.text(), "xyz");
+    EXPECT_EQ(list.count(), 3);
+}
+
+TEST(RadioButton, ItsHandlerFindsTheGroupSettledAndArrowsGoRound) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    std::vector<uo_xpradiobutton*> radios;
+    QStringList seen;
+    const auto note_checks = [&] {
+        QString checks;
+        for (auto* radio : radios)
+            checks += radio->isChecked() ? radio->text() : "";
+        seen << checks;
+    };
+    for (const QString name : {"a", "b", "c", "X"}) {
+        radios.push_back(new uo_xpradiobutton(name, note_checks, name == "a" || name == "X"));
+        auto* own_parent = new QGroupBox;
+        (new QHBoxLayout(own_parent))->addWidget(radios.back());
+        row->addWidget(own_parent);
+    }
+    radios[3]->rb_group = 1;
+    window.show();
+
+    radios[1]->click();
+    radios[1]->click();
+    QTest::keyClick(radios[1], Qt::Key_Right);
+    QTest::keyClick(radios[2], Qt::Key_Down);
+    radios[2]->setEnabled(false);
+    QTest::keyClick(radios[0], Qt::Key_Up);
+    EXPECT_EQ(seen, QStringList({"bX", "bX", "cX", "aX", "bX"}));
+}
+
+TEST(ProgressBar, FillsItsShareAndNoMore) {
+    uo_prgbar bar;
+    bar.resize(200, 20);
+    bar.max = 3;
+    const auto filled_at = [&](int x) {
+        const QImage image = bar.grab().toImage();
+        return image.pixelColor(x, 10) != Qt::white || image.pixelColor(x + 3, 10) != Qt::white;
+    };
+    bar.of_setvalue(2);
+    EXPECT_EQ(bar.percent(), 67);
+    EXPECT_TRUE(filled_at(110));
+    EXPECT_FALSE(filled_at(145));
+    bar.of_setvalue(9);
+    EXPECT_EQ(bar.percent(), 100);
+    EXPECT_TRUE(filled_at(190));
+}
+
+}  // namespace

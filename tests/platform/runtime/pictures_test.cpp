@@ -1,0 +1,63 @@
+#include "platform/runtime/pictures.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include "platform/runtime/look.h"
+#include "platform/runtime/workpath.h"
+
+namespace {
+
+QImage drawn(const QString& name) {
+    return icon(name).pixmap(16).toImage();
+}
+
+TEST(Pictures, ANameIsFoundHoweverItIsWrittenAndAnUnknownOneStillDraws) {
+    EXPECT_EQ(drawn("C:\\office\\bmp\\ico\\Find01.ICO"), drawn("find01.ico"));
+    EXPECT_NE(drawn("find01.ico"), drawn("unknown.ico"));
+    EXPECT_FALSE(drawn("unknown.ico").isNull());
+    EXPECT_TRUE(icon("\\bmp\\ico\\").isNull());
+}
+
+TEST(Pictures, TheThemeHasEveryIconThatTheTableNames) {
+    QFile table(":/platform/runtime/pictures.txt");
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    int rows = 0;
+    for (const QString& line : QString(table.readAll()).split('\n')) {
+        const QStringList words = line.simplified().split(' ');
+        if (words.size() < 3 || words[0] == "#" || words[1] == "=")
+            continue;
+        ++rows;
+        const QImage stand_in = QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(16).toImage();
+        EXPECT_NE(drawn(words[2]), stand_in) << words[0].toStdString();
+    }
+    EXPECT_GT(rows, 0);
+}
+
+TEST(Pictures, TheOfficesOwnFileWinsUnlessItIsNoPicture) {
+    const QImage theme_delete = drawn("del.ico");
+    QTemporaryDir office;
+    gs_workpath = office.path();
+    QDir(office.path()).mkpath("bmp/ico");
+    QImage own(16, 16, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    own.save(office.filePath("bmp/ico/USER.bmp"));
+    QFile(office.filePath("bmp/ico/del.ico")).open(QIODevice::WriteOnly);
+
+    EXPECT_EQ(drawn("user.BMP").pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(picture(".\\bmp\\ico\\user.bmp", {64, 32}).size(), QSize(32, 32));
+    EXPECT_EQ(drawn("del.ico"), theme_delete);
+}
+
+TEST(Look, QtsOwnButtonsSpeakChinese) {
+    apply_look();
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
+}
+
+}  // namespace
