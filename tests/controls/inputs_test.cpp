@@ -167,4 +167,4 @@ TEST(ProgressBar, FillsItsShareAndNoMore) {
     EXPECT_TRUE(filled_at(190));
 }
 
-}  // namespace
+} // namespace

@@ -81,4 +81,4 @@ TEST(DatePicker, KeepsItsDateAgainstNoneOrOneOutOfRangeAndSurvivesItsWidget) {
     EXPECT_FALSE(picker.of_setdatetime(march));
 }
 
-}  // namespace
+} // namespace

@@ -31,6 +31,3 @@ protected:
 private:
     void run();
 };
-
-// Tells the operator that they lack the right for what they clicked.
-void refuse_click();

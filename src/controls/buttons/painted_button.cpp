@@ -50,7 +50,7 @@ QSize u_newstyle_button::sizeHint() const {
         return QPushButton::sizeHint();
     const int line = fontMetrics().height();
     const QSize content = content_size().expandedTo({line, line});
-    if (content.width() < line * 5 / 4)  // a lone picture, "..." or ">>"
+    if (content.width() < line * 5 / 4) // a lone picture, "..." or ">>"
         return content + QSize(8, 8);
     return (content + QSize(20, 8)).expandedTo({line * 4, 0});
 }

@@ -3,7 +3,7 @@
 #include <QCalendarWidget>
 
 #include "controls/inputs/field_look.h"
-#include "platform/db/database.h"
+#include "functions/server.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ QColor nvo_comctl_datetime::of_getmcolor(CalendarColour part) const {
 uo_comctl_datetime::uo_comctl_datetime(const QString& cdate, QWidget* parent) : QDateTimeEdit(parent), cdate(cdate) {
     setCalendarPopup(true);
     iuodatetime.of_sethandle(this);
-    iuodatetime.of_setdatetime(sqlca.now().date());
+    iuodatetime.of_setdatetime(f_getsysdate());
     refresh();
     iuodatetime.of_setformat(chinese_date);
 }

@@ -7,8 +7,9 @@
 
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
+#include "functions/server.h"
+#include "platform/core/error.h"
 #include "platform/core/mask.h"
-#include "platform/db/database.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ void uo_xp_editmask::set_value(const Value& value) {
     setCursorPosition(0);
 }
 
-uo_xp_editdatemask::uo_xp_editdatemask(QWidget* parent) : uo_xp_editdatemask(sqlca.now().date(), parent) {}
+uo_xp_editdatemask::uo_xp_editdatemask(QWidget* parent) : uo_xp_editdatemask(f_getsysdate(), parent) {}
 
 uo_xp_editdatemask::uo_xp_editdatemask(QDate date, QWidget* parent)
     : uo_xp_editmask("yyyy-mm-dd", Type::datetime, parent) {

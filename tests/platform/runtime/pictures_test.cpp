@@ -60,4 +60,4 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
 }
 
-}  // namespace
+} // namespace
