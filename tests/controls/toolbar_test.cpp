@@ -1,0 +1,158 @@
+#include "controls/toolbar/toolbar.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+
+#include "controls/inputs/date_picker.h"
+#include "controls/inputs/edits.h"
+#include "controls/toolbar/checked_toolbar.h"
+#include "functions/rights.h"
+#include "functions/server.h"
+
+#include "platform/runtime/pictures.h"
+#include "support/desk/desk.h"
+#include "support/engines/engines.h"
+
+namespace {
+
+// Has one of everything that checks a right, and notes what was let through.
+class w_commands final : public Window {
+public:
+    w_commands() : Window({.title = "命令", .module = "0205"}) {
+        for (const QString event : {"ue_action_new", "ue_action_openedit", "ue_action_del", "ue_action_save",
+                                    "ue_action_print", "ue_action_closeedit", "ue_help", "ue_copy"})
+            handle(event, noting(event));
+        auto* column = new QVBoxLayout(this);
+        for (QWidget* each : std::initializer_list<QWidget*>{toolbar, older, refund})
+            column->addWidget(each);
+    }
+
+    std::function<void()> noting(const QString& what) {
+        return [this, what] { done << what; };
+    }
+
+    QStringList done;
+    u_toolbar* toolbar = new u_toolbar(this, {"new", "EDIT", Tool("DEL", "刷新").unrestricted(), "SAVE",
+                                              Tool("PRINT").restricted(),
+                                              Tool("COPY", "复制").restricted("11").raises("ue_copy"), "EXIT"});
+    u_toolbar_cb* older = new u_toolbar_cb(this, {"HELP", Tool("IMPORT").runs(noting("import"))});
+    uo_c_basebutton* refund = new uo_c_basebutton("退房", noting("refund"), "020512");
+};
+REGISTER_WINDOW(w_commands);
+
+class Commands : public DatabaseTest {
+protected:
+    Commands() {
+        gs_czybm = "00100007";
+        desk.open("w_commands");
+    }
+
+    void grant(const QString& right) {
+        sqlca.insert("tb_gy_power",
+                     {{"fds_id", gs_czybm + right}, {"fds_czybm", gs_czybm}, {"fds_mkid", right}, {"fdb_power", 1}});
+    }
+    void click_refused(const QString& button) {
+        desk.click(button);
+        desk.see("你没有此项操作权限，请与系统管理员联系！");
+    }
+    w_commands& window() { return static_cast<w_commands&>(*desk.window()); }
+
+    Desk desk;
+};
+
+TEST_F(Commands, EachButtonNeedsItsOwnRightAndARefusedOneDoesNothing) {
+    grant("020501");
+    grant("020511");
+    for (const char* button : {"新增", "刷新", "保存", "复制", "退出"})
+        desk.click(button);
+    for (const char* button : {"修改", "打印", "退房"})
+        click_refused(button);
+    EXPECT_EQ(window().done,
+              QStringList({"ue_action_new", "ue_action_del", "ue_action_save", "ue_copy", "ue_action_closeedit"}));
+}
+
+TEST_F(Commands, AGrantIsLookedUpAtEveryClickAndARefusalLasts) {
+    grant("020512");
+    desk.click("退房");
+    sqlca.execute("delete from tb_gy_power"_sql);
+    click_refused("退房");
+    grant("020512");
+    click_refused("退房");
+    EXPECT_EQ(window().done, QStringList{"refund"});
+}
+
+TEST_F(Commands, TheSuperUserIsNeverRefused) {
+    gs_czybm = "00000000";
+    window().older->tag = "0601_help";
+    for (const char* button : {"修改", "退房", "HELP"})
+        desk.click(button);
+    EXPECT_EQ(window().done, QStringList({"ue_action_openedit", "refund", "ue_help"}));
+}
+
+DB_TEST_F(Commands, TheOlderToolbarHasOneRightForAllItsButtons) {
+    sqlca.insert("user_power", {{"user_id", gs_czybm}, {"gn_mk_id", "0601_a"}});
+    window().older->tag = "0601_a";
+    desk.click("IMPORT");
+    window().older->tag = "0601_b";
+    click_refused("IMPORT");
+    window().older->tag.clear();
+    click_refused("HELP");
+    EXPECT_EQ(window().done, QStringList{"import"});
+}
+
+DB_TEST(DateFields, StartWithTheServersDateUnlessGivenOne) {
+    EXPECT_EQ(uo_xp_editdatemask().text(), f_getsysdate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(uo_comctl_datetime().iuodatetime.of_getdatetime(), DateTime(f_getsysdate()));
+    const uo_comctl_datetime given("2012年05月06日");
+    EXPECT_EQ(given.date(), QDate(2012, 5, 6));
+    EXPECT_EQ(given.text(), "2012年05月06日");
+}
+
+// The captions that show, from left to right.
+QString row_of(u_toolbar& toolbar) {
+    toolbar.show();
+    toolbar.layout()->activate();
+    QMap<int, QString> by_place;
+    for (const auto* button : toolbar.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            by_place[button->x()] = button->text();
+    return by_place.values().join(' ');
+}
+
+TEST(Toolbar, ButtonsStandByPositionAndAreChangedByKey) {
+    u_toolbar toolbar(nullptr, {"EDIT", "DEL", Tool("SAVE").disabled()});
+    toolbar.add("EXPORT", 70);
+    toolbar.add("REPORT", 60);
+    toolbar.add("EXIT", 70);
+    toolbar.of_toolsetvisible("DEL", false);
+    EXPECT_EQ(row_of(toolbar), "修改 保存 报表 导出 退出");
+    toolbar.of_toolsetvisible("DEL", true);
+    EXPECT_EQ(row_of(toolbar), "修改 删除 保存 报表 导出 退出");
+
+    EXPECT_FALSE(toolbar.of_toolgetenabled("SAVE"));
+    toolbar.of_toolsetenabled("save", true);
+    toolbar.of_toolsetenabled("UNDO", true);
+    EXPECT_TRUE(toolbar.of_toolgetenabled("SAVE"));
+    EXPECT_FALSE(toolbar.of_toolgetenabled("UNDO"));
+}
+
+TEST(Toolbar, MirrorsTheItemsOfAMenuThatHavePictures) {
+    QMenu menu;
+    int printed = 0;
+    menu.addAction("无图");
+    QAction* print = menu.addMenu("文件")->addAction(icon("print!"), "打印", [&] { ++printed; });
+    QAction* leave = menu.addAction(icon("exit!"), "退出");
+    u_toolbar toolbar;
+    toolbar.of_readfrommenu(&menu);
+    toolbar.of_readfrommenu(&menu);
+    EXPECT_EQ(row_of(toolbar), "打印 退出");
+
+    toolbar.buttons()[0]->click();
+    print->setEnabled(false);
+    leave->setVisible(false);
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(toolbar.buttons()[0]->isEnabled());
+    EXPECT_EQ(row_of(toolbar), "打印");
+}
+
+}  // namespace
