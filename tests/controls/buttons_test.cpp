@@ -54,4 +54,4 @@ TEST(Button, ItsCaptionStaysClearOfTheEdgeAtAnyFontSize) {
         }
 }
 
-}  // namespace
+} // namespace

@@ -32,9 +32,9 @@ public:
     }
 
     QStringList done;
-    u_toolbar* toolbar = new u_toolbar(this, {"new", "EDIT", Tool("DEL", "刷新").unrestricted(), "SAVE",
-                                              Tool("PRINT").restricted(),
-                                              Tool("COPY", "复制").restricted("11").raises("ue_copy"), "EXIT"});
+    u_toolbar* toolbar =
+        new u_toolbar(this, {"new", "EDIT", Tool("DEL", "刷新").unrestricted(), "SAVE", Tool("PRINT").restricted(),
+                             Tool("COPY", "复制").restricted("11").raises("ue_copy"), "EXIT"});
     u_toolbar_cb* older = new u_toolbar_cb(this, {"HELP", Tool("IMPORT").runs(noting("import"))});
     uo_c_basebutton* refund = new uo_c_basebutton("退房", noting("refund"), "020512");
 };
@@ -155,4 +155,4 @@ TEST(Toolbar, MirrorsTheItemsOfAMenuThatHavePictures) {
     EXPECT_EQ(row_of(toolbar), "打印");
 }
 
-}  // namespace
+} // namespace
