@@ -192,8 +192,14 @@ public:
     }
 
     void commit() override {
+        PGresult* answer = PQexec(handle_.get(), "commit");
+        if (PQresultStatus(answer) != PGRES_COMMAND_OK && is_lost()) {
+            PQclear(answer);
+            throw DatabaseError(Cause::connection,
+                                "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
+        }
         // The server answers the commit of a failed transaction with a successful rollback.
-        if (std::string_view(PQcmdStatus(checked(PQexec(handle_.get(), "commit")).get())) != "COMMIT")
+        if (std::string_view(PQcmdStatus(checked(answer).get())) != "COMMIT")
             throw DatabaseError(Cause::statement, "事务已失败，数据没有保存。");
     }
 

@@ -1,0 +1,166 @@
+#include "platform/db/schema.h"
+#include "support/engines/engines.h"
+
+#include <future>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Value trail(Database& database = sqlca) {
+    return database.value("select trail from counter where name = 'rules'"_sql);
+}
+
+using Backup = DatabaseTest;
+
+} // namespace
+
+TEST(Schema, tables_are_read_with_their_comments) {
+    const SchemaTable& book = *Schema::instance().table(u"book");
+    EXPECT_EQ(book.comment, "Something for sale.");
+    EXPECT_EQ(book.key, QStringList{"code"});
+    EXPECT_EQ(book.column(u"code")->comment, "its code; never reused");
+    EXPECT_EQ(book.column(u"price")->comment, "");
+    const SchemaColumn& sold = *book.column(u"sold");
+    EXPECT_EQ(std::tuple(sold.type, sold.width, sold.places, sold.kept, sold.has_default),
+              std::tuple(Type::number, 18, 2, true, true));
+    EXPECT_EQ(Schema::instance().column(u"code", {"counter", "sale"}),
+              Schema::instance().table(u"sale")->column(u"code"));
+}
+
+TEST(Schema, a_slip_in_the_source_is_an_error) {
+    for (const char* source : {"create table u (a money);", "create table u (a text)", "create index i on u (a);",
+                               "create rule r after update of b on t begin delete from t; end;",
+                               "create rule r after insert on t begin call missing(1); end;"})
+        EXPECT_THROW(Schema({"create table t (a text);", source}).rules(), Error) << source;
+}
+
+DB_TEST(Schema, defaults_stand_in_for_explicit_nulls) {
+    sqlca.insert("book", {{"code", "a"}, {"price", null}, {"withdrawn", null}, {"entered", null}, {"copies", null}});
+    const Record book = *sqlca.row("select price, withdrawn, copies, entered from book"_sql);
+    EXPECT_EQ((Values{book[0], book[1], book[2]}), (Values{0, 0, null}));
+    EXPECT_NEAR(book["entered"].datetime()->seconds(), sqlca.now().seconds(), 30);
+
+    sqlca.update("book", {{"price", 5}}, {});
+    sqlca.update("book", {{"price", null}}, {});
+    EXPECT_EQ(sqlca.value("select price from book"_sql), Value(0));
+
+    EXPECT_EQ(sqlca.value("insert into sale (id, code, amount) values (?, 'a', ?) returning id"_sql(null, null)),
+              Value(8));
+    EXPECT_EQ(sqlca.value("select sold from book"_sql), Value(1));
+}
+
+DB_TEST(Schema, rules_fire_in_the_order_written_and_do_not_loop) {
+    sqlca.insert("book", {{"code", "a"}});
+    EXPECT_EQ(sqlca.execute("insert into sale (code, amount) values ('a', 2.5)"_sql), 1);
+    other_desk().execute("insert into sale (code, amount) values ('a', null)"_sql);
+    sqlca.execute("insert into sale (code) values ('other')"_sql);
+    EXPECT_EQ(trail(), Value("zzazAz"));
+    EXPECT_EQ(sqlca.row("select sold, edits from book"_sql)->values(), (Values{3.5_d, 2}));
+}
+
+DB_TEST(Schema, failures_say_what_was_violated) {
+    using enum DatabaseError::Cause;
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0), ('b', 't', 1)"_sql);
+    const struct {
+        const char* statement;
+        DatabaseError::Cause cause;
+        const char* index = "";
+        const char* text = nullptr;
+    } cases[] = {
+        {"insert into sale (code) values ('a'), ('b')", rule, "", "该书已下架；100% 不能'销售'！"},
+        {"insert into sale (code, amount) values ('a', 0.004)", rule, "", "金额不能为零"},
+        {"insert into book (code) values ('a')", constraint, "book_pkey"},
+        {"insert into sale (id) values (7)", constraint, "sale_pkey"},
+        {"update book set withdrawn = 0", constraint, "book_live_title"},
+        {"insert into book (code) values (null)", constraint},
+        {"insert into book (code) values ('toolong')", constraint},
+        {"select \"missing\" from book", statement},
+        {"select 1; delete from book", statement},
+        {"select ?", statement},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.statement);
+        try {
+            sqlca.execute(Sql::from_source(expected.statement));
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.cause, expected.cause) << error.what();
+            EXPECT_EQ(error.index, expected.index);
+            EXPECT_STREQ(error.what(), expected.text ? expected.text : error.what());
+        }
+    }
+    EXPECT_THROW(sqlca.insert("book", {{"code", "四个汉字"}}), DatabaseError);
+    EXPECT_THROW(sqlca.update("book", {{"price", "12a"}}, {}), DatabaseError);
+    EXPECT_THROW(sqlca.update("book", {{"price = 1, copies", 1}}, {}), DatabaseError);
+    EXPECT_EQ(sqlca.value("select count(*) from sale"_sql), Value(1));
+}
+
+DB_TEST(Installer, desks_that_start_together_install_once) {
+    const DatabaseAddress fresh = empty_database();
+    std::vector<std::future<void>> desks;
+    for (int i = 0; i < 4; ++i)
+        desks.push_back(std::async(std::launch::async, [&] { Database().open(fresh); }));
+    for (std::future<void>& desk : desks)
+        desk.get();
+    sqlca.open(fresh);
+    EXPECT_EQ(trail(), Value("z"));
+}
+
+DB_TEST(Installer, refuses_a_foreign_or_newer_database_and_leaves_it_alone) {
+    sqlca.execute("update cyhopl_schema set version = version + 1"_sql);
+    EXPECT_THAT([&] { Database().open(address()); }, testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("升级")));
+
+    const DatabaseAddress foreign = empty_database();
+    sqlca.open_bare(foreign);
+    sqlca.execute("create table notes (line text)"_sql);
+    const QByteArray before = contents(foreign.file);
+    EXPECT_THROW(sqlca.open(foreign), DatabaseError);
+    EXPECT_FALSE(sqlca.is_open());
+    EXPECT_EQ(contents(foreign.file), before);
+    sqlca.open_bare(foreign);
+    EXPECT_THROW(trail(), DatabaseError);
+}
+
+TEST_F(Backup, restoring_brings_back_the_committed_data_for_every_desk) {
+    const QString file = directory() + "/备份.db";
+    overwrite(file, "an older backup");
+    sqlca.insert("book", {{"code", "a"}});
+    other_desk().begin();
+    other_desk().insert("book", {{"code", "b"}});
+    sqlca.backup_to(file);
+    other_desk().commit();
+
+    sqlca.restore_from(file);
+    EXPECT_EQ(other_desk().texts("select code from book"_sql), QStringList{"a"});
+    sqlca.insert("sale", {{"code", "a"}});
+    EXPECT_EQ(trail(other_desk()), Value("zzA"));
+    EXPECT_EQ(sqlca.value("pragma journal_mode"_sql), Value("wal"));
+    EXPECT_EQ(QDir(directory()).entryList({"备份*"}), QStringList{"备份.db"});
+}
+
+TEST_F(Backup, an_unsound_file_is_never_restored) {
+    const QString file = directory() + "/backup.db";
+    EXPECT_THROW(sqlca.restore_from(file), DatabaseError);
+    EXPECT_THROW(sqlca.backup_to(address().file), DatabaseError);
+    EXPECT_THROW(sqlca.backup_to(directory() + "/no/such/folder.db"), DatabaseError);
+
+    sqlca.backup_to(file);
+    const QByteArray sound = contents(file);
+    sqlca.insert("book", {{"code", "a"}});
+    for (const QByteArray& unsound : {QByteArray(), QByteArray(5000, 'x'), sound.left(sound.size() / 2),
+                                      QByteArray(sound).replace(4096, 4096, QByteArray(4096, 'x'))}) {
+        overwrite(file, unsound);
+        EXPECT_THROW(sqlca.restore_from(file), DatabaseError);
+        EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
+    }
+}

@@ -1,0 +1,62 @@
+#include "platform/core/error.h"
+#include "platform/db/sql.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+// With each value in its place.
+std::string shown(const Sql& sql) {
+    QString text = sql.text();
+    for (const Value& value : sql.values())
+        text.replace(text.indexOf(QRegularExpression("\\?(?!')")), 1, '<' + value.text() + '>');
+    return text.toStdString();
+}
+
+} // namespace
+
+TEST(Sql, conditions_keep_their_meaning_when_joined) {
+    const Sql either = "a = ? or b = '?'"_sql(1);
+    EXPECT_EQ(shown("c = ? and {} order by d"_sql(2, either)), "c = <2> and (a = <1> or b = '?') order by d");
+    EXPECT_EQ(shown(Sql() && (either || Sql()) && !"c"_sql), "(a = <1> or b = '?') and (not (c))");
+    EXPECT_EQ(shown("select a from t where {} order by a {}"_sql(Sql(), Sql())),
+              "select a from t where 1 = 1 order by a ");
+}
+
+TEST(Sql, narrowing_finds_the_outer_where_of_every_branch) {
+    const std::pair<Sql, const char*> cases[] = {
+        {"select a from t"_sql, "select a from t where (x = <9>)"},
+        {Sql::from_source("select a from t -- where it's kept\n;"), "select a from t where (x = <9>)"},
+        {"SELECT ?, ' where ' FROM t WHERE a = ? OR b GROUP BY a HAVING sum(c) > ? LIMIT ?"_sql(1, 2, 3, 4),
+         "SELECT <1>, ' where ' FROM t where (a = <2> OR b) and (x = <9>) GROUP BY a HAVING sum(c) > <3> LIMIT <4>"},
+        {"with w as (select a from t where b = ? order by a) select rank() over (order by a) from w order by 1"_sql(1),
+         "with w as (select a from t where b = <1> order by a) select rank() over (order by a) from w where (x = <9>) "
+         "order by 1"},
+        {"select a from t where b = ? union all select ? from u order by 1"_sql(1, 2),
+         "select a from t where (b = <1>) and (x = <9>) union all select <2> from u where (x = <9>) order by 1"},
+    };
+    for (const auto& [select, expected] : cases)
+        EXPECT_EQ(shown(select.narrowed("x = ?"_sql(9))), expected);
+}
+
+TEST(Sql, a_new_order_replaces_the_old_one_and_its_values) {
+    EXPECT_EQ(shown("select (select a from u order by a) from t order by b = ? limit ?"_sql(1, 2).ordered_by("c"_sql)),
+              "select (select a from u order by a) from t order by c limit <2>");
+}
+
+TEST(Sql, only_names_from_the_schema_get_in) {
+    EXPECT_EQ(shown(Sql::table("unsold") + Sql::column("book.price") + Sql::column("rest")), "unsold book.price rest");
+    for (const char* name : {"", "book; drop table book", "sale.price", "1=1 or book.price", "price --"}) {
+        EXPECT_THROW(Sql::table(name), Error) << name;
+        EXPECT_THROW(Sql::column(name), Error) << name;
+    }
+}
+
+TEST(Sql, whole_statements_register_themselves_without_being_run) {
+    [[maybe_unused]] const auto never_called = [] {
+        return "select 41 from book where {} and code = ?"_sql(Sql(), 1) + "select 42 from {}"_sql(Sql());
+    };
+    EXPECT_THAT(literal_statements(), testing::Contains("select 41 from book where 1 = 1 and code = ?"));
+    EXPECT_TRUE(
+        std::ranges::none_of(literal_statements(), [](const QString& text) { return text.contains("select 42"); }));
+}

@@ -1,0 +1,123 @@
+#include "support/engines/engines.h"
+
+#include <future>
+
+namespace {
+
+void add_book(const QString& code) {
+    sqlca.insert("book", {{"code", code}});
+}
+int books(Database& database = sqlca) {
+    return database.value("select count(*) from book"_sql).integer();
+}
+
+int draw_serial(Database& database = sqlca) {
+    return database.value_apart("update counter set last = last + 1 where name = 'serial' returning last"_sql)
+        .integer();
+}
+
+} // namespace
+
+DB_TEST(Transactions, a_fault_at_any_step_leaves_nothing_behind) {
+    std::string outcomes;
+    const auto save = [&] {
+        sqlca.on_commit([&] { outcomes += 'c'; });
+        sqlca.on_rollback([&] { outcomes += 'r'; });
+        add_book("a");
+        sqlca.transaction([] { add_book("b"); });
+    };
+    for (int step = 1; step <= 4; ++step) {
+        sqlca.fail_statement(step);
+        EXPECT_THROW(sqlca.transaction(save), DatabaseError) << step;
+        EXPECT_FALSE(sqlca.in_transaction());
+        EXPECT_EQ(books(), 0);
+    }
+    const int before = sqlca.statements_run();
+    sqlca.transaction(save);
+    EXPECT_EQ(sqlca.statements_run() - before, 4);
+    EXPECT_EQ(books(other_desk()), 2);
+    EXPECT_EQ(outcomes, "rrrc");
+}
+
+DB_TEST(Transactions, a_swallowed_failure_is_not_taken_for_success) {
+    const auto careless = [] {
+        add_book("a");
+        EXPECT_THROW(add_book("a"), DatabaseError);
+    };
+    EXPECT_THROW(sqlca.transaction(careless), DatabaseError);
+    sqlca.begin();
+    careless();
+    EXPECT_THROW(sqlca.commit(), DatabaseError);
+    EXPECT_EQ(books(), 0);
+}
+
+DB_TEST(Transactions, racing_desks_lose_no_update_and_share_no_number) {
+    constexpr int desks = 3, rounds = 15;
+    const auto work = [&] {
+        Database desk;
+        desk.open(address());
+        for (int i = 0; i < rounds; ++i) {
+            desk.transaction_with_new_keys([&] {
+                const int highest = desk.value("select max(digits_value(code)) from book"_sql).integer();
+                desk.insert("book", {{"code", highest + 1}, {"copies", draw_serial(desk)}});
+            });
+            desk.execute("update counter set last = last + 1 where name = 'rules'"_sql);
+        }
+    };
+    std::vector<std::future<void>> running;
+    for (int i = 0; i < desks; ++i)
+        running.push_back(std::async(std::launch::async, work));
+    for (std::future<void>& desk : running)
+        desk.get();
+    EXPECT_EQ(sqlca
+                  .row(R"(select max(digits_value(code)), count(distinct copies),
+                                  (select last from counter where name = 'rules') from book)"_sql)
+                  ->values(),
+              Values(3, desks * rounds));
+}
+
+DB_TEST(Transactions, a_duplicate_key_is_retried_only_when_asked_and_not_for_ever) {
+    add_book("1");
+    int attempts = 0;
+    const auto next_code = [&] { add_book(QString::number(++attempts)); };
+    EXPECT_THROW(sqlca.transaction(next_code), DatabaseError);
+    attempts = 0;
+    sqlca.transaction_with_new_keys(next_code);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_THROW(sqlca.transaction_with_new_keys([] { add_book("1"); }), DatabaseError);
+}
+
+DB_TEST(Transactions, a_number_drawn_apart_survives_the_rollback) {
+    sqlca.begin();
+    add_book("a");
+    EXPECT_EQ(draw_serial(), 1);
+    EXPECT_THROW(add_book("a"), DatabaseError);
+    sqlca.rollback();
+    EXPECT_EQ(draw_serial(other_desk()), 2);
+    EXPECT_EQ(books(), 0);
+}
+
+DB_TEST(Transactions, reading_only_refuses_every_write) {
+    add_book("a");
+    for (const Sql& write : {"delete from book"_sql, "commit"_sql, "with one as (select 1) delete from book"_sql,
+                             "with gone as (delete from book returning code) select code from gone"_sql})
+        EXPECT_THROW(sqlca.read_only([&] { sqlca.rows(write); }), DatabaseError) << write.text().toStdString();
+    sqlca.transaction([] {
+        sqlca.read_only([] { EXPECT_EQ(books(), 1); });
+        add_book("b");
+    });
+    EXPECT_EQ(books(), 2);
+}
+
+DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_one_reconnects) {
+    const auto pull_the_cable = [&] {
+        add_book("a");
+        if (engine() == Engine::sqlite)
+            sqlca.fail_statement(1);
+        else
+            other_desk().execute(R"(select pg_terminate_backend(pid, 5000) from pg_stat_activity
+                                    where datname = current_database() and pid <> pg_backend_pid())"_sql);
+    };
+    EXPECT_THROW(sqlca.transaction(pull_the_cable), DatabaseError);
+    EXPECT_EQ(books(), 0);
+}
