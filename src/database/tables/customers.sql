@@ -65,6 +65,8 @@ create table tb_kh_khzlb (
     fds_hdbm varchar(9),           -- event that brought the customer
     fdb_lskh flag,                 -- former customer
     fds_ylzt varchar(1),           -- state at creation
+    fds_cjbs varchar(1),           -- standing, as the accounting export lists it
+    fds_chhm varchar(50),          -- club card number
     primary key (fds_khbm)
 );
 create index kh_khzlb_by_number on tb_kh_khzlb (fds_khbh);

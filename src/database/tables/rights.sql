@@ -63,6 +63,16 @@ create table user_power (
     primary key (user_id, gn_mk_id)
 );
 
+-- The modules that an operator may put on the workstation from their captions.
+create table mk_power (
+    user_id varchar(16) not null,  -- operator
+    mk_id varchar(20) not null,    -- module
+    group_id varchar(20),          -- the module's group
+    user_power varchar(1),         -- T when granted
+    fdb_gzbs flag,                 -- on the workstation
+    primary key (user_id, mk_id)
+);
+
 -- Warehouses.
 create table tb_zl_ckb (
     fds_ckbm varchar(8) not null,  -- warehouse

@@ -1,0 +1,99 @@
+#include "database/codes.h"
+#include "database/ledger.h"
+
+using namespace ledger;
+
+namespace {
+
+const QString amounts = "select fdn_ysje, fdn_yfje, fdn_sqje from tb_xs_fksjb order by fds_sjbm";
+
+}
+
+DB_TEST(Money, PaidAndOutstandingFollowReceipts) {
+    follow(amounts, {
+                        {sell("D1", "U1") + bill("D1000", fee::down_payment, "1000.3"), "1000.3 0 1000.3"},
+                        {pay("E1", "D1000", "0.1") + pay("E2", "D1000", "0.2"), "1000.3 0.3 1000"},
+                        {pay("E3", "D1000", "1200"), "1000.3 1200.3 -200"},
+                        {pay("E4", "D1000", "-1200", receipt_state::voided, "E3"), "1000.3 0.3 1000"},
+                        {{"update tb_xs_fksjb set fdn_ysje = 900, fdn_yfje = 0, fdn_sqje = 900"}, "900 0.3 899.7"},
+                        {{"update tb_xs_fksjb set fdn_yfje = null, fdn_sqje = null"}, "900 0.3 899.7"},
+                        {cancel_sale("D1"), "900 0.3 899.7"},
+                        {{"update tb_xs_fksjb set fdn_ysje = 0, fdb_scbs = 1"}, "0 0.3 -0.3"},
+                        {pay("E5", "D1000", "-0.2", receipt_state::refund, "E2"), "0 0.1 -0.1"},
+                    });
+    EXPECT_EQ(refusal(pay("E6", "D1000", "5")), "该款项已被删除，不能收款！");
+    EXPECT_EQ(refusal(pay("E6", "D1000", "-0.2", receipt_state::voided, "E2")), "cw_skzd_reversed_once");
+    EXPECT_EQ(refusal({"update tb_cw_skzd set fds_sjh = 'E1' where fds_sklsh = 'E2'"}), "cw_skzd_number_once");
+}
+
+DB_TEST(Money, EarnestMoneyAndEntryFeeAreBilled) {
+    follow("select fds_sjbm, fds_ejfybm, fds_khbm, fds_xmbm, fds_xsybm, fdn_ysje, fdn_sqje, fdb_scbs, fds_fcbm "
+           "from tb_xs_fksjb order by fds_sjbm",
+           {
+               {reserve("C1"), "C1000 000004001 K1 P S1 5000 5000 0"},
+               {pay("E1", "C1000", "5000"), "C1000 000004001 K1 P S1 5000 0 0"},
+               {{"update tb_xs_yydjb set fdn_ydje = 8000, fds_fcbm = 'U1'", "update tb_xs_yydjb set fds_khbm = 'K2'"},
+                "C1000 000004001 K2 P S1 8000 3000 0 U1"},
+               {{"update tb_xs_yydjb set fdb_scbs = 1"}, "C1000 000004001 K2 P S1 0 -5000 1 U1"},
+               {{"delete from tb_cw_jsmxb", "delete from tb_cw_skmx", "delete from tb_cw_skzd",
+                 "delete from tb_xs_fksjb",
+                 "insert into tb_kh_rhdjb (fds_hybm, fds_khbm, fdn_rhfy) values ('B1', 'K2', 0)"},
+                ""},
+               {{"update tb_kh_rhdjb set fdn_rhfy = 200"}, "B1000 000001007 K2 P S2 200 200 0"},
+               {{"update tb_kh_rhdjb set fdb_scbs = 1"}, "B1000 000001007 K2 P S2 0 0 1"},
+           });
+}
+
+DB_TEST(Money, ArrearsCountADepositTowardsTheFirstDownPayment) {
+    follow("select fds_sjbm, fdn_yfje, fdn_sqje from v_cw_qkmxb order by fds_sjbm",
+           {
+               {sell("D1", "U1") + bill("D1000", fee::deposit, "20") + bill("D1001", fee::down_payment, "300") +
+                    bill("D1002", fee::down_payment, "700"),
+                "D1000 0 20, D1001 0 300, D1002 0 700"},
+               {pay("E1", "D1000", "20"), "D1001 20 280, D1002 0 700"},
+               {pay("E2", "D1001", "280"), "D1002 0 700"},
+               {cancel_sale("D1") + reserve("C1"), "C1000 0 5000"},
+               {{"update tb_xs_yydjb set fds_yyzt = '1'"}, ""},
+           });
+}
+
+DB_TEST(Money, LinesAndReceiptsCarryTheirSale) {
+    run(office() + sell("D1", "U1") + bill("D1000", fee::down_payment, "300") + pay("E1", "D1000", "1") +
+        Script{"update tb_xs_xsdjb set fds_khbm = 'K2', fds_hth = 'HT-2026-000000000001'"} + pay("E2", "D1000", "2"));
+    EXPECT_EQ(shown("select fds_khbm from tb_xs_fksjb"), "K2");
+    EXPECT_EQ(shown("select fdn_mxje, fds_hth from v_tb_cw_skmx order by fds_sklsh"), "1, 2 HT-2026-000000000001");
+}
+
+DB_TEST(Money, AHolderHasOneEnabledBookOfAKind) {
+    const QString issue = "insert into tb_cw_sjglb (fds_lybm, fds_lyr, fds_pjlx, fdb_qybs, fdb_scbs) values ";
+    run({issue + "('1', 'S1', '0', 1, 0), ('2', 'S1', '1', 1, 0), ('3', 'S1', '0', 0, 0), ('4', 'S1', '0', 1, 1)"});
+    EXPECT_EQ(refusal({issue + "('5', 'S1', '0', 1, 0)"}), "cw_sjglb_enabled_once");
+}
+
+// The other suites trust the invariants, so each kind of damage must be seen to break one.
+DB_TEST(Invariants, NoticeDamage) {
+    run(office() + reserve("C1", "U2") + sell("D1", "U1") + bill("D1000", fee::down_payment, "300") +
+        pay("E1", "D1000", "100") + pay("E2", "D1000", "-100", receipt_state::refund, "E1"));
+    const std::vector<Step> damages{
+        {{"update tb_zl_fczlb set fds_fczt = '3' where fds_fcbm = 'U1'"}, "a sold unit shows its sale: D1"},
+        {{"delete from tb_xs_xsdjb"}, "a unit shown as sold has a live sale: U1"},
+        {{"delete from tb_xs_yydjb"}, "an unsold unit is held by one reservation or by none, as its state says: U2"},
+        {cancel_sale("D1") + Script{"update tb_xs_xsdjb set fds_xszt = '0'"},
+         "a refunded, changed or resold sale is cancelled: D1"},
+        {{"delete from tb_cw_skmx where fds_sklsh = 'E2'"}, "paid is the sum of the receipt lines: D1000"},
+        {{"update tb_cw_skzd set fds_djbh = 'C1'"}, "a receipt line pays a schedule line of its receipt's deal: E1"},
+        {{"update tb_cw_skmx set fdn_mxje = 2 * fdn_mxje"}, "a receipt's amount due is the sum of its lines: E1"},
+        {{"delete from tb_cw_jsmxb"}, "a receipt's amount received is the sum of its settlements: E1"},
+        {{"update tb_cw_jsmxb set fds_skmxbm = ''"}, "a settlement belongs to a line of its receipt: E1"},
+        {{"update tb_cw_skzd set fdn_skje = 100"}, "a reversal mirrors a valid receipt: E2"},
+        {{"update tb_cw_skmx set fds_sjbm = 'C1000' where fds_sklsh = 'E2'"},
+         "a reversal undoes its original line by line: E2"},
+    };
+    expect_invariants();
+    for (const Step& damage : damages) {
+        sqlca.begin();
+        run(damage.script);
+        EXPECT_TRUE(broken_invariants().contains(damage.expected)) << damage.expected;
+        sqlca.rollback();
+    }
+}
