@@ -46,13 +46,14 @@ inline Script bill(const QString& line, const QString& fee, const QString& amoun
 // A receipt of one line; with a state and an original, a reversal.
 inline Script pay(const QString& receipt, const QString& line, const QString& amount, const QString& state = "0",
                   const QString& original = "") {
-    return {QString("insert into tb_cw_skzd (fds_sklsh, fds_sjh, fds_djbh, fds_xmbm, fds_lx, fdn_yfje, fdn_skje, "
-                    "fds_sjzt, fds_tflsh) values ('%1', '%2', '%3', 'P', '0', %4, %4, '%5', '%6')")
-                .arg(receipt, original.isEmpty() ? receipt : original, line.left(2), amount, state, original),
-            QString("insert into tb_cw_skmx (fds_skmxbm, fds_sklsh, fds_sjbm, fdn_mxje) values ('%1', '%1', '%2', %3)")
-                .arg(receipt, line, amount),
-            QString("insert into tb_cw_jsmxb (fds_jsmxbm, fds_skmxbm, fds_sklsh, fdn_jsje) values ('%1', '%1', '%1', %2)")
-                .arg(receipt, amount)};
+    return {
+        QString("insert into tb_cw_skzd (fds_sklsh, fds_sjh, fds_djbh, fds_xmbm, fds_lx, fdn_yfje, fdn_skje, "
+                "fds_sjzt, fds_tflsh) values ('%1', '%2', '%3', 'P', '0', %4, %4, '%5', '%6')")
+            .arg(receipt, original.isEmpty() ? receipt : original, line.left(2), amount, state, original),
+        QString("insert into tb_cw_skmx (fds_skmxbm, fds_sklsh, fds_sjbm, fdn_mxje) values ('%1', '%1', '%2', %3)")
+            .arg(receipt, line, amount),
+        QString("insert into tb_cw_jsmxb (fds_jsmxbm, fds_skmxbm, fds_sklsh, fdn_jsje) values ('%1', '%1', '%1', %2)")
+            .arg(receipt, amount)};
 }
 
 inline void run(const Script& script) {
@@ -100,4 +101,4 @@ inline void follow(const QString& select, const std::vector<Step>& steps) {
     }
 }
 
-}
+} // namespace ledger

@@ -27,21 +27,21 @@ DB_TEST(Money, PaidAndOutstandingFollowReceipts) {
 }
 
 DB_TEST(Money, EarnestMoneyAndEntryFeeAreBilled) {
-    follow("select fds_sjbm, fds_ejfybm, fds_khbm, fds_xmbm, fds_xsybm, fdn_ysje, fdn_sqje, fdb_scbs, fds_fcbm "
-           "from tb_xs_fksjb order by fds_sjbm",
-           {
-               {reserve("C1"), "C1000 000004001 K1 P S1 5000 5000 0"},
-               {pay("E1", "C1000", "5000"), "C1000 000004001 K1 P S1 5000 0 0"},
-               {{"update tb_xs_yydjb set fdn_ydje = 8000, fds_fcbm = 'U1'", "update tb_xs_yydjb set fds_khbm = 'K2'"},
-                "C1000 000004001 K2 P S1 8000 3000 0 U1"},
-               {{"update tb_xs_yydjb set fdb_scbs = 1"}, "C1000 000004001 K2 P S1 0 -5000 1 U1"},
-               {{"delete from tb_cw_jsmxb", "delete from tb_cw_skmx", "delete from tb_cw_skzd",
-                 "delete from tb_xs_fksjb",
-                 "insert into tb_kh_rhdjb (fds_hybm, fds_khbm, fdn_rhfy) values ('B1', 'K2', 0)"},
-                ""},
-               {{"update tb_kh_rhdjb set fdn_rhfy = 200"}, "B1000 000001007 K2 P S2 200 200 0"},
-               {{"update tb_kh_rhdjb set fdb_scbs = 1"}, "B1000 000001007 K2 P S2 0 0 1"},
-           });
+    follow(
+        "select fds_sjbm, fds_ejfybm, fds_khbm, fds_xmbm, fds_xsybm, fdn_ysje, fdn_sqje, fdb_scbs, fds_fcbm "
+        "from tb_xs_fksjb order by fds_sjbm",
+        {
+            {reserve("C1"), "C1000 000004001 K1 P S1 5000 5000 0"},
+            {pay("E1", "C1000", "5000"), "C1000 000004001 K1 P S1 5000 0 0"},
+            {{"update tb_xs_yydjb set fdn_ydje = 8000, fds_fcbm = 'U1'", "update tb_xs_yydjb set fds_khbm = 'K2'"},
+             "C1000 000004001 K2 P S1 8000 3000 0 U1"},
+            {{"update tb_xs_yydjb set fdb_scbs = 1"}, "C1000 000004001 K2 P S1 0 -5000 1 U1"},
+            {{"delete from tb_cw_jsmxb", "delete from tb_cw_skmx", "delete from tb_cw_skzd", "delete from tb_xs_fksjb",
+              "insert into tb_kh_rhdjb (fds_hybm, fds_khbm, fdn_rhfy) values ('B1', 'K2', 0)"},
+             ""},
+            {{"update tb_kh_rhdjb set fdn_rhfy = 200"}, "B1000 000001007 K2 P S2 200 200 0"},
+            {{"update tb_kh_rhdjb set fdb_scbs = 1"}, "B1000 000001007 K2 P S2 0 0 1"},
+        });
 }
 
 DB_TEST(Money, ArrearsCountADepositTowardsTheFirstDownPayment) {

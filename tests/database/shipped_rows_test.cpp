@@ -23,7 +23,8 @@ DB_TEST(ShippedRows, AgreeWithOneAnother) {
     for (const QString& select : offenders)
         EXPECT_EQ(shown(select), "") << select.toStdString();
     EXPECT_EQ(shown("select count(distinct fds_wylx || fds_gmfs || fds_gslx) from tb_zl_fksjmb"), "18");
-    EXPECT_EQ(shown("select count(*) from tb_gy_module where fdn_mklevel < 3 group by fdn_mklevel order by 1"), "7, 49");
+    EXPECT_EQ(shown("select count(*) from tb_gy_module where fdn_mklevel < 3 group by fdn_mklevel order by 1"),
+              "7, 49");
 }
 
 DB_TEST(ShippedRows, NameColumnsThatExist) {
@@ -45,9 +46,9 @@ DB_TEST(ShippedRows, FitTheirColumns) {
         for (const SchemaColumn& column : table.columns) {
             if (column.type != Type::text || column.width == 0)
                 continue;
-            for (const QString& text :
-                 sqlca.texts("select {} from {}"_sql(Sql::column(table.name + "." + column.name), Sql::table(table.name))))
-                EXPECT_LE(gbk_length(text), column.width) << text.toStdString();
+            for (const QString& text : sqlca.texts(
+                     "select {} from {}"_sql(Sql::column(table.name + "." + column.name), Sql::table(table.name))))
+                EXPECT_LE(gbk_width(text), column.width) << text.toStdString();
         }
     }
 }

@@ -11,7 +11,7 @@ Script seal(const QString& unit) {
     return {QString("update tb_zl_fczlb set fds_ffzt = '4' where fds_fcbm = '%1'").arg(unit)};
 }
 
-}
+} // namespace
 
 DB_TEST(UnitState, FollowsASaleFromReservationToRefund) {
     follow(units, {

@@ -7,7 +7,7 @@ create macro bill_earnest_money() begin
 
     update tb_xs_fksjb
     set fdn_ysje = case when new.fdb_scbs <> 0 then 0 else coalesce(new.fdn_ydje, 0) end,
-        fdb_scbs = coalesce(new.fdb_scbs, 0), fdd_ysrq = new.fdd_yyrq, fds_khbm = new.fds_khbm,
+        fdb_scbs = new.fdb_scbs, fdd_ysrq = new.fdd_yyrq, fds_khbm = new.fds_khbm,
         fds_xmbm = new.fds_xmbm, fds_fcbm = coalesce(new.fds_fcbm, ''), fds_xsybm = new.fds_xsybm,
         fds_czybm = new.fds_czybm, fds_ywdbm = new.fds_ywdbm
     where fds_sjbm = new.fds_yybm || '000';
@@ -30,7 +30,7 @@ create macro bill_entry_fee() begin
 
     update tb_xs_fksjb
     set fdn_ysje = case when new.fdb_scbs <> 0 then 0 else coalesce(new.fdn_rhfy, 0) end,
-        fdb_scbs = coalesce(new.fdb_scbs, 0), fdd_ysrq = new.fdd_rhrq, fds_khbm = new.fds_khbm,
+        fdb_scbs = new.fdb_scbs, fdd_ysrq = new.fdd_rhrq, fds_khbm = new.fds_khbm,
         fds_xmbm = (select fds_xmbm from tb_kh_khzlb where fds_khbm = new.fds_khbm),
         fds_xsybm = (select fds_ywy from tb_kh_khzlb where fds_khbm = new.fds_khbm),
         fds_czybm = new.fds_czybm, fds_ywdbm = new.fds_ywdbm

@@ -1,13 +1,12 @@
--- Sets a schedule line's paid and outstanding amounts from its receipt lines. A line that is right is not written,
--- which also keeps the rule below from firing itself for ever.
+-- Sets a schedule line's paid and outstanding amounts from its receipt lines. A line that is right is not written.
 create macro recount(line) begin
     update tb_xs_fksjb
     set fdn_yfje = (select round(coalesce(sum(fdn_mxje), 0), 2) from tb_cw_skmx where fds_sjbm = :line),
-        fdn_sqje = (select round(coalesce(tb_xs_fksjb.fdn_ysje, 0) - coalesce(sum(fdn_mxje), 0), 2)
+        fdn_sqje = (select round(tb_xs_fksjb.fdn_ysje - coalesce(sum(fdn_mxje), 0), 2)
                     from tb_cw_skmx where fds_sjbm = :line)
     where fds_sjbm = :line
-      and not coalesce(fdn_yfje = (select round(coalesce(sum(fdn_mxje), 0), 2) from tb_cw_skmx where fds_sjbm = :line)
-                       and fdn_sqje = round(coalesce(fdn_ysje, 0) - fdn_yfje, 2), false);
+      and (fdn_yfje <> (select round(coalesce(sum(fdn_mxje), 0), 2) from tb_cw_skmx where fds_sjbm = :line)
+           or fdn_sqje <> round(fdn_ysje - fdn_yfje, 2));
 end;
 
 create rule new_line_is_counted after insert on tb_xs_fksjb begin
@@ -35,7 +34,7 @@ create rule corrected_payment_is_counted after update of fds_sjbm, fdn_mxje on t
     call recount(new.fds_sjbm);
 end;
 
-create rule receipt_names_contract after insert on tb_cw_skzd when (coalesce(new.fds_hth, '') = '') begin
+create rule receipt_names_contract after insert on tb_cw_skzd when (new.fds_hth = '') begin
     update tb_cw_skzd set fds_hth = (select fds_hth from tb_xs_xsdjb where fds_xsdjh = new.fds_djbh)
     where fds_sklsh = new.fds_sklsh
       and exists (select 1 from tb_xs_xsdjb where fds_xsdjh = new.fds_djbh and fds_hth <> '');

@@ -28,19 +28,19 @@ create macro require_unit_to_hold(unit) begin
 end;
 
 create rule new_sale_needs_free_unit before insert on tb_xs_xsdjb
-when (coalesce(new.fdb_scbs, 0) = 0 and coalesce(new.fds_xszt, '') <> '1') begin
+when (new.fdb_scbs = 0 and new.fds_xszt <> '1') begin
     call require_unit_for_sale(new.fds_fcbm, new.fds_yybm);
 end;
 
 -- The same holds for a sale that moves to another unit or comes back to life.
 create rule changed_sale_needs_free_unit before update of fds_fcbm, fds_xszt, fdb_scbs on tb_xs_xsdjb
-when (coalesce(new.fdb_scbs, 0) = 0 and coalesce(new.fds_xszt, '') <> '1'
+when (new.fdb_scbs = 0 and new.fds_xszt <> '1'
       and (old.fdb_scbs <> 0 or old.fds_xszt = '1' or coalesce(new.fds_fcbm, '') <> coalesce(old.fds_fcbm, ''))) begin
     call require_unit_for_sale(new.fds_fcbm, new.fds_yybm);
 end;
 
 create rule new_sale_takes_unit after insert on tb_xs_xsdjb
-when (coalesce(new.fdb_scbs, 0) = 0 and coalesce(new.fds_xszt, '') <> '1') begin
+when (new.fdb_scbs = 0 and new.fds_xszt <> '1') begin
     call restate(new.fds_fcbm);
 end;
 
@@ -51,35 +51,37 @@ when (old.fdb_scbs = 0 and old.fds_xszt <> '1'
 end;
 
 create rule changed_sale_takes_unit after update of fds_fcbm, fds_gmfs, fds_xszt, fdb_scbs on tb_xs_xsdjb
-when (coalesce(new.fdb_scbs, 0) = 0 and coalesce(new.fds_xszt, '') <> '1'
+when (new.fdb_scbs = 0 and new.fds_xszt <> '1'
       and (old.fdb_scbs <> 0 or old.fds_xszt = '1' or new.fds_fcbm <> old.fds_fcbm
            or coalesce(new.fds_gmfs, '') <> coalesce(old.fds_gmfs, ''))) begin
     call restate(new.fds_fcbm);
 end;
 
 -- The first sale that takes a reservation over ends its hold, which may be on another unit than the one sold.
-create rule take_over_ends_hold after insert on tb_xs_xsdjb when (new.fds_yybm <> '') begin
+create macro end_hold() begin
     call restate((select fds_fcbm from tb_xs_yydjb
                   where fds_yybm = new.fds_yybm and fdb_scbs = 0 and fds_yyzt <> '1' and not exists (
                       select 1 from tb_xs_xsdjb where fds_yybm = new.fds_yybm and fds_xsdjh <> new.fds_xsdjh)));
+end;
+
+create rule take_over_ends_hold after insert on tb_xs_xsdjb when (new.fds_yybm <> '') begin
+    call end_hold();
 end;
 
 -- A sale that is linked to another reservation ends that one's hold, and gives the former one's back.
 create rule relinked_sale_moves_hold after update of fds_yybm on tb_xs_xsdjb
-when (coalesce(new.fds_yybm, '') <> old.fds_yybm) begin
+when (new.fds_yybm <> old.fds_yybm) begin
     call restate((select fds_fcbm from v_xs_blfc where fds_yybm = old.fds_yybm));
-    call restate((select fds_fcbm from tb_xs_yydjb
-                  where fds_yybm = new.fds_yybm and fdb_scbs = 0 and fds_yyzt <> '1' and not exists (
-                      select 1 from tb_xs_xsdjb where fds_yybm = new.fds_yybm and fds_xsdjh <> new.fds_xsdjh)));
+    call end_hold();
 end;
 
 create rule new_hold_needs_free_unit before insert on tb_xs_yydjb
-when (new.fds_fcbm <> '' and coalesce(new.fdb_scbs, 0) = 0 and coalesce(new.fds_yyzt, '') <> '1') begin
+when (new.fds_fcbm <> '' and new.fdb_scbs = 0 and new.fds_yyzt <> '1') begin
     call require_unit_to_hold(new.fds_fcbm);
 end;
 
 create rule changed_hold_needs_free_unit before update of fds_fcbm, fds_yyzt, fdb_scbs on tb_xs_yydjb
-when (new.fds_fcbm <> '' and coalesce(new.fdb_scbs, 0) = 0 and coalesce(new.fds_yyzt, '') <> '1'
+when (new.fds_fcbm <> '' and new.fdb_scbs = 0 and new.fds_yyzt <> '1'
       and (old.fdb_scbs <> 0 or old.fds_yyzt = '1' or new.fds_fcbm <> coalesce(old.fds_fcbm, ''))) begin
     call require_unit_to_hold(new.fds_fcbm);
 end;

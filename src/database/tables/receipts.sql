@@ -36,7 +36,7 @@ create index cw_skzd_by_deal on tb_cw_skzd (fds_djbh);
 create index cw_skzd_by_customer on tb_cw_skzd (fds_khbm);
 create index cw_skzd_by_number on tb_cw_skzd (fds_sjh);
 create index cw_skzd_by_original on tb_cw_skzd (fds_tflsh);
-create index cw_skzd_by_state on tb_cw_skzd (fds_sjzt);
+create index cw_skzd_voids on tb_cw_skzd (fds_tflsh) where fds_sjzt = '2';
 create index cw_skzd_by_date on tb_cw_skzd (fdd_sfrq);
 create index cw_skzd_by_project on tb_cw_skzd (fds_xmbm, fdd_sfrq);
 

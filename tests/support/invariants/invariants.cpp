@@ -70,7 +70,7 @@ std::vector<Invariant> invariants() {
     };
 }
 
-}
+} // namespace
 
 QStringList broken_invariants() {
     QStringList broken;
