@@ -1,5 +1,6 @@
 #include "platform/core/error.h"
 #include "platform/db/sql.h"
+#include "support/main/printers.h"
 
 #include <gmock/gmock.h>
 

@@ -127,10 +127,6 @@ void list_nodes(const QTreeWidgetItem* under, const QString& path, QStringList& 
 
 } // namespace
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 Desk::Desk() : app_(std::make_unique<AppThread>()) {
     apply_look();
     set_error_handler([](const Failure& failure) {

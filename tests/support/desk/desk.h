@@ -3,6 +3,7 @@
 #include "platform/runtime/messages.h"
 #include "platform/runtime/window.h"
 #include "platform/views/datawindow.h"
+#include "support/main/printers.h"
 
 #include <QPointer>
 #include <QTemporaryDir>
@@ -95,6 +96,3 @@ private:
     QStringList files_to_choose_, printed_, documents_;
     Value result_;
 };
-
-// Shows texts as texts when an expectation fails.
-void PrintTo(const QString& text, std::ostream* out);

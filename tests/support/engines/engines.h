@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "support/main/printers.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
