@@ -37,32 +37,28 @@ void rollback_trans() {
 
 QString next_code(const QString& table, const QString& column, const QString& prefix, int digits, int first) {
     const Sql key = Sql::column(table + '.' + column);
-    const QString last = prefix + QString(digits, '9');
-    // Newest first along the key's index; only a code that does not end in digits makes this read a second row.
-    QString below = last + '~';
-    qint64 serial = first;
-    while (true) {
-        const QString highest =
-            sqlca
-                .value("select {} from {} where {} >= ? and {} < ? and length({}) = ? order by {} desc limit 1"_sql(
-                    key, Sql::table(table), key, prefix + QString(digits, '0'), key, below, key, last.size(), key))
-                .text();
-        if (highest.isEmpty())
-            break;
-        if (const QString tail = highest.right(digits); is_digits(tail)) {
-            serial = tail.toLongLong() + 1;
-            break;
-        }
-        below = highest;
+    const QString lowest = prefix + QString(digits, '0');
+    // Down the key's index; only a code that does not end in digits makes this read a second row.
+    for (QString below = prefix + QString(digits, '9') + '~';;) {
+        const Sql serials = "{} >= ? and {} < ? and length({}) = ?"_sql(key, lowest, key, below, key, lowest.size());
+        below = sqlca.value("select {} from {} where {} order by 1 desc limit 1"_sql(key, Sql::table(table), serials))
+                    .text();
+        if (below.isEmpty())
+            return prefix + zero_padded(first, digits);
+        if (is_digits(below.right(digits)))
+            return code_after(below, digits);
     }
-    const QString code = prefix + zero_padded(serial, digits);
-    require(code.size() == last.size(), "编码已经用到 " + last + "，不能再增加！");
-    return code;
+}
+
+QString code_after(const QString& code, int digits) {
+    const QString next = code.chopped(digits) + zero_padded(code.right(digits).toLongLong() + 1, digits);
+    require(next.size() == code.size(), "编码已经用到 " + code + "，不能再增加！");
+    return next;
 }
 
 QString f_getqhb(const QString& kind) {
     const Value serial =
-        sqlca.value("update tb_gy_qhb set fdn_lsh = fdn_lsh + 1 where fds_lx = ? returning fdn_lsh"_sql(kind));
+        sqlca.value_apart("update tb_gy_qhb set fdn_lsh = fdn_lsh + 1 where fds_lx = ? returning fdn_lsh"_sql(kind));
     if (serial.is_null())
         throw Error("there is no serial counter of kind " + kind);
     const qint64 number = serial.number().to_integer();

@@ -16,6 +16,9 @@ void rollback_trans();
 // `prefix` followed by a serial of `digits` digits, one above the highest that `column` of `table` holds behind that
 // prefix, deleted rows included. Call it inside the save's transaction. Throws Refusal when the serials have run out.
 QString next_code(const QString& table, const QString& column, const QString& prefix, int digits, int first = 1);
+// The code that follows `code`, whose last `digits` characters are its serial.
+QString code_after(const QString& code, int digits);
+inline constexpr auto& gf_getbm = next_code;
 
 // The next key of a customer ("A"), membership ("B"), reservation ("C"), sale ("D") or receipt ("E"). Draw it before
 // the save's transaction: it is committed at once, so desks do not wait for each other.

@@ -25,7 +25,7 @@ void transact(const QString& failure, const std::function<void()>& work) {
         return step(failure, work);
     try {
         failed_step.clear();
-        sqlca.transaction([&] {
+        sqlca.transaction_with_new_keys([&] {
             failed_step.clear();
             work();
         });
@@ -50,6 +50,19 @@ void retire(DataStore& store, DataRow row, const QString& failure) {
         transact(failure, [&] { require(sqlca.update(definition.update, {{"fdb_scbs", 1}}, same_row) == 1, failure); });
     }
     store.discard_row(row);
+}
+
+void number_new_rows(DataStore& store, const QString& key, const QString& prefix, int digits, int first) {
+    QString code;
+    for (const Buffer buffer : {Buffer::primary, Buffer::filtered}) {
+        for (const DataRow row : store.rows(buffer)) {
+            if (row.status() != Status::fresh_modified)
+                continue;
+            code = code.isEmpty() ? next_code(store.definition().update, key, prefix, digits, first)
+                                  : code_after(code, digits);
+            row.set(key, code);
+        }
+    }
 }
 
 void stamp(DataStore& store, DataRow row) {

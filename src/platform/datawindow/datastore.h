@@ -168,6 +168,8 @@ public:
     // a row that another desk changed or removed meanwhile is a Refusal, and so is a text that is too wide.
     void save();
     void mark_saved();
+    // Takes back every change since the last retrieve or save, and what is being typed.
+    void revert();
 
     // From now on both show the same rows, each with its own current row. Their columns are matched by name.
     void share_rows_of(DataStore& owner);

@@ -12,6 +12,33 @@ namespace {
 
 constexpr int gap = 6;
 
+void list_in_order(QWidget* widget, QWidgetList& order);
+
+void list_in_order(const QLayout* layout, QWidgetList& order) {
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget* widget = layout->itemAt(i)->widget())
+            list_in_order(widget, order);
+        else if (const QLayout* inner = layout->itemAt(i)->layout())
+            list_in_order(inner, order);
+    }
+}
+
+void list_in_order(QWidget* widget, QWidgetList& order) {
+    if (auto* splitter = qobject_cast<QSplitter*>(widget)) {
+        for (int i = 0; i < splitter->count(); ++i)
+            list_in_order(splitter->widget(i), order);
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            list_in_order(tabs->widget(i), order);
+    } else if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget()) {
+        list_in_order(area->widget(), order);
+    } else if (widget->focusPolicy() & Qt::TabFocus) {
+        order << widget;
+    } else if (widget->layout()) {
+        list_in_order(widget->layout(), order);
+    }
+}
+
 } // namespace
 
 LayoutItem::LayoutItem(const QString& label) {
@@ -114,3 +141,10 @@ Tabs::Tabs(QTabWidget* tabs, Pages pages) {
 }
 
 Tabs::Tabs(Pages pages) : Tabs(new QTabWidget, pages) {}
+
+void order_tabs_as_laid_out(QWidget* window) {
+    QWidgetList order;
+    list_in_order(window->layout(), order);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}

@@ -87,6 +87,9 @@ struct Tabs : LayoutItem {
     Tabs(Pages pages);
 };
 
+// Makes Tab go through the controls of `window` in the order in which they stand in its layouts.
+void order_tabs_as_laid_out(QWidget* window);
+
 // Gives a control its object name: `QLineEdit* room = named("sle_1", new QLineEdit);`
 template <class Widget>
 Widget* named(const QString& name, Widget* widget) {

@@ -10,6 +10,8 @@
 
 struct WindowTraits {
     QString title;
+    // Its heading, where that is not the title.
+    QString heading;
     // The module whose rights its actions need.
     QString module;
     // The name of its heading picture.
@@ -46,7 +48,9 @@ public:
     void post(const char* event) { post(QString(event)); }
     void post(std::function<void()> action) { ::post(this, std::move(action)); }
 
-    // Closes without the close query, and gives the opener `result`. Any other way of closing gives it null.
+    // What the opener of a modal window gets, however it closes; null until set.
+    void set_result(Value result) { result_ = std::move(result); }
+    // Closes with that result, and without the close query.
     void close_with(Value result);
 
     QString is_mkid;

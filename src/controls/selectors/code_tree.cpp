@@ -1,0 +1,123 @@
+#include "controls/selectors/code_tree.h"
+
+#include "platform/runtime/actions.h"
+#include "platform/runtime/pictures.h"
+#include "platform/runtime/popup.h"
+
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+namespace {
+
+QString code_of(CodeTree::Node node) {
+    return node->data(0, Qt::UserRole).toString();
+}
+
+} // namespace
+
+CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setIndentation(16);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        // Not from within the click: the question that may follow would leave the view believing the button is down.
+        if (!marking_)
+            post(this, [this] { follow_operator(); });
+    });
+}
+
+CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& label, const QString& picture) {
+    auto* node = new QTreeWidgetItem(parent ? parent : invisibleRootItem(), {label});
+    node->setData(0, Qt::UserRole, code);
+    node->setIcon(0, icon(picture.isEmpty() ? "CLSDFOLD.ICO" : picture));
+    return node;
+}
+
+void CodeTree::rebuild(const std::function<void()>& fill) {
+    std::vector<QStringList> open;
+    for (QTreeWidgetItemIterator node(this); *node; ++node)
+        if ((*node)->isExpanded())
+            open.push_back(path_of(*node));
+    const int scrolled = verticalScrollBar()->value();
+
+    const QScopedValueRollback quietly(marking_, true);
+    clear();
+    fill();
+    for (const QStringList& path : open)
+        if (const Node node = node_at(path))
+            node->setExpanded(true);
+    verticalScrollBar()->setValue(scrolled);
+    while (!path_.isEmpty() && !node_at(path_))
+        path_.removeLast();
+    mark(node_at(path_));
+}
+
+CodeTree::Node CodeTree::node_at(const QStringList& path) const {
+    Node at = nullptr;
+    for (const QString& code : path) {
+        const Node parent = at ? at : invisibleRootItem();
+        at = nullptr;
+        for (int i = 0; i < parent->childCount() && !at; ++i)
+            at = code_of(parent->child(i)) == code ? parent->child(i) : nullptr;
+        if (!at)
+            break;
+    }
+    return at;
+}
+
+CodeTree::Node CodeTree::node(const QString& code, int level) const {
+    for (QTreeWidgetItemIterator node(const_cast<CodeTree*>(this)); *node; ++node)
+        if (code_of(*node) == code && (level == 0 || path_of(*node).size() == level))
+            return *node;
+    return nullptr;
+}
+
+QStringList CodeTree::path_of(Node node) {
+    QStringList path;
+    for (; node; node = node->parent())
+        path.prepend(code_of(node));
+    return path;
+}
+
+void CodeTree::select(Node node) {
+    mark(node);
+    if (on_select)
+        on_select();
+}
+
+void CodeTree::mark(Node node) {
+    const QScopedValueRollback quietly(marking_, true);
+    path_ = path_of(node);
+    setCurrentItem(node);
+    if (node)
+        scrollToItem(node);
+}
+
+void CodeTree::follow_operator() {
+    const QStringList wanted = path_of(selectedItems().value(0));
+    if (wanted == path_ || wanted.isEmpty())
+        return;
+    mark(node_at(path_));
+    // The answer may be a save that rebuilds the tree, so the node is looked up afterwards.
+    if (!may_leave || may_leave())
+        if (const Node node = node_at(wanted))
+            select(node);
+}
+
+void CodeTree::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        post(this, [this] { on_right_click ? on_right_click() : m_treeview_rbutton(*this); });
+}
+
+void m_treeview_rbutton(QTreeWidget& tree) {
+    // Node by node, so that levels which are fetched on opening are reached too.
+    const auto expand_all = [&tree] {
+        for (QTreeWidgetItemIterator node(&tree); *node; ++node)
+            (*node)->setExpanded(true);
+    };
+    pop_up({{"扩展所有项", expand_all}, {}, {"关闭所有项", [&tree] { tree.collapseAll(); }}});
+}

@@ -1,0 +1,130 @@
+#include "framework/sheet.h"
+
+#include "platform/runtime/pictures.h"
+
+wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
+    setWindowTitle(sappname + '-' + windowTitle() + "   操作员：" + gs_czyxm);
+
+    using Event = std::pair<const char*, void (wroot_sheet::*)()>;
+    for (const auto& [event, handler] : std::initializer_list<Event>{
+             {"ue_postopen", &wroot_sheet::ue_postopen},
+             {"ue_action_new", &wroot_sheet::ue_action_new},
+             {"ue_action_newcopy", &wroot_sheet::ue_action_newcopy},
+             {"ue_action_openedit", &wroot_sheet::ue_action_openedit},
+             {"ue_action_save", &wroot_sheet::ue_action_save},
+             {"ue_action_del", &wroot_sheet::ue_action_del},
+             {"ue_action_undo", &wroot_sheet::ue_action_undo},
+             {"ue_action_reselectrow", &wroot_sheet::ue_action_reselectrow},
+             {"ue_action_refresh", &wroot_sheet::ue_action_refresh},
+             {"ue_action_query", &wroot_sheet::ue_action_query},
+             {"ue_action_print", &wroot_sheet::ue_action_print},
+             {"ue_action_export", &wroot_sheet::ue_action_export},
+             {"ue_action_import", &wroot_sheet::ue_action_import},
+             {"ue_action_ok", &wroot_sheet::ue_action_ok},
+             {"ue_action_calc", &wroot_sheet::ue_action_calc},
+             {"ue_move_first", &wroot_sheet::ue_move_first},
+             {"ue_move_prior", &wroot_sheet::ue_move_prior},
+             {"ue_move_next", &wroot_sheet::ue_move_next},
+             {"ue_move_last", &wroot_sheet::ue_move_last},
+             {"ue_action_closeedit", &wroot_sheet::ue_action_closeedit},
+             {"ue_action_report", &wroot_sheet::ue_action_report},
+         }) {
+        handle(event, [this, handler = handler] { (this->*handler)(); });
+        guard(event, [this, event = event] { check_right(event); });
+    }
+    post("ue_postopen");
+}
+
+void wroot_sheet::check_right(const QString& event) const {
+    // Adding a copy is adding.
+    if (const auto* tool = toolbar_ ? toolbar_->button_for_event(QString(event).replace("newcopy", "new")) : nullptr)
+        require_right(tool->right_code());
+}
+
+DataWindow* wroot_sheet::grid(const QString& name, const QString& definition) {
+    return named(name, definition.isEmpty() ? new DataWindow(this) : new DataWindow(definition, this));
+}
+
+uo_c_basebutton* wroot_sheet::button(const QString& name, const QString& text, std::function<void()> action,
+                                     const QString& right) {
+    auto* made = named(name, new uo_c_basebutton(text, std::move(action), right));
+    made->setParent(this);
+    return made;
+}
+
+u_toolbar* wroot_sheet::add_toolbar(std::initializer_list<Tool> tools) {
+    return toolbar_ = named("uo_1", new u_toolbar(this, tools));
+}
+
+void wroot_sheet::lay_out(const LayoutItem& body) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins({});
+    page->setSpacing(0);
+    if (!traits().picture.isEmpty()) {
+        auto* heading = new Banner(traits().heading.isEmpty() ? traits().title : traits().heading, traits().picture);
+        // A sheet's height is precious, so its heading shares the toolbar's line.
+        if (toolbar_)
+            toolbar_->add_widget(heading);
+        else
+            page->addWidget(heading);
+    }
+    if (toolbar_)
+        page->addWidget(toolbar_);
+    auto* content = new QWidget;
+    body.fill(content, traits().modal ? 10 : 6);
+    page->addWidget(content, 1);
+    order_tabs_as_laid_out(this);
+}
+
+std::function<void()> wroot_sheet::needing(const QString& number, const QString& refusal,
+                                           std::function<void()> action) const {
+    return [right = is_mkid + number, refusal, action = std::move(action)] {
+        require_right(right, refusal);
+        action();
+    };
+}
+
+void wroot_sheet::edits(std::vector<DataWindow*> views, const QString& question, Answer preset) {
+    edited_ = std::move(views);
+    question_ = question;
+    preset_ = preset;
+}
+
+void wroot_sheet::set_editing(bool on) {
+    editing_ = on;
+    for (DataWindow* view : edited_)
+        view->set_read_only(!on);
+}
+
+void wroot_sheet::accept_edits() {
+    for (DataWindow* view : edited_)
+        require(view->accept_text(), {});
+}
+
+bool wroot_sheet::has_changes() const {
+    return std::ranges::any_of(edited_,
+                               [](const DataWindow* view) { return view->modified() || view->has_pending_text(); });
+}
+
+void wroot_sheet::discard_changes() {
+    for (DataWindow* view : edited_)
+        view->revert();
+}
+
+bool wroot_sheet::may_leave() {
+    if (!has_changes())
+        return true;
+    if (confirm(question_, preset_))
+        return trigger("ue_action_save") && !has_changes();
+    discard_changes();
+    return true;
+}
+
+void wroot_sheet::ue_action_report() {
+    const Value category = sqlca.value("select fds_flmc from tb_gy_bbmc where fds_scmk = ?"_sql(class_name()));
+    open_window("w_rept_bbll", gstru_cs{.s = {category.text(), class_name()}});
+}
+
+wroot_response::wroot_response(WindowTraits traits) : wroot_sheet((traits.modal = true, traits)) {
+    setWindowTitle(traits.title);
+}

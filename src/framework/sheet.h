@@ -1,0 +1,94 @@
+#pragma once
+
+// All that a module window is made of.
+#include "controls/toolbar/toolbar.h"
+#include "database/codes.h"
+#include "framework/parameters.h"
+#include "functions/grids.h"
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "functions/transact.h"
+#include "platform/runtime/layout.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/window.h"
+
+// Every DataWindow moves on with Enter, reports its errors, sorts and previews; these names add nothing to it.
+using uo_dw = DataWindow;
+using uo_datawindow = DataWindow;
+using uo_dw_ins = DataWindow;
+
+// The ancestor of every module window: its heading, its toolbar, the sheet events, and the cycle of browsing, editing
+// and saving. An event runs only with the right that its toolbar button needs, whoever sends it.
+class wroot_sheet : public Window {
+public:
+    explicit wroot_sheet(WindowTraits traits);
+
+    // Null in a window without one.
+    u_toolbar* toolbar() const { return toolbar_; }
+
+protected:
+    // For the members' initialisers and the constructor.
+    DataWindow* grid(const QString& name, const QString& definition);
+    uo_c_basebutton* button(const QString& name, const QString& text, std::function<void()> action,
+                            const QString& right = {});
+    u_toolbar* add_toolbar(std::initializer_list<Tool> tools);
+    // Puts `body` below the toolbar, and below the heading of a window that has a picture.
+    void lay_out(const LayoutItem& body);
+
+    // `action` for those who hold this module's right of that number; anyone else is told `refusal`.
+    std::function<void()> needing(const QString& number, const QString& refusal, std::function<void()> action) const;
+
+    // Names what `ue_action_save` stores. Their changes are then never dropped unasked, by the close box either.
+    void edits(std::vector<DataWindow*> views, const QString& question = "有数据尚未保存，你需要保存吗？",
+               Answer preset = Answer::yes);
+    // Frees those views for typing, or locks them.
+    virtual void set_editing(bool on);
+    bool is_editing() const { return editing_; }
+    // Takes in what is being typed; a refused value ends the action.
+    void accept_edits();
+    virtual bool has_changes() const;
+    virtual void discard_changes();
+    // Offers to save any changes. False when the operator wanted them saved and that failed: he stays with his edits.
+    bool may_leave();
+    bool closequery() override { return may_leave(); }
+
+    // Posted once the window shows.
+    virtual void ue_postopen() {}
+    virtual void ue_action_new() {}
+    virtual void ue_action_newcopy() {}
+    virtual void ue_action_openedit() {}
+    virtual void ue_action_save() {}
+    virtual void ue_action_del() {}
+    virtual void ue_action_undo() {}
+    virtual void ue_action_reselectrow() {}
+    virtual void ue_action_refresh() {}
+    virtual void ue_action_query() {}
+    virtual void ue_action_print() {}
+    virtual void ue_action_export() {}
+    virtual void ue_action_import() {}
+    virtual void ue_action_ok() {}
+    virtual void ue_action_calc() {}
+    virtual void ue_move_first() {}
+    virtual void ue_move_prior() {}
+    virtual void ue_move_next() {}
+    virtual void ue_move_last() {}
+    // The exit button.
+    virtual void ue_action_closeedit() { close(); }
+    // Opens the report catalogue at the reports of this window.
+    virtual void ue_action_report();
+
+private:
+    void check_right(const QString& event) const;
+
+    u_toolbar* toolbar_ = nullptr;
+    std::vector<DataWindow*> edited_;
+    QString question_;
+    Answer preset_ = Answer::yes;
+    bool editing_ = false;
+};
+
+// A modal dialog that keeps its plain title.
+class wroot_response : public wroot_sheet {
+public:
+    explicit wroot_response(WindowTraits traits);
+};

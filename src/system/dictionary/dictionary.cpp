@@ -1,0 +1,47 @@
+#include "system/dictionary/dictionary.h"
+
+#include "framework/parameters.h"
+#include "platform/runtime/window.h"
+
+namespace {
+
+// Enters the record that a dialog has just added, by whichever of its list's columns the field holds.
+QString take_added(DataWindow& view, const QString& column, const QString& code) {
+    if (code.isEmpty())
+        return {};
+    f_childretrieve(column, view);
+    const DataStore& list = view.list(column);
+    const DataRow added = list.find(list.definition().code, code);
+    if (!added)
+        return {};
+    const QString held = view.column(column)->list_code;
+    view.current().enter(column, held.isEmpty() ? Value(code) : added[held]);
+    return code;
+}
+
+} // namespace
+
+void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts) {
+    for (const ColumnDef& column : std::vector(view.definition().columns)) {
+        if (column.list != "ddw_sjzd" || column.tag.isEmpty())
+            continue;
+        const QString name = column.name;
+        view.set_list_condition(name, "fds_bm = ?"_sql(column.tag));
+        view.add_list_command(name, add_texts.contains(name) ? add_texts.at(name) : "新增" + column.label,
+                              [&view, name](DataRow) { f_zdwh(view, name); });
+        view.add_list_command(name, "取消选择", [name](DataRow row) { row.enter(name, ""); });
+    }
+}
+
+QString f_zdwh(DataWindow& view, const QString& column) {
+    return take_added(view, column, open_window("w_zl_zdwh", view.column(column)->tag).text());
+}
+
+QString f_addddw(const QString& column, const QString& window, DataWindow& view) {
+    const gstru_cs parameter{.s = {"", "", view.column(column)->tag}, .dw = {&view}};
+    return take_added(view, column, open_window(window, parameter).text());
+}
+
+int f_childretrieve(const QString& column, DataStore& store) {
+    return store.list(column).refresh();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/views/datawindow.h"
+
+// Makes every column that is written {list: ddw_sjzd, tag: "<kind>"} offer the entries of its kind, followed by 新增…,
+// which adds one on the spot, and 取消选择. `add_texts` names the first by column, where "新增" + label will not do.
+void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts = {});
+
+// Lets the operator add an entry of the column's kind, and enters it in the current row. Returns its code, or "".
+QString f_zdwh(DataWindow& view, const QString& column);
+// The same for a list drawn from any table: `window` adds the record, given the column's tag in s[3], and returns its
+// code.
+QString f_addddw(const QString& column, const QString& window, DataWindow& view);
+
+// Reads a column's drop-down list again; returns its length.
+int f_childretrieve(const QString& column, DataStore& store);

@@ -1,0 +1,66 @@
+#include "framework/sheet.h"
+#include "functions/texts.h"
+
+// Adds entries to a dictionary kind, given its code, or edits one entry, given that entry's code.
+// Returns the code of the first entry saved.
+class w_zl_zdwh final : public wroot_response {
+public:
+    using Parameter = QString;
+
+    explicit w_zl_zdwh(const QString& kind_or_entry)
+        : wroot_response(
+              {.title = "字典维护", .heading = "数据字典维护", .picture = "01_02_4.gif", .size = {600, 320}}),
+          kind(kind_or_entry.left(3)) {
+        lay_out(Column{entries, Row{add, stretch, button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
+                                    button("cb_3", "退出(&E)", [this] { close(); })}});
+        edits({entries}, "数据已经发生改变你要保存吗？");
+        set_editing(true);
+
+        entries->column("fdn_fwq").show(kind == dictionary::mortgage_bank);
+        entries->after_change("fds_sjmc",
+                              [](DataRow entry) { entry.set("fds_zjm", mnemonic(entry["fds_sjmc"].text(), 15)); });
+
+        const bool adding = kind_or_entry == kind;
+        // A form that asks for an entry can take only one.
+        add->setVisible(adding && find_window("w_xtzdwh"));
+        if (adding)
+            ue_action_new();
+        else
+            f_setwhere(*entries, "fds_zdbm = ?"_sql(kind_or_entry));
+    }
+
+private:
+    void ue_action_new() override { entries->focus_on("fds_sjmc", entries->insert_row({{"fds_bm", kind}})); }
+
+    void ue_action_save() override {
+        accept_edits();
+        if (!has_changes())
+            return;
+        for (const DataRow entry : entries->rows()) {
+            if (entry.status() == Status::fresh)
+                entries->discard_row(entry);
+            else
+                require_filled(*entries, "fds_sjmc", "请输入名称！", entry);
+        }
+        transact("保存失败！", [&] {
+            for (const DataRow entry : entries->rows())
+                wf_sjmc(entry);
+            number_new_rows(*entries, "fds_zdbm", kind, 3);
+            entries->save();
+        });
+        set_result(entries->row(1)["fds_zdbm"]);
+    }
+
+    void wf_sjmc(DataRow entry) const {
+        const bool taken = entries->find("fds_sjmc", entry["fds_sjmc"]) != entry || sqlca.exists(R"(
+            select 1 from tb_gy_xtzdwh where fds_bm = ? and fds_sjmc = ? and fdb_scbs = 0 and fds_zdbm <> ?
+        )"_sql(kind, entry["fds_sjmc"], entry["fds_zdbm"].text()));
+        require(!taken || !entry.changed("fds_sjmc"), "名称输入重复，请检查！");
+    }
+
+    QString kind;
+    DataWindow* entries = grid("dw_1", "d_zl_zdwh_detail");
+    QWidget* add = button("cb_1", "新增(&A)", [this] { ue_action_new(); });
+};
+
+REGISTER_WINDOW(w_zl_zdwh);
