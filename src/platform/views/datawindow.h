@@ -17,7 +17,7 @@ public:
 
     void set_read_only(bool on);
     bool is_read_only() const;
-    // Makes just these columns editable.
+    // Makes just these columns editable, until the next set_read_only; their `protect` rules still hold.
     void edit_only(const QStringList& columns);
     // Whether the operator could type there now.
     bool is_editable(DataRow row, const QString& column) const;
@@ -32,16 +32,24 @@ public:
 
     // Lets the operator select several rows of a grid.
     void set_multiple_selection(bool on);
+    bool has_multiple_selection() const;
+    // In the order shown. Without multiple selection, the current row.
     std::vector<DataRow> selected_rows() const;
     void select_rows(const std::vector<DataRow>& rows);
     // Whether a click on a heading sorts; it does unless the rows are grouped.
     void set_header_sort(bool on);
+    bool has_header_sort() const;
     // Shows the printed pages in place of the rows.
     void set_preview(bool on);
     bool is_preview() const;
 
     // An entry at the end of a column's drop-down list that runs `command` instead of being a value.
     void add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command);
+    struct ListCommand {
+        QString column, text;
+        std::function<void(DataRow)> run;
+    };
+    std::vector<ListCommand> list_commands(const QString& column) const;
 
     // Asked before the operator moves to another row; false keeps him where he is.
     void before_row_change(std::function<bool()> may_leave);
@@ -62,9 +70,12 @@ public:
 
 protected:
     void changed(Change change, int row) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class Presentation;
+    void present();
+
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };

@@ -6,14 +6,19 @@
 class Presentation : public QWidget {
 public:
     using Change = DataWindow::Change;
+    enum class Click { single, twice, right };
 
     explicit Presentation(DataWindow& host) : QWidget(&host), host_(&host) {}
 
     // Called at once for every change of the store, perhaps thousands of times in a loop: note it, and do the work
     // when it is needed. Change::definition never comes.
     virtual void changed(Change, int /*row*/) { update(); }
-    // The host's read-only state, its selection mode or its heading sort was set.
+    // The host's read-only state, its selection or its heading sort was set.
     virtual void mode_changed() {}
+    // Asked after Change::presentation; one that cannot follow the definition any more is replaced.
+    virtual bool fits_definition() const { return true; }
+    // The keyboard focus was given to the host.
+    virtual void take_focus(Qt::FocusReason reason) { setFocus(reason); }
 
     // As in DataWindow; rectangles are in this widget's coordinates.
     virtual bool accept_text() { return true; }
@@ -27,11 +32,14 @@ public:
     void retire();
 
 protected:
-    enum class Click { single, twice, right };
-
     // Not to be used once retired: it may be gone, or show other columns.
     DataWindow& host() const { return *host_; }
     bool retired() const { return retired_; }
+
+    // Runs the program's own code, guarded. False if it did not run to its end, or had this presentation retired.
+    bool run(const std::function<void()>& action);
+    // For painting and the like, where no box may open: the first failure is reported afterwards.
+    void quietly(const std::function<void()>& work);
 
     // Moves to a row as the operator does: the typed text is accepted and the handlers are asked. Whether it is
     // current now. They may open dialogs and change anything.
@@ -45,6 +53,8 @@ protected:
 private:
     DataWindow* host_;
     bool retired_ = false;
+    bool failed_ = false;
+    int running_ = 0;
 };
 
 // Each is a child of `host`.

@@ -1,0 +1,239 @@
+#include "platform/views/datawindow.h"
+
+#include "platform/core/error.h"
+#include "platform/views/cell_style.h"
+#include "platform/views/datawindow_parts.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFocusEvent>
+
+namespace {
+
+Presentation* make_presentation(DataWindow& host) {
+    switch (host.definition().style) {
+    case Style::form: return make_form_presentation(host);
+    case Style::page: return make_page_presentation(host);
+    case Style::crosstab: return make_crosstab_presentation(host);
+    case Style::graph: return make_graph_presentation(host);
+    case Style::grid:
+    case Style::report: break;
+    }
+    return make_grid_presentation(host);
+}
+
+const ColumnDef& known_column(const Definition& definition, const QString& name) {
+    if (const ColumnDef* column = definition.column(name))
+        return *column;
+    throw Error(definition.name + " has no column " + name);
+}
+
+} // namespace
+
+DataWindow::DataWindow(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>()) {
+    (new QVBoxLayout(this))->setContentsMargins({});
+    present();
+}
+
+DataWindow::DataWindow(const QString& definition_name, QWidget* parent)
+    : QWidget(parent), DataStore(definition_name), parts_(std::make_unique<Parts>()) {
+    (new QVBoxLayout(this))->setContentsMargins({});
+    present();
+}
+
+// The presentations go while the rows are still there.
+DataWindow::~DataWindow() {
+    for (Presentation* presentation : {parts_->rows, parts_->preview}) {
+        if (presentation)
+            presentation->retire();
+        delete presentation;
+    }
+}
+
+void DataWindow::present() {
+    const bool had_focus = isAncestorOf(QApplication::focusWidget());
+    const bool previewing = is_preview();
+    for (Presentation** presentation : {&parts_->rows, &parts_->preview})
+        if (Presentation* old = std::exchange(*presentation, nullptr))
+            old->retire();
+
+    parts_->style = definition().style;
+    const auto policy = parts_->style == Style::form ? QSizePolicy::Preferred : QSizePolicy::Expanding;
+    setSizePolicy(policy, policy);
+    setFocusPolicy(Qt::NoFocus);
+    parts_->rows = make_presentation(*this);
+    layout()->addWidget(parts_->rows);
+    parts_->rows->show();
+    set_preview(previewing);
+    if (had_focus)
+        setFocus();
+}
+
+void DataWindow::changed(Change change, int row) {
+    if (parts_->multiple_selection && change != Change::cell && parts_->followed != current()) {
+        parts_->followed = current();
+        if (std::ranges::find(parts_->selection, current()) == parts_->selection.end())
+            parts_->selection = {current()};
+    }
+    if (!parts_->rows)
+        return;
+    if (change == Change::definition)
+        parts_->edit_only.reset();
+    if (change == Change::definition ||
+        (change == Change::presentation && (parts_->style != definition().style || !parts_->rows->fits_definition())))
+        return present();
+    parts_->rows->changed(change, row);
+    if (parts_->preview)
+        parts_->preview->changed(change, row);
+}
+
+void DataWindow::focusInEvent(QFocusEvent* event) {
+    if (Presentation* shown = is_preview() ? parts_->preview : parts_->rows)
+        shown->take_focus(event->reason());
+}
+
+void DataWindow::set_read_only(bool on) {
+    parts_->read_only = on;
+    parts_->edit_only.reset();
+    parts_->rows->mode_changed();
+}
+
+bool DataWindow::is_read_only() const {
+    return parts_->read_only;
+}
+
+void DataWindow::edit_only(const QStringList& columns) {
+    QStringList names;
+    for (const QString& column : columns)
+        names << known_column(definition(), column).name;
+    parts_->read_only = false;
+    parts_->edit_only = names;
+    parts_->rows->mode_changed();
+}
+
+bool DataWindow::is_editable(DataRow row, const QString& name) const {
+    const ColumnDef& column = known_column(definition(), name);
+    if (parts_->read_only || !row || column.hidden || !column.compute.isEmpty())
+        return false;
+    if (parts_->edit_only ? !parts_->edit_only->contains(column.name) : column.read_only)
+        return false;
+    return !is_protected(*this, column, row) && rule_holds(*this, column.visible, row, true);
+}
+
+bool DataWindow::accept_text() {
+    return parts_->rows->accept_text();
+}
+
+bool DataWindow::has_pending_text() const {
+    return parts_->rows->has_pending_text();
+}
+
+void DataWindow::focus_on(const QString& column, DataRow row) {
+    parts_->rows->focus_on(column.isEmpty() ? column : QString(known_column(definition(), column).name), row);
+}
+
+QString DataWindow::current_column() const {
+    return parts_->rows->current_column();
+}
+
+void DataWindow::set_multiple_selection(bool on) {
+    parts_->multiple_selection = on;
+    select_rows({current()});
+}
+
+bool DataWindow::has_multiple_selection() const {
+    return parts_->multiple_selection;
+}
+
+std::vector<DataRow> DataWindow::selected_rows() const {
+    std::vector<DataRow> selected = parts_->multiple_selection ? parts_->selection : std::vector{current()};
+    std::erase_if(selected, [](DataRow row) { return row.number() == 0; });
+    std::ranges::sort(selected, {}, &DataRow::number);
+    selected.erase(std::ranges::unique(selected).begin(), selected.end());
+    return selected;
+}
+
+void DataWindow::select_rows(const std::vector<DataRow>& rows) {
+    if (!parts_->multiple_selection && !rows.empty() && rows.front() != current())
+        set_current(rows.front());
+    parts_->selection = rows;
+    parts_->followed = current();
+    parts_->rows->mode_changed();
+}
+
+void DataWindow::set_header_sort(bool on) {
+    parts_->header_sort = on;
+    parts_->rows->mode_changed();
+}
+
+bool DataWindow::has_header_sort() const {
+    return parts_->header_sort.value_or(definition().groups.empty());
+}
+
+void DataWindow::set_preview(bool on) {
+    if (on == is_preview())
+        return;
+    if (on) {
+        parts_->preview = make_preview_presentation(*this);
+        layout()->addWidget(parts_->preview);
+        parts_->preview->show();
+    } else {
+        std::exchange(parts_->preview, nullptr)->retire();
+    }
+    parts_->rows->setVisible(!on);
+}
+
+bool DataWindow::is_preview() const {
+    return parts_->preview != nullptr;
+}
+
+void DataWindow::add_list_command(const QString& column, const QString& text, std::function<void(DataRow)> command) {
+    const QString name = known_column(definition(), column).name;
+    std::erase_if(parts_->list_commands,
+                  [&](const ListCommand& old) { return old.column == name && old.text == text; });
+    parts_->list_commands.push_back({name, text, std::move(command)});
+}
+
+std::vector<DataWindow::ListCommand> DataWindow::list_commands(const QString& column) const {
+    std::vector<ListCommand> commands = parts_->list_commands;
+    std::erase_if(commands, [&](const ListCommand& command) { return command.column != column; });
+    return commands;
+}
+
+void DataWindow::before_row_change(std::function<bool()> may_leave) {
+    parts_->may_leave.push_back(std::move(may_leave));
+}
+
+void DataWindow::on_click(std::function<void(DataRow, const QString&)> handler) {
+    parts_->clicked[Presentation::Click::single].push_back(std::move(handler));
+}
+
+void DataWindow::on_double_click(std::function<void(DataRow, const QString&)> handler) {
+    parts_->clicked[Presentation::Click::twice].push_back(std::move(handler));
+}
+
+void DataWindow::on_right_click(std::function<void(DataRow, const QString&)> handler) {
+    parts_->clicked[Presentation::Click::right].push_back(std::move(handler));
+}
+
+void DataWindow::on_button(const QString& name, std::function<void()> handler) {
+    parts_->buttons.emplace_back(name, std::move(handler));
+}
+
+void DataWindow::on_edited(std::function<void()> handler) {
+    parts_->edited.push_back(std::move(handler));
+}
+
+void DataWindow::on_focus(std::function<void(const QString&)> handler) {
+    parts_->focused.push_back(std::move(handler));
+}
+
+QWidget* DataWindow::editor(const QString& column) const {
+    return parts_->rows->editor(column);
+}
+
+QRect DataWindow::cell_rect(DataRow row, const QString& column) const {
+    layout()->activate();
+    const QRect rect = parts_->rows->cell_rect(row, column);
+    return rect.isNull() ? rect : rect.translated(parts_->rows->pos());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/views/presentation.h"
+
+#include <map>
+
+// What a DataWindow shares with its presentations and with no one else.
+struct DataWindow::Parts {
+    Presentation* rows = nullptr;
+    Presentation* preview = nullptr;
+    Style style = Style::grid;
+
+    bool read_only = true;
+    std::optional<QStringList> edit_only;
+    std::optional<bool> header_sort;
+    bool multiple_selection = false;
+    std::vector<DataRow> selection;
+    // The current row when the selection was last looked at.
+    DataRow followed;
+
+    std::vector<ListCommand> list_commands;
+    std::vector<std::function<bool()>> may_leave;
+    std::map<Presentation::Click, std::vector<std::function<void(DataRow, const QString&)>>> clicked;
+    std::vector<std::pair<QString, std::function<void()>>> buttons;
+    std::vector<std::function<void()>> edited;
+    std::vector<std::function<void(const QString&)>> focused;
+};

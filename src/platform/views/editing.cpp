@@ -1,0 +1,286 @@
+#include "platform/views/editing.h"
+
+#include "platform/runtime/actions.h"
+#include "platform/runtime/window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Qt moves the focus before it delivers the press that moved it. When a box has come in between, that press must not
+// go on to push a button or start a drag.
+class PressEater final : public QObject {
+public:
+    PressEater() : QObject(qApp) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { delete this; });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        qApp->removeEventFilter(this);
+        return true;
+    }
+};
+
+} // namespace
+
+void EditingPresentation::changed(Change change, int row) {
+    fall_behind();
+    if (change == Change::cell && active_ && active_->row().number() == row)
+        quietly([this] {
+            if (active_->is_behind())
+                active_->follow(active_->row());
+        });
+}
+
+void EditingPresentation::fall_behind() {
+    if (!std::exchange(behind_, true))
+        QMetaObject::invokeMethod(
+            this, [this] { catch_up(); }, Qt::QueuedConnection);
+}
+
+void EditingPresentation::catch_up() const {
+    auto* self = const_cast<EditingPresentation*>(this);
+    if (!retired() && std::exchange(self->behind_, false))
+        self->quietly([self] { self->refresh(); });
+}
+
+bool EditingPresentation::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Paint)
+        catch_up();
+    return Presentation::event(event);
+}
+
+Editor* EditingPresentation::add_editor(const ColumnDef& column, bool in_grid, QWidget* parent) {
+    Editor* editor = Editor::make(host(), column, in_grid, parent);
+    editor->on_typed = [this] { report_edited(); };
+    editor->on_picked = [this, editor] {
+        if (!accept(*editor) && !retired())
+            quietly([editor] { editor->revert(); });
+    };
+    editor->on_command = [this, editor](const DataWindow::ListCommand& command) {
+        run([&] { command.run(editor->row()); });
+    };
+    editor->widget()->installEventFilter(this);
+    for (QWidget* part : editor->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!part->isWindow())
+            part->installEventFilter(this);
+    editors_.push_back(editor);
+    return editor;
+}
+
+void EditingPresentation::activate(Editor* editor) {
+    Editor* before = std::exchange(active_, editor);
+    quietly([&] {
+        if (before && before != editor)
+            before->set_active(false);
+        if (editor)
+            editor->set_active(true);
+    });
+}
+
+Editor* EditingPresentation::pending_editor() const {
+    if (retired() || landing_)
+        return nullptr;
+    catch_up();
+    const auto found = std::ranges::find_if(editors_, &Editor::pending);
+    return found == editors_.end() ? nullptr : *found;
+}
+
+bool EditingPresentation::has_pending_text() const {
+    return pending_editor() != nullptr;
+}
+
+bool EditingPresentation::accept_text() {
+    const QPointer alive(this);
+    while (Editor* editor = pending_editor()) {
+        const bool accepted = accept(*editor);
+        if (!alive || retired())
+            return accepted;
+        if (accepted)
+            continue;
+        catch_up();
+        if (editor->pending()) {
+            activate(editor);
+            editor->widget()->setFocus();
+            editor->select_all();
+        }
+        return false;
+    }
+    return true;
+}
+
+bool EditingPresentation::accept(Editor& editor) {
+    if (retired())
+        return false;
+    const QPointer alive(this);
+    if (editor.pending() && !land(editor.row(), editor.column(), [&] { return editor.value(); }))
+        return false;
+    if (alive && !retired())
+        quietly([&] { editor.revert(); });
+    return true;
+}
+
+bool EditingPresentation::land(DataRow row, const QString& column, const std::function<Value()>& value) {
+    const QPointer alive(this);
+    const bool outer = std::exchange(landing_, true);
+    bool landed = false, differs = false;
+    run([&, name = column] {
+        const Value entered = value();
+        const Value held = row[name];
+        differs = entered != held && !(held.is_null() && entered == Value(""));
+        if (differs)
+            row.enter(name, entered);
+        landed = true;
+    });
+    if (!alive)
+        return landed;
+    if (landed && differs)
+        report_edited();
+    landing_ = outer;
+    return landed;
+}
+
+void EditingPresentation::move_on(bool forward) {
+    const QPointer alive(this);
+    const int moves = cursor_moves_;
+    if (!accept_text() || !alive || retired() || moves != cursor_moves_)
+        return;
+    catch_up();
+    run([&] { step(forward); });
+}
+
+bool EditingPresentation::leave(bool forward) {
+    const auto next = [forward](QWidget* from) {
+        return forward ? from->nextInFocusChain() : from->previousInFocusChain();
+    };
+    for (QWidget* other = next(&host()); other != &host(); other = next(other)) {
+        if (other->focusPolicy() & Qt::TabFocus && !other->focusProxy() && other->isEnabled() &&
+            other->window() == window() && other->isVisibleTo(window()) && !host().isAncestorOf(other) &&
+            !other->isAncestorOf(this)) {
+            other->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void EditingPresentation::note_cursor(const QString& column) {
+    if (std::exchange(cursor_, column) == column || column.isEmpty())
+        return;
+    ++cursor_moves_;
+    report_focus(column);
+}
+
+QStringList EditingPresentation::in_tab_order(QStringList columns) const {
+    std::ranges::stable_sort(columns, {}, [this](const QString& name) {
+        const int order = host().definition().column(name)->tab_order;
+        return order > 0 ? order : std::numeric_limits<int>::max();
+    });
+    return columns;
+}
+
+bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = std::ranges::find_if(editors_, [watched](const Editor* editor) {
+        return editor->widget() == watched || editor->widget() == watched->parent();
+    });
+    if (retired() || found == editors_.end())
+        return false;
+    Editor& editor = **found;
+    const bool whole = watched == editor.widget();
+    const QPointer alive(this);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: return whole && key_pressed(editor, *static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && editor.pending())
+            event->accept();
+        break;
+    case QEvent::InputMethod: composing_ = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty(); break;
+    case QEvent::FocusIn:
+        if (whole && !landing_) {
+            catch_up();
+            activate(&editor);
+            note_cursor(editor.column());
+        }
+        break;
+    case QEvent::FocusOut:
+        if (whole)
+            focus_lost(editor, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && editor.row())
+            post(this,
+                 [this, row = editor.row(), column = editor.column()] { report_click(Click::single, row, column); });
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (editor.kind() == Editor::Kind::check || editor.kind() == Editor::Kind::radio || !editor.row())
+            break;
+        return !accept_text() || !alive || report_click(Click::twice, editor.row(), editor.column());
+    case QEvent::ContextMenu: return report_click(Click::right, editor.row(), editor.column());
+    default: break;
+    }
+    return !alive;
+}
+
+bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
+    catch_up();
+    if (editor.wants(key))
+        return false;
+    if (is_drop_down_key(key)) {
+        editor.drop_down();
+        return true;
+    }
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (!composing_)
+            move_on(key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Escape:
+        if (!editor.pending())
+            return composing_;
+        quietly([&] { editor.revert(); });
+        editor.select_all();
+        return true;
+    default: return !composing_ && editor_key(key);
+    }
+}
+
+void EditingPresentation::focus_lost(Editor& editor, Qt::FocusReason reason) {
+    composing_ = false;
+    // A box, a list or another program has the keyboard for a while.
+    if (landing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        reason == Qt::MenuBarFocusReason)
+        return;
+
+    // Its page was turned, or its window is closing, and then nobody wants to hear of a slip.
+    if (!isVisible()) {
+        post(this, [this] {
+            const QWidget* owner = Window::of(this);
+            if ((owner ? owner : window())->isVisible())
+                accept_text();
+        });
+        return;
+    }
+
+    const QPointer alive(this);
+    const Qt::MouseButtons held = QApplication::mouseButtons();
+    const bool accepted = !editor.pending() || accept_text();
+    if (reason == Qt::MouseFocusReason && (!accepted || held != QApplication::mouseButtons()))
+        new PressEater;
+    if (!alive || retired() || !accepted || editor.widget()->hasFocus())
+        return;
+    if (!host().isAncestorOf(QApplication::focusWidget()))
+        note_cursor({});
+    editor_left(editor);
+}

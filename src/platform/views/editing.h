@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/views/editors/editor.h"
+#include "platform/views/presentation.h"
+
+// What the grid and the form have in common: how a value gets from an editor into its cell, the keys that move on, and
+// catching up with the store once for many changes.
+class EditingPresentation : public Presentation {
+public:
+    using Presentation::Presentation;
+
+    void changed(Change change, int row) override;
+    void mode_changed() override { fall_behind(); }
+    bool accept_text() override;
+    bool has_pending_text() const override;
+
+protected:
+    // Brings the widgets up to date, if they are behind. Whatever looks at them calls it first.
+    void catch_up() const;
+    void fall_behind();
+    virtual void refresh() = 0;
+
+    Editor* add_editor(const ColumnDef& column, bool in_grid, QWidget* parent);
+    const std::vector<Editor*>& editors() const { return editors_; }
+    // The one that the cursor is in, or was last in.
+    Editor* active() const { return active_; }
+    void activate(Editor* editor);
+    // Enters a value as the operator's; false when it is refused.
+    bool land(DataRow row, const QString& column, const std::function<Value()>& value);
+
+    // Enter or Tab: accepts the text and, unless a handler has placed the cursor, steps on.
+    void move_on(bool forward);
+    virtual void step(bool forward) = 0;
+    // Hands the focus to the host's neighbour; false if it has none.
+    bool leave(bool forward);
+    // Tells the handlers when the cursor has come to another column.
+    void note_cursor(const QString& column);
+    // `columns` in the order that Tab visits them.
+    QStringList in_tab_order(QStringList columns) const;
+
+    // A key in an editor that is not Enter, Tab or Esc; true if it is dealt with.
+    virtual bool editor_key(QKeyEvent& key) = 0;
+    // The focus has gone elsewhere, and the text was accepted.
+    virtual void editor_left(Editor& editor) = 0;
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Editor* pending_editor() const;
+    bool accept(Editor& editor);
+    bool key_pressed(Editor& editor, QKeyEvent& key);
+    void focus_lost(Editor& editor, Qt::FocusReason reason);
+
+    std::vector<Editor*> editors_;
+    Editor* active_ = nullptr;
+    QString cursor_;
+    int cursor_moves_ = 0;
+    bool behind_ = true;
+    bool landing_ = false;
+    // An input method holds text that is not final yet.
+    bool composing_ = false;
+};

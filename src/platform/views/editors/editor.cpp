@@ -1,0 +1,124 @@
+#include "platform/views/editors/editor.h"
+
+#include "platform/core/error.h"
+#include "platform/core/mask.h"
+#include "platform/runtime/look.h"
+#include "platform/views/cell_style.h"
+
+#include <QKeyEvent>
+
+Editor::Kind Editor::kind_for(const ColumnDef& column, bool in_grid) {
+    if (column.check)
+        return Kind::check;
+    if (column.radio && !in_grid)
+        return Kind::radio;
+    if (!column.list.isEmpty() || !column.values.empty())
+        return Kind::drop_down;
+    if (column.type == Type::datetime)
+        return Kind::date;
+    return column.lines > 1 ? Kind::lines : Kind::line;
+}
+
+Editor* Editor::make(DataWindow& host, const ColumnDef& column, bool in_grid, QWidget* parent) {
+    Editor* editor = nullptr;
+    switch (kind_for(column, in_grid)) {
+    case Kind::line: editor = make_line_editor(host, column, in_grid); break;
+    case Kind::lines: editor = make_lines_editor(host, column, in_grid); break;
+    case Kind::date: editor = make_date_editor(host, column, in_grid); break;
+    case Kind::check: editor = make_check_editor(host, column); break;
+    case Kind::radio: editor = make_radio_editor(host, column); break;
+    case Kind::drop_down: editor = make_drop_down_editor(host, column, in_grid); break;
+    }
+    editor->widget()->setParent(parent);
+    editor->widget()->setObjectName(column.name);
+    // Tab is its owner's business, who knows the order and what is protected.
+    editor->widget()->setFocusPolicy(Qt::ClickFocus);
+    return editor;
+}
+
+Editor::Editor(QWidget* widget, DataWindow& host, const ColumnDef& column, bool in_grid)
+    : host_(host), column_(column), in_grid_(in_grid), widget_(widget), kind_(kind_for(column, in_grid)) {}
+
+void Editor::follow(DataRow row) {
+    const ColumnDef* column = host_.definition().column(column_.name);
+    if (!column)
+        row = {};
+    else if (*column != column_)
+        column_ = *column;
+
+    const Value held = row ? row[column_.name] : null;
+    const bool editable = row && host_.is_editable(row, column_.name);
+    const bool keep_typed = row == row_ && held == held_ && editable && editable_ && pending();
+    row_ = row;
+    held_ = held;
+    editable_ = editable;
+    apply_style();
+    if (!keep_typed)
+        load();
+}
+
+bool Editor::is_behind() const {
+    return row_ && host_.has_column(column_.name) && row_[column_.name] != held_;
+}
+
+void Editor::set_active(bool on) {
+    if (std::exchange(active_, on) != on && !pending())
+        load();
+}
+
+void Editor::apply_style() {
+    const CellStyle style = row_ ? cell_style(host_, column_, row_) : CellStyle();
+    const QColor usual = editable_ ? QColor(Qt::white) : look::read_only;
+    const QColor text = style.colour.isValid() ? style.colour : look::text;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, style.background.isValid() ? style.background : usual);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    if (palette != widget_->palette())
+        widget_->setPalette(palette);
+    if (QFont font = widget_->font(); font.bold() != style.bold) {
+        font.setBold(style.bold);
+        widget_->setFont(font);
+    }
+}
+
+int Editor::natural_width() const {
+    double characters = std::clamp(column_.length > 0 ? column_.length : 20, 12, 20);
+    if (column_.width > 0)
+        characters = column_.width;
+    else if (kind_ == Kind::drop_down)
+        characters = 16;
+    else if (column_.type == Type::datetime)
+        characters = column_.mask.contains(u'h') ? 21 : 14;
+    else if (column_.type == Type::number)
+        characters = column_.places > 0 ? 13 : 8;
+    return qRound(characters * widget_->fontMetrics().horizontalAdvance(u'0')) + 12;
+}
+
+Value Editor::parsed(const QString& text) const {
+    if (const auto value = parse_typed(column_.upper ? text.toUpper() : text, column_.type))
+        return *value;
+    const QString field = column_.label.isEmpty() ? QString() : QString(column_.label).remove(u'\n') + "：";
+    throw Refusal(column_.type == Type::number ? QString("%1“%2”不是有效的数字！").arg(field, text)
+                                               : QString("%1“%2”不是有效的日期！").arg(field, text),
+                  column_.type == Type::number ? "请改正，或按 Esc 键放弃。"
+                                               : "请按 2024-03-01 的格式输入，或按 Esc 键放弃。");
+}
+
+bool is_ticked(const ColumnDef& column, const Value& value) {
+    return !value.is_null() && value == column.check->first.as(value.type());
+}
+
+int line_height(const QWidget* widget) {
+    return widget->fontMetrics().height() + 6;
+}
+
+bool is_drop_down_key(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_F4 && !key.modifiers()) ||
+           (key.key() == Qt::Key_Down && key.modifiers() & Qt::AltModifier);
+}
+
+bool is_typing_key(const QKeyEvent& key) {
+    return !key.text().isEmpty() && key.text().front().isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}

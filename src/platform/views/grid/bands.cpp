@@ -1,0 +1,93 @@
+#include "platform/views/grid/bands.h"
+
+#include "platform/runtime/look.h"
+#include "platform/views/cell_style.h"
+#include "platform/views/editors/editor.h"
+#include "platform/views/grid/table.h"
+
+#include <QPainter>
+
+void TitleBand::read() {
+    const DataWindow& host = table_.host();
+    const Definition& definition = host.definition();
+    title_.clear();
+    lines_.clear();
+    if (definition.style == Style::report) {
+        title_ = host.fill_in(definition.title, host.row(1));
+        lines_ = definition.header;
+        for (QStringList& line : lines_)
+            for (QString& text : line)
+                text = host.fill_in(text, host.row(1));
+    }
+    setFixedHeight(title_height() + static_cast<int>(lines_.size()) * line_height(this) + 1);
+    setVisible(!title_.isEmpty() || !lines_.empty());
+    update();
+}
+
+QFont TitleBand::title_font() const {
+    QFont large = bold(font());
+    large.setPixelSize(fontInfo().pixelSize() * 3 / 2);
+    return large;
+}
+
+int TitleBand::title_height() const {
+    return title_.isEmpty() ? 0 : QFontMetrics(title_font()).size(0, title_).height() + 12;
+}
+
+void TitleBand::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(0, height() - 1, width(), 1, look::line);
+    painter.setPen(look::text);
+    painter.setFont(title_font());
+    painter.drawText(QRect(0, 0, width(), title_height()), Qt::AlignCenter, title_);
+
+    painter.setFont(font());
+    QRect room(8, title_height(), width() - 16, line_height(this));
+    for (const QStringList& line : lines_) {
+        for (qsizetype part = 0; part < line.size(); ++part) {
+            const bool first = part == 0, last = part == line.size() - 1;
+            const int side = first == last ? Qt::AlignHCenter : first ? Qt::AlignLeft : Qt::AlignRight;
+            painter.drawText(room, side | Qt::AlignVCenter | Qt::TextSingleLine, line[part]);
+        }
+        room.translate(0, room.height());
+    }
+}
+
+void TotalsBand::read() {
+    totals_.clear();
+    bool any = false;
+    for (int section = 0; section < table_.section_count(); ++section) {
+        totals_ << total_text(table_.host(), table_.place_of(section));
+        any |= !table_.column(section).total.isEmpty();
+    }
+    setFixedHeight(line_height(this) + 2);
+    setVisible(any);
+    update();
+}
+
+int TotalsBand::width_needed(int section) const {
+    const QString text = totals_.value(section);
+    return text.isEmpty() ? 0 : QFontMetrics(bold(font())).horizontalAdvance(text) + 2 * GridTable::padding + 2;
+}
+
+void TotalsBand::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), look::heading);
+    painter.fillRect(0, 0, width(), 1, look::line);
+    painter.setFont(bold(font()));
+    painter.setPen(look::text);
+
+    const QRect cells = table_.viewport()->geometry();
+    painter.drawText(QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计");
+    painter.translate(cells.left(), 0);
+    painter.setClipRect(0, 0, cells.width(), height());
+    table_.painting([&] {
+        for (int section = 0; section < totals_.size(); ++section) {
+            const QRect room(table_.columnViewportPosition(section) + GridTable::padding, 1,
+                             table_.columnWidth(section) - 2 * GridTable::padding, height() - 1);
+            painter.drawText(room, static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter),
+                             painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
+        }
+    });
+}

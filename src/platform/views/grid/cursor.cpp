@@ -1,0 +1,362 @@
+// Where a grid's cursor is, and what the mouse and the keys do with it.
+
+#include "platform/views/grid/grid.h"
+#include "platform/views/grid/table.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+
+// How far Enter looks for the next row with something to edit.
+constexpr int rows_searched = 1000;
+// The part of a cell where its editor has the button.
+constexpr int button_width = 20;
+
+} // namespace
+
+QStringList Grid::tab_columns() const {
+    QStringList columns;
+    for (int section = 0; section < table_->section_count(); ++section)
+        columns << table_->column(section).name;
+    return in_tab_order(columns);
+}
+
+QString Grid::first_editable(bool forward) const {
+    QStringList columns = tab_columns();
+    columns.removeIf([this](const QString& column) { return !host().is_editable(host().current(), column); });
+    return columns.value(forward ? 0 : columns.size() - 1);
+}
+
+bool Grid::can_edit() const {
+    return table_->section_of(column_) >= 0 && host().is_editable(host().current(), column_);
+}
+
+void Grid::focus_on(const QString& column, DataRow row) {
+    catch_up();
+    if (!row)
+        row = host().current();
+    const bool stays = row == host().current() && column == column_;
+    if (row && !stays && !go_to(row))
+        return;
+    run([&] {
+        catch_up();
+        place_cursor(column.isEmpty() ? first_editable() : column, true);
+    });
+}
+
+void Grid::take_focus(Qt::FocusReason reason) {
+    catch_up();
+    const bool by_tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    if (active())
+        active()->widget()->setFocus(reason);
+    else if (by_tab && !host().is_read_only())
+        run([&] { place_cursor(first_editable(reason == Qt::TabFocusReason), true); });
+    else
+        table_->setFocus(reason);
+}
+
+void Grid::place_cursor(QString column, bool edit) {
+    if (!column.isEmpty())
+        column_ = column;
+    const int section = table_->section_of(column_);
+    table_->set_cursor_section(section);
+    table_->scroll_to(table_->lines().line_of(host().current_row()), column.isEmpty() ? -1 : section);
+    if (edit && can_edit() && !table_->column(section).check) {
+        open_editor();
+    } else {
+        close_editor();
+        table_->setFocus();
+    }
+    if (!retired())
+        note_cursor(column_);
+}
+
+// Editors are kept for the next time, so none is ever deleted under a handler that it has set off.
+void Grid::open_editor() {
+    const ColumnDef& column = table_->column(table_->section_of(column_));
+    const auto kept = std::ranges::find_if(editors(), [&](const Editor* editor) {
+        return editor->column() == column.name && editor->kind() == Editor::kind_for(column, true);
+    });
+    Editor* editor = kept != editors().end() ? *kept : add_editor(column, true, table_->viewport());
+    if (editor != active())
+        close_editor();
+    editor->follow(host().current());
+    activate(editor);
+    place_editor();
+    editor->widget()->show();
+    editor->select_all();
+    editor->widget()->setFocus();
+}
+
+void Grid::close_editor() {
+    Editor* editor = active();
+    if (!editor)
+        return;
+    editor->follow({});
+    activate(nullptr);
+    if (window()->focusWidget() == editor->widget())
+        table_->setFocus();
+    editor->widget()->hide();
+}
+
+void Grid::place_editor() {
+    if (!active() || retired() || columns_stale_ || lines_stale_)
+        return;
+    const int line = table_->lines().line_of(active()->row().number()),
+              section = table_->section_of(active()->column());
+    if (line < 0 || section < 0)
+        return;
+    QRect place = table_->rect_of(line, section).adjusted(-1, -1, 0, 0);
+    if (active()->kind() == Editor::Kind::lines) {
+        const int room = table_->viewport()->height();
+        const bool in_view = place.top() < room;
+        place.setHeight(std::min(active()->widget()->sizeHint().height(), room));
+        if (in_view)
+            place.moveBottom(std::min(place.bottom(), room - 1));
+    }
+    active()->widget()->setGeometry(place);
+}
+
+void Grid::editor_left(Editor& editor) {
+    if (&editor == active())
+        close_editor();
+}
+
+void Grid::toggle() {
+    const DataRow row = host().current();
+    const ColumnDef column = *host().definition().column(column_);
+    land(row, column.name,
+         [&] { return is_ticked(column, row[column.name]) ? column.check->second : column.check->first; });
+}
+
+void Grid::step(bool forward) {
+    const QStringList columns = tab_columns();
+    const int by = forward ? 1 : -1;
+    const qsizetype start = forward ? 0 : columns.size() - 1;
+    qsizetype next = columns.contains(column_) ? columns.indexOf(column_) + by : start;
+    int number = host().current_row();
+    for (int searched = 0; searched < rows_searched && number >= 1 && number <= host().row_count(); ++searched) {
+        for (; next >= 0 && next < columns.size(); next += by) {
+            if (!host().is_editable(host().row(number), columns[next]))
+                continue;
+            if (move_to(host().row(number), {}))
+                place_cursor(columns[next], true);
+            return;
+        }
+        next = start;
+        number += by;
+    }
+    leave(forward);
+}
+
+bool Grid::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
+    const bool several = host().has_multiple_selection();
+    std::vector<DataRow> selection =
+        several && modifiers & Qt::ControlModifier ? host().selected_rows() : std::vector<DataRow>();
+    if (anchor_.number() == 0)
+        anchor_ = host().current();
+    if (!go_to(row) || retired())
+        return false;
+
+    row = host().current();
+    if (several && modifiers & Qt::ShiftModifier && anchor_.number() > 0) {
+        const auto [first, last] = std::minmax({anchor_.number(), row.number()});
+        for (int number = first; number <= last; ++number)
+            selection.push_back(host().row(number));
+    } else {
+        anchor_ = row;
+        if (std::erase(selection, row) == 0)
+            selection.push_back(row);
+    }
+    if (several)
+        host().select_rows(selection);
+    catch_up();
+    return true;
+}
+
+// Qt's own handling never sees the press, so a box that opens here leaves no drag or selection half done.
+void Grid::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
+    const int section = point.x() < 0 ? -1 : table_->columnAt(point.x());
+    const QString column = section < 0 ? QString() : table_->column(section).name;
+    const DataRow row = table_->row_on(table_->rowAt(point.y()));
+    const bool on_button = section >= 0 && point.x() > table_->rect_of(0, section).right() - button_width;
+
+    if (mouse.button() == Qt::RightButton) {
+        // A right click inside a selection is about all of it.
+        const auto selection = host().selected_rows();
+        if (row ? !move_to(row, {}) : !accept_text())
+            return;
+        if (row && host().has_multiple_selection() && std::ranges::find(selection, row) != selection.end())
+            host().select_rows(selection);
+        report_click(Click::right, row ? host().current() : row, column);
+        return;
+    }
+    if (mouse.button() != Qt::LeftButton || !row)
+        return;
+
+    const bool twice = mouse.type() == QEvent::MouseButtonDblClick;
+    const bool selecting = mouse.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (!move_to(row, mouse.modifiers()))
+        return;
+    const DataRow clicked = host().current();
+    place_cursor(column, !selecting && !column.isEmpty());
+    if (!retired() && !selecting && column == column_ && can_edit() && host().definition().column(column)->check)
+        toggle();
+    if (retired() || !clicked)
+        return;
+    report_click(twice ? Click::twice : Click::single, clicked, column);
+    if (on_button && !twice && !retired() && active() && active()->widget()->hasFocus())
+        active()->drop_down();
+}
+
+bool Grid::row_key(const QKeyEvent& key) {
+    const int page = std::max(table_->viewport()->height() / line_height(table_) - 1, 1);
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    const bool editing = active() != nullptr;
+    int number = host().current_row();
+    switch (key.key()) {
+    case Qt::Key_Up: --number; break;
+    case Qt::Key_Down: ++number; break;
+    case Qt::Key_PageUp: number -= page; break;
+    case Qt::Key_PageDown: number += page; break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (editing && !control)
+            return false;
+        number = key.key() == Qt::Key_Home ? 1 : host().row_count();
+        break;
+    default: return false;
+    }
+    if (host().row_count() > 0 &&
+        move_to(host().row(std::clamp(number, 1, host().row_count())), key.modifiers() & Qt::ShiftModifier))
+        place_cursor({}, editing);
+    return true;
+}
+
+bool Grid::editor_key(QKeyEvent& key) {
+    bool used = true;
+    run([&] { used = row_key(key); });
+    return used;
+}
+
+bool Grid::table_key(QKeyEvent& key) {
+    if (is_drop_down_key(key) || key.key() == Qt::Key_F2) {
+        if (!can_edit())
+            return false;
+        place_cursor(column_, true);
+        if (active() && key.key() != Qt::Key_F2)
+            active()->drop_down();
+        return true;
+    }
+    if (key.matches(QKeySequence::Copy)) {
+        copy_cell();
+        return true;
+    }
+    if (key.matches(QKeySequence::SelectAll) && host().has_multiple_selection()) {
+        host().select_rows(host().rows());
+        return true;
+    }
+
+    const bool forward = key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier);
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (host().is_read_only())
+            return host().current() && report_click(Click::twice, host().current(), column_);
+        [[fallthrough]];
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        host().is_read_only() ? void(leave(forward)) : move_on(forward);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (const int next = table_->section_of(column_) + (key.key() == Qt::Key_Left ? -1 : 1); host().is_read_only())
+            across_->setValue(across_->value() + (key.key() == Qt::Key_Left ? -80 : 80));
+        else if (next >= 0 && next < table_->section_count())
+            place_cursor(table_->column(next).name, false);
+        return true;
+    case Qt::Key_Space:
+        if (can_edit() && host().definition().column(column_)->check) {
+            toggle();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    const bool types = is_typing_key(key) || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace ||
+                       key.matches(QKeySequence::Paste);
+    return row_key(key) || (types && start_typing(key));
+}
+
+bool Grid::start_typing(QEvent& event) {
+    if (table_->section_of(column_) < 0)
+        column_ = first_editable();
+    if (!can_edit())
+        return false;
+    if (!active())
+        place_cursor(column_, true);
+    if (retired() || !active())
+        return false;
+    QApplication::sendEvent(active()->widget(), &event);
+    return true;
+}
+
+void Grid::copy_cell() {
+    const int section = table_->section_of(column_);
+    if (section >= 0 && host().current() && !table_->column(section).password)
+        QApplication::clipboard()->setText(host().current().shown(column_));
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    const bool cells = watched == table_->viewport();
+    const bool numbers = watched == table_->verticalHeader()->viewport();
+    if (retired() || (watched != table_ && !cells && !numbers))
+        return EditingPresentation::eventFilter(watched, event);
+
+    bool used = true;
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (cells)
+            table_->painting([this] { widths_.fit(); });
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        const QPoint point = mouse.position().toPoint();
+        // What an editor lets pass is still not a click on the cell beneath it.
+        if (watched == table_ ||
+            (cells && active() && active()->widget()->geometry().contains(point) && active()->widget()->underMouse()))
+            return true;
+        catch_up();
+        run([&] { mouse_pressed(mouse, cells ? point : QPoint(-1, point.y())); });
+        return true;
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: return true;
+    case QEvent::KeyPress:
+        if (watched != table_)
+            return false;
+        // A key that an editor has let pass goes on to the window, like one that means nothing here.
+        catch_up();
+        if (active() && window()->focusWidget() == active()->widget())
+            used = false;
+        else
+            run([&] { used = table_key(*static_cast<QKeyEvent*>(event)); });
+        event->setAccepted(used);
+        return true;
+    case QEvent::InputMethod:
+        if (const auto* input = static_cast<QInputMethodEvent*>(event);
+            !input->preeditString().isEmpty() || !input->commitString().isEmpty()) {
+            catch_up();
+            run([&] { start_typing(*event); });
+        }
+        return true;
+    default: return false;
+    }
+}

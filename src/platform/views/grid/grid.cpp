@@ -1,0 +1,180 @@
+#include "platform/views/grid/grid.h"
+
+#include "platform/runtime/look.h"
+#include "platform/views/grid/bands.h"
+#include "platform/views/grid/headings.h"
+#include "platform/views/grid/table.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QScrollBar>
+
+Grid::Grid(DataWindow& host)
+    : EditingPresentation(host), table_(new GridTable(host, this)), title_(new TitleBand(*table_)),
+      totals_(new TotalsBand(*table_)), across_(new QScrollBar(Qt::Horizontal)), widths_(*table_) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    for (QWidget* part : std::initializer_list<QWidget*>{title_, table_, totals_, across_}) {
+        column->addWidget(part);
+        part->setVisible(part == table_);
+    }
+    host.setFocusPolicy(Qt::TabFocus);
+    connect_table();
+}
+
+void Grid::connect_table() {
+    table_->installEventFilter(this);
+    table_->viewport()->installEventFilter(this);
+    table_->verticalHeader()->viewport()->installEventFilter(this);
+
+    table_->painting = [this](const std::function<void()>& paint) {
+        catch_up();
+        if (!retired() && !columns_stale_ && !lines_stale_)
+            quietly(paint);
+    };
+    table_->on_clipped = [this](int section, int width) {
+        if (widths_.need(section, width))
+            fit_later();
+    };
+    table_->on_moved = [this] {
+        place_editor();
+        totals_->update();
+    };
+
+    Headings& headings = table_->headings();
+    headings.on_resized = [this](int section) { keep_width(section); };
+    headings.on_reordered = [this](int from, int to) { keep_order(from, to); };
+    connect(&headings, &QHeaderView::sectionClicked, this, [this](int section) { sort_by(section); });
+    connect(&headings, &QHeaderView::sectionResized, this, table_->on_moved);
+
+    // The table's own bar would come between the rows and their totals.
+    QScrollBar* own = table_->horizontalScrollBar();
+    connect(own, &QScrollBar::rangeChanged, this, [this](int least, int most) {
+        across_->setRange(least, most);
+        across_->setPageStep(table_->viewport()->width());
+        across_->setSingleStep(40);
+        across_->setVisible(most > least);
+    });
+    connect(own, &QScrollBar::valueChanged, across_, &QScrollBar::setValue);
+    connect(across_, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+}
+
+void Grid::changed(Change change, int row) {
+    columns_stale_ |= change == Change::presentation;
+    lines_stale_ |= change == Change::rows || change == Change::presentation ||
+                    (change == Change::cell && !host().definition().groups.empty());
+    widths_stale_ |= change != Change::current_row;
+    EditingPresentation::changed(change, row);
+}
+
+void Grid::mode_changed() {
+    widths_stale_ = true;
+    EditingPresentation::mode_changed();
+}
+
+void Grid::refresh() {
+    // Both are read before anything is drawn or placed from either.
+    const bool columns = std::exchange(columns_stale_, true), lines = std::exchange(lines_stale_, true);
+    if (columns)
+        table_->read_columns();
+    if (lines)
+        table_->read_lines();
+    columns_stale_ = lines_stale_ = false;
+    table_->read_selection();
+    table_->set_cursor_section(table_->section_of(column_));
+
+    if (std::exchange(widths_stale_, false)) {
+        title_->read();
+        totals_->read();
+        widths_.measure();
+        for (int section = 0; section < table_->section_count(); ++section)
+            widths_.need(section, totals_->width_needed(section));
+        widths_.fit();
+    }
+    if (std::exchange(revealed_, host().current()) != host().current())
+        table_->scroll_to(table_->lines().line_of(host().current_row()));
+
+    if (Editor* editor = active()) {
+        const bool stays = editor->row() == host().current() && table_->section_of(editor->column()) >= 0;
+        editor->follow(stays ? editor->row() : DataRow());
+        editor->editable() ? place_editor() : close_editor();
+    }
+    table_->setAttribute(Qt::WA_InputMethodEnabled, !host().is_read_only());
+}
+
+void Grid::fit_later() {
+    if (std::exchange(fit_posted_, true))
+        return;
+    const auto fit = [this] {
+        fit_posted_ = false;
+        table_->painting([this] { widths_.fit(); });
+    };
+    QMetaObject::invokeMethod(this, fit, Qt::QueuedConnection);
+}
+
+void Grid::sort_by(int section) {
+    catch_up();
+    if (retired() || !host().has_header_sort())
+        return;
+    const QString column = table_->column(section).name;
+    if (!accept_text())
+        return;
+    const bool descending = column == sorted_ && !descending_;
+    if (!run([&] { host().set_sort(descending ? column + " desc" : column); }))
+        return;
+    sorted_ = column;
+    descending_ = descending;
+    table_->headings().show_sort(sorted_, descending_);
+    catch_up();
+    table_->verticalScrollBar()->setValue(0);
+}
+
+void Grid::keep_width(int section) {
+    run([&] {
+        const double width = widths_.keep_by_hand(section);
+        host().column(table_->column(section).name).change([width](ColumnDef& column) { column.width = width; });
+    });
+}
+
+void Grid::keep_order(int from, int to) {
+    run([&] {
+        const int source = table_->place_of(from), target = table_->place_of(to);
+        host().change_definition([&](Definition& definition) {
+            const ColumnDef column = definition.columns[source];
+            definition.columns.erase(definition.columns.begin() + source);
+            definition.columns.insert(definition.columns.begin() + target, column);
+        });
+    });
+}
+
+QWidget* Grid::editor(const QString& column) const {
+    catch_up();
+    return active() && active()->column() == column ? active()->widget() : nullptr;
+}
+
+QRect Grid::cell_rect(DataRow row, const QString& column) const {
+    catch_up();
+    layout()->activate();
+    const int line = table_->lines().line_of(row.number()), section = table_->section_of(column);
+    if (line < 0 || section < 0)
+        return {};
+    return table_->rect_of(line, section).translated(table_->viewport()->mapTo(this, QPoint()));
+}
+
+void Grid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(look::line);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Grid::showEvent(QShowEvent*) {
+    table_->painting([this] {
+        widths_.fit();
+        table_->scroll_to(table_->lines().line_of(host().current_row()));
+    });
+}
+
+Presentation* make_grid_presentation(DataWindow& host) {
+    return new Grid(host);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/views/editing.h"
+#include "platform/views/grid/widths.h"
+
+class QScrollBar;
+class TitleBand;
+class TotalsBand;
+
+// Rows as a table, for grids and reports. The store alone knows the current row and the selection; the mouse and the
+// keys ask it for changes, and the table draws what came of them.
+class Grid final : public EditingPresentation {
+public:
+    explicit Grid(DataWindow& host);
+
+    void changed(Change change, int row) override;
+    void mode_changed() override;
+    void focus_on(const QString& column, DataRow row) override;
+    void take_focus(Qt::FocusReason reason) override;
+    QString current_column() const override { return column_; }
+    QWidget* editor(const QString& column) const override;
+    QRect cell_rect(DataRow row, const QString& column) const override;
+
+protected:
+    void refresh() override;
+    void step(bool forward) override;
+    bool editor_key(QKeyEvent& key) override;
+    void editor_left(Editor& editor) override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // grid.cpp
+    void connect_table();
+    void fit_later();
+    void sort_by(int section);
+    void keep_width(int section);
+    void keep_order(int from, int to);
+
+    // cursor.cpp
+    QStringList tab_columns() const;
+    QString first_editable(bool forward = true) const;
+    bool can_edit() const;
+    void place_cursor(QString column, bool edit);
+    void open_editor();
+    void close_editor();
+    void place_editor();
+    void toggle();
+    bool move_to(DataRow row, Qt::KeyboardModifiers modifiers);
+    void mouse_pressed(const QMouseEvent& mouse, QPoint point);
+    bool table_key(QKeyEvent& key);
+    bool row_key(const QKeyEvent& key);
+    bool start_typing(QEvent& event);
+    void copy_cell();
+
+    GridTable* table_;
+    TitleBand* title_;
+    TotalsBand* totals_;
+    QScrollBar* across_;
+    ColumnWidths widths_;
+
+    // What the next refresh has to read.
+    bool columns_stale_ = true, lines_stale_ = true, widths_stale_ = true;
+    bool fit_posted_ = false;
+    DataRow revealed_;
+
+    QString column_;
+    // Where a selection with Shift starts.
+    DataRow anchor_;
+    QString sorted_;
+    bool descending_ = false;
+};

@@ -1,0 +1,125 @@
+#include "platform/views/grid/widths.h"
+
+#include "platform/core/text.h"
+#include "platform/views/editors/editor.h"
+#include "platform/views/grid/headings.h"
+#include "platform/views/grid/table.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr int margins = 2 * GridTable::padding;
+// In characters.
+constexpr int widest_text = 44, narrowest_squeezed_text = 16;
+
+// The first screenful, and some from all over the rest.
+std::vector<int> sample_of(int rows) {
+    constexpr int first = 30, spread = 20;
+    std::vector<int> sample(std::min(rows, first));
+    std::iota(sample.begin(), sample.end(), 1);
+    for (int row = rows; row > first; row -= std::max((rows - first) / spread, 1))
+        sample.push_back(row);
+    return sample;
+}
+
+// Room for what is still to be typed, and for the editor's button.
+int characters_to_edit(const ColumnDef& column) {
+    switch (Editor::kind_for(column, true)) {
+    case Editor::Kind::check: return 0;
+    case Editor::Kind::date: return column.mask.contains(u'h') ? 21 : 13;
+    case Editor::Kind::drop_down: return 13;
+    default: return column.type == Type::number ? (column.places > 0 ? 11 : 5) : std::clamp(column.length, 8, 14);
+    }
+}
+
+// Shares `amount` out in proportion to `weights`.
+void share(std::vector<int>& widths, int amount, const std::vector<int>& weights) {
+    qint64 rest = std::accumulate(weights.begin(), weights.end(), qint64(0));
+    for (std::size_t section = 0; section < widths.size() && rest > 0; ++section) {
+        const int part = static_cast<int>(qint64(amount) * weights[section] / rest);
+        widths[section] += part;
+        amount -= part;
+        rest -= weights[section];
+    }
+}
+
+int sum(const std::vector<int>& numbers) {
+    return std::accumulate(numbers.begin(), numbers.end(), 0);
+}
+
+} // namespace
+
+int ColumnWidths::character() const {
+    return table_.fontMetrics().horizontalAdvance(u'0');
+}
+
+void ColumnWidths::measure() {
+    const DataWindow& host = table_.host();
+    const QFontMetrics metrics = table_.fontMetrics();
+    const std::vector<int> sample = sample_of(host.row_count());
+    for (int section = 0; section < table_.section_count(); ++section) {
+        const ColumnDef& column = table_.column(section);
+        if (column.check || column.password)
+            continue;
+        // Measuring is dear, so only the longest few are.
+        QStringList texts;
+        for (int row : sample)
+            texts << host.shown_at(row, table_.place_of(section)).left(widest_text);
+        std::ranges::sort(texts, std::greater(), [](const QString& text) { return gbk_width(text); });
+        int widest = 0;
+        for (const QString& text : texts.first(std::min<qsizetype>(texts.size(), 4)))
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        if (!host.is_read_only() && !column.read_only && column.compute.isEmpty() && column.width <= 0)
+            widest = std::max(widest + (column.list.isEmpty() && column.values.empty() ? 0 : 16),
+                              characters_to_edit(column) * character());
+        need(section, std::min(widest, widest_text * character()) + margins + 2);
+    }
+}
+
+bool ColumnWidths::need(int section, int width) {
+    const QString& name = table_.column(section).name;
+    if (by_hand_.contains(name) || width <= needed_.value(name))
+        return false;
+    needed_[name] = width;
+    return true;
+}
+
+void ColumnWidths::fit() {
+    // What each needs, what it could do without, and how much of the spare room it should get.
+    std::vector<int> widths, slack, appetite;
+    for (int section = 0; section < table_.section_count(); ++section) {
+        const ColumnDef& column = table_.column(section);
+        const int heading = table_.headings().width_needed(section);
+        const int needed = needed_.value(column.name);
+        const bool text = column.type == Type::text && !column.check;
+        int width = std::max(needed, heading);
+        if (column.width > 0) {
+            width = qRound(column.width * character()) + margins;
+            if (!text && !by_hand_.contains(column.name))
+                width = std::max(width, needed);
+        }
+        const bool free = column.width <= 0 && by_hand_.isEmpty();
+        widths.push_back(width);
+        slack.push_back(free && text ? std::max(width - std::max(heading, narrowest_squeezed_text * character()), 0)
+                                     : 0);
+        appetite.push_back(!free ? 0 : text ? 3 * width : width);
+    }
+
+    const int spare = table_.viewport()->width() - sum(widths);
+    if (spare < 0 && -spare <= sum(slack))
+        share(widths, spare, slack);
+    else if (spare > 0)
+        // A few columns in a wide window stay together, where the eye can follow a row.
+        share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);
+    for (int section = 0; section < table_.section_count(); ++section)
+        table_.setColumnWidth(section, widths[section]);
+}
+
+double ColumnWidths::keep_by_hand(int resized) {
+    for (int section = 0; section < table_.section_count(); ++section)
+        if (table_.column(section).width <= 0)
+            needed_[table_.column(section).name] = table_.columnWidth(section);
+    by_hand_ << table_.column(resized).name;
+    return std::max(std::round(100.0 * (table_.columnWidth(resized) - margins) / character()) / 100, 0.5);
+}

@@ -1,0 +1,106 @@
+#include "platform/views/presentation.h"
+
+#include "platform/runtime/actions.h"
+#include "platform/views/datawindow_parts.h"
+
+#include <QLayout>
+#include <QPointer>
+
+namespace {
+
+Values key_of(const DataStore& store, DataRow row) {
+    Values key;
+    for (const QString& column : store.definition().key)
+        key.push_back(row[column]);
+    return key;
+}
+
+// Goes through a copy, since a handler may add handlers.
+template <class Handlers, class... Arguments>
+void call_each(Handlers handlers, const Arguments&... arguments) {
+    for (const auto& handler : handlers)
+        handler(arguments...);
+}
+
+} // namespace
+
+void Presentation::retire() {
+    retired_ = true;
+    host_->layout()->removeWidget(this);
+    hide();
+    // Its successor's editors have the same names.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setObjectName({});
+    if (running_ == 0)
+        deleteLater();
+}
+
+bool Presentation::run(const std::function<void()>& action) {
+    if (retired_)
+        return false;
+    const QPointer alive(this);
+    ++running_;
+    const bool done = guarded(action);
+    if (!alive)
+        return false;
+    if (--running_ == 0 && retired_)
+        deleteLater();
+    return done && !retired_;
+}
+
+void Presentation::quietly(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (...) {
+        if (!std::exchange(failed_, true))
+            post(this, [failure = std::current_exception()] { std::rethrow_exception(failure); });
+    }
+}
+
+bool Presentation::go_to(DataRow row) {
+    if (retired_ || row.number() == 0)
+        return false;
+    if (row == host_->current())
+        return accept_text();
+
+    const int number = row.number();
+    const Values key = key_of(*host_, row);
+    bool arrived = false;
+    const auto move = [&] {
+        const auto may_leave = host_->parts_->may_leave;
+        if (!std::ranges::all_of(may_leave, [](const auto& handler) { return handler(); }) || retired_)
+            return;
+        // A handler may have saved, and retrieved the same records anew.
+        if (!row)
+            row = key.empty() ? host_->row(number)
+                              : host_->find_if([&](DataRow other) { return key_of(*host_, other) == key; });
+        if (row.number() == 0)
+            return;
+        host_->set_current(row);
+        arrived = host_->current() == row;
+    };
+    return accept_text() && run(move) && arrived;
+}
+
+bool Presentation::report_click(Click click, DataRow row, const QString& column) {
+    if (retired_ || host_->parts_->clicked[click].empty())
+        return false;
+    run([&] { call_each(host_->parts_->clicked[click], row, QString(column)); });
+    return true;
+}
+
+void Presentation::report_button(const QString& name) {
+    run([&] {
+        for (const auto& [button, handler] : std::vector(host_->parts_->buttons))
+            if (button == name)
+                handler();
+    });
+}
+
+void Presentation::report_edited() {
+    run([&] { call_each(host_->parts_->edited); });
+}
+
+void Presentation::report_focus(const QString& column) {
+    run([&] { call_each(host_->parts_->focused, QString(column)); });
+}
