@@ -3,7 +3,7 @@
 #include "platform/datawindow/datastore.h"
 
 // Asks for a file and writes the rows as they are shown: a workbook, which is then opened, or tab-separated text.
-// With `as_printheader` a workbook repeats its headings on every printed page. False when nothing was written.
+// With `as_printheader` a workbook starts with the title and the header lines. False when nothing was written.
 bool f_export(const DataStore& as_dw, int as_printheader = 1);
 
 // Asks for a file and adds its rows, filling the columns from left to right; a workbook's first row is its heading.

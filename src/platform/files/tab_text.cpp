@@ -23,7 +23,7 @@ QString decoded(const QByteArray& bytes) {
 
 } // namespace
 
-void write_tab_text(const QString& path, const Table& table) {
+void write_tab_text(const QString& path, const FileTable& table) {
     QString text;
     for (const Values& row : table.rows) {
         for (std::size_t column = 0; column < table.columns.size(); ++column) {

@@ -3,7 +3,7 @@
 #include "platform/core/value.h"
 
 // Rows as they leave for a workbook or a text file. A row may be shorter than `columns`.
-struct Table {
+struct FileTable {
     struct Column {
         QString heading;
         QString mask;
@@ -21,17 +21,17 @@ struct Table {
     std::vector<Values> footer;
 };
 
-// Whether the file's own name, not its folder's, holds "XLS" in any case.
+// Whether its extension is a workbook's, in any case.
 bool names_workbook(const QString& path);
 
 // An Excel 97-2003 workbook. Numbers stay numbers, dates dates and texts texts. Rows that one sheet cannot hold go on
 // further sheets, each under the title and the headings again.
-void write_workbook(const QString& path, const Table& table);
+void write_workbook(const QString& path, const FileTable& table);
 // The active sheet from its first row on, headings included. All rows are equally long; an empty cell is null, and a
 // formula gives its last result.
 std::vector<Values> read_workbook(const QString& path);
 
 // Only the table's `rows`, in their masks: GBK, with tabs between the columns and no quotes.
-void write_tab_text(const QString& path, const Table& table);
+void write_tab_text(const QString& path, const FileTable& table);
 // Every line, as texts. All rows are equally long; an empty field is null. Unicode files are recognised too.
 std::vector<Values> read_tab_text(const QString& path);

@@ -179,8 +179,8 @@ std::optional<double> cell_number(const Value& value) {
 // Lays a table out on as many sheets as it needs.
 class WorkbookWriter {
 public:
-    explicit WorkbookWriter(const Table& table) : table_(table) {
-        for (const Table::Column& column : table.columns) {
+    explicit WorkbookWriter(const FileTable& table) : table_(table) {
+        for (const FileTable::Column& column : table.columns) {
             headings_.push_back(column.heading);
             masks_.push_back(
                 {spreadsheet_mask(column.mask, Type::number), spreadsheet_mask(column.mask, Type::datetime)});
@@ -273,7 +273,7 @@ private:
 
     // Wide enough for the heading, the first rows and the totals: a number that does not fit shows as "####".
     int width_of(std::size_t index) const {
-        const Table::Column& column = table_.columns[index];
+        const FileTable::Column& column = table_.columns[index];
         int width = column.width > 0 ? column.width : gbk_width(column.heading) + 2;
         for (const auto* rows : {&table_.rows, &table_.footer}) {
             for (const Values& row : *rows | std::views::take(500)) {
@@ -303,7 +303,7 @@ private:
         sheets_.push_back(out);
     }
 
-    const Table& table_;
+    const FileTable& table_;
     Values headings_;
     std::vector<Masks> masks_;
     Formats formats_;
@@ -318,9 +318,9 @@ private:
 } // namespace
 
 bool names_workbook(const QString& path) {
-    return QFileInfo(path).fileName().contains("xls", Qt::CaseInsensitive);
+    return QFileInfo(path).suffix().startsWith("xls", Qt::CaseInsensitive);
 }
 
-void write_workbook(const QString& path, const Table& table) {
+void write_workbook(const QString& path, const FileTable& table) {
     write_atomically(path, pack_compound(biff::stream_name, WorkbookWriter(table).stream()));
 }

@@ -29,7 +29,7 @@ public:
     virtual QRect cell_rect(DataRow, const QString& /*column*/) const { return {}; }
 
     // The host is done with it. It may be in the middle of an event, so it is deleted later.
-    void retire();
+    virtual void retire();
 
 protected:
     // Not to be used once retired: it may be gone, or show other columns.

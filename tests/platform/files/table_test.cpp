@@ -41,7 +41,7 @@ protected:
     }
 };
 
-Table sales() {
+FileTable sales() {
     return {
         .title = "销售表",
         .columns = {{"房号"}, {"总价", "#,##0.00元"}, {"日期", "yyyy年m月d日"}},
@@ -69,7 +69,7 @@ print(*[book.format_map[book.xf_list[cell.xf_index].format_key].format_str for c
 }
 
 TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadings) {
-    Table table{.columns = {{"编号"}}};
+    FileTable table{.columns = {{"编号"}}};
     for (int i = 1; i <= 65'537; ++i)
         table.rows.push_back({QString::number(i)});
     write_workbook(path, table);
@@ -78,7 +78,7 @@ TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadings) {
 }
 
 TEST_F(TableFile, AWorkbookReadsBackWithItsLongTexts) {
-    Table table = sales();
+    FileTable table = sales();
     const QString remark = QString("备注𠮷x").repeated(3000);
     table.rows.push_back({remark, 0.000001_d, DateTime(QDate(1999, 12, 31), QTime(23, 59, 59))});
     write_workbook(path, table);
@@ -123,7 +123,7 @@ TEST_F(TableFile, ADamagedWorkbookIsReadOrRefusedAndNothingElse) {
 
 TEST_F(TableFile, AFailedWriteLeavesTheOldFile) {
     write_atomically(path, "old");
-    EXPECT_THROW(write_workbook(path, {.columns = std::vector<Table::Column>(257), .rows = {{1}}}), Refusal);
+    EXPECT_THROW(write_workbook(path, {.columns = std::vector<FileTable::Column>(257), .rows = {{1}}}), Refusal);
     EXPECT_THROW(write_tab_text(path + "/below a file.txt", sales()), Refusal);
     EXPECT_EQ(read_file(path), "old");
 }

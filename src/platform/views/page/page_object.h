@@ -6,6 +6,10 @@
 // The objects of a `page` layout one by one, for a row and in millimetres.
 
 bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope = {});
+bool has_text(const PageObject& object);
+// Where its text goes when it stands `at`.
+QRectF text_box(const PageObject& object, const QRectF& at);
+Qt::Alignment vertical_alignment(const PageObject& object);
 // The text of a text, a column or a computed field, laid out in the object's width.
 TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope = {});
 void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,

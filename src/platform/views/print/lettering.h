@@ -4,10 +4,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTransform>
+#include <functional>
 #include <memory>
 
 class QPainter;
 class QTextLayout;
+class QTextLine;
 
 // Text on paper. It is measured in millimetres and for no device, so lines and pages break alike on all of them.
 
@@ -23,8 +26,6 @@ struct Lettering {
     double line_height() const;
     // Of the longest line.
     double width_of(const QString& text) const;
-    // Some times larger than life; see TextBlock.
-    QFont font() const;
 };
 
 // A stretch of a text that was filled in.
@@ -48,15 +49,20 @@ public:
 
     // Lines outside the painter's clip are left out. A text too large for the box is shrunk: no figure is cut off.
     void paint(QPainter& painter, const QRectF& box, Qt::Alignment vertical = Qt::AlignVCenter) const;
-    // How far below the top of a box of that height `paint` starts.
-    double top_in(double box_height, Qt::Alignment vertical) const;
+    // Only what was filled in, where `paint` would put it.
+    void paint_blanks(QPainter& painter, const QRectF& box, Qt::Alignment vertical) const;
+    // From the block's millimetres to those of the box that it is painted in.
+    QTransform fitted_to(const QRectF& box, Qt::Alignment vertical) const;
 
 private:
-    double indent_of(int line, double width) const;
+    double indent_of(int line) const;
+    // Calls `draw` for each line in sight, with the painter in the layout's units.
+    void each_line(QPainter& painter, const QTransform& fit, const std::function<void(const QTextLine&)>& draw) const;
 
     std::shared_ptr<QTextLayout> layout_;
     Lettering lettering_;
     double width_;
+    double widest_ = 0;
     Align align_;
     std::vector<Blank> blanks_;
 };

@@ -53,5 +53,8 @@ private:
 
     const DataStore& store_;
     mutable std::optional<Printout> printout_;
+    // Shown in place of a store that cannot be laid out, with the reason.
+    DataStore blank_;
+    mutable QString failure_;
     int zoom_ = 0;
 };

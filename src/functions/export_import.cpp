@@ -1,0 +1,80 @@
+#include "functions/export_import.h"
+
+#include "platform/core/error.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/window.h"
+#include "platform/views/transfer.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+
+// Tells the operator that a workbook is being written, for as long as it lives.
+class w_tipsabc final : public Window {
+public:
+    w_tipsabc() : Window({.title = gs_ts, .modal = true}) {
+        auto* text = new QLabel("正在生成Excel文件,请稍候.....");
+        text->setAlignment(Qt::AlignCenter);
+        text->setMargin(24);
+        (new QVBoxLayout(this))->addWidget(text);
+    }
+};
+
+void export_workbook(const DataStore& store, const QString& path, bool with_header) {
+    w_tipsabc notice;
+    notice.setWindowFlags(Qt::SplashScreen);
+    notice.setAttribute(Qt::WA_ShowWithoutActivating);
+    notice.show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    FileTable table = shown_table(store);
+    if (!with_header) {
+        table.title.clear();
+        table.header.clear();
+    }
+    write_workbook(path, table);
+}
+
+} // namespace
+
+REGISTER_WINDOW(w_tipsabc);
+
+bool f_export(const DataStore& as_dw, int as_printheader) {
+    const QString path = choose_file_to_save("选择文件类型", "Excel Files (*.xls);;Text Files (*.TXT)");
+    if (path.isEmpty())
+        return false;
+    const bool workbook = names_workbook(path);
+    try {
+        if (workbook)
+            export_workbook(as_dw, path, as_printheader != 0);
+        else
+            write_tab_text(path, shown_table(as_dw, false));
+    } catch (const Refusal& refusal) {
+        warning("文件导出失败！", refusal.text());
+        return false;
+    }
+    if (workbook)
+        open_document(path);
+    else
+        message("文件导出完毕！");
+    return true;
+}
+
+int f_import(DataStore& dw) {
+    const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls);;Text 文件 (*.TXT)");
+    if (path.isEmpty())
+        return 0;
+    try {
+        if (!names_workbook(path))
+            return import_rows(dw, read_tab_text(path));
+        std::vector<Values> rows = read_workbook(path);
+        if (!rows.empty())
+            rows.erase(rows.begin());
+        return import_rows(dw, rows, 2);
+    } catch (const Refusal& refusal) {
+        warning(refusal.text(), refusal.detail);
+        return -1;
+    }
+}

@@ -1,0 +1,75 @@
+#include "platform/core/error.h"
+#include "platform/views/cell_style.h"
+#include "platform/views/graph/graph.h"
+#include "platform/views/presentation.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+#include <QSplitter>
+
+namespace {
+
+// A store's graph, as large as the widget.
+class GraphPicture final : public QWidget {
+public:
+    explicit GraphPicture(const DataStore& store) : store_(store) { setMinimumSize(240, 160); }
+
+private:
+    QSize sizeHint() const override { return {640, 400}; }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        try {
+            paint_graph(painter, rect(), store_, width());
+        } catch (const Error& error) {
+            painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, error.text());
+        }
+    }
+
+    const DataStore& store_;
+};
+
+// The graph, above a grid of the columns that have labels.
+class GraphPresentation final : public Presentation {
+public:
+    explicit GraphPresentation(DataWindow& host) : Presentation(host), picture_(new GraphPicture(host)) {
+        auto* panes = new QSplitter(Qt::Vertical);
+        panes->setChildrenCollapsible(false);
+        panes->addWidget(picture_);
+        if (!shown_columns(host.definition()).empty()) {
+            table_ = make_grid_presentation(host);
+            panes->addWidget(table_);
+            panes->setSizes({2000, 1000});
+        }
+        auto* box = new QVBoxLayout(this);
+        box->setContentsMargins({});
+        box->addWidget(panes);
+    }
+
+    void changed(Change change, int row) override {
+        if (change != Change::current_row)
+            picture_->update();
+        if (table_)
+            table_->changed(change, row);
+    }
+
+    void retire() override {
+        if (table_)
+            std::exchange(table_, nullptr)->retire();
+        Presentation::retire();
+    }
+
+    QRect cell_rect(DataRow row, const QString& column) const override {
+        return table_ ? table_->cell_rect(row, column).translated(table_->mapTo(this, QPoint())) : QRect();
+    }
+
+private:
+    GraphPicture* picture_;
+    Presentation* table_ = nullptr;
+};
+
+} // namespace
+
+Presentation* make_graph_presentation(DataWindow& host) {
+    return new GraphPresentation(host);
+}

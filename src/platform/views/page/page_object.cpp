@@ -1,0 +1,133 @@
+#include "platform/views/page/page_object.h"
+
+#include "platform/core/error.h"
+#include "platform/core/mask.h"
+#include "platform/runtime/pictures.h"
+#include "platform/views/cell_style.h"
+
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+
+using Kind = PageObject::Kind;
+
+QString field_text(const DataStore& store, const QString& name, const QString& mask, DataRow row) {
+    const ColumnDef* column = store.definition().column(name);
+    if (!column)
+        throw Error(store.definition().name + " has no column " + name);
+    if (column->password)
+        return "******";
+    if (column->check)
+        return row[name].text() == column->check->first.text() ? "☑" : "□";
+    if (!row)
+        return {};
+    return mask.isEmpty() ? row.shown(name) : format(row[name], mask);
+}
+
+// Room to write in, with spaces at which no line breaks.
+QString as_blank(const QString& text, const ColumnDef* column) {
+    const QChar space = QChar::Nbsp;
+    if (text.trimmed().isEmpty())
+        return QString(std::clamp(column ? column->length * 2 : 0, 16, 48), space);
+    return QString(2, space) + text + QString(2, space);
+}
+
+QString fill_in(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope,
+                std::vector<Blank>& blanks) {
+    static const QRegularExpression rule(R"(\{((?:[^{}'"]|'[^']*'|"[^"]*")+)\})");
+    QString text;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : rule.globalMatch(object.content)) {
+        text += object.content.mid(done, match.capturedStart() - done);
+        done = match.capturedEnd();
+        const ColumnDef* column = store.definition().column(match.captured(1).trimmed());
+        QString filled = column && column->compute.isEmpty() ? field_text(store, column->name, {}, row)
+                                                             : store.fill_in(match.captured(), row, scope);
+        const bool underlined = object.blanks && !(column && column->check);
+        if (underlined)
+            filled = as_blank(filled, column);
+        blanks.push_back({int(text.size()), int(filled.size()), column ? column->name : QString(), underlined});
+        text += filled;
+    }
+    return text + object.content.mid(done);
+}
+
+QColor ink_of(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope) {
+    const QColor colour = rule_colour(store, object.colour, row, scope);
+    return colour.isValid() ? colour : QColor(Qt::black);
+}
+
+void paint_picture(QPainter& painter, const QRectF& at, const QString& name) {
+    const QString file = picture_file(name);
+    const QPixmap pixmap = file.isEmpty() ? picture(name, {256, 256}) : QPixmap(file);
+    QRectF fitted({}, QSizeF(pixmap.size()).scaled(at.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(at.center());
+    painter.drawPixmap(fitted, pixmap, pixmap.rect());
+}
+
+} // namespace
+
+bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope) {
+    return rule_holds(store, object.visible, row, true, scope);
+}
+
+bool has_text(const PageObject& object) {
+    return object.kind == Kind::text || object.kind == Kind::column || object.kind == Kind::compute;
+}
+
+QRectF text_box(const PageObject& object, const QRectF& at) {
+    const double inset = object.border.isEmpty() && object.background.isEmpty() ? 0 : std::min(0.8, at.width() / 8);
+    return at.adjusted(inset, 0, -inset, 0);
+}
+
+Qt::Alignment vertical_alignment(const PageObject& object) {
+    return object.wrap ? Qt::AlignTop : Qt::AlignVCenter;
+}
+
+TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope) {
+    QString text;
+    std::vector<Blank> blanks;
+    bool figure = false;
+    if (object.kind == Kind::text) {
+        text = fill_in(store, object, row, scope, blanks);
+    } else if (object.kind == Kind::column) {
+        text = field_text(store, object.content, object.mask, row);
+        figure = alignment_of(*store.definition().column(object.content)) & Qt::AlignRight;
+    } else if (object.kind == Kind::compute) {
+        const Value value = store.evaluate(object.content, row, scope);
+        text = format(value, object.mask);
+        figure = value.type() == Type::number;
+    }
+    const Lettering lettering{object.font,      object.size,      object.bold,    object.italic,
+                              object.underline, object.strikeout, object.leading, ink_of(store, object, row, scope)};
+    const Align align = object.align == Align::automatic && figure ? Align::right : object.align;
+    return {text, lettering, text_box(object, object.at).width(), align, object.wrap, std::move(blanks)};
+}
+
+void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
+                  const RuleScope& scope) {
+    const bool data_only = object.preprinted && store.definition().overprint;
+    if (!data_only) {
+        if (const QColor background = rule_colour(store, object.background, row, scope); background.isValid())
+            painter.fillRect(at, background);
+        painter.setPen(rule_pen(ink_of(store, object, row, scope), object.bold && !has_text(object) ? 0.5 : 0.2));
+        painter.setBrush(Qt::NoBrush);
+        const Value border = object.border.isEmpty() ? null : store.evaluate(object.border, row, scope);
+        if (object.kind == Kind::line)
+            painter.drawLine(at.topLeft(), at.bottomRight());
+        else if (border == Value("underline"))
+            painter.drawLine(at.bottomLeft(), at.bottomRight());
+        else if (object.kind == Kind::box || border == Value("box") || border.flag())
+            painter.drawRect(at);
+        if (object.kind == Kind::picture)
+            paint_picture(painter, at, store.fill_in(object.content, row, scope));
+    }
+    if (!has_text(object))
+        return;
+    const TextBlock text = text_of(store, object, row, scope);
+    if (data_only && object.kind == Kind::text)
+        text.paint_blanks(painter, text_box(object, at), vertical_alignment(object));
+    else
+        text.paint(painter, text_box(object, at), vertical_alignment(object));
+}

@@ -1,0 +1,116 @@
+#include "platform/views/print/print.h"
+
+#include "platform/core/error.h"
+#include "platform/files/file.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/progress.h"
+#include "platform/views/print/printout.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+std::vector<int> pages_in(const QString& range, int count) {
+    static const QRegularExpression comma("[,，、]");
+    static const QRegularExpression span(R"(^\s*([0-9]{1,6})\s*(?:[-－]\s*([0-9]{1,6})\s*)?$)");
+    std::set<int> pages;
+    for (const QString& part : range.trimmed().split(comma, Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = span.match(part);
+        const int first = match.captured(1).toInt();
+        const int last = match.hasCaptured(2) ? match.captured(2).toInt() : first;
+        require(first >= 1 && last >= first, "页码范围不正确！请输入页号或其范围，例如：2,5,8-10");
+        for (int page = first; page <= std::min(last, count); ++page)
+            pages.insert(page);
+    }
+    return {pages.begin(), pages.end()};
+}
+
+// A driver knows A4 lying down, but no paper called "297 x 210".
+QPageLayout page_layout(const Paper& paper) {
+    return {QPageSize(paper.size, QPageSize::Millimeter),
+            paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter};
+}
+
+void send(const Printout& printout, const std::vector<int>& pages, QPagedPaintDevice& device) {
+    const QString failed = "打印失败，请检查打印机！";
+    QPainter painter;
+    require(painter.begin(&device), failed);
+    painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+    Progress progress("正在打印…", static_cast<int>(pages.size()));
+    for (bool first = true; const int page : pages) {
+        require(std::exchange(first, false) || device.newPage(), failed);
+        printout.paint(painter, page);
+        progress.step();
+    }
+    require(painter.end(), failed);
+}
+
+void write_pdf(const Printout& printout, const std::vector<int>& pages, const Paper& paper, const QString& path) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(sappname);
+    writer.setPageLayout(page_layout(paper));
+    send(printout, pages, writer);
+    write_atomically(path, buffer.data());
+}
+
+} // namespace
+
+std::vector<int> pages_to_print(const PrintOptions& options, int count) {
+    std::vector<int> chosen =
+        pages_in(options.range.trimmed().isEmpty() ? QString("1-%1").arg(count) : options.range, count);
+    if (options.sides != PrintOptions::Sides::all)
+        std::erase_if(chosen, [&](int page) { return (page % 2 == 1) != (options.sides == PrintOptions::Sides::odd); });
+    require(!chosen.empty(), QString("所选的页码范围内没有可打印的页（共%1页）！").arg(count));
+
+    const int copies = std::max(1, options.copies);
+    const int size = static_cast<int>(chosen.size());
+    std::vector<int> pages;
+    for (qint64 i = 0; i < qint64(size) * copies; ++i)
+        pages.push_back(chosen[options.collate ? i % size : i / copies]);
+    return pages;
+}
+
+bool print(const DataStore& store, const PrintOptions& options) {
+    const Printout printout(store);
+    const std::vector<int> pages = pages_to_print(options, printout.page_count());
+    const Paper& paper = store.definition().paper;
+    QString file = options.file;
+    if (file.isEmpty()) {
+        QPrinter* device = printer();
+        if (!device)
+            return false;
+        if (device->outputFormat() == QPrinter::NativeFormat) {
+            // Lengths count from the paper's edge, not from where this printer can begin.
+            device->setFullPage(true);
+            const QPageLayout layout = page_layout(paper);
+            device->setPageSize(layout.pageSize());
+            device->setPageOrientation(layout.orientation());
+            device->setCopyCount(1);
+            device->setDocName(sappname);
+            send(printout, pages, *device);
+            return true;
+        }
+        file = device->outputFileName();
+    }
+    write_pdf(printout, pages, paper, file);
+    return true;
+}
+
+void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options) {
+    const Printout printout(store);
+    write_pdf(printout, pages_to_print(options, printout.page_count()), store.definition().paper, path);
+}
+
+int page_count(const DataStore& store) {
+    return Printout(store).page_count();
+}
+
+int page_of_row(const DataStore& store, int row) {
+    return Printout(store).page_of_row(row);
+}

@@ -1,0 +1,87 @@
+#include "platform/views/print/printout.h"
+
+#include "platform/views/crosstab/crosstab.h"
+#include "platform/views/print/paper.h"
+#include "platform/views/print/styles.h"
+
+#include <QPainter>
+
+namespace {
+
+Pagination paginate_crosstab(const DataStore& source, QSizeF room) {
+    const auto table = std::make_shared<DataStore>(cross_tabulate(source));
+    table->retrieve();
+    Pagination pagination = paginate_report({*table, source}, room);
+    // The pages keep the table alive.
+    for (PrintedPage& page : pagination.pages)
+        page.paint = [table, paint = std::move(page.paint)](QPainter& painter, int number, int count) {
+            paint(painter, number, count);
+        };
+    return pagination;
+}
+
+Pagination paginate(const DataStore& store, QSizeF room) {
+    const Definition& definition = store.definition();
+    switch (definition.style) {
+    case Style::page: return paginate_page(store, {definition.bands, definition.objects}, room);
+    case Style::form: return paginate_page(store, form_layout(definition, room.width()), room);
+    case Style::crosstab: return paginate_crosstab(store, room);
+    default: return paginate_report({store, store, definition.style == Style::graph}, room);
+    }
+}
+
+} // namespace
+
+Printout::Printout(const DataStore& store) : store_(&store), sheet_(sheet_size(store.definition().paper)) {
+    const Paper& paper = store.definition().paper;
+    const double zoom = paper.zoom > 0 ? paper.zoom / 100.0 : 1;
+    origin_ = {paper.margins.left(), paper.margins.top()};
+    pagination_ = paginate(store, (sheet_.shrunkBy(paper.margins) / zoom).expandedTo({10, 10}));
+    pagination_.scale *= zoom;
+}
+
+int Printout::page_of_row(int row) const {
+    const auto found = std::ranges::lower_bound(pagination_.pages, row, {}, &PrintedPage::last_row);
+    return std::min(page_count(), static_cast<int>(found - pagination_.pages.begin()) + 1);
+}
+
+void Printout::paint(QPainter& painter, int page) const {
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(origin_);
+    painter.scale(pagination_.scale, pagination_.scale);
+    pagination_.pages.at(page - 1).paint(painter, page, page_count());
+    painter.restore();
+}
+
+std::vector<PlacedObject> Printout::objects(int page) const {
+    std::vector<PlacedObject> objects = pagination_.pages.at(page - 1).objects;
+    for (PlacedObject& object : objects)
+        object.at = {origin_ + object.at.topLeft() * pagination_.scale, object.at.size() * pagination_.scale};
+    return objects;
+}
+
+std::optional<PlacedObject> Printout::object_at(int page, QPointF point) const {
+    const std::vector<PageObject>& designed = store_->definition().objects;
+    const QMarginsF reach(0.8, 0.8, 0.8, 0.8);
+    const std::vector<PlacedObject> placed = objects(page);
+    for (auto object = placed.rbegin(); object != placed.rend(); ++object) {
+        const auto design = std::ranges::find(designed, object->name, &PageObject::name);
+        const PageObject::Kind kind = design == designed.end() ? PageObject::Kind::text : design->kind;
+        const QRectF at = object->at.normalized();
+        const bool drawn = kind == PageObject::Kind::line || kind == PageObject::Kind::box;
+        const bool hollow = kind == PageObject::Kind::box && (at - reach).contains(point);
+        if ((drawn ? at + reach : at).contains(point) && !hollow)
+            return *object;
+    }
+    return std::nullopt;
+}
+
+QString printed_text(const DataStore& store, int row, int column) {
+    const ColumnDef& definition = store.definition().columns[column];
+    if (definition.password)
+        return "******";
+    if (definition.check)
+        return store.value_at(row, column).text() == definition.check->first.text() ? "√" : "";
+    return store.shown_at(row, column);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/views/print/printout.h"
+
+// How each style lays a store out in the room between the margins.
+
+struct ReportParts {
+    // Gives the columns, the rows and the groups.
+    const DataStore& table;
+    // Gives the paper, the title and the header and footer lines.
+    const DataStore& owner;
+    // The owner's graph stands above the table, in place of the title.
+    bool graph = false;
+};
+Pagination paginate_report(const ReportParts& parts, QSizeF room);
+
+// The bands and objects of a `page` layout.
+struct PageLayout {
+    std::array<double, 4> bands{};
+    std::vector<PageObject> objects;
+};
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room);
+
+// A form as a page layout of that width.
+PageLayout form_layout(const Definition& form, double width);
+
+// A cell as paper and files show it: a tick for a check box, and never a password.
+QString printed_text(const DataStore& store, int row, int column);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+#include "platform/files/table.h"
+
+// Between a store and the tables that files hold.
+
+// The shown columns and rows: numbers and dates as such, codes by their names. `with_groups` adds the headers and
+// trailers of groups as rows. A layout that has no labelled column gives the columns that it places.
+FileTable shown_table(const DataStore& store, bool with_groups = true);
+
+// Adds the rows that are not empty, filling the columns (computed fields aside) from left to right; a name from a
+// column's list becomes its code. Returns how many were added. A cell that does not convert is a Refusal that names its
+// place, counting the rows from `first_line`, and then nothing is added.
+int import_rows(DataStore& store, const std::vector<Values>& rows, int first_line = 1);
