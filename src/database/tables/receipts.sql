@@ -30,8 +30,9 @@ create table tb_cw_skzd (
     fds_jylx varchar(1),                  -- type of transaction
     primary key (fds_sklsh)
 );
-create unique index cw_skzd_reversed_once on tb_cw_skzd (fds_tflsh) where fds_sjzt <> '0';
-create unique index cw_skzd_number_once on tb_cw_skzd (fds_xmbm, fds_lx, fds_sjh) where fds_sjzt = '0';
+create unique index cw_skzd_reversed_once on tb_cw_skzd (fds_tflsh) where fds_sjzt <> '0' and fds_tflsh <> '';
+create unique index cw_skzd_number_once on tb_cw_skzd (fds_xmbm, fds_lx, fds_sjh)
+    where fds_sjzt = '0' and fds_sjh <> '';
 create index cw_skzd_by_deal on tb_cw_skzd (fds_djbh);
 create index cw_skzd_by_customer on tb_cw_skzd (fds_khbm);
 create index cw_skzd_by_number on tb_cw_skzd (fds_sjh);

@@ -58,7 +58,8 @@ create table tb_xs_xsdjb (
     fdd_xgsj datetime,                     -- time of the last change
     primary key (fds_xsdjh)
 );
-create unique index xs_xsdjb_unit_once on tb_xs_xsdjb (fds_fcbm) where fdb_scbs = 0 and fds_xszt <> '1';
+create unique index xs_xsdjb_unit_once on tb_xs_xsdjb (fds_fcbm)
+    where fdb_scbs = 0 and fds_xszt <> '1' and fds_fcbm <> '';
 create index xs_xsdjb_by_unit on tb_xs_xsdjb (fds_fcbm);
 create index xs_xsdjb_by_customer on tb_xs_xsdjb (fds_khbm);
 create index xs_xsdjb_by_reservation on tb_xs_xsdjb (fds_yybm);

@@ -55,7 +55,7 @@ create table tb_zl_fczlb (
     fds_ywdbm varchar(3),                   -- business site
     primary key (fds_fcbm)
 );
-create unique index zl_fczlb_room_once on tb_zl_fczlb (fds_xmbm, fds_fjh) where fdb_scbs = 0;
+create unique index zl_fczlb_room_once on tb_zl_fczlb (fds_xmbm, fds_fjh) where fdb_scbs = 0 and fds_fjh <> '';
 create index zl_fczlb_by_project on tb_zl_fczlb (fds_xmbm, fds_fczt);
 create index zl_fczlb_by_building on tb_zl_fczlb (fds_dlbm, fdn_dypx, fdn_lcpx, fdn_fhpx);
 create index zl_fczlb_by_room on tb_zl_fczlb (fds_fjh);

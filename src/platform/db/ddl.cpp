@@ -210,8 +210,10 @@ private:
     // Triggers fire in the order of their names, so each name starts with `rank`.
     void add_trigger(int rank, const QString& name, const QString& event, const QString& condition,
                      const QString& body) {
-        add(QString(
-                "create function %1() returns trigger language plpgsql as $rule$\nbegin\n%2    return new;\nend $rule$")
+        // A rule keeps the plans that it made while a table was small. A scan in one of them grows slow with the table,
+        // and makes every save conflict with every other.
+        add(QString("create function %1() returns trigger language plpgsql set enable_seqscan = off set jit = off "
+                    "as $rule$\nbegin\n%2    return new;\nend $rule$")
                 .arg(name, body));
         add(QString("create trigger r%1_%2 %3 for each row%4 execute function %2()")
                 .arg(QString::number(rank).rightJustified(4, '0'), name, event,
