@@ -2,10 +2,12 @@
 
 #include "functions/globals.h"
 #include "platform/runtime/workpath.h"
+#include "system/staff/password.h"
 #include "system/staff/staff.h"
 
 Office::Office() {
     gs_workpath = directory();
+    cheap_password_hashes = true;
     gs_ywdmc = "滨江售楼处";
     sqlca.insert("tb_gy_xtcsb", {{"fds_ywdbm", gs_ywdbm},
                                  {"fds_ywddm", "001"},

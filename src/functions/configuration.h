@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+// The desk's configuration file, cyhopl.ini in the working directory: GBK text in sections of `key=value` lines.
+// Sections and keys are case-blind.
+
+QString sinifile();
+
+inline const QString application_section = "Application";
+
+// Empty when the file, the section or the key is missing.
+QString profile_string(const QString& section, const QString& key);
+// Leaves every other line as it is, comments included. False when the file cannot be written.
+bool set_profile_string(const QString& section, const QString& key, const QString& value);
+
+// The database that the file names: the standalone one, db/anywhere.db, for `DatabaseName=anywhere`, else that
+// database on the server of section [Database]. A working directory without the file gets one for the standalone
+// database. Throws Refusal, naming the setting, when the file is of no use.
+DatabaseAddress configured_database();
+// Makes the file name that database.
+void configure_database(const DatabaseAddress& address);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/value.h"
+
+// Passwords are case-blind: every function here but f_passstring folds the typed text to capitals itself.
+
+// What `fds_pass` holds for a password: a salted Argon2id hash, or the empty text for the empty password. It takes a
+// noticeable moment, so work it out before the transaction.
+QString stored_password(const QString& typed);
+
+// Whether `typed` is that person's password. A null password matches nothing. One that is still stored in the older,
+// reversible form is replaced by its hash when it matches.
+bool check_password(const QString& operator_code, const QString& typed);
+
+// The older stored form, which is only read any more.
+QString f_passstring(const QString& as_pass);
+
+// Tests hash at the lowest cost.
+inline bool cheap_password_hashes = false;
