@@ -7,6 +7,7 @@
 #include <memory>
 
 class DataStore;
+struct StoreState;
 
 enum class Status { unchanged, modified, fresh, fresh_modified };
 enum class Buffer { primary, filtered, deleted };
@@ -41,10 +42,11 @@ public:
     bool changed(const QString& column) const;
     void set_changed(const QString& column, bool changed) const;
 
-    friend bool operator==(const DataRow&, const DataRow&) = default;
+    friend bool operator==(const DataRow& a, const DataRow& b) { return a.id_ == b.id_; }
 
 private:
     friend class DataStore;
+    friend struct StoreState;
     DataStore* store_ = nullptr;
     std::uint64_t id_ = 0;
 };
@@ -104,6 +106,10 @@ public:
     void change_definition(const std::function<void(Definition&)>& edit);
     ColumnHandle column(const QString& name);
     bool has_column(const QString& name) const;
+    // Its place in definition().columns.
+    int column_index(const QString& name) const;
+    // Throws Error unless every rule compiles, every name stands for something and the SELECTs run.
+    void check() const;
 
     // Each replaces the rows, makes the first one current and returns how many are shown.
     int retrieve(const Values& arguments = {});
@@ -112,7 +118,8 @@ public:
     int retrieve_from(const Sql& select);
     // The last retrieval again, staying on the current record if it is still there.
     int refresh();
-    void reread(DataRow row);
+    // Drops its changes. False when the record is no longer in the database.
+    bool reread(DataRow row);
     void reset();
 
     int row_count(Buffer buffer = Buffer::primary) const;
@@ -150,13 +157,14 @@ public:
     void set_filter(std::function<bool(DataRow)> test);
     // "fdd_ysrq, fds_sjbm desc"; stays in force over a retrieve.
     void set_sort(const QString& order);
+    QString sort() const;
     Decimal sum(const QString& column) const;
     Values column_values(const QString& column) const;
     // Each rule is compiled once, and its aggregates are kept until the rows change.
     Value evaluate(const QString& rule, DataRow row = {}, const RuleScope& scope = {}) const;
     // A text with its {rules} filled in.
     QString fill_in(const QString& text, DataRow row = {}, const RuleScope& scope = {}) const;
-    // A column's `total` over the scope.
+    // A column's `total`, all of whose aggregates cover the scope.
     Value total(const QString& column, const RuleScope& scope = {}) const;
     // The first and last row of each group of that level, from 1.
     std::vector<std::pair<int, int>> groups(int level) const;
@@ -200,6 +208,6 @@ protected:
 
 private:
     friend class DataRow;
-    struct State;
-    std::unique_ptr<State> state_;
+    friend struct StoreState;
+    std::shared_ptr<StoreState> state_;
 };

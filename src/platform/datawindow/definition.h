@@ -15,7 +15,8 @@ enum class Align { automatic, left, centre, right };
 // A column of the rows or a computed field, with how it is shown and edited.
 struct ColumnDef {
     QString name;
-    Type type = Type::text;
+    // Null leaves type, length and places to the schema. A store fills them in, and the mask too.
+    Type type = Type::null;
     // GBK bytes of a text, 0 for any; digits of a number.
     int length = 0;
     // Numbers are rounded to these as they are set; negative for none.
@@ -24,8 +25,9 @@ struct ColumnDef {
     QString compute;
     Value initial;
     bool required = false;
-    // Written to the update table.
-    bool update = false;
+    // Whether it is written, if the update table has it. Unless told, all are, and those that the database keeps only
+    // in a new row.
+    std::optional<bool> update;
 
     // A column without a label is not shown in a grid.
     QString label;
@@ -202,7 +204,7 @@ struct Definition {
     ColumnDef* column(QStringView name);
     PageObject* object(QStringView name);
 
-    // One entry as YAML, and back: parse(d.text()) equals d. `parse` throws Error, and its result is untrusted.
+    // One entry as YAML, and back: parse(d.text()) equals d, except that it is untrusted. `parse` throws Error.
     QString text() const;
     static Definition parse(const QString& text);
     // A grid of every column of `select`.

@@ -1,0 +1,251 @@
+#include "platform/datawindow/columns.h"
+
+#include "platform/core/text.h"
+#include "platform/db/database.h"
+
+namespace {
+
+constexpr int max_places = 18;
+constexpr int max_computed_depth = 32;
+
+Type type_by_prefix(const QString& name) {
+    static const QRegularExpression prefix("(?:^|_)fd([snbid])_");
+    const QString letter = prefix.match(name).captured(1);
+    if (letter.isEmpty())
+        return Type::null;
+    return letter == u"s" ? Type::text : letter == u"d" ? Type::datetime : Type::number;
+}
+
+// "tb_xs_htb_fds_hth" is the column fds_hth of tb_xs_htb.
+SelectItem without_table_prefix(SelectItem item) {
+    for (qsizetype cut = item.column.indexOf(u'_'); cut > 0; cut = item.column.indexOf(u'_', cut + 1)) {
+        const SchemaTable* table = Schema::instance().table(item.column.left(cut));
+        if (table && table->column(item.column.mid(cut + 1)))
+            return {.kind = item.kind, .table = table->name, .column = item.column.mid(cut + 1), .type = item.type};
+    }
+    return item;
+}
+
+const std::vector<ResultColumn>& result_columns(const Definition& definition) {
+    static std::map<std::pair<QString, bool>, std::vector<ResultColumn>> known;
+    const std::pair key(definition.select, sqlca.is_standalone());
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+
+    std::vector<ResultColumn> columns;
+    as_trusted_as(definition, [&] { columns = sqlca.describe(select_text(definition).bound(definition.arguments, {})); });
+    if (columns.empty())
+        throw Error("这不是查询语句。");
+    QStringList names;
+    for (const ResultColumn& column : columns)
+        names << column.name;
+    names = distinct_names(names);
+    for (ResultColumn& column : columns)
+        column.name = names.takeFirst();
+    return known[key] = std::move(columns);
+}
+
+// Works out one definition's columns.
+class Completer {
+public:
+    explicit Completer(Definition& definition)
+        : definition_(definition), select_(select_text(definition)),
+          update_(Schema::instance().table(definition.update)) {}
+
+    std::vector<ColumnPlan> run() {
+        if (!update_ && !definition_.update.isEmpty())
+            throw Error(QString("没有名为 %1 的表。").arg(definition_.update));
+        if (definition_.arguments.isEmpty())
+            definition_.arguments = select_.arguments();
+        if (!definition_.select.isEmpty())
+            add_selected_columns();
+        plans_.resize(definition_.columns.size());
+        shapes_.resize(plans_.size());
+        for (std::size_t i = 0; i < plans_.size(); ++i) {
+            if (definition_.columns[i].compute.isEmpty())
+                plan_data(definition_.columns[i], plans_[i]);
+            else
+                plans_[i].compute = compile(definition_.columns[i].compute, definition_);
+        }
+        for (std::size_t i = 0; i < plans_.size(); ++i)
+            shape_of_column(static_cast<int>(i), 0);
+        for (ColumnDef& column : definition_.columns)
+            convert_constants(column);
+        if (definition_.key.isEmpty() && update_)
+            find_key();
+        return std::move(plans_);
+    }
+
+private:
+    SelectItem item_of(const QString& name) const {
+        SelectItem item = select_.item(name);
+        if (item.kind != SelectItem::Kind::column)
+            item.column = name.toLower();
+        return without_table_prefix(item);
+    }
+
+    const SchemaColumn* in_schema(const SelectItem& item) const {
+        return Schema::instance().column(item.column, QStringList{item.table, definition_.update} + select_.tables());
+    }
+
+    void add_selected_columns() {
+        for (const ResultColumn& result : result_columns(definition_)) {
+            const SelectItem item = item_of(result.name);
+            const SchemaColumn* known = in_schema(item);
+            if (known && known->binary && item.kind == SelectItem::Kind::column)
+                continue;
+            selected_[result.name] = result.type;
+            if (!definition_.column(result.name))
+                definition_.columns.push_back({.name = result.name});
+        }
+    }
+
+    void plan_data(ColumnDef& column, ColumnPlan& plan) const {
+        const SelectItem item = item_of(column.name);
+        const auto selected = selected_.find(column.name.toLower());
+        const bool is_selected = selected != selected_.end();
+        if (!is_selected && !definition_.select.isEmpty() && column.type == Type::null)
+            throw Error(QString("查询结果中没有列 %1。").arg(column.name));
+
+        if (update_ && (item.table.isEmpty() || item.table == update_->name))
+            plan.stored = update_->column(item.column);
+        if (plan.stored && plan.stored->binary)
+            plan.stored = nullptr;
+        plan.exact = item.kind == SelectItem::Kind::column && (is_selected || definition_.select.isEmpty());
+        plan.constant = item.kind == SelectItem::Kind::constant;
+
+        if (column.type != Type::null)
+            return;
+        if (const SchemaColumn* known = in_schema(item); known && !known->binary) {
+            column.type = known->type;
+            if (column.length == 0)
+                column.length = known->width;
+            if (column.places < 0 && known->type == Type::number)
+                column.places = known->places;
+            return;
+        }
+        // The name comes before the engine, since only one of the engines knows the types of expressions.
+        for (const Type type : {type_by_prefix(column.name), is_selected ? selected->second : Type::null, item.type,
+                                column.check ? column.check->first.type() : Type::null, Type::text}) {
+            if (column.type == Type::null)
+                column.type = type;
+        }
+    }
+
+    Shape shape_of_column(int index, int depth) {
+        ColumnDef& column = definition_.columns[index];
+        if (shapes_[index])
+            return *shapes_[index];
+        if (depth > max_computed_depth)
+            throw Error(QString("计算列 %1 循环引用。").arg(column.name));
+        if (column.places > max_places || column.length < 0)
+            throw Error(QString("列 %1 的长度或小数位数无效。").arg(column.name));
+        Shape shape{column.type, column.places};
+        if (const auto& compute = plans_[index].compute) {
+            const Shape found = shape_of(*compute, [&](int other) { return shape_of_column(other, depth + 1); });
+            for (const Type type : {found.type, type_by_prefix(column.name), Type::text}) {
+                if (shape.type == Type::null)
+                    shape.type = type;
+            }
+            if (shape.places < 0)
+                shape.places = std::min(found.places, max_places);
+        }
+        column.type = shape.type;
+        if (column.mask.isEmpty())
+            column.mask = default_mask(shape.type, shape.places);
+        return *(shapes_[index] = shape);
+    }
+
+    static void convert_constants(ColumnDef& column) {
+        const auto convert = [&](Value& value) { value = converted(value, column).value_or(value); };
+        convert(column.initial);
+        for (auto& [stored, shown] : column.values)
+            convert(stored);
+        if (column.check) {
+            convert(column.check->first);
+            convert(column.check->second);
+        }
+    }
+
+    // None, unless all of the table's key is there.
+    void find_key() {
+        QStringList key;
+        for (const QString& name : update_->key) {
+            const auto found = std::ranges::find(plans_, update_->column(name), &ColumnPlan::stored);
+            if (found == plans_.end())
+                return;
+            key << definition_.columns[found - plans_.begin()].name;
+        }
+        definition_.key = key;
+    }
+
+    Definition& definition_;
+    const SelectText& select_;
+    const SchemaTable* update_;
+    std::map<QString, Type> selected_;
+    std::vector<ColumnPlan> plans_;
+    std::vector<std::optional<Shape>> shapes_;
+};
+
+} // namespace
+
+std::vector<ColumnPlan> complete_columns(Definition& definition) {
+    try {
+        return Completer(definition).run();
+    } catch (const DatabaseError& error) {
+        if (error.cause != DatabaseError::Cause::statement || definition.name.isEmpty())
+            throw;
+        throw DatabaseError(error.cause, QString("数据窗口 %1：%2").arg(definition.name, error.text()));
+    } catch (const Error& error) {
+        throw Error(QString("数据窗口 %1：%2").arg(definition.name, error.text()));
+    }
+}
+
+const SelectText& select_text(const Definition& definition) {
+    static std::map<QString, SelectText> known;
+    return known.try_emplace(definition.select, definition.select).first->second;
+}
+
+void as_trusted_as(const Definition& definition, const std::function<void()>& work) {
+    if (definition.untrusted)
+        sqlca.read_only(work);
+    else
+        work();
+}
+
+QString default_mask(Type type, int places) {
+    if (type == Type::datetime)
+        return "yyyy-mm-dd";
+    if (type != Type::number)
+        return {};
+    if (places <= 0)
+        return places < 0 ? "0.##" : "0";
+    return (places > 1 ? "#,##0." : "0.") + QString(places, u'0');
+}
+
+QString caption_of(const ColumnDef& column) {
+    static const QRegularExpression decoration(R"([\s\x{3000}]|[:：]$)");
+    return column.label.isEmpty() ? column.name : column.over + QString(column.label).remove(decoration);
+}
+
+std::optional<Value> converted(const Value& value, const ColumnDef& column) {
+    if (column.type != Type::text && value.is_blank())
+        return null;
+    const auto result = value.as(column.type);
+    if (result && result->type() == Type::number && column.places >= 0)
+        return Value(result->number().round(column.places));
+    return result;
+}
+
+void check_fits(const Value& value, int length, int places, const QString& caption) {
+    if (length <= 0)
+        return;
+    if (value.type() == Type::text && gbk_width(value.text()) > length)
+        throw Refusal(QString("“%1”太长，最多 %2 个字符（一个汉字算两个）。").arg(caption).arg(length));
+    if (value.type() != Type::number)
+        return;
+    const int digits = length - std::max(places, 0);
+    const Decimal whole = value.number().abs().truncate();
+    if (!whole.is_zero() && whole.text().size() > digits)
+        throw Refusal(QString("“%1”的数值太大，整数部分最多 %2 位。").arg(caption).arg(digits));
+}

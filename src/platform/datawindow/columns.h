@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/datawindow/definition.h"
+#include "platform/datawindow/expression.h"
+#include "platform/datawindow/select_text.h"
+#include "platform/db/schema.h"
+
+// Where a column's values come from and where they go.
+struct ColumnPlan {
+    std::shared_ptr<const Expression> compute;
+    // Its column of the update table.
+    const SchemaColumn* stored = nullptr;
+    // The SELECT yields that column as it is, so an update can match on its old value.
+    bool exact = false;
+    // The SELECT only makes room for it.
+    bool constant = false;
+};
+
+// Adds the columns that the SELECT yields, and fills in types, masks, arguments and the key. Returns a plan for each
+// column. Throws Error.
+std::vector<ColumnPlan> complete_columns(Definition& definition);
+
+const SelectText& select_text(const Definition& definition);
+// Runs `work` with what the definition is allowed to do to the database.
+void as_trusted_as(const Definition& definition, const std::function<void()>& work);
+
+QString default_mask(Type type, int places);
+// What messages call a column.
+QString caption_of(const ColumnDef& column);
+// `value` in the column's type and places; nothing when it does not convert.
+std::optional<Value> converted(const Value& value, const ColumnDef& column);
+// Throws Refusal when a text is wider than `length`, or a number has more digits.
+void check_fits(const Value& value, int length, int places, const QString& caption);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/datawindow/definition.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+// What is known of a value before there is one. Negative places are unknown.
+struct Shape {
+    Type type = Type::null;
+    int places = -1;
+};
+
+// A function of its arguments alone.
+struct Function {
+    std::function<Value(const Values&)> call;
+    Shape shape;
+    int fewest = 0, most = 99;
+    // Otherwise a null argument makes the result null.
+    bool takes_null = false;
+};
+
+// Null for an unknown name.
+const Function* find_function(const QString& name);
+const std::function<std::vector<Values>(const Values&)>* find_source(const QString& name);
+
+// A compiled rule: an operation and its operands.
+struct Expression {
+    // clang-format off
+    enum class Op {
+        constant, column, argument, call,
+        add, subtract, multiply, divide, power,
+        equal, unequal, less, less_or_equal, greater, greater_or_equal, like, is_null,
+        all_of, any_of, negation,
+        // Conditions and their results in turn, then the result for none of them.
+        choose,
+        // The value that `subject` stands for, then a `choose`.
+        with_subject, subject,
+        row_number, current_row, row_count, page, page_count, row_is_new, row_is_modified, display,
+        // What is gathered, then whatever tells distinct rows apart.
+        sum, average, count, minimum, maximum, first, last, running_sum,
+    };
+    // clang-format on
+    // Which rows an aggregate covers.
+    enum class Range { all, group, scope };
+
+    Op op = Op::constant;
+    std::vector<std::shared_ptr<const Expression>> operands;
+    Value constant;
+    // A column's or argument's place; a group's level.
+    int index = 0;
+    // "column[-1]" reads the row before.
+    int offset = 0;
+    const Function* function = nullptr;
+    Range range = Range::scope;
+    int height = 1;
+
+    // An aggregate's results by first and last row, which hold until a column that it reads changes.
+    struct Memo {
+        std::optional<std::vector<int>> reads;
+        bool reads_anything = false;
+        std::uint64_t stamp = 0;
+        std::map<std::pair<int, int>, Values> results;
+    };
+    mutable Memo memo;
+
+    bool is_aggregate() const { return op >= Op::sum; }
+};
+
+// Throws Error, with the position of the fault.
+std::shared_ptr<const Expression> compile(const QString& rule, const Definition& definition);
+Shape shape_of(const Expression& expression, const std::function<Shape(int column)>& shape_of_column);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/db/sql.h"
+
+#include <map>
+
+// One item between SELECT and FROM.
+struct SelectItem {
+    enum class Kind { column, constant, expression };
+    Kind kind = Kind::column;
+    // Of a column; the table is empty where the text does not say.
+    QString table, column;
+    // Of the others: what it looks like, or null.
+    Type type = Type::null;
+};
+
+// What the text of a SELECT tells without asking the database.
+class SelectText {
+public:
+    explicit SelectText(const QString& select);
+
+    // The :names, in the order of their first use.
+    QStringList arguments() const;
+    // The schema's tables that it names.
+    const QStringList& tables() const { return tables_; }
+    // What yields the result column `name`.
+    SelectItem item(const QString& name) const;
+    // With a value bound for each :name. Missing values are null; a name that is not among `names` throws Error.
+    Sql bound(const QStringList& names, const Values& values) const;
+
+private:
+    void find_tables();
+    void find_items();
+    Type apparent_type(const QString& expression) const;
+
+    // Without comments.
+    QString text_;
+    // The same in lower case, with blanks inside the quotes.
+    QString bare_;
+    QStringList tables_;
+    std::map<QString, QString> aliases_;
+    std::map<QString, SelectItem> items_;
+};
+
+// `text` cut at the commas outside brackets and quotes.
+QStringList split_at_commas(const QString& text);
+// Whatever its case; -1 when it is not there.
+qsizetype place_among(const QStringList& names, const QString& name);
+// In lower case, with a number behind each that has come before.
+QStringList distinct_names(const QStringList& names);

@@ -1,0 +1,151 @@
+#include "platform/core/mask.h"
+#include "platform/datawindow/store_state.h"
+
+#include <QScopedValueRollback>
+
+// Values as texts: by a drop-down list, a code table or a mask.
+
+namespace {
+
+// The } that closes the rule starting at `from`; -1 for none.
+qsizetype closing_brace(const QString& text, qsizetype from) {
+    QChar quote;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (!quote.isNull())
+            quote = text[i] == quote ? QChar() : quote;
+        else if (text[i] == u'\'' || text[i] == u'"')
+            quote = text[i];
+        else if (text[i] == u'}')
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+StoreState::List& StoreState::list_of(int index) {
+    const ColumnDef& column = definition.columns[index];
+    if (column.list.isEmpty())
+        throw Error(QString("数据窗口 %1 的列 %2 没有下拉列表。").arg(definition.name, column.name));
+    List& list = lists[column.name];
+    if (!list.store) {
+        Definition its = ::definition(column.list);
+        its.untrusted = definition.untrusted;
+        list.store = std::make_unique<DataStore>(std::move(its));
+        list.store->state_->list_owner = this;
+        list.store->state_->list_condition = Sql::from_source(column.list_where) && list.condition;
+        list.stamp.reset();
+    }
+    StoreState& its = *list.store->state_;
+    const bool has_source = !its.definition.select.isEmpty() || !its.definition.source.isEmpty();
+    if (has_source && (its.view.retrieved ? its.view.stale : its.definition.arguments.isEmpty())) {
+        // Whoever asks may be painting, and is about to see these rows anyway.
+        const QScopedValueRollback<StoreState*> silently(its.list_owner, nullptr);
+        list.store->refresh();
+    }
+    return list;
+}
+
+std::pair<int, int> StoreState::code_and_display(int index) {
+    const DataStore& list = *list_of(index).store;
+    const ColumnDef& column = definition.columns[index];
+    const auto pick = [&](const QString& own, const QString& its, int place) {
+        if (own.isEmpty() && its.isEmpty() && !list.definition().columns.empty())
+            return std::min(place, static_cast<int>(list.definition().columns.size()) - 1);
+        return list.column_index(own.isEmpty() ? its : own);
+    };
+    return {pick(column.list_code, list.definition().code, 0), pick(column.list_display, list.definition().display, 1)};
+}
+
+QString StoreState::show(int index, const Value& value, const QString& mask) {
+    const ColumnDef& column = definition.columns[index];
+    if (column.password)
+        return QString(value.text().size(), u'*');
+    for (const auto& [stored, text] : column.values) {
+        if (stored == value)
+            return text;
+    }
+    if (!column.list.isEmpty() && !value.is_null()) {
+        List& list = list_of(index);
+        StoreState& its = *list.store->state_;
+        if (list.stamp != its.rows->stamp()) {
+            const auto [code, display] = code_and_display(index);
+            list.names.clear();
+            // A row that is filtered out still names its code; of two rows with one code the first does.
+            for (const Buffer buffer : {Buffer::filtered, Buffer::primary}) {
+                for (const RowId id : its.rows->in(buffer) | std::views::reverse)
+                    list.names[its.value(id, code).text()] =
+                        format(its.value(id, display), its.definition.columns[display].mask);
+            }
+            list.stamp = its.rows->stamp();
+        }
+        if (const auto found = list.names.constFind(value.text()); found != list.names.cend())
+            return *found;
+    }
+    // A registered function's type is not known beforehand.
+    return format(value, mask.isEmpty() ? default_mask(value.type(), -1) : mask);
+}
+
+QString StoreState::shown(RowId id, int index, const RuleScope& scope) {
+    const ColumnDef& column = definition.columns[index];
+    const QString mask = column.mask_by.isEmpty() ? QString() : evaluate(*rule(column.mask_by), id, scope).text();
+    return show(index, compute(index, id, scope), mask.isEmpty() ? column.mask : mask);
+}
+
+DataStore& DataStore::list(const QString& column) {
+    return *state_->list_of(column_index(column)).store;
+}
+
+void DataStore::set_list_condition(const QString& name, const Sql& condition) {
+    const ColumnDef& column = definition().columns[column_index(name)];
+    StoreState::List& list = state_->lists[column.name];
+    list.condition = condition;
+    if (!list.store)
+        return;
+    StoreState& its = *list.store->state_;
+    its.list_condition = Sql::from_source(column.list_where) && condition;
+    its.view.stale = true;
+    if (its.view_before)
+        its.view_before->stale = true;
+    state_->tell(Change::list);
+}
+
+Value DataStore::value_at(int row, int column) const {
+    const RowId id = state_->rows->id_at(row);
+    return id ? state_->value(id, column) : null;
+}
+
+QString DataStore::shown_at(int row, int column) const {
+    const RowId id = state_->rows->id_at(row);
+    return id ? state_->shown(id, column) : QString();
+}
+
+QString DataStore::show_as(int column, const Value& value) const {
+    return state_->show(column, value, definition().columns.at(column).mask);
+}
+
+QString DataStore::fill_in(const QString& text, DataRow row, const RuleScope& scope) const {
+    StoreState& s = *state_;
+    QString filled;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool doubled = text[i] == u'{' && i + 1 < text.size() && text[i + 1] == u'{';
+        const qsizetype end = text[i] == u'{' && !doubled ? closing_brace(text, i) : -1;
+        if (end < 0) {
+            filled += text[i];
+            i += doubled;
+            continue;
+        }
+        const StoreState::Rule rule = s.rule(text.mid(i + 1, end - i - 1));
+        if (rule->op == Expression::Op::column && rule->offset == 0) {
+            filled += s.shown(row.id_, rule->index, scope);
+        } else {
+            const Value value = s.evaluate(*rule, row.id_, scope);
+            const Shape shape = shape_of(*rule, [&](int index) {
+                return Shape{definition().columns[index].type, definition().columns[index].places};
+            });
+            filled += format(value, default_mask(value.type(), std::min(shape.places, 18)));
+        }
+        i = end;
+    }
+    return filled;
+}

@@ -1,0 +1,459 @@
+#include "platform/datawindow/yaml_format.h"
+
+#include "platform/datawindow/yaml_values.h"
+
+// The stored form of a definition. Each struct has one table of properties, which serves reading and writing.
+
+namespace yaml {
+namespace {
+
+using yaml::read;
+using yaml::write;
+
+// One key of an Owner. `write` gives nothing where the key can be left out, and is missing for a mere shorthand.
+template <class Owner>
+struct Property {
+    QString key;
+    std::function<void(const Node&, Owner&)> read;
+    std::function<QString(const Owner&)> write;
+};
+template <class Owner>
+using Properties = std::vector<Property<Owner>>;
+
+template <class Owner>
+const Properties<Owner>& properties();
+
+// The words for an enumeration, in its order.
+QStringList words(Style) {
+    return {"grid", "form", "report", "page", "crosstab", "graph"};
+}
+QStringList words(Align) {
+    return {"automatic", "left", "centre", "right"};
+}
+QStringList words(Band) {
+    return {"header", "detail", "summary", "footer"};
+}
+QStringList words(Type) {
+    return {"null", "number", "text", "datetime"};
+}
+QStringList words(FormItem::Kind) {
+    return {"field", "button", "text", "gap"};
+}
+QStringList words(PageObject::Kind) {
+    return {"text", "column", "compute", "line", "box", "picture"};
+}
+
+template <class T>
+concept Worded = std::is_enum_v<T>;
+template <class T>
+concept Tabled = std::is_aggregate_v<T>;
+using BandHeights = decltype(Definition::bands);
+
+void read(const Node& node, FormItem& item);
+void read(const Node& node, FormRow& row);
+void read(const Node& node, ColumnDef& column);
+QString write(const FormRow& row);
+
+// Puts `place` before the message of any Error from `work`.
+void within(const QString& place, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        throw Error(place + "：" + error.text());
+    }
+}
+
+template <Worded Enum>
+void read(const Node& node, Enum& value) {
+    value = static_cast<Enum>(choice(node, words(value)));
+}
+
+template <Worded Enum>
+QString write(Enum value) {
+    return words(value).at(static_cast<int>(value));
+}
+
+// In the order of the table, whatever the order of the keys.
+template <class Owner>
+void read_properties(const Node& node, Owner& owner) {
+    std::map<QString, Node> given;
+    for (const auto& [key, value] : entries(node)) {
+        if (std::ranges::count(properties<Owner>(), text_of(key), &Property<Owner>::key) == 0)
+            throw Error("未知的属性 " + text_of(key));
+        if (!given.emplace(text_of(key), value).second)
+            throw Error("重复的属性 " + text_of(key));
+    }
+    for (const Property<Owner>& property : properties<Owner>()) {
+        if (const auto found = given.find(property.key); found != given.end())
+            within(property.key, [&] { property.read(found->second, owner); });
+    }
+}
+
+template <class Owner>
+QStringList write_properties(const Owner& owner) {
+    QStringList written;
+    for (const Property<Owner>& property : properties<Owner>()) {
+        if (const QString value = property.write ? property.write(owner) : QString(); !value.isEmpty())
+            written << property.key + (value.startsWith(u'\n') ? ":" : ": ") + value;
+    }
+    return written;
+}
+
+template <Tabled Owner>
+void read(const Node& node, Owner& owner) {
+    read_properties(node, owner);
+}
+
+template <Tabled Owner>
+QString write(const Owner& owner) {
+    return as_map(write_properties(owner));
+}
+
+template <class Item>
+void read(const Node& node, std::vector<Item>& all) {
+    all.clear();
+    for (const Node& item : items(node))
+        read(item, all.emplace_back());
+}
+
+template <class Item>
+QString write(const std::vector<Item>& all) {
+    QStringList written;
+    for (const Item& item : all)
+        written << write(item);
+    return as_sequence(written);
+}
+
+void read(const Node& node, BandHeights& heights) {
+    for (const auto& [band, height] : entries(node))
+        read(height, heights.at(choice(band, words(Band()))));
+}
+
+QString write(const BandHeights& heights) {
+    QStringList written;
+    for (const double height : heights)
+        written << words(Band()).at(written.size()) + ": " + write(height);
+    return as_map(written);
+}
+
+template <class Owner, class Member>
+Property<Owner> property(const char* key, Member Owner::*member) {
+    return {key, [member](const Node& node, Owner& owner) { read(node, owner.*member); },
+            [member](const Owner& owner) {
+                static const Owner defaults{};
+                return owner.*member == defaults.*member ? QString() : write(owner.*member);
+            }};
+}
+
+// Columns and page objects: a map by name, which changes the inherited ones and adds the others.
+template <class Item>
+Property<Definition> by_name(const char* key, std::vector<Item> Definition::*member, Item (*make)(const QString&)) {
+    return {key,
+            [=](const Node& node, Definition& owner) {
+                std::vector<Item>& all = owner.*member;
+                const auto inherited = std::ssize(all);
+                for (const auto& entry : entries(node)) {
+                    const QString name = text_of(entry.first);
+                    const auto found = std::ranges::find(all.begin(), all.begin() + inherited, name, &Item::name);
+                    Item& item = found != all.begin() + inherited ? *found : all.emplace_back(make(name));
+                    within(name, [&] { read(entry.second, item); });
+                }
+            },
+            [=](const Definition& owner) {
+                QString lines;
+                for (const Item& item : owner.*member)
+                    lines += "\n    " + write(item.name) + ": " + write(item);
+                return lines;
+            }};
+}
+
+// "varchar(20)", "decimal(12,2)", "decimal(2)" for two places, "integer", "datetime".
+void read_type(const Node& node, ColumnDef& column) {
+    static const QRegularExpression form(R"(^(\w+) *(?:\( *(\d{1,5}) *(?:, *(\d{1,2}) *)?\))?$)");
+    const auto match = form.match(text_of(node));
+    const QString word = match.captured(1);
+    const auto is = [&](const QStringList& any) { return any.contains(word); };
+    column.length = match.captured(2).toInt();
+    column.places = -1;
+    if (is({"text", "char", "varchar", "string"})) {
+        column.type = Type::text;
+    } else if (is({"datetime", "date"})) {
+        column.type = Type::datetime;
+    } else if (is({"integer", "int", "long", "flag"})) {
+        column.type = Type::number;
+        column.places = 0;
+    } else if (is({"number", "decimal", "numeric"})) {
+        column.type = Type::number;
+        if (match.hasCaptured(3))
+            column.places = match.captured(3).toInt();
+        else if (match.hasCaptured(2))
+            column.places = std::exchange(column.length, 0);
+    } else {
+        throw Error("未知的类型 " + text_of(node));
+    }
+}
+
+#define PROPERTY(member) property(#member, &Owner::member)
+
+template <>
+const Properties<ColumnDef>& properties() {
+    using Owner = ColumnDef;
+    static const Properties<Owner> table{
+        PROPERTY(label),
+        {"type", read_type, PROPERTY(type).write},
+        PROPERTY(length),
+        PROPERTY(places),
+        PROPERTY(compute),
+        PROPERTY(initial),
+        PROPERTY(required),
+        PROPERTY(update),
+        PROPERTY(over),
+        PROPERTY(suffix),
+        PROPERTY(tag),
+        PROPERTY(hidden),
+        PROPERTY(width),
+        PROPERTY(align),
+        PROPERTY(mask),
+        PROPERTY(total),
+        PROPERTY(suppress_repeats),
+        PROPERTY(protect),
+        PROPERTY(visible),
+        PROPERTY(colour),
+        PROPERTY(background),
+        PROPERTY(border),
+        PROPERTY(bold),
+        PROPERTY(mask_by),
+        PROPERTY(read_only),
+        PROPERTY(tab_order),
+        PROPERTY(lines),
+        PROPERTY(password),
+        PROPERTY(upper),
+        PROPERTY(check),
+        PROPERTY(values),
+        PROPERTY(radio),
+        PROPERTY(list),
+        PROPERTY(list_code),
+        PROPERTY(list_display),
+        PROPERTY(list_where),
+        PROPERTY(free_text),
+    };
+    return table;
+}
+
+// `button: pick` is short for `kind: button, name: pick`.
+template <class Owner>
+Property<Owner> shorthand(typename Owner::Kind kind, QString Owner::*member) {
+    return {write(kind), [=](const Node& node, Owner& owner) {
+                owner.kind = kind;
+                read(node, owner.*member);
+            }};
+}
+
+template <>
+const Properties<FormItem>& properties() {
+    using Owner = FormItem;
+    static const Properties<Owner> table{
+        {"text", shorthand(Owner::Kind::text, &Owner::text).read, PROPERTY(text).write},
+        shorthand(Owner::Kind::field, &Owner::name),
+        shorthand(Owner::Kind::button, &Owner::name),
+        {"kind", PROPERTY(kind).read, [](const Owner& item) { return write(item.kind); }},
+        PROPERTY(name),
+        PROPERTY(visible),
+        PROPERTY(span),
+    };
+    return table;
+}
+
+template <>
+const Properties<FormRow>& properties() {
+    using Owner = FormRow;
+    static const Properties<Owner> table{PROPERTY(section), PROPERTY(items)};
+    return table;
+}
+
+template <>
+const Properties<GroupDef>& properties() {
+    using Owner = GroupDef;
+    static const Properties<Owner> table{PROPERTY(by), PROPERTY(header), PROPERTY(trailer), PROPERTY(new_page)};
+    return table;
+}
+
+template <>
+const Properties<Paper>& properties() {
+    using Owner = Paper;
+    static const Properties<Owner> table{PROPERTY(size), PROPERTY(landscape), PROPERTY(margins), PROPERTY(zoom)};
+    return table;
+}
+
+// Until it says otherwise, an object shows the column that it is named after.
+PageObject new_object(const QString& name) {
+    return {.name = name, .kind = PageObject::Kind::column, .content = name};
+}
+
+template <>
+const Properties<PageObject>& properties() {
+    using Owner = PageObject;
+    using Kind = Owner::Kind;
+    static const Properties<Owner> table{
+        shorthand(Kind::text, &Owner::content),
+        shorthand(Kind::column, &Owner::content),
+        shorthand(Kind::compute, &Owner::content),
+        shorthand(Kind::picture, &Owner::content),
+        {"kind",
+         [](const Node& node, Owner& object) {
+             const bool showed_column = object.kind == Kind::column;
+             read(node, object.kind);
+             if (showed_column && object.kind != Kind::column)
+                 object.content.clear();
+         },
+         [](const Owner& object) { return object.kind == Kind::column ? QString() : write(object.kind); }},
+        {"content", PROPERTY(content).read,
+         [](const Owner& object) {
+             const QString implied = object.kind == Kind::column ? object.name : QString();
+             return object.content == implied ? QString() : write(object.content);
+         }},
+        PROPERTY(band),
+        PROPERTY(at),
+        PROPERTY(label),
+        PROPERTY(mask),
+        PROPERTY(font),
+        PROPERTY(size),
+        PROPERTY(bold),
+        PROPERTY(italic),
+        PROPERTY(underline),
+        PROPERTY(align),
+        PROPERTY(wrap),
+        PROPERTY(visible),
+        PROPERTY(colour),
+        PROPERTY(background),
+        PROPERTY(border),
+        PROPERTY(tag),
+    };
+    return table;
+}
+
+template <>
+const Properties<CrosstabDef>& properties() {
+    using Owner = CrosstabDef;
+    static const Properties<Owner> table{PROPERTY(rows), PROPERTY(columns), PROPERTY(values)};
+    return table;
+}
+
+template <>
+const Properties<GraphDef>& properties() {
+    using Owner = GraphDef;
+    static const Properties<Owner> table{
+        PROPERTY(type),   PROPERTY(category),       PROPERTY(value),
+        PROPERTY(series), PROPERTY(category_label), PROPERTY(value_label),
+    };
+    return table;
+}
+
+template <>
+const Properties<Definition>& properties() {
+    using Owner = Definition;
+    static const Properties<Owner> table{
+        {"like", [](const Node& node, Owner& owner) { owner = definition(text_of(node)); }},
+        PROPERTY(style),
+        PROPERTY(title),
+        PROPERTY(select),
+        PROPERTY(source),
+        PROPERTY(rows),
+        PROPERTY(arguments),
+        PROPERTY(update),
+        PROPERTY(key),
+        PROPERTY(sort),
+        PROPERTY(filter),
+        by_name<ColumnDef>("columns", &Owner::columns, [](const QString& name) { return ColumnDef{.name = name}; }),
+        PROPERTY(code),
+        PROPERTY(display),
+        PROPERTY(offer),
+        PROPERTY(layout),
+        PROPERTY(across),
+        PROPERTY(header),
+        PROPERTY(footer),
+        PROPERTY(groups),
+        PROPERTY(paper),
+        PROPERTY(bands),
+        by_name("objects", &Owner::objects, new_object),
+        PROPERTY(crosstab),
+        PROPERTY(graph),
+    };
+    return table;
+}
+
+#undef PROPERTY
+
+// A lone text is the label.
+void read(const Node& node, ColumnDef& column) {
+    if (node.IsScalar())
+        column.label = text_of(node);
+    else
+        read_properties(node, column);
+}
+
+// "name", "name*2", or ~ for a gap.
+void read(const Node& node, FormItem& item) {
+    if (node.IsMap())
+        return read_properties(node, item);
+    const QStringList parts = text_of(node).split(u'*');
+    if (parts.size() > 1)
+        read(Node(parts[1].toStdString()), item.span);
+    if (node.IsNull() || parts[0] == u"~")
+        item.kind = FormItem::Kind::gap;
+    else
+        item.name = parts[0];
+}
+
+void read(const Node& node, FormRow& row) {
+    if (node.IsScalar())
+        row.section = text_of(node);
+    else if (node.IsSequence())
+        read(node, row.items);
+    else
+        read_properties(node, row);
+}
+
+QString write(const FormRow& row) {
+    if (row.section.isEmpty())
+        return write(row.items);
+    return row.items.empty() ? write(row.section) : as_map(write_properties(row));
+}
+
+} // namespace
+} // namespace yaml
+
+YAML::Node load_yaml(const QByteArray& text) {
+    try {
+        return YAML::Load(text.toStdString());
+    } catch (const YAML::Exception& error) {
+        throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
+    }
+}
+
+Definition read_definition(const QString& name, const YAML::Node& entry) {
+    Definition read;
+    yaml::within("数据窗口 " + name, [&] {
+        yaml::read_properties(entry, read);
+        for (const ColumnDef& column : read.columns) {
+            if (read.column(column.name) != &column)
+                throw Error("重复的列 " + column.name);
+        }
+    });
+    read.name = name;
+    return read;
+}
+
+QString Definition::text() const {
+    return (QStringList(yaml::write(name) + ":") + yaml::write_properties(*this)).join("\n  ") + "\n";
+}
+
+Definition Definition::parse(const QString& text) {
+    const YAML::Node document = load_yaml(text.toUtf8());
+    if (!document.IsMap() || document.size() != 1)
+        throw Error("这不是一个数据窗口的定义。");
+    const auto entry = *document.begin();
+    Definition parsed = read_definition(yaml::text_of(entry.first), entry.second);
+    parsed.untrusted = true;
+    return parsed;
+}
