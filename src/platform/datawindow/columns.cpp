@@ -33,7 +33,8 @@ const std::vector<ResultColumn>& result_columns(const Definition& definition) {
         return found->second;
 
     std::vector<ResultColumn> columns;
-    as_trusted_as(definition, [&] { columns = sqlca.describe(select_text(definition).bound(definition.arguments, {})); });
+    as_trusted_as(definition,
+                  [&] { columns = sqlca.describe(select_text(definition).bound(definition.arguments, {})); });
     if (columns.empty())
         throw Error("这不是查询语句。");
     QStringList names;

@@ -6,8 +6,8 @@ namespace {
 
 template <class Items>
 auto* named(Items& items, QStringView name) {
-    const auto found =
-        std::ranges::find_if(items, [&](const auto& item) { return name.compare(item.name, Qt::CaseInsensitive) == 0; });
+    const auto found = std::ranges::find_if(
+        items, [&](const auto& item) { return name.compare(item.name, Qt::CaseInsensitive) == 0; });
     return found == items.end() ? nullptr : &*found;
 }
 

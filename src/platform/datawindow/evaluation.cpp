@@ -172,8 +172,8 @@ private:
             if (const auto& compute = s_.plans[node.index].compute)
                 find_reads(*compute, memo);
         }
-        memo.reads_anything |= node.op == Op::row_is_new || node.op == Op::row_is_modified ||
-                               node.range == Expression::Range::group;
+        memo.reads_anything |=
+            node.op == Op::row_is_new || node.op == Op::row_is_modified || node.range == Expression::Range::group;
         for (const auto& operand : node.operands)
             find_reads(*operand, memo);
     }

@@ -111,7 +111,9 @@ private:
             fail("表达式太长");
         return std::make_shared<Expression>(std::move(node));
     }
-    Tree make(Op op, std::vector<Tree> operands = {}) const { return make({.op = op, .operands = std::move(operands)}); }
+    Tree make(Op op, std::vector<Tree> operands = {}) const {
+        return make({.op = op, .operands = std::move(operands)});
+    }
     Tree constant(const Value& value) const { return make({.constant = value}); }
 
     Tree nested(Tree (Parser::*part)()) {

@@ -65,7 +65,9 @@ private:
     void number_cell(int column, std::int64_t units, int places) override {
         put(column, Type::number, Cell(units, places));
     }
-    void wide_number_cell(int column, const Decimal& number) override { put(column, Type::number, Cell(Value(number))); }
+    void wide_number_cell(int column, const Decimal& number) override {
+        put(column, Type::number, Cell(Value(number)));
+    }
     void text_cell(int column, std::string_view utf8) override { put(column, Type::text, Cell(utf8)); }
     void datetime_cell(int column, DateTime moment) override { put(column, Type::datetime, Cell(moment)); }
     void end_row() override {
@@ -105,7 +107,8 @@ Sql table_select(const StoreState& s) {
     std::vector<Sql> items;
     for (std::size_t i = 0; i < s.plans.size(); ++i) {
         if (s.plans[i].stored && !s.plans[i].constant)
-            items.push_back(Sql::column(s.plans[i].stored->name) + "as"_sql + quoted_name(s.definition.columns[i].name));
+            items.push_back(Sql::column(s.plans[i].stored->name) + "as"_sql +
+                            quoted_name(s.definition.columns[i].name));
     }
     if (items.empty())
         return {};

@@ -53,7 +53,8 @@ private:
 
     bool is_sent(int column, bool in_new_row) const {
         const SchemaColumn* stored = s_.plans[column].stored;
-        return stored && !stored->generated && s_.definition.columns[column].update.value_or(in_new_row || !stored->kept);
+        return stored && !stored->generated &&
+               s_.definition.columns[column].update.value_or(in_new_row || !stored->kept);
     }
 
     // The columns whose changes the database has not had yet.
@@ -81,7 +82,9 @@ private:
     Sql name_of(int column) const { return Sql::column(s_.plans[column].stored->name); }
 
     Value old_value(const Row& row, int column) const {
-        return value_in(!row.saved.empty() ? row.saved : row.original.empty() ? row.cells : row.original,
+        return value_in(!row.saved.empty()     ? row.saved
+                        : row.original.empty() ? row.cells
+                                               : row.original,
                         s_.places[column]);
     }
 
@@ -210,7 +213,8 @@ std::vector<int> StoreState::key_columns() const {
     }
     for (int i = 0; definition.key.isEmpty() && i < std::ssize(plans); ++i) {
         const ColumnPlan& plan = plans[i];
-        if (definition.update.isEmpty() ? !plan.compute && !plan.constant : plan.stored && plan.exact && !plan.stored->kept)
+        if (definition.update.isEmpty() ? !plan.compute && !plan.constant
+                                        : plan.stored && plan.exact && !plan.stored->kept)
             columns.push_back(i);
     }
     return columns;

@@ -73,9 +73,9 @@ void SelectText::find_items() {
     for (const QString& text : split_at_commas(bare_.mid(found.capturedStart(1), found.capturedLength(1)))) {
         if (const auto match = column.match(text); match.hasMatch()) {
             const auto alias = aliases_.find(match.captured(1));
-            items_.emplace(match.captured(match.hasCaptured(3) ? 3 : 2),
-                           SelectItem{.table = alias == aliases_.end() ? QString() : alias->second,
-                                      .column = match.captured(2)});
+            items_.emplace(
+                match.captured(match.hasCaptured(3) ? 3 : 2),
+                SelectItem{.table = alias == aliases_.end() ? QString() : alias->second, .column = match.captured(2)});
             continue;
         }
         const auto match = named.match(text);
@@ -166,8 +166,8 @@ QStringList split_at_commas(const QString& text) {
 }
 
 qsizetype place_among(const QStringList& names, const QString& name) {
-    const auto found =
-        std::ranges::find_if(names, [&](const QString& other) { return name.compare(other, Qt::CaseInsensitive) == 0; });
+    const auto found = std::ranges::find_if(
+        names, [&](const QString& other) { return name.compare(other, Qt::CaseInsensitive) == 0; });
     return found == names.end() ? -1 : found - names.begin();
 }
 
