@@ -1,0 +1,54 @@
+#include "framework/single.h"
+#include "support/office/office.h"
+
+namespace {
+
+class w_departments final : public wroot_single {
+public:
+    w_departments() : wroot_single({.title = "部门"}, "d_test_departments") {
+        add_toolbar({"NEW", "EDIT", "DEL", "SAVE"});
+        lay_out(dw_master);
+        dw_master->retrieve();
+    }
+};
+REGISTER_WINDOW(w_departments);
+
+using SingleSheet = Office;
+
+QStringList stored_names() {
+    return sqlca.texts("select fds_bmmc from tb_gy_bmb order by fds_bmbm"_sql);
+}
+
+DB_TEST_F(SingleSheet, a_failed_save_keeps_the_window_open_with_its_edits) {
+    desk.open("w_departments");
+    desk.click("新增");
+    desk.fill("dw_master", {{"fds_bmbm", "001"}});
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::yes);
+    desk.see("名称 为空值, 请输入数据");
+    desk.see("存盘不成功，请检查。");
+
+    desk.fill("dw_master", {{"fds_bmmc", "销售部"}});
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::cancel);
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::yes);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+}
+
+DB_TEST_F(SingleSheet, after_a_failed_delete_the_next_save_does_not_delete) {
+    sqlca.insert("tb_gy_bmb", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
+    desk.open("w_departments");
+    desk.click("删除");
+    sqlca.fail_statement(2);
+    desk.answer("删除本条数据，请确认。", Answer::yes);
+    desk.see("存入失败，数据没有删除。");
+
+    desk.click("新增");
+    desk.fill("dw_master", {{"fds_bmbm", "002"}, {"fds_bmmc", "财务部"}});
+    desk.click("保存");
+    EXPECT_THAT(stored_names(), ElementsAre("销售部", "财务部"));
+}
+
+} // namespace

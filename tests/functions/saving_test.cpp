@@ -1,0 +1,83 @@
+#include "functions/grids.h"
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "functions/transact.h"
+#include "support/office/office.h"
+
+namespace {
+
+using Saving = Office;
+
+void add_entry(const QString& code, Database& database = sqlca) {
+    database.insert("tb_gy_xtzdwh", {{"fds_zdbm", code}, {"fds_bm", code.left(3)}, {"fds_sjmc", code}});
+}
+
+Refusal refusal_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Refusal& refusal) {
+        return refusal;
+    }
+    return Refusal("nothing was refused");
+}
+
+DB_TEST_F(Saving, the_next_code_is_above_the_highest_serial_until_they_run_out) {
+    const auto next = [] { return next_code("tb_gy_xtzdwh", "fds_zdbm", "900", 3); };
+    EXPECT_EQ(next(), "900001");
+    for (const char* code : {"900009", "90001A", "9005", "901500"})
+        add_entry(code);
+    EXPECT_EQ(next(), "900010");
+    add_entry("900999");
+    EXPECT_EQ(refusal_of(next).text(), "编码已经用到 900999，不能再增加！");
+}
+
+DB_TEST_F(Saving, a_serial_is_never_drawn_twice) {
+    EXPECT_EQ(f_getqhb("A"), "00000001");
+    refusal_of([] { transact("", [] { require(f_getqhb("D") != "D000000001", "taken back"); }); });
+    EXPECT_EQ(f_getqhb("D"), "D000000002");
+}
+
+DB_TEST_F(Saving, a_failed_step_is_named_and_leaves_every_store_unsaved) {
+    DataStore first("d_zl_zdwh_detail"), second("d_zl_zdwh_detail");
+    first.add_row({{"fds_zdbm", "900001"}, {"fds_bm", "900"}});
+    second.add_row({{"fds_zdbm", "066001"}, {"fds_bm", "066"}});
+    const auto save = [&] { save_together({{&first, "甲失败"}, {&second, "乙失败"}}); };
+
+    const Refusal refusal = refusal_of(save);
+    EXPECT_EQ(refusal.text(), "乙失败");
+    EXPECT_FALSE(refusal.detail.isEmpty());
+    EXPECT_TRUE(first.modified());
+
+    second.set("fds_zdbm", "900002");
+    save();
+    EXPECT_THAT(sqlca.texts("select fds_zdbm from tb_gy_xtzdwh where fds_bm = '900' order by 1"_sql),
+                ElementsAre("900001", "900002"));
+}
+
+DB_TEST_F(Saving, an_or_does_not_escape_the_stores_own_condition) {
+    DataStore entries("d_zl_zdwh_detail");
+    sqlca.execute("update tb_gy_xtzdwh set fdb_scbs = 1 where fds_zdbm = '066002'"_sql);
+    EXPECT_EQ(f_setwhere(entries, "fds_zdbm = '066001' or fds_zdbm = '066002'"_sql), 1);
+}
+
+DB_TEST_F(Saving, grids_are_checked_for_repeats_and_for_gaps_in_changed_rows) {
+    DataWindow entries("d_zl_zdwh_detail");
+    f_setwhere(entries, "fds_bm = '066'"_sql);
+    entries.column("fds_bz").change([](ColumnDef& column) { column.required = true; });
+    f_check_required(entries);
+
+    entries.row(3).set("fds_sjmc", entries.row(1)["fds_sjmc"]);
+    EXPECT_EQ(refusal_of([&] { gf_check_mult(entries, "fds_sjmc"); }).text(), "'名称' 第1行与第3重复,存盘失败!");
+    EXPECT_EQ(refusal_of([&] { f_check_required(entries); }).text(), "备注 为空值, 请输入数据");
+    EXPECT_EQ(entries.current_row(), 3);
+}
+
+DB_TEST_F(Saving, a_member_of_a_work_group_has_its_rights_and_not_his_own) {
+    const QString group = add_operator("G1", "销售组", {"0201"});
+    sit_down(add_operator("A1", "赵敏", {"0205"}));
+    EXPECT_TRUE(has_right("0205") && !has_right("0201"));
+    sqlca.execute("update tb_gy_czyb set fds_gzzbm = ? where fds_czybm = ?"_sql(group, gs_czybm));
+    EXPECT_TRUE(has_right("0201") && !has_right("0205"));
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "platform/runtime/help.h"
+#include "platform/runtime/layout.h"
+#include "platform/runtime/workpath.h"
+#include "support/desk/desk.h"
+#include "support/engines/engines.h"
+
+namespace {
+
+class w_question final : public Window {
+public:
+    using Parameter = QString;
+
+    explicit w_question(const QString& offer) : Window({.modal = true}), offer_(offer) {
+        auto* take = new QPushButton("接受");
+        when(take, &QPushButton::clicked, [this] { close_with(offer_); });
+        Row{take}.fill(this);
+    }
+
+private:
+    void open() override { require(offer_ != "拒绝", "不能打开"); }
+
+    QString offer_;
+};
+REGISTER_WINDOW(w_question);
+
+class w_sheet final : public Window {
+public:
+    w_sheet() : Window({.title = "第二节", .module = "0999"}) {}
+    bool closequery() override { return confirm("关闭吗？"); }
+};
+REGISTER_WINDOW(w_sheet);
+
+TEST(Windows, a_dialog_returns_its_result_and_the_close_box_cancels) {
+    Desk desk;
+    desk.open("w_question", "甲");
+    desk.click("接受");
+    EXPECT_EQ(desk.result(), "甲");
+
+    desk.open("w_question", "乙");
+    desk.close();
+    EXPECT_TRUE(desk.result().is_null());
+
+    desk.open("w_question", "拒绝");
+    desk.see("不能打开");
+    desk.open("w_unknown");
+    desk.see("此功能尚未提供。");
+    EXPECT_EQ(desk.window(), nullptr);
+}
+
+TEST(Windows, a_class_has_one_window_which_may_refuse_to_close) {
+    Desk desk;
+    desk.open("w_sheet");
+    desk.open("W_SHEET");
+    EXPECT_EQ(open_windows().size(), 1u);
+    for (const Answer answer : {Answer::no, Answer::yes}) {
+        bool closed = false;
+        desk.run([&] { closed = close_sheets(); });
+        desk.answer("关闭吗？", answer);
+        EXPECT_EQ(closed, answer == Answer::yes);
+        EXPECT_EQ(open_windows().empty(), closed);
+    }
+}
+
+TEST(Windows, posted_events_run_in_order_after_the_running_one) {
+    Desk desk;
+    desk.open("w_sheet");
+    Window& window = *desk.window();
+    QString order;
+    for (const QString event : {"a", "b", "c"})
+        window.handle("ue_" + event, [&order, event] { order += event; });
+    desk.run([&] {
+        window.post("ue_B");
+        window.post("ue_a");
+        window.trigger("UE_C");
+        window.trigger("ue_unhandled");
+    });
+    EXPECT_EQ(order, "cba");
+}
+
+DB_TEST(Windows, an_escaping_exception_rolls_back_and_is_reported) {
+    Desk desk;
+    std::vector<Failure> failures;
+    set_error_handler([&](const Failure& failure) { failures.push_back(failure); });
+    desk.open("w_sheet");
+    desk.window()->handle("ue_save", [] {
+        sqlca.begin();
+        message("事务中不能提问");
+    });
+    desk.run([&] { EXPECT_FALSE(desk.window()->trigger("ue_save")); });
+    EXPECT_FALSE(sqlca.in_transaction());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].window + '.' + failures[0].event, "w_sheet.ue_save");
+}
+
+TEST(Windows, f1_shows_the_modules_page) {
+    Desk desk;
+    gs_workpath = desk.file({});
+    QDir().mkpath(work_file("\\help"));
+    for (const QString topic : {"0001", "0999"}) {
+        QFile page(work_file("help\\" + topic + ".md"));
+        ASSERT_TRUE(page.open(QFile::WriteOnly));
+        page.write(("# 标题\n\n正文" + topic).toUtf8());
+    }
+    desk.open("w_sheet");
+    desk.press(Qt::Key_F1);
+    EXPECT_TRUE(desk.text("mle_page").contains("正文0999"));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "support/office/office.h"
+
+namespace {
+
+class Dictionary : public Office {
+protected:
+    void open_departments() {
+        desk.open("w_xtzdwh");
+        EXPECT_FALSE(desk.can_click("编辑"));
+        desk.select("tv_1", {"部门"});
+    }
+
+    void act(const QString& entry) {
+        desk.click("编辑");
+        desk.choose(entry);
+    }
+};
+
+DB_TEST_F(Dictionary, entries_are_added_edited_and_deleted_and_no_code_comes_twice) {
+    open_departments();
+    act("新增");
+    desk.fill("dw_1", {{"fds_sjmc", "策划部"}});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_sjmc", "销售部"}});
+    desk.click("新增");
+    desk.click("确定");
+    desk.see("名称输入重复，请检查！");
+    desk.select("dw_1", 2);
+    desk.fill("dw_1", {{"fds_sjmc", "工程B部"}});
+    desk.click("确定");
+    desk.click("退出");
+    EXPECT_THAT(desk.column("dw_1", "fds_zjm").mid(4), ElementsAre("CHB", "GCBB"));
+
+    desk.right_click("dw_1", 6);
+    desk.choose("删除");
+    desk.answer("你确实要删除吗?是/否?", Answer::yes);
+    act("新增");
+    desk.fill("dw_1", {{"fds_sjmc", "法务部"}});
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::yes);
+    EXPECT_THAT(desk.column("dw_1", "fds_zdbm").mid(4), ElementsAre("066005", "066007"));
+
+    desk.right_click("dw_1", 5);
+    desk.choose("修改");
+    desk.fill("dw_1", {{"fds_sjmc", ""}});
+    desk.click("确定");
+    desk.see("请输入名称！");
+    desk.fill("dw_1", {{"fds_sjmc", "企划部"}});
+    desk.click("确定");
+    desk.click("退出");
+    EXPECT_EQ(desk.shown("dw_1", "fds_sjmc"), "企划部");
+}
+
+DB_TEST_F(Dictionary, shipped_entries_and_missing_rights_are_refused) {
+    sit_down(add_operator("A1", "赵敏", {"0602", "060203"}));
+    open_departments();
+    for (const auto& [entry, refusal] : {std::pair{"删除", "此数据是初始数据不能删除!"},
+                                         {"新增", "你没有新增权限！"},
+                                         {"修改", "你没有修改权限！"},
+                                         {"导出", "你没有导出数据权限！"},
+                                         {"打印", "你没有打印数据权限！"}}) {
+        act(entry);
+        desk.see(refusal);
+    }
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 4);
+}
+
+DB_TEST_F(Dictionary, a_failed_delete_keeps_the_entry) {
+    sqlca.insert("tb_gy_xtzdwh", {{"fds_zdbm", "066009"}, {"fds_bm", "066"}, {"fds_sjmc", "策划部"}});
+    open_departments();
+    desk.right_click("dw_1", 5);
+    desk.choose("删除");
+    sqlca.fail_statement(2);
+    desk.answer("你确实要删除吗?是/否?", Answer::yes);
+    desk.see("删除失败！");
+    EXPECT_EQ(desk.column("dw_1", "fds_sjmc").back(), "策划部");
+}
+
+} // namespace
