@@ -321,8 +321,13 @@ const Properties<PageObject>& properties() {
         PROPERTY(bold),
         PROPERTY(italic),
         PROPERTY(underline),
+        PROPERTY(strikeout),
         PROPERTY(align),
         PROPERTY(wrap),
+        PROPERTY(leading),
+        PROPERTY(blanks),
+        PROPERTY(new_page),
+        PROPERTY(preprinted),
         PROPERTY(visible),
         PROPERTY(colour),
         PROPERTY(background),
@@ -343,8 +348,9 @@ template <>
 const Properties<GraphDef>& properties() {
     using Owner = GraphDef;
     static const Properties<Owner> table{
-        PROPERTY(type),   PROPERTY(category),       PROPERTY(value),
-        PROPERTY(series), PROPERTY(category_label), PROPERTY(value_label),
+        PROPERTY(type),           PROPERTY(category),    PROPERTY(value),       PROPERTY(series),
+        PROPERTY(category_label), PROPERTY(value_label), PROPERTY(percentages), PROPERTY(spacing),
+        PROPERTY(colour),         PROPERTY(background),  PROPERTY(fills),       PROPERTY(outlines),
     };
     return table;
 }
@@ -376,6 +382,7 @@ const Properties<Definition>& properties() {
         PROPERTY(paper),
         PROPERTY(bands),
         by_name("objects", &Owner::objects, new_object),
+        PROPERTY(overprint),
         PROPERTY(crosstab),
         PROPERTY(graph),
     };

@@ -4,6 +4,7 @@
 #include "platform/core/mask.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/crosstab/crosstab.h"
+#include "platform/views/editors/choices.h"
 #include "platform/views/lines.h"
 #include "platform/views/print/styles.h"
 
@@ -87,16 +88,11 @@ FileTable rows_of(const DataStore& store, bool with_groups) {
 
 // The codes that a column shows by name, by those names. A code stands for itself.
 QHash<QString, Value> codes_by_name(DataStore& store, const ColumnDef& column) {
-    std::vector<std::pair<Value, QString>> names = column.values;
+    std::vector<Choice> names;
     if (column.check)
         names = {{column.check->first, "√"}, {column.check->second, ""}};
-    if (!column.list.isEmpty()) {
-        const DataStore& list = store.list(column.name);
-        const QString code = column.list_code.isEmpty() ? list.definition().code : column.list_code;
-        const QString display = column.list_display.isEmpty() ? list.definition().display : column.list_display;
-        for (const DataRow row : list.rows())
-            names.emplace_back(row[code], row[display].text());
-    }
+    else if (shows_names(column))
+        names = choices_for(store, column);
     QHash<QString, Value> codes;
     // Null marks a name that several codes share.
     for (const auto& [code, name] : names)
@@ -144,6 +140,8 @@ int import_rows(DataStore& store, const std::vector<Values>& rows, int first_lin
             std::optional<Value> value = null;
             if (const auto code = codes.find(text); code != codes.end())
                 value = code->is_null() && !text.isEmpty() ? std::nullopt : code->as(column.type);
+            else if (!text.isEmpty() && !codes.isEmpty() && !column.free_text)
+                value.reset();
             else if (!text.isEmpty())
                 value = row[i].type() == Type::text ? parse_typed(text, column.type) : row[i].as(column.type);
             if (!value)

@@ -35,12 +35,16 @@ QString as_blank(const QString& text, const ColumnDef* column) {
 
 QString fill_in(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope,
                 std::vector<Blank>& blanks) {
-    static const QRegularExpression rule(R"(\{((?:[^{}'"]|'[^']*'|"[^"]*")+)\})");
+    static const QRegularExpression rule(R"(\{\{|\{((?:[^{}'"]|'[^']*'|"[^"]*")+)\})");
     QString text;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : rule.globalMatch(object.content)) {
         text += object.content.mid(done, match.capturedStart() - done);
         done = match.capturedEnd();
+        if (!match.hasCaptured(1)) {
+            text += '{';
+            continue;
+        }
         const ColumnDef* column = store.definition().column(match.captured(1).trimmed());
         QString filled = column && column->compute.isEmpty() ? field_text(store, column->name, {}, row)
                                                              : store.fill_in(match.captured(), row, scope);
@@ -96,7 +100,8 @@ TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row,
         figure = alignment_of(*store.definition().column(object.content)) & Qt::AlignRight;
     } else if (object.kind == Kind::compute) {
         const Value value = store.evaluate(object.content, row, scope);
-        text = format(value, object.mask);
+        text =
+            object.mask.isEmpty() ? store.fill_in('{' + object.content + '}', row, scope) : format(value, object.mask);
         figure = value.type() == Type::number;
     }
     const Lettering lettering{object.font,      object.size,      object.bold,    object.italic,

@@ -1,0 +1,89 @@
+#include "functions/export_import.h"
+
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "platform/files/table.h"
+#include "support/desk/desk.h"
+#include "support/engines/engines.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+Definition payments() {
+    return {
+        .title = "收款表",
+        .columns = {
+            {.name = "code", .label = "编号"},
+            {.name = "way", .type = Type::number, .label = "方式", .values = {{0, "现金"}, {1, "转账"}}},
+            {.name = "amount", .type = Type::number, .places = 2, .label = "金额", .mask = "#,##0.00", .total = "sum"},
+            {.name = "day", .type = Type::datetime, .label = "日期"},
+            {.name = "unseen"}}};
+}
+
+class ExportImport : public DatabaseTest {
+protected:
+    ExportImport() {
+        shown.add_row({{"code", "007"}, {"way", 1}, {"amount", 1234.5_d}, {"day", day}, {"unseen", "x"}});
+        shown.add_row({{"code", "008"}, {"way", 0}, {"amount", 10}});
+    }
+
+    void start_export(const QString& path, int header = 1) {
+        desk.will_choose_file(path);
+        desk.run([this, header] { exported = f_export(shown, header); });
+    }
+
+    void start_import(const QString& path) {
+        desk.will_choose_file(path);
+        desk.run([this] { imported = f_import(buffer); });
+    }
+
+    const QDate day{2024, 3, 1};
+    DataStore shown{payments()}, buffer{payments()};
+    bool exported = false;
+    int imported = 0;
+    Desk desk;
+};
+
+} // namespace
+
+TEST_F(ExportImport, AWorkbookHoldsWhatIsShownAndIsOpened) {
+    const QString path = desk.file("a.xls");
+    start_export(path);
+    EXPECT_TRUE(exported);
+    EXPECT_THAT(desk.documents(), ElementsAre(path));
+    EXPECT_THAT(read_workbook(path),
+                ElementsAre(Values{"收款表", null, null, null}, Values{"编号", "方式", "金额", "日期"},
+                            Values{"007", "转账", 1234.5_d, day}, Values{"008", "现金", 10, null},
+                            Values{"合计", null, 1244.5_d, null}));
+
+    start_export(path, 0);
+    start_import(path);
+    EXPECT_EQ(buffer.row(1)["code"], Value("007"));
+    EXPECT_EQ(buffer.row(1)["day"], Value(day));
+}
+
+TEST_F(ExportImport, TextComesBackAsItLeft) {
+    const QString path = desk.file("xls清单.txt");
+    start_export(path);
+    desk.see("文件导出完毕！");
+    start_import(path);
+    ASSERT_EQ(imported, 2);
+    for (const char* column : {"code", "way", "amount", "day"})
+        EXPECT_EQ(buffer.column_values(column), shown.column_values(column)) << column;
+}
+
+TEST_F(ExportImport, FailuresAreReportedAndChangeNothing) {
+    for (const char* name : {"missing/a.xls", "missing/a.txt"}) {
+        start_export(desk.file(name));
+        desk.see("文件导出失败！");
+        EXPECT_FALSE(exported);
+    }
+    EXPECT_TRUE(desk.documents().isEmpty());
+
+    write_atomically(desk.file("bad.txt"), to_gbk(u"1\t现金\t5\r\n2\t现金\t五元\r\n"));
+    start_import(desk.file("bad.txt"));
+    desk.see("第2行第3列的“五元”无法导入，文件中的数据均未导入！");
+    EXPECT_EQ(imported, -1);
+    EXPECT_EQ(buffer.row_count(), 0);
+}

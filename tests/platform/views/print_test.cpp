@@ -1,0 +1,206 @@
+#include "platform/views/print/print.h"
+
+#include "platform/core/text.h"
+#include "platform/views/crosstab/crosstab.h"
+#include "platform/views/graph/graph.h"
+#include "platform/views/print/paper.h"
+#include "platform/views/print/printout.h"
+#include "support/desk/pdf.h"
+#include "support/engines/engines.h"
+
+#include <QImage>
+#include <QPainter>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Printing : public DatabaseTest {
+protected:
+    Pdf printed(const DataStore& store, const PrintOptions& options = {}) {
+        const QString path = directory() + "/printed.pdf";
+        save_pdf(store, path, options);
+        return Pdf(path);
+    }
+
+    static void add_units(DataStore& report, int buildings, int each) {
+        for (int building = 1; building <= buildings; ++building)
+            for (int unit = 1; unit <= each; ++unit)
+                report.add_row({{"project", "滨江花园"},
+                                {"building", building},
+                                {"room", QString("%1-%2").arg(building).arg(zero_padded(unit, 3))},
+                                {"state", 3},
+                                {"inner", 80},
+                                {"gross", 100.5_d},
+                                {"price", 1'000'000}});
+    }
+
+    static void add_fees(DataStore& slip) {
+        slip.add_row({{"payer", "张三"}, {"fee", "定金"}, {"amount", 20000}});
+        slip.add_row({{"payer", "张三"}, {"fee", "首期款"}, {"amount", 300000}});
+        slip.add_row({{"payer", "李四"}, {"fee", "契税"}, {"amount", 45.5_d}});
+    }
+};
+
+std::string page_text(const Pdf& pdf, int page = 0) {
+    return pdf.text(page).toStdString();
+}
+
+} // namespace
+
+TEST(PagesToPrint, FollowRangeSidesCopiesAndCollation) {
+    using Sides = PrintOptions::Sides;
+    EXPECT_THAT(pages_to_print({.range = "8-99， 2,5,2"}, 9), ElementsAre(2, 5, 8, 9));
+    EXPECT_THAT(pages_to_print({.range = "2-5", .sides = Sides::odd}, 9), ElementsAre(3, 5));
+    EXPECT_THAT(pages_to_print({.copies = 2, .sides = Sides::even}, 5), ElementsAre(2, 4, 2, 4));
+    EXPECT_THAT(pages_to_print({.copies = 2, .collate = false}, 2), ElementsAre(1, 1, 2, 2));
+    for (const char* range : {"0", "3-2", "1'", "a", "1-2-3", "10"})
+        EXPECT_THROW(pages_to_print({.range = range}, 9), Refusal) << range;
+}
+
+TEST(PaperCodes, NameSizesAndBack) {
+    const Paper a5 = with_codes({}, 11, orientation::landscape);
+    EXPECT_EQ(sheet_size(a5), QSizeF(210, 148));
+    EXPECT_EQ(paper_code(a5), 11);
+    EXPECT_EQ(paper_code({}), 9);
+    EXPECT_EQ(paper_code({.size = {140, 241}}), 0);
+}
+
+TEST_F(Printing, AReportCarriesItsBandsOnEveryPageAndEachRowOnce) {
+    DataStore report("t_sales_report");
+    add_units(report, 3, 30);
+    const QString note = QString("客户要求变更户型并延期付款").repeated(5) + "完毕";
+    report.row(2).set("note", note);
+    const Pdf pdf = printed(report);
+
+    ASSERT_EQ(pdf.page_count(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(pdf.text(page).startsWith("销售明细表\n项目：滨江花园 单位：元\n面积\n")) << page_text(pdf, page);
+        EXPECT_TRUE(pdf.text(page).remove(' ').endsWith(QString("第%1页共3页").arg(page)));
+    }
+    const QString all = pdf.text();
+    for (const DataRow row : report.rows()) {
+        EXPECT_EQ(all.count(row["room"].text()), 1);
+        EXPECT_EQ(pdf.page_of(row["room"].text()), page_of_row(report, row.number()));
+    }
+    EXPECT_EQ(all.count("小计 2400.00 3015.00 30,000,000.00") + all.count("小计 2,400.00 3,015.00 30,000,000.00"), 3);
+    EXPECT_THAT(page_text(pdf, 3), HasSubstr("90,000,000.00"));
+    EXPECT_LT(pdf.place_of("完毕").bottom(), pdf.place_of("1-003").center().y());
+
+    report.change_definition([](Definition& d) { d.groups[0].new_page = true; });
+    const Pdf second = printed(report, {.copies = 2, .range = "2"});
+    ASSERT_EQ(second.page_count(), 2);
+    EXPECT_EQ(second.text(2).count("2-0"), 30);
+    EXPECT_EQ(second.text(2).count("签约"), 30);
+}
+
+TEST_F(Printing, AWideGridShrinksAndThenGoesOnOverFurtherPages) {
+    for (const auto& [columns, zoom, pages] : {std::tuple(12, 0, 1), {12, 100, 2}, {30, 0, 3}}) {
+        Definition wide;
+        Values& row = wide.rows.emplace_back();
+        for (int i = 1; i <= columns; ++i) {
+            wide.columns.push_back({.name = QString("c%1").arg(i), .label = "列"});
+            row.push_back("VALUE" + zero_padded(i, 4));
+        }
+        wide.paper.zoom = zoom;
+        DataStore grid(wide);
+        grid.retrieve();
+        const Pdf pdf = printed(grid);
+        EXPECT_EQ(pdf.page_count(), pages) << columns;
+        for (const Value& value : wide.rows[0]) {
+            const int page = pdf.page_of(value.text());
+            ASSERT_GT(page, 0) << value;
+            EXPECT_LT(pdf.place_of(value.text(), page).right(), 198.1);
+        }
+    }
+}
+
+TEST_F(Printing, APrePrintedFormIsExactAndItsOverprintKeepsOnlyTheData) {
+    DataStore slip("t_slip"), overprint("t_slip_td");
+    add_fees(slip);
+    add_fees(overprint);
+    const Pdf full = printed(slip), data = printed(overprint);
+
+    ASSERT_EQ(full.page_count(), 2);
+    EXPECT_NEAR(full.page_size().width(), 210, 0.3);
+    EXPECT_NEAR(full.page_size().height(), 140, 0.3);
+    EXPECT_NEAR(full.place_of("首期款").left(), 30, 0.1);
+    EXPECT_NEAR(full.place_of("首期款").center().y(), 45 + 7 + 3, 0.5);
+    EXPECT_NEAR(full.place_of("320,000.00").right(), 160, 0.2);
+    EXPECT_NEAR(full.place_of("320,000.00").center().y(), 110 + 3, 0.5);
+    EXPECT_EQ(full.text(2), "收款收据\n今收到 李四 交来\n契税 45.50\n45.50");
+
+    EXPECT_EQ(data.text(2), "李四\n契税 45.50\n45.50");
+    EXPECT_NEAR(data.place_of("张三").left(), full.place_of("张三").left(), 0.1);
+    EXPECT_NEAR(data.place_of("张三").top(), full.place_of("张三").top(), 0.1);
+
+    const Printout printout(slip);
+    const auto hit = printout.object_at(1, {130, 55});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name, "amount");
+    EXPECT_EQ(hit->row, 2);
+    EXPECT_EQ(printout.object_at(1, {20.3, 80}).value().name, "frame");
+    EXPECT_FALSE(printout.object_at(1, {100, 80}));
+}
+
+TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
+    QStringList clauses;
+    for (int i = 1; i <= 150; ++i)
+        clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
+    DataStore contract("t_contract");
+    contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    const Pdf pdf = printed(contract);
+
+    ASSERT_EQ(pdf.page_count(), 3);
+    for (int i = 1; i <= 150; ++i)
+        EXPECT_EQ(pdf.text().count("A" + zero_padded(i, 3)), 1) << i;
+    EXPECT_GT(pdf.place_of("条款", 2).center().y(), 12 + 2);
+    EXPECT_GT(pdf.place_of("交房期限", 2).top(), pdf.place_of("A150", 2).bottom());
+    EXPECT_EQ(pdf.text(3), "附件一\n3/3");
+}
+
+TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
+    DataStore form(Definition{
+        .style = Style::form,
+        .columns = {{.name = "name", .label = "姓名"}, {.name = "secret", .label = "密码", .password = true}}});
+    form.add_row({{"name", "张三"}, {"secret", "sesame"}});
+    EXPECT_EQ(printed(form).text().remove(' '), "姓名：张三密码：******");
+}
+
+TEST_F(Printing, ACrosstabHasAColumnPairForEachKeyInNaturalOrder) {
+    DataStore history("t_price_history");
+    for (const auto& [room, round, price] :
+         {std::tuple("102", "第10次", 7), {"101", "第2次", 5}, {"102", "第2次", 6}, {"102", "第2次", 100}})
+        history.add_row({{"room", room}, {"area", 90}, {"round", round}, {"price", price}});
+
+    const Definition table = cross_tabulate(history);
+    EXPECT_THAT(table.rows, ElementsAre(Values{"101", 90, 5, null, null, null}, Values{"102", 90, 106, null, 7, null}));
+    const Pdf pdf = printed(history);
+    EXPECT_THAT(pdf.text().remove(' ').toStdString(), HasSubstr("价格变动历史表\n第2次第10次\n"));
+    EXPECT_THAT(page_text(pdf), HasSubstr("合计 180.00"));
+}
+
+TEST_F(Printing, EveryGraphTypeDrawsItsSeriesInTheChosenColour) {
+    DataStore trend("t_trend");
+    trend.retrieve();
+    EXPECT_THAT(graph_data(trend).values, ElementsAre(Values{17, 31, 33, 40}));
+    EXPECT_THAT(page_text(printed(trend)), testing::AllOf(HasSubstr("销售走势图"), HasSubstr("合计 121")));
+
+    trend.change_definition([](Definition& d) { d.graph.series = "kind"; });
+    EXPECT_THAT(graph_data(trend).values, ElementsAre(Values{12, 31, 24, 40}, Values{5, null, 9, null}));
+    for (const QString& type : graph_types()) {
+        trend.change_definition([&](Definition& d) {
+            d.graph.type = type;
+            d.graph.fills = {"#00ff00"};
+        });
+        QImage image(600, 400, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paint_graph(painter, image.rect(), trend, image.width());
+        int green = 0;
+        for (int y = 40; y < 330; ++y)
+            for (int x = 0; x < 500; ++x)
+                green += qGreen(image.pixel(x, y)) - qRed(image.pixel(x, y)) > 120;
+        EXPECT_GT(green, 150) << type.toStdString();
+    }
+}
