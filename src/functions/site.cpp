@@ -1,0 +1,26 @@
+#include "functions/site.h"
+
+#include "functions/recent.h"
+#include "functions/server.h"
+#include "platform/datawindow/functions.h"
+
+namespace {
+
+const bool registered = register_function("f_getbt", [](const Values& arguments) {
+    static std::map<QString, Recent<QString>> titles;
+    const QString report = arguments.at(0).text();
+    return Value(titles.try_emplace(report, [report] { return f_getbt(report); }).first->second.get());
+});
+
+} // namespace
+
+Decimal f_round_sk(const Decimal& amount) {
+    return amount.round(site_parameter("fdn_skjs").integer());
+}
+
+QString f_getbt(const QString& report) {
+    const QString heading = site_parameter("fds_dybt").text();
+    if (report.isEmpty())
+        return heading;
+    return heading + sqlca.value("select fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(report)).text();
+}

@@ -1,0 +1,59 @@
+#include "property/estate_choice.h"
+
+#include "functions/rights.h"
+#include "platform/runtime/layout.h"
+
+namespace {
+
+void pick_or_blank(uo_xmxz& list, const QString& code) {
+    const int index = list.findData(code);
+    list.setCurrentIndex(index >= 0 ? index : list.count() - 1);
+}
+
+Sql picked_in(const uo_xmxz& list, const Sql& column) {
+    return column.empty() ? Sql() : equals_if_given(column, list.is_bm());
+}
+
+} // namespace
+
+EstateChoice::EstateChoice(const Options& options)
+    : project(named(options.project, new uo_xmxz("ddw_xmb", options.project_blank))),
+      property_type(named(options.property_type, new uo_xmxz("ddw_wylx"))),
+      building(named(options.building, new uo_xmxz("ddw_dlb"))) {
+    project->fill(gs_sqxm("fds_xmbm"_sql));
+    property_type->fill();
+    pick(gs_xmbm);
+
+    for (uo_xmxz* list : {project, property_type, building})
+        list->selectionchanged = [this, list] {
+            if (list == project)
+                fill_buildings();
+            if (on_change)
+                on_change();
+        };
+}
+
+EstateChoice::~EstateChoice() {
+    for (uo_xmxz* list : {project, property_type, building}) {
+        list->selectionchanged = {};
+        if (!list->parent())
+            delete list;
+    }
+}
+
+void EstateChoice::pick(const QString& project_code, const QString& type_code, const QString& building_code) {
+    project->pick(project_code);
+    pick_or_blank(*property_type, type_code);
+    fill_buildings();
+    pick_or_blank(*building, building_code);
+}
+
+Sql EstateChoice::condition(const Sql& project_column, const Sql& type_column, const Sql& building_column) const {
+    const Sql granted = project_column.empty() ? Sql() : gs_sqxm(project_column);
+    return granted && picked_in(*project, project_column) && picked_in(*property_type, type_column) &&
+           picked_in(*building, building_column);
+}
+
+void EstateChoice::fill_buildings() {
+    building->fill(gs_sqxm("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql));
+}
