@@ -285,7 +285,7 @@ void Desk::fill(const QString& control, const QString& text) {
     set_editor(find(control), text);
 }
 
-void Desk::fill(const QString& datawindow, const std::vector<std::pair<QString, QString>>& fields) {
+void Desk::fill(const QString& datawindow, std::initializer_list<std::pair<QString, QString>> fields) {
     step([] {});
     DataWindow& view = grid(datawindow);
     const DataRow row = view.current();

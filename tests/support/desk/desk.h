@@ -42,7 +42,7 @@ public:
     // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
     void fill(const QString& control, const QString& text);
     // The same for fields of a DataWindow's current row, each left with Enter.
-    void fill(const QString& datawindow, const std::vector<std::pair<QString, QString>>& fields);
+    void fill(const QString& datawindow, std::initializer_list<std::pair<QString, QString>> fields);
     void turn_to(const QString& page);
     // The node at the end of a path of labels. A path may leave out levels.
     void select(const QString& tree, const QStringList& path);
