@@ -1,4 +1,6 @@
+#include "platform/views/print/print.h"
 #include "support/desk/desk.h"
+#include "support/desk/pdf.h"
 #include "support/engines/engines.h"
 
 #include <QBoxLayout>
@@ -57,7 +59,7 @@ TEST_F(PagesOnScreen, AContractIsFilledInPlaceUnlessItIsReadOnly) {
     EXPECT_EQ(contract.get("agreed"), Value(1));
 }
 
-TEST_F(PagesOnScreen, ThePreviewFollowsTheRowsAndTurnsItsPages) {
+TEST_F(PagesOnScreen, ThePreviewFollowsTheRowsAndItsPagesAreThosePrinted) {
     DataWindow& slips = open("t_slip");
     desk.run([&] { slips.set_preview(true); });
     EXPECT_EQ(desk.text("page"), "第 1 页，共 1 页");
@@ -69,6 +71,11 @@ TEST_F(PagesOnScreen, ThePreviewFollowsTheRowsAndTurnsItsPages) {
     EXPECT_EQ(desk.text("page"), "第 2 页，共 4 页");
     desk.fill("zoom", "200%");
     EXPECT_EQ(desk.text("page"), "第 2 页，共 4 页");
+
+    desk.run([&] { print(slips, {.sides = PrintOptions::Sides::even}); });
+    const Pdf pdf(desk.printed().value(0));
+    EXPECT_EQ(pdf.page_count(), 2);
+    EXPECT_EQ(pdf.page_of("丁"), 2);
 }
 
 TEST_F(PagesOnScreen, ACrosstabFollowsItsRows) {

@@ -84,7 +84,7 @@ TEST_F(Printing, AReportCarriesItsBandsOnEveryPageAndEachRowOnce) {
         EXPECT_EQ(all.count(row["room"].text()), 1);
         EXPECT_EQ(pdf.page_of(row["room"].text()), page_of_row(report, row.number()));
     }
-    EXPECT_EQ(all.count("小计 2400.00 3015.00 30,000,000.00") + all.count("小计 2,400.00 3,015.00 30,000,000.00"), 3);
+    EXPECT_EQ(all.count("小计 2,400.00 3,015.00 30,000,000.00"), 3);
     EXPECT_THAT(page_text(pdf, 3), HasSubstr("90,000,000.00"));
     EXPECT_LT(pdf.place_of("完毕").bottom(), pdf.place_of("1-003").center().y());
 
@@ -158,6 +158,9 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_GT(pdf.place_of("条款", 2).center().y(), 12 + 2);
     EXPECT_GT(pdf.place_of("交房期限", 2).top(), pdf.place_of("A150", 2).bottom());
     EXPECT_EQ(pdf.text(3), "附件一\n3/3");
+
+    contract.change_definition([](Definition& d) { d.object(u"annex")->at.setHeight(1e12); });
+    EXPECT_THROW(page_count(contract), Error);
 }
 
 TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {

@@ -1,3 +1,4 @@
+#include "platform/core/error.h"
 #include "platform/views/page/page_object.h"
 #include "platform/views/print/styles.h"
 
@@ -9,6 +10,8 @@ using Kind = PageObject::Kind;
 
 // Lengths closer than this are the same.
 constexpr double hair = 0.01;
+// A damaged layout must not ask for endless pages.
+constexpr double tallest_band = 300'000;
 
 // An object where it stands in its band, for one row.
 struct Item {
@@ -153,6 +156,8 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
             measure_text(item, *block, number);
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
     }
+    if (band->ink_bottom > tallest_band)
+        throw Error("打印格式有误：内容超出了可打印的长度。");
     const double designed = layout_.bands[static_cast<int>(which)];
     band->height = designed > 0 ? designed + growth_above(std::numeric_limits<double>::max()) : band->ink_bottom;
     return band;

@@ -24,6 +24,8 @@ QFont font_of(const Lettering& lettering) {
     font.setFamilies(families_for(lettering.face));
     font.setPixelSize(std::clamp(qRound(lettering.points * millimetres_per_point * units), 1, 8000));
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Shaping swaps the digits after a letter for variants that a PDF cannot be searched for.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setBold(lettering.bold);
     font.setItalic(lettering.italic);
     font.setUnderline(lettering.underline);
