@@ -1,0 +1,123 @@
+#include "customers/customer/customer.h"
+
+#include "database/codes.h"
+#include "functions/rights.h"
+#include "functions/texts.h"
+#include "platform/core/text.h"
+#include "platform/db/database.h"
+
+namespace {
+
+Sql customers_of_projects() {
+    return gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql);
+}
+
+Sql own_and_shared_customers(const Sql& owner) {
+    return "{} = ?"_sql(owner, gs_czybm) || "tb_kh_khzlb.fdb_gkbz = 1"_sql ||
+           "tb_kh_khzlb.fds_khbm in (select g.fds_khbm from tb_kh_gkfwb g where g.fds_czybm = ?)"_sql(gs_czybm);
+}
+
+Sql live(const Sql& customers) {
+    return "tb_kh_khzlb.fdb_scbs = 0"_sql && customers;
+}
+
+int count_sales(const QString& customer, const Sql& which) {
+    return sqlca
+        .value("select count(*) from tb_xs_xsdjb where fds_khbm = ? and fdb_scbs = 0 and {}"_sql(customer, which))
+        .integer();
+}
+
+} // namespace
+
+QString f_getkhbh() {
+    const Value highest = sqlca.value("select max(digits_value(fds_khbh)) from tb_kh_khzlb where fdb_scbs = 0"_sql);
+    return zero_padded(highest.number().to_integer() + 1, 6);
+}
+
+QString next_customer_record(const QString& table, const QString& key, const QString& customer) {
+    const Sql code = Sql::column(table + '.' + key);
+    const Value highest = sqlca.value("select max(numeric_suffix({}, ?)) from {} where {} > ? and {} < ?"_sql(
+        code, customer.size() + 1, Sql::table(table), code, customer, code, customer + '~'));
+    return customer + zero_padded(highest.integer() + 1, 2);
+}
+
+Sql other_customers_with(const QString& column, const QString& typed, const QString& own_code) {
+    const Sql stored = Sql::column("tb_kh_khzlb." + column);
+    const QString text = typed.trimmed();
+    // The range lets the column's index do the work.
+    return live("{} >= ? and {} < ? and rtrim({}) = ? and tb_kh_khzlb.fds_khbm <> ?"_sql(
+        stored, text, stored, text + '!', stored, text, own_code));
+}
+
+Sql visible_customers(const Sql& author) {
+    if (!gi_fdb_ckqx)
+        return live(customers_of_projects());
+    return live(own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author));
+}
+
+Sql selectable_customers() {
+    return live(gi_fdb_xsy ? own_and_shared_customers("tb_kh_khzlb.fds_ywy"_sql) : customers_of_projects());
+}
+
+Sql customers_matching(const QString& typed) {
+    const QString text = typed.trimmed();
+    return contains(f_ischinese(text) ? "tb_kh_khzlb.fds_khmc"_sql : "tb_kh_khzlb.fds_khbh"_sql, text);
+}
+
+int f_getkhxs(const QString& as_khbm, const QString& as_zt) {
+    using namespace customer_record;
+    if (as_zt == reservation)
+        return sqlca
+            .value("select count(*) from tb_xs_yydjb where fds_khbm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
+                as_khbm, deal_state::cancelled))
+            .integer();
+    if (as_zt == unsigned_sale)
+        return count_sales(as_khbm,
+                           "fds_xszt <> ? and fds_gmfs <> ?"_sql(deal_state::cancelled, sale_type::contracted));
+    if (as_zt == signed_sale)
+        return count_sales(as_khbm, "fds_xszt <> ? and fds_gmfs = ?"_sql(deal_state::cancelled, sale_type::contracted));
+    if (as_zt == cancelled_sale)
+        return count_sales(as_khbm, "fds_xszt = ?"_sql(deal_state::cancelled));
+    return 0;
+}
+
+QString f_del_khzl(const QString& as_khbm, const QString& as_zt) {
+    using namespace customer_record;
+    using namespace customer_state;
+    const auto customer = sqlca.row("select fds_zt, fds_ylzt from tb_kh_khzlb where fds_khbm = ?"_sql(as_khbm));
+    const QString state = customer ? (*customer)["fds_zt"].text() : "";
+    const QString first_state = customer ? (*customer)["fds_ylzt"].text() : "";
+    // Not counting the one that is being removed.
+    const auto keeps = [&](const char* kind) { return f_getkhxs(as_khbm, kind) > (as_zt == kind ? 1 : 0); };
+
+    if (as_zt == reservation) {
+        if (state == intending || state == buyer)
+            return state;
+        if (keeps(reservation))
+            return sincere;
+        if (keeps(cancelled_sale))
+            return former;
+        if (first_state == potential)
+            return potential;
+        return f_sckh(as_khbm) ? "" : former;
+    }
+    if (as_zt != unsigned_sale && as_zt != signed_sale && as_zt != cancelled_sale)
+        return first_state;
+    if (as_zt == unsigned_sale ? state == buyer : keeps(signed_sale))
+        return buyer;
+    return keeps(unsigned_sale) ? intending : keeps(reservation) ? sincere : former;
+}
+
+void settle_customer_state(const QString& customer, const QString& removed_kind) {
+    const QString state = f_del_khzl(customer, removed_kind);
+    sqlca.update("tb_kh_khzlb", state.isEmpty() ? Fields{{"fdb_scbs", 1}} : Fields{{"fds_zt", state}},
+                 "fds_khbm = ?"_sql(customer));
+}
+
+bool f_sckh(const QString& as_khbm) {
+    return !sqlca.exists(R"(
+        select 1 from tb_cw_skzd where fds_khbm = ?
+        union all select 1 from tb_kh_rhdjb where fds_khbm = ? and fdb_scbs = 0
+        union all select 1 from tb_xs_xsdjb where fds_khbm = ? and fdb_scbs = 0
+    )"_sql(as_khbm, as_khbm, as_khbm));
+}

@@ -1,0 +1,124 @@
+#include "customers/customer/customer_form.h"
+
+#include "framework/sheet.h"
+#include "functions/texts.h"
+#include "platform/core/text.h"
+
+namespace {
+
+Sql duplicates(DataRow customer, const QString& column, const Value& value) {
+    return other_customers_with(column, value.text(), customer["fds_khbm"].text());
+}
+
+bool is_on_file(const DataWindow& form, const QString& column) {
+    const Value value = form.get(column);
+    return !value.is_blank() &&
+           sqlca.exists("select 1 from tb_kh_khzlb where {}"_sql(duplicates(form.current(), column, value)));
+}
+
+[[noreturn]] void refuse_at(DataWindow& form, const QString& column, const QString& refusal = {}) {
+    form.focus_on(column);
+    throw Refusal(refusal);
+}
+
+// Returns whether there was anything to ask.
+bool ask_if_on_file(DataWindow& form, const QString& column, const QString& question) {
+    if (!is_on_file(form, column))
+        return false;
+    if (!confirm(question))
+        refuse_at(form, column);
+    return true;
+}
+
+void check_number(DataWindow& form, NumberRules rules) {
+    const bool missing = form.get("fds_khbh").is_blank();
+    if (!missing && !is_on_file(form, "fds_khbh"))
+        return;
+    if ((missing ? rules.missing : rules.taken) == BadNumber::refuse)
+        refuse_at(form, "fds_khbh", missing ? "请输入客户编号！" : "客户编号输入重复，请检查！");
+    form.set("fds_khbh", f_getkhbh());
+}
+
+// A former customer starts again from the bottom.
+int rank(const QString& state) {
+    return state == customer_state::former ? 0 : state.toInt();
+}
+
+} // namespace
+
+void set_up_customer_strip(DataWindow& strip) {
+    warn_of_duplicates(strip, {"fds_khmc"});
+    derive_from_name(strip, ContactPerson::always);
+    strip.insert_row();
+}
+
+void warn_of_duplicates(DataWindow& form, const QStringList& columns) {
+    for (const QString& column : columns)
+        form.before_change(column, [](Edit& edit) {
+            if (edit.value.is_blank())
+                return;
+            const auto other = sqlca.row(R"(
+                select coalesce((select fds_czyxm from tb_gy_czyb where fds_czybm = fds_ywy), fds_ywy) as salesman
+                from tb_kh_khzlb where {} order by fds_khbm limit 1
+            )"_sql(duplicates(edit.row, edit.column, edit.value)));
+            // Of a customer without a salesman, the check before the save tells.
+            if (other && !(*other)[0].is_blank())
+                require(confirm((*other)[0].text() + "的客户中已存在相同记录，是否继续？"), {});
+        });
+}
+
+void derive_from_name(DataWindow& form, ContactPerson contact) {
+    form.after_change("fds_khmc", [&form, contact](DataRow row) {
+        const QString name = row["fds_khmc"].text();
+        row.set("fds_zjm", mnemonic(name, form.column("fds_zjm")->length));
+        if (contact == ContactPerson::always || row["fds_khxz"].text() == "个人")
+            row.set("fds_lxr", gbk_left(name, form.column("fds_lxr")->length));
+    });
+}
+
+DataRow start_new_customer(DataWindow& form, const QString& state, const Fields& fields) {
+    Fields initial = {{"fds_khbh", f_getkhbh()}, {"fds_zt", state},       {"fds_xmbm", gs_xmbm},
+                      {"fds_gsxm", gs_xmbm},     {"fds_ywdbm", gs_ywdbm}, {"fds_ywy", gi_fdb_xsy ? gs_czybm : ""},
+                      {"fds_khlx", ""},          {"fds_ylzt", ""}};
+    initial.insert(initial.end(), fields.begin(), fields.end());
+    form.reset();
+    return form.insert_row(initial);
+}
+
+void show_customer(DataWindow& form, const QString& code) {
+    if (f_setwhere(form, "tb_kh_khzlb.fds_khbm = ?"_sql(code)) == 0)
+        form.insert_row();
+}
+
+bool take_customer(DataWindow& form, const QString& code, const QString& state) {
+    if (code.isEmpty())
+        return false;
+    show_customer(form, code);
+    if (rank(form.get("fds_zt").text()) < rank(state))
+        form.set("fds_zt", state);
+    return true;
+}
+
+QString look_up_customer(const Sql& condition) {
+    return open_window("w_kh_khcz", gstru_cs{.where = condition}).text();
+}
+
+void check_customer(DataWindow& form, NumberRules rules) {
+    check_number(form, rules);
+    require_filled(form, "fds_khmc", "请输入客户名称");
+    const bool namesake = ask_if_on_file(form, "fds_khmc", "客户姓名重复，是否继续？");
+    ask_if_on_file(form, "fds_lxdh", namesake ? "客户姓名与联系电话重复，是否继续？" : "联系电话重复，是否继续？");
+    ask_if_on_file(form, "fds_zjh", "证件号重复，是否继续？");
+}
+
+QString store_customer(DataWindow& form, const QString& salesman, NumberRules rules) {
+    const DataRow row = form.current();
+    check_number(form, rules);
+    if (row.is_new())
+        row.set({{"fds_khbm", f_getqhb(serial_kind::customer)}, {"fds_ywy", salesman}, {"fds_ywdbm", gs_ywdbm}});
+    if (row.status() != Status::unchanged)
+        row.set("fds_khbh", row["fds_khbh"].text().trimmed());
+    stamp(form, row);
+    form.save();
+    return row["fds_khbm"].text();
+}
