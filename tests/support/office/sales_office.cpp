@@ -1,0 +1,65 @@
+#include "support/office/sales_office.h"
+
+#include "functions/server.h"
+#include "platform/core/text.h"
+
+namespace {
+
+void add_estate() {
+    const QString project = sample::add_project("BJHY", "滨江花园");
+    const QString building = sample::add_building(project, 1);
+    const sample::UnitType types[] = {sample::add_unit_type(project, {"A户型", 100, "001003"}),
+                                      sample::add_unit_type(project, {"B户型", 120, "001005"})};
+    for (int floor = 1; floor <= 4; ++floor)
+        for (int place = 1; place <= 2; ++place)
+            sample::add_unit(building, types[place - 1],
+                             {.floor = floor, .place = place, .unit_price = 9500 + 500 * floor});
+    sample::add_payment_methods(project, property_type::dwelling);
+    sample::add_subscription_item(project, "一期认购", 20000, 7);
+}
+
+} // namespace
+
+SalesOffice::SalesOffice() {
+    sqlca.transaction([] {
+        add_estate();
+
+        QStringList selling = sample::rights_under({"02", "03"});
+        selling.removeOne("020517");
+        selling.removeOne("020520");
+        sample::add_operator("XS01", "王芳", selling, {{"fdb_xsy", 1}});
+        sample::add_limits(salesperson, {{"fdn_djyh", 200}, {"fdn_yhbl", 5}, {"fdn_zjyh", 10000}});
+
+        sample::add_operator("CW01", "李静", sample::rights_under({"04"}), {{"fds_bmbm", "066002"}});
+        sample::add_limits(cashier);
+        sample::add_receipt_book(cashier, 100);
+
+        for (const QString& person : {QString(super_user_code), salesperson, cashier})
+            sample::grant_project(person, project);
+    });
+    sit_down(super_user_code);
+}
+
+QString SalesOffice::unit(int number) {
+    return building + zero_padded(number, 6);
+}
+
+QString SalesOffice::method(const QString& type, const QString& mode) {
+    return sample::payment_method(project, property_type::dwelling, type, mode);
+}
+
+QString SalesOffice::add_customer(const QString& name, const Fields& more) {
+    return sample::add_customer(project, salesperson, name, more);
+}
+
+QString SalesOffice::add_reservation(const QString& customer, const QString& held_unit, const Fields& more) {
+    return sample::add_reservation(customer, subscription_item, held_unit, f_getsysdate(), more);
+}
+
+QString SalesOffice::add_sale(const QString& customer, const QString& sold_unit, const sample::Sale& sale) {
+    return sample::add_sale(customer, sold_unit, sale);
+}
+
+QString SalesOffice::add_receipt(const QString& deal, const Decimal& amount, const sample::Payment& payment) {
+    return sample::add_receipt(cashier, deal, amount, payment);
+}

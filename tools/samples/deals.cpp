@@ -1,0 +1,245 @@
+#include "functions/server.h"
+#include "functions/texts.h"
+#include "platform/core/text.h"
+#include "samples/records.h"
+#include "samples/writing.h"
+
+namespace sample {
+
+namespace {
+
+QDate or_today(QDate day) {
+    return day.isValid() ? day : f_getsysdate();
+}
+
+Record customer_row(const QString& customer) {
+    return read("select fds_xmbm, fds_ywy from tb_kh_khzlb where fds_khbm = ?"_sql(customer));
+}
+
+void set_state(const QString& customer, const QString& state) {
+    sqlca.execute("update tb_kh_khzlb set fds_zt = ? where fds_khbm = ? and fds_zt < ?"_sql(state, customer, state));
+}
+
+// Each event of a standard method is a share of the price, due some days after the one before.
+void add_schedule(const QString& sale) {
+    const auto events = sqlca.rows(R"(
+        select e.fds_sjbm, e.fds_ejfybm, e.fds_jegs, e.fdn_jgts, q.fds_qsnr,
+               s.fdn_fcxszj, s.fdd_xsrq, s.fds_fcbm, s.fds_khbm, s.fds_xmbm, s.fds_xsybm
+        from tb_xs_xsdjb s
+        join tb_zl_fksjb e on e.fds_fsbm = s.fds_fsbm and e.fdb_scbs = 0
+        join tb_zl_qssjb q on q.fds_qsbm = e.fds_jsbm
+        where s.fds_xsdjh = ? order by e.fds_sjbm
+    )"_sql(sale));
+    Decimal planned;
+    int days = 0, serial = 0;
+    for (const Record& event : events) {
+        const Decimal price = event["fdn_fcxszj"].number();
+        const Decimal due =
+            &event == &events.back() ? price - planned : (price * event["fds_jegs"].number() / 100).round();
+        planned += due;
+        days += event["fdn_jgts"].integer();
+        write("tb_xs_fksjb", {{"fds_sjbm", sale + zero_padded(++serial, 3)},
+                              {"fds_djbh", sale},
+                              {"fds_fcbm", event["fds_fcbm"]},
+                              {"fds_khbm", event["fds_khbm"]},
+                              {"fds_xmbm", event["fds_xmbm"]},
+                              {"fds_ejfybm", event["fds_ejfybm"]},
+                              {"fds_sjzy", event["fds_qsnr"]},
+                              {"fds_fksjbm", event["fds_sjbm"]},
+                              {"fdn_ysje", due},
+                              {"fdd_ysrq", event["fdd_xsrq"].date().addDays(days)},
+                              {"fds_xsybm", event["fds_xsybm"]},
+                              {"fds_czybm", event["fds_xsybm"]}});
+    }
+}
+
+QString take_form(const QString& cashier) {
+    const Sql book = "fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0"_sql(cashier, bill_type::receipt);
+    const QString number = read("select fds_dqph from tb_cw_sjglb where {}"_sql(book))[0].text();
+    sqlca.update("tb_cw_sjglb", {{"fds_dqph", code_after(number, 7)}}, book);
+    return number;
+}
+
+// Shares `amount` out over a deal's schedule lines.
+std::vector<std::pair<Record, Decimal>> spread(Decimal amount, const std::vector<Record>& lines) {
+    std::vector<std::pair<Record, Decimal>> paid;
+    for (const Record& line : lines) {
+        const Decimal part = &line == &lines.back() ? amount : std::min(amount, line["fdn_sqje"].number());
+        if (part > 0) {
+            paid.emplace_back(line, part);
+            amount -= part;
+        }
+    }
+    return paid;
+}
+
+} // namespace
+
+QString add_customer(const QString& project, const QString& salesperson, const QString& name, const Fields& more) {
+    const QString code = f_getqhb(serial_kind::customer);
+    write("tb_kh_khzlb",
+          {{"fds_khbm", code},
+           {"fds_khbh", code.right(6)},
+           {"fds_khmc", name},
+           {"fds_zjm", mnemonic(name, 15)},
+           {"fds_khxz", "个人"},
+           {"fds_zjh", "9901011980" + code},
+           {"fds_lxdh", "0999-" + code},
+           {"fds_sjhm", "139" + code},
+           {"fds_txdz", QString("临江路%1号").arg(code.toInt() % 900 + 1)},
+           {"fds_xmbm", project},
+           {"fds_gsxm", project},
+           {"fds_ywy", salesperson},
+           {"fds_zt", customer_state::potential},
+           {"fds_ylzt", customer_state::potential},
+           {"fds_cjczy", salesperson},
+           {"fdd_cjsj", get_datetime()}},
+          more);
+    return code;
+}
+
+QString add_visit(const QString& customer, QDate day, const Fields& more) {
+    const Record visitor = customer_row(customer);
+    const QString code = next_code("tb_xs_lfmxb", "fds_bm", customer, 2);
+    write("tb_xs_lfmxb",
+          {{"fds_bm", code},
+           {"fds_khbm", customer},
+           {"fdd_jdrq", day},
+           {"fds_jdr", visitor["fds_ywy"]},
+           {"fds_rsfs", visit_mode::in_person},
+           {"fds_sjxz", "042002"},
+           {"fds_sjms", "参观样板房，了解户型和价格。"},
+           {"fds_xmbm", visitor["fds_xmbm"]},
+           {"fds_czybm", visitor["fds_ywy"]},
+           {"fds_cjczy", visitor["fds_ywy"]},
+           {"fdd_cjsj", day}},
+          more);
+    return code;
+}
+
+QString add_reservation(const QString& customer, const QString& item, const QString& unit, QDate day,
+                        const Fields& more) {
+    const Record terms = read(R"(
+        select fds_xmbm, fdn_yydj, fdn_blts, (select max(fds_yybh) from tb_xs_yydjb where fds_rgxmbm = ?) as last_number
+        from tb_xs_rgxmb where fds_rgxmbm = ?
+    )"_sql(item, item));
+    const Value salesperson = customer_row(customer)["fds_ywy"];
+    const QDate chosen = unit.isEmpty() ? QDate() : day;
+    const QString code = f_getqhb(serial_kind::reservation);
+    write("tb_xs_yydjb",
+          {{"fds_yybm", code},
+           {"fds_yybh", zero_padded(terms["last_number"].integer() + 1, 6)},
+           {"fdd_yyrq", day},
+           {"fds_khbm", customer},
+           {"fds_rgxmbm", item},
+           {"fds_xmbm", terms["fds_xmbm"]},
+           {"fds_fcbm", unit},
+           {"fdd_xfrq", chosen},
+           {"fdn_ydje", terms["fdn_yydj"]},
+           {"fdn_blts", terms["fdn_blts"]},
+           {"fdd_jzrq", chosen.addDays(terms["fdn_blts"].integer())},
+           {"fds_xsybm", salesperson},
+           {"fds_czybm", salesperson}},
+          more);
+    set_state(customer, customer_state::sincere);
+    return code;
+}
+
+QString add_sale(const QString& customer, const QString& unit, const Sale& sale) {
+    const Record sold = read(R"(
+        select fds_xmbm, fds_wylx, fdn_tnmj, fdn_gtmj, fdn_jzmj, fdn_xsmj, fdn_djdj, fdn_djzj, fdn_fsmj, fdn_fsdjdj,
+               fdn_fsdjzj
+        from tb_zl_fczlb where fds_fcbm = ?
+    )"_sql(unit));
+    const Value salesperson = customer_row(customer)["fds_ywy"];
+    const QDate day = or_today(sale.day);
+    const bool mortgage = sale.mode == purchase_mode::mortgage, contracted = sale.type == sale_type::contracted;
+    const QString code = f_getqhb(serial_kind::sale);
+
+    Fields fields{{"fds_xsdjh", code},
+                  {"fds_khbm", customer},
+                  {"fds_yybm", sale.reservation},
+                  {"fds_fcbm", unit},
+                  {"fds_fsbm", payment_method(sold["fds_xmbm"].text(), sold["fds_wylx"].text(), sale.type, sale.mode)},
+                  {"fds_gmfs", sale.type},
+                  {"fds_xsybm", salesperson},
+                  {"fdn_xsdj", sold["fdn_djdj"]},
+                  {"fdn_xszj", sold["fdn_djzj"]},
+                  {"fdn_fsxsdj", sold["fdn_fsdjdj"]},
+                  {"fdn_fsxszj", sold["fdn_fsdjzj"]},
+                  {"fdn_fcxszj", sold["fdn_djzj"] + sold["fdn_fsdjzj"]},
+                  {"fdn_yhbl", 0},
+                  {"fdn_djyh", 0},
+                  {"fdn_zjyh", 0},
+                  {"fdn_ajcs", mortgage ? 7 : 0},
+                  {"fdn_dknx", mortgage ? 20 : 0},
+                  {"fdd_xsrq", day},
+                  {"fds_hth", contracted ? code.right(6) : ""},
+                  {"fdd_htrq", contracted ? day : QDate()},
+                  {"fds_jsfs", area_basis::gross},
+                  {"fds_czybm", salesperson}};
+    for (const QString& column : sold.names())
+        if (column != "fds_wylx")
+            fields.emplace_back(column, sold[column]);
+    write("tb_xs_xsdjb", fields, sale.more);
+    add_schedule(code);
+    set_state(customer, customer_state::buyer);
+    return code;
+}
+
+QString add_receipt(const QString& cashier, const QString& deal, const Decimal& amount, const Payment& payment) {
+    const auto paid = spread(amount, sqlca.rows(R"(
+        select l.fds_sjbm, l.fds_ejfybm, l.fdn_sqje, l.fds_khbm, l.fds_fcbm, l.fds_xmbm, l.fds_xsybm,
+               f.fds_ejfymc, f.fds_fyzy, k.fds_khmc,
+               coalesce((select fds_yybh from tb_xs_yydjb where fds_yybm = l.fds_djbh),
+                        (select fdn_hykh from tb_kh_rhdjb where fds_hybm = l.fds_djbh),
+                        (select fds_fjh from tb_zl_fczlb where fds_fcbm = l.fds_fcbm)) as fds_fjh,
+               (select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = ?) as method
+        from tb_xs_fksjb l
+        join tb_zl_ejfyb f on f.fds_ejfybm = l.fds_ejfybm
+        join tb_kh_khzlb k on k.fds_khbm = l.fds_khbm
+        where l.fds_djbh = ? and l.fdb_scbs = 0 order by l.fds_sjbm
+    )"_sql(payment.method, deal)));
+    if (paid.empty())
+        throw Error("nothing can be paid on " + deal);
+
+    const Record& first = paid.front().first;
+    QStringList fees;
+    for (const auto& [line, part] : paid)
+        fees << line["fds_ejfymc"].text();
+    const QString code = f_getqhb(serial_kind::receipt);
+    write("tb_cw_skzd",
+          {{"fds_sklsh", code},
+           {"fds_sjh", take_form(cashier)},
+           {"fds_sklx", deal.left(1)},
+           {"fds_djbh", deal},
+           {"fds_khbm", first["fds_khbm"]},
+           {"fds_khmc", first["fds_khmc"]},
+           {"fds_fcbm", deal.startsWith(deal_kind::sale) ? first["fds_fcbm"] : ""},
+           {"fds_fjh", first["fds_fjh"]},
+           {"fdn_yfje", amount},
+           {"fdn_skje", amount},
+           {"fdd_sfrq", or_today(payment.day)},
+           {"fds_lx", bill_type::receipt},
+           {"fds_xsybm", first["fds_xsybm"]},
+           {"fds_jszy", first["method"].text() + amount.text(2)},
+           {"fds_fyzy", fees.join("、")},
+           {"fds_xmbm", first["fds_xmbm"]},
+           {"fds_czybm", cashier}},
+          payment.more);
+
+    int serial = 0;
+    for (const auto& [line, part] : paid) {
+        const QString key = code + zero_padded(++serial, 3);
+        const Fields of_line{{"fds_sklsh", code},
+                             {"fds_skmxbm", key},
+                             {"fds_sjbm", line["fds_sjbm"]},
+                             {"fds_ejfybm", line["fds_ejfybm"]}};
+        write("tb_cw_skmx", of_line, {{"fdn_mxje", part}, {"fds_skzy", line["fds_fyzy"]}});
+        write("tb_cw_jsmxb", of_line,
+              {{"fds_jsmxbm", key + "01"}, {"fds_jsfs", payment.method}, {"fdn_jsje", part}, {"fds_czybm", cashier}});
+    }
+    return code;
+}
+
+} // namespace sample
