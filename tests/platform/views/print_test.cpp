@@ -64,6 +64,7 @@ TEST(PaperCodes, NameSizesAndBack) {
     EXPECT_EQ(sheet_size(a5), QSizeF(210, 148));
     EXPECT_EQ(paper_code(a5), 11);
     EXPECT_EQ(paper_code({}), 9);
+    EXPECT_EQ(paper_size(14), QSizeF(215.9, 330.2));
     EXPECT_EQ(paper_code({.size = {140, 241}}), 0);
 }
 

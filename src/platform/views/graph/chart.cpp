@@ -19,6 +19,7 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QtMath>
 
 namespace {
 
@@ -119,12 +120,20 @@ void ChartMaker::add_pies() {
         for (int i = 0; i < data_.categories.size(); ++i)
             pie->append(QString(), std::max(0.0, number(ring, i)));
         chart_.addSeries(pie);
+        // How far round the last label stands, in pixels of height covered: down the right side, then up the left.
+        double last_label = -100;
+        const double reach = std::min(chart_.size().width(), chart_.size().height() - 70) * size * 0.57;
         for (int i = 0; QPieSlice * slice : pie->slices()) {
             const QString name = data_.categories[i].toHtmlEscaped();
             const QString amount = graph_.percentages ? share(ring, i) : format(data_.values[ring][i], mask_);
             slice->setLabel(rings > 1 ? data_.series[ring].toHtmlEscaped() : name + " " + amount);
             slice->setLabelPosition(rings > 1 ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
-            slice->setLabelVisible(slice->percentage() >= 0.015);
+            const double angle = slice->startAngle() + slice->angleSpan() / 2;
+            const double height = reach * std::cos(qDegreesToRadians(angle));
+            const double place = angle < 180 ? reach - height : 4 * reach + height;
+            slice->setLabelVisible(slice->percentage() >= 0.005 && place - last_label >= 17);
+            if (slice->isLabelVisible())
+                last_label = place;
             slice->setLabelFont(chart_font(12));
             slice->setLabelColor(ink_);
             slice->setBrush(series_fill(graph_, i));

@@ -14,6 +14,11 @@ QSizeF upright(QSizeF size) {
 } // namespace
 
 QSizeF paper_size(int code) {
+    // Qt takes these numbers for other papers of the same names.
+    static const std::map<int, QSizeF> own{
+        {12, {250, 354}}, {14, {215.9, 330.2}}, {24, {431.8, 558.8}}, {25, {558.8, 863.6}}, {26, {863.6, 1117.6}}};
+    if (own.contains(code))
+        return own.at(code);
     const QPageSize::PageSizeId id = code >= 1 && code <= last_code ? QPageSize::id(code) : QPageSize::Custom;
     if (id != QPageSize::Custom)
         return upright(QPageSize::size(id, QPageSize::Millimeter));
@@ -23,8 +28,6 @@ QSizeF paper_size(int code) {
 
 int paper_code(const Paper& paper) {
     for (int code = 1; code <= last_code; ++code) {
-        if (QPageSize::id(code) == QPageSize::Custom)
-            continue;
         const QSizeF difference = paper_size(code) - paper.size;
         if (std::abs(difference.width()) < 0.5 && std::abs(difference.height()) < 0.5)
             return code;
