@@ -96,6 +96,10 @@ private:
             if (known && known->binary && item.kind == SelectItem::Kind::column)
                 continue;
             selected_[result.name] = result.type;
+            // As a list it goes by the order of the SELECT, whichever columns it shows.
+            QString& role = selected_.size() == 1 ? definition_.code : definition_.display;
+            if (selected_.size() <= 2 && role.isEmpty())
+                role = result.name;
             if (!definition_.column(result.name))
                 definition_.columns.push_back({.name = result.name});
         }

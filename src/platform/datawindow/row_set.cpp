@@ -169,7 +169,13 @@ void RowSet::touch() {
     if (before_ || !sqlca.in_transaction())
         return;
     if (touched.empty()) {
-        sqlca.on_commit(transaction_committed);
+        // Every store is up to date before the first handler runs.
+        const auto stores = std::make_shared<std::vector<std::shared_ptr<StoreState>>>();
+        sqlca.on_commit_first([stores] { *stores = transaction_committed(); });
+        sqlca.on_commit([stores] {
+            for (const auto& store : *stores)
+                store->raise_handlers();
+        });
         sqlca.on_rollback(transaction_rolled_back);
     }
     touched.push_back(weak_from_this());
@@ -186,8 +192,7 @@ void RowSet::roll_back() {
     reordered(1);
 }
 
-// Every store is up to date before the first handler runs.
-void RowSet::transaction_committed() {
+std::vector<std::shared_ptr<StoreState>> RowSet::transaction_committed() {
     std::vector<std::shared_ptr<StoreState>> stores;
     for (const auto& set : living(std::exchange(touched, {}))) {
         set->before_.reset();
@@ -198,8 +203,7 @@ void RowSet::transaction_committed() {
         store->view_before.reset();
         store->reread_written();
     }
-    for (const auto& store : stores)
-        store->raise_handlers();
+    return stores;
 }
 
 void RowSet::transaction_rolled_back() {

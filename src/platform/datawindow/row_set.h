@@ -92,7 +92,8 @@ private:
     std::vector<RowId>& buffer(Buffer which) { return contents_.buffers[static_cast<int>(which)]; }
     void reordered(int from_number);
     void roll_back();
-    static void transaction_committed();
+    // Returns the stores concerned.
+    static std::vector<std::shared_ptr<StoreState>> transaction_committed();
     static void transaction_rolled_back();
 
     QStringList columns_;

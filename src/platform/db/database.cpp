@@ -340,6 +340,13 @@ void Database::on_commit(std::function<void()> action) {
         action();
 }
 
+void Database::on_commit_first(std::function<void()> action) {
+    if (in_transaction())
+        state_->transaction->on_commit.insert(state_->transaction->on_commit.begin(), std::move(action));
+    else
+        action();
+}
+
 void Database::on_rollback(std::function<void()> action) {
     if (in_transaction())
         state_->transaction->on_rollback.push_back(std::move(action));

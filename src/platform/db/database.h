@@ -124,6 +124,8 @@ public:
     // `on_rollback` never.
     void on_commit(std::function<void()> action);
     void on_rollback(std::function<void()> action);
+    // Runs before every `on_commit`, for what those actions count on.
+    void on_commit_first(std::function<void()> action);
     // Runs `work` so that its statements can only read: for SELECTs that come from stored or imported layouts.
     void read_only(const std::function<void()>& work);
 

@@ -1,0 +1,129 @@
+#include "platform/datawindow/mutation.h"
+#include "platform/datawindow/shop.h"
+
+namespace {
+
+Definition through_text(const Definition& original) {
+    Definition read = Definition::parse(original.text());
+    read.untrusted = original.untrusted;
+    return read;
+}
+
+TEST(Definitions, InheritMergeAndKeepCodesAsTexts) {
+    const Definition& report = definition("d_items_by_shelf");
+    EXPECT_EQ(report.name, "d_items_by_shelf");
+    EXPECT_EQ(report.update, "item");
+    EXPECT_EQ(report.column(u"price")->label, "价格");
+    EXPECT_EQ(report.column(u"price")->total, "sum");
+    EXPECT_EQ(report.column(u"shelf")->initial, Value("001"));
+    EXPECT_EQ(report.columns.back().name, "sold");
+    EXPECT_EQ(report.header, (std::vector<QStringList>{{"居中"}, {"左", "右"}}));
+    EXPECT_FALSE(has_definition("_money"));
+}
+
+TEST(Definitions, ReadTheShorthandsOfFormsAndPages) {
+    using Kind = FormItem::Kind;
+    const std::vector<FormRow> layout{
+        {.items = {{.name = "item_code"}, {.name = "name", .span = 2}, {.kind = Kind::gap}}},
+        {.section = "其他"},
+        {.items = {{.name = "price"}, {Kind::button, "pick", "…"}, {Kind::text, "", "元", "price > 0"}}},
+    };
+    EXPECT_TRUE(definition("d_item_form").layout == layout);
+
+    std::vector<std::pair<PageObject::Kind, QString>> objects;
+    for (const PageObject& object : definition("d_item_slip").objects)
+        objects.emplace_back(object.kind, object.content);
+    using enum PageObject::Kind;
+    EXPECT_EQ(objects, (decltype(objects){
+                           {text, "货单 {code}"}, {column, "name"}, {line, ""}, {compute, "sum(price for all)"}}));
+}
+
+DB_TEST(Definitions, SurviveBeingWrittenAndRead) {
+    for (const QString& name : definition_names()) {
+        const DataStore store(name);
+        store.check();
+        EXPECT_TRUE(through_text(definition(name)) == definition(name)) << definition(name).text().toStdString();
+        EXPECT_TRUE(through_text(store.definition()) == store.definition()) << name.toStdString();
+        EXPECT_TRUE(DataStore(store.definition()).definition() == store.definition()) << name.toStdString();
+    }
+    for (const QString text : {"", "null", "~", "true", "12", "a: b #c", " \"\\\t\r\n'", "\u00a0\u2028\x01😀", "<<"}) {
+        const Definition awkward{
+            .name = text,
+            .title = text,
+            .rows = {{text, null, 1.25_d, QDate(2024, 3, 1)}},
+            .columns = {{.name = text, .initial = text, .values = {{text, text}}}},
+            .objects = {{.name = text, .at = {0.1, 1.0 / 3, 2, 3}, .content = text}, {.name = text}},
+        };
+        EXPECT_TRUE(through_text(awkward) == awkward) << awkward.text().toStdString();
+    }
+}
+
+DB_TEST(Definitions, TakeTypesFromTheSchemaTheNameOrTheExpression) {
+    const DataStore store(Definition::from_select(
+        "select i.code as item_code, i.price as cost, s.name, i.name, count(*) as n, max(i.since) as latest, "
+        "null as fdd_next, case when i.price > 1 then 'a' else 'b' end as grade, i.code || 'x' as longer "
+        "from item i, shelf s group by i.code, i.price, s.name, i.name"));
+    QStringList found;
+    for (const ColumnDef& column : store.definition().columns)
+        found << QString("%1 %2 %3").arg(column.name).arg(column.length).arg(column.mask).trimmed();
+    EXPECT_EQ(found.join("; "), "item_code 6; cost 8 #,##0.00; name 20; name_2 0; n 0 0.##; latest 0 yyyy-mm-dd; "
+                                "fdd_next 0 yyyy-mm-dd; grade 0; longer 0");
+
+    DataStore every_column("d_item_slip");
+    EXPECT_FALSE(every_column.has_column("photo"));
+    EXPECT_EQ(every_column.retrieve(), 4);
+}
+
+DB_TEST(Definitions, NameTheirFaults) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"d: {colums: {}}", "数据窗口 d：未知的属性 colums"},
+        {"d: {columns: {a: {lable: x}}}", "columns：a：未知的属性 lable"},
+        {"d: {columns: {a: {}, a: {}}}", "重复的列 a"},
+        {"d: {style: list}", "“list”不是"},
+        {"d: {like: d_none}", "d_none"},
+        {"d: [", "格式有误"},
+        {"d: &a {<<: *a}", "层次太多"},
+        {"d: {update: nowhere}", "nowhere"},
+        {"d: {select: select code from item, columns: {cdoe: x}}", "没有列 cdoe"},
+        {"d: {select: 'select code from item where code = :b', arguments: [a]}", ":b"},
+        {"d: {select: select name from item, update: item}", "缺少主键列 code"},
+        {"d: {columns: {a: {compute: b + 1}, b: {compute: sum(a)}}}", "循环引用"},
+        {"d: {columns: {a: {colour: 'rgb(1, 2)'}}}", "rgb"},
+        {"d: {columns: {a: {list: ddw_shelves, list_where: shut = 1}}}", "shut"},
+        {"d: {columns: {a: {}}, layout: [[a, b]]}", "没有列 b"},
+        {"d: {footer: ['{pages()}']}", "pages"},
+        {"d: {source: usp_none}", "usp_none"},
+    };
+    for (const auto& fault : faults)
+        EXPECT_THAT([&] { DataStore(Definition::parse(fault.first)).check(); }, fails_with(fault.second))
+            << fault.first;
+}
+
+DB_TEST(Definitions, FromAFileCannotWrite) {
+    for (const char* select :
+         {"delete from item returning code", "with gone as (delete from item returning code) select code from gone"})
+        EXPECT_THROW(DataStore(Definition::parse(QString("d: {select: '%1'}").arg(select))).retrieve(), Error);
+    EXPECT_EQ(sqlca.value("select count(*) from item"_sql), 4);
+}
+
+using DamagedDefinitions = DatabaseTest;
+
+TEST_F(DamagedDefinitions, AreRefusedOrWork) {
+    QRandomGenerator random(1);
+    int accepted = 0;
+    for (const QString& name : definition_names()) {
+        const QString text = definition(name).text();
+        for (int round = 0; round < 150; ++round) {
+            try {
+                const Definition read = Definition::parse(mutated(text, random));
+                EXPECT_TRUE(through_text(read) == read) << read.text().toStdString();
+                DataStore(read).check();
+                ++accepted;
+            } catch (const Error&) {
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+} // namespace

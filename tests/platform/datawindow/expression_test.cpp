@@ -1,0 +1,115 @@
+#include "platform/datawindow/functions.h"
+#include "platform/datawindow/mutation.h"
+#include "platform/datawindow/shop.h"
+
+namespace {
+
+// For the second row of d_numbers, where n is 1.5, t is "a" and d is null.
+const std::pair<const char*, Value> examples[] = {
+    {"1 + 2 * 3 - -2 ^ 2", 11},
+    {"0.1 + 0.2 = 0.3", 1},
+    {"N / 0", null},
+    {"n + n[1]", null},
+    {"n[-1] + twice", 6},
+    {"n[-2]", null},
+    {"t + \"'\" + 'it''s'", "a'it's"},
+    {"d > 2024-01-01", null},
+    {"d[1] = 2024-01-31 and d[1] < '2024-2-1'", 1},
+    {"not d > 2024-01-01 or n > 1", 1},
+    {"d > 2024-01-01 and n > 2", 0},
+    {"'007' = 7 and '007' <> '7' and '李' < '张'", 1},
+    {"'abcbd' like 'a%b_' and t not like '_%_'", 1},
+    {"t in ('b', 'a') and n not in (1, 2) and n between 1 and 1.5", 1},
+    {"d is null and not isnull(t) and t is not null", 1},
+    {"If(d > 2024-01-01, 'x', 'y')", "y"},
+    {"case(n when 0, 1 then 'few' when 1.1 to 2 then case(t when 'a' then 'some') else 'many')", "some"},
+    {"case(n when is > 2 then 1)", null},
+    {"if(mod(getrow(), 2) = 0, rgb(1, 2, 3), 0)", 1 + 2 * 256 + 3 * 65536},
+    {"currentrow() * 10 + rowcount()", 14},
+    {"round(-2.345, 2) + int(-0.5) + ceiling(0.1) + truncate(0.99, 1)", -1.45_d},
+    {"string(d[1], 'yyyy年m月') + string(d) + string(n, '0.00')", "2024年1月1.50"},
+    {"mid('一二三四', 2, 2) + left(t, 5) + right('xyz', 1) + fill('-', 2) + len('一二') + pos('abc', 'c')",
+     "二三az--23"},
+    {"daysafter(d[1], relativedate(d[-1], 1)) + month(d[1])", 32},
+    {"sum(n for all) + sum(twice)", 22.5_d},
+    {"avg(n for all)", 2.5_d},
+    {"count(n for all) * 100 + count(n for all distinct) * 10 + count(1 for all distinct n, t)", 324},
+    {"string(min(d for all)) + max(t for all) + first(t) + last(t)", "2024-01-31bb007"},
+    {"count(t for group 1) + sum(n for group 1)", 3.5_d},
+    {"cumulativesum(n for all)", 4.5_d},
+    {"sum(n / sum(n for all) for all)", 1},
+    {"true", 1},
+};
+
+TEST(Expressions, GiveTheirValues) {
+    const DataStore numbers("d_numbers");
+    for (const auto& [rule, expected] : examples)
+        EXPECT_EQ(numbers.evaluate(rule, numbers.row(2)), expected) << rule;
+}
+
+TEST(Expressions, TellWhereTheyAreWrong) {
+    const DataStore numbers("d_numbers");
+    const std::pair<QString, const char*> faults[] = {
+        {"n + ", "第 5 个字符"},
+        {"1 + nn", "第 5 个字符处有误：d_numbers 中没有列 nn"},
+        {"if(n, 1)", "函数 if"},
+        {"t = 'a", "引号"},
+        {"(n", "缺少 )"},
+        {"n 1", "多余"},
+        {"d = 2024-02-30", "无效的日期"},
+        {QString(100'000, u'('), "嵌套太深"},
+        {QString(100'000, u'-'), "嵌套太深"},
+        {QString("1+").repeated(100'000) + "1", "太长"},
+    };
+    for (const auto& fault : faults)
+        EXPECT_THAT([&] { numbers.evaluate(fault.first); }, fails_with(fault.second));
+}
+
+TEST(Expressions, SurviveDamage) {
+    const DataStore numbers("d_numbers");
+    QRandomGenerator random(1);
+    int accepted = 0;
+    for (const auto& [rule, expected] : examples) {
+        for (int round = 0; round < 200; ++round) {
+            try {
+                numbers.fill_in("{" + mutated(rule, random) + "}", numbers.row(round % 6));
+                ++accepted;
+            } catch (const Error&) {
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(Expressions, KeepAnAggregateUntilWhatItReadsChanges) {
+    static int calls = 0;
+    register_function("f_counted", [](const Values& a) { return ++calls, a.at(0); });
+    DataStore numbers("d_numbers");
+    const QString rule = "sum(f_counted(twice) for all)";
+    for (const DataRow row : numbers.rows())
+        row.set("t", numbers.evaluate(rule, row));
+    EXPECT_EQ(calls, 4);
+
+    numbers.row(3).set("n", 10);
+    EXPECT_EQ(numbers.evaluate(rule), 35);
+    numbers.delete_row(numbers.row(1));
+    EXPECT_EQ(numbers.evaluate(rule), 29);
+    numbers.reset();
+    EXPECT_EQ(numbers.evaluate(rule), 0);
+}
+
+DB_TEST(Expressions, ServeTheBandsOfAReport) {
+    DataStore report("d_items_by_shelf");
+    report.retrieve();
+    EXPECT_EQ(report.groups(1), (std::vector<std::pair<int, int>>{{1, 2}, {3, 3}, {4, 4}}));
+    EXPECT_EQ(report.total("price"), 1260.5_d);
+    EXPECT_EQ(report.total("price", {1, 2}), 1230.5_d);
+    report.row(2).set("fdn_count", 2);
+    EXPECT_EQ(report.total("worth", {1, 2}), 30);
+    EXPECT_EQ(report.row(2)["share"], 0.024_d);
+    EXPECT_EQ(report.fill_in("{shelf} {sum(price for group 1)} {{ {'}'} {page()}/{pagecount()}", report.row(2),
+                             {.page = 2, .page_count = 3}),
+              "东架 1,230.50 { } 2/3");
+}
+
+} // namespace

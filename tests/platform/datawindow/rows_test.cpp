@@ -1,0 +1,153 @@
+#include "platform/datawindow/functions.h"
+#include "platform/datawindow/shop.h"
+
+namespace {
+
+struct Rows : DatabaseTest {
+    Rows() { items.retrieve(); }
+
+    DataStore items{"d_items"};
+};
+
+DB_TEST_F(Rows, AreShownByListCodeTableAndMask) {
+    const DataRow first = items.row(1);
+    EXPECT_EQ(first.shown("price"), "1,200.50");
+    EXPECT_EQ(first.shown("since"), "2024-03-01");
+    EXPECT_EQ(first.shown("shelf"), "东架");
+    EXPECT_EQ(items.row(4).shown("shelf"), "009");
+
+    const int statements = sqlca.statements_run();
+    items.list("shelf").add_row({{"code", "009"}, {"name", "地上"}});
+    items.list("shelf").set_filter("code = '009'");
+    EXPECT_EQ(items.row(4).shown("shelf"), "地上");
+    EXPECT_EQ(first.shown("shelf"), "东架");
+    EXPECT_EQ(sqlca.statements_run(), statements);
+
+    items.set_list_condition("shelf", "closed = ?"_sql(1));
+    EXPECT_EQ(first.shown("shelf"), "001");
+    items.column("sold").change([](ColumnDef& sold) { sold.values = {{0, "无"}}; });
+    EXPECT_EQ(first.shown("sold"), "无");
+}
+
+DB_TEST_F(Rows, KeepTheirSortFilterAndRecordOverARefresh) {
+    items.set_sort("name");
+    EXPECT_EQ(listed(items, "name"), "阿 李 王 张");
+    items.set_sort("price desc, since A");
+    items.set_filter("not isnull(price)");
+    EXPECT_EQ(listed(items, "name"), "张 王 李");
+
+    items.set_current(items.find("name", "李"));
+    sqlca.insert("item", {{"code", "000005"}, {"name", "赵"}, {"price", 99}});
+    EXPECT_EQ(items.refresh(), 4);
+    EXPECT_EQ(items.get("name"), "李");
+    EXPECT_EQ(items.current_row(), 4);
+
+    EXPECT_THROW(items.set_filter("prize > 1"), Error);
+    EXPECT_EQ(items.retrieve_where("shelf <> ?"_sql("001")), 1);
+    items.set_filter("");
+    EXPECT_EQ(listed(items, "name"), "王 阿");
+}
+
+DB_TEST_F(Rows, StayThemselvesWhileOthersComeAndGo) {
+    int moves = 0;
+    items.on_row_changed([&] { ++moves; });
+    const DataRow last = items.row(4);
+    const DataRow added = items.insert_row({{"name", "新"}}, 2);
+    EXPECT_EQ(added["shelf"], "001");
+    EXPECT_EQ(last.number(), 5);
+    EXPECT_EQ(moves, 0);
+
+    items.delete_row(items.current());
+    EXPECT_TRUE(items.current() == added);
+    items.delete_row(added);
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(last.number(), 3);
+    EXPECT_EQ(items.row_count(Buffer::deleted), 1);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(added["name"], null);
+    EXPECT_THROW(added.set("name", "x"), Error);
+    EXPECT_THAT([&] { last["nmae"]; }, fails_with("d_items 中没有列 nmae"));
+
+    items.retrieve();
+    EXPECT_FALSE(last);
+}
+
+DB_TEST_F(Rows, CheckWhatIsEntered) {
+    const DataRow row = items.row(2);
+    const std::tuple<const char*, const char*, const char*> refused[] = {
+        {"price", "12a", "“单价”应为数字"},     {"price", "1000000", "最多 6 位"}, {"since", "2024-2-30", "应为日期"},
+        {"name", "一二三四五六", "“名称”太长"}, {"name", " ", "不能为空"},         {"price", "13", "不吉利"},
+    };
+    QStringList seen;
+    items.before_change("price", [&](Edit& edit) {
+        if (edit.value == 13)
+            throw Refusal("不吉利");
+        seen << edit.row["price"].text();
+        edit.value = edit.value + 0.004_d;
+    });
+    items.after_change("", [&](DataRow changed) { seen << changed["price"].text(); });
+    for (const auto& entry : refused)
+        EXPECT_THAT([&] { row.enter(std::get<0>(entry), std::get<1>(entry)); },
+                    fails_with<Refusal>(std::get<2>(entry)));
+    row.enter("price", "30.00");
+    EXPECT_EQ(row.status(), Status::unchanged);
+
+    row.enter("price", "1,000.005");
+    row.enter("name", "ab");
+    row.set("price", 5);
+    EXPECT_EQ(seen, (QStringList{"30", "1000.01", "1000.01"}));
+    EXPECT_EQ(row["name"], "AB");
+    EXPECT_EQ(row.original("price"), 30);
+}
+
+DB_TEST_F(Rows, AreSharedByNameAndOutliveTheirOwner) {
+    auto owner = std::make_unique<DataStore>("d_items");
+    DataStore form(Definition::parse("d: {update: item, columns: {price: {}, code: {}, own: {}}}"));
+    form.share_rows_of(*owner);
+    owner->retrieve();
+    form.set_current(2);
+    form.set("price", 7);
+    form.set("own", "a text too long for one cell");
+    owner->set_sort("price");
+    EXPECT_EQ(listed(*owner, "price"), "- 7 30 1200.5");
+    owner->delete_row(owner->row(1));
+    EXPECT_EQ(owner->get("code"), "000001");
+    EXPECT_EQ(form.current_row(), 1);
+
+    owner.reset();
+    form.save();
+    EXPECT_EQ(form.get("own"), "a text too long for one cell");
+    items.retrieve();
+    EXPECT_EQ(listed(items, "price"), "1200.5 7 30");
+}
+
+DB_TEST_F(Rows, MoveWithTheirChangesAndCopyAsNew) {
+    DataStore other("d_items");
+    items.row(1).set("price", 1);
+    const DataRow moved = other.move_row(items.row(1));
+    EXPECT_EQ(moved.original("price"), 1200.5_d);
+    other.copy_row(items.row(1)).set("code", "000009");
+    other.save();
+    EXPECT_EQ(items.row_count(), 3);
+    EXPECT_FALSE(items.modified());
+    items.retrieve();
+    EXPECT_EQ(listed(items, "price"), "1 30 - 30 30");
+}
+
+DB_TEST_F(Rows, ComeByArgumentsFromASelectOrAFunction) {
+    DataStore form("d_item_form");
+    EXPECT_EQ(form.retrieve({"' or ''='"}), 0);
+    EXPECT_EQ(form.retrieve({"000003"}), 1);
+    EXPECT_EQ(form.evaluate("as_code + note", form.current()), "000003靠门");
+    EXPECT_THAT([&] { form.retrieve(); }, fails_with("as_code"));
+    sqlca.fail_statement(1);
+    EXPECT_THROW(form.retrieve({"000001"}), DatabaseError);
+    EXPECT_EQ(form.get("name"), "阿");
+
+    register_source("usp_halves", [](const Values& a) { return std::vector<Values>{{a.at(0)}, {a.at(0) / 8}}; });
+    DataStore halves(Definition::parse("d: {source: usp_halves, columns: {price: {}}}"));
+    halves.retrieve({1});
+    EXPECT_EQ(listed(halves, "price"), "1 0.13");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+#include "platform/datawindow/shop.h"
+
+namespace {
+
+struct Saving : DatabaseTest {
+    Saving() {
+        items.retrieve();
+        sales.retrieve();
+    }
+
+    static QString stored(const QString& column) {
+        DataStore fresh(Definition::from_select("select * from item order by code"));
+        fresh.retrieve();
+        return listed(fresh, column);
+    }
+
+    DataStore items{"d_items"};
+    DataStore sales{"d_sales"};
+};
+
+DB_TEST_F(Saving, WritesOnlyWhatWasChangedAndIsStored) {
+    items.insert_row({{"code", "unused"}}).set("fdn_count", 1);
+    items.row(1).set({{"fdn_count", 3}, {"sold", 9}, {"name", "张"}});
+    items.row(2).set("price", 31);
+    items.row(2).set("price", 30);
+    EXPECT_FALSE(items.modified());
+
+    items.row(1).set("price", 9000); // No longer within the SELECT.
+    items.row(3).set({{"price", 2}, {"code", "000033"}});
+    items.delete_row(items.row(4));
+    const DataRow added = items.add_row({{"code", "000004"}, {"name", "新"}, {"price", 8000}});
+    items.set_filter("name <> '阿'");
+    items.save();
+
+    EXPECT_EQ(stored("code"), "000001 000002 000004 000033");
+    EXPECT_EQ(stored("price"), "9000 30 8000 2");
+    EXPECT_EQ(added["note"], "无");
+    EXPECT_EQ(added.status(), Status::unchanged);
+    EXPECT_EQ(items.row(1)["sold"], 0);
+    EXPECT_EQ(items.row(1)["fdn_count"], 3);
+    EXPECT_EQ(items.row_count(Buffer::deleted), 0);
+    EXPECT_FALSE(items.modified());
+}
+
+DB_TEST_F(Saving, FollowsAliasesAndLeavesJoinedColumnsAlone) {
+    DataStore form("d_item_form");
+    form.retrieve({"000002"});
+    form.current().set({{"note", "货架的"}, {"name", "改"}});
+    form.save();
+    EXPECT_EQ(stored("name"), "张 改 阿 王");
+    EXPECT_EQ(stored("note"), "无 无 无 无");
+}
+
+DB_TEST_F(Saving, NeverOverwritesAnotherDesk) {
+    other_desk().execute("update item set name = '他', sold = 5 where code = '000001'"_sql);
+    items.row(1).set("price", 1);
+    items.save();
+    EXPECT_EQ(items.row(1)["name"], "他");
+
+    other_desk().execute("update item set price = 4 where code = '000003'"_sql);
+    items.row(2).set("price", 2);
+    items.row(3).set("price", 3);
+    EXPECT_THAT([&] { items.save(); }, fails_with<Refusal>("其他用户"));
+    EXPECT_EQ(stored("price"), "1 30 4 30");
+    EXPECT_TRUE(items.reread(items.row(3)));
+    items.save();
+    EXPECT_EQ(stored("price"), "1 2 4 30");
+
+    other_desk().execute("delete from item where code = '000004'"_sql);
+    EXPECT_FALSE(items.reread(items.row(4)));
+    items.delete_row(items.row(4));
+    EXPECT_THROW(items.save(), Refusal);
+}
+
+DB_TEST_F(Saving, RefusesWhatIsTooWideOrMissing) {
+    items.set("name", "一二三四五六");
+    EXPECT_THAT([&] { items.save(); }, fails_with<Refusal>("“名称”太长"));
+    items.set("name", "一二三四五");
+    items.add_row({{"code", "9"}});
+    EXPECT_THAT([&] { items.save(); }, fails_with<Refusal>("“名称”不能为空"));
+}
+
+DB_TEST_F(Saving, IsAllOrNothingWhicheverStatementFails) {
+    items.row(1).set("price", 1);
+    items.delete_row(items.row(4));
+    const DataRow sale = sales.add_row({{"item", "000001"}});
+    const auto save = [&] {
+        sales.save();
+        items.row(2).set("price", items.row(2)["price"] + 1);
+        items.add_row({{"code", "n" + sale["id"].text()}, {"name", "新"}});
+        items.save();
+    };
+    int failures = 0;
+    for (;; ++failures) {
+        sqlca.fail_statement(failures + 1);
+        try {
+            sqlca.transaction(save);
+            break;
+        } catch (const DatabaseError&) {
+            ASSERT_EQ(stored("price"), "1200.5 30 - 30");
+            ASSERT_EQ(listed(items, "price"), "1 30 -");
+            ASSERT_EQ(sale["id"], null);
+            ASSERT_TRUE(items.modified() && sales.modified());
+        }
+    }
+    // The last fault hit the reading back, which is no failure of the save.
+    EXPECT_GE(failures, 7);
+    EXPECT_EQ(stored("price"), "1 31 - -");
+    EXPECT_EQ(sale["id"], sqlca.value("select id from sale"_sql));
+    EXPECT_EQ(items.row(1)["sold"], 1);
+    EXPECT_FALSE(items.modified() || sales.modified());
+}
+
+DB_TEST_F(Saving, TwiceInATransactionWritesEachChangeOnce) {
+    const DataRow kept = sales.add_row({{"item", "000001"}});
+    const DataRow dropped = sales.add_row({{"item", "000002"}});
+    sqlca.transaction([&] {
+        sales.save();
+        sales.save();
+        EXPECT_TRUE(kept.is_new());
+        kept.set("amount", 5);
+        sales.delete_row(dropped);
+        sales.save();
+        kept.set("item", "later");
+    });
+    EXPECT_EQ(sqlca.texts("select amount from sale"_sql), QStringList{"5"});
+    EXPECT_EQ(kept["item"], "later");
+    EXPECT_EQ(kept.original("item"), "000001");
+    sales.save();
+    EXPECT_EQ(sqlca.texts("select item from sale"_sql), QStringList{"later"});
+}
+
+DB_TEST_F(Saving, UndoesARetrieveAndHoldsHandlersBack) {
+    int raised = 0;
+    items.on_row_changed([&] { raised += sqlca.in_transaction() ? 100 : 1; });
+    items.set_current(2);
+    const DataRow row = items.current();
+    row.set("price", 2);
+    const auto work = [&] {
+        DataStore short_lived("d_items");
+        short_lived.retrieve();
+        items.retrieve_where("price > 100"_sql);
+        items.delete_row(items.current());
+    };
+    EXPECT_THROW(sqlca.transaction([&] { work(), throw Refusal("不行"); }), Refusal);
+    EXPECT_TRUE(items.current() == row);
+    EXPECT_EQ(listed(items, "price"), "1200.5 2 - 30");
+    EXPECT_EQ(raised, 1);
+    sqlca.transaction(work);
+    EXPECT_EQ(raised, 2);
+}
+
+DB_TEST_F(Saving, ReadsManyRowsBackInFewQueries) {
+    constexpr int count = 600;
+    for (int i = 0; i < count; ++i)
+        sales.add_row({{"item", "none"}});
+    const int before = sqlca.statements_run();
+    sales.save();
+    EXPECT_LE(sqlca.statements_run() - before, count + 4);
+    EXPECT_EQ(sales.sum("amount"), count);
+}
+
+} // namespace
