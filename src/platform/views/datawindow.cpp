@@ -63,6 +63,7 @@ void DataWindow::present() {
     setFocusPolicy(Qt::NoFocus);
     parts_->rows = make_presentation(*this);
     layout()->addWidget(parts_->rows);
+    parts_->rows->lower();
     parts_->rows->show();
     set_preview(previewing);
     if (had_focus)

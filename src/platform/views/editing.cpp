@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -129,6 +130,10 @@ bool EditingPresentation::accept(Editor& editor) {
 bool EditingPresentation::land(DataRow row, const QString& column, const std::function<Value()>& value) {
     const QPointer alive(this);
     const bool outer = std::exchange(landing_, true);
+    const auto ended = qScopeGuard([&] {
+        if (alive)
+            landing_ = outer;
+    });
     bool landed = false, differs = false;
     run([&, name = column] {
         const Value entered = value();
@@ -138,11 +143,8 @@ bool EditingPresentation::land(DataRow row, const QString& column, const std::fu
             row.enter(name, entered);
         landed = true;
     });
-    if (!alive)
-        return landed;
-    if (landed && differs)
+    if (alive && landed && differs)
         report_edited();
-    landing_ = outer;
     return landed;
 }
 
@@ -171,10 +173,9 @@ bool EditingPresentation::leave(bool forward) {
 }
 
 void EditingPresentation::note_cursor(const QString& column) {
-    if (std::exchange(cursor_, column) == column || column.isEmpty())
-        return;
     ++cursor_moves_;
-    report_focus(column);
+    if (std::exchange(cursor_, column) != column && !column.isEmpty())
+        report_focus(column);
 }
 
 QStringList EditingPresentation::in_tab_order(QStringList columns) const {
@@ -259,9 +260,15 @@ bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
 void EditingPresentation::focus_lost(Editor& editor, Qt::FocusReason reason) {
     composing_ = false;
     // A box, a list or another program has the keyboard for a while.
-    if (landing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-        reason == Qt::MenuBarFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return;
+    if (landing_) {
+        // A handler has put the cursor somewhere else in the window, and there it stays.
+        const QWidget* now = QApplication::focusWidget();
+        if (reason == Qt::OtherFocusReason && now && now->window() == window() && !host().isAncestorOf(now))
+            note_cursor({});
+        return;
+    }
 
     // Its page was turned, or its window is closing, and then nobody wants to hear of a slip.
     if (!isVisible()) {

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -40,12 +41,11 @@ bool Presentation::run(const std::function<void()>& action) {
         return false;
     const QPointer alive(this);
     ++running_;
-    const bool done = guarded(action);
-    if (!alive)
-        return false;
-    if (--running_ == 0 && retired_)
-        deleteLater();
-    return done && !retired_;
+    const auto ended = qScopeGuard([&] {
+        if (alive && --running_ == 0 && retired_)
+            deleteLater();
+    });
+    return guarded(action) && alive && !retired_;
 }
 
 void Presentation::quietly(const std::function<void()>& work) {

@@ -265,8 +265,8 @@ bool Grid::table_key(QKeyEvent& key) {
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (host().is_read_only())
-            return host().current() && report_click(Click::twice, host().current(), column_);
+        if (host().is_read_only() && host().current() && report_click(Click::twice, host().current(), column_))
+            return true;
         [[fallthrough]];
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -331,7 +331,7 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
         const QPoint point = mouse.position().toPoint();
         // What an editor lets pass is still not a click on the cell beneath it.
         if (watched == table_ ||
-            (cells && active() && active()->widget()->geometry().contains(point) && active()->widget()->underMouse()))
+            (cells && active() && active()->widget()->geometry().contains(point) ))
             return true;
         catch_up();
         run([&] { mouse_pressed(mouse, cells ? point : QPoint(-1, point.y())); });

@@ -1,0 +1,175 @@
+#include "editing_fixture.h"
+
+
+namespace {
+
+class Form : public EditingTest {
+protected:
+    Form() : EditingTest("d_test_customer") {}
+};
+
+TEST_F(Form, takes_a_value_through_each_kind_of_editor) {
+    desk.fill("dw_1", {{"name", "王五"},
+                       {"sex", "女"},
+                       {"born", "19900105"},
+                       {"card", "12x"},
+                       {"fee", "维修基金"},
+                       {"source", "朋友介绍"},
+                       {"loan", "1"},
+                       {"amount", "1,000.255"},
+                       {"remark", "第一行"}});
+    const Fields expected{{"name", "王五"}, {"sex", "f"},          {"born", QDate(1990, 1, 5)},
+                          {"card", "12X"},  {"fee", "03"},         {"source", "朋友介绍"},
+                          {"loan", 1},      {"amount", 1000.26_d}, {"remark", "第一行"}};
+    for (const auto& [column, value] : expected)
+        EXPECT_EQ(dw.get(column), value) << column.toStdString();
+    EXPECT_EQ(typed("amount"), "1,000.26");
+    EXPECT_EQ(focus(), "sle_1");
+
+    desk.fill("dw_1", {{"born", ""}});
+    EXPECT_EQ(dw.get("born"), null);
+    desk.run([&] { dw.focus_on("amount"); });
+    EXPECT_EQ(typed("amount"), "1000.26");
+}
+
+TEST_F(Form, enter_skips_what_the_rules_protect_or_hide_as_they_change) {
+    QStringList visited;
+    dw.on_focus([&](const QString& column) { visited << column; });
+    desk.run([&] { dw.focus_on("loan"); });
+    desk.press(Qt::Key_Return);
+    desk.press(Qt::Key_Backtab);
+    EXPECT_FALSE(dw.editor("years")->isVisible());
+    desk.press(Qt::Key_Space);
+    desk.press(Qt::Key_Return);
+    desk.press(Qt::Key_Tab);
+    EXPECT_EQ(visited.join(' '), "loan remark loan amount years");
+}
+
+TEST_F(Form, a_refusal_shows_once_and_keeps_the_text_and_the_cursor) {
+    dw.before_change("card", [](Edit&) { throw Refusal("号码不对"); });
+    for (const auto& [column, text] : {std::pair{"name", "欧阳张三丰"}, {"born", "2023-2-29"}, {"fee", "xyz"}, {"card", "1"}}) {
+        SCOPED_TRACE(column);
+        const Value before = dw.get(column);
+        type_in(column, text);
+        desk.click("保存");
+        EXPECT_NE(desk.read_box(), "");
+        EXPECT_EQ(desk.read_box(), "");
+        desk.press(Qt::Key_Return);
+        EXPECT_NE(desk.read_box(), "");
+        EXPECT_EQ(focus(), column);
+        EXPECT_EQ(typed(column), text);
+        EXPECT_EQ(dw.get(column), before);
+
+        desk.press(Qt::Key_Escape);
+        EXPECT_FALSE(dw.has_pending_text());
+    }
+    EXPECT_EQ(saves(), 0);
+    type_in("name", "赵六");
+    desk.click("保存");
+    EXPECT_EQ(saves(), 1);
+    EXPECT_EQ(dw.get("name"), "赵六");
+}
+
+TEST_F(Form, a_handler_may_ask_replace_the_value_and_place_the_cursor) {
+    dw.before_change("name", [](Edit& edit) { edit.value = confirm("改吗？") ? "先生" : edit.row["name"]; });
+    dw.after_change("name", [&](DataRow) { dw.focus_on("fee"); });
+    type_in("name", "王");
+    desk.press(Qt::Key_Return);
+    desk.answer("改吗？", Answer::yes);
+    EXPECT_EQ(typed("name"), "先生");
+    EXPECT_EQ(focus(), "fee");
+}
+
+TEST_F(Form, code_overrides_typing_only_in_the_same_cell) {
+    type_in("name", "王");
+    desk.run([&] { dw.set("card", "77"), dw.column("born").label("生日"); });
+    EXPECT_EQ(typed("name"), "王");
+    desk.run([&] { dw.set("name", "钱七"); });
+    EXPECT_EQ(typed("name"), "钱七");
+
+    desk.run([&] { dw.retrieve(); });
+    type_in("name", "孙");
+    desk.run([&] { dw.retrieve(); });
+    EXPECT_EQ(typed("name"), "张三");
+    desk.run([&] { dw.reset(); });
+    desk.type("周");
+    EXPECT_EQ(typed("name"), "");
+}
+
+TEST_F(Form, read_only_takes_nothing) {
+    desk.run([&] { dw.edit_only({"card"}); });
+    for (const char* column : {"name", "sex", "fee", "loan"}) {
+        desk.select("dw_1", 1, column);
+        desk.type("1 ");
+        desk.press(Qt::Key_Delete);
+        EXPECT_TRUE(dw.editor(column)->isEnabled());
+    }
+    desk.click("保存");
+    EXPECT_EQ(dw.current().status(), Status::unchanged);
+}
+
+TEST_F(Form, a_list_is_searched_by_initials_code_or_name_among_what_it_offers) {
+    for (const auto& [text, code] : {std::pair{"wxjj", "03"}, {"01", "01"}, {"基金", "03"}, {"aj", "02"}}) {
+        desk.run([&] { dw.set("fee", "09"); });
+        EXPECT_EQ(typed("fee"), "诚意金");
+        type_in("fee", text);
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(dw.get("fee"), code) << text;
+    }
+    type_in("fee", "aj");
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(dw.get("fee"), "04");
+
+    // Passing through, or turning the wheel, must not pick its namesake or its neighbour.
+    desk.run([&] {
+        dw.focus_on("fee");
+        QWheelEvent wheel({5, 5}, {}, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(dw.editor("fee"), &wheel);
+    });
+    EXPECT_EQ(desk.items("fee").join(' '), "首期款 按揭款 维修基金 按揭款");
+    desk.click("保存");
+    EXPECT_EQ(dw.get("fee"), "04");
+
+    desk.run([&] { dw.focus_on("fee"); });
+    desk.press(Qt::Key_Delete);
+    EXPECT_EQ(dw.get("fee"), "");
+}
+
+TEST_F(Form, a_list_command_runs_instead_of_becoming_the_value) {
+    dw.add_list_command("fee", "新增费用", [](DataRow row) {
+        if (confirm("新增？"))
+            row.set("fee", "01");
+    });
+    desk.fill("dw_1", {{"fee", "新增费用"}});
+    desk.answer("新增？", Answer::no);
+    EXPECT_EQ(typed("fee"), "按揭款");
+    desk.fill("dw_1", {{"fee", "新增费用"}});
+    desk.answer("新增？", Answer::yes);
+    EXPECT_EQ(typed("fee"), "首期款");
+}
+
+TEST_F(Form, a_refused_tick_springs_back) {
+    dw.before_change("loan", [](Edit&) { throw Refusal("不能按揭"); });
+    desk.fill("dw_1", {{"loan", "1"}});
+    desk.see("不能按揭");
+    EXPECT_FALSE(desk.control<QCheckBox>("loan").isChecked());
+}
+
+TEST_F(Form, a_day_from_the_calendar_lands_at_once) {
+    desk.run([&] { dw.focus_on("born"); });
+    desk.press(Qt::Key_F4);
+    desk.press(Qt::Key_Right);
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(dw.get("born"), QDate(1980, 3, 1));
+}
+
+TEST_F(Form, a_button_sees_the_text_just_typed) {
+    Value seen;
+    dw.on_button("pick", [&] { seen = dw.get("name"); });
+    type_in("name", "王");
+    desk.click("pick");
+    EXPECT_EQ(seen, "王");
+}
+
+} // namespace

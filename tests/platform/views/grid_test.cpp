@@ -1,0 +1,226 @@
+#include "editing_fixture.h"
+
+#include "platform/datawindow/functions.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class Grid : public EditingTest {
+protected:
+    Grid() : EditingTest("d_test_schedule") {}
+
+    QTableView& table() const { return *dw.findChild<QTableView*>(); }
+    QString cursor() const { return QString("%1:%2").arg(dw.current_row()).arg(dw.current_column()); }
+    QStringList drawn(int section) const {
+        QStringList texts;
+        for (int line = 0; line < table().model()->rowCount(); ++line)
+            texts << table().model()->index(line, section).data().toString();
+        return texts;
+    }
+    QString selection() const {
+        QString ids;
+        for (DataRow row : dw.selected_rows())
+            ids += row["id"].text();
+        return ids;
+    }
+    void click(int row, Qt::KeyboardModifiers modifiers) {
+        desk.run([&] {
+            QTest::mouseClick(desk.window()->windowHandle(), Qt::LeftButton, modifiers,
+                              dw.mapTo(desk.window(), dw.cell_rect(dw.row(row), "paid").center()));
+        });
+    }
+    // Along the headings, from one column's centre or right edge.
+    void drag(const QString& column, bool by_edge, int distance) {
+        const QRect cell = dw.cell_rect(dw.row(1), column);
+        const QPoint from = dw.mapTo(desk.window(), QPoint(by_edge ? cell.right() : cell.center().x(), cell.top() - 8));
+        QWindow* window = desk.window()->windowHandle();
+        desk.run([=] {
+            QTest::mousePress(window, Qt::LeftButton, {}, from);
+            for (int half = 1; half <= 2 && distance != 0; ++half)
+                QTest::mouseMove(window, from + QPoint(distance * half / 2, 0));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(distance, 0));
+        });
+    }
+};
+
+TEST_F(Grid, enter_walks_the_editable_cells_and_then_leaves) {
+    desk.run([&] { dw.edit_only({"fee", "amount"}), dw.focus_on(); });
+    QStringList visited;
+    while (focus() != "sle_1" && visited.size() < 9) {
+        visited << cursor();
+        desk.press(Qt::Key_Return);
+    }
+    EXPECT_EQ(visited.join(' '), "1:amount 2:fee 2:amount 3:fee 3:amount");
+    desk.press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "amount");
+}
+
+TEST_F(Grid, typing_lands_on_leaving_and_escape_drops_it) {
+    desk.select("dw_1", 2, "amount");
+    desk.type("650000");
+    EXPECT_EQ(dw.get("amount"), 700000);
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(dw.row(2)["amount"], 650000);
+    desk.type("1");
+    desk.press(Qt::Key_Escape);
+    desk.select("dw_1", 1, "remark");
+    desk.type("定金");
+    desk.click("保存");
+    EXPECT_EQ(drawn(2).join(' '), "300,000.00 650,000.00 8,500.50");
+    EXPECT_EQ(dw.row(1)["remark"], "定金");
+}
+
+TEST_F(Grid, an_input_method_starts_an_edit_and_its_unfinished_text_never_lands) {
+    desk.select("dw_1", 3, "urged");
+    desk.press(Qt::Key_Right);
+    ASSERT_EQ(dw.editor("remark"), nullptr);
+    desk.type("催");
+    desk.run([&] {
+        QInputMethodEvent unfinished("kuan", {});
+        QApplication::sendEvent(desk.window()->focusWidget(), &unfinished);
+    });
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(focus(), "remark");
+    desk.run([&] { dw.accept_text(); });
+    EXPECT_EQ(dw.get("remark"), "催");
+}
+
+TEST_F(Grid, a_click_or_space_ticks_unless_read_only) {
+    desk.select("dw_1", 3, "urged");
+    EXPECT_EQ(dw.get("urged"), 1);
+    desk.press(Qt::Key_Space);
+    EXPECT_EQ(dw.get("urged"), 0);
+    desk.run([&] { dw.set_read_only(true); });
+    desk.select("dw_1", 2, "urged");
+    EXPECT_EQ(dw.get("urged"), 1);
+}
+
+TEST_F(Grid, a_refused_cell_holds_the_cursor_against_a_click_elsewhere) {
+    type_in("amount", "12o", 2);
+    desk.select("dw_1", 3, "urged");
+    desk.see("应收：“12o”不是有效的数字！");
+    EXPECT_EQ(cursor(), "2:amount");
+    EXPECT_EQ(typed("amount"), "12o");
+    EXPECT_EQ(dw.row(3)["urged"], 0);
+    desk.type("120");
+    desk.select("dw_1", 3, "urged");
+    EXPECT_EQ(dw.row(2)["amount"], 120);
+    EXPECT_EQ(dw.row(3)["urged"], 1);
+}
+
+TEST_F(Grid, a_row_change_can_be_vetoed_or_outlive_a_new_retrieve) {
+    int clicks = 0;
+    dw.on_click([&](DataRow, const QString&) { ++clicks; });
+    dw.before_row_change([&] {
+        if (!confirm("保存？"))
+            return false;
+        dw.retrieve();
+        dw.set_sort("id desc");
+        return true;
+    });
+    desk.select("dw_1", 3, "paid");
+    desk.answer("保存？", Answer::no);
+    EXPECT_EQ(selection(), "1");
+    EXPECT_EQ(clicks, 0);
+    desk.select("dw_1", 3, "paid");
+    desk.answer("保存？", Answer::yes);
+    EXPECT_EQ(selection(), "3");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Grid, survives_whatever_a_handler_does_to_the_rows) {
+    std::function<void(DataRow)> upheaval;
+    dw.after_change({}, [&](DataRow row) { upheaval(row), message("好了"); });
+    const std::function<void(DataRow)> upheavals[] = {
+        [&](DataRow row) { dw.delete_row(row); },
+        [&](DataRow) { dw.retrieve(); },
+        [&](DataRow) { dw.reset(); },
+        [&](DataRow) { dw.column("amount").show(false).read_only(), dw.column("fee").show(false); },
+        [&](DataRow) { dw.set_definition("d_test_customer"); },
+    };
+    for (const auto& next : upheavals) {
+        for (const auto& field : {std::pair<QString, QString>{"amount", "5"}, {"fee", "首期款"}, {"urged", "1"}}) {
+            upheaval = next;
+            desk.run([&] { dw.set_definition("d_test_schedule"), dw.retrieve(), dw.set_current(3); });
+            desk.fill("dw_1", {field});
+            desk.see("好了");
+            EXPECT_FALSE(dw.has_pending_text());
+        }
+    }
+}
+
+TEST_F(Grid, double_clicks_reach_their_handler_from_editors_and_from_enter) {
+    QStringList opened;
+    dw.on_double_click([&](DataRow row, const QString& column) { opened << row["id"].text() + column; });
+    desk.double_click("dw_1", 2, "amount");
+    desk.run([&] { dw.set_read_only(true); });
+    desk.double_click("dw_1", 3, "due");
+    desk.press(Qt::Key_Up);
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(opened.join(' '), "2amount 3due 2due");
+}
+
+TEST_F(Grid, a_selection_of_several_stays_with_its_records) {
+    desk.run([&] { dw.set_multiple_selection(true); });
+    click(3, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), "123");
+    click(2, Qt::ControlModifier);
+    desk.right_click("dw_1", 3);
+    desk.run([&] { dw.set_sort("id desc"); });
+    EXPECT_EQ(selection(), "31");
+    desk.run([&] { dw.retrieve(); });
+    EXPECT_EQ(selection(), "3");
+}
+
+TEST_F(Grid, headings_sort_resize_and_move_and_the_definition_remembers) {
+    drag("amount", false, 0);
+    EXPECT_EQ(desk.column("dw_1", "id").join(""), "312");
+    drag("amount", false, 0);
+    EXPECT_EQ(desk.column("dw_1", "id").join(""), "213");
+
+    const int width = dw.cell_rect(dw.row(1), "due").width() + 30;
+    drag("due", true, 30);
+    drag("due", false, dw.cell_rect(dw.row(1), "fee").right() - dw.cell_rect(dw.row(1), "due").center().x() - 10);
+    EXPECT_EQ(drawn(0).join(' '), "按揭款 首期款 诚意金");
+
+    // The remembered definition lays out the same, and still reads its rows rightly.
+    desk.run([&] { dw.set_definition(Definition(dw.definition())), dw.retrieve(); });
+    EXPECT_EQ(dw.cell_rect(dw.row(1), "due").width(), width);
+    EXPECT_LT(dw.cell_rect(dw.row(1), "fee").x(), dw.cell_rect(dw.row(1), "due").x());
+    EXPECT_EQ(dw.find("id", 1)["due"], QDate(2024, 3, 1));
+}
+
+TEST_F(Grid, groups_get_headers_and_subtotals_that_follow_edits) {
+    desk.run([&] { dw.set_definition("d_test_statement"), dw.retrieve(); });
+    EXPECT_EQ(drawn(2).join('|'), "|300,000.00|8,500.50|308,500.50||700,000.00|700,000.00");
+    desk.fill("dw_1", {{"amount", "1"}});
+    EXPECT_EQ(drawn(2).value(3), "8,501.50");
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(dw.get("id"), 2);
+}
+
+TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_anything) {
+    static int evaluations = 0;
+    register_function("counted", [](const Values&) { return ++evaluations, null; });
+    const Decimal huge = 123456789012.50_d;
+    desk.run([&] {
+        desk.window()->resize(400, 320);
+        dw.column("due").change([](ColumnDef& column) { column.colour = "counted(id)"; });
+        dw.column("amount").change([](ColumnDef& column) { column.total.clear(); });
+        for (int id = 4; id <= 20000; ++id)
+            dw.insert_row({{"id", id}}).set("amount", id == 12345 ? huge : Decimal(1));
+    });
+    desk.run([&] { dw.set_read_only(true), dw.focus_on("amount", dw.row(12345)); });
+    desk.run([&] { dw.grab(); });
+    desk.run([] {});
+    const QRect cell = dw.cell_rect(dw.current(), "amount");
+    EXPECT_GT(cell.width(), dw.fontMetrics().horizontalAdvance("123,456,789,012.50") + 8);
+    EXPECT_TRUE(dw.rect().contains(cell.center()));
+    EXPECT_LT(evaluations, 200);
+}
+
+} // namespace
