@@ -8,7 +8,7 @@ bool same_list(const ColumnDef* a, const ColumnDef* b) {
 
 bool same_structure(const Definition& a, const Definition& b) {
     return a.style == b.style && a.layout == b.layout && a.across == b.across &&
-           std::ranges::equal(a.columns, b.columns, {}, &ColumnDef::name, &ColumnDef::name);
+           std::ranges::is_permutation(a.columns, b.columns, {}, &ColumnDef::name, &ColumnDef::name);
 }
 
 } // namespace
@@ -222,6 +222,11 @@ void DataStore::change_definition(const std::function<void(Definition&)>& edit) 
     edit(edited);
     if (edited == s.definition)
         return;
+    if (edited.value_order.isEmpty() && (!edited.source.isEmpty() || !edited.rows.empty()) &&
+        !std::ranges::equal(edited.columns, s.definition.columns, {}, &ColumnDef::name, &ColumnDef::name)) {
+        for (const ColumnDef& column : s.definition.columns)
+            edited.value_order << column.name;
+    }
     std::vector<ColumnPlan> plans = complete_columns(edited);
     const Change change = same_structure(edited, s.definition) ? Change::presentation : Change::definition;
     const bool new_filter = edited.filter != s.definition.filter, new_sort = edited.sort != s.definition.sort;

@@ -172,6 +172,8 @@ struct Definition {
     QString select;
     QString source;
     std::vector<Values> rows;
+    // The columns that the values of `source` and `rows` stand for, once `columns` has been put in another order.
+    QStringList value_order;
     QStringList arguments;
     QString update;
     QStringList key;

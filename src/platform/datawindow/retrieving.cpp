@@ -182,6 +182,9 @@ Rows StoreState::rows_of(const std::vector<Values>& all) const {
         if (places[i] >= 0)
             columns.push_back(i);
     }
+    std::ranges::stable_sort(columns, {}, [&](int column) {
+        return std::ranges::find(definition.value_order, definition.columns[column].name);
+    });
     Rows made;
     for (const Values& values : all) {
         if (values.size() > columns.size())

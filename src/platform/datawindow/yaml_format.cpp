@@ -365,6 +365,7 @@ const Properties<Definition>& properties() {
         PROPERTY(select),
         PROPERTY(source),
         PROPERTY(rows),
+        PROPERTY(value_order),
         PROPERTY(arguments),
         PROPERTY(update),
         PROPERTY(key),

@@ -57,6 +57,7 @@ void DataWindow::present() {
         if (Presentation* old = std::exchange(*presentation, nullptr))
             old->retire();
 
+    parts_->name = definition().name;
     parts_->style = definition().style;
     const auto policy = parts_->style == Style::form ? QSizePolicy::Preferred : QSizePolicy::Expanding;
     setSizePolicy(policy, policy);
@@ -78,7 +79,7 @@ void DataWindow::changed(Change change, int row) {
     }
     if (!parts_->rows)
         return;
-    if (change == Change::definition)
+    if (change == Change::definition && parts_->name != definition().name)
         parts_->edit_only.reset();
     if (change == Change::definition ||
         (change == Change::presentation && (parts_->style != definition().style || !parts_->rows->fits_definition())))

@@ -8,6 +8,8 @@
 struct DataWindow::Parts {
     Presentation* rows = nullptr;
     Presentation* preview = nullptr;
+    // Of the definition that `rows` was made for.
+    QString name;
     Style style = Style::grid;
 
     bool read_only = true;

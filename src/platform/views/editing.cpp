@@ -202,7 +202,10 @@ bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && editor.pending())
             event->accept();
         break;
-    case QEvent::InputMethod: composing_ = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty(); break;
+    case QEvent::InputMethod:
+        catch_up();
+        composing_ = editor.editable() && !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+        return !editor.editable();
     case QEvent::FocusIn:
         if (whole && !landing_) {
             catch_up();
@@ -211,9 +214,7 @@ bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
-        if (whole)
-            focus_lost(editor, static_cast<QFocusEvent*>(event)->reason());
-        break;
+        return whole && (!let_go(editor, static_cast<QFocusEvent*>(event)->reason()) || !alive);
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && editor.row())
             post(this,
@@ -257,18 +258,18 @@ bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
     }
 }
 
-void EditingPresentation::focus_lost(Editor& editor, Qt::FocusReason reason) {
+bool EditingPresentation::let_go(Editor& editor, Qt::FocusReason reason) {
     composing_ = false;
     // A box, a list or another program has the keyboard for a while.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-        return;
+ return true;
     if (landing_) {
         // A handler has put the cursor somewhere else in the window, and there it stays.
         const QWidget* now = QApplication::focusWidget();
         if (reason == Qt::OtherFocusReason && now && now->window() == window() && !host().isAncestorOf(now))
             note_cursor({});
-        return;
-    }
+ return true;
+ }
 
     // Its page was turned, or its window is closing, and then nobody wants to hear of a slip.
     if (!isVisible()) {
@@ -276,8 +277,8 @@ void EditingPresentation::focus_lost(Editor& editor, Qt::FocusReason reason) {
             const QWidget* owner = Window::of(this);
             if ((owner ? owner : window())->isVisible())
                 accept_text();
-        });
-        return;
+ });
+ return true;
     }
 
     const QPointer alive(this);
@@ -286,8 +287,9 @@ void EditingPresentation::focus_lost(Editor& editor, Qt::FocusReason reason) {
     if (reason == Qt::MouseFocusReason && (!accepted || held != QApplication::mouseButtons()))
         new PressEater;
     if (!alive || retired() || !accepted || editor.widget()->hasFocus())
-        return;
+ return false;
     if (!host().isAncestorOf(QApplication::focusWidget()))
         note_cursor({});
     editor_left(editor);
+ return true;
 }

@@ -50,7 +50,8 @@ private:
     Editor* pending_editor() const;
     bool accept(Editor& editor);
     bool key_pressed(Editor& editor, QKeyEvent& key);
-    void focus_lost(Editor& editor, Qt::FocusReason reason);
+    // The focus is leaving; false when the editor has taken it back.
+    bool let_go(Editor& editor, Qt::FocusReason reason);
 
     std::vector<Editor*> editors_;
     Editor* active_ = nullptr;

@@ -18,24 +18,24 @@ constexpr int button_width = 20;
 
 } // namespace
 
-QStringList Grid::tab_columns() const {
+QStringList GridPresentation::tab_columns() const {
     QStringList columns;
     for (int section = 0; section < table_->section_count(); ++section)
         columns << table_->column(section).name;
     return in_tab_order(columns);
 }
 
-QString Grid::first_editable(bool forward) const {
+QString GridPresentation::first_editable(bool forward) const {
     QStringList columns = tab_columns();
     columns.removeIf([this](const QString& column) { return !host().is_editable(host().current(), column); });
     return columns.value(forward ? 0 : columns.size() - 1);
 }
 
-bool Grid::can_edit() const {
+bool GridPresentation::can_edit() const {
     return table_->section_of(column_) >= 0 && host().is_editable(host().current(), column_);
 }
 
-void Grid::focus_on(const QString& column, DataRow row) {
+void GridPresentation::focus_on(const QString& column, DataRow row) {
     catch_up();
     if (!row)
         row = host().current();
@@ -48,7 +48,7 @@ void Grid::focus_on(const QString& column, DataRow row) {
     });
 }
 
-void Grid::take_focus(Qt::FocusReason reason) {
+void GridPresentation::take_focus(Qt::FocusReason reason) {
     catch_up();
     const bool by_tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     if (active())
@@ -59,7 +59,7 @@ void Grid::take_focus(Qt::FocusReason reason) {
         table_->setFocus(reason);
 }
 
-void Grid::place_cursor(QString column, bool edit) {
+void GridPresentation::place_cursor(QString column, bool edit) {
     if (!column.isEmpty())
         column_ = column;
     const int section = table_->section_of(column_);
@@ -76,7 +76,7 @@ void Grid::place_cursor(QString column, bool edit) {
 }
 
 // Editors are kept for the next time, so none is ever deleted under a handler that it has set off.
-void Grid::open_editor() {
+void GridPresentation::open_editor() {
     const ColumnDef& column = table_->column(table_->section_of(column_));
     const auto kept = std::ranges::find_if(editors(), [&](const Editor* editor) {
         return editor->column() == column.name && editor->kind() == Editor::kind_for(column, true);
@@ -92,7 +92,7 @@ void Grid::open_editor() {
     editor->widget()->setFocus();
 }
 
-void Grid::close_editor() {
+void GridPresentation::close_editor() {
     Editor* editor = active();
     if (!editor)
         return;
@@ -103,7 +103,7 @@ void Grid::close_editor() {
     editor->widget()->hide();
 }
 
-void Grid::place_editor() {
+void GridPresentation::place_editor() {
     if (!active() || retired() || columns_stale_ || lines_stale_)
         return;
     const int line = table_->lines().line_of(active()->row().number()),
@@ -121,19 +121,19 @@ void Grid::place_editor() {
     active()->widget()->setGeometry(place);
 }
 
-void Grid::editor_left(Editor& editor) {
+void GridPresentation::editor_left(Editor& editor) {
     if (&editor == active())
         close_editor();
 }
 
-void Grid::toggle() {
+void GridPresentation::toggle() {
     const DataRow row = host().current();
     const ColumnDef column = *host().definition().column(column_);
     land(row, column.name,
          [&] { return is_ticked(column, row[column.name]) ? column.check->second : column.check->first; });
 }
 
-void Grid::step(bool forward) {
+void GridPresentation::step(bool forward) {
     const QStringList columns = tab_columns();
     const int by = forward ? 1 : -1;
     const qsizetype start = forward ? 0 : columns.size() - 1;
@@ -153,7 +153,7 @@ void Grid::step(bool forward) {
     leave(forward);
 }
 
-bool Grid::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
+bool GridPresentation::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
     const bool several = host().has_multiple_selection();
     std::vector<DataRow> selection =
         several && modifiers & Qt::ControlModifier ? host().selected_rows() : std::vector<DataRow>();
@@ -179,7 +179,7 @@ bool Grid::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
 }
 
 // Qt's own handling never sees the press, so a box that opens here leaves no drag or selection half done.
-void Grid::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
+void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
     const int section = point.x() < 0 ? -1 : table_->columnAt(point.x());
     const QString column = section < 0 ? QString() : table_->column(section).name;
     const DataRow row = table_->row_on(table_->rowAt(point.y()));
@@ -213,7 +213,7 @@ void Grid::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
         active()->drop_down();
 }
 
-bool Grid::row_key(const QKeyEvent& key) {
+bool GridPresentation::row_key(const QKeyEvent& key) {
     const int page = std::max(table_->viewport()->height() / line_height(table_) - 1, 1);
     const bool control = key.modifiers() & Qt::ControlModifier;
     const bool editing = active() != nullptr;
@@ -237,13 +237,13 @@ bool Grid::row_key(const QKeyEvent& key) {
     return true;
 }
 
-bool Grid::editor_key(QKeyEvent& key) {
+bool GridPresentation::editor_key(QKeyEvent& key) {
     bool used = true;
     run([&] { used = row_key(key); });
     return used;
 }
 
-bool Grid::table_key(QKeyEvent& key) {
+bool GridPresentation::table_key(QKeyEvent& key) {
     if (is_drop_down_key(key) || key.key() == Qt::Key_F2) {
         if (!can_edit())
             return false;
@@ -294,7 +294,7 @@ bool Grid::table_key(QKeyEvent& key) {
     return row_key(key) || (types && start_typing(key));
 }
 
-bool Grid::start_typing(QEvent& event) {
+bool GridPresentation::start_typing(QEvent& event) {
     if (table_->section_of(column_) < 0)
         column_ = first_editable();
     if (!can_edit())
@@ -307,13 +307,13 @@ bool Grid::start_typing(QEvent& event) {
     return true;
 }
 
-void Grid::copy_cell() {
+void GridPresentation::copy_cell() {
     const int section = table_->section_of(column_);
     if (section >= 0 && host().current() && !table_->column(section).password)
         QApplication::clipboard()->setText(host().current().shown(column_));
 }
 
-bool Grid::eventFilter(QObject* watched, QEvent* event) {
+bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
     const bool cells = watched == table_->viewport();
     const bool numbers = watched == table_->verticalHeader()->viewport();
     if (retired() || (watched != table_ && !cells && !numbers))

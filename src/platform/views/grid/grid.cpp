@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
-Grid::Grid(DataWindow& host)
+GridPresentation::GridPresentation(DataWindow& host)
     : EditingPresentation(host), table_(new GridTable(host, this)), title_(new TitleBand(*table_)),
       totals_(new TotalsBand(*table_)), across_(new QScrollBar(Qt::Horizontal)), widths_(*table_) {
     auto* column = new QVBoxLayout(this);
@@ -23,7 +23,12 @@ Grid::Grid(DataWindow& host)
     connect_table();
 }
 
-void Grid::connect_table() {
+// The table calls back as it goes, so it goes while this is whole.
+GridPresentation::~GridPresentation() {
+    delete table_;
+}
+
+void GridPresentation::connect_table() {
     table_->installEventFilter(this);
     table_->viewport()->installEventFilter(this);
     table_->verticalHeader()->viewport()->installEventFilter(this);
@@ -38,6 +43,8 @@ void Grid::connect_table() {
             fit_later();
     };
     table_->on_moved = [this] {
+ if (retired())
+ return;
         place_editor();
         totals_->update();
     };
@@ -60,7 +67,7 @@ void Grid::connect_table() {
     connect(across_, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
 }
 
-void Grid::changed(Change change, int row) {
+void GridPresentation::changed(Change change, int row) {
     columns_stale_ |= change == Change::presentation;
     lines_stale_ |= change == Change::rows || change == Change::presentation ||
                     (change == Change::cell && !host().definition().groups.empty());
@@ -68,12 +75,12 @@ void Grid::changed(Change change, int row) {
     EditingPresentation::changed(change, row);
 }
 
-void Grid::mode_changed() {
+void GridPresentation::mode_changed() {
     widths_stale_ = true;
     EditingPresentation::mode_changed();
 }
 
-void Grid::refresh() {
+void GridPresentation::refresh() {
     // Both are read before anything is drawn or placed from either.
     const bool columns = std::exchange(columns_stale_, true), lines = std::exchange(lines_stale_, true);
     if (columns)
@@ -82,6 +89,7 @@ void Grid::refresh() {
         table_->read_lines();
     columns_stale_ = lines_stale_ = false;
     table_->read_selection();
+    table_->headings().show_sort(host().sort() == order_ ? sorted_ : QString(), order_.endsWith(" desc"));
     table_->set_cursor_section(table_->section_of(column_));
 
     if (std::exchange(widths_stale_, false)) {
@@ -103,7 +111,7 @@ void Grid::refresh() {
     table_->setAttribute(Qt::WA_InputMethodEnabled, !host().is_read_only());
 }
 
-void Grid::fit_later() {
+void GridPresentation::fit_later() {
     if (std::exchange(fit_posted_, true))
         return;
     const auto fit = [this] {
@@ -113,31 +121,32 @@ void Grid::fit_later() {
     QMetaObject::invokeMethod(this, fit, Qt::QueuedConnection);
 }
 
-void Grid::sort_by(int section) {
+void GridPresentation::sort_by(int section) {
     catch_up();
     if (retired() || !host().has_header_sort())
         return;
-    const QString column = table_->column(section).name;
+    const ColumnDef column = table_->column(section);
     if (!accept_text())
         return;
-    const bool descending = column == sorted_ && !descending_;
-    if (!run([&] { host().set_sort(descending ? column + " desc" : column); }))
+    // Codes are sorted by the names that they show.
+    const bool coded = !column.list.isEmpty() || !column.values.empty();
+    const QString key = coded ? "lookupdisplay(" + column.name + ")" : column.name;
+    sorted_ = column.name;
+    order_ = host().sort() == key ? key + " desc" : key;
+    if (!run([&] { host().set_sort(order_); }))
         return;
-    sorted_ = column;
-    descending_ = descending;
-    table_->headings().show_sort(sorted_, descending_);
     catch_up();
     table_->verticalScrollBar()->setValue(0);
 }
 
-void Grid::keep_width(int section) {
+void GridPresentation::keep_width(int section) {
     run([&] {
         const double width = widths_.keep_by_hand(section);
         host().column(table_->column(section).name).change([width](ColumnDef& column) { column.width = width; });
     });
 }
 
-void Grid::keep_order(int from, int to) {
+void GridPresentation::keep_order(int from, int to) {
     run([&] {
         const int source = table_->place_of(from), target = table_->place_of(to);
         host().change_definition([&](Definition& definition) {
@@ -148,12 +157,12 @@ void Grid::keep_order(int from, int to) {
     });
 }
 
-QWidget* Grid::editor(const QString& column) const {
+QWidget* GridPresentation::editor(const QString& column) const {
     catch_up();
     return active() && active()->column() == column ? active()->widget() : nullptr;
 }
 
-QRect Grid::cell_rect(DataRow row, const QString& column) const {
+QRect GridPresentation::cell_rect(DataRow row, const QString& column) const {
     catch_up();
     layout()->activate();
     const int line = table_->lines().line_of(row.number()), section = table_->section_of(column);
@@ -162,13 +171,13 @@ QRect Grid::cell_rect(DataRow row, const QString& column) const {
     return table_->rect_of(line, section).translated(table_->viewport()->mapTo(this, QPoint()));
 }
 
-void Grid::paintEvent(QPaintEvent*) {
+void GridPresentation::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(look::line);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void Grid::showEvent(QShowEvent*) {
+void GridPresentation::showEvent(QShowEvent*) {
     table_->painting([this] {
         widths_.fit();
         table_->scroll_to(table_->lines().line_of(host().current_row()));
@@ -176,5 +185,5 @@ void Grid::showEvent(QShowEvent*) {
 }
 
 Presentation* make_grid_presentation(DataWindow& host) {
-    return new Grid(host);
+    return new GridPresentation(host);
 }

@@ -9,9 +9,10 @@ class TotalsBand;
 
 // Rows as a table, for grids and reports. The store alone knows the current row and the selection; the mouse and the
 // keys ask it for changes, and the table draws what came of them.
-class Grid final : public EditingPresentation {
+class GridPresentation final : public EditingPresentation {
 public:
-    explicit Grid(DataWindow& host);
+    explicit GridPresentation(DataWindow& host);
+    ~GridPresentation() override;
 
     void changed(Change change, int row) override;
     void mode_changed() override;
@@ -69,6 +70,6 @@ private:
     QString column_;
     // Where a selection with Shift starts.
     DataRow anchor_;
-    QString sorted_;
-    bool descending_ = false;
+    // The column that the operator last sorted by, and the store's order that came of it.
+    QString sorted_, order_;
 };

@@ -190,8 +190,7 @@ QString GridTable::text_at(int index, int section) const {
     const bool follows_row = index > 0 && lines_[index - 1].kind == Line::Kind::row;
     if (follows_row && is_repeat(host_, line.first_row, place))
         return {};
-    const QString text = host_.shown_at(line.first_row, place);
-    return column(section).password && !text.isEmpty() ? "******" : text;
+    return host_.shown_at(line.first_row, place);
 }
 
 QRect GridTable::rect_of(int line, int section) const {
