@@ -213,8 +213,7 @@ bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
             note_cursor(editor.column());
         }
         break;
-    case QEvent::FocusOut:
-        return whole && (!let_go(editor, static_cast<QFocusEvent*>(event)->reason()) || !alive);
+    case QEvent::FocusOut: return whole && (!let_go(editor, static_cast<QFocusEvent*>(event)->reason()) || !alive);
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && editor.row())
             post(this,
@@ -262,14 +261,14 @@ bool EditingPresentation::let_go(Editor& editor, Qt::FocusReason reason) {
     composing_ = false;
     // A box, a list or another program has the keyboard for a while.
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
- return true;
+        return true;
     if (landing_) {
         // A handler has put the cursor somewhere else in the window, and there it stays.
         const QWidget* now = QApplication::focusWidget();
         if (reason == Qt::OtherFocusReason && now && now->window() == window() && !host().isAncestorOf(now))
             note_cursor({});
- return true;
- }
+        return true;
+    }
 
     // Its page was turned, or its window is closing, and then nobody wants to hear of a slip.
     if (!isVisible()) {
@@ -277,8 +276,8 @@ bool EditingPresentation::let_go(Editor& editor, Qt::FocusReason reason) {
             const QWidget* owner = Window::of(this);
             if ((owner ? owner : window())->isVisible())
                 accept_text();
- });
- return true;
+        });
+        return true;
     }
 
     const QPointer alive(this);
@@ -287,9 +286,9 @@ bool EditingPresentation::let_go(Editor& editor, Qt::FocusReason reason) {
     if (reason == Qt::MouseFocusReason && (!accepted || held != QApplication::mouseButtons()))
         new PressEater;
     if (!alive || retired() || !accepted || editor.widget()->hasFocus())
- return false;
+        return false;
     if (!host().isAncestorOf(QApplication::focusWidget()))
         note_cursor({});
     editor_left(editor);
- return true;
+    return true;
 }

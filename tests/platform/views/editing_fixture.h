@@ -40,7 +40,8 @@ protected:
     QString focus() const { return desk.window()->focusWidget()->objectName(); }
     QString typed(const QString& column) const {
         const QWidget* editor = dw.editor(column);
-        return editor ? editor->property(editor->inherits("QComboBox") ? "currentText" : "text").toString() : "(closed)";
+        return editor ? editor->property(editor->inherits("QComboBox") ? "currentText" : "text").toString()
+                      : "(closed)";
     }
     void type_in(const QString& column, const QString& text, int row = 0) {
         desk.run([&] { dw.focus_on(column, row ? dw.row(row) : DataRow()); });

@@ -1,6 +1,5 @@
 #include "editing_fixture.h"
 
-
 namespace {
 
 class Form : public EditingTest {
@@ -47,7 +46,8 @@ TEST_F(Form, enter_skips_what_the_rules_protect_or_hide_as_they_change) {
 
 TEST_F(Form, a_refusal_shows_once_and_keeps_the_text_and_the_cursor) {
     dw.before_change("card", [](Edit&) { throw Refusal("号码不对"); });
-    for (const auto& [column, text] : {std::pair{"name", "欧阳张三丰"}, {"born", "2023-2-29"}, {"fee", "xyz"}, {"card", "1"}}) {
+    for (const auto& [column, text] :
+         {std::pair{"name", "欧阳张三丰"}, {"born", "2023-2-29"}, {"fee", "xyz"}, {"card", "1"}}) {
         SCOPED_TRACE(column);
         const Value before = dw.get(column);
         type_in(column, text);

@@ -330,8 +330,7 @@ bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         const QPoint point = mouse.position().toPoint();
         // What an editor lets pass is still not a click on the cell beneath it.
-        if (watched == table_ ||
-            (cells && active() && active()->widget()->geometry().contains(point) ))
+        if (watched == table_ || (cells && active() && active()->widget()->geometry().contains(point)))
             return true;
         catch_up();
         run([&] { mouse_pressed(mouse, cells ? point : QPoint(-1, point.y())); });

@@ -43,8 +43,8 @@ void GridPresentation::connect_table() {
             fit_later();
     };
     table_->on_moved = [this] {
- if (retired())
- return;
+        if (retired())
+            return;
         place_editor();
         totals_->update();
     };

@@ -54,7 +54,7 @@ class Report {
 public:
     Report(const ReportParts& parts, QSizeF room);
 
-    const ColumnPlan& plan() const { return plan_; }
+    const ReportColumnPlan& plan() const { return plan_; }
     std::vector<Run> break_into_runs() const;
     void paint(QPainter& painter, const Strip& strip, const Run& run, int page, int page_count) const;
 
@@ -75,7 +75,7 @@ private:
     const DataStore& table_;
     const DataStore& owner_;
     const bool graph_;
-    const ColumnPlan plan_;
+    const ReportColumnPlan plan_;
     const QSizeF room_;
     const Lines lines_;
     int line_count_ = 0;

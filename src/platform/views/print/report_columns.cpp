@@ -69,7 +69,7 @@ std::vector<Strip> split(const Strip& columns, double room) {
 
 } // namespace
 
-ColumnPlan plan_columns(const DataStore& table, double width, bool may_shrink) {
+ReportColumnPlan plan_columns(const DataStore& table, double width, bool may_shrink) {
     Strip columns;
     for (const int index : shown_columns(table.definition()))
         columns.push_back(measure(table, index, width));
@@ -77,7 +77,7 @@ ColumnPlan plan_columns(const DataStore& table, double width, bool may_shrink) {
         return {.strips = {{}}};
 
     const double fit = width / width_of(columns);
-    ColumnPlan plan{.strips = {columns}};
+    ReportColumnPlan plan{.strips = {columns}};
     if (fit < 1 && may_shrink && fit >= smallest_scale) {
         plan.scale = fit;
     } else if (fit < 1) {

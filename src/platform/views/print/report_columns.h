@@ -22,11 +22,11 @@ struct ReportColumn {
 // The columns that stand on one page.
 using Strip = std::vector<ReportColumn>;
 
-struct ColumnPlan {
+struct ReportColumnPlan {
     double scale = 1;
     // At least one. Lengths are those before scaling.
     std::vector<Strip> strips;
 };
 
 // Fills the width: by widening, by shrinking as far as stays legible (if `may_shrink`), or else on further pages.
-ColumnPlan plan_columns(const DataStore& table, double width, bool may_shrink);
+ReportColumnPlan plan_columns(const DataStore& table, double width, bool may_shrink);
