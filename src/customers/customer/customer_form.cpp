@@ -103,6 +103,13 @@ QString look_up_customer(const Sql& condition) {
     return open_window("w_kh_khcz", gstru_cs{.where = condition}).text();
 }
 
+uo_c_basebutton* customer_button(std::function<void()> action) {
+    auto* button = new uo_c_basebutton("", "find03.ico", std::move(action));
+    button->setToolTip("客户查找");
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 void check_customer(DataWindow& form, NumberRules rules) {
     check_number(form, rules);
     require_filled(form, "fds_khmc", "请输入客户名称");

@@ -140,7 +140,7 @@ create index xs_thfjlb_by_new_sale on tb_xs_thfjlb (fds_hhxsdjh);
 
 -- Changes of the buyer's name on a sale or reservation.
 create table tb_xs_khgmb (
-    fds_gmbm varchar(18) not null,  -- deal followed by the former buyer
+    fds_gmbm varchar(20) not null,  -- deal, former buyer, and two digits if he gives it up again
     fds_sjbm varchar(10),           -- deal
     fds_khbm varchar(8),            -- former buyer
     fds_ghkhbm varchar(8),          -- new buyer

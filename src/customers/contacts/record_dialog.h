@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/sheet.h"
+
+inline const QString save_changes_question = "数据已经发生改变你要保存吗？";
+
+// A dialog that enters one record of a customer: s[1] is its key, empty for a new one, s[3] the customer's code and
+// s[4] his name. It returns the key that it saved, or "".
+class CustomerRecordDialog : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+
+protected:
+    // `definition` is a form over a table whose key is the customer's code and a serial.
+    CustomerRecordDialog(WindowTraits traits, const QString& definition, const Parameter& parameter,
+                         const std::map<QString, QString>& dictionary_add_texts = {});
+
+    // Puts `body` between the customer's name and the buttons. `extras` stand to the left of those.
+    void frame(const LayoutItem& body, const LayoutItem& extras = stretch);
+
+    // What a new record starts with.
+    virtual Fields defaults() const { return {}; }
+    // Throws Refusal.
+    virtual void wf_save_check() {}
+    // Runs inside the transaction, and returns the record's key.
+    virtual QString store();
+
+    void open() override;
+    void ue_action_save() override;
+
+    QString customer() const { return istru_cs.s[3]; }
+
+    const gstru_cs istru_cs;
+    DataWindow* const record;
+
+private:
+    QString key_column() const { return record->definition().key.first(); }
+    QString wf_getbm() const;
+    void save_and_close();
+};

@@ -1,0 +1,71 @@
+#include "customers/customer/customer_form.h"
+#include "framework/sheet.h"
+
+// Moves the reservation or sale s[1] from its buyer s[2] to another. A new buyer inherits the project s[3], the
+// credited project s[4] and the salesman s[5]. Returns the new buyer's code once that is stored, and otherwise nothing.
+class w_xs_khgm final : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_xs_khgm(const Parameter& parameter)
+        : wroot_sheet({.title = "客户更名", .picture = "05_02_3.gif", .modal = true, .size = {940, 560}}),
+          deal(parameter.s[1]), old_buyer(parameter.s[2]), salesman(parameter.s[5]) {
+        lay_out(Column{Group{"更名信息", Row{Grow(Column{buyer, change}), Column{lookup, stretch}}},
+                       Grow(Group{"更名历史", history}),
+                       Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
+                           button("cb_2", "退出(&E)", [this] { close(); })}});
+        f_setwhere(*history, "fds_sjbm = ?"_sql(deal));
+
+        derive_from_name(*buyer, ContactPerson::always);
+        start_new_customer(*buyer, customer_state::sincere,
+                           {{"fds_xmbm", parameter.s[3]}, {"fds_gsxm", parameter.s[4]}});
+        change->insert_row(
+            {{"fds_sjbm", deal}, {"fds_sjlx", deal.left(1)}, {"fds_khbm", old_buyer}, {"fdd_gmrq", f_getsysdate()}});
+        edits({buyer, change});
+        set_editing(true);
+        buyer->focus_on("fds_khmc");
+    }
+
+private:
+    bool closequery() override { return true; }
+
+    void save() {
+        accept_edits();
+        check_customer(*buyer);
+        QString code;
+        transact("更名失败！", [&] {
+            transact("保存客户资料失败！", [&] { code = store_customer(*buyer, salesman); });
+            transact("保存更名资料失败！", [&] { record_change(code); });
+            if (!hand_over(code))
+                throw Refusal("更名失败！", "该单据的客户已经改变，请重新打开单据。");
+        });
+        close_with(code);
+    }
+
+    void record_change(const QString& new_buyer) {
+        QString key = deal + old_buyer;
+        // He may have got the deal back, and be giving it up again.
+        if (sqlca.exists("select 1 from tb_xs_khgmb where fds_gmbm = ?"_sql(key)))
+            key = next_code("tb_xs_khgmb", "fds_gmbm", key, 2, 2);
+        change->current().set(
+            {{"fds_gmbm", key}, {"fds_ghkhbm", new_buyer}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
+        change->save();
+    }
+
+    // False when the deal is no longer the old buyer's.
+    bool hand_over(const QString& new_buyer) const {
+        const bool is_sale = deal.startsWith(deal_kind::sale);
+        const Sql this_deal = is_sale ? "fds_xsdjh = ?"_sql(deal) : "fds_yybm = ?"_sql(deal);
+        return sqlca.update(is_sale ? "tb_xs_xsdjb" : "tb_xs_yydjb", {{"fds_khbm", new_buyer}},
+                            this_deal && "fds_khbm = ?"_sql(old_buyer)) == 1;
+    }
+
+    const QString deal, old_buyer, salesman;
+    DataWindow* buyer = grid("dw_1", "d_xs_yydj_kh");
+    DataWindow* change = grid("dw_2", "d_xs_khgm_detail");
+    DataWindow* history = grid("dw_3", "d_xs_khgm_sheet");
+    QWidget* lookup =
+        named("cb_5", customer_button([this] { take_customer(*buyer, look_up_customer(), customer_state::sincere); }));
+};
+
+REGISTER_WINDOW(w_xs_khgm);

@@ -1,0 +1,38 @@
+#include "customers/contacts/record_dialog.h"
+#include "system/dictionary/dictionary.h"
+
+// Corrects the past visits of the customer s[3], whose name is s[4].
+class w_xs_jdjl_ls final : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_xs_jdjl_ls(const Parameter& parameter)
+        : wroot_sheet({.title = "接待历史", .picture = "04_01_5.gif", .modal = true, .size = {860, 480}}) {
+        lay_out(Column{named("st_khmc", new QLabel("客户名称：" + parameter.s[4])), visits,
+                       Row{stretch, button("cb_ok", "确定(&O)", [this] { save_and_close(); }),
+                           button("cb_exit", "退出(&E)", [this] { close(); })}});
+        set_result("");
+        use_dictionary(*visits, {{"fds_sjxz", "新增主题"}});
+        visits->column("fds_jdr").read_only(!gs_xmbm.isEmpty());
+        f_setwhere(*visits, "fds_khbm = ?"_sql(parameter.s[3]));
+        edits({visits}, save_changes_question);
+        set_editing(true);
+    }
+
+private:
+    void save_and_close() {
+        ue_action_save();
+        close();
+    }
+
+    void ue_action_save() override {
+        accept_edits();
+        for (const DataRow row : visits->rows())
+            require_filled(*visits, "fds_jdr", "请输入接待员！", row);
+        save_together({{visits, "保存失败！"}});
+    }
+
+    DataWindow* visits = grid("dw_1", "d_xs_jdjl_ls");
+};
+
+REGISTER_WINDOW(w_xs_jdjl_ls);
