@@ -123,6 +123,13 @@ QPrinter* printer() {
     return &chosen;
 }
 
+QString printer_name() {
+    if (outside.print_file)
+        return "PDF";
+    const QPrinter& chosen = chosen_printer();
+    return chosen.outputFormat() == QPrinter::NativeFormat ? chosen.printerName() : chosen.outputFileName();
+}
+
 bool set_up_printer() {
     require_no_transaction("printer set-up");
     return outside.print_file || QPrintDialog(&chosen_printer(), asking_window()).exec() == QDialog::Accepted;

@@ -31,6 +31,8 @@ void open_document(const QString& path);
 // The printer that was last set up. Where there is none, it writes a PDF file that the operator names; null when he
 // names none.
 QPrinter* printer();
+// Its name; empty where there is none.
+QString printer_name();
 // The desktop's printer dialog.
 bool set_up_printer();
 

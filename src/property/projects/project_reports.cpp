@@ -1,0 +1,51 @@
+#include "controls/selectors/code_list.h"
+#include "system/reports/report_sheet.h"
+
+// Reports that list whatever belongs to the operator's projects. Their SELECTs must know an fds_xmbm.
+class w_report_xmwh final : public woot_query {
+public:
+    explicit w_report_xmwh(const gstru_cs& entry) : woot_query(entry, "项目资料报表", "d_rept_xmzlb") {}
+
+private:
+    void ue_action_del() override { f_setwhere(*report, gs_sqxm("fds_xmbm"_sql)); }
+};
+
+REGISTER_WINDOW(w_report_xmwh);
+
+// Reports on one project, or on all of the operator's: visits, reservations and statistics.
+class w_report_xm final : public woot_query {
+public:
+    explicit w_report_xm(const gstru_cs& entry) : woot_query(entry, "统计报表") {
+        project->fill(visible_projects("fds_xmbm"_sql));
+        set_conditions(Row{"项目：", project, stretch});
+    }
+
+private:
+    void ue_action_del() override {
+        if (!report->definition().columns.empty())
+            f_setwhere(*report, condition());
+        if (is_of_one_project())
+            set_remark(project->text());
+    }
+
+    bool is_of_one_project() const { return QStringList{"000035", "000036", "000037"}.contains(is_fds_bbbm); }
+
+    Sql condition() const {
+        const auto in_project = [this](const Sql& column) {
+            return visible_projects(column) && equals_if_given(column, project->is_bm());
+        };
+        if (is_fds_bbbm == "000007")
+            return "tb_kh_khzlb.fdb_scbs = 0"_sql && in_project("tb_xs_lfmxb.fds_xmbm"_sql);
+        if (is_fds_bbbm == "000009" || is_fds_bbbm == "000010")
+            return "tb_xs_yydjb.fdb_scbs = 0 and fds_yyzt = ?"_sql(is_fds_bbbm == "000009" ? "0" : "1") &&
+                   in_project("tb_xs_yydjb.fds_xmbm"_sql);
+        if (!is_of_one_project())
+            return {};
+        require(!project->is_bm().isEmpty(), "请先选择要统计的项目！");
+        return "a.fdb_scbs = 0"_sql && in_project("a.fds_xmbm"_sql);
+    }
+
+    uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb"));
+};
+
+REGISTER_WINDOW(w_report_xm);

@@ -1,0 +1,25 @@
+#include "system/printing/page_setup.h"
+
+#include "platform/views/print/paper.h"
+
+PageCodes stored_page(const QString& code, const QString& kind) {
+    if (kind != print_kind::report && kind != print_kind::form)
+        return {};
+    const auto rows = sqlca.rows(kind == print_kind::report
+                                     ? "select fdn_dyfx, fdn_dysz from tb_gy_bbmc where fds_bbbm = ?"_sql(code)
+                                     : "select fdn_dyfx, fdn_dysz from tb_gy_tdmc where fds_tdbm = ?"_sql(code));
+    if (rows.empty())
+        return {};
+    return {int(rows[0]["fdn_dyfx"].integer()), int(rows[0]["fdn_dysz"].integer())};
+}
+
+Paper with_page(const Paper& paper, PageCodes page) {
+    Paper chosen = with_codes(paper, page.paper, page.orientation);
+    if (page.paper == 0 && paper_code(paper) == 0)
+        chosen.size = paper.size;
+    return chosen;
+}
+
+void f_printsetup(DataStore& store, const QString& code, const QString& kind) {
+    store.change_definition([&](Definition& shown) { shown.paper = with_page(shown.paper, stored_page(code, kind)); });
+}

@@ -1,0 +1,38 @@
+#include "system/reports/catalogue.h"
+
+#include "framework/parameters.h"
+#include "platform/db/database.h"
+#include "platform/runtime/window.h"
+
+QString report_window(const QString& code) {
+    static const std::pair<QString, std::vector<int>> windows[] = {
+        {"w_report_xmwh", {1, 2, 4, 12, 13, 16, 17, 18, 19}},
+        {"w_report_fczl", {3, 5, 6, 8, 11, 27, 31, 33}},
+        {"w_report_xm", {7, 9, 10, 35, 36, 37}},
+        {"w_report_cw", {14, 15}},
+        {"w_report_xsdj", {20, 21, 22, 23}},
+        {"w_report_tf", {24}},
+        {"w_report_hf", {25}},
+        {"w_report_ecjy", {26}},
+        {"w_report_aj", {28, 29, 30}},
+        {"w_report_cqbl", {32}},
+        {"w_report_qkcs", {38, 39}},
+        {"w_report_tbfx", {40, 41, 42, 43, 45, 46, 48}},
+        {"w_report_ldcx", {50, 51, 52, 53, 55}},
+        {"w_report_zhtjb", {56, 63, 64}},
+        {"w_report_zhhzb", {57}},
+        {"w_report_xshz", {65, 66}},
+    };
+    for (const auto& [window, numbers] : windows)
+        for (const int number : numbers)
+            if (code == QString("%1").arg(number, 6, 10, QChar('0')))
+                return window;
+    return {};
+}
+
+void open_report(const QString& code) {
+    const QString window = report_window(code);
+    const auto entries = sqlca.rows("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(code));
+    if (!window.isEmpty() && !entries.empty())
+        open_window(window, gstru_cs{.s = {code, entries[0]["fds_sjck"].text(), entries[0]["fds_bbmc"].text()}});
+}
