@@ -33,8 +33,8 @@ Value initial_value(const ColumnDef& column) {
 
 } // namespace
 
-const Row& StoreState::existing(RowId id) const {
-    const Row* row = rows->find(id);
+const HeldRow& StoreState::existing(RowId id) const {
+    const HeldRow* row = rows->find(id);
     if (!row)
         no_such_row(definition.name);
     return *row;
@@ -43,7 +43,7 @@ const Row& StoreState::existing(RowId id) const {
 Value StoreState::value(RowId id, int column) {
     if (places[column] < 0)
         return compute(column, id);
-    const Row* row = rows->find(id);
+    const HeldRow* row = rows->find(id);
     return row ? value_in(row->cells, places[column]) : null;
 }
 
@@ -62,7 +62,7 @@ void StoreState::set(RowId id, int column, const Value& given) {
     const int place = places[column];
     if (value == value_in(existing(id).cells, place))
         return;
-    Row& row = rows->edit(id, place);
+    HeldRow& row = rows->edit(id, place);
     if (row.original.empty()) {
         row.cells.resize(rows->width());
         row.original = row.cells;
@@ -72,8 +72,8 @@ void StoreState::set(RowId id, int column, const Value& given) {
     tell_cell(id);
 }
 
-Row StoreState::new_row(const Fields& fields) const {
-    Row row{.cells = Cells(rows->width()), .status = Status::fresh};
+HeldRow StoreState::new_row(const Fields& fields) const {
+    HeldRow row{.cells = Cells(rows->width()), .status = Status::fresh};
     for (int i = 0; i < std::ssize(places); ++i) {
         if (places[i] >= 0 && !definition.columns[i].initial.is_null())
             put_in(row.cells, places[i], storable(i, initial_value(definition.columns[i])));
@@ -163,7 +163,7 @@ Status DataRow::status() const {
 void DataRow::set_status(Status status) const {
     if (!*this)
         no_such_row(store_ ? store_->definition().name : QString());
-    Row& row = store_->state_->rows->edit(id_);
+    HeldRow& row = store_->state_->rows->edit(id_);
     if (status == Status::unchanged || status == Status::fresh)
         row.clean(status);
     row.status = status;

@@ -92,7 +92,7 @@ void StoreState::change_rows(const std::function<void()>& change) {
     }
     for (const auto& [other, id, number] : before) {
         View& its = other->view;
-        const Row* row = rows->find(id);
+        const HeldRow* row = rows->find(id);
         if (rows->number_of(its.current) == 0 && (id != 0 || was_empty)) {
             const bool filtered_away = row && row->buffer == Buffer::filtered;
             its.current = rows->id_at(filtered_away ? 1 : std::max(std::min(number, rows->count()), 1));
@@ -297,7 +297,7 @@ Value DataStore::get(const QString& column) const {
 
 DataRow DataStore::insert_row(const Fields& fields, int before) {
     const auto s = state_;
-    Row row = s->new_row(fields);
+    HeldRow row = s->new_row(fields);
     RowId id = 0;
     s->change_rows([&] { id = s->rows->add(std::move(row), before); });
     return s->handle(id);
@@ -305,7 +305,7 @@ DataRow DataStore::insert_row(const Fields& fields, int before) {
 
 DataRow DataStore::add_row(const Fields& fields) {
     const auto s = state_;
-    Row row = s->new_row(fields);
+    HeldRow row = s->new_row(fields);
     row.status = Status::fresh_modified;
     row.wanted = true;
     RowId id = 0;
@@ -314,7 +314,7 @@ DataRow DataStore::add_row(const Fields& fields) {
 }
 
 void DataStore::delete_row(DataRow row) {
-    const Row* found = state_->rows->find(row.id_);
+    const HeldRow* found = state_->rows->find(row.id_);
     if (!found || found->buffer == Buffer::deleted)
         return;
     const auto to = found->is_stored() ? std::optional(Buffer::deleted) : std::nullopt;
@@ -348,7 +348,7 @@ DataRow DataStore::move_row(DataRow from) {
         s->change_rows([&] { s->rows->move(id, Buffer::primary); });
         return s->handle(id);
     }
-    Row row = s->new_row({});
+    HeldRow row = s->new_row({});
     row.original = row.cells;
     for (int i = 0; i < std::ssize(s->plans); ++i) {
         const QString& name = definition().columns[i].name;

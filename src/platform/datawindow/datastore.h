@@ -205,6 +205,7 @@ protected:
     // What a view must redraw. `row` is given for a cell; totals and computed fields may change with any cell.
     enum class Change { cell, rows, current_row, list, presentation, definition };
     virtual void changed(Change, int /*row*/) {}
+    virtual void drop_pending_text() {}
 
 private:
     friend class DataRow;

@@ -2,7 +2,7 @@
 
 namespace {
 
-using Rows = std::vector<std::shared_ptr<Row>>;
+using Rows = std::vector<std::shared_ptr<HeldRow>>;
 
 constexpr std::size_t keys_per_query = 500;
 
@@ -71,7 +71,7 @@ private:
     void text_cell(int column, std::string_view utf8) override { put(column, Type::text, Cell(utf8)); }
     void datetime_cell(int column, DateTime moment) override { put(column, Type::datetime, Cell(moment)); }
     void end_row() override {
-        rows_.push_back(std::make_shared<Row>());
+        rows_.push_back(std::make_shared<HeldRow>());
         rows_.back()->cells = std::exchange(cells_, Cells(cells_.size()));
     }
 
@@ -86,7 +86,7 @@ Sql quoted_name(QString name) {
 }
 
 // The values by which the database knows a row.
-Values key_of(const StoreState& s, const std::vector<int>& key, const Row& row) {
+Values key_of(const StoreState& s, const std::vector<int>& key, const HeldRow& row) {
     Values values;
     for (const int column : key) {
         const Value original = row.is_new() ? null : value_in(row.original, s.places[column]);
@@ -115,8 +115,8 @@ Sql table_select(const StoreState& s) {
     return Sql::from_source("select") + comma_list(items) + "from"_sql + Sql::table(s.definition.update);
 }
 
-void take_over(StoreState& s, RowId id, const Row& fresh, const std::vector<int>& columns, bool keep_changes) {
-    Row& row = s.rows->edit(id);
+void take_over(StoreState& s, RowId id, const HeldRow& fresh, const std::vector<int>& columns, bool keep_changes) {
+    HeldRow& row = s.rows->edit(id);
     if (!keep_changes)
         row.clean(Status::unchanged);
     for (const int column : columns) {
@@ -144,7 +144,7 @@ std::vector<RowId> reread_from(StoreState& s, const Sql& select, std::span<const
         condition = condition && one_of(quoted_name(s.definition.columns[key[k]].name), wanted[k]);
 
     RowReader reader(s);
-    QHash<QStringList, std::shared_ptr<Row>> found;
+    QHash<QStringList, std::shared_ptr<HeldRow>> found;
     for (const auto& row : reader.read(Sql::from_source("select * from (") + select + ") again where"_sql + condition))
         found.insert(as_texts(key_of(s, key, *row)), row);
     std::vector<RowId> missing;
@@ -158,7 +158,7 @@ std::vector<RowId> reread_from(StoreState& s, const Sql& select, std::span<const
 }
 
 // The row that is the same record as `old`: by its key, or without one by all its values.
-RowId same_record(const StoreState& s, const Row& old) {
+RowId same_record(const StoreState& s, const HeldRow& old) {
     const std::vector<int> key = s.key_columns();
     const Values wanted = key_of(s, key, old);
     for (const RowId id : s.rows->in(Buffer::primary)) {
@@ -189,7 +189,7 @@ Rows StoreState::rows_of(const std::vector<Values>& all) const {
     for (const Values& values : all) {
         if (values.size() > columns.size())
             throw Error(QString("数据窗口 %1 的一行中，值比列多。").arg(definition.name));
-        Cells& cells = made.emplace_back(std::make_shared<Row>())->cells;
+        Cells& cells = made.emplace_back(std::make_shared<HeldRow>())->cells;
         cells.resize(rows->width());
         for (std::size_t i = 0; i < values.size(); ++i)
             put_in(cells, places[columns[i]], storable(columns[i], values[i]));
@@ -219,9 +219,9 @@ int StoreState::retrieve(Retrieval retrieval, bool stay) {
     int count = 0;
     change_rows([&] {
         const auto stores = rows->stores();
-        std::vector<std::pair<std::optional<Row>, int>> were_on;
+        std::vector<std::pair<std::optional<HeldRow>, int>> were_on;
         for (const auto& other : stores) {
-            const Row* row = stay ? rows->find(other->view.current) : nullptr;
+            const HeldRow* row = stay ? rows->find(other->view.current) : nullptr;
             were_on.emplace_back(row ? std::optional(*row) : std::nullopt, rows->number_of(other->view.current));
             other->view.retrieval.arguments = retrieval.arguments;
         }

@@ -36,7 +36,7 @@ void put_in(Cells& cells, int place, const Value& value) {
     cells[place] = Cell(value);
 }
 
-void Row::mark(int place, bool is_changed) {
+void HeldRow::mark(int place, bool is_changed) {
     if (place >= changed.size())
         changed.resize(place + 1);
     changed.setBit(place, is_changed);
@@ -46,7 +46,7 @@ void Row::mark(int place, bool is_changed) {
         status = is_changed || changed.count(true) > 0 ? Status::modified : Status::unchanged;
 }
 
-void Row::clean(Status new_status) {
+void HeldRow::clean(Status new_status) {
     *this = {.cells = std::move(cells), .status = new_status, .buffer = buffer};
 }
 
@@ -58,13 +58,13 @@ int RowSet::place_of(const QString& column) {
     return width() - 1;
 }
 
-const Row* RowSet::find(RowId id) const {
+const HeldRow* RowSet::find(RowId id) const {
     const RowId slot = id - contents_.first_id;
     return slot < contents_.slots.size() ? contents_.slots[slot].get() : nullptr;
 }
 
 int RowSet::number_of(RowId id) const {
-    const Row* row = find(id);
+    const HeldRow* row = find(id);
     if (!row || row->buffer != Buffer::primary)
         return 0;
     numbers_.resize(contents_.slots.size());
@@ -81,21 +81,21 @@ void RowSet::reordered(int from_number) {
     stamp_ = order_stamp_ = ++last_stamp;
 }
 
-Row& RowSet::edit(RowId id, int place) {
+HeldRow& RowSet::edit(RowId id, int place) {
     touch();
     stamp_ = (place < 0 ? order_stamp_ : cell_stamps_[place]) = ++last_stamp;
-    std::shared_ptr<Row>& row = contents_.slots[id - contents_.first_id];
+    std::shared_ptr<HeldRow>& row = contents_.slots[id - contents_.first_id];
     if (row.use_count() > 1)
-        row = std::make_shared<Row>(*row);
+        row = std::make_shared<HeldRow>(*row);
     return *row;
 }
 
-RowId RowSet::add(Row row, int before) {
+RowId RowSet::add(HeldRow row, int before) {
     touch();
     if (contents_.first_id == 0)
         contents_.first_id = new_range_of_ids();
     const RowId id = contents_.first_id + contents_.slots.size();
-    contents_.slots.push_back(std::make_shared<Row>(std::move(row)));
+    contents_.slots.push_back(std::make_shared<HeldRow>(std::move(row)));
     const int number = id_at(before) ? before : count() + 1;
     buffer(Buffer::primary).insert(buffer(Buffer::primary).begin() + (number - 1), id);
     reordered(number);
@@ -104,7 +104,7 @@ RowId RowSet::add(Row row, int before) {
 
 void RowSet::move(RowId id, std::optional<Buffer> to) {
     const int number = number_of(id);
-    Row& row = edit(id);
+    HeldRow& row = edit(id);
     std::vector<RowId>& from = buffer(row.buffer);
     from.erase(number ? from.begin() + (number - 1) : std::ranges::find(from, id));
     reordered(number ? number : count() + 1);
@@ -116,7 +116,7 @@ void RowSet::move(RowId id, std::optional<Buffer> to) {
     }
 }
 
-void RowSet::replace(std::vector<std::shared_ptr<Row>> rows) {
+void RowSet::replace(std::vector<std::shared_ptr<HeldRow>> rows) {
     touch();
     contents_ = {.first_id = new_range_of_ids(), .slots = std::move(rows)};
     std::vector<RowId>& primary = buffer(Buffer::primary);
@@ -138,7 +138,7 @@ void RowSet::arrange(std::vector<RowId> primary, std::vector<RowId> filtered) {
     reordered(1);
 }
 
-void RowSet::drop_deleted(const std::function<bool(const Row&)>& which) {
+void RowSet::drop_deleted(const std::function<bool(const HeldRow&)>& which) {
     touch();
     std::erase_if(buffer(Buffer::deleted), [&](RowId id) {
         const bool dropped = which(*find(id));
@@ -149,8 +149,8 @@ void RowSet::drop_deleted(const std::function<bool(const Row&)>& which) {
 }
 
 void RowSet::settle() {
-    drop_deleted([](const Row& row) { return row.erased; });
-    for (const std::shared_ptr<Row>& row : contents_.slots) {
+    drop_deleted([](const HeldRow& row) { return row.erased; });
+    for (const std::shared_ptr<HeldRow>& row : contents_.slots) {
         if (!row || row->saved.empty())
             continue;
         Cells saved = std::move(row->saved);

@@ -15,7 +15,7 @@ using Cells = std::vector<Cell>;
 Value value_in(const Cells& cells, int place);
 void put_in(Cells& cells, int place, const Value& value);
 
-struct Row {
+struct HeldRow {
     Cells cells;
     // Empty while no cell has been set.
     Cells original;
@@ -46,7 +46,7 @@ public:
     int place_of(const QString& column);
     int width() const { return static_cast<int>(columns_.size()); }
 
-    const Row* find(RowId id) const;
+    const HeldRow* find(RowId id) const;
     const std::vector<RowId>& in(Buffer buffer) const { return contents_.buffers[static_cast<int>(buffer)]; }
     int count() const { return static_cast<int>(in(Buffer::primary).size()); }
     // In the primary buffer, from 1; 0 for none.
@@ -54,14 +54,14 @@ public:
     int number_of(RowId id) const;
 
     // For changing the cell at `place`, or with no place any of them.
-    Row& edit(RowId id, int place = -1);
+    HeldRow& edit(RowId id, int place = -1);
     // Before row `before`, or last.
-    RowId add(Row row, int before = 0);
+    RowId add(HeldRow row, int before = 0);
     // To the end of another buffer, or out of the set.
     void move(RowId id, std::optional<Buffer> to);
-    void replace(std::vector<std::shared_ptr<Row>> rows);
+    void replace(std::vector<std::shared_ptr<HeldRow>> rows);
     void arrange(std::vector<RowId> primary, std::vector<RowId> filtered);
-    void drop_deleted(const std::function<bool(const Row&)>& which);
+    void drop_deleted(const std::function<bool(const HeldRow&)>& which);
     // Makes what was saved the original values.
     void settle();
 
@@ -85,7 +85,7 @@ private:
     struct Contents {
         // The id of slots[0].
         RowId first_id = 0;
-        std::vector<std::shared_ptr<Row>> slots;
+        std::vector<std::shared_ptr<HeldRow>> slots;
         std::array<std::vector<RowId>, 3> buffers;
     };
 

@@ -28,13 +28,13 @@ public:
     // Changes to columns that are not written end with the save too.
     void pass_over_the_rest() {
         for (const RowId id : kept_rows(&Writer::is_modified)) {
-            Row& row = s_.rows->edit(id);
+            HeldRow& row = s_.rows->edit(id);
             row.saved = row.cells;
         }
     }
 
 private:
-    using Test = bool (Writer::*)(const Row&) const;
+    using Test = bool (Writer::*)(const HeldRow&) const;
 
     std::vector<RowId> select(Buffer buffer, Test test) const {
         std::vector<RowId> ids;
@@ -58,7 +58,7 @@ private:
     }
 
     // The columns whose changes the database has not had yet.
-    std::vector<int> unsent(const Row& row) const {
+    std::vector<int> unsent(const HeldRow& row) const {
         std::vector<int> columns;
         if (row.status == Status::unchanged && row.saved.empty())
             return columns;
@@ -71,24 +71,24 @@ private:
         return columns;
     }
 
-    bool is_modified(const Row& row) const { return row.status == Status::modified; }
-    bool needs_delete(const Row& row) const { return row.is_stored(); }
-    bool needs_update(const Row& row) const { return row.is_stored() && !unsent(row).empty(); }
-    bool needs_insert(const Row& row) const {
+    bool is_modified(const HeldRow& row) const { return row.status == Status::modified; }
+    bool needs_delete(const HeldRow& row) const { return row.is_stored(); }
+    bool needs_update(const HeldRow& row) const { return row.is_stored() && !unsent(row).empty(); }
+    bool needs_insert(const HeldRow& row) const {
         return !row.is_stored() && (row.wanted || row.erased || !unsent(row).empty());
     }
 
     Sql table() const { return Sql::table(s_.definition.update); }
     Sql name_of(int column) const { return Sql::column(s_.plans[column].stored->name); }
 
-    Value old_value(const Row& row, int column) const {
+    Value old_value(const HeldRow& row, int column) const {
         return value_in(!row.saved.empty()     ? row.saved
                         : row.original.empty() ? row.cells
                                                : row.original,
                         s_.places[column]);
     }
 
-    Value checked_value(const Row& row, int column) const {
+    Value checked_value(const HeldRow& row, int column) const {
         const ColumnDef& own = s_.definition.columns[column];
         const SchemaColumn& stored = *s_.plans[column].stored;
         const Value value = value_in(row.cells, s_.places[column]);
@@ -109,7 +109,7 @@ private:
         return "{} = ?"_sql(name_of(column), value.as(stored.type).value_or(value));
     }
 
-    Sql by_key(const Row& row) const {
+    Sql by_key(const HeldRow& row) const {
         const SchemaTable& schema = *Schema::instance().table(s_.definition.update);
         if (s_.definition.key.isEmpty() && !schema.key.isEmpty())
             throw Error(QString("数据窗口 %1 缺少主键列 %2。").arg(s_.definition.name, schema.key.join("、")));
@@ -141,7 +141,7 @@ private:
     }
 
     void note_written(RowId id) {
-        Row& row = s_.rows->edit(id);
+        HeldRow& row = s_.rows->edit(id);
         row.cells.resize(s_.rows->width());
         row.saved = row.cells;
         row.written = true;
@@ -151,12 +151,12 @@ private:
 
     void erase(RowId id) {
         expect_a_row(sqlca.execute(Sql::from_source("delete from") + table() + "where"_sql + by_key(s_.existing(id))));
-        Row& row = s_.rows->edit(id);
+        HeldRow& row = s_.rows->edit(id);
         row.written = row.erased = true;
     }
 
     void update(RowId id) {
-        const Row& row = s_.existing(id);
+        const HeldRow& row = s_.existing(id);
         std::vector<Sql> assignments, conditions{by_key(row)};
         for (const int column : unsent(row)) {
             assignments.push_back("{} = ?"_sql(name_of(column), checked_value(row, column)));
@@ -170,7 +170,7 @@ private:
     }
 
     void insert(RowId id) {
-        const Row& row = s_.existing(id);
+        const HeldRow& row = s_.existing(id);
         const std::vector<int> key = s_.key_columns();
         std::vector<Sql> names, values, returned;
         std::vector<int> filled;
@@ -237,7 +237,7 @@ void DataStore::save() {
 
 void DataStore::mark_saved() {
     RowSet& rows = *state_->rows;
-    rows.drop_deleted([](const Row&) { return true; });
+    rows.drop_deleted([](const HeldRow&) { return true; });
     for (const Buffer buffer : {Buffer::primary, Buffer::filtered}) {
         for (const RowId id : rows.in(buffer)) {
             if (rows.find(id)->status != Status::unchanged)
@@ -246,4 +246,28 @@ void DataStore::mark_saved() {
     }
     for (const auto& other : rows.stores())
         other->tell(Change::rows);
+}
+
+void DataStore::revert() {
+    const auto s = state_;
+    RowSet& rows = *s->rows;
+    drop_pending_text();
+    s->change_rows([&] {
+        for (const Buffer buffer : {Buffer::primary, Buffer::filtered, Buffer::deleted}) {
+            for (const RowId id : std::vector(rows.in(buffer))) {
+                if (rows.find(id)->is_new()) {
+                    rows.move(id, std::nullopt);
+                    continue;
+                }
+                if (buffer == Buffer::deleted)
+                    rows.move(id, Buffer::primary);
+                if (rows.find(id)->status == Status::unchanged)
+                    continue;
+                HeldRow& row = rows.edit(id);
+                if (!row.original.empty())
+                    row.cells = row.original;
+                row.clean(Status::unchanged);
+            }
+        }
+    });
 }

@@ -84,12 +84,12 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     void rolled_back();
 
     // datarow.cpp
-    const Row& existing(RowId id) const;
+    const HeldRow& existing(RowId id) const;
     Value value(RowId id, int column);
     // Throws Error when it does not convert.
     Value storable(int column, const Value& value) const;
     void set(RowId id, int column, const Value& value);
-    Row new_row(const Fields& fields) const;
+    HeldRow new_row(const Fields& fields) const;
 
     // evaluation.cpp
     Rule rule(const QString& text);
@@ -112,7 +112,7 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     // retrieving.cpp
     int retrieve(Retrieval retrieval, bool stay = false);
     Sql select_for(const Retrieval& retrieval) const;
-    std::vector<std::shared_ptr<Row>> rows_of(const std::vector<Values>& all) const;
+    std::vector<std::shared_ptr<HeldRow>> rows_of(const std::vector<Values>& all) const;
     // Returns how many of them the database still has.
     int reread(const std::vector<RowId>& ids, bool keep_changes);
     void reread_written();

@@ -89,6 +89,10 @@ void DataWindow::changed(Change change, int row) {
         parts_->preview->changed(change, row);
 }
 
+void DataWindow::drop_pending_text() {
+    parts_->rows->drop_pending_text();
+}
+
 void DataWindow::focusInEvent(QFocusEvent* event) {
     if (Presentation* shown = is_preview() ? parts_->preview : parts_->rows)
         shown->take_focus(event->reason());

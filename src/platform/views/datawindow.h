@@ -70,6 +70,7 @@ public:
 
 protected:
     void changed(Change change, int row) override;
+    void drop_pending_text() override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

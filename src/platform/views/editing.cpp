@@ -97,6 +97,11 @@ bool EditingPresentation::has_pending_text() const {
     return pending_editor() != nullptr;
 }
 
+void EditingPresentation::drop_pending_text() {
+    if (Editor* editor = pending_editor())
+        quietly([editor] { editor->revert(); });
+}
+
 bool EditingPresentation::accept_text() {
     const QPointer alive(this);
     while (Editor* editor = pending_editor()) {

@@ -13,6 +13,7 @@ public:
     void mode_changed() override { fall_behind(); }
     bool accept_text() override;
     bool has_pending_text() const override;
+    void drop_pending_text() override;
 
 protected:
     // Brings the widgets up to date, if they are behind. Whatever looks at them calls it first.
