@@ -1,0 +1,60 @@
+#include "system/templates/form_print.h"
+
+#include "platform/runtime/help.h"
+#include "system/printing/print_dialog.h"
+#include "system/templates/library.h"
+
+namespace {
+
+// No condition picks no document, rather than all of them.
+void fill(DataStore& store, Definition layout, const Sql& condition) {
+    store.set_definition(std::move(layout));
+    if (!condition.empty())
+        f_setwhere(store, condition);
+}
+
+void require_document(const DataStore& store) {
+    require(store.row_count() > 0, "数据不存在，请检查！");
+}
+
+} // namespace
+
+bool print_form(const QString& code, const Sql& condition) {
+    DataStore document;
+    fill(document, form_template(code).printed_layout(), condition);
+    require_document(document);
+    return print(document);
+}
+
+w_xt_pjdy::w_xt_pjdy(const gstru_cs& document, const QString& title, const QString& picture)
+    : wroot_sheet({.title = title, .picture = picture, .modal = true, .size = {900, 700}}), istru_cs(document) {
+    lay_out(Column{Grow{shown}, Grow{printed},
+                   Row{stretch, button("cb_1", "预览(&V)", [this] { toggle_preview(); }),
+                       button("cb_ok", "打印(&P)", [this] { ue_action_print(); }),
+                       button("cb_exit", "退出(&E)", [this] { close(); })}});
+    printed->hide();
+}
+
+void w_xt_pjdy::open() {
+    const FormTemplate form = form_template(istru_cs.s[1]);
+    fill(*shown, form.shown_layout(), istru_cs.where);
+    fill(*printed, form.printed_layout(), istru_cs.where);
+}
+
+void w_xt_pjdy::toggle_preview() {
+    const bool on = !printed->is_preview();
+    printed->set_preview(on);
+    shown->setVisible(!on);
+    printed->setVisible(on);
+}
+
+void w_xt_pjdy::ue_action_print() {
+    require_document(*printed);
+    ask_and_print(*printed);
+}
+
+void w_xt_pjdy::ue_help() {
+    show_help({"0606"}, "票据打印");
+}
+
+REGISTER_WINDOW(w_xt_pjdy);

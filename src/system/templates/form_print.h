@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/sheet.h"
+
+// Printing a business document on a form of the catalogue. A new form is three things, all in the folder of its
+// feature; src/sales/reservations/intent_letter.* is the model.
+//
+// 1. Its layouts, of the `page` style, whose SELECT names its tables as the openers' conditions do. What the paper
+//    has already is marked `preprinted`; the designer lists the fields that have a `label`.
+//        d_xs_xddy: {style: page, select: ..., objects: ...}
+//        d_xs_xddy_td: {like: d_xs_xddy, overprint: true}
+// 2. Its catalogue row, in a small .sql file. `fdb_dylx` 1 lists it in 套打调整; `fdb_dyfs` 1 prints the whole form on
+//    blank paper; the paper is 9 for A4, or 0 for a layout with a size of its own; orientation 1 is landscape.
+//        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fdb_dylx, fds_sjck, fds_tdck, fdb_dyfs, fdn_dyfx, fdn_dysz)
+//        values ('004', '购房订单', 1, 'd_xs_xddy', 'd_xs_xddy_td', 1, 2, 9);
+// 3. Its window, and whoever opens it:
+//        REGISTER_FORM_WINDOW(w_xs_xddy_td, "订单打印", "05_04_9.gif");
+//        open_window("w_xs_xddy_td", gstru_cs{.s = {"004"}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
+
+// Prints the documents that `condition` picks at once, without a window. False when the operator backed out. Throws
+// Refusal for a missing template, and when the condition is empty or picks nothing.
+bool print_form(const QString& code, const Sql& condition);
+
+// Shows documents filled into a form, and prints them. It takes the template's code in s[1], and `where`.
+class w_xt_pjdy : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+    explicit w_xt_pjdy(const gstru_cs& document, const QString& title = "票据打印",
+                       const QString& picture = "06_02_4.gif");
+
+private:
+    void open() override;
+    void ue_action_print() override;
+    void ue_help() override;
+    void toggle_preview();
+
+    const gstru_cs istru_cs;
+    DataWindow* shown = named("dw_1", new DataWindow);
+    // What goes on paper, which the preview shows.
+    DataWindow* printed = named("dw_2", new DataWindow);
+};
+
+// A descendant that differs in its title and its heading picture.
+#define REGISTER_FORM_WINDOW(Class, title, picture)                                                                    \
+    class Class final : public w_xt_pjdy {                                                                             \
+    public:                                                                                                            \
+        explicit Class(const gstru_cs& document) : w_xt_pjdy(document, title, picture) {}                              \
+    };                                                                                                                 \
+    REGISTER_WINDOW(Class)

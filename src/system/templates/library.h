@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/datawindow/definition.h"
+
+// The layouts of printed forms as this office has adjusted them: entries of hopl_td.pbl in the working directory.
+// A library file that is damaged is a Refusal, and is never written over.
+
+QString library_path();
+// Makes the file, from the built-in page layouts, unless it is there.
+void seed_library();
+
+// The library's entry of that name, or else the built-in definition.
+std::optional<Definition> find_layout(const QString& entry);
+// The same; a Refusal when there is neither.
+Definition layout_of(const QString& entry);
+// Replaces the entry `layout.name`, all or nothing. Throws Refusal.
+void save_layout(const Definition& layout);
+// An entry of any library file. It is untrusted.
+std::optional<Definition> library_entry(const QString& path, const QString& entry);
+
+// A row of the catalogue of printed forms.
+struct FormTemplate {
+    QString code, name;
+    // The whole form, and only what goes into the blanks of pre-printed paper.
+    QString whole_entry, overprint_entry;
+    bool on_preprinted_paper = false;
+
+    // What is printed, and therefore what the designer and the page set-up change.
+    QString printed_entry() const { return on_preprinted_paper ? overprint_entry : whole_entry; }
+    // Each on the paper and in the orientation that the catalogue names. Throws Refusal when the entry is missing.
+    Definition shown_layout() const { return on_its_paper(layout_of(whole_entry)); }
+    Definition printed_layout() const { return on_its_paper(layout_of(printed_entry())); }
+    Definition on_its_paper(Definition layout) const;
+};
+
+std::optional<FormTemplate> find_template(const QString& code);
+// The same; a Refusal when the catalogue lacks it.
+FormTemplate form_template(const QString& code);
+
+// The entry of the first page of a template's current sheet, for "显示" or for "打印"; empty when there is none.
+QString f_getdatawindow(const QString& code, const QString& purpose);
