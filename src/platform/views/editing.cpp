@@ -265,7 +265,8 @@ bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
 bool EditingPresentation::let_go(Editor& editor, Qt::FocusReason reason) {
     composing_ = false;
     // A box, a list or another program has the keyboard for a while.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+        QApplication::activePopupWidget())
         return true;
     if (landing_) {
         // A handler has put the cursor somewhere else in the window, and there it stays.

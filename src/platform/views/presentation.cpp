@@ -82,6 +82,12 @@ bool Presentation::go_to(DataRow row) {
     return accept_text() && run(move) && arrived;
 }
 
+bool Presentation::put_on(DataRow row) {
+    if (!accept_text() || retired_)
+        return false;
+    return row.number() == 0 || (run([&] { host_->set_current(row); }) && host_->current() == row);
+}
+
 bool Presentation::report_click(Click click, DataRow row, const QString& column) {
     if (retired_ || host_->parts_->clicked[click].empty())
         return false;

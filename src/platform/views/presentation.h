@@ -45,6 +45,8 @@ protected:
     // Moves to a row as the operator does: the typed text is accepted and the handlers are asked. Whether it is
     // current now. They may open dialogs and change anything.
     bool go_to(DataRow row);
+    // The same as the program does it, which asks no leave. No row stands for the current one.
+    bool put_on(DataRow row);
     // Runs the host's handlers, guarded; whether there was one.
     bool report_click(Click click, DataRow row, const QString& column);
     void report_button(const QString& name);

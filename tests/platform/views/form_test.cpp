@@ -164,6 +164,12 @@ TEST_F(Form, a_day_from_the_calendar_lands_at_once) {
     EXPECT_EQ(dw.get("born"), QDate(1980, 3, 1));
 }
 
+TEST_F(Form, closing_the_window_does_not_complain_of_a_slip) {
+    type_in("born", "x");
+    desk.close();
+    EXPECT_EQ(desk.read_box(), "");
+}
+
 TEST_F(Form, a_button_sees_the_text_just_typed) {
     Value seen;
     dw.on_button("pick", [&] { seen = dw.get("name"); });

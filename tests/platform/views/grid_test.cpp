@@ -88,6 +88,16 @@ TEST_F(Grid, an_input_method_starts_an_edit_and_its_unfinished_text_never_lands)
     EXPECT_EQ(dw.get("remark"), "催");
 }
 
+TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
+    for (const char* column : {"due", "fee"}) {
+        desk.run([&] { dw.focus_on(column, dw.row(2)); });
+        for (const Qt::Key key : {Qt::Key_F4, Qt::Key_Up, Qt::Key_Return})
+            desk.press(key);
+    }
+    EXPECT_EQ(dw.row(2)["due"], QDate(2024, 3, 25));
+    EXPECT_EQ(dw.row(2)["fee"], "03");
+}
+
 TEST_F(Grid, a_click_or_space_ticks_unless_read_only) {
     desk.select("dw_1", 3, "urged");
     EXPECT_EQ(dw.get("urged"), 1);
@@ -129,6 +139,10 @@ TEST_F(Grid, a_row_change_can_be_vetoed_or_outlive_a_new_retrieve) {
     desk.answer("保存？", Answer::yes);
     EXPECT_EQ(selection(), "3");
     EXPECT_EQ(clicks, 1);
+
+    // The program itself needs no leave: it may be pointing at a fault from inside that very save.
+    desk.run([&] { dw.focus_on("amount", dw.row(2)); });
+    EXPECT_EQ(cursor(), "2:amount");
 }
 
 TEST_F(Grid, survives_whatever_a_handler_does_to_the_rows) {
@@ -143,10 +157,11 @@ TEST_F(Grid, survives_whatever_a_handler_does_to_the_rows) {
     };
     for (const auto& next : upheavals) {
         for (const auto& field : {std::pair<QString, QString>{"amount", "5"}, {"fee", "首期款"}, {"urged", "1"}}) {
+            SCOPED_TRACE(QString("%1 %2").arg(&next - upheavals).arg(field.first).toStdString());
             upheaval = next;
             desk.run([&] { dw.set_definition("d_test_schedule"), dw.retrieve(), dw.set_current(3); });
             desk.fill("dw_1", {field});
-            desk.see("好了");
+            EXPECT_EQ(desk.read_box(), "好了");
             EXPECT_FALSE(dw.has_pending_text());
         }
     }

@@ -32,6 +32,7 @@ public:
         // Qt would pick the first entry of the same name on leaving, and two customers may share one.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        lineEdit()->setTextMargins(in_grid ? 2 : 0, 0, 0, 0);
         lineEdit()->installEventFilter(this);
         view()->installEventFilter(this);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] {

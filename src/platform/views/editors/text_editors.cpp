@@ -29,6 +29,8 @@ public:
 class LineEditor : public QLineEdit, public Editor {
 public:
     LineEditor(DataWindow& host, const ColumnDef& column, bool in_grid) : Editor(this, host, column, in_grid) {
+        const int margin = in_grid ? 3 : 1;
+        setTextMargins(margin, 0, margin, 0);
         if (column.upper)
             setValidator(new Capitals(this));
         if (column.type != Type::text)

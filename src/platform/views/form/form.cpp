@@ -103,9 +103,7 @@ public:
     void focus_on(const QString& column, DataRow row) override {
         const Field* target = field(column);
         const bool stays = target && target->editor == active() && (!row || row == host().current());
-        if (!stays && !(row ? go_to(row) : accept_text()))
-            return;
-        if (retired())
+        if (!stays && !put_on(row))
             return;
         catch_up();
         if (const QStringList stops = tab_stops(); column.isEmpty() && !stops.isEmpty())

@@ -37,10 +37,8 @@ bool GridPresentation::can_edit() const {
 
 void GridPresentation::focus_on(const QString& column, DataRow row) {
     catch_up();
-    if (!row)
-        row = host().current();
-    const bool stays = row == host().current() && column == column_;
-    if (row && !stays && !go_to(row))
+    const bool stays = (!row || row == host().current()) && column == column_;
+    if (!stays && !put_on(row))
         return;
     run([&] {
         catch_up();

@@ -52,12 +52,25 @@ private:
     GridTable* table_;
 };
 
+// Covers the button that Qt has where the headings meet the row numbers.
+class Corner final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), look::line);
+        painter.fillRect(rect().adjusted(0, 0, -1, -1), look::heading);
+    }
+};
+
 void paint_tick(QPainter& painter, const QRect& cell, bool ticked, bool editable) {
     const QRectF box(cell.center().x() - 5.5, cell.center().y() - 5.5, 13, 13);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const bool filled = ticked && editable;
-    painter.setPen(filled ? look::accent : editable ? look::faint_text : look::line);
+    painter.setPen(filled ? look::accent : look::blend(look::faint_text, look::line, editable ? 0 : 0.6));
     painter.setBrush(filled ? look::accent : editable ? QColor(Qt::white) : QColor(Qt::transparent));
     painter.drawRoundedRect(box, 2, 2);
     if (ticked) {
@@ -128,7 +141,7 @@ QFont bold(QFont font) {
 
 GridTable::GridTable(DataWindow& host, QWidget* parent)
     : QTableView(parent), painting([](const auto&) {}), host_(host), model_(new Model(this)),
-      headings_(new Headings(this)) {
+      headings_(new Headings(this)), corner_(new Corner(this)) {
     setHorizontalHeader(headings_);
     setVerticalHeader(new Gutter(this));
     setModel(model_);
@@ -257,7 +270,7 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
     painter.fillRect(rect, cell_line);
     painter.fillRect(row ? inner : rect.adjusted(0, 0, 0, -1), background);
     if (editable && selected && !def.check)
-        painter.fillRect(inner.adjusted(2, 2, -2, -2), look::blend(editable_tint, background, 0.15));
+        painter.fillRect(inner.adjusted(1, 2, -1, -2), editable_tint);
 
     painter.setBrush(Qt::NoBrush);
     if (style.visible) {
@@ -362,6 +375,7 @@ void GridTable::scrollContentsBy(int dx, int dy) {
 
 void GridTable::updateGeometries() {
     QTableView::updateGeometries();
+    corner_->resize(viewport()->x(), viewport()->y());
     if (on_moved)
         on_moved();
 }

@@ -74,6 +74,7 @@ private:
     DataWindow& host_;
     Model* model_;
     Headings* headings_;
+    QWidget* corner_;
     std::vector<int> places_;
     Lines lines_;
     // Row numbers, ascending.
