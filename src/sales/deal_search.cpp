@@ -1,0 +1,62 @@
+#include "sales/deal_search.h"
+
+#include "database/codes.h"
+#include "functions/rights.h"
+#include "platform/runtime/layout.h"
+
+#include <QCheckBox>
+
+namespace {
+
+uo_xpddlb* choice_of(const auto& fields) {
+    QStringList labels;
+    for (const auto& field : fields)
+        labels << field.label;
+    return new uo_xpddlb(labels, uo_xpddlb::pick_only);
+}
+
+} // namespace
+
+DealSearch::DealSearch(Fields fields)
+    : scope(named("ddlb_2", new uo_xmxz(fields.scope_list, uo_xmxz::without_blank))), fields_(std::move(fields)),
+      text_field_(named("ddlb_1", choice_of(fields_.texts))), date_field_(named("ddlb_3", choice_of(fields_.dates))),
+      text_(named("uo_2", new uo_xp_textbox)), first_day_(named("uo_4", new uo_xp_editdatemask(QDate()))),
+      last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
+      cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
+    const bool one_date = fields_.dates.size() == 1;
+    Row{fields_.scope_label,
+        Grow{scope},
+        text_field_,
+        Grow{text_},
+        one_date ? fields_.dates.front().label : QString(),
+        date_field_,
+        first_day_,
+        "—",
+        last_day_,
+        cancelled_}
+        .fill(this);
+    date_field_->setHidden(one_date);
+    cancelled_->setHidden(fields_.cancelled.isEmpty());
+}
+
+Sql DealSearch::condition() const {
+    const Sql state = column(fields_.state);
+    const TextField& text = fields_.texts.at(text_field_->currentIndex());
+
+    Sql where = "{} = 0"_sql(column("fdb_scbs")) && gs_sqxm(column("fds_xmbm")) &&
+                (cancelled_->isChecked() ? "{} = ?"_sql(state, deal_state::cancelled)
+                                         : "{} <> ?"_sql(state, deal_state::cancelled)) &&
+                equals_if_given(column(fields_.scope_column), scope->is_bm()) &&
+                text.matches(text.column, text_->text().trimmed());
+    // A salesman's own deals are those he made; anyone else's are those he entered.
+    if (gi_fdb_ckqx)
+        where = where && "{} = ?"_sql(column(gi_fdb_xsy ? "fds_xsybm" : "fds_czybm"), gs_czybm);
+    if (first_day_->date().isValid() && last_day_->date().isValid())
+        where = where && between_days(fields_.dates.at(date_field_->currentIndex()).column, first_day_->date(),
+                                      last_day_->date());
+    return where;
+}
+
+Sql ends_with(const Sql& column, const QString& typed) {
+    return same_text("right({}, length(?))"_sql(column, typed), typed);
+}

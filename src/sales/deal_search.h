@@ -1,0 +1,52 @@
+#pragma once
+
+#include "controls/inputs/edits.h"
+#include "controls/selectors/code_list.h"
+
+class QCheckBox;
+
+// The bar above a list of reservations or sales. It only makes the condition; its window adds 查找 and 筛选.
+class DealSearch : public QWidget {
+public:
+    // What the typed text can be looked for in, and how: `contains` or `ends_with`.
+    struct TextField {
+        QString label;
+        Sql column;
+        Sql (*matches)(const Sql& column, const QString& typed);
+    };
+    struct DateField {
+        QString label;
+        Sql column;
+    };
+    struct Fields {
+        // The deals' table and its state column.
+        QString table, state;
+        // Every search keeps to one project or subscription item: its label, its drop-down definition, its column.
+        QString scope_label, scope_list, scope_column;
+        std::vector<TextField> texts;
+        // A single one is only a label.
+        std::vector<DateField> dates;
+        // The box that asks for the cancelled deals instead of the live ones; without a text there is none.
+        QString cancelled;
+    };
+
+    explicit DealSearch(Fields fields);
+
+    // The undeleted deals that the operator may see and the bar asks for. Dates count only when both are given.
+    Sql condition() const;
+
+    // The window fills it.
+    uo_xmxz* const scope;
+
+private:
+    Sql column(const QString& name) const { return Sql::column(fields_.table + '.' + name); }
+
+    Fields fields_;
+    uo_xpddlb *text_field_, *date_field_;
+    uo_xp_textbox* text_;
+    uo_xp_editdatemask *first_day_, *last_day_;
+    QCheckBox* cancelled_;
+};
+
+// Case-blind, like `contains`: "301" finds the rooms 1-301 and 2301, but not 3011.
+Sql ends_with(const Sql& column, const QString& typed);

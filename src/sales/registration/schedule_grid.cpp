@@ -1,0 +1,36 @@
+#include "sales/registration/schedule_grid.h"
+
+#include "database/codes.h"
+
+int show_schedule(DataStore& schedule, const QString& deal) {
+    return schedule.retrieve_where("fds_djbh = ? and (fdb_scbs = 0 or fdn_yfje > 0)"_sql(deal));
+}
+
+void pay_on_double_click(DataWindow& schedule) {
+    schedule.on_double_click([&schedule](DataRow line, const QString&) {
+        if (!schedule.is_editable(line, "fdn_bcfkje") || !schedule.accept_text())
+            return;
+        const Decimal owed = line["fdn_sqje"].number();
+        require(owed > 0 || line["fds_ejfybm"] == fee::area_difference, "该款项只能进行退费处理！");
+        line.set("fdn_bcfkje", owed);
+        schedule.focus_on("fdn_bcfkje", line);
+    });
+}
+
+void wf_sk_check(DataWindow& schedule) {
+    require(schedule.row_count() > 0 && schedule.accept_text(), {});
+    require(bool(schedule.find_where("fdn_bcfkje > 0")), "请先输入本次付款金额！");
+
+    Value fee_type;
+    for (const DataRow line : schedule.rows()) {
+        if (line["fdn_bcfkje"].number().is_zero())
+            continue;
+        require(sqlca.exists("select 1 from tb_xs_fksjb where fds_sjbm = ? and fdb_scbs = 0"_sql(line["fds_sjbm"])),
+                "付款方式已经改变，请从新刷新后在进行收款！");
+        fee_type = fee_type.or_else(line["fds_yjfybm"]);
+        if (line["fds_yjfybm"].or_else(fee_type) != fee_type) {
+            schedule.focus_on("fdn_bcfkje", line);
+            throw Refusal("收据不能同时收多种费用类别，请检查！");
+        }
+    }
+}
