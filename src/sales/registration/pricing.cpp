@@ -11,11 +11,11 @@ Price without_discounts(Price price) {
 
 // Where there is no area to divide by, the unit price is `otherwise`.
 Decimal unit_price_of(Decimal total, Decimal area, const PriceRules& rules, Decimal otherwise) {
-    return area > 0 ? (total / area).round(rules.unit_price_places) : otherwise;
+    return area > 0 ? rules.round.unit_price(total / area) : otherwise;
 }
 
 Price with_total(Price price, Decimal exact_total, const PriceRules& rules) {
-    price.total = exact_total.round(rules.total_places);
+    price.total = rules.round.total(exact_total);
     price.unit_price = unit_price_of(price.total, price.area, rules, price.unit_price);
     return price;
 }
@@ -30,7 +30,7 @@ Price from_discounts(Price price, const PriceRules& rules) {
 }
 
 Price from_unit_price(Price price, const PriceRules& rules) {
-    price.total = (price.area * price.unit_price).round(rules.total_places);
+    price.total = rules.round.total(price.area * price.unit_price);
     return without_discounts(price);
 }
 
@@ -44,7 +44,7 @@ Price from_area(Price price, const PriceRules& rules) {
 }
 
 Price from_annex_unit_price(Price price, const PriceRules& rules) {
-    price.annex_total = (price.annex_area * price.annex_unit_price).round(rules.total_places);
+    price.annex_total = rules.round.total(price.annex_area * price.annex_unit_price);
     return price;
 }
 

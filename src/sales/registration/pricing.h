@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/decimal.h"
+#include "property/rounding.h"
 
 // The arithmetic of a sale's price. Each function takes a price in which one figure is new, and returns it with the
 // figures that depend on that one worked out again. A total is rounded once, at the end.
@@ -9,8 +9,7 @@
 struct PriceRules {
     // The discount on the total comes off before the percentage, rather than after it.
     bool amount_off_first = false;
-    // Negative places round to tens.
-    int unit_price_places = 0, total_places = 0;
+    Rounding round;
 };
 
 // What a unit and its annex (a garage, a storeroom) are listed at and sold for.

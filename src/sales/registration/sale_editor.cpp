@@ -1,0 +1,113 @@
+#include "sales/registration/sale_editor.h"
+
+#include "customers/customer/customer_form.h"
+#include "framework/menus.h"
+#include "framework/sheet.h"
+#include "sales/registration/schedule_grid.h"
+
+#include <QAbstractButton>
+
+SaleEditor::SaleEditor(const LayoutItem& commands)
+    : customer(named("dw_2", new DataWindow("d_xs_xsdj_kh"))), sale(named("dw_3", new DataWindow("d_xs_xsdjb_detail"))),
+      schedule(named("dw_5", new DataWindow("d_xs_fksjb_sheet"))), entry(*customer, *sale, *schedule),
+      signing_(named("dw_8", new DataWindow("d_xs_xsdjb_qy"))) {
+    Column{customer, sale, Grow{Row{Grow{Column{commands, schedule}, 3}, Grow{signing_, 2}}}}.fill(this);
+
+    set_up_customer_strip(*customer);
+    customer->on_button("cb_kh", [this] { entry.ue_khzl(look_up_customer()); });
+
+    sale->on_button("cb_fjh",
+                    [this] { entry.ue_fczl(open_window("w_xs_fcxz", gstru_cs{.where = units_for_sale()}).text()); });
+    sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
+    sale->on_button("cb_xsy", [this] { open_shares(); });
+    sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
+    for (const QString& column : limited_prices())
+        wf_zkkz(column);
+
+    signing_->share_rows_of(*sale);
+    signing_->after_change("fds_hth", [this](DataRow) { entry.follow_contract_number(); });
+
+    pay_on_double_click(*schedule);
+    schedule->on_right_click([this](DataRow line, const QString&) { offer_line_menu(line); });
+
+    show_sale({});
+}
+
+void SaleEditor::show_sale(const QString& number) {
+    entry.show(number);
+    set_mode(Mode::browsing);
+}
+
+void SaleEditor::start_new() {
+    entry.start_new();
+    set_mode(Mode::new_sale);
+    customer->focus_on("fds_khmc");
+}
+
+void SaleEditor::start_editing() {
+    if (!entry.number().isEmpty() && !entry.is_cancelled() && !entry.is_audited())
+        set_mode(Mode::editing);
+}
+
+void SaleEditor::set_mode(Mode mode) {
+    mode_ = mode;
+    signing_->set_current(1);
+    for (DataWindow* view : {customer, sale, signing_, schedule})
+        view->set_read_only(mode == Mode::browsing);
+    if (mode == Mode::browsing && !entry.is_cancelled())
+        schedule->edit_only({"fdn_bcfkje"});
+
+    const auto enable = [this](const char* button, bool on) { findChild<QAbstractButton*>(button)->setEnabled(on); };
+    enable("cb_kh", mode == Mode::new_sale);
+    enable("cb_cy", mode == Mode::new_sale);
+    enable("cb_fjh", mode == Mode::new_sale && !entry.unit_is_reserved());
+    enable("cb_xsy", mode == Mode::editing);
+}
+
+// The unit is taken even when its payment method is then refused.
+void SaleEditor::take_over(const QString& reservation) {
+    const auto lock_unit = qScopeGuard([this] { set_mode(mode_); });
+    entry.take_over(reservation);
+}
+
+// Locks a price that the operator may not change at all; how far he may go is checked as he types.
+void SaleEditor::wf_zkkz(const QString& column) {
+    sale->column(column).read_only(!is_super_user() && !sqlca.exists(R"(
+        select 1 from tb_xs_zkkzb where fds_czybm = ? and fds_kzmk = ? and fds_zde = ? and fdb_edit = 1
+    )"_sql(gs_czybm, sale_limits, column)));
+}
+
+void SaleEditor::offer_line_menu(DataRow line) {
+    if (mode_ == Mode::browsing)
+        return;
+    m_keymenu{.add = [this] { schedule->focus_on("fds_sjzy", entry.add_line()); },
+              .del = [this, line] { entry.remove_line(line); },
+              .add_text = "新增事件",
+              .del_text = "删除事件"}
+        .pop_up(bool(line));
+}
+
+void SaleEditor::open_shares() {
+    open_window("w_xs_xsblwh", gstru_cs{.s = {entry.number(), deal_kind::sale}});
+}
+
+void SaleEditor::accept_edits() {
+    for (DataWindow* view : {customer, sale, signing_, schedule})
+        require(view->accept_text(), {});
+}
+
+bool SaleEditor::has_changes() const {
+    const auto is_typing = [](const DataWindow* view) {
+        return view->has_pending_text() && view->current_column() != "fdn_bcfkje";
+    };
+    return entry.modified() || std::ranges::any_of(std::array{customer, sale, signing_, schedule}, is_typing);
+}
+
+void SaleEditor::wf_save_check() {
+    check_customer(*customer);
+    entry.require_unit_free();
+    require_filled(*sale, "fds_gmfs", "请选择销售方式！");
+    require_filled(*sale, "fds_fsbm", "请选择付款方式！");
+    require_filled(*sale, "fds_xsybm", "请选择销售员！");
+    entry.require_schedule_covers_price();
+}

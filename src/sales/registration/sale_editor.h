@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/runtime/layout.h"
+#include "platform/views/datawindow.h"
+#include "sales/registration/sale_entry.h"
+
+// A sale on screen: its buyer, its price, its schedule and the particulars of its contract.
+class SaleEditor : public QWidget {
+public:
+    // `commands` go above the schedule.
+    explicit SaleEditor(const LayoutItem& commands = Row{});
+
+    // Browsing: only this payment can be typed, and not even that on a cancelled sale.
+    void show_sale(const QString& number);
+    void start_new();
+    // Does nothing to a sale that is unsaved, cancelled or audited.
+    void start_editing();
+
+    // Takes in what is being typed; a refused value ends the action.
+    void accept_edits();
+    bool has_changes() const;
+    // Refuses with the cursor on the first thing that is missing, and asks about customers who seem to be on file.
+    void wf_save_check();
+
+    DataWindow* const customer;
+    DataWindow* const sale;
+    DataWindow* const schedule;
+    SaleEntry entry;
+
+private:
+    enum class Mode { browsing, new_sale, editing };
+
+    void set_mode(Mode mode);
+    void take_over(const QString& reservation);
+    void wf_zkkz(const QString& column);
+    void offer_line_menu(DataRow line);
+    void open_shares();
+
+    // A second view of the sale's row.
+    DataWindow* const signing_;
+    Mode mode_ = Mode::browsing;
+};

@@ -1,0 +1,162 @@
+#include "sales/registration/sale_entry.h"
+
+#include "customers/customer/customer_form.h"
+#include "database/codes.h"
+#include "functions/globals.h"
+#include "functions/server.h"
+#include "sales/registration/payment_method.h"
+
+SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
+    : customer_(customer), sale_(sale), schedule_(schedule) {
+    sale.before_change("fds_gmfs",
+                       [](Edit& edit) { require(!edit.row["fds_xmbm"].is_blank(), "请先选择要销售的房间！"); });
+    sale.after_change("fds_gmfs", [this](DataRow) { follow_sale_type(); });
+    sale.after_change("fds_fsbm", [this](DataRow) { apply_method(); });
+    sale.after_change("fdn_ajcs", [this](DataRow) { plan_schedule(); });
+    sale.after_change("fds_xsybm", [this](DataRow row) { customer_.set("fds_ywy", row["fds_xsybm"]); });
+    watch_prices();
+    schedule.after_change("fdn_ysje", [this](DataRow line) { balance(line); });
+}
+
+void SaleEntry::start_new() {
+    show({});
+    start_new_customer(customer_, customer_state::intending);
+    sale_.reset();
+    sale_.insert_row({{"fdd_xsrq", f_getsysdate()}, {"fds_xsybm", customer_.get("fds_ywy")}});
+}
+
+void SaleEntry::show(const QString& number) {
+    if (sale_.retrieve_where("fds_xsdjh = ?"_sql(number)) == 0)
+        sale_.insert_row();
+    show_customer(customer_, sale_.get("fds_khbm").text());
+    reload_schedule();
+    unit_is_reserved_ = false;
+    offer_salesmen();
+    offer_methods();
+}
+
+bool SaleEntry::is_cancelled() const {
+    return sale_.get("fds_xszt") == deal_state::cancelled;
+}
+
+bool SaleEntry::modified() const {
+    return customer_.modified() || sale_.modified() || schedule_.modified() || withdrawn_.modified();
+}
+
+void SaleEntry::ue_khzl(const QString& customer) {
+    if (!take_customer(customer_, customer, customer_state::intending))
+        return;
+    sale_.set("fds_khbm", customer);
+    if (!customer_.get("fds_ywy").is_blank())
+        sale_.set("fds_xsybm", customer_.get("fds_ywy"));
+    offer_salesmen();
+}
+
+void SaleEntry::ue_fczl(const QString& unit) {
+    // Under the names that the sale has for them.
+    const auto facts = sqlca.row(R"(
+        select fds_fcbm, fds_fjh, fds_wylx, fds_hxmc, fds_xmbm,
+               (select fds_xmmc from tb_zl_xmb where fds_xmbm = tb_zl_fczlb.fds_xmbm) as fds_xmmc,
+               fdn_tnmj, fdn_gtmj, fdn_jzmj, fdn_xsmj, fdn_djdj, fdn_djzj,
+               fds_fsmc, fdn_fsmj, fdn_fsdjdj, fdn_fsdjzj, fdn_fsdjdj as fdn_fsxsdj, fdn_fsdjzj as fdn_fsxszj
+        from tb_zl_fczlb where fds_fcbm = ?
+    )"_sql(unit));
+    if (!facts)
+        return;
+    const Value former_project = sale_.get("fds_xmbm"), project = (*facts)["fds_xmbm"];
+    for (const QString& column : facts->names())
+        sale_.set(column, (*facts)[column]);
+    set_price(at_list_price(price()));
+    if (customer_.current().is_new())
+        customer_.current().set({{"fds_xmbm", project}, {"fds_gsxm", project}});
+    offer_salesmen();
+
+    if (former_project.is_blank())
+        sale_.set("fds_gmfs", sale_type::ordered);
+    if (project != former_project) {
+        sale_.set("fds_fsbm", ""); // a method belongs to its project
+        follow_sale_type();
+    } else if (!sale_.get("fds_fsbm").is_blank()) {
+        apply_method();
+    }
+}
+
+void SaleEntry::take_over(const QString& reservation) {
+    const auto found = sqlca.row(
+        "select fds_yybh, fds_fcbm, fds_khbm, fds_xsybm from tb_xs_yydjb where fds_yybm = ?"_sql(reservation));
+    if (!found)
+        return;
+    const Record& reserved = *found;
+    sale_.current().set(
+        {{"fds_yybm", reservation}, {"fds_yybh", reserved["fds_yybh"]}, {"fds_xsybm", reserved["fds_xsybm"]}});
+    unit_is_reserved_ = !reserved["fds_fcbm"].is_blank();
+    ue_khzl(reserved["fds_khbm"].text());
+    ue_fczl(reserved["fds_fcbm"].text());
+}
+
+void SaleEntry::follow_contract_number() {
+    if (sale_.get("fds_hth").is_blank())
+        return;
+    sale_.set("fds_gmfs", sale_type::contracted);
+    customer_.set("fds_zt", customer_state::buyer);
+}
+
+// The project's salespeople in service, and whoever the sale names already.
+void SaleEntry::offer_salesmen() {
+    const Value project = sale_.get("fds_xmbm");
+    sale_.set_list_condition("fds_xsybm", project.is_blank() ? Sql() : R"(
+        fds_czybm = ? or fdb_xsy = 1 and fdb_ztbz = 0
+                         and fds_czybm in (select fds_czybm from tb_gy_xmsqb where fds_xmbm = ?)
+    )"_sql(sale_.get("fds_xsybm"), project));
+}
+
+// Lists the project's methods for the sale's type, and the sale's own; returns the former. Signing a stored sale does
+// not change what it can be paid by.
+QStringList SaleEntry::offer_methods() {
+    const DataRow row = sale_.current();
+    Value type = row["fds_gmfs"];
+    if (type == sale_type::contracted && !row.changed("fds_gmfs"))
+        type = sqlca.value("select fds_gmfs from tb_zl_fkfsb where fds_fsbm = ?"_sql(row["fds_fsbm"])).or_else(type);
+    const QStringList codes = sqlca.texts(
+        "select fds_fsbm from tb_zl_fkfsb where fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(row["fds_xmbm"], type));
+    sale_.set_list_condition("fds_fsbm", one_of("fds_fsbm"_sql, codes) || "fds_fsbm = ?"_sql(row["fds_fsbm"]));
+    return codes;
+}
+
+// A type with a single method needs no choice.
+void SaleEntry::follow_sale_type() {
+    const QStringList methods = offer_methods();
+    if (methods.size() != 1) {
+        sale_.current().set({{"fds_fsbm", ""}, {"fds_gslx", ""}});
+        offer_methods();
+        if (methods.isEmpty())
+            set_price(at_list_price(price()));
+    } else if (sale_.get("fds_fsbm").is_blank()) {
+        sale_.set("fds_fsbm", methods.front());
+        apply_method();
+    }
+}
+
+void SaleEntry::apply_method() {
+    const PaymentMethod method = PaymentMethod::read(sale_.get("fds_fsbm").text());
+    try {
+        wf_fkfsjc(method, sale_.get("fds_fcbm").text());
+    } catch (const Refusal&) {
+        sale_.set("fds_fsbm", "");
+        throw;
+    }
+    const MemberDiscount member{customer_.get("fdn_yhzk").number(), customer_.get("fdn_yhje").number()};
+    set_price(with_discounts(price(), method.on_unit_price, method.on_total, member, price_rules()));
+
+    const bool mortgage = method.kind == purchase_mode::mortgage;
+    sale_.current().set({{"fds_gslx", method.kind},
+                         {"fdn_ajcs", mortgage ? method.loan_tenths : 0},
+                         {"fdn_dknx", mortgage ? method.loan_years : 0}});
+    plan_schedule();
+}
+
+Sql units_for_sale() {
+    const Sql unsealed = "fds_ffzt = ?"_sql(unit_state::for_sale);
+    return "fds_fczt = ? and fdb_scbs = 0 and fdn_djzj > 0"_sql(unit_state::for_sale) &&
+           (site_parameter("fds_zd5") == "1" ? unsealed : Sql());
+}

@@ -1,0 +1,83 @@
+// How the figures of a sale's row map to a Price, and what entering one of them does.
+
+#include "functions/globals.h"
+#include "functions/server.h"
+#include "sales/registration/pricing.h"
+#include "sales/registration/sale_entry.h"
+#include "system/rights/limits.h"
+
+namespace {
+
+struct Figure {
+    const char* column;
+    Decimal Price::*member;
+    // For one that can be entered: how the rest follows from it.
+    Price (*reprice)(Price, const PriceRules&) = nullptr;
+    // For one that the operator's limits govern: how much it takes off.
+    Decimal (*reduction)(const Price&) = nullptr;
+};
+
+const Figure figures[] = {
+    {"fdn_djdj", &Price::list_unit_price},
+    {"fdn_djzj", &Price::list_total},
+    {"fdn_fsmj", &Price::annex_area},
+    {"fdn_fsdjdj", &Price::annex_list_unit_price},
+    {"fdn_fsdjzj", &Price::annex_list_total},
+    {"fdn_xsmj", &Price::area, from_area},
+    {"fdn_djyh", &Price::off_unit_price, from_discounts, [](const Price& p) { return p.off_unit_price; }},
+    {"fdn_yhbl", &Price::percent_off, from_discounts, [](const Price& p) { return p.percent_off; }},
+    {"fdn_zjyh", &Price::off_total, from_discounts, [](const Price& p) { return p.off_total; }},
+    {"fdn_xsdj", &Price::unit_price, from_unit_price, [](const Price& p) { return p.list_unit_price - p.unit_price; }},
+    {"fdn_xszj", &Price::total, from_total, [](const Price& p) { return p.list_total - p.total; }},
+    {"fdn_fsxsdj", &Price::annex_unit_price, from_annex_unit_price,
+     [](const Price& p) { return p.annex_list_unit_price - p.annex_unit_price; }},
+    {"fdn_fsxszj", &Price::annex_total, from_annex_total,
+     [](const Price& p) { return p.annex_list_total - p.annex_total; }},
+};
+
+} // namespace
+
+QStringList limited_prices() {
+    QStringList columns;
+    for (const Figure& figure : figures)
+        if (figure.reduction)
+            columns << figure.column;
+    return columns;
+}
+
+void SaleEntry::watch_prices() {
+    for (const Figure& figure : figures) {
+        if (figure.reduction)
+            sale_.before_change(figure.column, [this, &figure](Edit& edit) {
+                Price asked = price();
+                asked.*figure.member = edit.value.number();
+                if (const Decimal reduction = figure.reduction(asked); reduction > 0)
+                    f_zkkz(sale_limits, figure.column, gs_czybm, reduction);
+            });
+        if (figure.reprice)
+            sale_.after_change(figure.column, [this, &figure](DataRow) {
+                set_price(figure.reprice(price(), price_rules()));
+                plan_schedule();
+            });
+    }
+    sale_.before_change("fdn_xszj", [](Edit& edit) { require(!edit.value.number().is_zero(), "请输入销售总价!"); });
+}
+
+// A figure that is missing counts as 0.
+Price SaleEntry::price() const {
+    Price price;
+    for (const Figure& figure : figures)
+        price.*figure.member = sale_.get(figure.column).number();
+    return price;
+}
+
+void SaleEntry::set_price(const Price& price) {
+    for (const Figure& figure : figures)
+        sale_.set(figure.column, price.*figure.member);
+    sale_.set("fdn_fcxszj", price.combined());
+}
+
+PriceRules SaleEntry::price_rules() const {
+    return {.amount_off_first = site_parameter("fdn_zd2").integer() == 1,
+            .round = Rounding::of(sale_.get("fds_xmbm").text())};
+}

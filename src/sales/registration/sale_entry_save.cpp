@@ -1,0 +1,95 @@
+// Storing a sale. Other desks are selling meanwhile, so whatever they could change is checked inside the transaction.
+
+#include "customers/customer/customer_form.h"
+#include "database/codes.h"
+#include "functions/globals.h"
+#include "functions/server.h"
+#include "functions/transact.h"
+#include "sales/registration/sale_entry.h"
+
+namespace {
+
+const QString reservation_is_gone = "该房间预约登记已经退单,不能销售!";
+
+} // namespace
+
+void require_live_sale(const QString& number) {
+    require(sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
+                number, deal_state::cancelled)),
+            "该销售记录已经退房，不能进行此项操作！");
+}
+
+void SaleEntry::require_unit_free() const {
+    const Value unit = sale_.get("fds_fcbm");
+    require(!unit.is_blank(), "请选择要购买的房间！");
+    if (!sale_.current().is_new())
+        return;
+    if (unit_is_reserved_)
+        require(sqlca.exists("select 1 from v_xs_blfc where fds_yybm = ? and fds_fcbm = ?"_sql(sale_.get("fds_yybm"), unit)),
+                reservation_is_gone);
+    else
+        require(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
+                "该房间状态已经不是待售状态，不能销售！");
+}
+
+// One reservation makes one sale, also when it holds no unit.
+void SaleEntry::require_reservation_open() const {
+    const Value reservation = sale_.get("fds_yybm");
+    require(reservation.is_blank() || sqlca.exists(R"(
+        select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?
+           and not exists (select 1 from tb_xs_xsdjb where fds_yybm = ?)
+    )"_sql(reservation, deal_state::cancelled, reservation)),
+            reservation_is_gone);
+}
+
+void SaleEntry::require_schedule_covers_price() const {
+    require(schedule_.row_count() > 0, "没有付款事件，请检查！");
+    require(sale_.get("fdn_fcxszj") == schedule_.get("fdn_fchj").number(), "付款事件中的房款总价不等于销售总价！");
+}
+
+void SaleEntry::save() {
+    for (const DataRow line : schedule_.rows())
+        if (line.status() == Status::fresh)
+            schedule_.discard_row(line); // added, and never filled in
+    require_schedule_covers_price();
+
+    const bool is_new = sale_.current().is_new();
+    const QString sale = is_new ? f_getqhb(serial_kind::sale) : number();
+    transact("销售信息保存失败！", [&] {
+        if (is_new) {
+            require_unit_free();
+            require_reservation_open();
+        } else {
+            require_live_sale(sale);
+            if (const Value state = customer_.get("fds_zt"); !state.is_blank() && state != customer_state::buyer)
+                customer_.set("fds_zt", customer_state::intending);
+        }
+        QString customer;
+        transact("客户资料保存失败！", [&] { customer = store_customer(customer_, sale_.get("fds_xsybm").text()); });
+        store_sale(sale, customer);
+        transact("付款事件保存失败！", [&] { store_schedule(); });
+        transact("付款事件删除失败！", [&] { withdrawn_.save(); });
+    });
+}
+
+void SaleEntry::store_sale(const QString& number, const QString& customer) {
+    const DataRow row = sale_.current();
+    if (row.is_new()) {
+        row.set({{"fds_xsdjh", number}, {"fds_khbm", customer}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
+        if (row["fds_jsfs"].is_blank())
+            row.set("fds_jsfs", sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(row["fds_xmbm"])));
+    }
+    row.set({{"fds_xgczy", gs_czybm}, {"fdd_xgsj", get_datetime()}});
+    sale_.save();
+}
+
+void SaleEntry::store_schedule() {
+    for (const DataRow line : schedule_.rows()) {
+        line.set({{"fds_djbh", number()}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_xsybm", sale_.get("fds_xsybm")}});
+        if (line.is_new())
+            for (const char* column : {"fds_khbm", "fds_fcbm", "fds_xmbm"})
+                line.set(column, sale_.get(column));
+    }
+    number_new_rows(schedule_, "fds_sjbm", number(), 3, 0);
+    schedule_.save();
+}

@@ -1,0 +1,170 @@
+#include "framework/sheet.h"
+#include "sales/deal_search.h"
+#include "sales/documents/sale_documents.h"
+#include "sales/registration/sale_editor.h"
+#include "sales/registration/schedule_grid.h"
+
+// Sales registration: finds, enters and edits sales, and leads on to their documents and their money.
+class w_xs_xsdj final : public wroot_sheet {
+public:
+    w_xs_xsdj() : wroot_sheet({.title = "销售登记", .module = "0205", .picture = "05_04_1.gif"}) {
+        add_toolbar({"NEW", "EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
+        lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_sales(); }, "020519"),
+                           button("cb_9", "筛选(&S)", [this] { filter_sales(); })},
+                       SplitDown{{list, 1}, {editor, 3}}});
+        edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
+
+        search->scope->fill(gs_sqxm("fds_xmbm"_sql));
+        list->before_row_change([this] { return may_leave(); });
+        list->on_row_changed([this] { show_listed(); });
+    }
+
+private:
+    static constexpr const char* listed_number = "tb_xs_xsdjb_fds_xsdjh";
+    static constexpr const char *audit_right = "020517", *undo_audit_right = "020520";
+
+    // The list
+
+    void find_sales() {
+        if (!may_leave())
+            return;
+        f_setwhere(*list, search->condition());
+        show_listed();
+    }
+
+    void filter_sales() {
+        if (may_leave())
+            open_window("wroot_dw_query", str_result_column{list, list, str_result_column::filter_rows});
+    }
+
+    void show_listed() {
+        if (list->current())
+            editor->show_sale(list->get(listed_number).text());
+    }
+
+    // Shows the sale as it is stored, and makes it the list's current row without searching again.
+    void ue_rowcopy(const QString& number) {
+        DataStore stored("d_xs_xsdjb_sheet");
+        if (f_setwhere(stored, "tb_xs_xsdjb.fds_xsdjh = ?"_sql(number)) > 0) {
+            DataRow row = list->find(listed_number, number);
+            if (!row)
+                row = list->insert_row();
+            for (const ColumnDef& column : stored.definition().columns)
+                row.set(column.name, stored.get(column.name));
+            row.set_status(Status::unchanged);
+            list->set_current(row);
+        }
+        editor->show_sale(number);
+    }
+
+    // Entering and saving
+
+    bool has_changes() const override { return editor->has_changes(); }
+    void discard_changes() override { editor->show_sale(entry.number()); }
+
+    void ue_action_new() override {
+        if (!may_leave())
+            return;
+        list->set_current(0);
+        editor->start_new();
+    }
+
+    void ue_action_openedit() override { editor->start_editing(); }
+
+    void ue_action_save() override {
+        editor->accept_edits();
+        if (!has_changes())
+            return editor->show_sale(entry.number());
+        editor->wf_save_check();
+        entry.save();
+        ue_rowcopy(entry.number());
+    }
+
+    // What is done with a stored sale
+
+    // Its number. With unsaved changes the operator is told to save before `doing` it; without a sale nothing happens.
+    QString saved_sale(const QString& doing) {
+        editor->accept_edits();
+        require(!has_changes(), "请先保存数据后再进行" + doing + "操作！");
+        require(!entry.number().isEmpty(), {});
+        return entry.number();
+    }
+
+    QString live_sale(const QString& doing) {
+        const QString number = saved_sale(doing);
+        require_live_sale(number);
+        return number;
+    }
+
+    void print(const SaleForm& form) {
+        const QString number = saved_sale("打印");
+        number_document(number, form);
+        editor->show_sale(number);
+        print_document(number, form);
+    }
+
+    void write_contract() {
+        if (!may_leave())
+            return;
+        const QString number = live_sale("打印");
+        open_contract(number);
+        ue_rowcopy(number);
+    }
+
+    void take_payment() {
+        const QString number = live_sale("收款");
+        wf_sk_check(*editor->schedule);
+        const gstru_cs receipt{.s = {bill_type::receipt, deal_kind::sale, number, buyer("fds_khbm"), buyer("fds_khmc"),
+                                     sale("fds_fjh"), sale("fds_xsybm"), sale("fds_fcbm")},
+                               .dw = {editor->schedule}};
+        if (!open_window("w_cw_sklr", receipt).is_blank())
+            show_schedule(*editor->schedule, number);
+    }
+
+    void rename_buyer() {
+        const QString number = live_sale("更名");
+        const gstru_cs deal{.s = {number, sale("fds_khbm"), buyer("fds_xmbm"), buyer("fds_gsxm"), buyer("fds_ywy")}};
+        if (!open_window("w_xs_khgm", deal).is_blank())
+            ue_rowcopy(number);
+    }
+
+    // Or takes the audit back. Only a sale that passes the save's checks can be audited.
+    void audit() {
+        require_right(entry.is_audited() ? undo_audit_right : audit_right);
+        const QString number = live_sale("审核");
+        const auto show_outcome = qScopeGuard([&] { guarded([&] { editor->show_sale(number); }); });
+        editor->sale->set("fdb_shbz", !entry.is_audited());
+        editor->wf_save_check();
+        entry.save();
+    }
+
+    QString sale(const QString& column) const { return editor->sale->get(column).text(); }
+    QString buyer(const QString& column) const { return editor->customer->get(column).text(); }
+
+    Row commands() {
+        return {button("cb_4", "购房订单", [this] { print(purchase_order); }, "020511"),
+                button("cb_6", "购房定单", [this] { print(deposit_order); }, "020512"),
+                button("cb_7", "购房合同", [this] { write_contract(); }, "020513"),
+                button("cb_10", "补充协议", [this] { print(supplementary_agreement); }, "020514"),
+                stretch,
+                button("cb_5", "财务收款", [this] { take_payment(); }, "020515"),
+                button("cb_2", "客户更名", [this] { rename_buyer(); }, "020516"),
+                button("cb_8", "销售审核", [this] { audit(); })};
+    }
+
+    DealSearch* search = new DealSearch({
+        .table = "tb_xs_xsdjb",
+        .state = "fds_xszt",
+        .scope_label = "项目：",
+        .scope_list = "ddw_xmb",
+        .scope_column = "fds_xmbm",
+        .texts = {{"房间号", "fds_fjh"_sql, ends_with}, {"客户名称", "fds_khmc"_sql, contains}},
+        .dates = {{"销售日期", "fdd_xsrq"_sql}, {"合同日期", "fdd_htrq"_sql}},
+        .cancelled = "退房记录",
+    });
+    DataWindow* list = grid("dw_1", "d_xs_xsdjb_sheet");
+    SaleEditor* editor = new SaleEditor(commands());
+    SaleEntry& entry = editor->entry;
+};
+
+REGISTER_WINDOW(w_xs_xsdj);
