@@ -24,16 +24,8 @@ DealSearch::DealSearch(Fields fields)
       last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
       cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
     const bool one_date = fields_.dates.size() == 1;
-    Row{fields_.scope_label,
-        Grow{scope},
-        text_field_,
-        Grow{text_},
-        one_date ? fields_.dates.front().label : QString(),
-        date_field_,
-        first_day_,
-        "—",
-        last_day_,
-        cancelled_}
+    Row{fields_.scope_label, Grow{scope}, text_field_, Grow{text_}, one_date ? fields_.dates.front().label : QString(),
+        date_field_,         first_day_,  "—",         last_day_,   cancelled_}
         .fill(this);
     date_field_->setHidden(one_date);
     cancelled_->setHidden(fields_.cancelled.isEmpty());

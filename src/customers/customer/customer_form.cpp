@@ -10,14 +10,15 @@ Sql duplicates(DataRow customer, const QString& column, const Value& value) {
     return other_customers_with(column, value.text(), customer["fds_khbm"].text());
 }
 
-bool is_on_file(const DataWindow& form, const QString& column) {
+bool is_on_file(const DataStore& form, const QString& column) {
     const Value value = form.get(column);
     return !value.is_blank() &&
            sqlca.exists("select 1 from tb_kh_khzlb where {}"_sql(duplicates(form.current(), column, value)));
 }
 
-[[noreturn]] void refuse_at(DataWindow& form, const QString& column, const QString& refusal = {}) {
-    form.focus_on(column);
+[[noreturn]] void refuse_at(DataStore& form, const QString& column, const QString& refusal = {}) {
+    if (auto* on_screen = dynamic_cast<DataWindow*>(&form))
+        on_screen->focus_on(column);
     throw Refusal(refusal);
 }
 
@@ -30,7 +31,7 @@ bool ask_if_on_file(DataWindow& form, const QString& column, const QString& ques
     return true;
 }
 
-void check_number(DataWindow& form, NumberRules rules) {
+void check_number(DataStore& form, NumberRules rules) {
     const bool missing = form.get("fds_khbh").is_blank();
     if (!missing && !is_on_file(form, "fds_khbh"))
         return;
@@ -76,7 +77,7 @@ void derive_from_name(DataWindow& form, ContactPerson contact) {
     });
 }
 
-DataRow start_new_customer(DataWindow& form, const QString& state, const Fields& fields) {
+DataRow start_new_customer(DataStore& form, const QString& state, const Fields& fields) {
     Fields initial = {{"fds_khbh", f_getkhbh()}, {"fds_zt", state},       {"fds_xmbm", gs_xmbm},
                       {"fds_gsxm", gs_xmbm},     {"fds_ywdbm", gs_ywdbm}, {"fds_ywy", gi_fdb_xsy ? gs_czybm : ""},
                       {"fds_khlx", ""},          {"fds_ylzt", ""}};
@@ -85,12 +86,12 @@ DataRow start_new_customer(DataWindow& form, const QString& state, const Fields&
     return form.insert_row(initial);
 }
 
-void show_customer(DataWindow& form, const QString& code) {
+void show_customer(DataStore& form, const QString& code) {
     if (f_setwhere(form, "tb_kh_khzlb.fds_khbm = ?"_sql(code)) == 0)
         form.insert_row();
 }
 
-bool take_customer(DataWindow& form, const QString& code, const QString& state) {
+bool take_customer(DataStore& form, const QString& code, const QString& state) {
     if (code.isEmpty())
         return false;
     show_customer(form, code);
@@ -118,7 +119,7 @@ void check_customer(DataWindow& form, NumberRules rules) {
     ask_if_on_file(form, "fds_zjh", "证件号重复，是否继续？");
 }
 
-QString store_customer(DataWindow& form, const QString& salesman, NumberRules rules) {
+QString store_customer(DataStore& form, const QString& salesman, NumberRules rules) {
     const DataRow row = form.current();
     check_number(form, rules);
     if (row.is_new())

@@ -22,12 +22,12 @@ void derive_from_name(DataWindow& form, ContactPerson contact);
 
 // Replaces the row with a customer in that state, with a proposed number, the operator's default project and, if the
 // operator sells, him as salesman. `fields` come on top. None of this counts as a change yet.
-DataRow start_new_customer(DataWindow& form, const QString& state, const Fields& fields = {});
+DataRow start_new_customer(DataStore& form, const QString& state, const Fields& fields = {});
 // Shows a stored customer, whose name the strip then protects; an empty row when there is none.
-void show_customer(DataWindow& form, const QString& code);
+void show_customer(DataStore& form, const QString& code);
 // The same for a deal that takes him in: his state is raised to at least `state`. False, and nothing changes, for an
 // empty code.
-bool take_customer(DataWindow& form, const QString& code, const QString& state);
+bool take_customer(DataStore& form, const QString& code, const QString& state);
 // Lets the operator find a customer among those that meet `condition`; empty when he chooses none.
 QString look_up_customer(const Sql& condition = {});
 // The small button beside the form, for that. Enter passes it by.
@@ -45,4 +45,4 @@ struct NumberRules {
 void check_customer(DataWindow& form, NumberRules rules = {});
 // Saves the form as a step of the open transaction, and returns the customer's code. A new customer gets his code and
 // `salesman`. The number is checked once more, since another desk may have taken it meanwhile.
-QString store_customer(DataWindow& form, const QString& salesman, NumberRules rules = {});
+QString store_customer(DataStore& form, const QString& salesman, NumberRules rules = {});

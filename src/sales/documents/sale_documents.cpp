@@ -61,7 +61,8 @@ void print_document(const QString& sale, const SaleForm& form) {
 }
 
 void open_contract(const QString& number) {
-    const Record sale = sqlca.row(R"(
+    const Record sale = sqlca
+                            .row(R"(
         select s.fds_xsdjh, s.fds_khbm, s.fds_fcbm, s.fds_xmbm, s.fdb_shbz, c.fds_khmc, u.fds_wylx, p.fds_xmmc, t.fds_lxmc
         from tb_xs_xsdjb s
         left join tb_kh_khzlb c on c.fds_khbm = s.fds_khbm
@@ -69,7 +70,8 @@ void open_contract(const QString& number) {
         left join tb_zl_xmb p on p.fds_xmbm = s.fds_xmbm
         left join tb_zl_wylxb t on t.fds_lxbm = u.fds_wylx
         where s.fds_xsdjh = ?
-    )"_sql(number)).value();
+    )"_sql(number))
+                            .value();
     require(sale["fdb_shbz"].flag() || site_parameter("fdn_zd1").integer() != 1, "销售记录必须审核后才能打印！");
     transact("数据保存失败!", [&] {
         provide_contract_row(sale);

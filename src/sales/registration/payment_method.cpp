@@ -22,7 +22,9 @@ PaymentEvent event_in(DataRow row) {
             .ends_with = row["fds_jsbm"].text(),
             .given_date = date_if_set(row["fdd_qsrq"]),
             .interval = row["fdn_jgts"].integer(),
-            .unit = unit == "3" ? months : unit == "2" ? weeks : days,
+            .unit = unit == "3"   ? months
+                    : unit == "2" ? weeks
+                                  : days,
             .fee = row["fds_ejfybm"].text(),
             .summary = row["fds_zy"].text(),
             .mode = row["fds_jsfs"].text(),

@@ -11,10 +11,11 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     : customer(named("dw_2", new DataWindow("d_xs_xsdj_kh"))), sale(named("dw_3", new DataWindow("d_xs_xsdjb_detail"))),
       schedule(named("dw_5", new DataWindow("d_xs_fksjb_sheet"))), entry(*customer, *sale, *schedule),
       signing_(named("dw_8", new DataWindow("d_xs_xsdjb_qy"))) {
-    Column{customer, sale, Grow{Row{Grow{Column{commands, schedule}, 3}, Grow{signing_, 2}}}}.fill(this);
+    auto* find_customer = named("cb_kh", customer_button([this] { entry.ue_khzl(look_up_customer()); }));
+    Column{Row{Grow{customer}, find_customer}, sale, Grow{Row{Grow{Column{commands, schedule}, 3}, Grow{signing_, 2}}}}
+        .fill(this);
 
     set_up_customer_strip(*customer);
-    customer->on_button("cb_kh", [this] { entry.ue_khzl(look_up_customer()); });
 
     sale->on_button("cb_fjh",
                     [this] { entry.ue_fczl(open_window("w_xs_fcxz", gstru_cs{.where = units_for_sale()}).text()); });

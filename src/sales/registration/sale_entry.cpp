@@ -117,8 +117,9 @@ QStringList SaleEntry::offer_methods() {
     Value type = row["fds_gmfs"];
     if (type == sale_type::contracted && !row.changed("fds_gmfs"))
         type = sqlca.value("select fds_gmfs from tb_zl_fkfsb where fds_fsbm = ?"_sql(row["fds_fsbm"])).or_else(type);
-    const QStringList codes = sqlca.texts(
-        "select fds_fsbm from tb_zl_fkfsb where fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(row["fds_xmbm"], type));
+    const QStringList codes =
+        sqlca.texts("select fds_fsbm from tb_zl_fkfsb where fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(
+            row["fds_xmbm"], type));
     sale_.set_list_condition("fds_fsbm", one_of("fds_fsbm"_sql, codes) || "fds_fsbm = ?"_sql(row["fds_fsbm"]));
     return codes;
 }

@@ -25,7 +25,8 @@ void SaleEntry::require_unit_free() const {
     if (!sale_.current().is_new())
         return;
     if (unit_is_reserved_)
-        require(sqlca.exists("select 1 from v_xs_blfc where fds_yybm = ? and fds_fcbm = ?"_sql(sale_.get("fds_yybm"), unit)),
+        require(sqlca.exists(
+                    "select 1 from v_xs_blfc where fds_yybm = ? and fds_fcbm = ?"_sql(sale_.get("fds_yybm"), unit)),
                 reservation_is_gone);
     else
         require(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
@@ -85,7 +86,10 @@ void SaleEntry::store_sale(const QString& number, const QString& customer) {
 
 void SaleEntry::store_schedule() {
     for (const DataRow line : schedule_.rows()) {
-        line.set({{"fds_djbh", number()}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_xsybm", sale_.get("fds_xsybm")}});
+        line.set({{"fds_djbh", number()},
+                  {"fds_czybm", gs_czybm},
+                  {"fds_ywdbm", gs_ywdbm},
+                  {"fds_xsybm", sale_.get("fds_xsybm")}});
         if (line.is_new())
             for (const char* column : {"fds_khbm", "fds_fcbm", "fds_xmbm"})
                 line.set(column, sale_.get(column));

@@ -1,0 +1,188 @@
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "sales/registration/sale_editor.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+const QString save_first = "有数据尚未保存，你需要保存吗？";
+
+class Registration : public SalesOffice {
+protected:
+    void open_and_find() {
+        desk.open("w_xs_xsdj");
+        desk.click("查找");
+    }
+
+    void pick_unit(int number) {
+        desk.run([&] { desk.control<SaleEditor>("editor").entry.ue_fczl(unit(number)); });
+    }
+
+    static Value stored(const QString& column, const QString& sale = "D000000001") {
+        return sqlca.value("select {} from tb_xs_xsdjb where fds_xsdjh = ?"_sql(Sql::column(column), sale));
+    }
+
+    static void cancel(const QString& sale) {
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}});
+    }
+
+    QStringList listed() const { return desk.column("dw_1", "tb_kh_khzlb_fds_khmc"); }
+};
+
+DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "赵敏"}, {"fds_lxdh", "88886666"}});
+    desk.click("保存");
+    desk.see("请选择要购买的房间！");
+    pick_unit(3);
+    desk.click("保存");
+    desk.see("请选择付款方式！");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fdn_yhbl", "2"}});
+    EXPECT_FALSE(desk.grid("dw_3").is_editable(desk.grid("dw_3").current(), "fdn_xszj"));
+    desk.click("保存");
+
+    EXPECT_THAT(listed(), ElementsAre("赵敏"));
+    EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(309000, 720000));
+    EXPECT_THAT(desk.grid("dw_5").column_values("fdd_ysrq"),
+                ElementsAre(f_getsysdate().addDays(7), f_getsysdate().addDays(37)));
+    EXPECT_EQ(stored("fdn_fcxszj"), 1029000);
+    EXPECT_EQ(stored("fds_xsybm"), salesperson);
+    EXPECT_EQ(stored("fds_jsfs"), area_basis::gross);
+    EXPECT_FALSE(desk.can_click("cb_fjh"));
+
+    desk.click("修改");
+    desk.fill("dw_8", {{"fds_hth", "HT-1"}});
+    desk.click("退出");
+    desk.answer(save_first, Answer::yes);
+    EXPECT_EQ(stored("fds_gmfs"), sale_type::contracted);
+    EXPECT_EQ(sqlca.value("select fds_zt from tb_kh_khzlb"_sql), customer_state::buyer);
+    expect_invariants();
+}
+
+DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
+    const QDate day(2024, 3, 1);
+    add_sale(add_customer("张三"), unit(1), {.more = {{"fdd_xsrq", DateTime(day, QTime(15, 0))}}});
+    add_sale(add_customer("O'Neil"), unit(2), {.more = {{"fds_xsybm", cashier}}});
+    cancel(add_sale(add_customer("王五"), unit(3)));
+    const auto found_with = [&](const QString& control, const QString& text) {
+        desk.fill(control, text);
+        desk.click("查找");
+        return listed();
+    };
+    open_and_find();
+    EXPECT_THAT(listed(), ElementsAre("张三", "O'Neil"));
+    EXPECT_THAT(found_with("uo_2", "02"), ElementsAre("O'Neil"));
+    EXPECT_THAT(found_with("uo_2", "10"), IsEmpty());
+    desk.fill("ddlb_1", "客户名称");
+    EXPECT_THAT(found_with("uo_2", "'n"), ElementsAre("O'Neil"));
+    desk.fill("uo_2", "");
+    EXPECT_THAT(found_with("cbx_1", "1"), ElementsAre("王五"));
+    desk.fill("cbx_1", "0");
+    gi_fdb_ckqx = gi_fdb_xsy = true;
+    EXPECT_THAT(found_with("uo_2", " "), IsEmpty());
+    gi_fdb_ckqx = false;
+    EXPECT_THAT(found_with("uo_5", "2024-03-01"), ElementsAre("张三", "O'Neil"));
+    EXPECT_THAT(found_with("uo_4", "2024-03-01"), ElementsAre("张三"));
+}
+
+DB_TEST_F(Registration, lines_are_added_and_withdrawn_by_hand) {
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四"), unit(2));
+    open_and_find();
+    desk.click("修改");
+    desk.right_click("dw_5", 1);
+    desk.choose("删除事件");
+    desk.see("系统生成付款事件不能删除!");
+    desk.right_click("dw_5", 1);
+    desk.choose("新增事件");
+    desk.fill("dw_5", {{"fds_ejfybm", "维修基金"}, {"fdn_ysje", "8000"}});
+    desk.select("dw_1", 2);
+    desk.answer(save_first, Answer::yes);
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "李四");
+
+    desk.select("dw_1", 1);
+    desk.click("修改");
+    const auto remove_fund = [&] {
+        desk.right_click("dw_5", desk.grid("dw_5").find("fds_ejfybm", fee::maintenance_fund).number());
+        desk.choose("删除事件");
+    };
+    const Sql withdrawn = "select fdb_scbs from tb_xs_fksjb where fdn_ysje = 8000"_sql;
+    remove_fund();
+    desk.click("查找");
+    desk.answer(save_first, Answer::no);
+    EXPECT_EQ(sqlca.value(withdrawn), 0);
+    desk.click("修改");
+    remove_fund();
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value(withdrawn), 1);
+}
+
+DB_TEST_F(Registration, one_receipt_takes_one_kind_of_fee_on_live_lines) {
+    const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
+    add_receipt(sale, 1000500);
+    for (const auto& [serial, item] : {std::pair{"008", fee::instalment}, {"009", fee::maintenance_fund}})
+        sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + serial},
+                                     {"fds_djbh", sale},
+                                     {"fds_ejfybm", item},
+                                     {"fdn_ysje", 80},
+                                     {"fdd_ysrq", QDate(2099, 1, 1)}});
+    open_and_find();
+    desk.double_click("dw_5", 1);
+    desk.double_click("dw_5", 2);
+    desk.see("该款项只能进行退费处理！");
+    desk.click("财务收款");
+    desk.see("请先输入本次付款金额！");
+
+    desk.double_click("dw_5", 3);
+    desk.double_click("dw_5", 4);
+    EXPECT_EQ(desk.grid("dw_5").get("fdn_bchj"), 160);
+    desk.click("财务收款");
+    desk.see("收据不能同时收多种费用类别，请检查！");
+    sqlca.update("tb_xs_fksjb", {{"fdb_scbs", 1}}, "fds_sjbm = ?"_sql(sale + "008"));
+    desk.click("财务收款");
+    desk.see("付款方式已经改变，请从新刷新后在进行收款！");
+}
+
+DB_TEST_F(Registration, auditing_and_taking_it_back_are_two_rights) {
+    add_sale(add_customer(), unit(1));
+    const auto audit_as = [&](const QString& who) {
+        sit_down(who);
+        desk.click("销售审核");
+        return desk.read_box();
+    };
+    const QString auditor = add_operator("SH01", "审核", {"020517"}),
+                  manager = add_operator("JL01", "经理", {"020520"});
+    open_and_find();
+
+    EXPECT_EQ(audit_as(manager), no_right_text);
+    EXPECT_EQ(audit_as(auditor), "");
+    EXPECT_EQ(audit_as(auditor), no_right_text);
+    EXPECT_EQ(stored("fdb_shbz"), 1);
+    sit_down(super_user_code);
+    desk.click("修改");
+    EXPECT_TRUE(desk.grid("dw_3").is_read_only());
+    EXPECT_EQ(audit_as(manager), "");
+    EXPECT_EQ(stored("fdb_shbz"), 0);
+}
+
+DB_TEST_F(Registration, a_sale_cancelled_at_another_desk_goes_no_further) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    const QString refused = "该销售记录已经退房，不能进行此项操作！";
+    open_and_find();
+    cancel(sale);
+    for (const char* command : {"财务收款", "销售审核", "客户更名", "购房合同"}) {
+        desk.click(command);
+        desk.see(refused);
+    }
+    desk.click("修改");
+    desk.fill("dw_3", {{"fdn_zjyh", "1000"}});
+    desk.click("购房订单");
+    desk.see("请先保存数据后再进行打印操作！");
+    desk.click("保存");
+    desk.see(refused);
+    EXPECT_EQ(stored("fdn_fcxszj"), 1000000);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "functions/server.h"
+#include "sales/registration/sale_entry.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+// What is refused, or "" when `action` runs to its end.
+QString refusal_of(const std::function<void()>& action) {
+    try {
+        action();
+        return "";
+    } catch (const Refusal& refusal) {
+        return refusal.text();
+    }
+}
+
+// A desk without a screen.
+struct Clerk {
+    DataStore customer{"d_xs_xsdj_kh"}, sale{"d_xs_xsdjb_detail"}, schedule{"d_xs_fksjb_sheet"};
+    SaleEntry entry{customer, sale, schedule};
+
+    QString enter(const QString& column, const Value& value) {
+        return refusal_of([&] { sale.current().enter(column, value); });
+    }
+    QString save() {
+        return refusal_of([&] { entry.save(); });
+    }
+    Values due() const { return schedule.column_values("fdn_ysje"); }
+};
+
+class Selling : public SalesOffice {
+protected:
+    void prepare(Clerk& who, const QString& name, int unit_number, const char* mode = purchase_mode::mortgage) {
+        who.entry.start_new();
+        who.customer.current().enter("fds_khmc", name);
+        who.entry.ue_fczl(unit(unit_number));
+        who.sale.current().enter("fds_xsybm", salesperson);
+        who.sale.current().enter("fds_fsbm", method(sale_type::ordered, mode));
+    }
+
+    QString sell(const QString& name, int unit_number, const char* mode = purchase_mode::mortgage) {
+        prepare(clerk, name, unit_number, mode);
+        clerk.entry.save();
+        return clerk.entry.number();
+    }
+
+    // Serial, due, paid and whether it is withdrawn.
+    static QStringList stored_lines(const QString& sale) {
+        return sqlca.texts(R"(
+            select right(fds_sjbm, 3) || ' ' || number_text(fdn_ysje, 0) || ' ' || number_text(fdn_yfje, 0)
+                   || case fdb_scbs when 0 then '' else ' withdrawn' end
+            from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm
+        )"_sql(sale));
+    }
+
+    static int count(const QString& table) {
+        return sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer();
+    }
+
+    Clerk clerk;
+};
+
+DB_TEST_F(Selling, a_price_beyond_the_limit_keeps_its_old_value) {
+    sqlca.update("tb_zl_fczlb", {{"fdn_fsmj", 10}, {"fdn_fsdjdj", 3000}, {"fdn_fsdjzj", 30000}},
+                 "fds_fcbm = ?"_sql(unit(1)));
+    sqlca.update("tb_xs_zkkzb", {{"fdb_edit", 1}, {"fdn_editmax", 1000}}, "fds_zde = 'fdn_fsxszj'"_sql);
+    sit_down(salesperson);
+    prepare(clerk, "张三", 1, purchase_mode::lump_sum);
+
+    EXPECT_EQ(clerk.enter("fdn_djyh", 200), "");
+    EXPECT_EQ(clerk.enter("fdn_djyh", 200.01_d), "你修改‘单价优惠’的最大极限是200.00!");
+    EXPECT_EQ(clerk.enter("fdn_xsdj", 9000), "你没有修改‘销售单价’的权限!");
+    EXPECT_EQ(clerk.enter("fdn_fsxszj", 28999), "你修改‘附设销售总价’的最大极限是1000.00!");
+    EXPECT_EQ(clerk.enter("fdn_fsxszj", 29000), "");
+    EXPECT_EQ(clerk.sale.get("fdn_djyh"), 200);
+    EXPECT_EQ(clerk.sale.get("fdn_xsdj"), 9800);
+    EXPECT_THAT(clerk.due(), ElementsAre(1009000));
+
+    sit_down(super_user_code);
+    EXPECT_EQ(clerk.enter("fdn_xszj", 0), "请输入销售总价!");
+}
+
+DB_TEST_F(Selling, a_method_needs_the_building_dates_that_it_counts_from) {
+    const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
+    sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}, {"fdn_jgts", 3}, {"fdn_jgdw", "3"}},
+                 "fds_fsbm = ?"_sql(lump_sum));
+    sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(1900, 1, 1)}, {"fds_jgrqdrq", null}}, {});
+    prepare(clerk, "张三", 1);
+
+    EXPECT_EQ(clerk.enter("fds_fsbm", lump_sum),
+              "你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\n不能生成客户付款事件");
+    EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
+
+    sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(2030, 1, 1)}, {"fds_jgrqdrq", QDate(2030, 11, 30)}}, {});
+    EXPECT_EQ(clerk.enter("fds_fsbm", lump_sum), "");
+    EXPECT_THAT(clerk.schedule.column_values("fdd_ysrq"), ElementsAre(QDate(2031, 2, 28)));
+}
+
+DB_TEST_F(Selling, the_only_method_of_a_type_is_applied_and_follows_the_unit) {
+    const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
+    sqlca.update("tb_zl_fkfsb", {{"fdb_scbs", 1}}, "fds_fsbm <> ?"_sql(lump_sum));
+    sqlca.update("tb_zl_fkfsb", {{"fds_zjyhfs", "1"}, {"fdn_zjyhz", 2}}, {});
+    clerk.entry.start_new();
+    EXPECT_EQ(clerk.enter("fds_gmfs", sale_type::booked), "请先选择要销售的房间！");
+
+    clerk.entry.ue_fczl(unit(1));
+    EXPECT_THAT(clerk.due(), ElementsAre(980000));
+    clerk.entry.ue_fczl(unit(2));
+    EXPECT_THAT(clerk.due(), ElementsAre(1176000));
+
+    clerk.enter("fds_gmfs", sale_type::booked);
+    EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
+    EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1200000);
+}
+
+DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
+    const QString sale = sell("张三", 1);
+    add_receipt(sale, 350000);
+    clerk.entry.show(sale);
+
+    clerk.enter("fdn_ajcs", 6);
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_THAT(stored_lines(sale), ElementsAre("000 400000 300000", "001 600000 50000"));
+
+    clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::instalments));
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_THAT(stored_lines(sale), ElementsAre("000 300000 300000", "001 0 50000 withdrawn", "002 300000 0",
+                                                "003 300000 0", "004 100000 0"));
+
+    clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::mortgage));
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_THAT(stored_lines(sale), ElementsAre("000 300000 300000", "001 700000 50000", "002 0 0 withdrawn",
+                                                "003 0 0 withdrawn", "004 0 0 withdrawn"));
+    expect_invariants();
+}
+
+DB_TEST_F(Selling, lines_withdrawn_from_an_abandoned_sale_are_not_saved_with_the_next) {
+    const QString first = sell("张三", 1);
+    clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::lump_sum));
+    sell("李四", 2);
+    EXPECT_THAT(stored_lines(first), ElementsAre("000 300000 0", "001 700000 0"));
+}
+
+DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {
+    prepare(clerk, "张三", 1);
+    clerk.schedule.row(2).enter("fdn_ysje", 600000);
+    EXPECT_THAT(clerk.due(), ElementsAre(400000, 600000));
+
+    for (const Value& total : {Value(999999.99_d), null}) {
+        clerk.sale.set("fdn_fcxszj", total);
+        EXPECT_EQ(clerk.save(), "付款事件中的房款总价不等于销售总价！");
+    }
+    sqlca.update("tb_zl_fksjb", {{"fdb_scbs", 1}}, {});
+    clerk.enter("fdn_zjyh", 1);
+    EXPECT_EQ(clerk.save(), "没有付款事件，请检查！");
+}
+
+DB_TEST_F(Selling, of_two_desks_the_second_is_told_and_leaves_nothing) {
+    Clerk rival;
+    prepare(rival, "李四", 1);
+    sell("张三", 1);
+
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(rival.save(), "该房间状态已经不是待售状态，不能销售！");
+    EXPECT_EQ(count("tb_kh_khzlb"), 1);
+    EXPECT_EQ(count("tb_xs_fksjb"), 2);
+
+    // Both had been proposed the same customer number.
+    rival.entry.ue_fczl(unit(2));
+    EXPECT_EQ(rival.save(), "");
+    EXPECT_THAT(sqlca.texts("select fds_khbh from tb_kh_khzlb order by 1"_sql), ElementsAre("000001", "000002"));
+    expect_invariants();
+}
+
+DB_TEST_F(Selling, a_reservation_makes_one_sale_while_it_lasts) {
+    const auto take_over = [&](Clerk& who, const QString& reservation) {
+        who.entry.start_new();
+        who.entry.take_over(reservation);
+        if (!who.entry.unit_is_reserved())
+            who.entry.ue_fczl(unit(&who == &clerk ? 3 : 4));
+        who.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::lump_sum));
+    };
+    const QString gone = "该房间预约登记已经退单,不能销售!";
+    for (const QString& held : {unit(1), QString("")}) {
+        const QString reservation = add_reservation(add_customer(), held);
+        Clerk rival;
+        take_over(clerk, reservation);
+        take_over(rival, reservation);
+        EXPECT_EQ(clerk.save(), "");
+        EXPECT_EQ(rival.save(), gone);
+    }
+
+    const QString cancelled = add_reservation(add_customer(), unit(2));
+    take_over(clerk, cancelled);
+    sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(cancelled));
+    EXPECT_EQ(clerk.save(), gone);
+    expect_invariants();
+}
+
+DB_TEST_F(Selling, a_fault_at_any_statement_stores_nothing_and_loses_nothing) {
+    prepare(clerk, "张三", 1);
+    std::set<QString> said;
+    for (int statement = 1; clerk.entry.modified(); ++statement) {
+        ASSERT_EQ(count("tb_kh_khzlb") + count("tb_xs_xsdjb") + count("tb_xs_fksjb"), 0) << statement;
+        ASSERT_EQ(clerk.entry.number(), "");
+        sqlca.fail_statement(statement);
+        said.insert(clerk.save());
+    }
+    sqlca.fail_statement(0);
+    EXPECT_THAT(said,
+                testing::UnorderedElementsAre("", "客户资料保存失败！", "销售信息保存失败！", "付款事件保存失败！"));
+    EXPECT_THAT(stored_lines(clerk.entry.number()), ElementsAre("000 300000 0", "001 700000 0"));
+    expect_invariants();
+}
+
+} // namespace
