@@ -1,8 +1,9 @@
 #include "system/reports/catalogue.h"
 
-#include "framework/parameters.h"
-#include "platform/db/database.h"
-#include "platform/runtime/window.h"
+#include "system/printing/page_setup.h"
+#include "system/printing/print_dialog.h"
+#include "system/reports/column_layout.h"
+#include "system/reports/heading.h"
 
 QString report_window(const QString& code) {
     static const std::pair<QString, std::vector<int>> windows[] = {
@@ -35,4 +36,19 @@ void open_report(const QString& code) {
     const auto entries = sqlca.rows("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(code));
     if (!window.isEmpty() && !entries.empty())
         open_window(window, gstru_cs{.s = {code, entries[0]["fds_sjck"].text(), entries[0]["fds_bbmc"].text()}});
+}
+
+void f_dwprint(DataStore& shown, const QString& code, const QString& remark) {
+    Definition paper = shown.definition();
+    for (ColumnDef& column : paper.columns)
+        column.colour = column.background = {};
+    write_title(paper, sqlca.value("select fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(code)).text());
+    write_remark(paper, remark);
+
+    DataStore copy(std::move(paper));
+    f_setdw(copy, code);
+    f_printsetup(copy, code, print_kind::report);
+    copy.share_rows_of(shown);
+    copy.set_current(shown.current_row());
+    ask_and_print(copy);
 }

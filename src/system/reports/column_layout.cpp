@@ -70,7 +70,7 @@ void read_layout(DataStore& layout, const DataStore& report, const QString& code
     }
 }
 
-void save_layout(const DataStore& report, const QString& code) {
+void save_column_widths(const DataStore& report, const QString& code) {
     change_layout(report, code, [](DataRow) {});
 }
 

@@ -13,6 +13,6 @@ inline constexpr auto& wf_zd = f_setdw;
 void read_layout(DataStore& layout, const DataStore& report, const QString& code);
 
 // Stores the widths and the order that the shown columns have now. Throws Refusal.
-void save_layout(const DataStore& report, const QString& code);
+void save_column_widths(const DataStore& report, const QString& code);
 // Stores which of the columns in `layout` are ticked. Throws Refusal.
 void save_field_choice(const DataStore& layout, const DataStore& report, const QString& code);

@@ -68,7 +68,7 @@ void woot_query::ue_action_openedit() {
 void woot_query::ue_action_save() {
     if (report->definition().columns.empty())
         return;
-    save_layout(*report, is_fds_bbbm);
+    save_column_widths(*report, is_fds_bbbm);
     message("保存成功！");
 }
 
