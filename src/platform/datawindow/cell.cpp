@@ -1,13 +1,13 @@
 #include "platform/datawindow/cell.h"
 
-Cell::Cell(const Value& value) {
+PackedCell::PackedCell(const Value& value) {
     if (value.type() == Type::datetime)
-        *this = Cell(*value.datetime());
+        *this = PackedCell(*value.datetime());
     else if (!value.is_null())
-        *this = Cell(value.text().toStdString(), value.type() == Type::text ? Kind::text : Kind::digits);
+        *this = PackedCell(value.text().toStdString(), value.type() == Type::text ? Kind::text : Kind::digits);
 }
 
-Cell::Cell(std::string_view characters, Kind kind) : kind_(kind) {
+PackedCell::PackedCell(std::string_view characters, Kind kind) : kind_(kind) {
     char* place = bytes_.data();
     if (characters.size() <= sizeof bytes_) {
         size_ = static_cast<std::uint8_t>(characters.size());
@@ -20,9 +20,9 @@ Cell::Cell(std::string_view characters, Kind kind) : kind_(kind) {
     characters.copy(place, characters.size());
 }
 
-Cell::Cell(const Cell& other) {
+PackedCell::PackedCell(const PackedCell& other) {
     if (other.size_ == on_heap) {
-        *this = Cell(other.characters(), other.kind_);
+        *this = PackedCell(other.characters(), other.kind_);
     } else {
         bytes_ = other.bytes_;
         size_ = other.size_;
@@ -30,13 +30,13 @@ Cell::Cell(const Cell& other) {
     }
 }
 
-std::string_view Cell::characters() const {
+std::string_view PackedCell::characters() const {
     if (size_ == on_heap)
         return {get<char*>(), get<std::uint32_t>(sizeof(char*))};
     return {bytes_.data(), size_};
 }
 
-Value Cell::value() const {
+Value PackedCell::value() const {
     switch (kind_) {
     case Kind::null: return null;
     case Kind::units: return Decimal::scaled(get<std::int64_t>(), size_);

@@ -6,21 +6,23 @@
 #include <string_view>
 
 // A Value in 16 bytes. A text is UTF-8, and stands in the cell itself when it is short.
-class Cell {
+class PackedCell {
 public:
-    Cell() = default;
-    explicit Cell(const Value& value);
-    Cell(std::int64_t units, int places) : size_(static_cast<std::uint8_t>(places)), kind_(Kind::units) { put(units); }
-    explicit Cell(DateTime moment) : kind_(Kind::moment) { put(moment.seconds()); }
-    explicit Cell(std::string_view utf8) : Cell(utf8, Kind::text) {}
+    PackedCell() = default;
+    explicit PackedCell(const Value& value);
+    PackedCell(std::int64_t units, int places) : size_(static_cast<std::uint8_t>(places)), kind_(Kind::units) {
+        put(units);
+    }
+    explicit PackedCell(DateTime moment) : kind_(Kind::moment) { put(moment.seconds()); }
+    explicit PackedCell(std::string_view utf8) : PackedCell(utf8, Kind::text) {}
 
-    Cell(const Cell& other);
-    Cell(Cell&& other) noexcept { swap(other); }
-    Cell& operator=(Cell other) noexcept {
+    PackedCell(const PackedCell& other);
+    PackedCell(PackedCell&& other) noexcept { swap(other); }
+    PackedCell& operator=(PackedCell other) noexcept {
         swap(other);
         return *this;
     }
-    ~Cell() {
+    ~PackedCell() {
         if (size_ == on_heap)
             delete[] get<char*>();
     }
@@ -32,10 +34,10 @@ private:
     enum class Kind : std::uint8_t { null, units, moment, text, digits };
     static constexpr std::uint8_t on_heap = 255;
 
-    Cell(std::string_view characters, Kind kind);
+    PackedCell(std::string_view characters, Kind kind);
     std::string_view characters() const;
 
-    void swap(Cell& other) noexcept {
+    void swap(PackedCell& other) noexcept {
         std::swap(bytes_, other.bytes_);
         std::swap(size_, other.size_);
         std::swap(kind_, other.kind_);
@@ -64,4 +66,4 @@ private:
     Kind kind_ = Kind::null;
 };
 
-static_assert(sizeof(Cell) == 16);
+static_assert(sizeof(PackedCell) == 16);

@@ -53,7 +53,7 @@ public:
         : definition_(definition), select_(select_text(definition)),
           update_(Schema::instance().table(definition.update)) {}
 
-    std::vector<ColumnPlan> run() {
+    std::vector<ColumnBinding> run() {
         if (!update_ && !definition_.update.isEmpty())
             throw Error(QString("没有名为 %1 的表。").arg(definition_.update));
         if (definition_.arguments.isEmpty())
@@ -105,7 +105,7 @@ private:
         }
     }
 
-    void plan_data(ColumnDef& column, ColumnPlan& plan) const {
+    void plan_data(ColumnDef& column, ColumnBinding& plan) const {
         const SelectItem item = item_of(column.name);
         const auto selected = selected_.find(column.name.toLower());
         const bool is_selected = selected != selected_.end();
@@ -137,7 +137,7 @@ private:
         }
     }
 
-    Shape shape_of_column(int index, int depth) {
+    ValueShape shape_of_column(int index, int depth) {
         ColumnDef& column = definition_.columns[index];
         if (shapes_[index])
             return *shapes_[index];
@@ -145,9 +145,9 @@ private:
             throw Error(QString("计算列 %1 循环引用。").arg(column.name));
         if (column.places > max_places || column.length < 0)
             throw Error(QString("列 %1 的长度或小数位数无效。").arg(column.name));
-        Shape shape{column.type, column.places};
+        ValueShape shape{column.type, column.places};
         if (const auto& compute = plans_[index].compute) {
-            const Shape found = shape_of(*compute, [&](int other) { return shape_of_column(other, depth + 1); });
+            const ValueShape found = shape_of(*compute, [&](int other) { return shape_of_column(other, depth + 1); });
             for (const Type type : {found.type, type_by_prefix(column.name), Type::text}) {
                 if (shape.type == Type::null)
                     shape.type = type;
@@ -176,7 +176,7 @@ private:
     void find_key() {
         QStringList key;
         for (const QString& name : update_->key) {
-            const auto found = std::ranges::find(plans_, update_->column(name), &ColumnPlan::stored);
+            const auto found = std::ranges::find(plans_, update_->column(name), &ColumnBinding::stored);
             if (found == plans_.end())
                 return;
             key << definition_.columns[found - plans_.begin()].name;
@@ -188,13 +188,13 @@ private:
     const SelectText& select_;
     const SchemaTable* update_;
     std::map<QString, Type> selected_;
-    std::vector<ColumnPlan> plans_;
-    std::vector<std::optional<Shape>> shapes_;
+    std::vector<ColumnBinding> plans_;
+    std::vector<std::optional<ValueShape>> shapes_;
 };
 
 } // namespace
 
-std::vector<ColumnPlan> complete_columns(Definition& definition) {
+std::vector<ColumnBinding> complete_columns(Definition& definition) {
     try {
         return Completer(definition).run();
     } catch (const DatabaseError& error) {

@@ -6,7 +6,7 @@
 #include "platform/db/schema.h"
 
 // Where a column's values come from and where they go.
-struct ColumnPlan {
+struct ColumnBinding {
     std::shared_ptr<const Expression> compute;
     // Its column of the update table.
     const SchemaColumn* stored = nullptr;
@@ -18,7 +18,7 @@ struct ColumnPlan {
 
 // Adds the columns that the SELECT yields, and fills in types, masks, arguments and the key. Returns a plan for each
 // column. Throws Error.
-std::vector<ColumnPlan> complete_columns(Definition& definition);
+std::vector<ColumnBinding> complete_columns(Definition& definition);
 
 const SelectText& select_text(const Definition& definition);
 // Runs `work` with what the definition is allowed to do to the database.

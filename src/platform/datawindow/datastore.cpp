@@ -13,7 +13,7 @@ bool same_structure(const Definition& a, const Definition& b) {
 
 } // namespace
 
-void StoreState::adopt(Definition completed, std::vector<ColumnPlan> new_plans) {
+void StoreState::adopt(Definition completed, std::vector<ColumnBinding> new_plans) {
     for (auto& [column, list] : lists) {
         list.stamp.reset();
         if (!same_list(definition.column(column), completed.column(column)))
@@ -195,7 +195,7 @@ const Definition& DataStore::definition() const {
 
 void DataStore::set_definition(Definition definition) {
     StoreState& s = *state_;
-    std::vector<ColumnPlan> plans = complete_columns(definition);
+    std::vector<ColumnBinding> plans = complete_columns(definition);
     const bool had_row = s.view.current != 0;
     s.lists.clear();
     s.adopt(std::move(definition), std::move(plans));
@@ -227,7 +227,7 @@ void DataStore::change_definition(const std::function<void(Definition&)>& edit) 
         for (const ColumnDef& column : s.definition.columns)
             edited.value_order << column.name;
     }
-    std::vector<ColumnPlan> plans = complete_columns(edited);
+    std::vector<ColumnBinding> plans = complete_columns(edited);
     const Change change = same_structure(edited, s.definition) ? Change::presentation : Change::definition;
     const bool new_filter = edited.filter != s.definition.filter, new_sort = edited.sort != s.definition.sort;
     s.adopt(std::move(edited), std::move(plans));
@@ -331,7 +331,7 @@ DataRow DataStore::copy_row(DataRow from) {
         throw Error("没有可复制的行。");
     Fields fields;
     for (std::size_t i = 0; i < state_->plans.size(); ++i) {
-        const ColumnPlan& plan = state_->plans[i];
+        const ColumnBinding& plan = state_->plans[i];
         const QString& name = definition().columns[i].name;
         if (!plan.compute && !(plan.stored && plan.stored->generated) && from.store_->has_column(name))
             fields.emplace_back(name, from[name]);

@@ -338,7 +338,7 @@ private:
 };
 
 // What holds either of two values.
-Shape wider(Shape a, Shape b) {
+ValueShape wider(ValueShape a, ValueShape b) {
     if (a.type == Type::null || b.type == Type::null)
         return {a.type == Type::null ? b.type : a.type, -1};
     const int most = std::max(a.places, b.places);
@@ -351,8 +351,8 @@ std::shared_ptr<const Expression> compile(const QString& rule, const Definition&
     return Parser(rule, definition).whole();
 }
 
-Shape shape_of(const Expression& node, const std::function<Shape(int)>& shape_of_column) {
-    std::vector<Shape> of;
+ValueShape shape_of(const Expression& node, const std::function<ValueShape(int)>& shape_of_column) {
+    std::vector<ValueShape> of;
     for (const Tree& operand : node.operands)
         of.push_back(shape_of(*operand, shape_of_column));
     switch (node.op) {
@@ -382,7 +382,7 @@ Shape shape_of(const Expression& node, const std::function<Shape(int)>& shape_of
         return {Type::number, places >= 2 ? 2 : places == 0 && node.op == Op::multiply ? 0 : -1};
     }
     case Op::choose: {
-        Shape shape = of.back();
+        ValueShape shape = of.back();
         for (std::size_t i = 1; i < of.size(); i += 2)
             shape = wider(shape, of[i]);
         return shape;

@@ -7,22 +7,22 @@
 #include <memory>
 
 // What is known of a value before there is one. Negative places are unknown.
-struct Shape {
+struct ValueShape {
     Type type = Type::null;
     int places = -1;
 };
 
 // A function of its arguments alone.
-struct Function {
+struct RuleFunction {
     std::function<Value(const Values&)> call;
-    Shape shape;
+    ValueShape shape;
     int fewest = 0, most = 99;
     // Otherwise a null argument makes the result null.
     bool takes_null = false;
 };
 
 // Null for an unknown name.
-const Function* find_function(const QString& name);
+const RuleFunction* find_function(const QString& name);
 const std::function<std::vector<Values>(const Values&)>* find_source(const QString& name);
 
 // A compiled rule: an operation and its operands.
@@ -52,7 +52,7 @@ struct Expression {
     int index = 0;
     // "column[-1]" reads the row before.
     int offset = 0;
-    const Function* function = nullptr;
+    const RuleFunction* function = nullptr;
     Range range = Range::scope;
     int height = 1;
 
@@ -70,4 +70,4 @@ struct Expression {
 
 // Throws Error, with the position of the fault.
 std::shared_ptr<const Expression> compile(const QString& rule, const Definition& definition);
-Shape shape_of(const Expression& expression, const std::function<Shape(int column)>& shape_of_column);
+ValueShape shape_of(const Expression& expression, const std::function<ValueShape(int column)>& shape_of_column);

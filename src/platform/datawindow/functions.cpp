@@ -10,10 +10,10 @@ namespace {
 
 using Args = const Values&;
 
-constexpr Shape whole{Type::number, 0};
-constexpr Shape number{Type::number};
-constexpr Shape text{Type::text};
-constexpr Shape moment{Type::datetime};
+constexpr ValueShape whole{Type::number, 0};
+constexpr ValueShape number{Type::number};
+constexpr ValueShape text{Type::text};
+constexpr ValueShape moment{Type::datetime};
 
 // A count of characters, kept within reason.
 int count_of(const Value& value) {
@@ -87,12 +87,12 @@ Value rgb(Args a) {
     return a[0].number() + a[1].number() * 256 + a[2].number() * 65536;
 }
 
-Function part_of_moment(int (*part)(DateTime)) {
+RuleFunction part_of_moment(int (*part)(DateTime)) {
     return {[part](Args a) { return a[0].datetime() ? Value(part(*a[0].datetime())) : null; }, whole, 1, 1};
 }
 
-std::map<QString, Function>& functions() {
-    static std::map<QString, Function> all{
+std::map<QString, RuleFunction>& functions() {
+    static std::map<QString, RuleFunction> all{
         {"abs", {[](Args a) { return a[0].number().abs(); }, number, 1, 1}},
         {"sign", {[](Args a) { return (a[0].number() > 0) - (a[0].number() < 0); }, whole, 1, 1}},
         {"int", {[](Args a) { return floor(a[0].number()); }, whole, 1, 1}},
@@ -171,7 +171,7 @@ bool register_source(const QString& name, std::function<std::vector<Values>(cons
     return true;
 }
 
-const Function* find_function(const QString& name) {
+const RuleFunction* find_function(const QString& name) {
     return find_in(functions(), name);
 }
 

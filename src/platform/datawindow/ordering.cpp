@@ -5,25 +5,39 @@
 
 namespace {
 
-// A value in the form that compares quickest; the order is that of `collate`.
-struct SortValue {
-    Type type;
-    Decimal number;
-    QByteArray text;
-
-    explicit SortValue(const Value& value) : type(value.type()) {
-        if (type == Type::text)
-            text = pinyin_key(value.text());
-        else
-            number = type == Type::datetime ? Decimal(value.datetime()->seconds()) : value.number();
+template <class Key>
+void rank(std::vector<std::pair<Key, int>> keyed, std::vector<int>& ranks, int& last_rank) {
+    std::ranges::sort(keyed, {}, &std::pair<Key, int>::first);
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        last_rank += i == 0 || keyed[i].first != keyed[i - 1].first;
+        ranks[keyed[i].second] = last_rank;
     }
+}
 
-    std::strong_ordering operator<=>(const SortValue& other) const {
-        if (type != other.type)
-            return type <=> other.type;
-        return type == Type::text ? text.compare(other.text) <=> 0 : number <=> other.number;
+// The place of each row's key in the order of `collate`; equal keys have the same.
+std::vector<int> ranks_of(StoreState& s, const Expression& key, const std::vector<RowId>& ids) {
+    std::vector<std::pair<Decimal, int>> numbers;
+    std::vector<std::pair<std::string_view, int>> texts;
+    std::vector<std::pair<DateTime, int>> moments;
+    std::vector<QByteArray> text_keys;
+    for (int i = 0; i < std::ssize(ids); ++i) {
+        const Value value = s.evaluate(key, ids[i]);
+        if (value.type() == Type::number) {
+            numbers.emplace_back(value.number(), i);
+        } else if (value.type() == Type::datetime) {
+            moments.emplace_back(*value.datetime(), i);
+        } else if (value.type() == Type::text) {
+            const QByteArray& bytes = text_keys.emplace_back(pinyin_key(value.text()));
+            texts.emplace_back(std::string_view(bytes.constData(), bytes.size()), i);
+        }
     }
-};
+    std::vector<int> ranks(ids.size());
+    int last_rank = 0;
+    rank(std::move(numbers), ranks, last_rank);
+    rank(std::move(texts), ranks, last_rank);
+    rank(std::move(moments), ranks, last_rank);
+    return ranks;
+}
 
 } // namespace
 
@@ -52,24 +66,20 @@ void StoreState::apply_sort() {
     const auto keys = sort_keys(view.sort);
     if (keys.empty())
         return;
-    const std::vector<RowId>& ids = rows->in(Buffer::primary);
-    std::vector<SortValue> values;
-    values.reserve(ids.size() * keys.size());
-    for (const RowId id : ids) {
-        for (const auto& [key, descends] : keys)
-            values.emplace_back(evaluate(*key, id));
+    // By the last key first, each pass keeping the order of equals.
+    std::vector<RowId> order = rows->in(Buffer::primary);
+    const std::vector<RowId> ids = order;
+    std::vector<std::pair<int, int>> ranked;
+    for (int i = 0; i < std::ssize(ids); ++i)
+        ranked.emplace_back(0, i);
+    for (const auto& [key, descends] : keys | std::views::reverse) {
+        const std::vector<int> ranks = ranks_of(*this, *key, ids);
+        for (auto& [rank, place] : ranked)
+            rank = descends ? -ranks[place] : ranks[place];
+        std::ranges::stable_sort(ranked, {}, &std::pair<int, int>::first);
     }
-    std::vector<RowId> order(ids.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (const auto result = values[a * keys.size() + k] <=> values[b * keys.size() + k]; result != 0)
-                return (result < 0) != keys[k].second;
-        }
-        return false;
-    });
-    for (RowId& place : order)
-        place = ids[place];
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        order[i] = ids[ranked[i].second];
     rows->arrange(std::move(order), rows->in(Buffer::filtered));
 }
 

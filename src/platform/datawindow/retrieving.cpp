@@ -50,26 +50,26 @@ private:
     }
 
     // What does not convert is kept as it is rather than lost.
-    void put(int column, Type type, Cell cell) {
+    void put(int column, Type type, PackedCell cell) {
         const Target& target = targets_[column];
         if (target.place < 0)
             return;
         if (type != target.type) {
             const Value value = cell.value();
-            cell = Cell(value.as(target.type).value_or(value.is_blank() ? null : value));
+            cell = PackedCell(value.as(target.type).value_or(value.is_blank() ? null : value));
         }
         cells_[target.place] = std::move(cell);
     }
 
     void null_cell(int) override {}
     void number_cell(int column, std::int64_t units, int places) override {
-        put(column, Type::number, Cell(units, places));
+        put(column, Type::number, PackedCell(units, places));
     }
     void wide_number_cell(int column, const Decimal& number) override {
-        put(column, Type::number, Cell(Value(number)));
+        put(column, Type::number, PackedCell(Value(number)));
     }
-    void text_cell(int column, std::string_view utf8) override { put(column, Type::text, Cell(utf8)); }
-    void datetime_cell(int column, DateTime moment) override { put(column, Type::datetime, Cell(moment)); }
+    void text_cell(int column, std::string_view utf8) override { put(column, Type::text, PackedCell(utf8)); }
+    void datetime_cell(int column, DateTime moment) override { put(column, Type::datetime, PackedCell(moment)); }
     void end_row() override {
         rows_.push_back(std::make_shared<HeldRow>());
         rows_.back()->cells = std::exchange(cells_, Cells(cells_.size()));

@@ -33,7 +33,7 @@ Value value_in(const Cells& cells, int place) {
 void put_in(Cells& cells, int place, const Value& value) {
     if (place >= std::ssize(cells))
         cells.resize(place + 1);
-    cells[place] = Cell(value);
+    cells[place] = PackedCell(value);
 }
 
 void HeldRow::mark(int place, bool is_changed) {

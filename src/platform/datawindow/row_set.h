@@ -11,7 +11,7 @@ using RowId = std::uint64_t;
 using Stamp = std::uint64_t;
 
 // Cells beyond the end are null.
-using Cells = std::vector<Cell>;
+using Cells = std::vector<PackedCell>;
 Value value_in(const Cells& cells, int place);
 void put_in(Cells& cells, int place, const Value& value);
 

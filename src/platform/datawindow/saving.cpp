@@ -212,7 +212,7 @@ std::vector<int> StoreState::key_columns() const {
             throw Error(QString("数据窗口 %1 的计算列 %2 不能作主键。").arg(definition.name, name));
     }
     for (int i = 0; definition.key.isEmpty() && i < std::ssize(plans); ++i) {
-        const ColumnPlan& plan = plans[i];
+        const ColumnBinding& plan = plans[i];
         if (definition.update.isEmpty() ? !plan.compute && !plan.constant
                                         : plan.stored && plan.exact && !plan.stored->kept)
             columns.push_back(i);

@@ -140,8 +140,8 @@ QString DataStore::fill_in(const QString& text, DataRow row, const RuleScope& sc
             filled += s.shown(row.id_, rule->index, scope);
         } else {
             const Value value = s.evaluate(*rule, row.id_, scope);
-            const Shape shape = shape_of(*rule, [&](int index) {
-                return Shape{definition().columns[index].type, definition().columns[index].places};
+            const ValueShape shape = shape_of(*rule, [&](int index) {
+                return ValueShape{definition().columns[index].type, definition().columns[index].places};
             });
             filled += format(value, default_mask(value.type(), std::min(shape.places, 18)));
         }

@@ -48,7 +48,7 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     // Null once the store has died.
     DataStore* store = nullptr;
     Definition definition;
-    std::vector<ColumnPlan> plans;
+    std::vector<ColumnBinding> plans;
     QHash<QString, int> indexes;
     // Each column's place in a row; -1 for a computed field.
     std::vector<int> places;
@@ -72,7 +72,7 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     std::vector<std::function<void()>> on_row_changed, on_retrieved;
 
     // datastore.cpp
-    void adopt(Definition completed, std::vector<ColumnPlan> new_plans);
+    void adopt(Definition completed, std::vector<ColumnBinding> new_plans);
     void use_rows(std::shared_ptr<RowSet> other);
     int index_of(const QString& column) const;
     DataRow handle(RowId id) const;
