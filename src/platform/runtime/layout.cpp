@@ -91,6 +91,9 @@ Table::Table(std::initializer_list<std::initializer_list<LayoutItem>> rows) {
                 grid->addWidget(item.widget_, row, column, 1, span);
             else if (item.layout_)
                 grid->addLayout(item.layout_, row, column, 1, span);
+            // A label's access key leads to the field behind it.
+            if (auto* label = qobject_cast<QLabel*>(item.widget_); label && &item != std::prev(items.end()))
+                label->setBuddy((&item + 1)->widget_);
             if (item.share_ > 0)
                 grid->setColumnStretch(column, item.share_);
             ++column;

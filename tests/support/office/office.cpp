@@ -2,6 +2,7 @@
 
 #include "platform/runtime/workpath.h"
 #include "samples/records.h"
+#include "shell/startup/application.h"
 #include "system/staff/password.h"
 
 Office::Office() {
@@ -17,4 +18,29 @@ QString Office::add_operator(const QString& number, const QString& name, const Q
 
 void Office::sit_down(const QString& operator_code) {
     sample::sit_down(operator_code);
+}
+
+void Office::start_program() {
+    gs_czybm = gs_czybh = gs_czyxm = "";
+    program_ = std::make_shared<n_pfc_appsrv>();
+    desk.run([this] { program_->pfc_open(directory()); });
+}
+
+void Office::start_program_afresh() {
+    sqlca.close();
+    if (engine() == Engine::postgresql)
+        configure_database(empty_database());
+    start_program();
+}
+
+void Office::log_in(const QString& number, const QString& password) {
+    if (!program_)
+        start_program();
+    if (desk.window_class() == "w_logo")
+        desk.click("登录");
+    else if (desk.window_class() != "w_login")
+        desk.menu({"系统", "重新登录"});
+    desk.fill("sle_1", number);
+    desk.fill("sle_pwd", password);
+    desk.press(Qt::Key_Return);
 }

@@ -17,5 +17,18 @@ protected:
     // Puts that operator at the desk, as the login would.
     void sit_down(const QString& operator_code);
 
+    // Starts the real program on this office, up to its logo window.
+    void start_program();
+    // The same on a database with nothing in it, up to the super user's set-up.
+    void start_program_afresh();
+    // Through the real windows, from the logo or from the frame; then `desk.menu` works. Every operator that the
+    // fixture adds has the empty password.
+    void log_in(const QString& number = super_user_number, const QString& password = {});
+
+private:
+    // It outlives the desk, which may still be waiting in its start-up.
+    std::shared_ptr<class n_pfc_appsrv> program_;
+
+protected:
     Desk desk;
 };

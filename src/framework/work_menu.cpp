@@ -1,0 +1,91 @@
+#include "framework/work_menu.h"
+
+#include "controls/inputs/edits.h"
+#include "framework/single.h"
+#include "platform/runtime/pictures.h"
+
+struct m_work::Operation {
+    QString name, text, event, hint, picture, button_text;
+    QKeySequence key = {};
+};
+
+m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
+    setObjectName("m_0");
+    // A text field keeps the keys that it has a use for, so Ctrl+A there still selects its text.
+    const Operation records[] = {
+        {"m_operation_add", "增加记录", "ue_action_new", "输入新记录", "add.ico", "增加", {"Ctrl+A"}},
+        {"m_operation_modify", "修改数据", "ue_action_openedit", "打开/关闭数据修改状态", "edit.ico", "修改", {"Ctrl+E"}},
+        {"m_operation_del", "删除记录", "ue_action_del", "删除当前记录", "del.ico", "删除", {"Ctrl+D"}},
+        {"m_operation_save", "数据存盘", "ue_action_save", "存入当前数据", "Save!", "存盘", {"Ctrl+S"}},
+        {"m_operation_refrash", "数据刷新", "ue_action_refresh", "刷新窗口数据", "Retrieve!", "刷新", {"Ctrl+F"}},
+        {"m_operation_addcopy", "拷加记录", "ue_action_newcopy", "拷贝当前行记录到一新增加的记录", "Copy!", "拷加", {"Ctrl+9"}},
+        {"m_operation_reselectrow", "取消操作", "ue_action_reselectrow", "从库中重新检索出当前记录", "undo.ico", "取消操作", {"Ctrl+R"}},
+    };
+    for (const Operation& operation : records)
+        add(this, operation);
+    addSeparator();
+    add(this, {"m_operation_query", "定位查询", "ue_action_query", "简单查询检索", "Find!", "模糊查询", {"Ctrl+Q"}});
+    add(this, {"m_operation_print", "数据打印", "ue_action_print", "打印当前活动窗口的数据", "Print!", "数据打印", {"Ctrl+P"}});
+    items_.back()->setVisible(!dynamic_cast<wroot_single*>(sheet));
+
+    // The keys named from here on are the grid's and the frame's own.
+    QMenu* move = addMenu("&M.移动");
+    add(move, {"m_move_first", "记录首\tCtrl+Home", "ue_move_first", "移动到记录首", "VCRFirst!", "移动到记录首"});
+    add(move, {"m_move_prior", "上一记录\tUpArrow", "ue_move_prior", "移动到上一记录", "VCRPrior!", "上一记录"});
+    add(move, {"m_move_next", "下一记录\tDownArrow", "ue_move_next", "移动到下一记录", "VCRNext!", "下一记录"});
+    add(move, {"m_move_last", "记录尾\tCtrl+End", "ue_move_last", "移动到记录尾", "VCRLast!", "移动到记录尾"});
+    add(this, {"m_f", "&F.返回\tCtrl+F4", {}, "返回上级菜单", "Exit!", "返回"});
+
+    if (sheet->toolbar())
+        for (u_toolbutton* button : sheet->toolbar()->buttons())
+            button->installEventFilter(this);
+}
+
+void m_work::add(QMenu* menu, const Operation& operation) {
+    QAction* item = menu->addAction(::icon(operation.picture), operation.text);
+    item->setObjectName(operation.name);
+    item->setIconText(operation.button_text);
+    item->setStatusTip(operation.hint);
+    item->setShortcut(operation.key);
+    // A key held down must not delete one record after another.
+    item->setAutoRepeat(false);
+    item->setData(operation.event);
+    item->setEnabled(allows(operation.event));
+    when(item, &QAction::triggered, [this, event = operation.event] { sheet_->post([this, event] { send(event); }); });
+    items_ << item;
+}
+
+QList<QAction*> m_work::pictured_items() const {
+    return items_;
+}
+
+bool m_work::allows(const QString& event) const {
+    static const QStringList by_toolbar_only{"ue_action_save", "ue_action_openedit", "ue_action_del"};
+    if (dynamic_cast<wroot_single*>(sheet_) && by_toolbar_only.contains(event))
+        return false;
+    const u_toolbar* toolbar = event.isEmpty() ? nullptr : sheet_->toolbar();
+    const u_toolbutton* button = toolbar ? toolbar->button_for_event(QString(event).replace("newcopy", "new")) : nullptr;
+    return !button || (button->isEnabled() && button->isVisibleTo(toolbar));
+}
+
+void m_work::send(const QString& event) {
+    // A menu leaves the cursor where it is, but what was typed there must count, as it does for a click on a button.
+    if (const QPointer field = dynamic_cast<FlatEdit*>(sheet_->focusWidget()); field && field->isModified()) {
+        field->clearFocus();
+        if (field)
+            field->setFocus();
+    }
+    if (event.isEmpty())
+        sheet_->close();
+    else if (allows(event))
+        sheet_->trigger(event);
+}
+
+bool m_work::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::EnabledChange || type == QEvent::ShowToParent || type == QEvent::HideToParent)
+        if (dynamic_cast<u_toolbutton*>(watched))
+            for (QAction* item : items_)
+                item->setEnabled(allows(item->data().toString()));
+    return QMenu::eventFilter(watched, event);
+}

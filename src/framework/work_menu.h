@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QMenu>
+
+class wroot_sheet;
+
+// The record operations of one sheet, which the frame shows while that sheet is in front. Each item sends its sheet
+// an event, and is off while the toolbar button for that event is.
+class m_work final : public QMenu {
+public:
+    explicit m_work(wroot_sheet* sheet);
+
+    // The items that have a picture, for a toolbar.
+    QList<QAction*> pictured_items() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Operation;
+    void add(QMenu* menu, const Operation& operation);
+    bool allows(const QString& event) const;
+    void send(const QString& event);
+
+    wroot_sheet* const sheet_;
+    QList<QAction*> items_;
+};

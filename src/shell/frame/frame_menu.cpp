@@ -1,0 +1,128 @@
+#include "shell/frame/frame_menu.h"
+
+#include "functions/rights.h"
+#include "platform/db/database.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/pictures.h"
+#include "platform/runtime/window.h"
+#include "shell/frame/modules.h"
+#include "shell/login/session.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+namespace {
+
+void start_calculator() {
+    for (const char* program : {"calc.exe", "gnome-calculator", "kcalc", "mate-calc", "galculator", "xcalc"})
+        if (QProcess::startDetached(program))
+            return;
+    message("这台电脑上没有找到计算器程序。");
+}
+
+} // namespace
+
+void print_screen(QWidget* window) {
+    const QPixmap image = window->grab();
+    if (!confirm("开始打印屏幕吗?", Answer::yes, sappname))
+        return;
+    QPrinter* paper = printer();
+    if (!paper)
+        return;
+    QPainter painter;
+    require(painter.begin(paper), "无法打印，请检查打印机。");
+    const QSize natural = window->size() * paper->logicalDpiX() / window->logicalDpiX();
+    const QSize size = natural.scaled(natural.boundedTo(painter.viewport().size()), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect({}, size), image);
+}
+
+m_frame::m_frame(Window* frame) : frame_(frame) {
+    add_system_menu();
+    add_module_menus();
+    add_help_menu();
+}
+
+QAction* m_frame::add(QMenu* menu, const QString& text, const QString& hint, std::function<void()> action) {
+    QAction* item = menu->addAction(text);
+    item->setStatusTip(hint);
+    // Once the menu has let go, since the action may end the frame.
+    when(item, &QAction::triggered, [this, action = std::move(action)] { frame_->post(action); });
+    return item;
+}
+
+std::function<void()> m_frame::sending(const QString& event) const {
+    return [frame = frame_, event] { frame->trigger(event); };
+}
+
+void m_frame::add_system_menu() {
+    QMenu* menu = addMenu("&S.系统");
+    for_super_user_ = {add(menu, "&C.关闭窗口\tCtrl+F4", "关闭当前活动子窗口", sending("ue_closesheet")),
+                       add(menu, "&A.关闭所有窗口", "关闭当前所有活动子窗口", sending("ue_closeall")),
+                       menu->addSeparator()};
+    add(menu, "&T.打印机设置", "打印机设置", set_up_printer);
+    add(menu, "&R.屏幕打印\tShift+P", {}, [this] { print_screen(frame_); });
+    add(menu, "&B.工具条设置", "工具条设置", sending("ue_barset"));
+    menu->addSeparator();
+    add(menu, "&L.重新登录", {}, log_in);
+    add(menu, "&G.自改密码", {}, [] { open_window("w_pass"); });
+    menu->addSeparator();
+    add(menu, "&X.退出系统", {}, [this] { frame_->close(); });
+}
+
+void m_frame::add_module_menus() {
+    const auto needs = [this](QAction* item, const QString& module) {
+        item->setData(module);
+        if (!module.isEmpty())
+            modules_ << item;
+    };
+    for (const ModuleMenu& group : module_menus()) {
+        QMenu* menu = addMenu(group.text);
+        needs(menu->menuAction(), group.group);
+        for (const MenuItem& item : group.items) {
+            if (item.window.isEmpty())
+                menu->addSeparator();
+            else
+                needs(add(menu, item.text, {}, [&item] { open_item(item); }), item.module);
+        }
+    }
+}
+
+void m_frame::add_help_menu() {
+    QMenu* menu = addMenu("&H.帮助");
+    QAction* help = add(menu, "&S.系统帮助\tF1", "系统帮助信息", sending("ue_help"));
+    menu->addSeparator();
+    add(menu, "&A.版权信息", "版权信息", [] { open_window("w_about"); });
+    QAction* calculator = add(menu, "&C.计算器", "计算器", start_calculator);
+    calculator->setShortcut(Qt::CTRL | Qt::Key_F12);
+
+    help->setIcon(icon("Help!"));
+    help->setIconText("系统帮助");
+    calculator->setIcon(icon("Compute!"));
+    calculator->setIconText("计算器");
+    pictured_ = {help, calculator};
+}
+
+void m_frame::wf_power() {
+    // Should the database fail below, nothing of the last operator's is left on offer.
+    for (QAction* item : modules_)
+        item->setVisible(false);
+    for (QAction* item : for_super_user_)
+        item->setVisible(is_super_user());
+
+    QHash<QString, QString> names;
+    for (const Record& row : sqlca.rows("select fds_mkid, fds_mkname from tb_gy_module where fdn_mklevel = 2"_sql))
+        names[row["fds_mkid"].text()] = row["fds_mkname"].text();
+    for (QAction* item : modules_) {
+        const QString module = item->data().toString();
+        if (!item->menu())
+            item->setText(names.value(module) + (module == "0101" ? "\tCtrl+A" : ""));
+        item->setVisible(has_right(module));
+    }
+}
+
+void m_frame::show_sheet_menu(QMenu* menu) {
+    if (sheet_menu_)
+        removeAction(sheet_menu_);
+    // Last but for the help, so that the other menus keep their places.
+    sheet_menu_ = menu ? insertMenu(actions().back(), menu) : nullptr;
+}

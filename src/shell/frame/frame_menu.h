@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMenuBar>
+
+class Window;
+
+// The frame's menu bar: the system commands, the operator's modules and the help. Closing, the toolbar set-up and the
+// help are events that it sends to the frame.
+class m_frame final : public QMenuBar {
+public:
+    explicit m_frame(Window* frame);
+
+    // Shows just what the logged-in operator may open, under the names that the catalogue gives.
+    void wf_power();
+    // The menu of the sheet in front, or none.
+    void show_sheet_menu(QMenu* menu);
+    // The items that have a picture, for a toolbar.
+    QList<QAction*> pictured_items() const { return pictured_; }
+
+private:
+    void add_system_menu();
+    void add_module_menus();
+    void add_help_menu();
+    QAction* add(QMenu* menu, const QString& text, const QString& hint, std::function<void()> action);
+    std::function<void()> sending(const QString& event) const;
+
+    Window* const frame_;
+    QList<QAction*> for_super_user_, modules_, pictured_;
+    QPointer<QAction> sheet_menu_;
+};
+
+// Asks first.
+void print_screen(QWidget* window);

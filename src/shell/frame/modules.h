@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// What the frame's menus open. The places of the items, separators counted, are those that tb_gy_module holds.
+
+// An item with neither id nor window is a separator.
+struct MenuItem {
+    // A module is captioned from tb_gy_module and needs its right; a report category has no id.
+    QString module;
+    QString window;
+    // The code of the report, or the category of reports, that the window is to show.
+    QString reports = {};
+    QString text = {};
+};
+
+struct ModuleMenu {
+    QString group;
+    QString text;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<ModuleMenu>& module_menus();
+
+// The operator holds the module's right and that of its group.
+bool may_open(const QString& module);
+// Every route to a module ends here, and is refused without those rights.
+void open_item(const MenuItem& item);
+void open_module(const QString& module);
+
+struct NamedModule {
+    QString module, name;
+};
+// What the operator has put on his workstation and may open, in his order.
+std::vector<NamedModule> workstation_modules();

@@ -1,0 +1,211 @@
+#include "framework/sheet.h"
+#include "framework/work_menu.h"
+#include "platform/runtime/halt.h"
+#include "platform/runtime/help.h"
+#include "platform/runtime/look.h"
+#include "platform/runtime/pictures.h"
+#include "shell/frame/frame_menu.h"
+#include "shell/frame/modules.h"
+#include "shell/frame/toolbars.h"
+#include "shell/frame/workstation_panel.h"
+#include "shell/login/session.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+// The main window: the menus, and a tab for the workstation panel and for each open sheet.
+class w_frame final : public Window {
+public:
+    w_frame() : Window({.title = sappname, .frame = true, .size = {1382, 816}}) {
+        setWindowState(Qt::WindowMaximized);
+        body->setMenuBar(menu);
+        body->setCentralWidget(sheets);
+        body->setContextMenuPolicy(Qt::NoContextMenu);
+        body->statusBar()->setSizeGripEnabled(false);
+        body->statusBar()->addPermanentWidget(who);
+        Column{body}.fill(this);
+        frame_bar->addActions(menu->pictured_items());
+        set_up_tabs();
+
+        handle("ue_power", [this] { take_operator(); });
+        handle("ue_closesheet", [this] { wf_closesheet(); });
+        handle("ue_closeall", [this] { wf_closeall(); });
+        handle("ue_barset", [this] { open_window("w_setbar", Toolbars{frame_bar, sheet_menu ? sheet_bar : nullptr}); });
+        handle("ue_qkcs", [] {
+            if (sqlca.value("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm)).flag())
+                open_window("w_qkcs");
+        });
+        when(new QShortcut(Qt::CTRL | Qt::Key_F4, this), &QShortcut::activated, [this] { post("ue_closesheet"); });
+    }
+
+    ~w_frame() override {
+        disconnect(sheets, &QMdiArea::subWindowActivated, nullptr, nullptr);
+        if (const Window* frame = find_window("w_frame"); !frame || frame == this) {
+            set_sheet_host({});
+            on_status({});
+        }
+    }
+
+private:
+    void open() override {
+        const auto is_set_up = [] { return !site_parameter("fds_ywdbm").is_null(); };
+        if (!is_set_up()) {
+            open_window("w_xtcsb");
+            if (!is_set_up())
+                return halt();
+        }
+        set_sheet_host([this](Window* sheet) { take_in(sheet); });
+        on_status([this](const QString& text) { body->statusBar()->showMessage(text, 10'000); });
+        post("ue_qkcs");
+    }
+
+    bool closequery() override {
+        if (!gs_czybm.isEmpty() && !confirm("结束 " + sappname + "?", Answer::yes, sappname))
+            return false;
+        if (!close_sheets())
+            return false;
+        end_session();
+        ::post(qApp, halt);
+        return true;
+    }
+
+    void ue_help() override {
+        if (Window* sheet = front_sheet())
+            sheet->trigger("ue_help");
+        else
+            show_help();
+    }
+
+    // These keys count only when nothing that takes text has wanted them.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->keyCombination() == (Qt::SHIFT | Qt::Key_P))
+            post([this] { print_screen(this); });
+        else if (event->keyCombination() == (Qt::CTRL | Qt::Key_A) && !front_sheet())
+            post([] { open_module("0101"); });
+        else
+            Window::keyPressEvent(event);
+    }
+
+    QToolBar* hidden_toolbar(const QString& name) {
+        QToolBar* bar = named(name, body->addToolBar(name));
+        bar->setMovable(false);
+        bar->hide();
+        return bar;
+    }
+
+    void set_up_tabs() {
+        sheets->setViewMode(QMdiArea::TabbedView);
+        sheets->setDocumentMode(true);
+        sheets->setTabsClosable(true);
+        sheets->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+        sheets->setBackground(look::window);
+        auto* tabs = sheets->findChild<QTabBar*>();
+        tabs->setExpanding(false);
+        tabs->setElideMode(Qt::ElideNone);
+        tabs->setFocusPolicy(Qt::NoFocus);
+        tabs->setStyleSheet(QString("QTabBar { background: %1 }"
+                                    "QTabBar::tab { padding: 5px 12px; border-top: 2px solid transparent;"
+                                    "               border-right: 1px solid %2 }"
+                                    "QTabBar::tab:hover { background: %3 }"
+                                    "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
+                                .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
+
+        add_page(panel, "我的工作台", icon("cy2.ico"));
+        for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide})
+            tabs->setTabButton(0, side, nullptr);
+        when(sheets, &QMdiArea::subWindowActivated, [this] { follow_front_page(); });
+    }
+
+    void add_page(QWidget* content, const QString& title, const QIcon& picture) {
+        QMdiSubWindow* page = sheets->addSubWindow(content, Qt::FramelessWindowHint);
+        page->setSystemMenu(nullptr);
+        page->setWindowTitle(title);
+        page->setWindowIcon(picture);
+        content->setAutoFillBackground(true);
+        page->showMaximized();
+        sheets->setActiveSubWindow(page);
+    }
+
+    void take_in(Window* sheet) {
+        if (auto* with_menu = dynamic_cast<wroot_sheet*>(sheet); with_menu && sheet->traits().menu)
+            new m_work(with_menu);
+        const QString module = sheet->traits().module;
+        add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
+        follow_front_page();
+    }
+
+    // Null while the panel is in front.
+    Window* front_sheet() const {
+        const QMdiSubWindow* page = sheets->currentSubWindow();
+        return page ? dynamic_cast<Window*>(page->widget()) : nullptr;
+    }
+
+    void follow_front_page() {
+        const Window* sheet = front_sheet();
+        setWindowTitle(sheet ? sheet->windowTitle() : sappname);
+        show_menu_of(sheet);
+        // What the panel shows may have been changed in a sheet or a dialog. Without an operator it rests.
+        if (!sheet && sheets->activeSubWindow() && !std::exchange(refresh_due, true))
+            post([this] {
+                refresh_due = false;
+                if (!gs_czybm.isEmpty())
+                    show_operator();
+            });
+    }
+
+    void show_menu_of(const Window* sheet) {
+        auto* own = sheet ? dynamic_cast<m_work*>(sheet->findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly)) : nullptr;
+        if (own == sheet_menu)
+            return;
+        if (sheet_menu)
+            sheet_bar_wanted = !sheet_bar->isHidden();
+        sheet_menu = own;
+        menu->show_sheet_menu(own);
+        sheet_bar->clear();
+        if (own)
+            sheet_bar->addActions(own->pictured_items());
+        sheet_bar->setVisible(own && sheet_bar_wanted);
+    }
+
+    void take_operator() {
+        menu->wf_power();
+        show_operator();
+    }
+
+    void show_operator() {
+        who->setText(gs_ywdmc + "　　操作员：" + gs_czyxm + "　");
+        panel->wf_mk();
+    }
+
+    void wf_closesheet() {
+        if (Window* sheet = front_sheet())
+            sheet->parentWidget()->close();
+    }
+
+    // One that refuses stays, and the others go.
+    void wf_closeall() {
+        const QList<QMdiSubWindow*> pages = sheets->subWindowList();
+        for (const auto& page : QList<QPointer<QMdiSubWindow>>(pages.begin(), pages.end()))
+            if (page && page->widget() != panel)
+                page->close();
+    }
+
+    QMainWindow* body = new QMainWindow;
+    m_frame* menu = new m_frame(this);
+    QMdiArea* sheets = named("mdi_1", new QMdiArea);
+    WorkstationPanel* panel = named("workstation", new WorkstationPanel);
+    QLabel* who = new QLabel;
+    QToolBar* frame_bar = hidden_toolbar("frame_bar");
+    QToolBar* sheet_bar = hidden_toolbar("sheet_bar");
+    // Only compared: its sheet may be gone.
+    const m_work* sheet_menu = nullptr;
+    bool sheet_bar_wanted = false;
+    bool refresh_due = false;
+};
+
+REGISTER_WINDOW(w_frame);

@@ -1,0 +1,99 @@
+#include "shell/startup/application.h"
+
+#include "database/codes.h"
+#include "functions/configuration.h"
+#include "platform/runtime/look.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/pictures.h"
+#include "platform/runtime/window.h"
+#include "platform/runtime/workpath.h"
+
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+void connect_database() {
+    const DatabaseAddress address = configured_database();
+    try {
+        sqlca.open(address);
+    } catch (const Error& error) {
+        const QString settings = address.file.isEmpty() ? "DatabaseName、Host、Port 和 User"
+                                                        : "DatabaseName，以及数据库文件 " + QDir::toNativeSeparators(address.file);
+        throw Refusal("无法打开数据库，请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " + settings + "。",
+                      error.text());
+    }
+}
+
+bool has_super_user() {
+    return sqlca.exists("select 1 from tb_gy_czyb where fds_czybm = ?"_sql(super_user_code));
+}
+
+} // namespace
+
+void n_pfc_appsrv::pfc_open(const QString& directory) {
+    gs_workpath = QDir(directory).absolutePath() + '/';
+    if (!claim_directory())
+        return message(sappname + "正在运行, 不允许多次启动.", sappname);
+    if (!sqlca.is_open())
+        connect_database();
+    if (pfc_appinit())
+        open_window("w_logo");
+}
+
+bool n_pfc_appsrv::claim_directory() {
+    QDir().mkpath(gs_workpath);
+    lock_ = std::make_unique<QLockFile>(work_file("cyhopl.lock"));
+    // A lock is stale when its process is gone, and never by age.
+    lock_->setStaleLockTime(0);
+    const bool locked = lock_->tryLock();
+    require(locked || lock_->error() == QLockFile::LockFailedError,
+            "无法写入工作目录 " + QDir::toNativeSeparators(gs_workpath) + "。");
+    return locked;
+}
+
+bool n_pfc_appsrv::pfc_appinit() {
+    if (has_super_user())
+        return true;
+    open_window("w_admsin");
+    return has_super_user();
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName("cyhopl");
+    setDesktopFileName("cyhopl");
+    apply_look();
+    set_error_handler([](const Failure& failure) { open_window("w_system_error", failure); });
+}
+
+int Application::run() {
+    const QStringList given = arguments().mid(1);
+    if (given.size() > 1 || given.value(0).startsWith('-')) {
+        std::fputs("Usage: cyhopl [DIR]   start with DIR as the working directory\n", stderr);
+        return 2;
+    }
+    gs_workpath = given.value(0, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    setWindowIcon(icon("bmp\\cy2.ico"));
+
+    n_pfc_appsrv gnv_app;
+    guarded([&] { gnv_app.pfc_open(gs_workpath); });
+    const int status = open_windows().empty() ? 1 : exec();
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sqlca.close();
+    return status;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    // A failure inside a transaction belongs to whoever opened it.
+    if (QThread::currentThread() != thread() || sqlca.in_transaction())
+        return QApplication::notify(receiver, event);
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception&) {
+        if (sqlca.in_transaction())
+            sqlca.rollback();
+        // Reported afterwards: the event may have been a paint, in which no window can open.
+        post(this, [stray = std::current_exception()] { std::rethrow_exception(stray); });
+        return true;
+    }
+}

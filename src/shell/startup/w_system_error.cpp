@@ -1,0 +1,77 @@
+#include "framework/sheet.h"
+#include "platform/core/text.h"
+#include "platform/runtime/halt.h"
+
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int errors_kept = 100;
+
+void log_error(const Failure& failure, const QString& object) {
+    try {
+        sqlca.transaction([&] {
+            sqlca.insert("tb_gy_errmsg", {{"err_time", get_datetime()},
+                                          {"err_cname", gs_czybm},
+                                          {"err_message", gbk_left(failure.text, 255)},
+                                          {"err_where", gbk_left(failure.window, 255)},
+                                          {"err_object", gbk_left(object, 50)},
+                                          {"err_event", gbk_left(failure.event, 50)}});
+            sqlca.execute(R"(
+                delete from tb_gy_errmsg
+                where err_id not in (select err_id from tb_gy_errmsg order by err_id desc limit ?)
+            )"_sql(errors_kept));
+        });
+    } catch (const Error&) {
+        // The database may be the very thing that failed; the error is still shown.
+    }
+}
+
+} // namespace
+
+// Logs and shows a fault of the program, after which the operator goes on or leaves.
+class w_system_error final : public wroot_response {
+public:
+    using Parameter = Failure;
+
+    explicit w_system_error(Failure failure) : wroot_response({.title = "系统出错提示", .size = {560, 0}}) {
+        auto* print = button("cb_print", "&P.打印", [this] { print_error(); });
+        lay_out(Column{form, Row{stretch, button("cb_exit", "&X.退出", halt),
+                                 button("cb_continue", "&C.继续", [this] { close(); }), print}});
+        print->setFocus();
+
+        // Where the fault does not say, it happened where the operator was.
+        const QWidget* control = QApplication::focusWidget();
+        if (const Window* window = Window::of(control); window && !has_window_class(failure.window))
+            failure.window = window->class_name();
+        const QString object = control ? control->objectName() : QString();
+        if (!failure.text.isEmpty())
+            log_error(failure, object);
+        form->insert_row({{"message", failure.text}, {"where", failure.window}, {"object", object}, {"event", failure.event}});
+    }
+
+private:
+    void print_error() {
+        const auto field = [this](const char* name) { return form->get(name).text(); };
+        const QStringList lines{"System error message - " + QDateTime::currentDateTime().toString("yyyy-MM-dd - HH:mm:ss"),
+                                " ",
+                                "Error Number  : " + field("errornum"),
+                                "Error Message : " + field("message"),
+                                "Window/Menu   : " + field("where"),
+                                "Object        : " + field("object"),
+                                "Event         : " + field("event"),
+                                "Line Number   : " + field("line")};
+        QPrinter* paper = printer();
+        if (!paper)
+            return;
+        paper->setDocName("System Error");
+        QTextDocument page(lines.join('\n'));
+        page.setDefaultFont(QFont(QStringList{"Noto Sans Mono CJK SC", "NSimSun"}, 10));
+        page.print(paper);
+    }
+
+    DataWindow* form = grid("dw_error", "d_system_error");
+};
+
+REGISTER_WINDOW(w_system_error);

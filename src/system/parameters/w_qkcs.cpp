@@ -1,0 +1,75 @@
+#include "controls/inputs/edits.h"
+#include "framework/sheet.h"
+#include "platform/core/mask.h"
+#include "platform/runtime/help.h"
+
+namespace {
+
+int contracts_to_sign(QDate last_day) {
+    return sqlca.value(R"(
+        select count(*) from tb_xs_fksjb line join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh
+        where line.fds_sjzy = '签订正式合同' and line.fdb_scbs = 0
+          and sale.fds_hth = '' and sale.fds_xszt <> ? and sale.fdb_scbs = 0 and {}
+    )"_sql(deal_state::cancelled, between_days("line.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("line.fds_xmbm"_sql))).integer();
+}
+
+int expiring_holds(QDate last_day) {
+    return sqlca.value(R"(
+        select count(*) from tb_xs_yydjb held
+        where held.fds_fcbm <> '' and held.fds_yyzt <> ? and held.fdb_scbs = 0 and {}
+          and not exists (select 1 from tb_xs_xsdjb sale
+                          where sale.fds_yybm = held.fds_yybm and sale.fds_xszt <> ? and sale.fdb_scbs = 0)
+    )"_sql(deal_state::cancelled, between_days("held.fdd_jzrq"_sql, {}, last_day) && gs_sqxm("held.fds_xmbm"_sql),
+           deal_state::cancelled)).integer();
+}
+
+Record payments_due(QDate last_day) {
+    return sqlca.row("select count(*) as lines, sum(fdn_sqje) as owed from v_cw_qkmxb due where {}"_sql(
+        between_days("due.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("due.fds_xmbm"_sql))).value();
+}
+
+void store_setting(const QString& column, const Value& value) {
+    sqlca.update("tb_gy_czyb", {{column, value}}, "fds_czybm = ?"_sql(gs_czybm));
+}
+
+} // namespace
+
+// What falls due in the operator's projects within the days that he looks ahead.
+class w_qkcs final : public wroot_sheet {
+public:
+    w_qkcs() : wroot_sheet({.title = "业务提醒", .modal = true, .size = {460, 270}}) {
+        auto* leave = button("cb_1", "退出(&E)", [this] { close(); });
+        days->fit_characters(4);
+        lay_out(Column{Row{"提醒天数：", days, stretch}, Grow(list), Row{again, stretch, leave}});
+        leave->setFocus();
+
+        if (const auto own = sqlca.row("select fdn_tqts, fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm))) {
+            days->set_value((*own)["fdn_tqts"].integer());
+            again->setChecked((*own)["fdb_ckts"].flag());
+        }
+        days->ue_modified = [this] { store_setting("fdn_tqts", days->value().integer()); };
+        when(again, &QCheckBox::clicked, [this] { store_setting("fdb_ckts", again->isChecked()); });
+
+        const QDate last_day = wf_getdate();
+        const Record payments = payments_due(last_day);
+        remind("1", contracts_to_sign(last_day), "到期应签合同%1份");
+        remind("2", expiring_holds(last_day), "保留房号到期%1套");
+        remind("3", payments["lines"].integer(), "到期应收款%1条，金额" + format(payments["owed"], u"0.00"));
+    }
+
+private:
+    void ue_help() override { show_help({"00"}, traits().title); }
+
+    QDate wf_getdate() const { return f_getsysdate().addDays(std::max(0, days->value().integer())); }
+
+    void remind(const QString& kind, int count, const QString& text) {
+        if (count > 0)
+            list->insert_row({{"fds_lx", kind}, {"fds_dqsm", text.arg(count)}});
+    }
+
+    uo_xp_editmask* days = named("uo_1", new uo_xp_editmask("###"));
+    DataWindow* list = grid("dw_1", "d_qkcs");
+    QCheckBox* again = named("cbx_1", new QCheckBox("是否下次登录提示"));
+};
+
+REGISTER_WINDOW(w_qkcs);

@@ -1,0 +1,164 @@
+#include "framework/single.h"
+#include "shell/frame/modules.h"
+#include "support/office/office.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+QStringList events;
+
+// A sheet that notes the events that reach it.
+class w_noting_sheet final : public wroot_sheet {
+public:
+    w_noting_sheet() : wroot_sheet({.title = "记事", .module = "0601", .menu = true}) {
+        add_toolbar({"NEW", "DEL", Tool("SAVE").disabled(), "EXIT"});
+        lay_out(Column{named("sle_1", new QLineEdit), button("cb_1", "别处", [] {}), stretch});
+    }
+
+private:
+    void ue_action_new() override { events << "new"; }
+    void ue_action_del() override { events << "del"; }
+    void ue_action_save() override { events << "save"; }
+};
+REGISTER_WINDOW(w_noting_sheet);
+
+class w_single_sheet final : public wroot_single {
+public:
+    w_single_sheet() : wroot_single({.title = "单表", .menu = true}, "d_qkcs") { lay_out(dw_master); }
+};
+REGISTER_WINDOW(w_single_sheet);
+
+class Frame : public Office {
+protected:
+    Frame() { events.clear(); }
+
+    // What can be chosen in the menu bar, or in one of its menus.
+    static QStringList offered(const QString& menu = {}) {
+        const QWidget* holder = find_window("w_frame")->findChild<QMenuBar*>();
+        for (const QAction* entry : holder->actions())
+            if (entry->text().mid(3) == menu)
+                holder = entry->menu();
+        QStringList texts;
+        for (const QAction* entry : holder->actions())
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator())
+                texts << entry->text().section('.', -1).section('\t', 0, 0);
+        return texts;
+    }
+
+    static void put_on_workstation(const QString& code, const QStringList& modules) {
+        for (int i = 0; i < modules.size(); ++i)
+            sqlca.insert("tb_gy_gzt", {{"user_id", code}, {"mk_id", modules[i]}, {"fdn_px", i}});
+    }
+};
+
+TEST_F(Frame, TheMenusAgreeWithTheModuleCatalogue) {
+    QStringList places;
+    int group = 4; // after the system's, the windows' and the help's
+    for (const ModuleMenu& menu : module_menus()) {
+        if (!menu.group.isEmpty())
+            places << QString("%1 %2 0").arg(menu.group).arg(group);
+        for (std::size_t i = 0; i < menu.items.size(); ++i)
+            if (!menu.items[i].module.isEmpty())
+                places << QString("%1 %2 %3").arg(menu.items[i].module).arg(group).arg(i + 1);
+        ++group;
+    }
+    EXPECT_EQ(places, sqlca.texts(R"(select fds_mkid || ' ' || fdi_gid || ' ' || fdi_mid from tb_gy_module
+                                     where fdn_mklevel < 3 order by fds_mkid)"_sql));
+}
+
+DB_TEST_F(Frame, WhatRightsHideOpensByNoRoute) {
+    const QString clerk = add_operator("li", "李明", {"06", "0601", "0602", "0101"});
+    put_on_workstation(clerk, {"0101", "0602", "0603", "0601"});
+    log_in();
+    EXPECT_EQ(offered().size(), 10);
+    log_in("li");
+    EXPECT_THAT(offered(), ElementsAre("系统", "统计报表", "基础数据", "帮助"));
+    EXPECT_THAT(offered("基础数据"), ElementsAre("人事档案信息", "系统字典维护"));
+    EXPECT_EQ(desk.text("mk_1"), "系统字典维护");
+    EXPECT_EQ(desk.text("mk_2"), "人事档案信息");
+    EXPECT_FALSE(desk.can_click("mk_3") || desk.can_click("t_gzt"));
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.see(no_right_text);
+
+    sqlca.execute("delete from tb_gy_power where fds_mkid = '0602'"_sql);
+    desk.click("系统字典维护");
+    desk.see(no_right_text);
+    desk.click("人事档案信息");
+    EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
+}
+
+TEST_F(Frame, SheetsAreTabsThatOpenOnceAndFillTheFrame) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    frame->resize(1366, 700);
+    desk.menu({"基础数据", "人事档案信息"});
+    Window* staff = desk.window();
+    EXPECT_GE(staff->width(), 1150);
+    EXPECT_GE(staff->height(), 610);
+    desk.menu({"基础数据", "系统字典维护"});
+    desk.menu({"基础数据", "人事档案信息"});
+    EXPECT_EQ(desk.window(), staff);
+
+    desk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(desk.window_class(), "w_xtzdwh");
+    desk.menu({"基础数据", "人事档案信息"});
+    desk.click("退出");
+    EXPECT_EQ(desk.window_class(), "w_xtzdwh");
+    desk.menu({"系统", "关闭所有窗口"});
+    desk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(desk.window(), frame);
+    EXPECT_TRUE(desk.can_click("t_gzt"));
+    EXPECT_FALSE(offered().contains("操作"));
+}
+
+TEST_F(Frame, TheSheetMenuObeysTheToolbarAndLeavesATextItsKeys) {
+    add_operator("li", "李明", {"060101"});
+    log_in("li");
+    desk.open("w_noting_sheet");
+    desk.fill("sle_1", "typed");
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.press(Qt::Key_P, Qt::ShiftModifier);
+    EXPECT_EQ(desk.text("sle_1").toUpper(), "P");
+    EXPECT_THAT(events, IsEmpty());
+
+    desk.click("别处");
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.menu({"操作", "删除记录"});
+    desk.see(no_right_text);
+    desk.control<u_toolbar>("uo_1").of_toolsetenabled("SAVE", true);
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(events, ElementsAre("new", "save"));
+
+    desk.open("w_single_sheet");
+    EXPECT_THAT(offered("操作"), ElementsAre("增加记录", "数据刷新", "拷加记录", "取消操作", "定位查询", "移动", "返回"));
+    desk.menu({"操作", "返回"});
+    EXPECT_TRUE(offered("操作").contains("数据存盘"));
+}
+
+TEST_F(Frame, ToolbarsAreSetUpAndTheScreenIsPrinted) {
+    log_in();
+    auto& sheet_bar = desk.control<QToolBar>("sheet_bar");
+    auto& frame_bar = desk.control<QToolBar>("frame_bar");
+    desk.open("w_noting_sheet");
+    desk.menu({"系统", "工具条设置"});
+    desk.fill("cbx_show", "1");
+    desk.click("左边");
+    desk.click("框架窗口工具条");
+    EXPECT_TRUE(desk.control<QRadioButton>("rb_top").isChecked());
+    desk.click("结束设置");
+    EXPECT_TRUE(sheet_bar.isVisible() && !frame_bar.isVisible());
+    EXPECT_EQ(sheet_bar.orientation(), Qt::Vertical);
+    desk.close();
+    EXPECT_FALSE(sheet_bar.isVisible());
+
+    desk.press(Qt::Key_P, Qt::ShiftModifier);
+    desk.answer("开始打印屏幕吗?", Answer::yes);
+    EXPECT_GT(QFileInfo(desk.printed().value(0)).size(), 5000);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "functions/configuration.h"
+#include "functions/globals.h"
+#include "support/office/office.h"
+#include "system/staff/password.h"
+
+namespace {
+
+class Login : public Office {
+protected:
+    void change_clerk(const Fields& fields) { sqlca.update("tb_gy_czyb", fields, "fds_czybm = ?"_sql(clerk)); }
+    QString stored() { return sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(clerk)).text(); }
+    QStringList log() { return sqlca.texts("select fdsczyxm || fdsmemo from tb_gy_login order by fdnsno"_sql); }
+
+    const QString clerk = add_operator("Li01", "李明", {"06", "0601", "060101"});
+};
+
+DB_TEST_F(Login, OnlyAnOperatorInServiceIsLetInAndOnlyOnceItIsRecorded) {
+    for (const auto& [column, barred] : {std::pair{"fdb_ztbz", 1}, {"fdb_scbs", 1}, {"fdb_gzz", 1}, {"fdb_czy", 0}}) {
+        change_clerk({{column, barred}});
+        log_in("Li01");
+        desk.see("没有你输入的操作员，请检查！");
+        change_clerk({{column, 1 - barred}});
+    }
+    log_in("");
+    desk.see("没有你输入的操作员，请检查！");
+
+    change_clerk({{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    desk.fill("sle_1", "lI01");
+    sqlca.fail_statement(5);
+    desk.click("确认");
+    desk.see("登录失败！");
+    EXPECT_EQ(gs_czybm, "");
+    EXPECT_FALSE(gi_fdb_xsy);
+
+    desk.click("确认");
+    EXPECT_EQ(desk.window_class(), "w_frame");
+    EXPECT_EQ(gs_czybm, clerk);
+    EXPECT_TRUE(gi_fdb_xsy && gi_fdb_ckqx);
+    EXPECT_EQ(profile_string("application", "userid"), "Li01");
+    EXPECT_THAT(log(), ElementsAre("李明登录系统"));
+}
+
+TEST_F(Login, ThreeWrongPasswordsEndTheProgramAndANullOneMatchesNothing) {
+    change_clerk({{"fds_pass", null}});
+    for (const auto& [number, password] : {std::pair{"Li01", ""}, {"ADMIN", "x"}, {"Li01", "x"}}) {
+        log_in(number, password);
+        desk.see("该操作员的口令输入有误！");
+    }
+    desk.see("操作员口令三次输入有误,系统将关闭！");
+    EXPECT_THAT(open_windows(), IsEmpty());
+    EXPECT_THAT(log(), IsEmpty());
+}
+
+DB_TEST_F(Login, AnOlderPasswordIsReplacedByItsHashAndCanBeChanged) {
+    change_clerk({{"fds_pass", "5GG"}}); // "AB1"
+    EXPECT_FALSE(check_password(clerk, "5GG"));
+    log_in("Li01", "ab1");
+    EXPECT_TRUE(stored().startsWith("$argon2id$"));
+
+    desk.menu({"系统", "自改密码"});
+    desk.fill("sle_oldpass", "ab2");
+    desk.fill("sle_newpass", "fresh");
+    desk.fill("sle_verifypass", "flesh");
+    desk.press(Qt::Key_Return);
+    desk.see("重输密码不相同");
+    desk.click("确定");
+    desk.see("原密码错误,请重新输入");
+    desk.type("ab1");
+    desk.click("确定");
+    desk.see("新密码与校验密码不同");
+    desk.type("flesh");
+    desk.click("确定");
+    desk.see("启用新密码, 请牢记");
+    EXPECT_TRUE(check_password(clerk, "Flesh"));
+    EXPECT_FALSE(check_password(clerk, "ab1"));
+}
+
+DB_TEST_F(Login, TheDefaultProjectIsTheOperatorsOwnAndALackOfGrantsIsTold) {
+    for (const char* project : {"001001", "001002"})
+        sqlca.insert("tb_zl_xmb", {{"fds_xmbm", project}, {"fds_xmmc", project}});
+    sqlca.insert("tb_gy_xmsqb", {{"fds_czybm", super_user_code}, {"fds_xmbm", "001001"}});
+    sqlca.insert("tb_gy_xmsqb", {{"fds_czybm", super_user_code}, {"fds_xmbm", "001002"}, {"fdb_ssxm", 1}});
+    log_in();
+    EXPECT_EQ(gs_xmbm, "001002");
+    log_in("Li01");
+    desk.see("未进行项目授权,你将无法查询出某些数据！");
+    EXPECT_EQ(gs_xmbm, "");
+}
+
+DB_TEST_F(Login, NobodyTakesOverOrLeavesWhileASheetRefusesToClose) {
+    log_in("Li01");
+    desk.menu({"基础数据", "人事档案信息"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_czyxm", "无编号"}});
+    const auto refuse = [this] {
+        desk.answer("要先保存数据吗？", Answer::yes);
+        desk.see("请输入员工编号！");
+        EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
+        EXPECT_EQ(gs_czybm, clerk);
+    };
+    desk.menu({"系统", "重新登录"});
+    refuse();
+    desk.menu({"系统", "退出系统"});
+    desk.answer("结束 房地产销售管理系统?", Answer::yes);
+    refuse();
+
+    desk.menu({"系统", "重新登录"});
+    desk.answer("要先保存数据吗？", Answer::no);
+    log_in();
+    EXPECT_EQ(desk.window_class(), "w_frame");
+    desk.menu({"系统", "退出系统"});
+    desk.answer("结束 房地产销售管理系统?", Answer::yes);
+    EXPECT_THAT(open_windows(), IsEmpty());
+    EXPECT_THAT(log(), ElementsAre("李明登录系统", "李明退出系统", "超级用户登录系统", "超级用户退出系统"));
+}
+
+TEST_F(Login, CancellingReturnsToTheLogoAtFirstAndEndsTheProgramLater) {
+    start_program();
+    desk.click("登录");
+    desk.click("取消");
+    EXPECT_EQ(desk.window_class(), "w_logo");
+    log_in();
+    desk.menu({"系统", "重新登录"});
+    desk.close();
+    EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+} // namespace

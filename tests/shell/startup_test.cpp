@@ -1,0 +1,97 @@
+#include "functions/configuration.h"
+#include "functions/globals.h"
+#include "platform/runtime/workpath.h"
+#include "shell/startup/application.h"
+#include "support/desk/pdf.h"
+#include "support/office/office.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class StartUp : public Office {};
+
+DB_TEST_F(StartUp, AnEmptyDirectoryLeadsToTheFrame) {
+    start_program_afresh();
+    ASSERT_EQ(desk.window_class(), "w_admsin");
+    desk.press(Qt::Key_Return);
+    desk.see("超级用户必须要有口令!");
+    desk.type(" Secret");
+    desk.press(Qt::Key_Return);
+    desk.type("secrets");
+    desk.press(Qt::Key_Return);
+    desk.see("重输口令不相同,请重输!");
+    desk.click("确认");
+    desk.see("超级用户名口令输入不一致，请检查！");
+    desk.type("secret ");
+    sqlca.fail_statement(3);
+    desk.press(Qt::Key_Return);
+    desk.see("设置失败!");
+    desk.press(Qt::Key_Return);
+    desk.see("设置成功!");
+
+    ASSERT_EQ(desk.window_class(), "w_logo");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(desk.text("sle_1"), "ADMIN");
+    log_in(" admin", "SECRET");
+    ASSERT_EQ(desk.window_class(), "w_xtcsb");
+    desk.fill("dw_2", {{"fds_ywddm", "01"}, {"fds_ywdmc", "湖畔售楼处"}, {"fds_dybt", "湖畔置业"}});
+    desk.click("确定");
+    desk.see("保存成功!");
+    desk.click("退出");
+
+    EXPECT_EQ(desk.window_class(), "w_frame");
+    EXPECT_EQ(gs_ywdmc, "湖畔售楼处");
+    EXPECT_TRUE(sqlca.value("select fds_pass from tb_gy_czyb"_sql).text().startsWith("$argon2id$"));
+    EXPECT_EQ(QFile::exists(work_file("db/anywhere.db")), engine() == Engine::sqlite);
+}
+
+TEST_F(StartUp, WithoutASuperUserOrParametersTheProgramEnds) {
+    sqlca.execute("delete from tb_gy_xtcsb"_sql);
+    log_in();
+    desk.click("退出");
+    desk.see("未设置系统参数无法使用该系统，请下次登录时设置！");
+    EXPECT_THAT(open_windows(), IsEmpty());
+
+    sqlca.execute("delete from tb_gy_czyb"_sql);
+    start_program();
+    desk.click("关闭");
+    EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+TEST_F(StartUp, ASecondStartInTheSameDirectoryIsRefused) {
+    start_program();
+    n_pfc_appsrv second;
+    desk.run([&] { second.pfc_open(directory()); });
+    desk.see("房地产销售管理系统正在运行, 不允许多次启动.");
+    EXPECT_EQ(open_windows().size(), 1);
+}
+
+TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {
+    sqlca.close();
+    configure_database({.host = "127.0.0.1", .port = 1, .name = "office", .user = "desk"});
+    start_program();
+    EXPECT_THAT(desk.read_box().toStdString(), AllOf(HasSubstr("cyhopl.ini"), HasSubstr("Host")));
+    EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+DB_TEST_F(StartUp, AFaultIsShownPrintedAndLoggedAmongTheLastHundred) {
+    for (int i = 0; i < 100; ++i)
+        sqlca.insert("tb_gy_errmsg", {{"err_message", QString::number(i)}});
+    log_in();
+    const QString text = "boom " + QString(300, u'错');
+    desk.open("w_system_error", Failure{text, "w_frame", "ue_power"});
+    EXPECT_EQ(desk.shown("dw_error", "message"), text);
+    desk.click("打印");
+    EXPECT_THAT(Pdf(desk.printed().value(0)).text().toStdString(), HasSubstr("Event : ue_power"));
+
+    const QStringList logged = sqlca.texts("select err_message from tb_gy_errmsg order by err_id"_sql);
+    EXPECT_EQ(logged.size(), 100);
+    EXPECT_EQ(logged.front(), "1");
+    EXPECT_TRUE(logged.back().startsWith("boom"));
+    desk.click("退出");
+    EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Parameters : public Office {};
+
+DB_TEST_F(Parameters, ASaveIsCheckedAndAFailedOneKeepsTheEntry) {
+    desk.open("w_xtcsb");
+    DataWindow& form = desk.grid("dw_2");
+    EXPECT_FALSE(form.is_editable(form.current(), "fds_ywddm"));
+    desk.fill("dw_2", {{"fds_dybt", " "}, {"fdn_ajnl", "-0.5"}, {"fdn_skjs", "元"}, {"fds_mjgs", "小数点后 3 位"}});
+    desk.click("确定");
+    desk.see("打印表头不能为空!");
+    desk.fill("dw_2", {{"fds_dybt", "新表头"}});
+    desk.click("确定");
+    desk.see("按揭利率不能为负 !");
+    desk.fill("dw_2", {{"fdn_ajnl", "4.125"}});
+    sqlca.fail_statement(2);
+    desk.click("确定");
+    desk.see("保存失败!");
+
+    desk.close();
+    desk.answer("数据已经发生改变要保存吗?", Answer::yes);
+    desk.see("保存成功!");
+    desk.click("退出");
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(site_parameter("fdn_ajnl").text(), "4.125");
+    EXPECT_EQ(site_parameter("fdn_skjs"), 0);
+    EXPECT_EQ(site_parameter("fds_mjgs"), "3");
+}
+
+DB_TEST_F(Parameters, TheAuditSwitchActsAtOnceAndNeedsItsRightByEitherRoute) {
+    desk.open("w_xtcsb");
+    desk.click("启用销售审核");
+    EXPECT_EQ(site_parameter("fdn_zd1"), 1);
+    desk.click("退出");
+
+    desk.open("w_xtcsb");
+    desk.fill("dw_2", {{"fds_dybt", "新表头"}});
+    desk.click("禁用销售审核");
+    EXPECT_EQ(site_parameter("fdn_zd1"), 0);
+    EXPECT_EQ(site_parameter("fds_dybt"), "滨江置业");
+    desk.click("确定");
+    desk.see("保存成功!");
+    desk.click("退出");
+
+    sit_down(add_operator("li", "李明", {"07", "0701"}));
+    desk.open("w_xtcsb");
+    EXPECT_FALSE(desk.grid("dw_2").is_editable(desk.grid("dw_2").current(), "fdn_zd1"));
+    desk.click("启用销售审核");
+    desk.see(no_right_text);
+}
+
+
+class Reminders : public SalesOffice {};
+
+DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
+    const QString customer = add_customer();
+    const QDate in_a_week = f_getsysdate().addDays(7);
+    add_reservation(customer, unit(1), {{"fdd_jzrq", in_a_week}});
+    const QString cancelled = add_reservation(customer, unit(2), {{"fdd_jzrq", in_a_week}});
+    sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(cancelled));
+    const QString held = add_reservation(customer, unit(3), {{"fdd_jzrq", in_a_week}});
+    const QString sale = add_sale(customer, unit(3), {.reservation = held});
+    sqlca.update("tb_xs_xsdjb", {{"fds_hth", ""}}, {});
+    sqlca.update("tb_xs_fksjb", {{"fdd_ysrq", in_a_week.addDays(1)}}, {});
+    sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + "099"},
+                                 {"fds_djbh", sale},
+                                 {"fds_xmbm", project},
+                                 {"fds_sjzy", "签订正式合同"},
+                                 {"fdn_ysje", Decimal::scaled(123450, 2)},
+                                 {"fdd_ysrq", in_a_week}});
+    sqlca.update("tb_gy_czyb", {{"fdb_ckts", 1}, {"fdn_tqts", 6}}, {});
+
+    log_in();
+    ASSERT_EQ(desk.window_class(), "w_qkcs");
+    EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), IsEmpty());
+    desk.fill("uo_1", "7");
+    desk.fill("cbx_1", "0");
+    desk.click("退出");
+    EXPECT_EQ(sqlca.value("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm)), 0);
+
+    desk.open("w_qkcs");
+    EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1234.50"));
+    desk.close();
+    sqlca.execute("delete from tb_gy_xmsqb"_sql);
+    desk.open("w_qkcs");
+    EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), IsEmpty());
+}
+
+} // namespace
