@@ -30,7 +30,8 @@ void draw_towers(QPainter& painter, const QRect& area, const QColor& wall, bool 
 
 } // namespace
 
-Scenery::Scenery(const QString& file_name, Skyline skyline) : own_picture_(picture_file(file_name)), skyline_(skyline) {}
+Scenery::Scenery(const QString& file_name, Skyline skyline)
+    : own_picture_(picture_file(file_name)), skyline_(skyline) {}
 
 QLabel* Scenery::caption(const QString& text, int pixel_size, bool bold) {
     auto* label = new QLabel(text);

@@ -24,8 +24,9 @@ TEST(Configuration, AKeyIsWrittenIntoItsSectionAndEveryOtherLineStays) {
     set_profile_string("New", "Key", "1");
 
     file.open(QFile::ReadOnly | QFile::Text);
-    EXPECT_EQ(from_gbk(file.readAll()),
-              "; 售楼处\n[application]\nzxtmc = 销售=系统\nUserID=李 [Database]\n\n[Other]\nUserID=x\n\n[New]\nKey=1\n");
+    EXPECT_EQ(
+        from_gbk(file.readAll()),
+        "; 售楼处\n[application]\nzxtmc = 销售=系统\nUserID=李 [Database]\n\n[Other]\nUserID=x\n\n[New]\nKey=1\n");
 }
 
 } // namespace

@@ -135,7 +135,8 @@ TEST_F(Frame, TheSheetMenuObeysTheToolbarAndLeavesATextItsKeys) {
     EXPECT_THAT(events, ElementsAre("new", "save"));
 
     desk.open("w_single_sheet");
-    EXPECT_THAT(offered("操作"), ElementsAre("增加记录", "数据刷新", "拷加记录", "取消操作", "定位查询", "移动", "返回"));
+    EXPECT_THAT(offered("操作"),
+                ElementsAre("增加记录", "数据刷新", "拷加记录", "取消操作", "定位查询", "移动", "返回"));
     desk.menu({"操作", "返回"});
     EXPECT_TRUE(offered("操作").contains("数据存盘"));
 }

@@ -53,7 +53,6 @@ DB_TEST_F(Parameters, TheAuditSwitchActsAtOnceAndNeedsItsRightByEitherRoute) {
     desk.see(no_right_text);
 }
 
-
 class Reminders : public SalesOffice {};
 
 DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
@@ -83,7 +82,8 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
     EXPECT_EQ(sqlca.value("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm)), 0);
 
     desk.open("w_qkcs");
-    EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1234.50"));
+    EXPECT_THAT(desk.column("dw_1", "fds_dqsm"),
+                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1234.50"));
     desk.close();
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.open("w_qkcs");

@@ -108,12 +108,13 @@ private:
         tabs->setExpanding(false);
         tabs->setElideMode(Qt::ElideNone);
         tabs->setFocusPolicy(Qt::NoFocus);
-        tabs->setStyleSheet(QString("QTabBar { background: %1 }"
-                                    "QTabBar::tab { padding: 5px 12px; border-top: 2px solid transparent;"
-                                    "               border-right: 1px solid %2 }"
-                                    "QTabBar::tab:hover { background: %3 }"
-                                    "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
-                                .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
+        tabs->setStyleSheet(
+            QString("QTabBar { background: %1 }"
+                    "QTabBar::tab { padding: 5px 12px; border-top: 2px solid transparent;"
+                    "               border-right: 1px solid %2 }"
+                    "QTabBar::tab:hover { background: %3 }"
+                    "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
+                .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
 
         add_page(panel, "我的工作台", icon("cy2.ico"));
         for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide})
@@ -159,7 +160,8 @@ private:
     }
 
     void show_menu_of(const Window* sheet) {
-        auto* own = sheet ? dynamic_cast<m_work*>(sheet->findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly)) : nullptr;
+        auto* own =
+            sheet ? dynamic_cast<m_work*>(sheet->findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly)) : nullptr;
         if (own == sheet_menu)
             return;
         if (sheet_menu)

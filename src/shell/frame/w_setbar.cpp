@@ -14,16 +14,19 @@ public:
         require(bars.frame, "没有可以设置的工具条。");
         holder = static_cast<QMainWindow*>(bars.frame->parentWidget());
 
-        auto* of_frame = named("rb_frame", new uo_xpradiobutton("框架窗口工具条", [=, this] { setconfig(bars.frame); }, !bars.sheet));
-        auto* of_sheet = named("rb_sheet", new uo_xpradiobutton("当前子窗口工具条", [=, this] { setconfig(bars.sheet); }, bars.sheet));
+        auto* of_frame = named("rb_frame", new uo_xpradiobutton(
+                                               "框架窗口工具条", [=, this] { setconfig(bars.frame); }, !bars.sheet));
+        auto* of_sheet = named("rb_sheet", new uo_xpradiobutton(
+                                               "当前子窗口工具条", [=, this] { setconfig(bars.sheet); }, bars.sheet));
         of_sheet->setEnabled(bars.sheet);
-        const Column compass{
-            Row{stretch, edge("rb_top", "顶部", Qt::TopToolBarArea), stretch},
-            Row{edge("rb_left", "左边", Qt::LeftToolBarArea), stretch, "　　", edge("rb_right", "右边", Qt::RightToolBarArea)},
-            Row{stretch, edge("rb_bottom", "底部", Qt::BottomToolBarArea), stretch}};
+        const Column compass{Row{stretch, edge("rb_top", "顶部", Qt::TopToolBarArea), stretch},
+                             Row{edge("rb_left", "左边", Qt::LeftToolBarArea), stretch, "　　",
+                                 edge("rb_right", "右边", Qt::RightToolBarArea)},
+                             Row{stretch, edge("rb_bottom", "底部", Qt::BottomToolBarArea), stretch}};
         auto* done = button("cb_ok", "结束设置", [this] { close(); });
         lay_out(Column{Group{"工具条选择", Row{of_frame, of_sheet}},
-                       Row{Group{"方位设定", compass}, Column{stretch, with_text, shown, stretch}}, Row{stretch, done}});
+                       Row{Group{"方位设定", compass}, Column{stretch, with_text, shown, stretch}},
+                       Row{stretch, done}});
         done->setFocus();
 
         when(shown, &QCheckBox::clicked, [this] { chosen->setVisible(shown->isChecked()); });

@@ -67,7 +67,8 @@ QLabel* styled(QLabel* label, const QColor& colour) {
 WorkstationPanel::WorkstationPanel()
     : greeting_(Scenery::caption({}, 24, true)), place_and_day_(Scenery::caption({}, 14)),
       hint_(styled(Scenery::caption({}, 15), look::faint_text.darker(125))),
-      edit_(named("t_gzt", new uo_c_basebutton("设置工作台", "06_04.jpg", [this] { open_from_here(workstation_editor); }))),
+      edit_(named("t_gzt",
+                  new uo_c_basebutton("设置工作台", "06_04.jpg", [this] { open_from_here(workstation_editor); }))),
       tiles_(new QGridLayout) {
     auto* banner = new Scenery("background.jpg", {.from = 0.5, .height = 0.85});
     Column{greeting_, place_and_day_}.fill(banner, margin);
@@ -81,7 +82,8 @@ WorkstationPanel::WorkstationPanel()
     hint_->setAlignment(Qt::AlignCenter);
 
     auto* body = new QWidget;
-    Column{Row{styled(Scenery::caption("我的工作台", 17, true), look::accent.darker(135)), stretch, edit_}, tiles, Grow(hint_)}
+    Column{Row{styled(Scenery::caption("我的工作台", 17, true), look::accent.darker(135)), stretch, edit_}, tiles,
+           Grow(hint_)}
         .fill(body, margin);
     body->layout()->setSpacing(12);
     Column{banner, Grow(Scroll(body))}.fill(this);
@@ -112,7 +114,7 @@ void WorkstationPanel::wf_mk() {
     }
     const bool may_edit = may_open(workstation_editor);
     edit_->setVisible(may_edit);
-    hint_->setText(count > 0  ? ""
+    hint_->setText(count > 0 ? ""
                    : may_edit ? "全部功能都在上方的菜单中。\n单击“设置工作台”，可以把常用的功能放到这里。"
                               : "请从上方的菜单中选择要使用的功能。");
 }

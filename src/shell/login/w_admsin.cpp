@@ -13,10 +13,12 @@ public:
         name->of_readonly(true);
         name->setFocusPolicy(Qt::NoFocus);
         const Table fields{{"超级用户名称(&N)：", name}, {"超级用户口令(&P)：", password}, {"确认口令(&C)：", again}};
-        lay_out(Row{side, Grow(Column{Grow(Group{"欢迎您首次使用本系统",
-                                                 Column{"超级用户拥有全部权限。请为他设定口令，并牢记。", stretch, fields, stretch}}),
-                                      Row{stretch, button("cb_ok", "确认(&O)", [this] { store(); }),
-                                          button("cb_close", "关闭(&C)", [this] { close(); })}})});
+        lay_out(
+            Row{side,
+                Grow(Column{Grow(Group{"欢迎您首次使用本系统", Column{"超级用户拥有全部权限。请为他设定口令，并牢记。",
+                                                                      stretch, fields, stretch}}),
+                            Row{stretch, button("cb_ok", "确认(&O)", [this] { store(); }),
+                                button("cb_close", "关闭(&C)", [this] { close(); })}})});
 
         on_enter(password, [this] {
             insist(!typed(password).isEmpty(), password, "超级用户必须要有口令!", "操作提示");

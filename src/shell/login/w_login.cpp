@@ -14,7 +14,8 @@ public:
         Column{Scenery::caption(sappname, 22, true), Scenery::caption("操作员登录", 14), stretch}.fill(banner, 22);
         auto* fields = new QWidget;
         Column{Table{{"操作员编号：", number}, {"密码：", password}},
-               Row{stretch, button("cb_ok", "确认(&O)", [this] { enter(); }), button("cb_cancel", "取消(&C)", [this] { close(); })}}
+               Row{stretch, button("cb_ok", "确认(&O)", [this] { enter(); }),
+                   button("cb_cancel", "取消(&C)", [this] { close(); })}}
             .fill(fields, 22);
         fields->layout()->setSpacing(16);
         Column{Grow(banner), fields}.fill(this);

@@ -29,7 +29,8 @@ private:
         insist(password == again->text().trimmed(), chosen, "新密码与校验密码不同", sappname);
         const QString stored = stored_password(password);
         transact("密码修改失败!", [&] {
-            require(sqlca.update("tb_gy_czyb", {{"fds_pass", stored}}, "fds_czybm = ?"_sql(gs_czybm)) == 1, "密码修改失败!");
+            require(sqlca.update("tb_gy_czyb", {{"fds_pass", stored}}, "fds_czybm = ?"_sql(gs_czybm)) == 1,
+                    "密码修改失败!");
         });
         message("启用新密码, 请牢记", sappname);
         close();

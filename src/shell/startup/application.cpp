@@ -18,9 +18,11 @@ void connect_database() {
     try {
         sqlca.open(address);
     } catch (const Error& error) {
-        const QString settings = address.file.isEmpty() ? "DatabaseName、Host、Port 和 User"
-                                                        : "DatabaseName，以及数据库文件 " + QDir::toNativeSeparators(address.file);
-        throw Refusal("无法打开数据库，请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " + settings + "。",
+        const QString settings = address.file.isEmpty()
+                                     ? "DatabaseName、Host、Port 和 User"
+                                     : "DatabaseName，以及数据库文件 " + QDir::toNativeSeparators(address.file);
+        throw Refusal("无法打开数据库，请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " + settings +
+                          "。",
                       error.text());
     }
 }

@@ -48,13 +48,15 @@ public:
         const QString object = control ? control->objectName() : QString();
         if (!failure.text.isEmpty())
             log_error(failure, object);
-        form->insert_row({{"message", failure.text}, {"where", failure.window}, {"object", object}, {"event", failure.event}});
+        form->insert_row(
+            {{"message", failure.text}, {"where", failure.window}, {"object", object}, {"event", failure.event}});
     }
 
 private:
     void print_error() {
         const auto field = [this](const char* name) { return form->get(name).text(); };
-        const QStringList lines{"System error message - " + QDateTime::currentDateTime().toString("yyyy-MM-dd - HH:mm:ss"),
+        const QStringList lines{"System error message - " +
+                                    QDateTime::currentDateTime().toString("yyyy-MM-dd - HH:mm:ss"),
                                 " ",
                                 "Error Number  : " + field("errornum"),
                                 "Error Message : " + field("message"),

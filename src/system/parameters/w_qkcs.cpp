@@ -6,26 +6,32 @@
 namespace {
 
 int contracts_to_sign(QDate last_day) {
-    return sqlca.value(R"(
+    return sqlca
+        .value(R"(
         select count(*) from tb_xs_fksjb line join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh
         where line.fds_sjzy = '签订正式合同' and line.fdb_scbs = 0
           and sale.fds_hth = '' and sale.fds_xszt <> ? and sale.fdb_scbs = 0 and {}
-    )"_sql(deal_state::cancelled, between_days("line.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("line.fds_xmbm"_sql))).integer();
+    )"_sql(deal_state::cancelled, between_days("line.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("line.fds_xmbm"_sql)))
+        .integer();
 }
 
 int expiring_holds(QDate last_day) {
-    return sqlca.value(R"(
+    return sqlca
+        .value(R"(
         select count(*) from tb_xs_yydjb held
         where held.fds_fcbm <> '' and held.fds_yyzt <> ? and held.fdb_scbs = 0 and {}
           and not exists (select 1 from tb_xs_xsdjb sale
                           where sale.fds_yybm = held.fds_yybm and sale.fds_xszt <> ? and sale.fdb_scbs = 0)
     )"_sql(deal_state::cancelled, between_days("held.fdd_jzrq"_sql, {}, last_day) && gs_sqxm("held.fds_xmbm"_sql),
-           deal_state::cancelled)).integer();
+           deal_state::cancelled))
+        .integer();
 }
 
 Record payments_due(QDate last_day) {
-    return sqlca.row("select count(*) as lines, sum(fdn_sqje) as owed from v_cw_qkmxb due where {}"_sql(
-        between_days("due.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("due.fds_xmbm"_sql))).value();
+    return sqlca
+        .row("select count(*) as lines, sum(fdn_sqje) as owed from v_cw_qkmxb due where {}"_sql(
+            between_days("due.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("due.fds_xmbm"_sql)))
+        .value();
 }
 
 void store_setting(const QString& column, const Value& value) {

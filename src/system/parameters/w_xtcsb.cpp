@@ -5,7 +5,9 @@
 // The parameters of this business site, without which the program does not run.
 class w_xtcsb final : public wroot_sheet {
 public:
-    w_xtcsb() : wroot_sheet({.title = "系统参数", .module = "0701", .picture = "01_01_1.gif", .modal = true, .size = {620, 0}}) {
+    w_xtcsb()
+        : wroot_sheet(
+              {.title = "系统参数", .module = "0701", .picture = "01_01_1.gif", .modal = true, .size = {620, 0}}) {
         lay_out(Column{form, Row{audit, stretch, button("cb_ok", "确定(&O)", [this] { trigger("ue_action_save"); }),
                                  button("cb_exit", "退出(&E)", [this] { close(); }),
                                  button("cb_1", "帮助(&H)", [this] { trigger("ue_help"); })}});
@@ -69,7 +71,8 @@ private:
     const QString site =
         gs_ywdbm.isEmpty() ? zero_padded(profile_string(application_section, "ywdbh").toInt(), 3) : gs_ywdbm;
     DataWindow* form = grid("dw_2", "d_gy_xtscb");
-    uo_c_basebutton* audit = button("cb_4", "启用销售审核", [this] { switch_audit(); }, audit_right);
+    uo_c_basebutton* audit = button(
+        "cb_4", "启用销售审核", [this] { switch_audit(); }, audit_right);
 };
 
 REGISTER_WINDOW(w_xtcsb);
