@@ -11,9 +11,9 @@ public:
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         const Row search_bar{"接待日期",    first_day, "-",     last_day,      "客户查找", typed,
                              search_button, stretch,   history, questionnaire, contacts};
-        const Column reception{Group{"客户资料", Row{Grow(Column{customer, visit}), Column{lookup, stretch}}},
-                               Grow(Group{"意向选择", Row{Grow(Column{intention, units}),
-                                                          Column{new_intention, add_unit, remove_unit, stretch}}})};
+        const Column reception{
+            Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
+            Grow(Group{"意向选择", Column{Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}, units}})};
         lay_out(Column{search_bar, Split{{visits, 1}, {reception, 3}}});
         history->hide();
         history->setEnabled(false);
@@ -29,6 +29,7 @@ public:
                     *units, [this] { add_unit->click(); }, [this] { remove_unit->click(); });
         });
         visits->on_click([this](DataRow line, const QString&) { ue_retrieve(line); });
+        visits->on_double_click([this](DataRow line, const QString&) { ue_retrieve(line); }); // and Enter
         when(typed, &QLineEdit::returnPressed, [this] { search(); });
 
         const QDate today = f_getsysdate();
@@ -55,11 +56,28 @@ private:
         use_dictionary(*visit, {{"fds_sjxz", "新增主题"}});
         visit->add_list_command("fds_ggbm", "取消选择", [](DataRow row) { row.enter("fds_ggbm", ""); });
         visit->column("fds_jdr").read_only(gi_fdb_xsy && gi_fdb_ckqx);
+        visit->on_focus([this](const QString& column) {
+            if (QWidget* editor = visit->editor(column); editor && column == "fds_sjms")
+                editor->installEventFilter(this);
+        });
         visit->on_row_changed([this] {
             const Sql colleagues =
                 "fds_czybm in (select p.fds_czybm from tb_gy_xmsqb p where {})"_sql(gs_sqxm("p.fds_xmbm"_sql));
             visit->set_list_condition("fds_jdr", colleagues || "fds_czybm = ?"_sql(visit->get("fds_jdr").text()));
         });
+    }
+
+    // Enter leads from the description back to the address, which a visitor gives last.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (!key || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            key->modifiers() & ~Qt::KeypadModifier || watched != visit->editor("fds_sjms"))
+            return false;
+        guarded([this] {
+            if (visit->accept_text())
+                customer->focus_on("fds_txdz");
+        });
+        return true;
     }
 
     // Empty until the customer on screen is stored.
@@ -72,7 +90,10 @@ private:
         lookup->setEnabled(on);
     }
 
-    void discard_changes() override { show_reception(is_fds_khbm(), visit_code()); }
+    void discard_changes() override {
+        const DataRow row = visit->current();
+        show_reception(row.is_new() ? is_fds_khbm() : row.original("fds_khbm").text(), visit_code());
+    }
 
     bool closequery() override {
         return !has_changes() || !confirm("要先保存数据吗？", Answer::no) || trigger("ue_action_save");

@@ -1,0 +1,152 @@
+#include "customers/customer/customer_form.h"
+#include "framework/parameters.h"
+#include "functions/globals.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Customers : public SalesOffice {
+protected:
+    static QStringList names(const Sql& condition) {
+        return sqlca.texts("select fds_khmc from tb_kh_khzlb where {} order by fds_khbm"_sql(condition));
+    }
+};
+
+DB_TEST_F(Customers, the_proposed_number_follows_the_highest_that_is_all_digits) {
+    EXPECT_EQ(f_getkhbh(), "000001");
+    for (const char* number : {"99", "000123", "1A", "B900"})
+        add_customer("张三", {{"fds_khbh", number}});
+    add_customer("已删", {{"fds_khbh", "000500"}, {"fdb_scbs", 1}});
+    EXPECT_EQ(f_getkhbh(), "000124");
+    add_customer("李四", {{"fds_khbh", "999999"}});
+    EXPECT_EQ(f_getkhbh(), "1000000");
+}
+
+DB_TEST_F(Customers, record_keys_go_on_past_a_hundred) {
+    const auto next = [] { return next_customer_record("tb_kh_qtlxr", "fds_lxrbm", "00000001"); };
+    sqlca.insert("tb_kh_qtlxr", {{"fds_lxrbm", "0000000207"}});
+    EXPECT_EQ(next(), "0000000101");
+    for (const char* key : {"0000000199", "00000001100"})
+        sqlca.insert("tb_kh_qtlxr", {{"fds_lxrbm", key}, {"fdb_scbs", 1}});
+    EXPECT_EQ(next(), "00000001101");
+}
+
+DB_TEST_F(Customers, who_is_seen_depends_on_the_operator) {
+    const auto add = [](const char* name, Fields more) {
+        more.emplace_back("fds_xmbm", "001999");
+        return add_customer(name, more);
+    };
+    add_customer("项目", {{"fds_ywy", cashier}, {"fds_cjczy", cashier}});
+    add("服务", {{"fds_ywy", salesperson}, {"fds_cjczy", cashier}});
+    add("录入", {{"fds_ywy", cashier}, {"fds_cjczy", salesperson}});
+    add("公开", {{"fds_ywy", cashier}, {"fdb_gkbz", 1}});
+    const QString granted = add("授权", {{"fds_ywy", cashier}});
+    sqlca.insert("tb_kh_gkfwb", {{"fds_bm", "1"}, {"fds_khbm", granted}, {"fds_czybm", salesperson}});
+    add_customer("已删", {{"fds_ywy", salesperson}, {"fdb_gkbz", 1}, {"fdb_scbs", 1}});
+    sit_down(salesperson);
+
+    const QStringList projects = {"项目"}, served = {"服务", "公开", "授权"}, entered = {"录入", "公开", "授权"};
+    for (const auto& [sells, restricted, visible, selectable] : {std::tuple{false, false, projects, projects},
+                                                                 {true, false, projects, served},
+                                                                 {true, true, served, served},
+                                                                 {false, true, entered, projects}}) {
+        gi_fdb_xsy = sells;
+        gi_fdb_ckqx = restricted;
+        EXPECT_EQ(names(visible_customers()), visible) << sells << restricted;
+        EXPECT_EQ(names(selectable_customers()), selectable) << sells << restricted;
+    }
+}
+
+DB_TEST_F(Customers, a_removed_reservation_takes_only_a_customer_without_a_past_with_it) {
+    const auto reserving = [](const char* first_state) {
+        const QString code = add_customer("张三", {{"fds_zt", "1"}, {"fds_ylzt", first_state}});
+        return std::pair{code, add_reservation(code)};
+    };
+    const auto after_removal = [](const QString& code) {
+        settle_customer_state(code, customer_record::reservation);
+        return sqlca.row("select fds_zt, fdb_scbs from tb_kh_khzlb where fds_khbm = ?"_sql(code))->values();
+    };
+    EXPECT_EQ(after_removal(reserving("").first), (Values{"1", 1}));
+    EXPECT_EQ(after_removal(reserving("0").first), (Values{"0", 0}));
+
+    const QString twice = reserving("").first;
+    add_reservation(twice);
+    EXPECT_EQ(after_removal(twice), (Values{"1", 0}));
+
+    const auto [paying, paid] = reserving("");
+    add_receipt(paid, 1000);
+    EXPECT_EQ(after_removal(paying), (Values{"4", 0}));
+
+    const QString member = reserving("").first;
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B000000001"}, {"fds_khbm", member}});
+    EXPECT_EQ(after_removal(member), (Values{"4", 0}));
+}
+
+DB_TEST_F(Customers, the_state_after_a_sale_is_what_the_remaining_deals_justify) {
+    using namespace customer_record;
+    const QString code = add_customer("张三", {{"fds_zt", "2"}, {"fds_ylzt", "0"}});
+    const auto states = [&] {
+        return f_del_khzl(code, unsigned_sale) + f_del_khzl(code, signed_sale) + f_del_khzl(code, cancelled_sale);
+    };
+    EXPECT_EQ(states(), "444");
+    add_reservation(code);
+    EXPECT_EQ(states(), "111");
+    add_sale(code, unit(1), {.type = sale_type::ordered});
+    sqlca.execute("update tb_kh_khzlb set fds_zt = '2'"_sql);
+    EXPECT_EQ(states(), "122");
+    add_sale(code, unit(2));
+    sqlca.execute("update tb_kh_khzlb set fds_zt = '3'"_sql);
+    EXPECT_EQ(states(), "323");
+    add_sale(code, unit(3));
+    EXPECT_EQ(states(), "333");
+    EXPECT_EQ(f_del_khzl(code, reservation), "3");
+    EXPECT_EQ(f_del_khzl(code, "5"), "0");
+}
+
+DB_TEST_F(Customers, the_lookup_searches_names_or_numbers_within_the_openers_condition) {
+    add_customer("张三", {{"fds_khbh", "000101"}});
+    const QString second = add_customer("张三丰", {{"fds_khbh", "000102"}});
+    add_customer("张飞", {{"fds_khbh", "000103"}});
+    QString chosen;
+    desk.run([&] { chosen = look_up_customer("fds_khmc <> '张飞'"_sql); });
+    desk.click("确定");
+    desk.click("查找");
+    desk.see("请输入查询条件！");
+    for (const auto& [typed, found] :
+         {std::pair{"张'", QStringList{}}, {"101", {"张三"}}, {" 张 ", {"张三", "张三丰"}}}) {
+        desk.fill("uo_2", typed);
+        desk.click("查找");
+        EXPECT_EQ(desk.column("dw_1", "fds_khmc"), found) << typed;
+    }
+    desk.double_click("dw_1", 2);
+    EXPECT_EQ(chosen, second);
+}
+
+DB_TEST_F(Customers, a_contact_is_added_and_corrected) {
+    const QString code = add_customer();
+    const auto stored = [] {
+        return sqlca.row("select fds_khbm, fds_lxrxm, fds_sjhm, fds_cjczy, fds_xgczy from tb_kh_qtlxr"_sql)->values();
+    };
+    desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", code, "张三"}});
+    desk.click("确定");
+    desk.fill("dw_1", {{"fds_sjhm", "139"}});
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::yes);
+    desk.see("请输入联系人姓名！");
+    desk.fill("dw_1", {{"fds_lxrxm", "张妻"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.result(), code + "01");
+    EXPECT_EQ(stored(), (Values{code, "张妻", "139", super_user_code, null}));
+
+    sit_down(salesperson);
+    for (const Answer answer : {Answer::no, Answer::yes}) {
+        desk.open("w_kh_qtlxrlr", gstru_cs{.s = {code + "01", "", code, "张三"}});
+        desk.fill("dw_1", {{"fds_sjhm", "138"}});
+        desk.close();
+        desk.answer("数据已经发生改变你要保存吗？", answer);
+        EXPECT_EQ(desk.result(), answer == Answer::yes ? code + "01" : "");
+    }
+    EXPECT_EQ(stored(), (Values{code, "张妻", "138", super_user_code, salesperson}));
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "framework/parameters.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Rename : public SalesOffice {
+protected:
+    void open(const QString& deal, const QString& buyer) {
+        desk.open("w_xs_khgm", gstru_cs{.s = {deal, buyer, project, project, salesperson}});
+    }
+
+    void pick(const QString& name) {
+        desk.click("cb_5");
+        desk.fill("uo_2", name);
+        desk.click("查找");
+        desk.click("确定");
+    }
+
+    static Value buyer_of_schedule(const QString& deal) {
+        return sqlca.value("select distinct fds_khbm from tb_xs_fksjb where fds_djbh = ?"_sql(deal));
+    }
+};
+
+DB_TEST_F(Rename, a_sale_goes_to_a_new_buyer) {
+    const QString old_buyer = add_customer("张三", {{"fds_khbh", "000007"}, {"fds_lxdh", "8801"}, {"fds_zjh", "X1 "}});
+    const QString sale = add_sale(old_buyer, unit(1));
+    open(sale, old_buyer);
+    desk.click("确定");
+    desk.see("请输入客户名称");
+    desk.fill("dw_1", {{"fds_khbh", "000007"}, {"fds_khmc", "张三"}, {"fds_lxdh", "8801"}, {"fds_zjh", "X1"}});
+    desk.fill("dw_2", {{"fds_gmyy", "赠与"}, {"fdn_sxf", "500"}});
+    desk.click("确定");
+    desk.answer("客户姓名重复，是否继续？", Answer::yes);
+    desk.answer("客户姓名与联系电话重复，是否继续？", Answer::no);
+    EXPECT_EQ(desk.grid("dw_1").current_column(), "fds_lxdh");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    desk.click("确定");
+    desk.answer("联系电话重复，是否继续？", Answer::yes);
+    desk.answer("证件号重复，是否继续？", Answer::yes);
+
+    const Value buyer = desk.result();
+    EXPECT_EQ(sqlca
+                  .row(R"(
+        select fds_khbh, fds_khmc, fds_zjm, fds_zt, fds_xmbm, fds_ywy from tb_kh_khzlb where fds_khbm = ?
+    )"_sql(buyer))
+                  ->values(),
+              (Values{"000008", "李四", "LS", "1", project, salesperson}));
+    EXPECT_EQ(sqlca.row("select fds_gmbm, fds_ghkhbm, fds_sjlx, fds_gmyy, fdn_sxf from tb_xs_khgmb"_sql)->values(),
+              (Values{sale + old_buyer, buyer, "D", "赠与", 500}));
+    EXPECT_EQ(buyer_of_schedule(sale), buyer);
+    expect_invariants();
+}
+
+DB_TEST_F(Rename, a_buyer_may_give_up_the_same_deal_twice_and_exit_changes_nothing) {
+    const QString first = add_customer("张三"), second = add_customer("李四", {{"fds_zt", "4"}});
+    const QString third = add_customer("王五"), reservation = add_reservation(first);
+    for (const auto& [from, name] : {std::pair{first, "李四"}, {second, "张三"}, {first, "王五"}}) {
+        open(reservation, from);
+        pick(name);
+        desk.click("确定");
+    }
+    EXPECT_EQ(desk.result(), third);
+    EXPECT_EQ(sqlca.value("select fds_zt from tb_kh_khzlb where fds_khbm = ?"_sql(second)), "1");
+
+    open(reservation, third);
+    EXPECT_THAT(desk.column("dw_3", "fds_ghkhmc"), testing::UnorderedElementsAre("李四", "张三", "王五"));
+    pick("李四");
+    EXPECT_FALSE(desk.grid("dw_1").is_editable(desk.grid("dw_1").current(), "fds_khmc"));
+    desk.click("退出");
+    EXPECT_EQ(desk.result(), null);
+    EXPECT_EQ(buyer_of_schedule(reservation), third);
+    expect_invariants();
+}
+
+DB_TEST_F(Rename, nothing_is_stored_when_another_desk_changed_the_buyer_first) {
+    const QString first = add_customer("张三"), second = add_customer("李四"), reservation = add_reservation(first);
+    open(reservation, first);
+    desk.fill("dw_1", {{"fds_khmc", "王五"}});
+    sqlca.execute("update tb_xs_yydjb set fds_khbm = ?"_sql(second));
+    desk.click("确定");
+    desk.see("更名失败！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), 2);
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_khgmb"_sql));
+}
+
+} // namespace
