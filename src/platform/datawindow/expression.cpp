@@ -132,7 +132,13 @@ private:
 
     Tree expression() { return joined(Op::any_of, "or", &Parser::conjunction); }
     Tree conjunction() { return joined(Op::all_of, "and", &Parser::negation); }
-    Tree negation() { return accept("not") ? make(Op::negation, {nested(&Parser::negation)}) : comparison(); }
+
+    // Not by ?:, where GCC 12 destroys a braced operand twice if parsing it throws.
+    Tree negation() {
+        if (accept("not"))
+            return make(Op::negation, {nested(&Parser::negation)});
+        return comparison();
+    }
 
     std::optional<Op> comparing_sign() {
         return accept_any({{"=", Op::equal},
@@ -173,7 +179,9 @@ private:
         } else {
             return left;
         }
-        return negated ? make(Op::negation, {test}) : test;
+        if (negated)
+            return make(Op::negation, {test});
+        return test;
     }
 
     // "1, 3 to 5, is > 9": whether the subject is any of them.
@@ -184,7 +192,10 @@ private:
             accept("is");
             const Op op = comparing_sign().value_or(Op::equal);
             const Tree value = nested(&Parser::sum);
-            tests.push_back(accept("to") ? between(subject, value, nested(&Parser::sum)) : make(op, {subject, value}));
+            if (accept("to"))
+                tests.push_back(between(subject, value, nested(&Parser::sum)));
+            else
+                tests.push_back(make(op, {subject, value}));
         } while (accept(","));
         return make(Op::any_of, std::move(tests));
     }
@@ -208,7 +219,9 @@ private:
             return make(Op::subtract, {constant(0), nested(&Parser::signed_power)});
         accept("+");
         const Tree base = primary();
-        return accept("^") ? make(Op::power, {base, nested(&Parser::signed_power)}) : base;
+        if (accept("^"))
+            return make(Op::power, {base, nested(&Parser::signed_power)});
+        return base;
     }
 
     Tree primary() {
@@ -270,7 +283,9 @@ private:
         if (const auto found = aggregates.find(name.text); found != aggregates.end())
             return aggregate(found->second);
 
-        Expression node{.op = Op::call, .operands = at(")") ? std::vector<Tree>() : list()};
+        Expression node{.op = Op::call};
+        if (!at(")"))
+            node.operands = list();
         const auto count = std::ssize(node.operands);
         bool fits = false;
         if (const auto found = special.find(name.text); found != special.end()) {
@@ -311,7 +326,7 @@ private:
     Tree aggregate(Op op) {
         Expression node{.op = op};
         bool distinct = accept("distinct");
-        node.operands = {op == Op::count && accept("*") ? constant(1) : expression()};
+        node.operands.push_back(op == Op::count && accept("*") ? constant(1) : expression());
         if (accept("for")) {
             if (accept("all")) {
                 node.range = Expression::Range::all;
