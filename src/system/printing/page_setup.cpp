@@ -1,5 +1,6 @@
 #include "system/printing/page_setup.h"
 
+#include "platform/core/error.h"
 #include "platform/views/print/paper.h"
 
 PageCodes stored_page(const QString& code, const QString& kind) {
@@ -11,6 +12,18 @@ PageCodes stored_page(const QString& code, const QString& kind) {
     if (rows.empty())
         return {};
     return {int(rows[0]["fdn_dyfx"].integer()), int(rows[0]["fdn_dysz"].integer())};
+}
+
+void store_page(const QString& code, const QString& kind, PageCodes page) {
+    const auto update = [](const Sql& statement) {
+        require(sqlca.execute(statement) == 1, "保存失败!目录中没有这张报表或票据。");
+    };
+    if (kind == print_kind::report)
+        update("update tb_gy_bbmc set fdn_dyfx = ?, fdn_dysz = ? where fds_bbbm = ?"_sql(page.orientation, page.paper,
+                                                                                         code));
+    else if (kind == print_kind::form)
+        update("update tb_gy_tdmc set fdn_dyfx = ?, fdn_dysz = ? where fds_tdbm = ?"_sql(page.orientation, page.paper,
+                                                                                         code));
 }
 
 Paper with_page(const Paper& paper, PageCodes page) {

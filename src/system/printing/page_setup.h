@@ -15,6 +15,8 @@ struct PageCodes {
 
 // The printer's defaults where there is no such row or kind.
 PageCodes stored_page(const QString& code, const QString& kind);
+// Throws Refusal when the catalogue lacks the code. Any other kind stores nothing.
+void store_page(const QString& code, const QString& kind, PageCodes page);
 // The default paper leaves a form that has a size of its own as it is.
 Paper with_page(const Paper& paper, PageCodes page);
 

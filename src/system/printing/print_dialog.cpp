@@ -33,6 +33,7 @@ PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
 void PrintDialog::open() {
     require(request.store && request.options, "没有要打印的内容！");
     copies->setFocus();
+    copies->selectAll();
 }
 
 void PrintDialog::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,141 @@
+#include "platform/views/print/print.h"
+#include "printopts/print_options.h"
+#include "support/desk/pdf.h"
+#include "support/office/office.h"
+#include "system/templates/library.h"
+
+namespace {
+
+// A document of five pages, each of which reads "page" and its number.
+class Printing : public Office {
+protected:
+    Printing() {
+        sqlca.execute(R"(
+            insert into tb_gy_tdmc (fds_tdbm, fds_sjck, fds_tdck, fdb_dyfs) values ('T1', 'd_test_pages', 'd_test_pages', 0)
+        )"_sql);
+        desk.run([this] { document = std::make_unique<DataWindow>("d_test_pages"); });
+    }
+    ~Printing() override {
+        desk.run([this] { document.reset(); });
+    }
+
+    void ask(const QString& kind = "套打", const QString& code = "T1") {
+        desk.run([=, this] { print_with_options({.dw1 = document.get(), .sklx = kind, .bbbm = code}); });
+    }
+
+    static QString pages_of(const QString& file) { return Pdf(file).text().remove(QRegularExpression("\\D")); }
+
+    std::unique_ptr<DataWindow> document;
+};
+
+DB_TEST_F(Printing, the_chosen_pages_reach_the_paper) {
+    desk.run([this] { document->set_current(4); });
+    using Choices = std::vector<std::pair<QString, QString>>;
+    for (const auto& [choices, pages] : std::initializer_list<std::pair<Choices, QString>>{
+             {{{"rb_pages", "1"}, {"sle_page_range", "2,4-5"}}, "245"},
+             {{}, "12345"},
+             {{{"rb_pages", "1"}, {"sle_page_range", "2"}, {"rb_all", "1"}}, "12345"},
+             {{{"rb_current_page", "1"}}, "4"},
+             {{{"ddlb_range", "奇数页"}}, "135"},
+             {{{"ddlb_range", "偶数页"}, {"em_copies", "2"}}, "2424"},
+             {{{"ddlb_range", "偶数页"}, {"em_copies", "2"}, {"cbx_collate", "0"}}, "2244"},
+         }) {
+        ask();
+        for (const auto& [control, text] : choices)
+            desk.fill(control, text);
+        desk.click("cb_ok");
+        ASSERT_FALSE(desk.printed().isEmpty());
+        EXPECT_EQ(pages_of(desk.printed().back()), pages);
+    }
+
+    ask();
+    desk.type("2");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(pages_of(desk.printed().back()), "1234512345");
+}
+
+DB_TEST_F(Printing, nothing_goes_to_the_printer_after_a_refusal_a_file_or_the_close_box) {
+    ask();
+    desk.click("rb_pages");
+    desk.fill("sle_page_range", "2'");
+    desk.click("cb_ok");
+    desk.see("页码范围不正确！请输入页号或其范围，例如：2,5,8-10");
+    desk.close();
+
+    ask();
+    desk.click("cbx_print_to_file");
+    desk.will_choose_file("");
+    desk.click("cb_ok");
+    EXPECT_EQ(desk.window_class(), "w_dw_print_options");
+    desk.will_choose_file(desk.file("it's.pdf"));
+    desk.click("cb_ok");
+    EXPECT_EQ(pages_of(desk.file("it's.pdf")), "12345");
+    EXPECT_THAT(desk.printed(), IsEmpty());
+}
+
+DB_TEST_F(Printing, a_templates_page_set_up_reaches_catalogue_library_and_paper) {
+    desk.run([this] { document->change_definition([](Definition& layout) { layout.title = "for this once"; }); });
+    ask();
+    desk.click("打印设置");
+    EXPECT_EQ(desk.shown("dw_1", "fdb_dyfs"), "套打");
+    desk.fill("dw_1", {{"fdb_dyfs", "直接打印"}, {"aaa", "A3 297 x 420 mm"}});
+    desk.click("横向");
+    desk.click("确定");
+    desk.see("保存成功!");
+    desk.click("cb_ok");
+
+    EXPECT_EQ(Pdf(desk.printed().back()).page_size().toSize(), QSize(420, 297));
+    EXPECT_EQ(sqlca.row("select fdn_dyfx, fdn_dysz, fdb_dyfs from tb_gy_tdmc where fds_tdbm = 'T1'"_sql)->values(),
+              (Values{1, 8, 1}));
+    const auto entry = library_entry(library_path(), "d_test_pages");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->paper, document->definition().paper);
+    EXPECT_EQ(entry->title, "");
+}
+
+DB_TEST_F(Printing, a_page_set_up_that_is_not_stored_is_no_success) {
+    ask("套打", "T2");
+    desk.click("打印设置");
+    desk.click("横向");
+    desk.click("确定");
+    desk.see("保存失败!目录中没有这张报表或票据。");
+    EXPECT_FALSE(document->definition().paper.landscape);
+    desk.close();
+    desk.close();
+
+    QFile damaged(library_path());
+    ASSERT_TRUE(damaged.open(QFile::WriteOnly) && damaged.write("[{") && damaged.flush());
+    ask("报表", "000001");
+    desk.click("打印设置");
+    EXPECT_EQ(desk.window_class(), "w_printsetup");
+    EXPECT_EQ(desk.shown("dw_1", "aaa"), "A4 210 x 297 mm");
+    desk.click("纵向");
+    desk.click("确定");
+    desk.see("保存失败3!");
+    EXPECT_EQ(sqlca.value("select fdn_dyfx from tb_gy_bbmc where fds_bbbm = '000001'"_sql), 2);
+}
+
+DB_TEST_F(Printing, a_band_is_fitted_to_one_or_two_copies_a_page) {
+    desk.open("w_printsz", document.get());
+    EXPECT_EQ(desk.text("sle_1"), "3200");
+    desk.click("两份");
+    EXPECT_EQ(desk.text("sle_1"), "2100");
+    desk.click("一份");
+    EXPECT_EQ(desk.text("sle_1"), "4200");
+    desk.fill("dw_1", {{"aaa", "A5 148 x 210 mm"}});
+    EXPECT_EQ(desk.text("sle_1"), "2950");
+    desk.click("两份");
+    desk.click("确定");
+    desk.run([this] { save_pdf(*document, desk.file("twice.pdf")); });
+    EXPECT_EQ(Pdf(desk.file("twice.pdf")).page_count(), 3);
+    EXPECT_EQ(Pdf(desk.file("twice.pdf")).page_size().toSize(), QSize(148, 210));
+
+    desk.open("w_printsz", document.get());
+    desk.click("两份");
+    EXPECT_EQ(desk.text("sle_1"), "");
+    desk.click("确定");
+    EXPECT_EQ(desk.window_class(), "w_printsz");
+    desk.close();
+}
+
+} // namespace
