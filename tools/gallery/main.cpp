@@ -104,6 +104,10 @@ int main(int argc, char** argv) try {
     if (!screens.open(QFile::WriteOnly) || screens.write(screen) < 0 || !screens.flush())
         throw Error("cannot write " + screens.fileName());
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith("This plugin does not support"))
+            std::cerr << text.toStdString() << '\n';
+    });
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     apply_look();

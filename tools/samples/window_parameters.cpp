@@ -3,6 +3,7 @@
 #include "database/codes.h"
 #include "framework/parameters.h"
 #include "platform/db/database.h"
+#include "system/reports/catalogue.h"
 
 namespace sample {
 
@@ -57,14 +58,15 @@ std::map<QString, std::any> parameters() {
         {"w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}}},
 
         {"w_rept_bbll", gstru_cs{.s = {"销售管理"}}},
-        {"w_report_qkcs", report_parameter("000038")},
-        {"w_report_zhhzb", report_parameter("000058")},
     };
 }
 
 } // namespace
 
 std::any window_parameter(const QString& window_class) {
+    for (const QString& report : sqlca.texts("select fds_bbbm from tb_gy_bbmc order by fds_bbbm"_sql))
+        if (report_window(report) == window_class)
+            return report_parameter(report);
     return parameters()[window_class];
 }
 
