@@ -10,7 +10,7 @@
 // comments are expressions, and an empty rule is no rule.
 
 enum class Style { grid, form, report, page, crosstab, graph };
-enum class Align { automatic, left, centre, right };
+enum class Align { automatic, left, centre, right, justified };
 
 // A column of the rows or a computed field, with how it is shown and edited.
 struct ColumnDef {

@@ -28,7 +28,7 @@ QStringList words(Style) {
     return {"grid", "form", "report", "page", "crosstab", "graph"};
 }
 QStringList words(Align) {
-    return {"automatic", "left", "centre", "right"};
+    return {"automatic", "left", "centre", "right", "justified"};
 }
 QStringList words(Band) {
     return {"header", "detail", "summary", "footer"};

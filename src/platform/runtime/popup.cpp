@@ -7,8 +7,12 @@
 void pop_up(const std::vector<MenuEntry>& entries, QWidget* button) {
     require_no_transaction("a pop-up menu");
     QMenu menu;
-    for (const MenuEntry& entry : entries)
-        (entry.text.isEmpty() ? menu.addSeparator() : menu.addAction(entry.text))->setEnabled(entry.enabled);
+    for (const MenuEntry& entry : entries) {
+        QAction* item = entry.text.isEmpty() ? menu.addSeparator() : menu.addAction(entry.text);
+        item->setEnabled(entry.enabled);
+        item->setCheckable(entry.ticked);
+        item->setChecked(entry.ticked);
+    }
     QAction* chosen = menu.exec(button ? button->mapToGlobal(button->rect().bottomLeft()) : QCursor::pos());
     if (!chosen)
         return;

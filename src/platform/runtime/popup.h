@@ -11,6 +11,7 @@ struct MenuEntry {
     QString text;
     std::function<void()> action;
     bool enabled = true;
+    bool ticked = false;
 };
 
 // Pops a menu up at the pointer, or below `button`, and runs the chosen entry once the menu has closed.

@@ -45,6 +45,7 @@ Qt::Alignment alignment_of(const ColumnDef& column) {
     case Align::left: return Qt::AlignLeft;
     case Align::centre: return Qt::AlignHCenter;
     case Align::right: return Qt::AlignRight;
+    case Align::justified: return Qt::AlignJustify;
     case Align::automatic: break;
     }
     if (column.check)

@@ -6,11 +6,11 @@
 
 namespace {
 
-// No condition picks no document, rather than all of them.
+// No condition picks no document, rather than all of them. The argument of a layout that fills a letter too is null.
 void fill(DataStore& store, Definition layout, const Sql& condition) {
     store.set_definition(std::move(layout));
     if (!condition.empty())
-        f_setwhere(store, condition);
+        store.retrieve_where(condition, Values(store.definition().arguments.size(), null));
 }
 
 void require_document(const DataStore& store) {

@@ -70,6 +70,13 @@ void paint_picture(QPainter& painter, const QRectF& at, const QString& name) {
     painter.drawPixmap(fitted, pixmap, pixmap.rect());
 }
 
+// A box with two heavy sides, where its shadow falls.
+void paint_relief(QPainter& painter, const QRectF& at, const QString& style) {
+    painter.drawRect(at);
+    painter.setPen(style == "shadow" ? rule_pen(painter.pen().color(), 0.7) : rule_pen(Qt::darkGray, 0.5));
+    painter.drawPolyline(QPolygonF{at.bottomLeft(), style == "lowered" ? at.topLeft() : at.bottomRight(), at.topRight()});
+}
+
 } // namespace
 
 bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope) {
@@ -123,6 +130,8 @@ void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, c
             painter.drawLine(at.topLeft(), at.bottomRight());
         else if (border == Value("underline"))
             painter.drawLine(at.bottomLeft(), at.bottomRight());
+        else if (border == Value("shadow") || border == Value("lowered") || border == Value("raised"))
+            paint_relief(painter, at, border.text());
         else if (object.kind == Kind::box || border == Value("box") || border.flag())
             painter.drawRect(at);
         if (object.kind == Kind::picture)

@@ -55,6 +55,14 @@ TextBlock::TextBlock(QString text, Lettering lettering, double width, Align alig
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     option.setUseDesignMetrics(true);
+    if (align == Align::justified && wrap) {
+        option.setAlignment(Qt::AlignJustify);
+    } else if (align == Align::justified && layout_->text().size() > 1) {
+        QFont spread = layout_->font();
+        const double spare = std::max(0.0, width - lettering_.width_of(layout_->text()));
+        spread.setLetterSpacing(QFont::AbsoluteSpacing, spare * units / layout_->text().size());
+        layout_->setFont(spread);
+    }
     layout_->setTextOption(option);
     layout_->setCacheEnabled(true);
 

@@ -1,0 +1,97 @@
+#include "system/templates/layout_edits.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Kind = PageObject::Kind;
+
+const QString never = "1 = 0";
+const QString never_and = never + " and (";
+
+QString label_of(const Definition& layout, const QString& column) {
+    const ColumnDef* found = layout.column(column);
+    return !found ? QString() : found->label.isEmpty() ? found->tag : found->label;
+}
+
+// A rule that yields `text`.
+QString quoted(QString text) {
+    static const QRegularExpression special(R"(['"{}~\\])");
+    return "'" + text.remove(special) + "'";
+}
+
+// Each {column} becomes a rule that yields the column's label.
+QString with_labels(const Definition& layout, const QString& text) {
+    static const QRegularExpression mark(R"(\{\s*(\w+)\s*\})");
+    QString labelled = text;
+    for (const QRegularExpressionMatch& match : mark.globalMatch(text))
+        if (const QString label = label_of(layout, match.captured(1)); !label.isEmpty())
+            labelled.replace(match.captured(), "{" + quoted(label) + "}");
+    return labelled;
+}
+
+} // namespace
+
+bool is_field(const PageObject& object) {
+    return object.kind == Kind::column || object.kind == Kind::compute ||
+           (object.kind == Kind::text && object.content.contains('{'));
+}
+
+QString description_of(const Definition& layout, const PageObject& object) {
+    static const QRegularExpression colon(R"([:：]\s*$)");
+    QString description = object.label.isEmpty() ? object.tag : object.label;
+    if (description.isEmpty() && object.kind == Kind::column)
+        description = label_of(layout, object.content);
+    return description.remove(colon).trimmed();
+}
+
+bool is_switched_on(const PageObject& object) {
+    return object.visible != "0" && object.visible != never && !object.visible.startsWith(never_and);
+}
+
+void switch_on(PageObject& object, bool on) {
+    QString& rule = object.visible;
+    if (on == is_switched_on(object))
+        return;
+    if (on)
+        rule = rule.startsWith(never_and) ? rule.mid(never_and.size()).chopped(1) : QString();
+    else
+        rule = rule.isEmpty() ? never : never_and + rule + ")";
+}
+
+void shift_on_paper(Definition& layout, QPointF by) {
+    // The bands keep their heights this way, and the pages break where they did.
+    layout.paper.margins += QMarginsF(by.x(), by.y(), -by.x(), -by.y());
+}
+
+void keep_positions(Definition& layout, const Definition& adjusted) {
+    layout.paper = adjusted.paper;
+    for (const PageObject& placed : adjusted.objects) {
+        if (PageObject* object = layout.object(placed.name)) {
+            object->at = placed.at;
+            switch_on(*object, is_switched_on(placed));
+        }
+    }
+}
+
+Definition specimen_of(Definition layout) {
+    for (PageObject& object : layout.objects) {
+        if (!is_field(object) || object.at.width() == 0)
+            continue;
+        if (is_switched_on(object))
+            object.visible.clear();
+        if (object.kind == Kind::text) {
+            object.content = with_labels(layout, object.content);
+            continue;
+        }
+        const ColumnDef* column = layout.column(object.content);
+        if (object.align == Align::automatic && column && column->type == Type::number)
+            object.align = Align::right;
+        // As a rule, since pre-printed paper gets no plain text.
+        const QString description = description_of(layout, object);
+        object.content = quoted(description.isEmpty() ? object.name : description);
+        object.kind = Kind::compute;
+        object.mask.clear();
+    }
+    return layout;
+}

@@ -1,0 +1,152 @@
+#include "system/templates/letters.h"
+
+#include "platform/files/document.h"
+#include "platform/files/file.h"
+#include "platform/runtime/help.h"
+#include "platform/runtime/workpath.h"
+#include "system/templates/library.h"
+
+#include <QDirIterator>
+#include <QPrinterInfo>
+
+namespace {
+
+const QString letter_of_intent = "001";
+constexpr int most_copies = 999;
+
+// A project's own copy of a letter, or a subscription item's: a row of tb_gy_tdyz.
+struct OwnLetter {
+    QString form, owner, name, entry;
+    bool recorded = false;
+
+    QString key() const { return form + owner; }
+    QString path() const { return work_file("打印模板/" + safe_file_name(name + ".docx")); }
+};
+
+OwnLetter own_letter(const QString& form, const QString& code) {
+    const bool of_item = form == letter_of_intent;
+    OwnLetter letter{.form = form, .owner = of_item ? code : code + "01"};
+    const auto known = sqlca.row("select fds_mbmc, fds_sjck from tb_gy_tdyz where fds_bm = ?"_sql(letter.key()));
+    if (known && !(*known)["fds_mbmc"].is_blank())
+        return {form, letter.owner, (*known)["fds_mbmc"].text(), (*known)["fds_sjck"].text(), true};
+
+    letter.entry = form_template(form).whole_entry;
+    const auto owner = sqlca.row(of_item ? "select fds_rgxmmc from tb_xs_rgxmb where fds_rgxmbm = ?"_sql(code)
+                                         : "select fds_xmmc from tb_zl_xmb where fds_xmbm = ?"_sql(code));
+    require(owner.has_value(), "数据不存在，请检查！");
+    const QString title = sqlca.value("select fds_mbmc from tb_gy_tdmc where fds_tdbm = ?"_sql(form)).text();
+    // The key keeps apart projects whose names give the same file name.
+    letter.name = safe_file_name((*owner)[0].text().trimmed() + title + "_" + letter.key());
+    return letter;
+}
+
+QByteArray standard_document(const QString& form) {
+    const QByteArray stored = sqlca.bytes("select fdi_bzmb from tb_gy_tdmc where fds_tdbm = ?"_sql(form));
+    if (!stored.isEmpty())
+        return stored;
+    for (QDirIterator shipped(":/", {"letter_*.txt"}, QDir::Files, QDirIterator::Subdirectories); shipped.hasNext();)
+        if (const QString path = shipped.next(); path.endsWith("/letter_" + form + ".txt"))
+            return make_document(QString::fromUtf8(read_file(path)));
+    throw Refusal("生成模板失败!", QString("打印模板%1没有标准文档。").arg(form));
+}
+
+// A file that is there is the office's own work, and is never written over.
+void provide_file(const OwnLetter& letter) {
+    if (QFile::exists(letter.path()))
+        return;
+    QDir().mkpath(QFileInfo(letter.path()).path());
+    write_atomically(letter.path(), standard_document(letter.form));
+}
+
+void record(const OwnLetter& letter) {
+    transact("生成模板失败!", [&] {
+        const Sql its_row = "fds_bm = ?"_sql(letter.key());
+        const Fields fields{
+            {"fds_bm", letter.key()},
+            {"fds_tdbm", letter.form},
+            {"fds_xmbm", letter.owner},
+            {"fds_mbmc", letter.name},
+            {"fds_sjck", letter.entry},
+            {"fdb_dylx", sqlca.value("select fdb_dylx from tb_gy_tdmc where fds_tdbm = ?"_sql(letter.form))}};
+        if (sqlca.update("tb_gy_tdyz", fields, its_row) == 0)
+            sqlca.insert("tb_gy_tdyz", fields);
+        sqlca.put_bytes("tb_gy_tdyz", "fdi_bzmb", standard_document(letter.form), its_row);
+    });
+}
+
+Marks marks_of(const DataStore& data) {
+    Marks marks;
+    const DataRow row = data.row(1);
+    for (const ColumnDef& column : data.definition().columns)
+        marks.emplace_back(column.name, mark_text(column.name, row[column.name]));
+    for (const PageObject& object : data.definition().objects)
+        if (object.kind == PageObject::Kind::compute && !data.has_column(object.name))
+            marks.emplace_back(object.name, mark_text(object.name, data.evaluate(object.content, row)));
+    return marks;
+}
+
+// Without an office suite or a printer, the operator prints it from his word processor.
+void print_or_open(const QString& path, int copies) {
+    const bool has_printer = !outside.open_document && !QPrinterInfo::defaultPrinterName().isEmpty();
+    if (!has_printer || !print_document(path, copies))
+        open_document(path);
+}
+
+} // namespace
+
+w_xs_cyrgs::w_xs_cyrgs(const gstru_cs& request, const QString& title)
+    : wroot_sheet({.title = title, .modal = true, .size = {380, 0}}), request_(request) {
+    lay_out(Column{Row{named("st_1", new QLabel("打印份数：")), Grow{copies_box}},
+                   Row{stretch, button("cb_7", "打印(&P)", [this] { print_letters(); }, "020213"),
+                       button("cb_5", "退出(&E)", [this] { close(); })}});
+}
+
+void w_xs_cyrgs::open() {
+    const OwnLetter letter = own_letter(request_.s[1], request_.s[2]);
+    provide_file(letter);
+    is_docname = letter.path();
+    // The file serves even if its row cannot be stored.
+    if (!letter.recorded)
+        guarded([&] { record(letter); });
+    wf_importdw(letter.entry);
+    copies_box->setFocus();
+}
+
+void w_xs_cyrgs::ue_help() {
+    show_help({"0606"}, "打印份数");
+}
+
+bool w_xs_cyrgs::wf_importdw(const QString& entry) {
+    try {
+        data_.emplace(layout_of(entry));
+    } catch (const Error& error) {
+        warning("数据导入有误请检查" + library_path() + "是否存在！", error.text());
+    }
+    return data_.has_value();
+}
+
+int w_xs_cyrgs::copies() const {
+    bool is_number = false;
+    const double typed = copies_box->text().toDouble(&is_number);
+    if (!is_number || !std::isfinite(typed))
+        return 1;
+    require(typed <= most_copies, QString("打印份数不能超过%1份！").arg(most_copies));
+    return static_cast<int>(std::max(0.0, typed));
+}
+
+void w_xs_cyrgs::print_letters() {
+    const int count = copies();
+    const QByteArray unfilled = read_file(is_docname);
+    // All are filled first, so that a missing record does not stop a batch halfway.
+    std::vector<QByteArray> letters;
+    for (const QString& key : records()) {
+        require(data_ && data_->retrieve({key}) > 0, "数据不存在，请检查！");
+        letters.push_back(fill_document(unfilled, marks_of(*data_)));
+    }
+    if (count == 0)
+        return;
+    for (const QByteArray& letter : letters)
+        print_or_open(write_temporary(QFileInfo(is_docname).fileName(), letter), count);
+}
+
+REGISTER_WINDOW(w_xs_cyrgs);

@@ -1,0 +1,33 @@
+#include "framework/sheet.h"
+#include "platform/runtime/help.h"
+#include "system/templates/library.h"
+#include "system/templates/uo_tdset.h"
+
+// Holds the designer. It takes the template's code in s[1] and the library entry in s[2].
+class w_wztz final : public wroot_response {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_wztz(const gstru_cs& request)
+        : wroot_response({.title = "套打位置调整", .size = {1100, 700}}), is_tdbm(request.s[1]), is_yzmc(request.s[2]) {
+        lay_out(Grow{tabs});
+    }
+
+private:
+    void open() override {
+        try {
+            seed_library();
+        } catch (const Refusal& refusal) {
+            tell_library_missing(library_path(), refusal.text());
+            throw Refusal();
+        }
+        tabs->addTab(new uo_tdset(is_tdbm, is_yzmc), find_template(is_tdbm).value_or(FormTemplate()).name);
+    }
+
+    void ue_help() override { show_help({"0606"}, traits().title); }
+
+    const QString is_tdbm, is_yzmc;
+    QTabWidget* tabs = new QTabWidget;
+};
+
+REGISTER_WINDOW(w_wztz);

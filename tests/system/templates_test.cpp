@@ -1,0 +1,326 @@
+#include "platform/files/document.h"
+#include "platform/files/file.h"
+#include "platform/runtime/workpath.h"
+#include "support/desk/pdf.h"
+#include "support/office/office.h"
+#include "system/templates/design_surface.h"
+#include "system/templates/form_print.h"
+#include "system/templates/library.h"
+
+#include <QDir>
+#include <QTest>
+
+using testing::StartsWith;
+
+namespace {
+
+// The one template, 900, prints a project onto pre-printed paper.
+class Templates : public Office {
+protected:
+    Templates() {
+        sqlca.execute("delete from tb_gy_tdmc"_sql);
+        sqlca.insert("tb_gy_tdmc", {{"fds_tdbm", "900"},
+                                    {"fds_tdmc", "项目卡片"},
+                                    {"fdb_dylx", 1},
+                                    {"fds_mbmc", "卡片"},
+                                    {"fds_sjck", "t_project_card"},
+                                    {"fds_tdck", "t_project_card_td"},
+                                    {"fdb_dyfs", 0}});
+        sqlca.insert("tb_zl_xmb", {{"fds_xmbm", "001001"}, {"fds_xmmc", "滨江花园"}, {"fds_kfs", "大地置业"}});
+        sqlca.insert("tb_zl_xmb", {{"fds_xmbm", "001002"}, {"fds_xmmc", "../a:b"}});
+        sqlca.insert("tb_zl_xmb", {{"fds_xmbm", "001003"}, {"fds_xmmc", "../a*b"}});
+    }
+
+    Pdf print_card() {
+        desk.run([this] { print_form("900", first_project); });
+        return Pdf(desk.printed().last());
+    }
+
+    void design() {
+        desk.open("w_tdsz");
+        desk.click("调整位置");
+    }
+
+    void save() {
+        desk.click("保存");
+        desk.see("保存成功!");
+    }
+
+    DesignSurface& surface() { return desk.control<DesignSurface>("dw_1"); }
+    QPoint pixel(QPointF millimetres) { return surface().pixels_of(1, {millimetres, QSizeF()}).topLeft(); }
+
+    void click_at(QPointF at, Qt::KeyboardModifiers keys = {}, Qt::MouseButton button = Qt::LeftButton) {
+        desk.run([=, view = &surface(), where = pixel(at)] {
+            view->setFocus();
+            QTest::mouseClick(view->viewport(), button, keys, where);
+        });
+    }
+
+    void drag(QPointF from, QPointF to) {
+        desk.run([view = surface().viewport(), from = pixel(from), to = pixel(to)] {
+            QTest::mousePress(view, Qt::LeftButton, {}, from);
+            QTest::mouseMove(view, to);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        });
+    }
+
+    static PageObject stored(const QString& name) { return *layout_of("t_project_card_td").object(name); }
+
+    // A library of another office, whose entry is changed by `edit`.
+    QString other_library(const std::function<void(Definition&)>& edit) {
+        const QString own = std::exchange(gs_workpath, desk.file("other"));
+        QDir().mkpath(gs_workpath);
+        Definition layout = definition("t_project_card_td");
+        edit(layout);
+        save_layout(layout);
+        const QString path = library_path();
+        gs_workpath = own;
+        return path;
+    }
+
+    void import(const QString& path) {
+        desk.will_choose_file(path);
+        desk.click("引入数据");
+    }
+
+    const Sql first_project = "tb_zl_xmb.fds_xmbm = ?"_sql("001001");
+    // On the sheet.
+    const QPointF name_field{50, 34}, developer_field{50, 49};
+};
+
+class Letters : public Templates {
+protected:
+    Letters() {
+        sqlca.put_bytes("tb_gy_tdmc", "fdi_bzmb", make_document("项目&fds_xmmc，开发商&fds_kfs。"), Sql());
+    }
+
+    void open(const QString& project, const QString& record) {
+        desk.open("w_xs_cyrgs", gstru_cs{.s = {"900", project, record}});
+    }
+
+    QString print() {
+        desk.click("打印");
+        return document_text(read_file(desk.documents().last())).remove(' ').trimmed();
+    }
+
+    static QFileInfoList files() { return QDir(work_file("打印模板")).entryInfoList(QDir::Files | QDir::Hidden); }
+};
+
+} // namespace
+
+DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
+    EXPECT_FALSE(layout_of("t_project_card").untrusted);
+    EXPECT_FALSE(find_layout("d_none"));
+
+    Definition changed = definition("t_project_card");
+    changed.object(u"t_title")->content = "“引号\"与\n换行”";
+    save_layout(changed);
+    changed.untrusted = true;
+    EXPECT_TRUE(layout_of("t_project_card") == changed);
+    EXPECT_TRUE(library_entry(library_path(), "t_project_card_td"));
+
+    const QByteArray cut = read_file(library_path()).chopped(40);
+    write_atomically(library_path(), cut);
+    EXPECT_THROW(layout_of("t_project_card"), Refusal);
+    EXPECT_THROW(save_layout(changed), Refusal);
+    EXPECT_EQ(read_file(library_path()), cut);
+}
+
+DB_TEST_F(Templates, ThePrintModeChoosesWhatReachesThePaper) {
+    desk.open("w_xt_pjdy", gstru_cs{.s = {"900"}, .where = first_project});
+    EXPECT_FALSE(desk.grid("dw_1").definition().overprint);
+    desk.click("预览");
+    EXPECT_TRUE(desk.grid("dw_2").isVisible());
+    desk.click("打印");
+    desk.click("确定");
+    const Pdf data_only(desk.printed().last());
+    EXPECT_EQ(data_only.text().simplified(), "滨江花园 大地置业");
+    EXPECT_NEAR(data_only.page_size().width(), 150, 0.5);
+
+    sqlca.execute("update tb_gy_tdmc set fdb_dyfs = 1, fdn_dysz = 9, fdn_dyfx = 1"_sql);
+    const Pdf whole = print_card();
+    EXPECT_EQ(whole.text().simplified(), "项目卡片 滨江花园 大地置业");
+    EXPECT_NEAR(whole.page_size().width(), 297, 0.5);
+}
+
+DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {
+    desk.open("w_xt_pjdy", gstru_cs{.s = {"900"}});
+    desk.click("打印");
+    desk.see("数据不存在，请检查！");
+    desk.click("退出");
+    desk.open("w_xt_pjdy", gstru_cs{.s = {"901"}, .where = first_project});
+    desk.see("打印模板901不存在，请检查！");
+    EXPECT_THAT(desk.printed(), IsEmpty());
+
+    sqlca.execute("update tb_gy_tdmc set fds_tdck = ''"_sql);
+    design();
+    desk.see("请选择要设置套打参数的报表!");
+}
+
+DB_TEST_F(Templates, AdjustmentsReachThePaperInBothModes) {
+    for (const int mode : {0, 1}) {
+        sqlca.execute("update tb_gy_tdmc set fdb_dyfs = ?"_sql(mode));
+        const Pdf before = print_card();
+        design();
+        drag(name_field, name_field + QPointF(20, 0));
+        click_at(developer_field, Qt::ControlModifier);
+        desk.press(Qt::Key_Down);
+        desk.press(Qt::Key_Down);
+        desk.fill("em_1", "-2.5");
+        desk.click("cb_1");
+        desk.fill("em_1", "4");
+        desk.click("cb_2");
+        save();
+        desk.press(Qt::Key_Escape);
+        desk.click("退出");
+
+        const Pdf after = print_card();
+        for (const auto& [text, across] : {std::pair{"滨江花园", 17.5}, {"大地置业", -2.5}}) {
+            const QPointF moved = after.place_of(text).topLeft() - before.place_of(text).topLeft();
+            EXPECT_NEAR(moved.x(), across, 0.4) << text << mode;
+            EXPECT_NEAR(moved.y(), 5, 0.2) << text << mode;
+        }
+    }
+}
+
+DB_TEST_F(Templates, FieldsAreSelectedResizedAndRestyled) {
+    design();
+    click_at(name_field);
+    click_at(developer_field, Qt::ControlModifier);
+    click_at({75, 15}, Qt::ControlModifier);
+    EXPECT_THAT(surface().selection(), ElementsAre("fds_xmmc", "fds_kfs"));
+    desk.click("设置字体");
+    desk.fill("size", "14");
+    desk.fill("colour", "红色");
+    desk.click("确定");
+    click_at(developer_field);
+    EXPECT_THAT(surface().selection(), ElementsAre("fds_kfs"));
+    drag({80, 53}, {90, 55});
+    for (const char* entry : {"两边对齐", "带阴影显示"}) {
+        click_at(developer_field, {}, Qt::RightButton);
+        desk.choose(entry);
+    }
+    save();
+
+    PageObject name = *Definition(definition("t_project_card_td")).object(u"fds_xmmc");
+    name.size = 14;
+    name.colour = "rgb(255, 0, 0)";
+    EXPECT_TRUE(stored("fds_xmmc") == name);
+    const PageObject developer = stored("fds_kfs");
+    EXPECT_NEAR(developer.at.width(), 60, 0.4);
+    EXPECT_EQ(developer.size, 10.5);
+    EXPECT_EQ(developer.border, "'shadow'");
+    EXPECT_GT(print_card().place_of("业").left(), 70);
+
+    desk.click("打印测试");
+    EXPECT_EQ(Pdf(desk.printed().last()).text().simplified().remove(' '), "项目开发商");
+}
+
+DB_TEST_F(Templates, AFieldThatIsSwitchedOffKeepsItsOwnRule) {
+    design();
+    desk.click("字段选择");
+    EXPECT_THAT(desk.column("dw_4", "fds_zdsm"), ElementsAre("项目", "开发商"));
+    EXPECT_FALSE(desk.can_click("保存"));
+    desk.click("全清");
+    desk.click("确定");
+    save();
+    EXPECT_EQ(print_card().text().simplified(), "");
+
+    desk.click("字段选择");
+    desk.click("全选");
+    desk.click("确定");
+    save();
+    EXPECT_EQ(stored("fds_kfs").visible, "fds_kfs <> '保密'");
+    EXPECT_EQ(print_card().text().simplified(), "滨江花园 大地置业");
+}
+
+DB_TEST_F(Templates, AnImportKeepsThePositionsOnRequest) {
+    const QString other = other_library([](Definition& layout) {
+        layout.object(u"fds_xmmc")->at.moveLeft(70);
+        layout.object(u"fds_xmmc")->bold = true;
+    });
+    design();
+    for (const auto& [keep, left] : {std::pair{Answer::yes, 20}, {Answer::no, 70}}) {
+        import(other);
+        desk.answer("要保留现在的打印位置吗？", keep);
+        desk.see("数据导入成功！");
+        EXPECT_TRUE(stored("fds_xmmc").bold);
+        EXPECT_EQ(stored("fds_xmmc").at.left(), left);
+    }
+}
+
+DB_TEST_F(Templates, AnImportThatIsDamagedOrWritesChangesNothing) {
+    design();
+    const QByteArray library = read_file(library_path());
+    const auto expect_refused = [&](const QString& path) {
+        import(path);
+        EXPECT_THAT(desk.read_box().toStdString(), StartsWith("数据引入失败！"));
+        EXPECT_EQ(read_file(library_path()), library);
+    };
+    write_atomically(desk.file("noise.pbl"), "HDR*");
+    expect_refused(desk.file("noise.pbl"));
+    expect_refused(other_library([](Definition& layout) { layout.object(u"fds_kfs")->content = "fds_none"; }));
+    expect_refused(other_library(
+        [](Definition& layout) { layout.select = "delete from tb_zl_xmb returning fds_xmbm, fds_xmmc, fds_kfs"; }));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb"_sql), 3);
+
+    write_atomically(library_path(), "HDR*");
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), StartsWith("保存位置失败"));
+}
+
+DB_TEST_F(Templates, ASheetsFirstPageIsFoundByPurpose) {
+    sqlca.execute("update tb_gy_tdmc set fds_yzmc = '甲'"_sql);
+    sqlca.insert("tb_gy_tdyz",
+                 {{"fds_bm", "1"}, {"fds_yzmc", "甲"}, {"fds_ys", "第一页"}, {"fds_xsck", "a"}, {"fds_sjck", "b"}});
+    EXPECT_EQ(f_getdatawindow("900", "显示") + f_getdatawindow("900", "打印") + f_getdatawindow("900", "别的"), "ab");
+    sqlca.execute("update tb_gy_tdmc set fdb_dylx = null"_sql);
+    EXPECT_EQ(f_getdatawindow("900", "打印"), "a");
+}
+
+DB_TEST_F(Letters, EveryPrintFillsAFreshCopyOfTheProjectsOwnDocument) {
+    open("001001", "001001");
+    ASSERT_EQ(files().size(), 1);
+    const QString own = files().front().filePath();
+    EXPECT_EQ(files().front().fileName(), "滨江花园卡片_90000100101.docx");
+    EXPECT_EQ(print(), "项目滨江花园，开发商大地置业。");
+    sqlca.execute("update tb_zl_xmb set fds_kfs = null"_sql);
+    EXPECT_EQ(print(), "项目滨江花园，开发商×。");
+    desk.click("退出");
+
+    const QByteArray edited = make_document("自拟：&fds_xmmc");
+    write_atomically(own, edited);
+    open("001001", "001001");
+    EXPECT_EQ(print(), "自拟：滨江花园");
+    EXPECT_EQ(read_file(own), edited);
+    desk.click("退出");
+
+    QFile::remove(own);
+    open("001001", "001001");
+    EXPECT_EQ(print(), "项目滨江花园，开发商×。");
+    EXPECT_THAT(sqlca.texts("select fds_bm from tb_gy_tdyz"_sql), ElementsAre("90000100101"));
+}
+
+DB_TEST_F(Letters, AProjectsNameSteersNoPath) {
+    for (const char* project : {"001002", "001003"}) {
+        open(project, project);
+        desk.click("退出");
+    }
+    EXPECT_EQ(files().size(), 2);
+}
+
+DB_TEST_F(Letters, NothingPrintsWithoutDataCopiesOrTheRight) {
+    open("001001", "");
+    desk.click("打印");
+    desk.see("数据不存在，请检查！");
+    desk.click("退出");
+
+    open("001001", "001001");
+    desk.fill("uo_2", "0");
+    desk.click("打印");
+    desk.fill("uo_2", "1");
+    sit_down(add_operator("A1", "甲"));
+    desk.click("打印");
+    EXPECT_NE(desk.read_box(), "");
+    EXPECT_THAT(desk.documents(), IsEmpty());
+}
