@@ -90,9 +90,7 @@ protected:
 
 class Letters : public Templates {
 protected:
-    Letters() {
-        sqlca.put_bytes("tb_gy_tdmc", "fdi_bzmb", make_document("项目&fds_xmmc，开发商&fds_kfs。"), Sql());
-    }
+    Letters() { sqlca.put_bytes("tb_gy_tdmc", "fdi_bzmb", make_document("项目&fds_xmmc，开发商&fds_kfs。"), Sql()); }
 
     void open(const QString& project, const QString& record) {
         desk.open("w_xs_cyrgs", gstru_cs{.s = {"900", project, record}});

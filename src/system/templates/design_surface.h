@@ -7,8 +7,8 @@ struct SpecimenHolder {
     DataStore specimen;
 };
 
-// A `page` layout on its paper, whose objects are selected, dragged, resized by their lower right corner and nudged with
-// the arrow keys. Frames and selection marks are drawn over the page, and are no part of the layout.
+// A `page` layout on its paper, whose objects are selected, dragged, resized by their lower right corner and nudged
+// with the arrow keys. Frames and selection marks are drawn over the page, and are no part of the layout.
 class DesignSurface : private SpecimenHolder, public PrintPreview {
 public:
     // `layout` is what it changes, and must outlive it.

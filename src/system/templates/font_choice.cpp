@@ -55,7 +55,8 @@ private:
 
     void apply() {
         const double points = size->text().toDouble();
-        require(points >= smallest && points <= largest, QString("字体大小必须在%1和%2之间！").arg(smallest).arg(largest));
+        require(points >= smallest && points <= largest,
+                QString("字体大小必须在%1和%2之间！").arg(smallest).arg(largest));
         object_->font = face->text() == usual_face ? QString() : face->text().trimmed();
         object_->size = points;
         object_->colour = ink->currentData().toString();

@@ -12,8 +12,8 @@
 // 2. A definition with one argument, the record's key; the columns and computed fields of its first row are the marks.
 //    One that is a printed form as well is retrieved there with null: `where key = coalesce(:as_key, key)`.
 // 3. Its catalogue row, with the document's name and that definition:
-//        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fds_mbmc, fds_sjck) values ('006', '首付证明', '首付证明', 'd_cw_sfzm');
-//        open_window("w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}});
+//        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fds_mbmc, fds_sjck) values ('006', '首付证明', '首付证明',
+//        'd_cw_sfzm'); open_window("w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}});
 
 // Asks for the number of copies, and prints letters. It takes the template's code in s[1], the project in s[2] (the
 // subscription item for the letter of intent, "001") and the record's key in s[3].

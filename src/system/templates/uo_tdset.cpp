@@ -37,7 +37,8 @@ void tell_library_missing(const QString& path, const QString& reason) {
     warning("文件" + path + "不存在\r\n不能调整打印位置!", reason, "信息提示");
 }
 
-uo_tdset::uo_tdset(QString template_code, QString entry) : is_tdbm(std::move(template_code)), is_yzmc(std::move(entry)) {
+uo_tdset::uo_tdset(QString template_code, QString entry)
+    : is_tdbm(std::move(template_code)), is_yzmc(std::move(entry)) {
     Column{Grow{Row{Grow{surface}, field_choice_page()}},
            Row{across, step, "毫米", down, stretch, font, choose, test,
                button("cb_18", "调整高度", "report.ICO", &uo_tdset::set_up_page), store,
@@ -90,12 +91,12 @@ QWidget* uo_tdset::field_choice_page() {
     };
     fields->edit_only({"fdb_xs"});
     field_choice->setFixedWidth(fontMetrics().horizontalAdvance("字") * 22);
-    return Tabs(field_choice,
-                {{"打印字段选择", Column{Grow{fields},
-                                         Row{named("rb_2", new uo_xpradiobutton("全选", tick_all(1))),
-                                             named("rb_1", new uo_xpradiobutton("全清", tick_all(0))), stretch},
-                                         Row{stretch, button("cb_8", "确定(&O)", "OK.ico", &uo_tdset::apply_field_choice),
-                                             button("cb_9", "取消(&C)", "Undo.ico", &uo_tdset::close_field_choice)}}}})
+    return Tabs(field_choice, {{"打印字段选择",
+                                Column{Grow{fields},
+                                       Row{named("rb_2", new uo_xpradiobutton("全选", tick_all(1))),
+                                           named("rb_1", new uo_xpradiobutton("全清", tick_all(0))), stretch},
+                                       Row{stretch, button("cb_8", "确定(&O)", "OK.ico", &uo_tdset::apply_field_choice),
+                                           button("cb_9", "取消(&C)", "Undo.ico", &uo_tdset::close_field_choice)}}}})
         .widget();
 }
 

@@ -25,7 +25,8 @@ public:
 
 private:
     QWidget* field_choice_page();
-    uo_c_basebutton* button(const QString& name, const QString& text, const QString& picture, void (uo_tdset::*action)());
+    uo_c_basebutton* button(const QString& name, const QString& text, const QString& picture,
+                            void (uo_tdset::*action)());
     Definition on_its_paper(Definition layout) const;
     void uf_setini(Definition layout);
     void uf_zt();

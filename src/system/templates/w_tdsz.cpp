@@ -7,10 +7,11 @@
 class w_tdsz final : public wroot_sheet {
 public:
     w_tdsz() : wroot_sheet({.title = "套打调整", .module = "0606", .modal = true, .size = {450, 340}}) {
-        lay_out(Column{Grow{templates},
-                       Row{stretch, named("cb_2", new uo_c_basebutton("打印设置", "clipboard01.ico", [this] { set_up(); })),
-                           named("cb_1", new uo_c_basebutton("调整位置", "arrow5.ico", [this] { adjust(); })),
-                           button("cb_4", "退出(&E)", [this] { close(); })}});
+        lay_out(
+            Column{Grow{templates},
+                   Row{stretch, named("cb_2", new uo_c_basebutton("打印设置", "clipboard01.ico", [this] { set_up(); })),
+                       named("cb_1", new uo_c_basebutton("调整位置", "arrow5.ico", [this] { adjust(); })),
+                       button("cb_4", "退出(&E)", [this] { close(); })}});
     }
 
 private:

@@ -74,7 +74,8 @@ void paint_picture(QPainter& painter, const QRectF& at, const QString& name) {
 void paint_relief(QPainter& painter, const QRectF& at, const QString& style) {
     painter.drawRect(at);
     painter.setPen(style == "shadow" ? rule_pen(painter.pen().color(), 0.7) : rule_pen(Qt::darkGray, 0.5));
-    painter.drawPolyline(QPolygonF{at.bottomLeft(), style == "lowered" ? at.topLeft() : at.bottomRight(), at.topRight()});
+    painter.drawPolyline(
+        QPolygonF{at.bottomLeft(), style == "lowered" ? at.topLeft() : at.bottomRight(), at.topRight()});
 }
 
 } // namespace
