@@ -48,7 +48,7 @@ DB_TEST_F(Saving, a_failed_step_is_named_and_leaves_every_store_unsaved) {
     EXPECT_FALSE(refusal.detail.isEmpty());
     EXPECT_TRUE(first.modified());
 
-    second.set("fds_zdbm", "900002");
+    second.current().set({{"fds_zdbm", "900002"}, {"fds_bm", "900"}});
     save();
     EXPECT_THAT(sqlca.texts("select fds_zdbm from tb_gy_xtzdwh where fds_bm = '900' order by 1"_sql),
                 ElementsAre("900001", "900002"));

@@ -51,6 +51,11 @@ QAbstractButton* find_button(const QWidget* window, const QString& name) {
 void click_at(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
     QWindow* window = widget->window()->windowHandle();
     const QPoint spot = widget->mapTo(widget->window(), at);
+    // The button comes up again even if the press opens a menu or a dialog, and so does not return.
+    post(qApp, [window = QPointer(window), button, spot] {
+        if (window && QTestPrivate::qtestMouseButtons.testFlag(button))
+            QTest::mouseRelease(window, button, {}, spot);
+    });
     if (twice)
         QTest::mouseDClick(window, button, {}, spot);
     else
