@@ -25,7 +25,7 @@ namespace {
 class Patience {
 public:
     bool wait_for_another_attempt() {
-        if (++attempts_ >= 12 || deadline_.hasExpired())
+        if (++attempts_ >= 30 || deadline_.hasExpired())
             return false;
         QThread::msleep(QRandomGenerator::global()->bounded(std::min(2 << attempts_, 300)));
         return true;

@@ -6,13 +6,17 @@
 #include "sales/registration/schedule_grid.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 
 SaleEditor::SaleEditor(const LayoutItem& commands)
     : customer(named("dw_2", new DataWindow("d_xs_xsdj_kh"))), sale(named("dw_3", new DataWindow("d_xs_xsdjb_detail"))),
       schedule(named("dw_5", new DataWindow("d_xs_fksjb_sheet"))), entry(*customer, *sale, *schedule),
       signing_(named("dw_8", new DataWindow("d_xs_xsdjb_qy"))) {
     auto* find_customer = named("cb_kh", customer_button([this] { entry.ue_khzl(look_up_customer()); }));
-    Column{Row{Grow{customer}, find_customer}, sale, Grow{Row{Grow{Column{commands, schedule}, 3}, Grow{signing_, 2}}}}
+    auto* pages = named("tab_1", new QTabWidget);
+    pages->setCornerWidget(commands.widget());
+    Column{Row{Grow{customer}, find_customer}, sale,
+           Grow{Tabs{pages, {{"付款事件", schedule}, {"签约信息", signing_}}}}}
         .fill(this);
 
     set_up_customer_strip(*customer);

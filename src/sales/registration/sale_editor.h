@@ -7,7 +7,7 @@
 // A sale on screen: its buyer, its price, its schedule and the particulars of its contract.
 class SaleEditor : public QWidget {
 public:
-    // `commands` go above the schedule.
+    // `commands` go beside the tabs of the schedule and the contract.
     explicit SaleEditor(const LayoutItem& commands = Row{});
 
     // Browsing: only this payment can be typed, and not even that on a cancelled sale.

@@ -61,8 +61,9 @@ private:
     void reload_schedule();
 
     void require_reservation_open() const;
-    void store_sale(const QString& number, const QString& customer);
+    void store_sale(const QString& customer);
     void store_schedule();
+    void store_withdrawals();
 
     DataStore &customer_, &sale_, &schedule_;
     // The stored lines that have left the schedule.

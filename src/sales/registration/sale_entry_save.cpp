@@ -54,29 +54,30 @@ void SaleEntry::save() {
             schedule_.discard_row(line); // added, and never filled in
     require_schedule_covers_price();
 
-    const bool is_new = sale_.current().is_new();
-    const QString sale = is_new ? f_getqhb(serial_kind::sale) : number();
     transact("销售信息保存失败！", [&] {
-        if (is_new) {
+        if (sale_.current().is_new()) {
             require_unit_free();
             require_reservation_open();
         } else {
-            require_live_sale(sale);
+            require_live_sale(number());
             if (const Value state = customer_.get("fds_zt"); !state.is_blank() && state != customer_state::buyer)
                 customer_.set("fds_zt", customer_state::intending);
         }
         QString customer;
         transact("客户资料保存失败！", [&] { customer = store_customer(customer_, sale_.get("fds_xsybm").text()); });
-        store_sale(sale, customer);
+        store_sale(customer);
         transact("付款事件保存失败！", [&] { store_schedule(); });
-        transact("付款事件删除失败！", [&] { withdrawn_.save(); });
+        transact("付款事件删除失败！", [&] { store_withdrawals(); });
     });
 }
 
-void SaleEntry::store_sale(const QString& number, const QString& customer) {
+void SaleEntry::store_sale(const QString& customer) {
     const DataRow row = sale_.current();
     if (row.is_new()) {
-        row.set({{"fds_xsdjh", number}, {"fds_khbm", customer}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
+        row.set({{"fds_xsdjh", f_getqhb(serial_kind::sale)},
+                 {"fds_khbm", customer},
+                 {"fds_czybm", gs_czybm},
+                 {"fds_ywdbm", gs_ywdbm}});
         if (row["fds_jsfs"].is_blank())
             row.set("fds_jsfs", sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(row["fds_xmbm"])));
     }
@@ -96,4 +97,13 @@ void SaleEntry::store_schedule() {
     }
     number_new_rows(schedule_, "fds_sjbm", number(), 3, 0);
     schedule_.save();
+}
+
+void SaleEntry::store_withdrawals() {
+    for (const DataRow line : withdrawn_.rows())
+        if (line["fds_fksjbm"].is_blank() && line.changed("fdb_scbs"))
+            require(
+                !sqlca.exists("select 1 from tb_xs_fksjb where fds_sjbm = ? and fdn_yfje > 0"_sql(line["fds_sjbm"])),
+                "该付款事件已经付款不能删除!");
+    withdrawn_.save();
 }

@@ -84,22 +84,22 @@ private:
 
     // What is done with a stored sale
 
-    // Its number. With unsaved changes the operator is told to save before `doing` it; without a sale nothing happens.
-    QString saved_sale(const QString& doing) {
+    // Its number. Unsaved changes are refused with `save_first`; without a sale nothing happens.
+    QString saved_sale(const QString& save_first) {
         editor->accept_edits();
-        require(!has_changes(), "请先保存数据后再进行" + doing + "操作！");
+        require(!has_changes(), save_first);
         require(!entry.number().isEmpty(), {});
         return entry.number();
     }
 
-    QString live_sale(const QString& doing) {
-        const QString number = saved_sale(doing);
+    QString live_sale(const QString& save_first = {}) {
+        const QString number = saved_sale(save_first);
         require_live_sale(number);
         return number;
     }
 
     void print(const SaleForm& form) {
-        const QString number = saved_sale("打印");
+        const QString number = saved_sale("请先保存数据后再进行打印操作！");
         number_document(number, form);
         editor->show_sale(number);
         print_document(number, form);
@@ -108,13 +108,13 @@ private:
     void write_contract() {
         if (!may_leave())
             return;
-        const QString number = live_sale("打印");
+        const QString number = live_sale();
         open_contract(number);
         ue_rowcopy(number);
     }
 
     void take_payment() {
-        const QString number = live_sale("收款");
+        const QString number = live_sale("请先保存数据后再进行收款操作！");
         wf_sk_check(*editor->schedule);
         const gstru_cs receipt{.s = {bill_type::receipt, deal_kind::sale, number, buyer("fds_khbm"), buyer("fds_khmc"),
                                      sale("fds_fjh"), sale("fds_xsybm"), sale("fds_fcbm")},
@@ -124,7 +124,7 @@ private:
     }
 
     void rename_buyer() {
-        const QString number = live_sale("更名");
+        const QString number = live_sale("请先保存数据后再进行更名操作！");
         const gstru_cs deal{.s = {number, sale("fds_khbm"), buyer("fds_xmbm"), buyer("fds_gsxm"), buyer("fds_ywy")}};
         if (!open_window("w_xs_khgm", deal).is_blank())
             ue_rowcopy(number);
@@ -133,11 +133,13 @@ private:
     // Or takes the audit back. Only a sale that passes the save's checks can be audited.
     void audit() {
         require_right(entry.is_audited() ? undo_audit_right : audit_right);
-        const QString number = live_sale("审核");
-        const auto show_outcome = qScopeGuard([&] { guarded([&] { editor->show_sale(number); }); });
-        editor->sale->set("fdb_shbz", !entry.is_audited());
+        const QString number = live_sale("请先保存数据后再进行审核操作！");
         editor->wf_save_check();
-        entry.save();
+        transact("销售信息保存失败！", [&] {
+            editor->sale->set("fdb_shbz", !entry.is_audited());
+            entry.save();
+        });
+        editor->show_sale(number);
     }
 
     QString sale(const QString& column) const { return editor->sale->get(column).text(); }
@@ -152,7 +154,6 @@ private:
                     "cb_7", "购房合同", [this] { write_contract(); }, "020513"),
                 button(
                     "cb_10", "补充协议", [this] { print(supplementary_agreement); }, "020514"),
-                stretch,
                 button(
                     "cb_5", "财务收款", [this] { take_payment(); }, "020515"),
                 button(

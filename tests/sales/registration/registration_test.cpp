@@ -53,6 +53,7 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     EXPECT_FALSE(desk.can_click("cb_fjh"));
 
     desk.click("修改");
+    desk.turn_to("签约信息");
     desk.fill("dw_8", {{"fds_hth", "HT-1"}});
     desk.click("退出");
     desk.answer(save_first, Answer::yes);
@@ -165,6 +166,20 @@ DB_TEST_F(Registration, auditing_and_taking_it_back_are_two_rights) {
     EXPECT_TRUE(desk.grid("dw_3").is_read_only());
     EXPECT_EQ(audit_as(manager), "");
     EXPECT_EQ(stored("fdb_shbz"), 0);
+}
+
+DB_TEST_F(Registration, a_contract_waits_for_the_audit_only_where_the_site_says_so) {
+    add_sale(add_customer("张三"), unit(1), {.type = sale_type::ordered});
+    sqlca.update("tb_gy_xtcsb", {{"fdn_zd1", 1}}, {});
+    open_and_find();
+    desk.click("购房合同");
+    desk.see("销售记录必须审核后才能打印！");
+
+    sqlca.update("tb_gy_xtcsb", {{"fdn_zd1", 0}}, {});
+    desk.click("购房合同");
+    desk.read_box();
+    EXPECT_THAT(sqlca.texts("select fds_ht36 from tb_xs_htb"_sql), ElementsAre("张三"));
+    EXPECT_THAT(sqlca.texts("select fds_mbbm || fds_mbmc from tb_xs_htmb"_sql), ElementsAre("001000001滨江花园住宅"));
 }
 
 DB_TEST_F(Registration, a_sale_cancelled_at_another_desk_goes_no_further) {

@@ -141,6 +141,19 @@ DB_TEST_F(Selling, lines_withdrawn_from_an_abandoned_sale_are_not_saved_with_the
     EXPECT_THAT(stored_lines(first), ElementsAre("000 300000 0", "001 700000 0"));
 }
 
+DB_TEST_F(Selling, a_line_that_was_paid_meanwhile_cannot_be_removed) {
+    const QString sale = sell("张三", 1);
+    const DataRow added = clerk.entry.add_line();
+    added.enter("fds_ejfybm", fee::maintenance_fund);
+    added.enter("fdn_ysje", 8000);
+    clerk.entry.save();
+
+    clerk.entry.remove_line(added);
+    add_receipt(sale, 1008000);
+    EXPECT_EQ(clerk.save(), "该付款事件已经付款不能删除!");
+    EXPECT_EQ(stored_lines(sale).last(), "002 8000 8000");
+}
+
 DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {
     prepare(clerk, "张三", 1);
     clerk.schedule.row(2).enter("fdn_ysje", 600000);

@@ -44,7 +44,8 @@ public:
 
     QSize sizeHint() const override { return {natural_width(), line_height(this)}; }
     QSize minimumSizeHint() const override {
-        return {column_.type == Type::text ? std::min(natural_width(), 80) : natural_width(), line_height(this)};
+        const int least = column_.type == Type::text ? 80 : column_.type == Type::number ? 96 : natural_width();
+        return {std::min(natural_width(), least), line_height(this)};
     }
 
 protected:
