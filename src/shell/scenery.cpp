@@ -52,7 +52,8 @@ void Scenery::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, own_picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
         return;
     }
-    QLinearGradient sky(0, 0, width() / 4.0, height());
+    QLinearGradient sky(0, 0, 0.4, 1);
+    sky.setCoordinateMode(QGradient::ObjectMode);
     sky.setColorAt(0, look::accent.darker(190));
     sky.setColorAt(1, look::accent.lighter(118));
     painter.fillRect(rect(), sky);

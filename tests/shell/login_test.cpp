@@ -79,7 +79,8 @@ DB_TEST_F(Login, TheDefaultProjectIsTheOperatorsOwnAndALackOfGrantsIsTold) {
     for (const char* project : {"001001", "001002"})
         sqlca.insert("tb_zl_xmb", {{"fds_xmbm", project}, {"fds_xmmc", project}});
     sqlca.insert("tb_gy_xmsqb", {{"fds_bm", "1"}, {"fds_czybm", super_user_code}, {"fds_xmbm", "001001"}});
-    sqlca.insert("tb_gy_xmsqb", {{"fds_bm", "2"}, {"fds_czybm", super_user_code}, {"fds_xmbm", "001002"}, {"fdb_ssxm", 1}});
+    sqlca.insert("tb_gy_xmsqb",
+                 {{"fds_bm", "2"}, {"fds_czybm", super_user_code}, {"fds_xmbm", "001002"}, {"fdb_ssxm", 1}});
     log_in();
     EXPECT_EQ(gs_xmbm, "001002");
     log_in("Li01");

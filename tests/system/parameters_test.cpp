@@ -7,10 +7,11 @@ namespace {
 class Parameters : public Office {};
 
 DB_TEST_F(Parameters, ASaveIsCheckedAndAFailedOneKeepsTheEntry) {
+    sqlca.update("tb_gy_xtcsb", {{"fds_dybt", ""}}, {});
     desk.open("w_xtcsb");
     DataWindow& form = desk.grid("dw_2");
     EXPECT_FALSE(form.is_editable(form.current(), "fds_ywddm"));
-    desk.fill("dw_2", {{"fds_dybt", " "}, {"fdn_ajnl", "-0.5"}, {"fdn_skjs", "元"}, {"fds_mjgs", "小数点后 3 位"}});
+    desk.fill("dw_2", {{"fdn_ajnl", "-0.5"}, {"fdn_skjs", "元"}, {"fds_mjgs", "小数点后 3 位"}});
     desk.click("确定");
     desk.see("打印表头不能为空!");
     desk.fill("dw_2", {{"fds_dybt", "新表头"}});

@@ -1,11 +1,44 @@
 #include "platform/runtime/look.h"
 
+#include "platform/runtime/pictures.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QToolTip>
 #include <QTranslator>
 
 namespace {
+
+// Fusion, with message boxes and tabs that match the program's other pictures.
+class OfficeStyle final : public QProxyStyle {
+public:
+    OfficeStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorTabClose)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool pointed_at = option->state & (State_Raised | State_Sunken);
+        icon("tabclose!")
+            .paint(painter, option->rect.adjusted(2, 2, -2, -2), Qt::AlignCenter,
+                   pointed_at ? QIcon::Normal : QIcon::Disabled);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        switch (which) {
+        case SP_MessageBoxInformation: return icon("information!");
+        case SP_MessageBoxWarning: return icon("exclamation!");
+        case SP_MessageBoxQuestion: return icon("question!");
+        default: return QProxyStyle::standardIcon(which, option, widget);
+        }
+    }
+};
 
 QPalette light_palette() {
     QPalette palette(QColor(244, 247, 251), look::window);
@@ -42,7 +75,7 @@ void speak_chinese() {
 } // namespace
 
 void apply_look() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new OfficeStyle);
     QApplication::setPalette(light_palette());
     QToolTip::setPalette(light_palette());
 

@@ -36,7 +36,11 @@ Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& tex
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box->exec();
     QApplication::restoreOverrideCursor();
+    const QPointer asker = box ? box->parentWidget() : nullptr;
     delete box;
+    // Not every desktop hands the keyboard back by itself.
+    if (asker && asker->isVisible())
+        asker->activateWindow();
     return pressed == QMessageBox::Yes ? Answer::yes : pressed == QMessageBox::No ? Answer::no : Answer::cancel;
 }
 

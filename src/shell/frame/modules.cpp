@@ -75,6 +75,8 @@ void open_item(const MenuItem& item) {
         parameter = gstru_cs{.s = {item.reports, field("fds_sjck"), field("fds_bbmc")}};
     }
     open_window(item.window, parameter);
+    if (Window* mainwindow = find_window("w_frame"))
+        mainwindow->post("ue_refresh_panel");
 }
 
 void open_module(const QString& module) {

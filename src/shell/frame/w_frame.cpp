@@ -33,6 +33,11 @@ public:
         set_up_tabs();
 
         handle("ue_power", [this] { take_operator(); });
+        // A sheet or a dialog may have changed what the panel shows.
+        handle("ue_refresh_panel", [this] {
+            if (!front_sheet() && !gs_czybm.isEmpty())
+                show_operator();
+        });
         handle("ue_closesheet", [this] { wf_closesheet(); });
         handle("ue_closeall", [this] { wf_closeall(); });
         handle("ue_barset", [this] { open_window("w_setbar", Toolbars{frame_bar, sheet_menu ? sheet_bar : nullptr}); });
@@ -150,13 +155,8 @@ private:
         const Window* sheet = front_sheet();
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);
-        // What the panel shows may have been changed in a sheet or a dialog. Without an operator it rests.
-        if (!sheet && sheets->activeSubWindow() && !std::exchange(refresh_due, true))
-            post([this] {
-                refresh_due = false;
-                if (!gs_czybm.isEmpty())
-                    show_operator();
-            });
+        if (std::exchange(sheet_in_front, sheet) && !sheet)
+            post("ue_refresh_panel");
     }
 
     void show_menu_of(const Window* sheet) {
@@ -207,7 +207,7 @@ private:
     // Only compared: its sheet may be gone.
     const m_work* sheet_menu = nullptr;
     bool sheet_bar_wanted = false;
-    bool refresh_due = false;
+    bool sheet_in_front = false;
 };
 
 REGISTER_WINDOW(w_frame);

@@ -28,7 +28,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
         setFocusPolicy(Qt::TabFocus);
-        setMinimumSize(170, 76);
+        setMinimumSize(170, 70);
     }
 
 private:
@@ -91,12 +91,8 @@ WorkstationPanel::WorkstationPanel()
 }
 
 void WorkstationPanel::open_from_here(const QString& module) {
-    // Afterwards, as filling the panel anew removes the tile that was clicked.
-    post(this, [this, module] {
-        open_module(module);
-        if (module == workstation_editor)
-            wf_mk();
-    });
+    // Afterwards, as the panel may be filled anew meanwhile, which removes the tile that was clicked.
+    post(this, [module] { open_module(module); });
 }
 
 void WorkstationPanel::wf_mk() {

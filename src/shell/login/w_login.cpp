@@ -1,24 +1,23 @@
 #include "functions/configuration.h"
 #include "platform/runtime/halt.h"
+#include "platform/runtime/pictures.h"
 #include "shell/login/password_dialog.h"
 #include "shell/login/session.h"
-#include "shell/scenery.h"
 #include "system/staff/password.h"
 
 // The login. Its result is true once an operator is logged in.
 class w_login final : public PasswordDialog {
 public:
-    w_login() : PasswordDialog({.title = sappname, .size = {440, 0}}) {
-        auto* banner = named("p_1", new Scenery({}, {.height = 0.5}));
-        banner->setMinimumHeight(170);
-        Column{Scenery::caption(sappname, 22, true), Scenery::caption("操作员登录", 14), stretch}.fill(banner, 22);
+    w_login() : PasswordDialog({.title = sappname, .size = {380, 0}}) {
+        auto* banner = named("p_1", new Banner("操作员登录"));
+        banner->setFixedHeight(56);
         auto* fields = new QWidget;
         Column{Table{{"操作员编号：", number}, {"密码：", password}},
                Row{stretch, button("cb_ok", "确认(&O)", [this] { enter(); }),
                    button("cb_cancel", "取消(&C)", [this] { close(); })}}
             .fill(fields, 22);
         fields->layout()->setSpacing(16);
-        Column{Grow(banner), fields}.fill(this);
+        Column{banner, fields}.fill(this);
         layout()->setSpacing(0);
         order_tabs_as_laid_out(this);
 
