@@ -181,6 +181,18 @@ DB_TEST_F(Templates, AdjustmentsReachThePaperInBothModes) {
     }
 }
 
+DB_TEST_F(Templates, TheCatalogueSetsUpThePageOfTheSelectedTemplate) {
+    desk.open("w_tdsz");
+    desk.click("打印设置");
+    desk.fill("ddlb_1", "直接打印");
+    desk.click("横向");
+    desk.click("确定");
+    desk.see("保存成功!");
+    const Pdf card = print_card();
+    EXPECT_EQ(card.page_of("项目卡片"), 1);
+    EXPECT_NEAR(card.page_size().width(), 190, 0.5);
+}
+
 DB_TEST_F(Templates, FieldsAreSelectedResizedAndRestyled) {
     design();
     click_at(name_field);
@@ -208,7 +220,7 @@ DB_TEST_F(Templates, FieldsAreSelectedResizedAndRestyled) {
     EXPECT_NEAR(developer.at.width(), 60, 0.4);
     EXPECT_EQ(developer.size, 10.5);
     EXPECT_EQ(developer.border, "'shadow'");
-    EXPECT_GT(print_card().place_of("业").left(), 70);
+    EXPECT_GT(print_card().place_of("业").left(), 83);
 
     desk.click("打印测试");
     EXPECT_EQ(Pdf(desk.printed().last()).text().simplified().remove(' '), "项目开发商");

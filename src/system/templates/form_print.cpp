@@ -27,7 +27,7 @@ bool print_form(const QString& code, const Sql& condition) {
 }
 
 w_xt_pjdy::w_xt_pjdy(const gstru_cs& document, const QString& title, const QString& picture)
-    : wroot_sheet({.title = title, .picture = picture, .modal = true, .size = {900, 700}}), istru_cs(document) {
+    : wroot_sheet({.title = title, .picture = picture, .size = {900, 700}}), istru_cs(document) {
     lay_out(Column{Grow{shown}, Grow{printed},
                    Row{stretch, button("cb_1", "预览(&V)", [this] { toggle_preview(); }),
                        button("cb_ok", "打印(&P)", [this] { ue_action_print(); }),

@@ -141,14 +141,19 @@ void uo_tdset::m_td() {
     PageObject field = *surface->current();
     if (field.align == Align::automatic)
         field.align = std::max(Align::left, specimen_of(page->definition()).object(field.name)->align);
-    const auto entry = [&]<class Property>(const char* text, Property PageObject::*property, Property value) {
-        const auto set = [=](PageObject& object) { object.*property = value; };
-        return MenuEntry{.text = text,
-                         .action = [this, set, name = field.name] { surface->change_object(name, set); },
-                         .ticked = field.*property == value};
+    const auto entry = [&](const char* text, bool ticked, std::function<void(PageObject&)> edit) {
+        return MenuEntry{.text = text, .action = [&, edit] { surface->change_object(field.name, edit); }, .ticked = ticked};
     };
-    const auto align = [&](const char* text, Align value) { return entry(text, &PageObject::align, value); };
-    const auto border = [&](const char* text, QString rule) { return entry(text, &PageObject::border, rule); };
+    const auto align = [&](const char* text, Align value) {
+        return entry(text, field.align == value, [value](PageObject& object) { object.align = value; });
+    };
+    const auto border = [&](const char* text, const QString& rule) {
+        return entry(text, field.border == rule, [rule](PageObject& object) {
+            // A border that the operator chooses is not one that the paper has already.
+            if (std::exchange(object.border, rule) != rule && object.kind != PageObject::Kind::text)
+                object.preprinted = false;
+        });
+    };
     pop_up({align("左对齐", Align::left),
             align("右对齐", Align::right),
             align("居中对齐", Align::centre),

@@ -60,8 +60,14 @@ TextBlock::TextBlock(QString text, Lettering lettering, double width, Align alig
     } else if (align == Align::justified && layout_->text().size() > 1) {
         QFont spread = layout_->font();
         const double spare = std::max(0.0, width - lettering_.width_of(layout_->text()));
-        spread.setLetterSpacing(QFont::AbsoluteSpacing, spare * units / layout_->text().size());
+        const int gaps = static_cast<int>(layout_->text().size()) - 1;
+        spread.setLetterSpacing(QFont::AbsoluteSpacing, spare * units / gaps);
+        QTextCharFormat last;
+        last.setFont(layout_->font());
+        last.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        last.setFontLetterSpacing(0);
         layout_->setFont(spread);
+        layout_->setFormats({{gaps, 1, last}});
     }
     layout_->setTextOption(option);
     layout_->setCacheEnabled(true);
