@@ -184,7 +184,7 @@ DB_TEST_F(Templates, AdjustmentsReachThePaperInBothModes) {
 DB_TEST_F(Templates, TheCatalogueSetsUpThePageOfTheSelectedTemplate) {
     desk.open("w_tdsz");
     desk.click("打印设置");
-    desk.fill("ddlb_1", "直接打印");
+    desk.fill("dw_1", {{"fdb_dyfs", "直接打印"}});
     desk.click("横向");
     desk.click("确定");
     desk.see("保存成功!");

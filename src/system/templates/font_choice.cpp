@@ -28,7 +28,7 @@ public:
     using Parameter = PageObject*;
 
     explicit w_font_choice(PageObject* object) : wroot_response({.title = "字体", .size = {420, 0}}), object_(object) {
-        lay_out(Column{Table{{"字体：", face}, {"大小：", size}, {"颜色：", ink}},
+        lay_out(Column{Row{"字体：", Grow{face}}, Row{"大小：", Grow{size}, "颜色：", Grow{ink}},
                        Group{"字形和效果", Row{bold, italic, underline, strikeout}},
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { apply(); }),
                            button("cb_cancel", "取消(&C)", [this] { close(); })}});

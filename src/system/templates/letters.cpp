@@ -7,6 +7,7 @@
 #include "system/templates/library.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QPrinterInfo>
 
 namespace {

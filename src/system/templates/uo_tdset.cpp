@@ -142,7 +142,8 @@ void uo_tdset::m_td() {
     if (field.align == Align::automatic)
         field.align = std::max(Align::left, specimen_of(page->definition()).object(field.name)->align);
     const auto entry = [&](const char* text, bool ticked, std::function<void(PageObject&)> edit) {
-        return MenuEntry{.text = text, .action = [&, edit] { surface->change_object(field.name, edit); }, .ticked = ticked};
+        return MenuEntry{
+            .text = text, .action = [&, edit] { surface->change_object(field.name, edit); }, .ticked = ticked};
     };
     const auto align = [&](const char* text, Align value) {
         return entry(text, field.align == value, [value](PageObject& object) { object.align = value; });
