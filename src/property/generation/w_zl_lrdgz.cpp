@@ -1,0 +1,59 @@
+#include "controls/inputs/edits.h"
+#include "framework/sheet.h"
+
+// Asks for the one value that a batch entry writes into a column; returns it, or null.
+//
+//     s[1]          s[2]           s[3]                           returns
+//     "户型"                       the project                    a unit type's code; "" if there is none
+//     "套型"                                                      a layout's dictionary code
+//     any label     initial text   greatest length; 0 for any     the text
+class w_zl_lrdgz final : public wroot_response {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_zl_lrdgz(const gstru_cs& is_cs)
+        : wroot_response({.title = "数据录入", .size = {420, 0}}), asks_unit_type(is_cs.s[1] == "户型"),
+          picking(asks_unit_type || is_cs.s[1] == "套型") {
+        lay_out(Row{Grow{Column{"请输入" + is_cs.s[1] + "：", text, pick, stretch}},
+                    Column{button("cb_3", "确定(&O)", [this] { ue_action_ok(); }),
+                           button("cb_2", "关闭(&C)", [this] { close(); }), stretch}});
+        text->setVisible(!picking);
+        pick->setVisible(picking);
+        if (picking) {
+            offer(is_cs.s[3]);
+            return;
+        }
+        if (const int limit = is_cs.s[3].toInt(); limit > 0)
+            text->setMaxLength(limit);
+        text->setText(is_cs.s[2]);
+        text->selectAll();
+        text->setFocus();
+    }
+
+private:
+    void offer(const QString& project) {
+        if (asks_unit_type)
+            pick->set_list_condition("fds_hxbm", "fds_xmbm = ? and fdb_scbs = 0"_sql(project));
+        else
+            pick->set_definition("d_tx_pllr");
+        pick->insert_row({{"fds_hxbm", first_unit_type()}});
+        pick->set_read_only(false);
+        pick->focus_on();
+    }
+
+    Value first_unit_type() { return asks_unit_type ? Value(pick->list("fds_hxbm").row(1)["fds_hxbm"].text()) : null; }
+
+    void ue_action_ok() override {
+        if (!picking)
+            return close_with(text->text());
+        require(pick->accept_text(), {});
+        const Value picked = pick->get("fds_hxbm");
+        close_with(picked.is_blank() ? first_unit_type() : picked);
+    }
+
+    const bool asks_unit_type, picking;
+    uo_xp_textbox* text = named("sle_1", new uo_xp_textbox);
+    DataWindow* pick = grid("dw_1", "d_hx_pllr");
+};
+
+REGISTER_WINDOW(w_zl_lrdgz);

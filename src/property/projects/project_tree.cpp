@@ -1,0 +1,92 @@
+#include "property/projects/project_tree.h"
+
+#include "functions/rights.h"
+#include "platform/db/database.h"
+
+namespace {
+
+// A node's kind shows in the length of its code; a property type's is its project's followed by its own.
+constexpr int project_code_length = 6, building_code_length = 9, type_code_length = 12;
+
+QString last_of_length(const QStringList& path, int length) {
+    const auto found =
+        std::find_if(path.rbegin(), path.rend(), [&](const QString& code) { return code.size() == length; });
+    return found == path.rend() ? "" : *found;
+}
+
+} // namespace
+
+void add_granted_projects(CodeTree& tree, const std::function<void(CodeTree::Node, const QString&)>& add_contents) {
+    // Parents come before their children.
+    const auto projects = sqlca.rows(R"(
+        select fds_xmbm, fds_xmmc, fds_fjbm from tb_zl_xmb
+        where fdb_scbs = 0 and length(fds_fjbm) >= 3 and {} order by length(fds_fjbm), fds_xmdm
+    )"_sql(gs_sqxm("fds_xmbm"_sql)));
+
+    const CodeTree::Node root = tree.add(nullptr, all_projects, "所有项目", "CreateLibrary5!");
+    QHash<QString, CodeTree::Node> by_place{{"", root}};
+    std::vector<std::pair<CodeTree::Node, QString>> shown;
+    for (const Record& project : projects) {
+        const QString place = project["fds_fjbm"].text(), code = project["fds_xmbm"].text();
+        if (const CodeTree::Node parent = by_place.value(place.chopped(3)))
+            shown.emplace_back(by_place[place] = tree.add(parent, code, project["fds_xmmc"].text()), code);
+    }
+    for (const auto& [node, code] : shown)
+        if (node->childCount() == 0)
+            add_contents(node, code);
+    root->setExpanded(true);
+}
+
+uo_fczl::uo_fczl() {
+    on_select = [this] {
+        const auto length = code().size();
+        const auto& handler = length == building_code_length ? ue_selectdl
+                              : length == type_code_length   ? ue_selectwy
+                                                             : ue_selectxm;
+        if (handler && code() != all_projects)
+            handler();
+    };
+    reload();
+}
+
+QString uo_fczl::is_fds_xmbm() const {
+    return last_of_length(path(), project_code_length);
+}
+
+QString uo_fczl::is_fds_wylx() const {
+    return last_of_length(path(), type_code_length).mid(project_code_length);
+}
+
+QString uo_fczl::is_fds_dlbm() const {
+    return last_of_length(path(), building_code_length);
+}
+
+void uo_fczl::reload() {
+    const auto buildings = sqlca.rows(R"(
+        select b.fds_xmbm, t.fds_lxbm, t.fds_lxmc, b.fds_dlbm, b.fds_dlmc
+        from (select distinct fds_dlbm, fds_wylx from tb_zl_fczlb where fdb_scbs = 0) held
+        join tb_zl_dlb b on b.fds_dlbm = held.fds_dlbm and b.fdb_scbs = 0
+        join tb_zl_wylxb t on t.fds_lxbm = held.fds_wylx and t.fdb_scbs = 0
+        order by t.fds_lxbm, b.fds_dldh, b.fds_dlbm
+    )"_sql);
+    rebuild([&] {
+        add_granted_projects(*this, [&](Node project_node, const QString& project) {
+            QHash<QString, Node> types;
+            for (const Record& building : buildings) {
+                if (building["fds_xmbm"] != project)
+                    continue;
+                const QString type = building["fds_lxbm"].text();
+                if (!types.contains(type))
+                    types[type] = add(project_node, project + type, building["fds_lxmc"].text(), "PENS03.ICO");
+                add(types[type], building["fds_dlbm"].text(), building["fds_dlmc"].text(), "close01.ico");
+            }
+        });
+    });
+}
+
+void uo_fczl::ue_add_dl(const QString& as_wylx, const QString& as_dlbm) {
+    reload();
+    if (const Node type = node(as_dlbm.left(project_code_length) + as_wylx))
+        if (const Node building = node_at(path_of(type) << as_dlbm))
+            select(building);
+}
