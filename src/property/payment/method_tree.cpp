@@ -1,0 +1,108 @@
+#include "property/payment/method_tree.h"
+
+#include "database/codes.h"
+#include "platform/datawindow/datastore.h"
+#include "platform/runtime/actions.h"
+#include "property/payment/methods.h"
+
+#include <QKeyEvent>
+
+uo_fkfs::uo_fkfs() {
+    // Five levels deep, and still room for a name.
+    setMinimumWidth(5 * indentation() + 11 * fontMetrics().horizontalAdvance("付"));
+    const auto open = [this](Node node) { guarded([&] { uf_expand(node); }); };
+    connect(this, &QTreeWidget::itemExpanded, this, open);
+    connect(this, &QTreeWidget::itemPressed, this, open);
+}
+
+void uo_fkfs::uf_create() {
+    rebuild([] {});
+    reload({});
+    if (const Node first = topLevelItem(0)) {
+        uf_expand(first);
+        first->setExpanded(true);
+    }
+}
+
+CodeTree::Node uo_fkfs::uf_insertitem(const QString& as_fsbm) {
+    reload(sqlca.value("select fds_xmbm from tb_zl_fkfsb where fds_fsbm = ?"_sql(as_fsbm)).text());
+    return uf_gethandle(as_fsbm);
+}
+
+void uo_fkfs::uf_deleteitem(const QString& as_fsbm) {
+    reload(path_of(uf_gethandle(as_fsbm)).value(0));
+}
+
+Sql uo_fkfs::is_where() const {
+    Sql where = "fdb_scbs = 0 and fds_xmbm = ?"_sql(code_at(project_level));
+    const Sql us_zd[] = {"fds_lxbm"_sql, "fds_gmfs"_sql, "fds_gslx"_sql, "fds_fsbm"_sql};
+    for (int level = property_type_level; const Sql& column : us_zd)
+        where = where && equals_if_given(column, code_at(level++));
+    return where;
+}
+
+void uo_fkfs::reload(const QString& project) {
+    const auto projects =
+        sqlca.rows("select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(
+            projects_with_units("fds_xmbm"_sql)));
+    const QStringList needed{project, code_at(project_level)};
+    rebuild([&] {
+        for (const Record& one : projects) {
+            const Node node = add(nullptr, one["fds_xmbm"].text(), one["fds_xmmc"].text());
+            node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            if (needed.contains(one["fds_xmbm"].text()))
+                uf_expand(node);
+        }
+    });
+}
+
+void uo_fkfs::uf_expand(Node project) {
+    if (project->parent() || project->childCount() > 0)
+        return;
+    const QString code = path_of(project).front();
+    const auto types = sqlca.rows(R"(
+        select distinct u.fds_wylx, t.fds_lxmc
+        from tb_zl_fczlb u left join tb_zl_wylxb t on t.fds_lxbm = u.fds_wylx and t.fdb_scbs = 0
+        where u.fds_xmbm = ? and u.fdb_scbs = 0 and trim(u.fds_wylx) <> '' order by u.fds_wylx
+    )"_sql(code));
+    DataStore kinds("ddw_gslx"), methods("d_zl_fkfs_store");
+    kinds.set_sort("fds_lxmc");
+    kinds.retrieve_where("fdb_scbs = 0"_sql);
+    methods.retrieve_where("fds_xmbm = ?"_sql(code));
+
+    for (const Record& type : types) {
+        const Node type_node = add(project, type["fds_wylx"].text(), type["fds_lxmc"].text(), "PENS03.ICO");
+        for (const char* sale : {sale_type::booked, sale_type::ordered, sale_type::contracted}) {
+            const Node sale_node = add(type_node, sale, sale, "DISTLSTL.ICO");
+            for (const DataRow kind : kinds.rows())
+                add(sale_node, kind["fds_gslx"].text(), kind["fds_lxmc"].text(), "SIGNL.ICO");
+        }
+    }
+    for (const DataRow method : methods.rows())
+        if (const Node kind =
+                node_at({code, method["fds_lxbm"].text(), method["fds_gmfs"].text(), method["fds_gslx"].text()}))
+            add(kind, method["fds_fsbm"].text(), method["fds_fsmc"].text(), "NOTEL.ICO");
+}
+
+void uo_fkfs::keyPressEvent(QKeyEvent* event) {
+    arrow_held_ = event->isAutoRepeat() && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down);
+    CodeTree::keyPressEvent(event);
+}
+
+void uo_fkfs::keyReleaseEvent(QKeyEvent* event) {
+    CodeTree::keyReleaseEvent(event);
+    if (!event->isAutoRepeat())
+        ue_keyup();
+}
+
+// The key's release will go elsewhere.
+void uo_fkfs::focusOutEvent(QFocusEvent* event) {
+    CodeTree::focusOutEvent(event);
+    ue_keyup();
+}
+
+void uo_fkfs::ue_keyup() {
+    arrow_held_ = false;
+    if (std::exchange(ib_select, false))
+        post(this, [this] { select(node_at(path())); });
+}

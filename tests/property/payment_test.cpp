@@ -1,0 +1,285 @@
+#include "functions/server.h"
+#include "property/payment/events.h"
+#include "support/office/sales_office.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeWidget>
+
+namespace {
+
+TEST(PaymentEvents, must_pay_for_the_whole_unit) {
+    const auto share = [](const char* fee, Decimal figure) {
+        return EventCharge{fee, amount_mode::share_of_price, figure};
+    };
+    const EventCharge down = share(fee::down_payment, 30), loan = share(fee::mortgage_loan, 70);
+    const QString short_of_100 = "房款总比例不等于100 ,请检测...!";
+    const struct {
+        std::vector<EventCharge> events;
+        bool mortgage;
+        int rounding;
+        QString refusal;
+    } cases[] = {
+        {{down, loan, share(fee::deposit, 5)}, true, 1000, ""},
+        {{share(fee::down_payment, 33.3_d), share(fee::instalment, 33.3_d), share(fee::instalment, 33.4_d)},
+         false,
+         0,
+         ""},
+        {{}, false, 0, "请为该付款方式添加付款内容!"},
+        {{loan}, true, 0, "每种付款方式都应有'首期款',\r\n请为该付款方式定义'首期款'"},
+        {{down, down}, false, 0, "'首期款',只能出现一次!"},
+        {{down}, true, 0, "按揭类付款方式都应有'按揭款',\r\n请为该付款方式定义'按揭款'"},
+        {{down, loan, loan}, true, 0, "'按揭款',只能出现一次!"},
+        {{down, loan}, true, 0, "请设置按揭取整金额...!"},
+        {{down, {fee::mortgage_loan, amount_mode::share_of_loan, 70}}, true, 1000, short_of_100},
+        {{down, share(fee::instalment, 69.99_d)}, false, 0, short_of_100},
+    };
+    for (const auto& one : cases) {
+        QString refusal;
+        try {
+            wf_eventcheck(one.events, one.mortgage, one.rounding);
+        } catch (const Refusal& refused) {
+            refusal = refused.text();
+        }
+        EXPECT_EQ(refusal, one.refusal) << "case " << &one - cases;
+    }
+}
+
+class PaymentMethods : public SalesOffice {
+protected:
+    static inline const QString lump_sum = "一次性付款", mortgage = "按揭", instalments = "分期付款";
+
+    void show(const QString& name) { desk.select("tv_1", {"签约", name, name}); }
+    void describe(const QString& form, const QString& kind) {
+        desk.fill(form, {{"fds_xmbm", "滨江花园"}, {"fds_lxbm", "住宅"}, {"fds_gmfs", "签约"}, {"fds_gslx", kind}});
+    }
+    static QString todays(const QString& serial) { return "001" + f_getsysdate().toString("yyyyMMdd") + serial; }
+    static QStringList stored(const QString& code, const QString& column) {
+        return sqlca.texts("select {} from tb_zl_fksjb where fds_fsbm = ? order by fds_sjbm"_sql(
+            Sql::column("tb_zl_fksjb." + column), code));
+    }
+    bool editable(const QString& form, const QString& column) {
+        return desk.grid(form).is_editable(desk.grid(form).current(), column);
+    }
+};
+
+DB_TEST_F(PaymentMethods, a_new_method_is_stored_with_its_events_or_not_at_all) {
+    desk.open("w_zl_fkfs");
+    EXPECT_FALSE(desk.can_click("添加事件"));
+    desk.click("新增");
+    EXPECT_FALSE(editable("dw_master", "fdn_zjcs"));
+    describe("dw_master", mortgage);
+    EXPECT_EQ(desk.shown("dw_master", "fds_fsmc"), mortgage);
+    EXPECT_EQ(desk.shown("dw_master", "fdn_zjqz"), "10000");
+    desk.fill("dw_master", {{"fds_fsmc", "八成按揭"}, {"fdn_zjcs", "8"}, {"tcbl", "1.5"}});
+    desk.click("保存");
+    desk.see("请为该付款方式添加付款内容!");
+
+    desk.click("添加事件");
+    desk.fill("dw_4", {{"fds_qsbm", "特定日期"}});
+    desk.click("确定");
+    desk.see("请输入特定日期!");
+    desk.fill("dw_4",
+              {{"fdd_qsrq", "2027-03-01"}, {"fdn_jgts", "2"}, {"fdn_jgdw", "周"}, {"fds_jsbm", "缴付首期房款"}});
+    desk.fill("dw_4", {{"fds_jsfs", "总房款比例"}, {"fds_jegs", "100.5"}});
+    desk.click("确定");
+    desk.see("金额比例不能大于100% !");
+    desk.fill("dw_4", {{"fds_jegs", "20"}});
+    desk.click("确定");
+
+    desk.click("添加事件");
+    EXPECT_FALSE(desk.grid("dw_4").list("fds_jsbm").find("fds_qsbm", start_event::pay_down_payment));
+    EXPECT_FALSE(desk.grid("dw_4").list("fds_qsbm").find("fds_qsbm", start_event::take_mortgage));
+    desk.fill("dw_4", {{"fds_qsbm", "缴付首期房款"}, {"fdn_jgts", "30"}, {"fds_jsbm", "办理按揭"}});
+    desk.fill("dw_4", {{"fds_jsfs", "总房款比例"}, {"fds_jegs", "80"}});
+    desk.click("确定");
+    EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("20%", "80%"));
+
+    sqlca.execute("create unique index second_event_fails on tb_zl_fksjb (fdn_zjnl) where fdn_zjnl > 1"_sql);
+    desk.click("保存");
+    desk.see("数据存盘失败, 数据未改变");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_zl_fkfsb where fds_fsbm = ?"_sql(todays("01"))));
+    sqlca.execute("drop index second_event_fails"_sql);
+
+    desk.click("保存");
+    EXPECT_THAT(stored(todays("01"), "fds_sjzy"),
+                ElementsAre("自特定日期2027-03-01日起2周内缴付首期房款", "自缴付首期房款之日起30天内办理按揭"));
+    EXPECT_THAT(stored(todays("01"), "fds_ejfybm"), ElementsAre(fee::down_payment, fee::mortgage_loan));
+    EXPECT_EQ(desk.text("tv_1"), "八成按揭");
+    EXPECT_EQ(desk.shown("dw_master", "tcbl"), "1.500");
+    EXPECT_FALSE(editable("dw_master", "fds_fsmc"));
+}
+
+DB_TEST_F(PaymentMethods, the_event_editor_changes_the_list_only_when_confirmed) {
+    desk.open("w_zl_fkfs");
+    show(mortgage);
+    desk.click("修改");
+    desk.double_click("dw_1", 1, "qzfs");
+    EXPECT_FALSE(editable("dw_4", "fds_jsbm")); // the loan counts from it
+    desk.fill("dw_4", {{"fds_jegs", "55"}});
+    desk.click("退出");
+    EXPECT_FALSE(desk.grid("dw_1").modified());
+
+    desk.click("修改事件");
+    desk.fill("dw_4", {{"fds_jsfs", "建筑面积乘以"}, {"fdn_qje", "10"}, {"fdn_hje", "500"}, {"fds_jsfs", "直接取费"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.shown("dw_1", "fds_jsfs"), "直接取费");
+    EXPECT_EQ(desk.grid("dw_1").get("fdn_qje") + desk.grid("dw_1").get("fdn_hje"), Value(0));
+}
+
+DB_TEST_F(PaymentMethods, no_edit_is_dropped_unasked) {
+    const QString question = "数据已更改，是否保存本次修改...!";
+    desk.open("w_zl_fkfs");
+    show(mortgage);
+    desk.click("修改");
+    desk.click("删除事件");
+    desk.see("该付款方式中有以当前删除事件为起点的事件,不能删除");
+    desk.select("dw_1", 2, "qzfs");
+    desk.click("删除事件");
+    desk.answer("真的要删除吗?", Answer::yes);
+    show(instalments);
+    desk.answer(question, Answer::yes);
+    EXPECT_TRUE(desk.read_box().startsWith("按揭类付款方式都应有'按揭款'"));
+    EXPECT_EQ(desk.text("tv_1"), mortgage);
+    show(instalments);
+    desk.answer(question, Answer::no);
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 4);
+
+    desk.fill("dw_master", {{"tcbl", "2"}});
+    desk.click("退出");
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::yes);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_THAT(stored(method(sale_type::contracted, purchase_mode::instalments), "fdn_zjnl"),
+                ElementsAre("2", "2", "2", "2"));
+}
+
+DB_TEST_F(PaymentMethods, a_held_arrow_key_loads_only_the_node_where_it_stops) {
+    desk.open("w_zl_fkfs");
+    show(instalments);
+    const auto arrow_down = [&](QEvent::Type type, bool repeated) {
+        desk.run([&] {
+            QKeyEvent key(type, Qt::Key_Down, {}, {}, repeated);
+            QApplication::sendEvent(desk.window()->findChild<QTreeWidget*>("tv_1"), &key);
+        });
+    };
+    arrow_down(QEvent::KeyPress, true);
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+    arrow_down(QEvent::KeyRelease, false);
+    EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("100%"));
+}
+
+DB_TEST_F(PaymentMethods, a_method_that_sales_use_is_locked_and_another_can_be_deleted) {
+    desk.open("w_zl_fkfs");
+    show(lump_sum);
+    desk.click("修改");
+    desk.fill("dw_master", {{"fds_gmfs", "预定"}});
+    add_sale(add_customer(), unit(1));
+    desk.click("保存");
+    desk.see("该付款方式在销售登记中已被使用,不能修改项目、物业类型、购买方式和归属类型!");
+
+    show(mortgage);
+    desk.answer("数据已更改，是否保存本次修改...!", Answer::no);
+    EXPECT_TRUE(editable("dw_master", "fds_gmfs"));
+    desk.click("删除");
+    desk.answer("删除本条数据，请确认。", Answer::yes);
+    EXPECT_THAT(stored(method(sale_type::contracted, purchase_mode::mortgage), "fdb_scbs"), ElementsAre("1", "1"));
+    EXPECT_FALSE(desk.items("tv_1").contains("滨江花园/住宅/签约/按揭/按揭"));
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+
+    show(lump_sum);
+    EXPECT_FALSE(editable("dw_master", "fds_gmfs"));
+    EXPECT_TRUE(editable("dw_master", "fds_fsmc"));
+    desk.click("删除事件");
+    desk.see("该付款方式在销售中已经使用,不能删除事件...!");
+    desk.click("删除");
+    desk.see("该付款方式在销售登记中已被使用,不能删除!");
+}
+
+DB_TEST_F(PaymentMethods, discounts_are_held_to_the_operators_limits_wherever_a_method_is_saved) {
+    const QString no_right = "您没有修改付款方式折扣的权限!", too_much = "您修改的付款方式折扣超出了上限!";
+    const QString clerk = add_operator("ZL01", "赵敏", {"0104", "010402", "010411"});
+    sample::grant_project(clerk, project);
+    sqlca.insert("tb_xs_zkkzb", {{"fds_bm", clerk + "99"},
+                                 {"fds_czybm", clerk},
+                                 {"fds_kzmk", "付款方式"},
+                                 {"fds_zdc", "单价优惠"},
+                                 {"fdb_edit", 1},
+                                 {"fdn_editmax", 50}});
+    sqlca.execute("update tb_zl_fkfsb set fdn_djyhz = 80 where fds_gslx = ?"_sql(purchase_mode::mortgage));
+    sit_down(clerk);
+
+    desk.open("w_zl_fkfs");
+    show(lump_sum);
+    desk.click("修改");
+    desk.fill("dw_master", {{"fdn_djyhz", "50.01"}});
+    desk.see(too_much);
+    desk.fill("dw_master", {{"fdn_djyhz", "50"}, {"fds_djyhfs", "按比例"}});
+    desk.click("保存");
+    desk.see(no_right);
+
+    show(mortgage);
+    desk.answer("数据已更改，是否保存本次修改...!", Answer::no);
+    desk.click("付款方式拷贝");
+    desk.click("确定");
+    desk.see("请选择项目!");
+    desk.fill("dw_2", {{"fds_xmbm", "滨江花园"}, {"fds_fsmc", "按揭二"}});
+    desk.click("确定");
+    desk.see(too_much);
+    desk.fill("dw_2", {{"fdn_djyhz", "40"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.text("tv_1"), "按揭二");
+    EXPECT_THAT(stored(todays("01"), "fds_jegs"), ElementsAre("30", "70"));
+    EXPECT_EQ(stored(method(sale_type::contracted, purchase_mode::mortgage), "fds_sjbm").size(), 2);
+}
+
+DB_TEST_F(PaymentMethods, an_import_takes_over_the_whole_standard_method) {
+    sqlca.execute("update tb_zl_fksjmb set fdn_jgdw = '3', fdn_qje = 5, fdn_hje = 7"_sql);
+    sqlca.execute("delete from tb_zl_fksjmb where fds_gslx = ?"_sql(purchase_mode::lump_sum));
+    desk.open("w_zl_fkfs");
+    desk.click("导入标准");
+    desk.click("确定");
+    desk.see("物业类型 为空值, 请输入数据");
+    describe("dw_2", lump_sum);
+    desk.click("确定");
+    desk.see("没有符合条件的标准付款方式，不能导入！");
+    desk.fill("dw_2", {{"fds_gslx", mortgage}});
+    desk.click("确定");
+
+    EXPECT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("01")));
+    EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("30%", "70%"));
+    EXPECT_THAT(stored(todays("01"), "fdn_jgdw"), ElementsAre("3", "3"));
+    EXPECT_THAT(stored(todays("01"), "fdn_qje"), ElementsAre("5", "5"));
+    EXPECT_THAT(stored(todays("01"), "fdn_hje"), ElementsAre("7", "7"));
+}
+
+DB_TEST_F(PaymentMethods, deleting_from_the_catalogue_touches_only_that_row) {
+    const auto own_events = [] {
+        return sqlca.texts(
+            "select fds_qsbm || fds_qsnr from tb_zl_qssjb where fdb_csbs = 0 and fdb_scbs = 0 order by 1"_sql);
+    };
+    desk.open("w_zl_fkfs_sjbrow");
+    EXPECT_FALSE(desk.can_click("删除"));
+    for (const char* name : {"封顶", "入伙", "办证"}) {
+        desk.click("新增");
+        desk.type(name);
+    }
+    desk.click("新增");
+    desk.click("保存");
+    EXPECT_THAT(own_events(), ElementsAre("001003封顶", "001004入伙", "001005办证"));
+
+    sqlca.execute("update tb_zl_fksjb set fds_jsbm = '001004' where fds_jsbm = ?"_sql(start_event::pay_balance));
+    desk.select("dw_1", 13);
+    desk.fill("dw_1", {{"fds_qsnr", "主体封顶"}});
+    desk.select("dw_1", 14);
+    desk.click("删除");
+    desk.see("该事件已被使用,不能删除!");
+    desk.select("dw_1", 15);
+    desk.click("删除");
+    desk.click("新增");
+    desk.click("删除");
+    EXPECT_THAT(own_events(), ElementsAre("001003封顶", "001004入伙"));
+    desk.click("保存");
+    EXPECT_THAT(own_events(), ElementsAre("001003主体封顶", "001004入伙"));
+}
+
+} // namespace
