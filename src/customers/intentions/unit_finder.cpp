@@ -1,0 +1,53 @@
+#include "customers/intentions/unit_finder.h"
+
+#include "platform/runtime/help.h"
+
+UnitFinder::UnitFinder(Sql is_where)
+    : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1000, 600}}),
+      is_where(std::move(is_where)) {
+    lay_out(Column{Row{"项目：", Grow{project}, "物业类型：", Grow{property_type}, "大楼：", Grow{building}},
+                   Row{"房号：", room, button("cb_3", "查找(&F)", [this] { find_room(); }), stretch,
+                       button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
+                       button("cb_2", "退出(&E)", [this] { close(); })},
+                   units});
+    room->fit_characters(20);
+    project->fill(gs_sqxm("fds_xmbm"_sql));
+    property_type->fill();
+
+    project->selectionchanged = [this] { offer_property_types(); };
+    property_type->selectionchanged = [this] { offer_buildings(); };
+    building->selectionchanged = [this] { list_building(); };
+    units->on_double_click([this](DataRow, const QString&) { ue_action_ok(); });
+}
+
+void UnitFinder::offer_property_types() {
+    property_type->fill(
+        "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(project->is_bm()));
+    property_type->removeItem(property_type->count() - 1); // the empty one
+    property_type->setCurrentIndex(0);
+    offer_buildings();
+}
+
+void UnitFinder::offer_buildings() {
+    building->fill(R"(
+        fds_dlbm in (select fds_dlbm from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ? and fds_wylx = ?)
+    )"_sql(project->is_bm(), property_type->is_bm()));
+    building->setCurrentIndex(-1);
+}
+
+void UnitFinder::list_building() {
+    f_setwhere(*units, is_where && "fds_wylx = ? and fds_dlbm = ?"_sql(property_type->is_bm(), building->is_bm()));
+}
+
+void UnitFinder::find_room() {
+    f_setwhere(*units, is_where && "fdb_scbs = 0"_sql && searched_projects() && contains("fds_fjh"_sql, room->text()));
+}
+
+void UnitFinder::ue_action_ok() {
+    if (const DataRow unit = units->current())
+        choose(unit);
+}
+
+void UnitFinder::ue_help() {
+    show_help({"0204"}, "选择房间");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "controls/inputs/edits.h"
+#include "controls/selectors/code_list.h"
+#include "framework/sheet.h"
+
+// A dialog that lists units by building or by room number, among those that the opener's `where` admits.
+class UnitFinder : public wroot_response {
+public:
+    using Parameter = gstru_cs;
+
+protected:
+    explicit UnitFinder(Sql is_where);
+
+    // The projects that 查找 looks in.
+    virtual Sql searched_projects() const = 0;
+    // 确定, or a double click.
+    virtual void choose(DataRow unit) = 0;
+
+    uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb"));
+    DataWindow* units = grid("dw_1", "d_xs_yxxz");
+
+private:
+    void offer_property_types();
+    void offer_buildings();
+    void list_building();
+    void find_room();
+    void ue_action_ok() override;
+    void ue_help() override;
+
+    const Sql is_where;
+    uo_xmxz* property_type = named("ddlb_1", new uo_xmxz("ddw_wylx"));
+    uo_xmxz* building = named("ddlb_3", new uo_xmxz("ddw_dlb", uo_xmxz::without_blank));
+    uo_xp_textbox* room = named("uo_1", new uo_xp_textbox);
+};

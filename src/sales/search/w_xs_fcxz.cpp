@@ -1,0 +1,13 @@
+#include "customers/intentions/unit_finder.h"
+
+// Picks the unit of a reservation, a sale or a unit change, and returns its code.
+class w_xs_fcxz final : public UnitFinder {
+public:
+    explicit w_xs_fcxz(const gstru_cs& parameter) : UnitFinder(parameter.where) {}
+
+private:
+    Sql searched_projects() const override { return "fds_xmbm = ?"_sql(project->is_bm()); }
+    void choose(DataRow unit) override { close_with(unit["fds_fcbm"]); }
+};
+
+REGISTER_WINDOW(w_xs_fcxz);
