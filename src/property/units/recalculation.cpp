@@ -1,0 +1,105 @@
+#include "property/units/recalculation.h"
+
+#include "database/codes.h"
+#include "functions/server.h"
+
+UnitPrice with_derived_total(UnitPrice price, const Decimal& area, const Rounding& rounding) {
+    price.total = rounding.total(price.per_square_metre * area);
+    return price;
+}
+
+UnitPrice with_derived_unit_price(UnitPrice price, const Decimal& area, const Rounding& rounding) {
+    if (area > 0)
+        price.per_square_metre = rounding.unit_price(price.total / area);
+    return price;
+}
+
+UnitPrices repriced(UnitPrices prices, const Decimal& area, KeptPrice kept, const Rounding& rounding) {
+    if (prices.in_force.total.is_zero() && prices.proposed.total.is_zero())
+        return prices;
+    if (area.is_zero())
+        return {};
+    for (UnitPrice* price : {&prices.in_force, &prices.proposed}) {
+        if (kept == KeptPrice::per_square_metre && price->per_square_metre > 0)
+            *price = with_derived_total(*price, area, rounding);
+        else if (kept == KeptPrice::total && price->total > 0)
+            *price = with_derived_unit_price(*price, area, rounding);
+    }
+    return prices;
+}
+
+UnitAreas with_derived_areas(UnitAreas areas, ChangedArea changed, bool sells_gross_area, const Rounding& rounding) {
+    if (areas.coefficient.is_zero() && !areas.net.is_zero())
+        areas.coefficient = areas.shared / areas.net;
+    areas.gross = rounding.area(areas.net + areas.shared);
+    if (sells_gross_area)
+        areas.sales = areas.gross;
+    else if (changed == ChangedArea::net)
+        areas.sales = rounding.area(areas.net);
+    return areas;
+}
+
+const Rounding& UnitSettings::rounding(const QString& project) {
+    if (!roundings_.contains(project))
+        roundings_[project] = Rounding::of(project);
+    return roundings_.at(project);
+}
+
+bool UnitSettings::sells_gross_area() {
+    if (!sells_gross_area_)
+        sells_gross_area_ = site_parameter("fds_xsmjmr").text() == area_basis::gross;
+    return *sells_gross_area_;
+}
+
+UnitPrice PriceColumns::read(DataRow unit) const {
+    return {unit[per_square_metre].number(), unit[total].number()};
+}
+
+void PriceColumns::write(DataRow unit, const UnitPrice& price) const {
+    unit.set({{per_square_metre, price.per_square_metre}, {total, price.total}});
+}
+
+namespace {
+
+bool is_part_of_gross_area(const QString& column) {
+    return column == "fdn_tnmj" || column == "fdn_gtmj";
+}
+
+const Rounding& rounding_of(DataRow unit, UnitSettings& settings) {
+    return settings.rounding(unit["fds_xmbm"].text());
+}
+
+} // namespace
+
+void derive_areas(DataRow unit, const QString& column, UnitSettings& settings) {
+    if (!is_part_of_gross_area(column))
+        return;
+    const UnitAreas typed{.net = unit["fdn_tnmj"].number(),
+                          .shared = unit["fdn_gtmj"].number(),
+                          .coefficient = unit["fdn_gtxs"].number(),
+                          .gross = unit["fdn_jzmj"].number(),
+                          .sales = unit["fdn_xsmj"].number()};
+    const UnitAreas areas = with_derived_areas(typed, column == "fdn_tnmj" ? ChangedArea::net : ChangedArea::shared,
+                                               settings.sells_gross_area(), rounding_of(unit, settings));
+    unit.set({{"fdn_gtxs", areas.coefficient}, {"fdn_jzmj", areas.gross}, {"fdn_xsmj", areas.sales}});
+}
+
+void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings& settings) {
+    if (!is_part_of_gross_area(column) && column != annex_part.area)
+        return;
+    const PricedPart& part = column == annex_part.area ? annex_part : main_part;
+    const UnitPrices prices = repriced({part.in_force.read(unit), part.proposed.read(unit)}, unit[part.area].number(),
+                                       kept, rounding_of(unit, settings));
+    part.in_force.write(unit, prices.in_force);
+    part.proposed.write(unit, prices.proposed);
+}
+
+void derive_proposed_price(DataRow unit, const QString& column, UnitSettings& settings) {
+    for (const PricedPart& part : {main_part, annex_part}) {
+        if (column != part.proposed.per_square_metre && column != part.proposed.total)
+            continue;
+        const auto derive = column == part.proposed.total ? with_derived_unit_price : with_derived_total;
+        part.proposed.write(unit,
+                            derive(part.proposed.read(unit), unit[part.area].number(), rounding_of(unit, settings)));
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+#include "property/rounding.h"
+
+#include <map>
+
+// What keeps a unit's areas and prices in step with each other: first over plain numbers, then over a row of units.
+
+// Of the unit itself or of its annex.
+struct UnitPrice {
+    Decimal per_square_metre, total;
+
+    bool operator==(const UnitPrice&) const = default;
+};
+
+// Each keeps the one figure exactly as it is, and derives the other. Without an area a total says nothing about the
+// square metre, whose price then stays.
+UnitPrice with_derived_total(UnitPrice price, const Decimal& area, const Rounding& rounding);
+UnitPrice with_derived_unit_price(UnitPrice price, const Decimal& area, const Rounding& rounding);
+
+struct UnitPrices {
+    UnitPrice in_force, proposed;
+
+    bool operator==(const UnitPrices&) const = default;
+};
+
+// What stays when an area changes.
+enum class KeptPrice { per_square_metre, total };
+
+// The prices for a new area. A unit without totals is left alone, and one without an area loses its prices.
+UnitPrices repriced(UnitPrices prices, const Decimal& area, KeptPrice kept, const Rounding& rounding);
+
+struct UnitAreas {
+    Decimal net, shared, coefficient, gross, sales;
+
+    bool operator==(const UnitAreas&) const = default;
+};
+
+enum class ChangedArea { net, shared };
+
+// The other areas, after a change of one. The coefficient is worked out only while it is 0.
+UnitAreas with_derived_areas(UnitAreas areas, ChangedArea changed, bool sells_gross_area, const Rounding& rounding);
+
+// The settings that the rules go by, each read when it is first needed. One serves one edit, or one loop over units.
+class UnitSettings {
+public:
+    const Rounding& rounding(const QString& project);
+    // Otherwise the sales area is the net area.
+    bool sells_gross_area();
+
+private:
+    std::map<QString, Rounding> roundings_;
+    std::optional<bool> sells_gross_area_;
+};
+
+// Where a row of tb_zl_fczlb holds the prices of one part of the unit. An empty cell counts as 0.
+struct PriceColumns {
+    const char *per_square_metre, *total;
+
+    UnitPrice read(DataRow unit) const;
+    void write(DataRow unit, const UnitPrice& price) const;
+};
+struct PricedPart {
+    const char* area;
+    PriceColumns in_force, proposed;
+};
+inline constexpr PricedPart main_part{"fdn_xsmj", {"fdn_djdj", "fdn_djzj"}, {"fdn_mjdj", "fdn_mjzj"}};
+inline constexpr PricedPart annex_part{"fdn_fsmj", {"fdn_fsdjdj", "fdn_fsdjzj"}, {"fdn_fsmjdj", "fdn_fsmjzj"}};
+
+// These are called once `column` holds its new value, and do nothing for a column that is not theirs.
+
+// After the net or the shared area: the coefficient, the gross area and the sales area.
+void derive_areas(DataRow unit, const QString& column, UnitSettings& settings);
+// After the net, the shared or the annex's area: that part's prices, those in force included.
+void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings& settings);
+// After one of the four proposed prices: its partner.
+void derive_proposed_price(DataRow unit, const QString& column, UnitSettings& settings);
