@@ -1,5 +1,6 @@
 #include "sales/registration/schedule.h"
 
+#include "customers/loans/loan.h"
 #include "database/codes.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr int usual_loan_unit = 1000;
 
 Decimal loan_of(const SaleTerms& terms) {
     const Decimal unit = terms.loan_unit.is_zero() ? usual_loan_unit : terms.loan_unit;
-    return (terms.total * terms.loan_tenths.truncate() / 10 / unit).truncate() * unit;
+    return loan_on(terms.total, terms.loan_tenths.truncate(), unit);
 }
 
 Decimal exact_amount(const PaymentEvent& event, const SaleTerms& terms, Decimal loan) {

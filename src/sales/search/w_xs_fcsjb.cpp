@@ -36,14 +36,11 @@ public:
     explicit w_xs_fcsjb(const gstru_cs& is_cs)
         : wroot_sheet({.title = "房价计算单", .picture = "05_03_3.gif", .size = {900, 720}}), unit(is_cs.s[2]) {
         add_toolbar({"PRINT", Tool("SAVE").disabled(), Tool("EXPORT").unrestricted(), "EXIT", "HELP"});
-        toolbar()->add_widget(button(
-            "cb_5", "算价单设置", [this] { set_up(); }, "020314"));
-        toolbar()->add_widget(button(
-            "cb_4", "打印预览", [this] { toggle_preview(); }, "030411"));
+        toolbar()->add_widget(named("cb_5", new uo_c_basebutton("算价单设置", "root.ICO", [this] { set_up(); }, "020314")));
+        toolbar()->add_widget(named("cb_4", new uo_c_basebutton("打印预览", "report.ICO", [this] { toggle_preview(); }, "030411")));
         lay_out(Column{Grow{sheet}});
         sheet->set_read_only(false);
-        sheet->after_change("", [this](DataRow) { follow_entry(); });
-        sheet->before_change("", [this](Edit& edit) { entered = edit.column; });
+        sheet->before_change("", [this](Edit& edit) { follow_entry(edit); });
     }
 
 private:
@@ -69,11 +66,12 @@ private:
     }
 
     // A mortgage fee is typed as its amount, from which nothing follows.
-    void follow_entry() {
-        if (setting_up || sheet->get(entered).text().isEmpty() || entered.startsWith("ajfy"))
+    void follow_entry(Edit& edit) {
+        if (setting_up || edit.value.text().isEmpty() || edit.column.startsWith("ajfy"))
             return;
-        varied[entered] = sheet->get(entered);
+        varied[edit.column] = edit.value;
         quote();
+        edit.value = sheet->get(edit.column); // a term of 0 has become the usual one
     }
 
     void set_up() {
@@ -129,8 +127,7 @@ private:
     const QString unit;
     DataWindow* sheet = grid("dw_1", {});
     bool setting_up = false;
-    // The column last typed in, and the parameters that this quotation varies.
-    QString entered;
+    // The parameters that this quotation varies.
     QHash<QString, Value> varied;
 };
 

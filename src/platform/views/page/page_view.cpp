@@ -8,7 +8,7 @@
 namespace {
 
 const QColor editable_tint(255, 250, 215), cursor_colour(63, 118, 181);
-constexpr int narrowest_editor = 90;
+constexpr int narrowest_editor = 90, narrowest_number_editor = 45;
 
 // A column where a page shows it.
 struct Field : PlacedObject {
@@ -185,7 +185,9 @@ void PagePresentation::place_editor() {
     const QRect field = sheets_->pixels_of(place->page, place->at);
     const int height =
         active()->kind() == Editor::Kind::lines ? active()->widget()->sizeHint().height() : line_height(this);
-    QRect box(field.topLeft(), field.size().expandedTo({narrowest_editor, height}));
+    const ColumnDef& column = *host().definition().column(place->column);
+    const bool figure = column.type == Type::number && column.list.isEmpty() && column.values.empty();
+    QRect box(field.topLeft(), field.size().expandedTo({figure ? narrowest_number_editor : narrowest_editor, height}));
     box.moveRight(std::min(box.right(), std::max(field.right(), sheets_->viewport()->width() - 1)));
     active()->widget()->setGeometry(box);
 }

@@ -1,0 +1,75 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class UnitPick : public SalesOffice {
+protected:
+    UnitPick() {
+        const QString other = sample::add_project("HP", "湖畔");
+        sample::add_unit(sample::add_building(other, 9), sample::add_unit_type(other, {"C户型", 90}), {9, 1, 1, 9000});
+        add_sale(buyer, unit(1));
+    }
+
+    QStringList rooms() const { return desk.column("dw_1", "fds_fjh"); }
+    QStringList find(const QString& room) {
+        desk.fill("uo_1", room);
+        desk.click("查找");
+        return rooms();
+    }
+
+    const QString buyer = add_customer();
+};
+
+DB_TEST_F(UnitPick, the_sale_gets_a_priced_unit_that_is_for_sale) {
+    sqlca.execute("update tb_zl_fczlb set fdn_djzj = 0 where fds_fcbm = ?"_sql(unit(2)));
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_fjh");
+    EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("滨江花园", ""));
+    EXPECT_THAT(find(""), IsEmpty());
+    desk.click("确定");
+
+    desk.fill("ddlb_2", "滨江花园");
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅"));
+    desk.fill("ddlb_3", "1号楼");
+    EXPECT_THAT(rooms(), ElementsAre("1-201", "1-202", "1-301", "1-302", "1-401", "1-402"));
+    EXPECT_THAT(find("'%"), IsEmpty());
+    EXPECT_THAT(find("30"), ElementsAre("1-301", "1-302"));
+    desk.double_click("dw_1", 2);
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fcbm"), unit(6));
+
+    desk.click("cb_fjh");
+    desk.click("退出");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fcbm"), unit(6));
+}
+
+DB_TEST_F(UnitPick, units_of_interest_go_to_the_reception_one_by_one) {
+    sample::add_visit(buyer, f_getsysdate());
+    sit_down(salesperson);
+    desk.open("w_xs_jdjl");
+    desk.click("查找");
+    desk.click("修改");
+    desk.click("意向房间");
+    EXPECT_THAT(find("01"), ElementsAre("1-201", "1-301", "1-401"));
+    desk.double_click("dw_1", 2);
+    EXPECT_THAT(rooms(), ElementsAre("1-201", "1-401"));
+    EXPECT_THAT(find("301"), ElementsAre("1-301"));
+    desk.click("确定");
+    desk.see("该客户不能重复选择意向单位！");
+    EXPECT_THAT(rooms(), IsEmpty());
+    find("402");
+    desk.click("确定");
+    desk.click("退出");
+    desk.click("保存");
+    EXPECT_THAT(sqlca.texts("select fds_fcbm from tb_xs_lfyxmxb order by 1"_sql), ElementsAre(unit(5), unit(8)));
+
+    desk.click("修改");
+    desk.click("意向房间");
+    EXPECT_THAT(find("30"), ElementsAre("1-302"));
+}
+
+} // namespace
