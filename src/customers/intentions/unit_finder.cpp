@@ -3,7 +3,7 @@
 #include "platform/runtime/help.h"
 
 UnitFinder::UnitFinder(Sql is_where)
-    : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1000, 600}}),
+    : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1120, 620}}),
       is_where(std::move(is_where)) {
     lay_out(Column{Row{"项目：", Grow{project}, "物业类型：", Grow{property_type}, "大楼：", Grow{building}},
                    Row{"房号：", room, button("cb_3", "查找(&F)", [this] { find_room(); }), stretch,

@@ -18,7 +18,7 @@ protected:
     virtual void choose(DataRow unit) = 0;
 
     uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb"));
-    DataWindow* units = grid("dw_1", "d_xs_yxxz");
+    DataWindow* units = grid("dw_1", "d_zl_fczl_sheet");
 
 private:
     void offer_property_types();

@@ -56,7 +56,7 @@ DB_TEST_F(Quotation, typed_terms_hold_for_this_sheet_only) {
     desk.will_choose_file(desk.file("quotation.txt"));
     desk.click("导出");
     desk.see("文件导出完毕！");
-    EXPECT_TRUE(read_file(desk.file("quotation.txt"), 10000).contains("4800.09"));
+    EXPECT_THAT(read_file(desk.file("quotation.txt"), 10000).toStdString(), testing::HasSubstr("4,800.09"));
     desk.fill("dw_1", {{"ajnx3", "0"}});
     EXPECT_EQ(figure("ajnx3"), 10);
     desk.press(Qt::Key_Escape);
