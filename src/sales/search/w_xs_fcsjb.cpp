@@ -36,8 +36,10 @@ public:
     explicit w_xs_fcsjb(const gstru_cs& is_cs)
         : wroot_sheet({.title = "房价计算单", .picture = "05_03_3.gif", .size = {900, 720}}), unit(is_cs.s[2]) {
         add_toolbar({"PRINT", Tool("SAVE").disabled(), Tool("EXPORT").unrestricted(), "EXIT", "HELP"});
-        toolbar()->add_widget(named("cb_5", new uo_c_basebutton("算价单设置", "root.ICO", [this] { set_up(); }, "020314")));
-        toolbar()->add_widget(named("cb_4", new uo_c_basebutton("打印预览", "report.ICO", [this] { toggle_preview(); }, "030411")));
+        toolbar()->add_widget(named("cb_5", new uo_c_basebutton(
+                                                "算价单设置", "root.ICO", [this] { set_up(); }, "020314")));
+        toolbar()->add_widget(named("cb_4", new uo_c_basebutton(
+                                                "打印预览", "report.ICO", [this] { toggle_preview(); }, "030411")));
         lay_out(Column{Grow{sheet}});
         sheet->set_read_only(false);
         sheet->before_change("", [this](Edit& edit) { follow_entry(edit); });

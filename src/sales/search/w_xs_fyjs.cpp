@@ -25,8 +25,7 @@ public:
     w_xs_fyjs()
         : wroot_response({.title = "房源检索", .module = "0204", .picture = "04_01_9.gif", .size = {1120, 680}}) {
         lay_out(Column{
-            Group{"检索条件", Row{Grow{wishes}, Column{clear,
-                                                       button("cb_3", "查找(&F)", [this] { search(); }),
+            Group{"检索条件", Row{Grow{wishes}, Column{clear, button("cb_3", "查找(&F)", [this] { search(); }),
                                                        button("cb_2", "退出(&E)", [this] { close(); }), stretch}}},
             Grow{Group{"待售房源", units}}});
         wishes->set_read_only(false);
@@ -81,7 +80,8 @@ private:
         f_setwhere(*units, condition());
     }
 
-    uo_c_basebutton* clear = named("cb_1", new uo_c_basebutton("清除条件", "del01.ico", [this] { clear_conditions(); }));
+    uo_c_basebutton* clear =
+        named("cb_1", new uo_c_basebutton("清除条件", "del01.ico", [this] { clear_conditions(); }));
     DataWindow* wishes = grid("dw_2", "d_fyjs_tjcx");
     DataWindow* units = grid("dw_1", "d_xs_yxxz");
 };

@@ -16,11 +16,26 @@ protected:
 };
 
 DB_TEST_F(Quotation, arithmetic) {
-    const Fields usual{{"tb_zl_fczlb_fdn_jzmj", 100}, {"tb_zl_fczlb_fdn_djzj", 1000000}, {"yhbl2", 2},
-                       {"djyh3", 100}, {"yhbl3", 2}, {"zjyh3", 5000}, {"ajnx1", 20}, {"ajlv1", 6}, {"ajfy1", 0.3_d}};
+    const Fields usual{{"tb_zl_fczlb_fdn_jzmj", 100},
+                       {"tb_zl_fczlb_fdn_djzj", 1000000},
+                       {"yhbl2", 2},
+                       {"djyh3", 100},
+                       {"yhbl3", 2},
+                       {"zjyh3", 5000},
+                       {"ajnx1", 20},
+                       {"ajlv1", 6},
+                       {"ajfy1", 0.3_d}};
     const std::pair<Fields, Fields> cases[] = {
-        {{}, {{"yhzj1", 1000000}, {"yhzj3", 965200}, {"yhdj3", 9652}, {"ajje1", 670000}, {"sqje1", 295200},
-              {"ajyg1", 4800.09_d}, {"ajfy1", 4020}, {"one1", 294000}, {"six2", 98000}}},
+        {{},
+         {{"yhzj1", 1000000},
+          {"yhzj3", 965200},
+          {"yhdj3", 9652},
+          {"ajje1", 670000},
+          {"sqje1", 295200},
+          {"ajyg1", 4800.09_d},
+          {"ajfy1", 4020},
+          {"one1", 294000},
+          {"six2", 98000}}},
         {{{"ajlv1", null}, {"jsfs", "1"}}, {{"ajyg1", 2791.67_d}, {"ajfy1", 5791.2_d}}},
         {{{"ajqz", null}, {"ajnx1", 0}}, {{"ajqz", 10000}, {"ajnx1", 10}, {"ajfy1", 2010}}},
         {{{"ajqz", 1000}, {"zjyh2", 14445.4_d}, {"two1", 33.3_d}},

@@ -39,9 +39,8 @@ protected:
 
 DB_TEST_F(UnitSearch, conditions_narrow_the_units_for_sale) {
     add_sale(add_customer(), unit(1));
-    sqlca.execute(
-        "update tb_zl_fczlb set fds_fclc = '-1', fds_fjcx = ?, fds_fjjg = '一线江景' where fds_fcbm = ?"_sql("东'南",
-                                                                                                             unit(2)));
+    sqlca.execute("update tb_zl_fczlb set fds_fclc = '-1', fds_fjcx = ?, fds_fjjg = '一线江景' where fds_fcbm = ?"_sql(
+        "东'南", unit(2)));
     desk.open("w_xs_fyjs");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
     EXPECT_EQ(found({{"fds_dlbm", "1号楼"}}).size(), 7);
