@@ -4,8 +4,6 @@ namespace {
 
 using Rows = std::vector<std::shared_ptr<HeldRow>>;
 
-constexpr std::size_t keys_per_query = 500;
-
 // Turns a result into rows of a store.
 class RowReader final : public RowSink {
 public:
@@ -243,6 +241,8 @@ int StoreState::retrieve(Retrieval retrieval, bool stay) {
 
 // A row that the SELECT no longer yields is read from its table.
 int StoreState::reread(const std::vector<RowId>& ids, bool keep_changes) {
+    // A key of several columns is looked up in every combination of their values.
+    const std::size_t keys_per_query = key_columns().size() == 1 ? 20'000 : 500;
     int gone = 0;
     for (std::size_t first = 0; first < ids.size(); first += keys_per_query) {
         std::vector<RowId> missing(ids.begin() + first, ids.begin() + std::min(first + keys_per_query, ids.size()));

@@ -37,7 +37,7 @@ void save_units(DataStore& units) {
         const StoredUnits stored(changed);
         Progress progress("正在保存房产资料……", static_cast<int>(changed.size()));
         for (const DataRow unit : changed) {
-            const Record& before = stored.unchanged(unit, areas_and_prices);
+            const Record& before = stored.require_as_read(unit, areas_and_prices);
             if (std::ranges::any_of(prices_in_force, [&](const QString& price) { return unit.changed(price); }))
                 add_to_history(before, unit);
             progress.step();

@@ -1,7 +1,5 @@
 #include "property/units/stored_units.h"
 
-#include "functions/server.h"
-
 StoredUnits::StoredUnits(const std::vector<DataRow>& units) {
     // By building, because a statement can bind only so many values.
     QStringList buildings;
@@ -19,7 +17,7 @@ StoredUnits::StoredUnits(const std::vector<DataRow>& units) {
         by_code_.emplace(stored["fds_fcbm"].text(), stored);
 }
 
-const Record& StoredUnits::unchanged(DataRow unit, const QStringList& columns) const {
+const Record& StoredUnits::require_as_read(DataRow unit, const QStringList& columns) const {
     const auto stored = by_code_.find(unit["fds_fcbm"].text());
     const auto is_as_read = [&](const QString& column) { return stored->second[column] == unit.original(column); };
     if (stored == by_code_.end() || !std::ranges::all_of(columns, is_as_read))
@@ -35,14 +33,4 @@ std::vector<DataRow> units_changed_in(const DataStore& units, const QStringList&
                 std::ranges::any_of(columns, [&](const QString& column) { return unit.changed(column); }))
                 changed.push_back(unit);
     return changed;
-}
-
-bool is_room_number_taken(DataRow unit, const QString& room_number) {
-    return sqlca.exists(R"(
-        select 1 from tb_zl_fczlb where fds_xmbm = ? and fds_fjh = ? and fdb_scbs = 0 and fds_fcbm <> ?
-    )"_sql(unit["fds_xmbm"], room_number, unit["fds_fcbm"].or_else("")));
-}
-
-QString wf_getfcbm(const QString& building) {
-    return next_code("tb_zl_fczlb", "fds_fcbm", building, 6);
 }

@@ -11,7 +11,7 @@ public:
     explicit StoredUnits(const std::vector<DataRow>& units);
 
     // Refuses, naming the room, if another desk has deleted the unit or changed one of `columns` since it was read.
-    const Record& unchanged(DataRow unit, const QStringList& columns) const;
+    const Record& require_as_read(DataRow unit, const QStringList& columns) const;
 
 private:
     std::map<QString, Record> by_code_;
@@ -19,8 +19,3 @@ private:
 
 // The stored units in which one of `columns` has been changed and not saved yet.
 std::vector<DataRow> units_changed_in(const DataStore& units, const QStringList& columns);
-
-// Whether a live unit of this one's project, other than itself, is stored with that room number.
-bool is_room_number_taken(DataRow unit, const QString& room_number);
-// The key for a new unit. Call it inside the save's transaction.
-QString wf_getfcbm(const QString& building);

@@ -1,0 +1,238 @@
+#include "property/units/unit_sheet.h"
+
+#include "functions/export_import.h"
+#include "platform/runtime/progress.h"
+#include "platform/views/cell_style.h"
+#include "property/generation/unit_range.h"
+#include "property/prices/prices.h"
+#include "system/dictionary/dictionary.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+// A grid that reports once an action has changed it, even another window's action.
+class WatchedGrid final : public DataWindow {
+public:
+    WatchedGrid(const QString& definition, QWidget* parent, std::function<void()> on_change)
+        : DataWindow(definition, parent), on_change_(std::move(on_change)) {}
+
+private:
+    void changed(Change change, int row) override {
+        DataWindow::changed(change, row);
+        if (!std::exchange(report_due_, true))
+            post(this, [this] {
+                report_due_ = false;
+                on_change_();
+            });
+    }
+
+    std::function<void()> on_change_;
+    bool report_due_ = false;
+};
+
+bool is_typed(const ColumnDef& column) {
+    return !column.label.isEmpty() && !column.read_only && column.compute.isEmpty();
+}
+
+// A dictionary entry goes by its name; any other text stands for itself.
+Value code_named(DataStore& store, const ColumnDef& column, const QString& text) {
+    return column.list == "ddw_sjzd" ? store.list(column.name).find("fds_sjmc", text)["fds_zdbm"].or_else(text) : text;
+}
+
+} // namespace
+
+UnitSheet::UnitSheet(WindowTraits traits, const QString& definition)
+    : wroot_sheet(std::move(traits)),
+      units(named("dw_1", new WatchedGrid(definition, this, [this] { follow_units(); }))) {
+    edits({units}, "要先保存数据吗？", Answer::no);
+    use_dictionary(*units);
+    units->on_edited([this] { follow_units(); });
+    for (const ColumnDef& column : std::vector(units->definition().columns))
+        if (is_typed(column))
+            units->after_change(column.name, [this, name = column.name](DataRow unit) {
+                UnitSettings fresh;
+                itemchanged(unit, name, batch_settings_ ? *batch_settings_ : fresh);
+            });
+
+    tree->may_leave = [this] { return !has_changes() || trigger("ue_action_save"); };
+    tree->ue_selectdl = [this] { list("fds_dlbm = ? and fds_wylx = ?"_sql(tree->is_fds_dlbm(), tree->is_fds_wylx())); };
+    room_->fit_characters(16);
+    when(room_, &QLineEdit::returnPressed, [this] { find_rooms(); });
+}
+
+void UnitSheet::lay_out_units(const LayoutItem& buttons, const LayoutItem& footer) {
+    const Row tools{"房间查找：",
+                    room_,
+                    button("cb_3", "查找(&F)", [this] { find_rooms(); }),
+                    named("cb_2", new uo_c_basebutton("范围选择", "Find.ico", [this] { choose_range(); })),
+                    stretch,
+                    buttons};
+    lay_out(Split{{tree, 1}, {Column{tools, Grow{units}, footer}, 5}});
+    follow_units();
+}
+
+void UnitSheet::follow_units() {
+    if (toolbar())
+        toolbar()->of_toolsetenabled("SAVE", has_changes());
+}
+
+void UnitSheet::list(const Sql& condition) {
+    if (may_leave())
+        show_units("tb_zl_fczlb.fdb_scbs = 0"_sql && condition);
+}
+
+void UnitSheet::choose_range() {
+    if (const auto range = choose_unit_range())
+        list("tb_zl_fczlb.fds_fcbm in ({})"_sql(*range));
+}
+
+void UnitSheet::find_rooms() {
+    const Sql matches = "upper(fds_fjh) like upper(?)"_sql('%' + room_->text() + '%');
+    list((room_->text().isEmpty() ? Sql() : matches) && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
+}
+
+void UnitSheet::ue_rowcopy(const QString& as_fcbm) {
+    DataStore stored(units->definition());
+    if (f_setwhere(stored, "tb_zl_fczlb.fds_fcbm = ?"_sql(as_fcbm)) > 0)
+        units->set_current(units->move_row(stored.row(1)));
+}
+
+void UnitSheet::ue_action_openedit() {
+    set_editing(true);
+    units->focus_on();
+}
+
+void UnitSheet::write_units() {
+    save_units(*units);
+}
+
+void UnitSheet::save_changes() {
+    accept_edits();
+    if (has_changes())
+        transact("保存失败！", [this] { write_units(); });
+}
+
+void UnitSheet::ue_action_save() {
+    save_changes();
+}
+
+// Nothing is written: the transaction is what takes the grid back after a refusal.
+void UnitSheet::as_one_change(const std::function<void()>& work) {
+    UnitSettings settings;
+    const QScopedValueRollback in_batch(batch_settings_, &settings);
+    sqlca.transaction(work);
+}
+
+void UnitSheet::change_all(const std::function<void(DataRow)>& change) {
+    as_one_change([&] {
+        Progress progress("正在批量录入……", units->row_count());
+        for (const DataRow unit : units->rows()) {
+            if (!unit["fdb_scbs"].flag())
+                change(unit);
+            progress.step();
+        }
+    });
+}
+
+void UnitSheet::allow_batch_entry() {
+    units->on_double_click([this](DataRow unit, const QString& column) {
+        if (!unit || column.isEmpty() || !is_editing() || !is_typed(*units->definition().column(column)))
+            return;
+        accept_edits();
+        fill_column(unit, column);
+    });
+}
+
+void UnitSheet::fill_column(DataRow clicked, const QString& name) {
+    const ColumnDef column = *units->definition().column(name);
+    const bool is_number = column.type == Type::number;
+    const Value answer =
+        open_window("w_zl_lrdgz", gstru_cs{.s = {column.label, is_number ? clicked[name].text() : clicked.shown(name),
+                                                 QString::number(is_number ? 0 : column.length)}});
+    if (answer.is_null())
+        return;
+    const Value value = is_number && answer.is_blank() ? Value(0) : code_named(*units, column, answer.text());
+    change_all([&](DataRow unit) {
+        if (is_protected(*units, column, unit))
+            return;
+        const Value before = unit[name];
+        unit.enter(name, value);
+        if (unit[name] == before) // what depends on it may be out of step all the same
+            itemchanged(unit, name, *batch_settings_);
+    });
+}
+
+// Files keep the designed order of the columns, wherever the operator has dragged them.
+Definition UnitSheet::file_layout() const {
+    Definition layout = units->definition();
+    const std::vector<ColumnDef>& designed = ::definition(layout.name).columns;
+    std::ranges::stable_sort(layout.columns, {}, [&](const ColumnDef& column) {
+        return std::ranges::find(designed, column.name, &ColumnDef::name) - designed.begin();
+    });
+    return layout;
+}
+
+void UnitSheet::ue_action_export() {
+    accept_edits();
+    DataStore listed(file_layout());
+    listed.share_rows_of(*units);
+    f_export(listed);
+}
+
+void UnitSheet::ue_action_import() {
+    accept_edits();
+    const Definition layout = file_layout();
+    Definition file_columns;
+    for (const int index : shown_columns(layout)) {
+        const ColumnDef& column = layout.columns[index];
+        file_columns.columns.push_back(is_typed(column) ? column : ColumnDef{.name = column.name, .type = Type::text});
+        ColumnDef& plain = file_columns.columns.back();
+        plain.total = plain.protect = plain.colour = {};
+        plain.initial = null;
+    }
+    DataStore file(file_columns);
+    if (f_import(file) <= 0)
+        return;
+
+    QMultiHash<QString, DataRow> listed;
+    for (const DataRow unit : units->rows())
+        if (!unit["fdb_scbs"].flag())
+            listed.insert(unit["fds_fjh"].text(), unit);
+    QSet<QString> rooms;
+    as_one_change([&] {
+        rooms.clear();
+        Progress progress("正在导入……", file.row_count());
+        for (const DataRow line : file.rows()) {
+            progress.step();
+            if (file.value_at(line.number(), 0).text() == "合计")
+                continue;
+            const QString room = line["fds_fjh"].text().trimmed();
+            try {
+                require(!room.isEmpty(), "房间号必须输入，请检查！");
+                require(!rooms.contains(room) && listed.count(room) <= 1, "房间号输入重复，请检查！");
+                rooms << room;
+                import_line(line, listed.contains(room) ? listed.value(room) : add_imported_unit(room));
+            } catch (const Refusal& refusal) {
+                throw Refusal(refusal.text(), QString("第 %1 条记录（房间号：%2）有误，文件中的数据均未导入。")
+                                                  .arg(QString::number(line.number()), room));
+            }
+        }
+    });
+    message(QString("已导入 %1 套房间，请核对后保存。").arg(rooms.size()));
+}
+
+void UnitSheet::import_line(DataRow line, DataRow unit) {
+    // First what differs, or the file's old total would undo its new unit price.
+    Fields entries;
+    for (const ColumnDef& column : ::definition(units->definition().name).columns)
+        if (is_typed(column) && !line[column.name].is_blank() && line[column.name] != unit[column.name])
+            entries.emplace_back(column.name, line[column.name]);
+    for (const auto& [column, value] : entries)
+        unit.enter(column, value);
+    check_imported_unit(unit);
+}
+
+DataRow UnitSheet::add_imported_unit(const QString&) {
+    throw Refusal("列表中没有该房间，请先查找要导入的房间！");
+}

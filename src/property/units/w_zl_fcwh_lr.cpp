@@ -1,0 +1,58 @@
+#include "framework/sheet.h"
+#include "property/units/numbering.h"
+#include "property/units/recalculation.h"
+#include "system/dictionary/dictionary.h"
+
+#include <QLabel>
+
+// Enters one new unit of the project s[1], the building s[2] and the property type s[3]. Returns its code, or "".
+class w_zl_fcwh_lr final : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_zl_fcwh_lr(const gstru_cs& istru_cs)
+        : wroot_sheet(
+              {.title = "房产录入", .module = "0102", .picture = "03_01_9.gif", .modal = true, .size = {760, 0}}) {
+        const Value project = sqlca.value("select fds_xmmc from tb_zl_xmb where fds_xmbm = ?"_sql(istru_cs.s[1]));
+        const Value building = sqlca.value("select fds_dlmc from tb_zl_dlb where fds_dlbm = ?"_sql(istru_cs.s[2]));
+        lay_out(Column{named("st_mc", new QLabel("所属项目：" + project.text() + "     所属大楼：" + building.text())),
+                       form,
+                       Row{stretch, button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
+                           button("cb_2", "退出(&E)", [this] { close(); })}});
+        set_result("");
+
+        use_dictionary(*form);
+        for (const QString column : {"fds_dyhm", "fds_fclc", "fds_fchm", "fdn_tnmj", "fdn_gtmj"})
+            form->after_change(column, [column](DataRow unit) {
+                UnitSettings settings;
+                derive_sort_key(unit, column);
+                derive_areas(unit, column, settings);
+            });
+        form->insert_row(new_unit_fields(istru_cs.s[1], istru_cs.s[2], istru_cs.s[3]));
+        form->set_read_only(false);
+        form->focus_on();
+    }
+
+private:
+    void ue_action_ok() override {
+        require(form->accept_text(), {});
+        require(!form->get("fds_dlbm").is_blank(), "请选择要增加的大楼！");
+        transact("保存失败！", [this] {
+            wf_save_check();
+            form->set("fds_fcbm", wf_getfcbm(form->get("fds_dlbm").text()));
+            form->save();
+        });
+        close_with(form->get("fds_fcbm"));
+    }
+
+    void wf_save_check() {
+        require_filled(*form, "fds_fjh", "请输入房间号！");
+        require(!is_room_number_taken(form->current(), form->get("fds_fjh").text()), "房间号输入重复，请检查！");
+        for (const auto& [column, refusal] : required_numbers)
+            require_filled(*form, column, refusal);
+    }
+
+    DataWindow* form = grid("dw_1", "d_zl_fczlb_detail");
+};
+
+REGISTER_WINDOW(w_zl_fcwh_lr);

@@ -1,0 +1,324 @@
+#include "framework/parameters.h"
+#include "platform/files/table.h"
+#include "property/prices/prices.h"
+#include "support/office/sales_office.h"
+#include "system/reports/catalogue.h"
+
+namespace {
+
+using testing::Each;
+using testing::HasSubstr;
+
+class UnitSheets : public SalesOffice {
+protected:
+    void open_building(const QString& sheet) {
+        desk.open(sheet);
+        desk.select("tv_1", {"滨江花园", "1号楼"});
+    }
+
+    void edit_building(const QString& sheet) {
+        open_building(sheet);
+        desk.click("修改");
+    }
+
+    void type(int row, const QString& column, const QString& text) {
+        desk.select("dw_1", row, column);
+        desk.fill("dw_1", {{column, text}});
+    }
+
+    void fill_all(const QString& column, const QString& text) {
+        desk.double_click("dw_1", 2, column);
+        desk.fill("sle_1", text);
+        desk.click("确定");
+    }
+
+    // Exports the list, changes cells of the workbook by row and heading, and imports it again.
+    void import_with(const std::vector<std::tuple<int, QString, Value>>& cells) {
+        const QString path = desk.file("units.xls");
+        desk.will_choose_file(path);
+        desk.click("导出");
+        FileTable table;
+        table.rows = read_workbook(path);
+        const Values headings = table.rows.front();
+        table.rows.erase(table.rows.begin());
+        for (const Value& heading : headings)
+            table.columns.push_back({heading.text(), {}});
+        for (const auto& [row, heading, value] : cells) {
+            table.rows.resize(std::max<std::size_t>(row, table.rows.size()));
+            table.rows[row - 1].resize(headings.size());
+            table.rows[row - 1].at(std::ranges::find(headings, Value(heading)) - headings.begin()) = value;
+        }
+        write_workbook(path, table);
+        desk.will_choose_file(path);
+        desk.click("导入");
+    }
+
+    static QString stored(int number, const QStringList& columns) {
+        QStringList texts;
+        for (const QString& column : columns)
+            texts << sqlca.value("select {} from tb_zl_fczlb where fds_fcbm = ?"_sql(Sql::column(column), unit(number)))
+                         .text();
+        return texts.join(' ');
+    }
+
+    static void change(int number, const Fields& fields) {
+        sqlca.update("tb_zl_fczlb", fields, "fds_fcbm = ?"_sql(unit(number)));
+    }
+
+    static QStringList history() { return sqlca.texts("select fds_djbm from tb_zl_jgjlb order by 1"_sql); }
+};
+
+DB_TEST_F(UnitSheets, an_area_reprices_the_unit_and_goes_into_its_history) {
+    edit_building("w_zl_fcwh");
+    EXPECT_EQ(desk.text("st_8"), "滨江花园");
+    EXPECT_FALSE(desk.can_click("保存"));
+    type(1, "fdn_tnmj", "90");
+    desk.fill("cbx_1", "1");
+    type(2, "fdn_gtmj", "4");
+    type(3, "fds_fclc", "B2");
+    desk.click("保存");
+    EXPECT_FALSE(desk.can_click("保存"));
+
+    const QStringList figures{"fdn_jzmj", "fdn_xsmj", "fdn_djdj", "fdn_djzj"};
+    EXPECT_EQ(stored(1, figures), "110 110 10000 1100000");
+    EXPECT_EQ(stored(2, figures), "100 100 12000 1200000");
+    EXPECT_EQ(stored(3, {"fdn_lcpx"}), "66");
+    EXPECT_THAT(history(), ElementsAre(unit(1) + "001", unit(2) + "001"));
+}
+
+DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a_search) {
+    edit_building("w_zl_fcwh");
+    type(1, "fds_hxmc", "复式");
+    desk.run([] { sqlca.fail_statement(2); });
+    desk.select("tv_1", {"滨江花园"});
+    desk.see("保存失败！");
+    EXPECT_EQ(desk.text("tv_1"), "1号楼");
+    desk.select("tv_1", {"滨江花园"});
+    EXPECT_EQ(stored(1, {"fds_hxmc"}), "复式");
+
+    type(2, "fds_hxmc", "跃层");
+    desk.fill("uo_2", "_01");
+    desk.click("查找");
+    desk.answer("要先保存数据吗？", Answer::yes);
+    EXPECT_EQ(stored(2, {"fds_hxmc"}), "跃层");
+    EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-101", "1-201", "1-301", "1-401"));
+
+    sqlca.execute("delete from tb_gy_xmsqb"_sql);
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fds_fjh"), IsEmpty());
+}
+
+DB_TEST_F(UnitSheets, batch_entry_passes_the_checks_of_typing_or_changes_nothing) {
+    add_sale(add_customer(), unit(1));
+    edit_building("w_zl_fcwh");
+    fill_all("fdn_gtmj", "二十");
+    desk.see("“公摊面积”应为数字，“二十”无效。");
+    fill_all("fds_fjh", "9-999");
+    desk.see("该房间号已经存在，请检查！");
+    fill_all("fds_fchm", "");
+    desk.see("房产号必须输入，请检查！");
+    EXPECT_FALSE(desk.can_click("保存"));
+
+    fill_all("fds_dyhm", "3");
+    fill_all("fdn_gtmj", "10");
+    desk.double_click("dw_1", 2, "fds_hxmc");
+    desk.fill("dw_1", {{"fds_hxbm", "B户型"}});
+    desk.click("确定");
+    desk.click("保存");
+    EXPECT_EQ(stored(1, {"fds_fjh", "fdn_dypx", "fdn_xsmj", "fdn_djzj", "fds_hxbm", "fds_hxmc"}),
+              "1-101 3 90 900000 " + type_b + " B户型");
+    expect_invariants();
+}
+
+DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_listed) {
+    change(8, {{"fdb_scbs", 1}});
+    desk.open("w_zl_fcwh");
+    desk.click("新增");
+    desk.see("请选择要增加的大楼！");
+    desk.select("tv_1", {"滨江花园", "1号楼"});
+    desk.click("新增");
+    desk.click("确定");
+    desk.see("请输入房间号！");
+    desk.fill("dw_1", {{"fds_fjh", "1-401"}});
+    desk.click("确定");
+    desk.see("房间号输入重复，请检查！");
+    desk.fill("dw_1",
+              {{"fds_fjh", "1-402"}, {"fds_dyhm", "A"}, {"fds_fchm", "2"}, {"fdn_tnmj", "80"}, {"fdn_gtmj", "20"}});
+    desk.click("确定");
+    desk.see("请输入房产楼层号！");
+    desk.fill("dw_1", {{"fds_fclc", "-1"}});
+    desk.click("确定");
+
+    EXPECT_EQ(stored(9, {"fds_fjh", "fdn_dypx", "fdn_lcpx", "fdn_gtxs", "fdn_xsmj", "fds_fczt"}),
+              "1-402 65 -1 0.25 100 0");
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 8);
+    EXPECT_FALSE(desk.can_click("保存"));
+}
+
+DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {
+    change(2, {{"fdn_djzj", 0}});
+    change(3, {{"fdn_djzj", 0}});
+    open_building("w_zl_fcwh");
+    desk.click("删除");
+    desk.see("该房间已经销售定价，不能删除！");
+
+    desk.select("dw_1", 2);
+    desk.click("删除");
+    add_reservation(add_customer(), unit(2));
+    desk.answer("你确定要删除该房间吗？", Answer::yes);
+    desk.see("该房间已经销售定价，不能删除！");
+
+    desk.select("dw_1", 3);
+    desk.click("删除");
+    desk.answer("你确定要删除该房间吗？", Answer::yes);
+    EXPECT_THAT(sqlca.texts("select fds_fcbm from tb_zl_fczlb where fdb_scbs = 1"_sql), ElementsAre(unit(3)));
+    expect_invariants();
+}
+
+DB_TEST_F(UnitSheets, prices_stay_hidden_from_who_lacks_the_right_in_an_export_too) {
+    const QString clerk = add_operator("ZL01", "资料员", {"0102", "010208"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    open_building("w_zl_fcwh");
+    EXPECT_FALSE(desk.control<QWidget>("cbx_1").isEnabled());
+    desk.will_choose_file(desk.file("units.xls"));
+    desk.click("导出");
+    const Values first = read_workbook(desk.file("units.xls")).at(1);
+    EXPECT_THAT(first, testing::Contains(Value("1-101")));
+    EXPECT_THAT(first, Each(testing::Ne(Value(1'000'000))));
+}
+
+DB_TEST_F(UnitSheets, the_register_imports_changes_and_new_rooms_or_nothing) {
+    open_building("w_zl_fcwh");
+    import_with({{1, "套内面积", 90}, {10, "房间号", "1-501"}});
+    desk.see("请输入单元号！");
+    EXPECT_FALSE(desk.can_click("保存"));
+
+    import_with({{1, "套内面积", 90},
+                 {1, "定价总价", 1},
+                 {10, "房间号", "1-501"},
+                 {10, "单元", 1},
+                 {10, "楼层", 5},
+                 {10, "房产号", "01"},
+                 {10, "套内面积", 70}});
+    desk.see("已导入 9 套房间，请核对后保存。");
+    desk.click("保存");
+    EXPECT_EQ(stored(1, {"fdn_xsmj", "fdn_djzj"}), "110 1100000");
+    EXPECT_EQ(stored(9, {"fds_fjh", "fdn_lcpx", "fdn_xsmj", "fds_fczt"}), "1-501 5 70 0");
+    EXPECT_THAT(history(), ElementsAre(unit(1) + "001"));
+}
+
+DB_TEST_F(UnitSheets, imported_prices_are_only_proposed_and_bring_their_partners) {
+    open_building("w_zl_fcjg");
+    import_with({{1, "定价单价", 9000}, {2, "房间号", "7-777"}});
+    desk.see("列表中没有该房间，请先查找要导入的房间！");
+    import_with({{1, "定价单价", 9000}, {2, "定价总价", 600'000}});
+    desk.see("已导入 8 套房间，请核对后保存。");
+    desk.click("保存");
+    EXPECT_EQ(stored(1, {"fdn_mjdj", "fdn_mjzj", "fdn_djzj"}), "9000 900000 1000000");
+    EXPECT_EQ(stored(2, {"fdn_mjdj", "fdn_mjzj", "fdn_djzj"}), "5000 600000 1200000");
+    EXPECT_THAT(history(), IsEmpty());
+}
+
+DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
+    change(2, {{"fdn_fsmj", 10}});
+    edit_building("w_zl_fcjg");
+    type(2, "fdn_fsmjdj", "500");
+    desk.select("dw_1", 1, "fdn_mjdj");
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.type("10800");
+    desk.click("生效");
+    desk.answer("你确定要生效房产价格吗？", Answer::no);
+    EXPECT_THAT(history(), IsEmpty());
+    desk.click("生效");
+    desk.answer("你确定要生效房产价格吗？", Answer::yes);
+    EXPECT_EQ(stored(1, {"fdn_djdj", "fdn_djzj"}), "10800 1080000");
+    EXPECT_EQ(stored(2, {"fdn_djzj", "fdn_fsdjdj", "fdn_fsdjzj"}), "1200000 500 5000");
+    EXPECT_THAT(history(), ElementsAre(unit(1) + "001", unit(2) + "001"));
+
+    fill_all("fdn_mjdj", "12000");
+    EXPECT_THAT(desk.text("st_mjdj").toStdString(), HasSubstr("最低价：12,000.00"));
+    desk.click("生效");
+    desk.answer("你确定要生效房产价格吗？", Answer::yes);
+    desk.select("dw_1", 1);
+    desk.click("调价历史");
+    EXPECT_EQ(desk.text("st_fjh"), "房间号：1-101");
+    EXPECT_THAT(desk.column("dw_1", "fdn_mjyzj"), ElementsAre("1,000,000.00", "1,080,000.00"));
+    EXPECT_THAT(desk.column("dw_1", "fdn_mjdj"), ElementsAre("10,800.00", "12,000.00"));
+    desk.click("退出");
+
+    desk.run([] { open_report("000006"); });
+    desk.click("刷新");
+    DataWindow& crosstab = desk.grid("crosstab");
+    EXPECT_EQ(crosstab.row_count(), 8);
+    EXPECT_THAT(crosstab.definition().columns, testing::Contains(testing::Field(&ColumnDef::over, "第2次")));
+}
+
+DB_TEST_F(UnitSheets, prices_come_into_force_all_or_none_and_not_over_another_desks_area) {
+    sqlca.execute("update tb_zl_fczlb set fdn_mjzj = fdn_mjzj + 100"_sql);
+    DataStore units("d_zl_fcjg_sheet");
+    units.retrieve();
+    change(8, {{"fdn_xsmj", 1}});
+    EXPECT_THROW(make_prices_effective(units), Refusal);
+    EXPECT_THAT(history(), IsEmpty());
+    EXPECT_FALSE(units.modified());
+
+    // Beside each unit's update and its history row, the statements are as many for seven units as for one.
+    const auto overhead = [&](const Sql& which) {
+        const int count = units.retrieve_where(which), before = sqlca.statements_run();
+        make_prices_effective(units);
+        return sqlca.statements_run() - before - 2 * count;
+    };
+    const int for_one = overhead("fds_fcbm = ?"_sql(unit(1)));
+    EXPECT_EQ(overhead("fds_fcbm <> ?"_sql(unit(1))), for_one);
+    EXPECT_EQ(history().size(), 8);
+}
+
+DB_TEST_F(UnitSheets, only_own_use_takes_a_sealed_unit_off_the_market) {
+    add_sale(add_customer(), unit(8));
+    open_building("w_xs_ffcl");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 7);
+    type(1, "fds_ffzt", "自用");
+    type(2, "fds_ffzt", "购买");
+    desk.click("保存");
+    EXPECT_EQ(stored(1, {"fds_fczt", "fds_ffzt"}), "6 6");
+    EXPECT_EQ(stored(2, {"fds_fczt", "fds_ffzt"}), "0 3");
+    type(1, "fds_ffzt", "待售");
+    desk.click("保存");
+    EXPECT_EQ(stored(1, {"fds_fczt", "fds_ffzt"}), "0 0");
+
+    // The seal already shows what the sale makes of the unit, so only its real state tells of it.
+    add_sale(add_customer("李四"), unit(2));
+    type(2, "fds_ffzt", "待售");
+    desk.click("保存");
+    desk.see("保存失败！");
+    EXPECT_EQ(stored(2, {"fds_fczt", "fds_ffzt"}), "3 3");
+    expect_invariants();
+}
+
+DB_TEST_F(UnitSheets, sealing_needs_the_right_to_save) {
+    const QString clerk = add_operator("ZL01", "资料员", {"0209"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    open_building("w_xs_ffcl");
+    desk.run([this] { desk.window()->trigger("ue_action_openedit"); });
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    desk.select("tv_1", {"滨江花园"});
+}
+
+DB_TEST_F(UnitSheets, the_reports_forget_a_building_of_another_project) {
+    const QString hills = sample::add_project("XS", "西山别墅");
+    sample::add_unit(sample::add_building(hills, 7), sample::add_unit_type(hills, {"独栋", 200}), {7, 1, 1, 20'000});
+    desk.run([] { open_report("000005"); });
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 9);
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("ddlb_3", "1号楼");
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").total("fdn_djdj").number().round(), 10'750);
+    desk.fill("ddlb_2", "西山别墅");
+    desk.click("刷新");
+    EXPECT_THAT(desk.column("dw_1", "unit_type"), ElementsAre("独栋"));
+}
+
+} // namespace
