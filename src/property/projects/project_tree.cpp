@@ -86,7 +86,9 @@ void uo_fczl::reload() {
 
 void uo_fczl::ue_add_dl(const QString& as_wylx, const QString& as_dlbm) {
     reload();
+    if (!is_fds_dlbm().isEmpty())
+        select(currentItem()->parent());
     if (const Node type = node(as_dlbm.left(project_code_length) + as_wylx))
         if (const Node building = node_at(path_of(type) << as_dlbm))
-            select(building);
+            scrollToItem(building);
 }

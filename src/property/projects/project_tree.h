@@ -22,7 +22,8 @@ public:
 
     // Reads the tree again. The selection stays where it can, and no handler is told.
     void reload();
-    // Shows and selects a building that has just got units of that type.
+    // Shows a building that has just got units of that type. A selected building is let go, so that choosing it again
+    // reads its units anew.
     void ue_add_dl(const QString& as_wylx, const QString& as_dlbm);
 
     // A project, a property type or a building was selected. `on_select`, which calls these, may be replaced instead.

@@ -1,0 +1,212 @@
+#include "framework/parameters.h"
+#include "functions/rights.h"
+#include "property/projects/project_codes.h"
+#include "property/projects/project_tree.h"
+#include "support/office/sales_office.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+class Projects : public SalesOffice {
+protected:
+    void add(const QString& form, std::initializer_list<std::pair<QString, QString>> fields) {
+        desk.click("新增");
+        desk.fill(form, fields);
+        desk.click("保存");
+    }
+    void refused(const QString& button, const QString& refusal) {
+        desk.click(button);
+        desk.see(refusal);
+    }
+    void remove(const QString& question) {
+        desk.click("删除");
+        desk.answer(question, Answer::yes);
+    }
+    int page() { return desk.control<QTabWidget>("tab_1").currentIndex(); }
+};
+
+DB_TEST_F(Projects, a_manager_builds_an_estate_and_takes_it_down) {
+    const QString manager = add_operator("M1", "经理", sample::rights_under({"0101"}));
+    sit_down(manager);
+    desk.open("w_zl_xmwh");
+    add("dw_1", {{"fds_xmmc", "滨江花园"}});
+    desk.see("项目名称重复，请检查！");
+    desk.fill("dw_1", {{"fds_xmmc", "山水城"}});
+    desk.click("保存");
+    add("dw_1", {{"fds_xmmc", "一期"}, {"fds_kfs", "山水置业"}});
+    desk.save_picture("/tmp/projects-1.png");
+    EXPECT_THAT(sqlca.texts("select fds_xmbm || ' ' || fds_xmdm || ' ' || fds_fjbm from tb_zl_xmb order by 1"_sql),
+                ElementsAre(testing::_, "001002 02 002", "001003 03 002001"));
+
+    desk.turn_to("大楼资料");
+    add("dw_2", {{"fds_dlmc", "甲座"}});
+    add("dw_2", {{"fds_dlmc", "乙座"}});
+    desk.see("大楼栋号输入重复，请检查！");
+    desk.fill("dw_2", {{"fds_dldh", "2"}});
+    desk.save_picture("/tmp/projects-2.png");
+    desk.select("tv_1", {"山水城"});
+    EXPECT_THAT(desk.items("tv_1"), ElementsAre("所有项目", "所有项目/山水城", "所有项目/山水城/一期",
+                                                "所有项目/山水城/一期/甲座", "所有项目/山水城/一期/乙座"));
+    EXPECT_EQ(sqlca.value("select fds_kfs from tb_zl_dlb where fds_dlbm = '001003002'"_sql), "山水置业");
+    EXPECT_EQ(desk.shown("dw_2", "fds_dlmc"), "");
+    refused("新增", "该项目下有下级项目，不能增加大楼！");
+
+    desk.turn_to("项目资料");
+    refused("删除", "该项目下有下级项目，不能删除！");
+    desk.select("tv_1", {"一期"});
+    refused("新增", "该项目已经有大楼，不能增加下级项目！");
+    refused("删除", "该项目下有大楼资料，不能删除！");
+
+    desk.select("tv_1", {"乙座"});
+    remove("你确定要删除该大楼资料吗？");
+    EXPECT_EQ(desk.text("tv_1"), "甲座");
+    remove("你确定要删除该大楼资料吗？");
+    desk.turn_to("项目资料");
+    remove("你确定要删除该项目吗？");
+    EXPECT_EQ(desk.text("tv_1"), "山水城");
+    EXPECT_THAT(sqlca.texts("select fds_xmbm from tb_gy_xmsqb where fds_czybm = ?"_sql(manager)), ElementsAre("001002"));
+    EXPECT_EQ(wf_getxmbm(), "001004");
+}
+
+DB_TEST_F(Projects, a_project_is_saved_with_its_grant_or_not_at_all) {
+    sit_down(add_operator("M1", "经理", sample::rights_under({"0101"})));
+    sqlca.execute("alter table tb_gy_xmsqb rename column fds_ywdbm to fds_away"_sql);
+    desk.open("w_zl_xmwh");
+    add("dw_1", {{"fds_xmmc", "山水城"}});
+    desk.see("项目资料保存失败！");
+    EXPECT_EQ(wf_getxmbm(), "001002");
+
+    sqlca.execute("alter table tb_gy_xmsqb rename column fds_away to fds_ywdbm"_sql);
+    desk.click("保存");
+    EXPECT_EQ(desk.text("tv_1"), "山水城");
+
+    desk.click("删除");
+    sqlca.fail_statement(6);
+    desk.answer("你确定要删除该项目吗？", Answer::yes);
+    desk.see("资料删除失败！");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_ssqy", "城东"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fds_ssqy, fdb_scbs from tb_zl_xmb where fds_xmbm = '001002'"_sql)->values(),
+              (Values{"城东", 0}));
+}
+
+DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
+    const QString clerk = add_operator("M2", "文员", {"0101", "010101", "010102", "010103", "010113", "010114"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    desk.open("w_zl_xmwh");
+    desk.select("tv_1", {"1号楼"});
+    EXPECT_EQ(page(), 0);
+    for (const char* button : {"新增", "修改", "删除"})
+        refused(button, no_right_text);
+
+    desk.turn_to("物业类型");
+    refused("删除", "不能删除该物业类型！");
+    add("dw_3", {{"fds_lxmc", "住宅"}});
+    desk.see("第1行物业类型名称输入重复！");
+    desk.fill("dw_3", {{"fds_lxmc", "车位"}});
+    desk.save_picture("/tmp/projects-3.png");
+    desk.turn_to("户型资料");
+    desk.answer("有输入尚未保存，你需要保存吗？", Answer::yes);
+    EXPECT_EQ(page(), 2);
+    EXPECT_EQ(sqlca.value("select fds_lxbm from tb_zl_wylxb where fds_lxmc = '车位'"_sql), "001001");
+
+    desk.click("新增");
+    desk.fill("dw_3", {{"fds_lxmc", "仓库"}});
+    desk.turn_to("户型资料");
+    desk.answer("有输入尚未保存，你需要保存吗？", Answer::no);
+    EXPECT_EQ(page(), 3);
+    EXPECT_THAT(desk.column("dw_3", "fds_lxmc"), ElementsAre("住宅", "商铺", "车位"));
+}
+
+DB_TEST_F(Projects, a_unit_type_derives_its_areas) {
+    const auto areas = [&] {
+        const DataWindow& form = desk.grid("dw_5");
+        return Values{form.get("fdn_gtxs"), form.get("fdn_jzmj"), form.get("fdn_xsmj")};
+    };
+    const QString layout = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '001002'"_sql).text();
+    sqlca.execute("update tb_zl_xmb set fds_xsmj = '1'"_sql);
+    desk.open("w_zl_xmwh");
+    desk.turn_to("户型资料");
+    refused("新增", "请先选择项目！");
+
+    desk.select("tv_1", {"滨江花园"});
+    add("dw_5", {{"fds_hxdm", "C"}, {"fds_hxmc", "C户型"}, {"fds_txbm", layout}, {"fdn_gtmj", "12.5"}});
+    desk.see("请输入户型套内面积！");
+    desk.fill("dw_5", {{"fdn_tnmj", "80"}});
+    desk.click("保存");
+    desk.save_picture("/tmp/projects-4.png");
+    EXPECT_EQ(desk.shown("dw_4", "fds_hxmc"), "C户型");
+    EXPECT_EQ(areas(), (Values{0.15625_d, 92.5_d, 80}));
+
+    sqlca.execute("update tb_zl_xmb set fds_xsmj = '0'"_sql);
+    desk.click("修改");
+    desk.fill("dw_5", {{"fdn_tnmj", "100"}});
+    EXPECT_EQ(areas(), (Values{0.125_d, 112.5_d, 80}));
+    desk.fill("dw_5", {{"fdn_gtmj", "20"}});
+    EXPECT_EQ(areas(), (Values{0.2_d, 120, 120}));
+    desk.select("dw_4", 1);
+    desk.answer("要先保存数据吗？", Answer::yes);
+    EXPECT_EQ(desk.shown("dw_5", "fds_hxmc"), "A户型");
+    EXPECT_EQ(sqlca.value("select fdn_xsmj from tb_zl_hxb where fds_hxbm = '000003'"_sql), 120);
+
+    remove("你确定要删除该户型吗？");
+    EXPECT_THAT(desk.column("dw_4", "fds_hxmc"), ElementsAre("B户型", "C户型"));
+    desk.select("tv_1", {"所有项目"});
+    EXPECT_EQ(desk.shown("dw_5", "fds_hxmc"), "");
+}
+
+DB_TEST_F(Projects, the_unit_tree_shows_buildings_under_the_types_they_hold) {
+    const QString tower = sample::add_building(project, 2);
+    QStringList seen;
+    desk.run([&] {
+        uo_fczl tree;
+        tree.ue_selectdl = [&] { seen << tree.is_fds_xmbm() << tree.is_fds_wylx() << tree.is_fds_dlbm(); };
+        EXPECT_FALSE(tree.node(tower));
+        sample::add_unit(tower, {"铺", 50, "", property_type::shop}, {.building_number = 2});
+        tree.ue_add_dl(property_type::shop, tower);
+        tree.select(tree.node(project));
+        tree.select(tree.node(tower));
+    });
+    EXPECT_THAT(seen, ElementsAre(project, property_type::shop, tower));
+}
+
+DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
+    const auto shown_width = [&] { return desk.control<QLabel>("p_1").pixmap().width(); };
+    QImage plan(40, 30, QImage::Format_RGB32);
+    plan.fill(Qt::darkCyan);
+    ASSERT_TRUE(plan.save(desk.file("plan.bmp")));
+
+    desk.open("w_zl_xmwh");
+    refused("项目图纸", "请先选择项目！");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("项目图纸");
+    desk.click("新增");
+    refused("图片选择", "第1行未输入图片说明！");
+    desk.fill("dw_1", {{"fds_tpmc", "总平面图"}});
+    desk.will_choose_file(desk.file("plan.bmp"));
+    desk.click("图片选择");
+    desk.will_choose_file(desk.file("missing.bmp"));
+    refused("图片选择", "图片导入失败!");
+    desk.save_picture("/tmp/projects-tp.png");
+
+    desk.click("新增");
+    EXPECT_EQ(shown_width(), 0);
+    desk.fill("dw_1", {{"fds_tpmc", "效果图"}});
+    desk.select("dw_1", 1);
+    EXPECT_EQ(shown_width(), 40);
+    EXPECT_THAT(sqlca.texts("select fds_tpbm || ' ' || fds_tpbh from tb_zl_tpzlb order by 1"_sql),
+                ElementsAre("0100000001 1", "0100000002 2"));
+    desk.click("删除");
+    EXPECT_EQ(shown_width(), 0);
+    desk.click("退出");
+
+    desk.open("w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "B"}});
+    EXPECT_THAT(desk.column("dw_1", "fds_tpmc"), ElementsAre("效果图"));
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+}
+
+} // namespace
