@@ -11,6 +11,8 @@ namespace {
 
 class Projects : public SalesOffice {
 protected:
+    Projects() { sqlca.execute("update tb_zl_xmb set fds_xmdm = '01'"_sql); }
+
     void add(const QString& form, std::initializer_list<std::pair<QString, QString>> fields) {
         desk.click("新增");
         desk.fill(form, fields);
@@ -183,6 +185,7 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     desk.open("w_zl_xmwh");
     refused("项目图纸", "请先选择项目！");
     desk.select("tv_1", {"滨江花园"});
+    desk.save_picture("/tmp/projects-0.png");
     desk.click("项目图纸");
     desk.click("新增");
     refused("图片选择", "第1行未输入图片说明！");

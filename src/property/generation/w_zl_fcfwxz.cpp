@@ -25,7 +25,7 @@ public:
     using Parameter = std::optional<Sql>*;
 
     explicit w_zl_fcfwxz(Parameter answer)
-        : wroot_response({.title = "房产范围选择", .picture = "03_01_8.gif", .size = {820, 540}}), answer(answer) {
+        : wroot_response({.title = "房产范围选择", .picture = "03_01_8.gif", .size = {800, 500}}), answer(answer) {
         lay_out(Column{Row{"项目：", project, "物业类型：", property_type, stretch,
                            button("cb_1", "清除条件", [this] { clear_row(); })},
                        Group{"筛选条件", conditions},

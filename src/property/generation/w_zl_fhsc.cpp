@@ -5,8 +5,6 @@
 #include "property/generation/generation.h"
 #include "property/projects/project_tree.h"
 
-#include <QLabel>
-
 namespace {
 
 const QString syntax_help = "说明：1、房号的格式为：大楼号+间隔符+单元号+间隔符+楼层号+间隔符+房号；\n"
@@ -26,13 +24,13 @@ public:
     using Parameter = QString;
 
     explicit w_zl_fhsc(const QString& project)
-        : wroot_response({.title = "房号生成", .picture = "03_01_3.gif", .size = {980, 660}}) {
+        : wroot_response({.title = "房号生成", .picture = "03_01_3.gif", .size = {980, 620}}) {
         add_toolbar({Tool("NEW").unrestricted(), Tool("DEL").unrestricted(), "SAVE", "EXIT", "HELP"});
         auto* generate = named("cb_1", new uo_c_basebutton("房号生成", "fhsc.ico", [this] { generate_units(); }));
         lay_out(Split{{rules, 1},
-                      {Column{Row{"物业类型：", property_type, "大楼：", building, stretch, restarting, running_on}, lines,
-                              Row{syntax_help, stretch, Column{generate, stretch}.widget()}},
-                       4}});
+                      {Column{Row{"物业类型：", property_type, "大楼：", building, stretch, restarting, running_on}, Grow{lines},
+                              Row{syntax_help, stretch, Column{generate, stretch}}},
+                       3}});
         edits({rules, lines});
         property_type->fill();
         building->fill("fds_xmbm = ?"_sql(project));
