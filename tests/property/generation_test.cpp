@@ -155,7 +155,6 @@ DB_TEST_F(Generation, a_rule_is_entered_used_renamed_and_deleted) {
     desk.fill("dw_1", {{"fds_gzmc", "塔楼"}});
     desk.click("房号生成");
     desk.see("房号生成成功！新增5套。");
-    desk.save_picture("/tmp/projects-fhsc.png");
     EXPECT_EQ(units(), "01:2--101 02:2--102 03:2-103 04:2-104 05:2B9");
     EXPECT_EQ(sqlca
                   .row(R"(
@@ -195,7 +194,6 @@ DB_TEST_F(Generation, a_range_of_units_is_chosen) {
     EXPECT_EQ(desk.shown("dw_1", "fds_lc"), "-1,1-2");
     desk.select("dw_1", 2);
     desk.fill("dw_1", {{"fds_dl", "1号楼"}, {"fds_lc", "4-3"}, {"fds_hxmc", "b户型"}});
-    desk.save_picture("/tmp/projects-range.png");
     desk.click("确定");
     desk.see("范围“4-3”的起点不能大于终点！");
     desk.fill("dw_1", {{"fds_lc", "3-9"}});
@@ -217,8 +215,8 @@ DB_TEST_F(Generation, the_batch_value_is_typed_or_picked) {
         return desk.result();
     };
     EXPECT_EQ(answer({.s = {"朝向", "old", "3"}}, [&] { desk.type("south"); }), "sou");
-    EXPECT_EQ(answer({.s = {"朝向", "old", "0"}}, [&] {desk.save_picture("/tmp/projects-v1.png");}, "关闭"), null);
-    EXPECT_EQ(answer({.s = {"户型", "", project}}, [&] {desk.save_picture("/tmp/projects-v2.png");}), type_a);
+    EXPECT_EQ(answer({.s = {"朝向", "old", "0"}}, [] {}, "关闭"), null);
+    EXPECT_EQ(answer({.s = {"户型", "", project}}, [] {}), type_a);
     EXPECT_EQ(answer({.s = {"户型", "", project}}, [&] { desk.fill("dw_1", {{"fds_hxbm", "B户型"}}); }), type_b);
     EXPECT_EQ(answer({.s = {"户型", "", "009009"}}, [] {}), "");
     EXPECT_EQ(answer({.s = {"套型"}}, [] {}), null);

@@ -11,7 +11,11 @@ namespace {
 
 class Projects : public SalesOffice {
 protected:
-    Projects() { sqlca.execute("update tb_zl_xmb set fds_xmdm = '01'"_sql); }
+    // Short codes are suggested only after numbers.
+    Projects() {
+        sqlca.execute("update tb_zl_xmb set fds_xmdm = '01'"_sql);
+        sqlca.execute("update tb_zl_dlb set fds_dldm = '001'"_sql);
+    }
 
     void add(const QString& form, std::initializer_list<std::pair<QString, QString>> fields) {
         desk.click("新增");
@@ -38,7 +42,6 @@ DB_TEST_F(Projects, a_manager_builds_an_estate_and_takes_it_down) {
     desk.fill("dw_1", {{"fds_xmmc", "山水城"}});
     desk.click("保存");
     add("dw_1", {{"fds_xmmc", "一期"}, {"fds_kfs", "山水置业"}});
-    desk.save_picture("/tmp/projects-1.png");
     EXPECT_THAT(sqlca.texts("select fds_xmbm || ' ' || fds_xmdm || ' ' || fds_fjbm from tb_zl_xmb order by 1"_sql),
                 ElementsAre(testing::_, "001002 02 002", "001003 03 002001"));
 
@@ -47,7 +50,6 @@ DB_TEST_F(Projects, a_manager_builds_an_estate_and_takes_it_down) {
     add("dw_2", {{"fds_dlmc", "乙座"}});
     desk.see("大楼栋号输入重复，请检查！");
     desk.fill("dw_2", {{"fds_dldh", "2"}});
-    desk.save_picture("/tmp/projects-2.png");
     desk.select("tv_1", {"山水城"});
     EXPECT_THAT(desk.items("tv_1"), ElementsAre("所有项目", "所有项目/山水城", "所有项目/山水城/一期",
                                                 "所有项目/山水城/一期/甲座", "所有项目/山水城/一期/乙座"));
@@ -102,6 +104,7 @@ DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
     desk.open("w_zl_xmwh");
     desk.select("tv_1", {"1号楼"});
     EXPECT_EQ(page(), 0);
+    EXPECT_EQ(desk.shown("dw_1", "fds_xmmc"), "滨江花园");
     for (const char* button : {"新增", "修改", "删除"})
         refused(button, no_right_text);
 
@@ -110,7 +113,6 @@ DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
     add("dw_3", {{"fds_lxmc", "住宅"}});
     desk.see("第1行物业类型名称输入重复！");
     desk.fill("dw_3", {{"fds_lxmc", "车位"}});
-    desk.save_picture("/tmp/projects-3.png");
     desk.turn_to("户型资料");
     desk.answer("有输入尚未保存，你需要保存吗？", Answer::yes);
     EXPECT_EQ(page(), 2);
@@ -140,7 +142,6 @@ DB_TEST_F(Projects, a_unit_type_derives_its_areas) {
     desk.see("请输入户型套内面积！");
     desk.fill("dw_5", {{"fdn_tnmj", "80"}});
     desk.click("保存");
-    desk.save_picture("/tmp/projects-4.png");
     EXPECT_EQ(desk.shown("dw_4", "fds_hxmc"), "C户型");
     EXPECT_EQ(areas(), (Values{0.15625_d, 92.5_d, 80}));
 
@@ -185,7 +186,6 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     desk.open("w_zl_xmwh");
     refused("项目图纸", "请先选择项目！");
     desk.select("tv_1", {"滨江花园"});
-    desk.save_picture("/tmp/projects-0.png");
     desk.click("项目图纸");
     desk.click("新增");
     refused("图片选择", "第1行未输入图片说明！");
@@ -194,7 +194,6 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     desk.click("图片选择");
     desk.will_choose_file(desk.file("missing.bmp"));
     refused("图片选择", "图片导入失败!");
-    desk.save_picture("/tmp/projects-tp.png");
 
     desk.click("新增");
     EXPECT_EQ(shown_width(), 0);

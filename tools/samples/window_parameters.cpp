@@ -35,6 +35,8 @@ std::map<QString, std::any> parameters() {
         {"w_wztz", gstru_cs{.s = {"003", "收据"}}},
 
         {"w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "A"}}},
+        {"w_zl_fhsc", project},
+        {"w_zl_lrdgz", gstru_cs{.s = {"户型", "", project}}},
         {"w_zl_fcwh_lr", gstru_cs{.s = {project, field("fds_dlbm"), property_type::dwelling}}},
 
         {"w_kh_lxhdlr", of_customer},

@@ -20,6 +20,7 @@ CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIndentation(16);
+    setMinimumWidth(fontMetrics().height() * 8);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {

@@ -20,7 +20,7 @@ public:
         else
             add_toolbar({"EXIT", "HELP"});
         auto* choose = named("cb_2", new uo_c_basebutton("图片选择", "find.ico", [this] { import_picture(); }));
-        lay_out(Split{{pictures, 1}, {Column{Grow{frame}, Row{natural_size, stretch, choose}}, 3}});
+        lay_out(Split{{pictures, 1}, {Column{Grow{frame}, Row{natural_size, stretch, choose}}, 2}});
         choose->setVisible(editable);
         edits({pictures});
         set_editing(editable);
