@@ -69,7 +69,9 @@ TEST(Numbering, lines_yield_their_numbers) {
     EXPECT_EQ(numbers({{"P", "", "", "-", "", "0", "1， 3,"}, {.floors = "-1", .after_floor = "-", .rooms = "a"}}),
               "P1 P3 -1-A");
     EXPECT_EQ(refusal_of([&] { numbers({{.floors = "1,11", .rooms = "1,11"}}); }), "房号“111”在规则中重复，请检查！");
-    EXPECT_EQ(refusal_of([&] { numbers({{"", "", "1-9000", "-", "1-9000", "-", "1-9000"}}); }),
+    EXPECT_EQ(refusal_of([&] {
+                  numbers({{"", "", "1-9000", "-", "1-9000", "-", "1-9000"}});
+              }),
               "一次生成的房号不能超过20000套，请检查规则！");
 }
 
@@ -87,10 +89,12 @@ protected:
     }
     QString generate() const { return usp_scfh({tower, property_type::dwelling, "标准"}); }
     QString units() const {
-        return sqlca.texts(R"(
+        return sqlca
+            .texts(R"(
             select right(fds_fcbm, 2) || ':' || fds_fjh from tb_zl_fczlb where fds_dlbm = ? and fdb_scbs = 0
             order by fds_fcbm
-        )"_sql(tower)).join(' ');
+        )"_sql(tower))
+            .join(' ');
     }
 
     const QString tower = sample::add_building(project, 2, {{"fds_dldm", "T"}});
@@ -103,7 +107,8 @@ DB_TEST_F(Generation, again_keeps_what_recurs_and_what_was_touched) {
     add_reservation(add_customer(), tower + "000004");
 
     write_rule("2", "1", "01-03");
-    EXPECT_EQ(generate(), "房号生成成功！新增1套，保留2套，删除2套；另有2套不在规则中，因已有面积、价格或销售资料而未删除。");
+    EXPECT_EQ(generate(),
+              "房号生成成功！新增1套，保留2套，删除2套；另有2套不在规则中，因已有面积、价格或销售资料而未删除。");
     EXPECT_EQ(units(), "01:2-101 02:2-102 03:2-201 04:2-202 07:2-103");
     expect_invariants();
 }
@@ -199,8 +204,9 @@ DB_TEST_F(Generation, a_range_of_units_is_chosen) {
     desk.fill("dw_1", {{"fds_lc", "3-9"}});
     desk.click("确定");
     ASSERT_TRUE(range);
-    EXPECT_EQ(sqlca.texts("select fds_fjh from tb_zl_fczlb where fds_fcbm in ({}) order by fds_fcbm"_sql(*range)).join(' '),
-              "1-302 1-402 2--1A-1 2--101 2-1A-1 2-101 2-2A-1 2-201");
+    EXPECT_EQ(
+        sqlca.texts("select fds_fjh from tb_zl_fczlb where fds_fcbm in ({}) order by fds_fcbm"_sql(*range)).join(' '),
+        "1-302 1-402 2--1A-1 2--101 2-1A-1 2-101 2-2A-1 2-201");
 
     desk.run([&] { range = choose_unit_range(); });
     desk.click("退出");
@@ -215,7 +221,9 @@ DB_TEST_F(Generation, the_batch_value_is_typed_or_picked) {
         return desk.result();
     };
     EXPECT_EQ(answer({.s = {"朝向", "old", "3"}}, [&] { desk.type("south"); }), "sou");
-    EXPECT_EQ(answer({.s = {"朝向", "old", "0"}}, [] {}, "关闭"), null);
+    EXPECT_EQ(answer(
+                  {.s = {"朝向", "old", "0"}}, [] {}, "关闭"),
+              null);
     EXPECT_EQ(answer({.s = {"户型", "", project}}, [] {}), type_a);
     EXPECT_EQ(answer({.s = {"户型", "", project}}, [&] { desk.fill("dw_1", {{"fds_hxbm", "B户型"}}); }), type_b);
     EXPECT_EQ(answer({.s = {"户型", "", "009009"}}, [] {}), "");

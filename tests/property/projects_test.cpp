@@ -70,7 +70,8 @@ DB_TEST_F(Projects, a_manager_builds_an_estate_and_takes_it_down) {
     desk.turn_to("项目资料");
     remove("你确定要删除该项目吗？");
     EXPECT_EQ(desk.text("tv_1"), "山水城");
-    EXPECT_THAT(sqlca.texts("select fds_xmbm from tb_gy_xmsqb where fds_czybm = ?"_sql(manager)), ElementsAre("001002"));
+    EXPECT_THAT(sqlca.texts("select fds_xmbm from tb_gy_xmsqb where fds_czybm = ?"_sql(manager)),
+                ElementsAre("001002"));
     EXPECT_EQ(wf_getxmbm(), "001004");
 }
 

@@ -107,9 +107,9 @@ private:
         result.fill(Qt::transparent);
         QPainter painter(&result);
         QSvgRenderer(svg).render(&painter);
-        if (mode == QIcon::Disabled || mode == QIcon::Selected) {
+        if (mode == QIcon::Disabled) {
             painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(result.rect(), mode == QIcon::Disabled ? look::faint_text.lighter(115) : look::selection);
+            painter.fillRect(result.rect(), look::faint_text.lighter(115));
         }
         return result;
     }

@@ -28,8 +28,8 @@ public:
         add_toolbar({Tool("NEW").unrestricted(), Tool("DEL").unrestricted(), "SAVE", "EXIT", "HELP"});
         auto* generate = named("cb_1", new uo_c_basebutton("房号生成", "fhsc.ico", [this] { generate_units(); }));
         lay_out(Split{{rules, 1},
-                      {Column{Row{"物业类型：", property_type, "大楼：", building, stretch, restarting, running_on}, Grow{lines},
-                              Row{syntax_help, stretch, Column{generate, stretch}}},
+                      {Column{Row{"物业类型：", property_type, "大楼：", building, stretch, restarting, running_on},
+                              Grow{lines}, Row{syntax_help, stretch, Column{generate, stretch}}},
                        3}});
         edits({rules, lines});
         property_type->fill();
@@ -119,9 +119,8 @@ private:
     void ue_action_del() override {
         if (!rules->current() || !confirm("你确定要删除该生成规则吗？", Answer::no))
             return;
-        transact("删除失败！", [&] {
-            sqlca.execute("delete from tb_zl_fhgzb where fds_gzmc = ?"_sql(stored("fds_gzmc").text()));
-        });
+        transact("删除失败！",
+                 [&] { sqlca.execute("delete from tb_zl_fhgzb where fds_gzmc = ?"_sql(stored("fds_gzmc").text())); });
         rules->discard_row(rules->current());
         load_rule();
     }

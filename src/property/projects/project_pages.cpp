@@ -23,8 +23,10 @@ void require_unique(DataWindow& form, const QString& column, const QString& if_m
                     const Sql& among = {}) {
     require_filled(form, column, if_missing);
     const QString key = form.definition().key.front();
-    const Sql same = "{} = ? and {} <> ?"_sql(Sql::column(column), form.get(column), Sql::column(key), form.get(key).text());
-    if (sqlca.exists("select 1 from {} where fdb_scbs = 0 and {}"_sql(Sql::table(form.definition().update), same && among))) {
+    const Sql same =
+        "{} = ? and {} <> ?"_sql(Sql::column(column), form.get(column), Sql::column(key), form.get(key).text());
+    if (sqlca.exists(
+            "select 1 from {} where fdb_scbs = 0 and {}"_sql(Sql::table(form.definition().update), same && among))) {
         form.focus_on(column);
         throw Refusal(if_taken);
     }
@@ -140,7 +142,8 @@ void save_unit_type(DataWindow& form, const QString&) {
 }
 
 bool sold_by_gross_area(DataRow unit_type) {
-    return sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(unit_type["fds_xmbm"])) == area_basis::gross;
+    return sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(unit_type["fds_xmbm"])) ==
+           area_basis::gross;
 }
 
 void derive_gross_area(DataRow unit_type) {

@@ -99,8 +99,9 @@ private:
         ue_action_save();
         if (!pictures->current())
             return;
-        const QString path = choose_file_to_open("打开文件", "位图文件(*.bmp);;GIF动画文件 (*.gif);;JPG/JPEG格式文件 (*.jpg);;"
-                                                             "RLE格式文件 (*.rle);;WMF格式文件 (*.wmf)");
+        const QString path =
+            choose_file_to_open("打开文件", "位图文件(*.bmp);;GIF动画文件 (*.gif);;JPG/JPEG格式文件 (*.jpg);;"
+                                            "RLE格式文件 (*.rle);;WMF格式文件 (*.wmf)");
         if (path.isEmpty())
             return;
         const QString failure = "图片导入失败!";
