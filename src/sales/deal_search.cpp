@@ -2,6 +2,7 @@
 
 #include "database/codes.h"
 #include "functions/rights.h"
+#include "platform/datawindow/datastore.h"
 #include "platform/runtime/layout.h"
 
 #include <QCheckBox>
@@ -51,4 +52,18 @@ Sql DealSearch::condition() const {
 
 Sql ends_with(const Sql& column, const QString& typed) {
     return same_text("right({}, length(?))"_sql(column, typed), typed);
+}
+
+void list_deal(DataStore& list, const Sql& that_deal) {
+    DataStore stored(list.definition().name);
+    if (stored.retrieve_where(that_deal) == 0)
+        return;
+    const QString key = stored.definition().key.front();
+    DataRow row = list.find(key, stored.get(key));
+    if (!row)
+        row = list.insert_row();
+    for (const ColumnDef& column : stored.definition().columns)
+        row.set(column.name, stored.get(column.name));
+    row.set_status(Status::unchanged);
+    list.set_current(row);
 }

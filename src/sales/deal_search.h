@@ -3,6 +3,7 @@
 #include "controls/inputs/edits.h"
 #include "controls/selectors/code_list.h"
 
+class DataStore;
 class QCheckBox;
 
 // The bar above a list of reservations or sales. It only makes the condition; its window adds 查找 and 筛选.
@@ -50,3 +51,6 @@ private:
 
 // Case-blind, like `contains`: "301" finds the rooms 1-301 and 2301, but not 3011.
 Sql ends_with(const Sql& column, const QString& typed);
+
+// Makes one deal the current row of a list of deals, as it is stored now; at the end, if the search had not found it.
+void list_deal(DataStore& list, const Sql& that_deal);

@@ -8,7 +8,7 @@
 namespace {
 
 // What the row holds keeps its name, whatever has become of it.
-void narrow_lists(DataWindow& form) {
+void narrow_lists(DataStore& form) {
     const QString project = form.get("fds_xmbm").text();
     form.set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql) || "fds_xmbm = ?"_sql(project));
     form.set_list_condition("fds_dlbm", "fds_xmbm = ? or fds_dlbm = ?"_sql(project, form.get("fds_dlbm").text()));
@@ -28,12 +28,12 @@ void set_up_intention_form(DataWindow& form) {
     start_new_intention(form, {});
 }
 
-void start_new_intention(DataWindow& form, const QString& project) {
+void start_new_intention(DataStore& form, const QString& project) {
     form.reset();
     form.insert_row({{"fds_xmbm", project}});
 }
 
-void set_intention_project(DataWindow& form, const QString& project) {
+void set_intention_project(DataStore& form, const QString& project) {
     if (!form.current() || form.current().status() == Status::fresh)
         return start_new_intention(form, project);
     if (form.get("fds_xmbm").text() != project)
@@ -41,7 +41,7 @@ void set_intention_project(DataWindow& form, const QString& project) {
     narrow_lists(form);
 }
 
-QString store_intention(DataWindow& form, const QString& customer, const QString& reservation) {
+QString store_intention(DataStore& form, const QString& customer, const QString& reservation) {
     const DataRow row = form.current();
     if (!row || row.status() == Status::fresh)
         return {};
@@ -99,7 +99,7 @@ void pop_up_units_menu(const DataWindow& units, std::function<void()> add, std::
         .pop_up(units.current_row() > 0);
 }
 
-void store_units_of_interest(DataWindow& units, const QString& customer, const QString& intention,
+void store_units_of_interest(DataStore& units, const QString& customer, const QString& intention,
                              const QString& reservation) {
     for (const DataRow row : units.rows()) {
         if (row.is_new())

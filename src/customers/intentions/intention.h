@@ -8,11 +8,11 @@
 // Gives the form its lists and an empty row. The buildings offered are those of the row's project.
 void set_up_intention_form(DataWindow& form);
 // Replaces the row with an intention for that project, which is not stored unless it is edited.
-void start_new_intention(DataWindow& form, const QString& project);
+void start_new_intention(DataStore& form, const QString& project);
 // For a form that is told its project. The building is cleared; an untouched intention stays untouched.
-void set_intention_project(DataWindow& form, const QString& project);
+void set_intention_project(DataStore& form, const QString& project);
 // Saves it as a step of the open transaction. Returns its code, which is empty for a new one that was never edited.
-QString store_intention(DataWindow& form, const QString& customer, const QString& reservation = {});
+QString store_intention(DataStore& form, const QString& customer, const QString& reservation = {});
 
 // Opens the unit search on the units for sale that the customer has not noted yet; its picks go to `units`.
 // Does nothing without a customer.
@@ -25,5 +25,5 @@ void remove_unit_of_interest(DataWindow& units, Removal when);
 // The list's pop-up menu.
 void pop_up_units_menu(const DataWindow& units, std::function<void()> add, std::function<void()> remove);
 // Saves the list as a step of the open transaction; units that belong to no intention yet join `intention`.
-void store_units_of_interest(DataWindow& units, const QString& customer, const QString& intention,
+void store_units_of_interest(DataStore& units, const QString& customer, const QString& intention,
                              const QString& reservation = {});

@@ -8,7 +8,7 @@ UnitFinder::UnitFinder(Sql is_where)
     lay_out(Column{Row{"项目：", Grow{project}, "物业类型：", Grow{property_type}, "大楼：", Grow{building}},
                    Row{"房号：", room, button("cb_3", "查找(&F)", [this] { find_room(); }), stretch,
                        button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
-                       button("cb_2", "退出(&E)", [this] { close(); })},
+                       button("cb_2", "退出(&E)", [this] { close_with(""); })},
                    units});
     room->fit_characters(20);
     project->fill(gs_sqxm("fds_xmbm"_sql));

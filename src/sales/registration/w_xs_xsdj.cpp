@@ -46,16 +46,7 @@ private:
 
     // Shows the sale as it is stored, and makes it the list's current row without searching again.
     void ue_rowcopy(const QString& number) {
-        DataStore stored("d_xs_xsdjb_sheet");
-        if (f_setwhere(stored, "tb_xs_xsdjb.fds_xsdjh = ?"_sql(number)) > 0) {
-            DataRow row = list->find(listed_number, number);
-            if (!row)
-                row = list->insert_row();
-            for (const ColumnDef& column : stored.definition().columns)
-                row.set(column.name, stored.get(column.name));
-            row.set_status(Status::unchanged);
-            list->set_current(row);
-        }
+        list_deal(*list, "tb_xs_xsdjb.fds_xsdjh = ?"_sql(number));
         editor->show_sale(number);
     }
 

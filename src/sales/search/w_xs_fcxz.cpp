@@ -1,6 +1,7 @@
 #include "customers/intentions/unit_finder.h"
 
-// Picks the unit of a reservation, a sale or a unit change, and returns its code.
+// Picks the unit of a reservation, a sale or a unit change, and returns its code: the empty one from its exit
+// button, and null from its close box.
 class w_xs_fcxz final : public UnitFinder {
 public:
     explicit w_xs_fcxz(const gstru_cs& parameter) : UnitFinder(parameter.where) {}

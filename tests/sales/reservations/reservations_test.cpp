@@ -1,0 +1,336 @@
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+#include "system/reports/catalogue.h"
+
+namespace {
+
+const QString save_first = "有数据尚未保存，你需要保存吗？", really_delete = "你确定要删除吗？";
+
+class Reservations : public SalesOffice {
+protected:
+    void open_and_find() {
+        desk.open("w_xs_yydj");
+        desk.click("查找");
+    }
+
+    QStringList listed() const { return desk.column("dw_6", "tb_kh_khzlb_fds_khmc"); }
+
+    static Value stored(const QString& column, const QString& code = "C000000001") {
+        return sqlca.value("select {} from tb_xs_yydjb where fds_yybm = ?"_sql(Sql::column(column), code));
+    }
+    static Value of_customer(const QString& column, const QString& code) {
+        return sqlca.value("select {} from tb_kh_khzlb where fds_khbm = ?"_sql(Sql::column(column), code));
+    }
+    static Value state_of_unit(int number) {
+        return sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(number)));
+    }
+
+    static void add_intention(const QString& customer, const QString& reservation, const QString& floor) {
+        sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", customer + "01"},
+                                     {"fds_khbm", customer},
+                                     {"fds_yybm", reservation},
+                                     {"fds_xmbm", project},
+                                     {"fds_yxlc", floor}});
+    }
+    static void note_unit(const QString& customer, const QString& reservation, int number) {
+        sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(number)},
+                                       {"fds_khbm", customer},
+                                       {"fds_dlbm", building},
+                                       {"fds_fcbm", unit(number)},
+                                       {"fdn_yxpx", number},
+                                       {"fds_yybm", reservation}});
+    }
+    static QStringList noted_units() { return sqlca.texts("select fds_fcbm from tb_xs_lfyxmxb order by fds_fcbm"_sql); }
+};
+
+DB_TEST_F(Reservations, a_salesperson_enters_a_reservation_and_prints_its_letter) {
+    add_customer("赵敏", {{"fds_ywy", salesperson}});
+    sit_down(salesperson);
+    desk.open("w_xs_yydj");
+    desk.click("新增");
+    desk.click("保存");
+    desk.see("请输入客户名称");
+    desk.fill("dw_1", {{"fds_khmc", "赵敏"}});
+    desk.answer("王芳的客户中已存在相同记录，是否继续？", Answer::yes);
+    desk.fill("dw_3", {{"fds_dlbm", "1号楼"}, {"fds_yxlc", "3-5"}});
+    desk.fill("dw_2", {{"fds_yybh", "A8"}});
+    desk.click("诚意申请书");
+    desk.see("请先保存数据后再进行打印操作！");
+    desk.click("保存");
+    desk.answer("客户姓名重复，是否继续？", Answer::yes);
+
+    EXPECT_THAT(listed(), ElementsAre("赵敏"));
+    EXPECT_EQ(stored("fds_yybh"), "A8");
+    EXPECT_EQ(stored("fdn_ydje"), 20000);
+    EXPECT_EQ(stored("fds_xsybm"), salesperson);
+    EXPECT_EQ(stored("fds_yyzt"), deal_state::live);
+    const QString customer = stored("fds_khbm").text();
+    EXPECT_EQ(of_customer("fds_zt", customer), customer_state::sincere);
+    EXPECT_EQ(of_customer("fds_zjm", customer), "ZM");
+    EXPECT_EQ(sqlca.value("select fds_xmbm || fds_dlbm from tb_kh_gmyxb where fds_yybm = 'C000000001'"_sql),
+              project + building);
+    EXPECT_FALSE(desk.can_click("cb_11"));
+
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_yybh", "重排"}});
+    EXPECT_EQ(desk.shown("dw_2", "fds_yybh"), "000001");
+    desk.select("dw_6", 1);
+    desk.answer(save_first, Answer::no);
+    EXPECT_EQ(desk.shown("dw_2", "fds_yybh"), "A8");
+
+    desk.click("诚意申请书");
+    EXPECT_EQ(desk.window_class(), "w_yy_cysqs_td");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+    expect_invariants();
+}
+
+DB_TEST_F(Reservations, a_unit_is_held_until_the_pick_is_left_by_its_exit) {
+    add_reservation(add_customer("张三"), "", {{"fds_xsybm", salesperson}, {"fdn_blts", 0}});
+    add_reservation(add_customer("李四"), unit(1));
+    const auto open_pick = [&](const QString& button) {
+        desk.click("修改");
+        desk.click(button);
+        desk.fill("ddlb_2", "滨江花园");
+        desk.click("查找");
+    };
+    open_and_find();
+    open_pick("cb_11");
+    desk.double_click("dw_1", 1);
+    desk.click("保存");
+    EXPECT_EQ(desk.shown("dw_6", "fds_fjh"), "1-102");
+    EXPECT_EQ(state_of_unit(2), unit_state::held);
+    EXPECT_EQ(stored("fdd_jzrq").date(), f_getsysdate().addDays(7));
+
+    open_pick("选房");
+    desk.double_click("dw_1", 1);
+    desk.click("退出");
+    open_pick("cb_11");
+    desk.close();
+    desk.click("保存");
+    EXPECT_THAT(noted_units(), ElementsAre(unit(3)));
+    EXPECT_EQ(state_of_unit(2), unit_state::held);
+
+    open_pick("cb_11");
+    desk.click("退出");
+    desk.click("保存");
+    EXPECT_EQ(state_of_unit(2), unit_state::for_sale);
+    expect_invariants();
+
+    sit_down(add_operator("XS02", "刘洋", {"0202", "020202"}));
+    desk.click("修改");
+    for (const char* button : {"cb_11", "cb_12", "退单处理"}) {
+        desk.click(button);
+        desk.see(no_right_text);
+    }
+}
+
+DB_TEST_F(Reservations, a_former_customer_reserves_again_and_hands_it_on) {
+    const QString former = add_customer("张三", {{"fds_zt", customer_state::former}, {"fds_ywy", salesperson}});
+    add_intention(former, "", "2");
+    note_unit(former, "", 2);
+    desk.open("w_xs_yydj");
+    EXPECT_EQ(desk.shown("dw_3", "fds_yxlc"), "");
+    EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
+    desk.click("新增");
+    desk.click("cb_5");
+    desk.type("张");
+    desk.press(Qt::Key_Return);
+    desk.double_click("dw_1", 1);
+    EXPECT_EQ(desk.shown("dw_2", "fds_xsybm"), "王芳");
+    desk.click("保存");
+    EXPECT_EQ(stored("fds_khbm"), former);
+    EXPECT_EQ(of_customer("fds_zt", former), customer_state::sincere);
+
+    desk.click("客户更名");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    desk.click("确定");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+}
+
+DB_TEST_F(Reservations, a_refused_save_keeps_the_operator_on_his_reservation) {
+    add_reservation(add_customer("张三"), "", {{"fds_yybh", "000012"}, {"fds_xsybm", salesperson}});
+    add_reservation(add_customer("李四"), "", {{"fds_yybh", "000120"}});
+    open_and_find();
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_yybh", "000120"}});
+    desk.select("dw_6", 2);
+    desk.answer(save_first, Answer::yes);
+    desk.see("认购编号重复，请检查！");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "张三");
+
+    desk.fill("dw_2", {{"fds_yybh", "000112"}});
+    desk.select("dw_6", 2);
+    desk.answer(save_first, Answer::yes);
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+    desk.fill("ddlb_1", "认购编号");
+    desk.fill("uo_2", "12");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_6", "tb_xs_yydjb_fds_yybh"), ElementsAre("000112"));
+}
+
+DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
+    const QString plain = add_customer("张三", {{"fds_zt", customer_state::sincere}, {"fds_ylzt", ""}});
+    const QString code = add_reservation(plain, unit(1));
+    add_intention(plain, code, "3");
+    for (const int number : {4, 5})
+        note_unit(plain, code, number);
+    note_unit(plain, "", 6);
+    const QString late = add_reservation(add_customer("李四")), buyer = add_customer("王五");
+    add_sale(buyer, unit(2), {.reservation = add_reservation(buyer, unit(2))});
+    open_and_find();
+
+    desk.right_click("dw_5", 1);
+    desk.choose("删除意向单位");
+    desk.answer("真的要删除吗?", Answer::yes);
+    EXPECT_THAT(noted_units(), ElementsAre(unit(5), unit(6)));
+    desk.click("删除");
+    desk.answer(really_delete, Answer::yes);
+    EXPECT_EQ(stored("fdb_scbs"), 1);
+    EXPECT_EQ(of_customer("fdb_scbs", plain), 1);
+    EXPECT_EQ(state_of_unit(1), unit_state::for_sale);
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_gmyxb"_sql), 1);
+    EXPECT_THAT(noted_units(), ElementsAre(unit(6)));
+
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+    desk.click("删除");
+    add_receipt(late, 20000); // at the cashier's, while the question is up
+    desk.answer(really_delete, Answer::yes);
+    desk.see("该记录已经收款，不能删除！");
+
+    desk.select("dw_6", 2);
+    for (const char* button : {"删除", "退单处理"}) {
+        desk.click(button);
+        desk.see("该记录已经转销售，不能删除！");
+    }
+    desk.click("修改");
+    EXPECT_TRUE(desk.grid("dw_2").is_read_only());
+
+    desk.click("新增");
+    desk.click("删除");
+    desk.answer(really_delete, Answer::yes);
+    EXPECT_THAT(listed(), ElementsAre("李四", "王五"));
+    expect_invariants();
+}
+
+DB_TEST_F(Reservations, a_cancellation_frees_the_unit_and_keeps_a_customer_who_has_paid) {
+    const QString customer = add_customer("张三", {{"fds_zt", customer_state::sincere}, {"fds_ylzt", ""}});
+    add_receipt(add_reservation(customer, unit(1)), 15000);
+    add_reservation(add_customer("李四"), unit(2));
+    open_and_find();
+    desk.click("退单处理");
+    desk.click("退出");
+    desk.click("退单处理");
+    desk.click("确定");
+    desk.see("请输入退单原因！");
+    desk.fill("uo_1", "2024-03-01");
+    desk.fill("uo_2", "资金不足");
+    desk.click("确定");
+
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(stored("fdd_thrq"), QDate(2024, 3, 1));
+    EXPECT_EQ(state_of_unit(1), unit_state::for_sale);
+    EXPECT_EQ(of_customer("fdb_scbs", customer), 0);
+    EXPECT_EQ(of_customer("fds_zt", customer), customer_state::former);
+    desk.fill("cbx_1", "1");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_2", "fds_thsm"), "资金不足");
+    EXPECT_FALSE(desk.can_click("退单处理"));
+    expect_invariants();
+
+    for (const auto& [report, paid] : {std::pair{"000009", 0}, {"000010", 15000}}) {
+        desk.run([code = report] { open_report(code); });
+        desk.click("刷新");
+        EXPECT_THAT(desk.grid("dw_1").column_values("fdn_yjje"), ElementsAre(paid));
+        desk.click("退出");
+    }
+}
+
+DB_TEST_F(Reservations, a_sale_takes_a_reservation_over_once) {
+    const QString code = add_reservation(add_customer("张三"), unit(1), {{"fds_xsybm", salesperson}});
+    add_reservation(add_customer("李四"));
+    add_reservation(add_customer("王五"), "", {{"fds_yyzt", deal_state::cancelled}});
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_cy");
+    desk.click("确定");
+    desk.click("查找");
+    EXPECT_THAT(listed(), ElementsAre("张三", "李四"));
+    desk.click("确定");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-101");
+    EXPECT_FALSE(desk.can_click("cb_fjh"));
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_yybm from tb_xs_xsdjb"_sql), code);
+    EXPECT_EQ(state_of_unit(1), unit_state::ordered);
+
+    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", "D000000001"}, {"fds_lx", change_kind::refund}});
+    desk.click("新增");
+    desk.click("cb_cy");
+    desk.click("查找");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    expect_invariants();
+}
+
+DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
+    add_reservation(add_customer());
+    desk.open("w_xs_yydj");
+    desk.click("认购项目维护");
+    desk.click("删除");
+    desk.answer("你确定要删除该认购项目吗？", Answer::yes);
+    desk.see("该认购项目已经有预约记录，不能删除！！");
+
+    desk.click("新增");
+    desk.fill("dw_1", {{"fdn_yydj", "50000"}});
+    for (const auto& [name, refusal] : {std::pair{" ", "请输入认购项目名称！"},
+                                        {"一期认购 ", "认购项目名称不能重复，请检查！"},
+                                        {"二期认购", "请选择所属项目！"}}) {
+        desk.fill("dw_1", {{"fds_rgxmmc", name}});
+        desk.click("新增");
+        desk.see(refusal);
+    }
+    desk.fill("dw_1", {{"fds_xmbm", "滨江花园"}});
+    desk.click("保存");
+    desk.select("dw_1", 2);
+    desk.click("删除");
+    desk.answer("你确定要删除该认购项目吗？", Answer::yes);
+
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_rgxmmc", "二期认购"}, {"fds_xmbm", "滨江花园"}, {"fdb_xmlx", "1"}});
+    desk.click("保存");
+    EXPECT_THAT(desk.grid("dw_1").column_values("fds_rgxmbm"), ElementsAre("00100101", "00100103"));
+    desk.click("修改");
+    EXPECT_TRUE(desk.grid("dw_1").is_editable(desk.grid("dw_1").current(), "fds_rgxmmc"));
+    EXPECT_FALSE(desk.grid("dw_1").is_editable(desk.grid("dw_1").current(), "fds_xmbm"));
+    desk.click("退出");
+
+    EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("一期认购", "二期认购"));
+    desk.click("新增");
+    desk.click("cb_11");
+    desk.see("请现选择认购项目！");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    desk.click("保存");
+    desk.see("请选择认购项目！");
+    desk.fill("dw_2", {{"fds_rgxmbm", "二期认购"}});
+    desk.click("保存");
+    desk.see("请选择销售员！");
+}
+
+DB_TEST_F(Reservations, the_analysis_counts_what_sincere_customers_want) {
+    for (const auto& [floor, state] : {std::pair{"3", "1"}, {"3", "1"}, {"3", "1"}, {"5", "1"}, {"5", "0"}})
+        add_intention(add_customer("张三", {{"fds_zt", state}}), "", floor);
+    desk.open("w_xs_yydj");
+    desk.click("意向分析");
+    desk.click("查找");
+    desk.see("请选择分析内容！");
+    desk.fill("ddlb_1", "楼层");
+    desk.fill("dw_1", {{"fds_yxlc", "5"}});
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_2", "fdn_sl"), ElementsAre("1"));
+    desk.click("清除条件");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_2", "compute_2"), ElementsAre("75.00", "25.00"));
+}
+
+} // namespace
