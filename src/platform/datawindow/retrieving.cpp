@@ -1,3 +1,4 @@
+#include "platform/datawindow/result.h"
 #include "platform/datawindow/store_state.h"
 
 namespace {
@@ -79,10 +80,6 @@ private:
     Rows rows_;
 };
 
-Sql quoted_name(QString name) {
-    return Sql::from_source(u'"' + name.toLower().replace(u'"', "\"\"") + u'"');
-}
-
 // The values by which the database knows a row.
 Values key_of(const StoreState& s, const std::vector<int>& key, const HeldRow& row) {
     Values values;
@@ -106,7 +103,7 @@ Sql table_select(const StoreState& s) {
     for (std::size_t i = 0; i < s.plans.size(); ++i) {
         if (s.plans[i].stored && !s.plans[i].constant)
             items.push_back(Sql::column(s.plans[i].stored->name) + "as"_sql +
-                            quoted_name(s.definition.columns[i].name));
+                            result_column(s.definition.columns[i].name));
     }
     if (items.empty())
         return {};
@@ -139,7 +136,7 @@ std::vector<RowId> reread_from(StoreState& s, const Sql& select, std::span<const
     }
     Sql condition;
     for (std::size_t k = 0; k < key.size(); ++k)
-        condition = condition && one_of(quoted_name(s.definition.columns[key[k]].name), wanted[k]);
+        condition = condition && one_of(result_column(s.definition.columns[key[k]].name), wanted[k]);
 
     RowReader reader(s);
     QHash<QStringList, std::shared_ptr<HeldRow>> found;
@@ -166,7 +163,57 @@ RowId same_record(const StoreState& s, const HeldRow& old) {
     return 0;
 }
 
+QStringList names_in(const StoreState& s, const Sql& select) {
+    QStringList names;
+    as_trusted_as(s.definition, [&] {
+        for (const ResultColumn& column : sqlca.describe(select))
+            names << column.name;
+    });
+    return distinct_names(names);
+}
+
+// Starts a statement that reads the result of `select` as the table "found", under the store's names for its columns.
+Sql with_found(const StoreState& s, const Sql& select) {
+    std::vector<Sql> columns;
+    for (const QString& name : names_in(s, select))
+        columns.push_back(result_column(name));
+    return Sql::from_source("with found (") + comma_list(columns) + ") as ("_sql + select + ")"_sql;
+}
+
 } // namespace
+
+Sql result_column(const QString& name) {
+    return Sql::from_source(u'"' + name.toLower().replace(u'"', "\"\"") + u'"');
+}
+
+QStringList result_column_names(const DataStore& store) {
+    const StoreState& s = StoreState::of(store);
+    const Sql select = s.select_for(s.view.retrieval);
+    QStringList names = select.empty() ? QStringList() : names_in(s, select);
+    names.removeIf([&](const QString& name) { return !s.indexes.contains(name) || s.plans[s.indexes[name]].constant; });
+    return names;
+}
+
+int retrieve_matching(DataStore& store, const Sql& condition, const Sql& outcome) {
+    StoreState& s = StoreState::of(store);
+    StoreState::Retrieval retrieval = s.view.retrieval;
+    retrieval.arguments.resize(std::max<std::size_t>(retrieval.arguments.size(), s.definition.arguments.size()));
+    retrieval.condition = condition;
+    retrieval.outcome = outcome;
+    return s.retrieve(std::move(retrieval));
+}
+
+Values distinct_values(const DataStore& store, const QString& column) {
+    const StoreState& s = StoreState::of(store);
+    const Sql select = with_found(s, s.select_for(s.view.retrieval)) + Sql::from_source("select distinct") +
+                       result_column(column) + "as item from found order by 1"_sql;
+    Values values;
+    as_trusted_as(s.definition, [&] {
+        for (const Record& record : sqlca.rows(select))
+            values.push_back(record["item"]);
+    });
+    return values;
+}
 
 Sql StoreState::select_for(const Retrieval& retrieval) const {
     if (!retrieval.select.empty() || definition.select.isEmpty())
@@ -203,7 +250,10 @@ int StoreState::retrieve(Retrieval retrieval, bool stay) {
     Rows fetched;
     const Sql condition = list_condition && retrieval.condition;
     if (const Sql select = select_for(retrieval); !select.empty()) {
-        fetched = RowReader(*this).read(condition.empty() ? select : select.narrowed(condition));
+        Sql whole = select.narrowed(condition);
+        if (!retrieval.outcome.empty())
+            whole = with_found(*this, whole) + Sql::from_source("select * from found where") + retrieval.outcome;
+        fetched = RowReader(*this).read(whole);
     } else if (!condition.empty()) {
         throw Error(QString("数据窗口 %1 没有可加条件的查询语句。").arg(definition.name));
     } else if (definition.source.isEmpty()) {

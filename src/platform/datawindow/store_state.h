@@ -16,6 +16,8 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
         Sql condition;
         // In place of the definition's.
         Sql select;
+        // On the columns of the result.
+        Sql outcome;
     };
 
     // This store's own part of what a rollback restores.
@@ -70,6 +72,8 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     std::vector<std::pair<QString, std::function<void(Edit&)>>> before_change;
     std::vector<std::pair<QString, std::function<void(DataRow)>>> after_change;
     std::vector<std::function<void()>> on_row_changed, on_retrieved;
+
+    static StoreState& of(const DataStore& store) { return *store.state_; }
 
     // datastore.cpp
     void adopt(Definition completed, std::vector<ColumnBinding> new_plans);

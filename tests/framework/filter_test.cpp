@@ -1,0 +1,173 @@
+#include "framework/filter/fixed_query.h"
+#include "functions/configuration.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class w_test_fixed_query final : public wroot_fix_query {
+public:
+    w_test_fixed_query() : wroot_fix_query({.title = "房间查询"}, "d_test_filtered_units") {}
+};
+REGISTER_WINDOW(w_test_fixed_query);
+
+struct Typed {
+    QString field, comparison, value, connector = {}, brackets = {};
+};
+
+class Filter : public SalesOffice {
+protected:
+    Filter() {
+        sqlca.execute("update tb_zl_fczlb set fdd_srsj = timestamp '2024-03-02'"_sql);
+        sqlca.execute(
+            "update tb_zl_fczlb set fdd_srsj = timestamp '2024-03-01 15:30:00' where fds_fcbm = ?"_sql(unit(3)));
+        units.retrieve();
+    }
+
+    void open(int mode, const Sql& where = {}, const QString& filter = {}) {
+        desk.open("wroot_dw_query", str_result_column{&units, &units, mode, where, filter});
+    }
+
+    void enter(const std::vector<Typed>& conditions) {
+        for (int row = 0; const Typed& typed : conditions) {
+            desk.select("dw_where", ++row, "column1");
+            desk.fill("dw_where", {{"column1", typed.field}, {"operator", typed.comparison}, {"value", typed.value}});
+            if (!typed.brackets.isEmpty())
+                desk.fill("dw_where", {{"precol", typed.brackets}});
+            if (!typed.connector.isEmpty())
+                desk.fill("dw_where", {{"logical", typed.connector}});
+        }
+    }
+
+    static QString rooms(const DataStore& store) {
+        QStringList shown;
+        for (const DataRow row : store.rows())
+            shown << row["room"].text().right(3);
+        return shown.join(' ');
+    }
+
+    QStringList offered(const QString& column) {
+        QStringList names;
+        for (const Choice& choice :
+             choices_for(desk.grid("dw_where"), *desk.grid("dw_where").definition().column(column)))
+            names << choice.name;
+        return names;
+    }
+
+    DataWindow units{"d_test_filtered_units"};
+};
+
+DB_TEST_F(Filter, both_modes_choose_the_same_rows) {
+    sqlca.execute("update tb_zl_fczlb set fds_fjh = 'O''N%-402' where fds_fcbm = ?"_sql(unit(8)));
+    add_sale(add_customer(), unit(1));
+    const std::pair<std::vector<Typed>, QString> cases[] = {
+        {{{"录入日期", "等于", "20240301"}}, "201"},
+        {{{"录入日期", "小于等于", "2024-3-1"}}, "201"},
+        {{{"录入日期", "大于", "2024-03-01"}, {"面积_建筑", "小于", "120"}}, "101 301 401"},
+        {{{"房间_号", "含有", "'n%"}}, "402"},
+        {{{"状态", "不等于", "待售"}}, "101"},
+        {{{"状态", "不含有", "待"}}, "101"},
+        {{{"房间_号", "含有", "101", "或者"}, {"房间_号", "含有", "30"}, {"面积_建筑", "大于等于", "120"}}, "101 302"},
+    };
+    for (const int mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
+        units.retrieve();
+        for (const auto& [conditions, expected] : cases) {
+            open(mode);
+            enter(conditions);
+            desk.click("确定");
+            ASSERT_EQ(desk.window(), nullptr) << expected.toStdString();
+            EXPECT_EQ(rooms(units), expected);
+        }
+        open(mode);
+        desk.click("确定");
+        EXPECT_EQ(units.row_count(), 8);
+    }
+}
+
+DB_TEST_F(Filter, no_alternative_escapes_the_openers_own_condition) {
+    for (const int mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
+        units.retrieve();
+        open(mode, "u.fdn_jzmj = 100"_sql, "fdn_jzmj = 100");
+        EXPECT_EQ(offered("column1").contains("两倍"), mode == str_result_column::filter_rows);
+        enter({{"房间_号", "含有", "10", "或者"}, {"房间_号", "含有", "20"}});
+        desk.click("确定");
+        EXPECT_EQ(rooms(units), "101 201");
+        units.refresh();
+        EXPECT_EQ(rooms(units), "101 201");
+    }
+}
+
+DB_TEST_F(Filter, stays_open_until_the_conditions_are_sound_and_find_something) {
+    open(str_result_column::filter_rows);
+    desk.fill("dw_where", {{"column1", "录入日期"}, {"operator", "含有"}});
+    desk.see("日期型数据不能使用'包含'、'不包含'...!");
+    EXPECT_EQ(desk.shown("dw_where", "operator"), "等于");
+
+    enter({{"两倍", "等于", "1 or 1=1"}});
+    desk.click("确定");
+    desk.see("两倍的值应为数字型,请改正！");
+    EXPECT_EQ(units.row_count(), 8);
+
+    desk.fill("dw_where", {{"value", "7"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.window()->windowTitle(), "定位查询------共查到0条记录");
+    desk.fill("dw_where", {{"value", "240"}});
+    desk.click("确定");
+    EXPECT_EQ(rooms(units), "102 202 302 402");
+}
+
+DB_TEST_F(Filter, a_picked_value_is_of_the_fields_own_kind_and_goes_with_the_field) {
+    open(str_result_column::filter_rows);
+    desk.fill("dw_where", {{"column1", "套型"}});
+    EXPECT_EQ(offered("value"),
+              sqlca.texts("select fds_sjmc from tb_gy_xtzdwh where fds_bm = '001' order by fds_zdbm"_sql));
+
+    enter({{"状态", "等于", "其他"}});
+    desk.fill("dw_where", {{"column1", "房间_号"}});
+    EXPECT_EQ(desk.shown("dw_where", "value"), "");
+
+    enter({{"状态", "等于", "其他"}});
+    desk.click("清除");
+    desk.click("确定");
+    EXPECT_EQ(units.row_count(), 8);
+}
+
+DB_TEST_F(Filter, a_fixed_query_takes_brackets_prints_and_keeps_its_conditions) {
+    desk.open("w_test_fixed_query");
+    EXPECT_FALSE(desk.can_click("打印"));
+    enter({{"房间_号", "含有", "10", "或者", "x"},
+           {"房间_号", "含有", "30"},
+           {"房间_号", "不等于", "a,b(c)"},
+           {"面积_建筑", "等于", "120"}});
+    desk.click("执行");
+    desk.see("查询条件中左括号比右括号多了1个,请改正；\r\n\r\n否则，所有查询条件将被忽略。");
+    EXPECT_EQ(desk.text("st_count"), "共检索了8条记录");
+    EXPECT_FALSE(desk.can_click("执行"));
+
+    desk.select("dw_where", 2, "value");
+    desk.fill("dw_where", {{"value", "30)"}});
+    desk.click("执行");
+    EXPECT_EQ(rooms(desk.grid("dw_master")), "102 302");
+    desk.click("打印");
+    desk.answer("开始打印吗?", Answer::yes);
+    EXPECT_TRUE(Pdf(desk.printed().back()).text().contains("302"));
+
+    desk.click("返回");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    desk.open("w_test_fixed_query");
+    EXPECT_THAT(desk.column("dw_where", "value").mid(0, 5), ElementsAre("10", "30)", "a,b(c)", "120", ""));
+
+    desk.run([&] { desk.grid("dw_where").focus_on("value", desk.grid("dw_where").row(4)); });
+    desk.run([&] {
+        QWidget* cell = desk.grid("dw_where").editor("value");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {}, cell->mapToGlobal(QPoint()));
+        QApplication::sendEvent(cell, &click);
+    });
+    desk.choose("取现有值");
+    EXPECT_THAT(desk.column("dw_1", "item"), ElementsAre("100", "120"));
+    desk.click("粘贴");
+    desk.click("执行");
+    EXPECT_EQ(rooms(desk.grid("dw_master")), "101 301");
+}
+
+} // namespace
