@@ -106,6 +106,9 @@ private:
         QPixmap result(edge, edge);
         result.fill(Qt::transparent);
         QPainter painter(&result);
+        // A selection is dark while its list has the cursor and pale otherwise; on this ground it shows in both.
+        if (mode == QIcon::Selected)
+            painter.fillRect(result.rect(), look::selection);
         QSvgRenderer(svg).render(&painter);
         if (mode == QIcon::Disabled) {
             painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
