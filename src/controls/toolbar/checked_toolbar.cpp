@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "functions/rights.h"
-#include "platform/db/database.h"
+#include "functions/tagged_rights.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
@@ -45,8 +45,7 @@ void u_toolbar_cb::adopt(u_toolbutton* button) {
 }
 
 bool u_toolbar_cb::click_permitted() {
-    if (ib_czyqx && !tag.isEmpty() && !is_super_user())
-        ib_czyqx = sqlca.exists("select 1 from user_power where user_id = ? and gn_mk_id = ?"_sql(gs_czybm, tag));
+    ib_czyqx = ib_czyqx && has_tagged_right(tag);
     return ib_czyqx;
 }
 

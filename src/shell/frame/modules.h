@@ -29,6 +29,8 @@ bool may_open(const QString& module);
 void open_item(const MenuItem& item);
 void open_module(const QString& module);
 
+inline constexpr int workstation_places = 25;
+
 struct NamedModule {
     QString module, name;
 };

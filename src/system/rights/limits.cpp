@@ -1,7 +1,28 @@
 #include "system/rights/limits.h"
 
 #include "functions/rights.h"
-#include "platform/db/database.h"
+#include "functions/transact.h"
+
+namespace {
+
+// The payment methods know their limits by the caption, the sales form by the column.
+constexpr struct {
+    const char *number, *module, *column, *caption;
+} limited_fields[]{
+    {"01", "付款方式", "", "单价优惠"},
+    {"02", "付款方式", "", "单价折扣"},
+    {"03", "付款方式", "", "总价优惠"},
+    {"04", "付款方式", "", "总价折扣"},
+    {"05", "销售登记", "fdn_xsdj", "销售单价"},
+    {"06", "销售登记", "fdn_djyh", "单价优惠"},
+    {"07", "销售登记", "fdn_yhbl", "折扣比例"},
+    {"08", "销售登记", "fdn_zjyh", "总价优惠"},
+    {"09", "销售登记", "fdn_xszj", "销售总价"},
+    {"10", "销售登记", "fdn_fsxsdj", "附设销售单价"},
+    {"11", "销售登记", "fdn_fsxszj", "附设销售总价"},
+};
+
+} // namespace
 
 void f_zkkz(const QString& module, const QString& column, const QString& operator_code, const Value& value) {
     if (is_super_user())
@@ -14,4 +35,20 @@ void f_zkkz(const QString& module, const QString& column, const QString& operato
 
     const Decimal highest = (*limit)["fdn_editmax"].number();
     require(highest <= 0 || value.number() <= highest, "你修改‘" + caption + "’的最大极限是" + highest.text(2) + "!");
+}
+
+void complete_limits(const QString& operator_code) {
+    transact("数据保存失败!", [&] {
+        const QStringList held = sqlca.texts("select fds_bm from tb_xs_zkkzb where fds_czybm = ?"_sql(operator_code));
+        for (const auto& field : limited_fields)
+            if (const QString key = operator_code + field.number; !held.contains(key))
+                sqlca.insert("tb_xs_zkkzb", {{"fds_bm", key},
+                                             {"fds_czybm", operator_code},
+                                             {"fds_kzmk", field.module},
+                                             {"fds_zde", field.column},
+                                             {"fds_zdc", field.caption},
+                                             {"fdb_edit", 0},
+                                             {"fdn_editmax", 0},
+                                             {"fds_ywdbm", gs_ywdbm}});
+    });
 }

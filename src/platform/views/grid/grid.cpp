@@ -3,6 +3,7 @@
 #include "platform/runtime/look.h"
 #include "platform/views/grid/bands.h"
 #include "platform/views/grid/headings.h"
+#include "platform/views/grid/sorting.h"
 #include "platform/views/grid/table.h"
 
 #include <QBoxLayout>
@@ -132,7 +133,8 @@ void GridPresentation::sort_by(int section) {
     const bool coded = !column.list.isEmpty() || !column.values.empty();
     const QString key = coded ? "lookupdisplay(" + column.name + ")" : column.name;
     sorted_ = column.name;
-    order_ = host().sort() == key ? key + " desc" : key;
+    const bool descending = sorts_alternately(host()) ? !order_.endsWith(" desc") : host().sort() == key;
+    order_ = descending ? key + " desc" : key;
     if (!run([&] { host().set_sort(order_); }))
         return;
     catch_up();
