@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "samples/records.h"
 #include "samples/writing.h"
+#include "system/rights/limits.h"
 
 namespace sample {
 
@@ -71,28 +72,10 @@ void grant_project(const QString& operator_code, const QString& project, bool ow
 }
 
 void add_limits(const QString& operator_code, const std::map<QString, Decimal>& highest) {
-    static const std::pair<QString, QString> fields[] = {{"", "单价优惠"},
-                                                         {"", "单价折扣"},
-                                                         {"", "总价优惠"},
-                                                         {"", "总价折扣"},
-                                                         {"fdn_xsdj", "销售单价"},
-                                                         {"fdn_djyh", "单价优惠"},
-                                                         {"fdn_yhbl", "折扣比例"},
-                                                         {"fdn_zjyh", "总价优惠"},
-                                                         {"fdn_xszj", "销售总价"},
-                                                         {"fdn_fsxsdj", "附设销售单价"},
-                                                         {"fdn_fsxszj", "附设销售总价"}};
-    int serial = 0;
-    for (const auto& [column, caption] : fields) {
-        const bool allowed = highest.contains(column);
-        write("tb_xs_zkkzb", {{"fds_bm", operator_code + zero_padded(++serial, 2)},
-                              {"fds_czybm", operator_code},
-                              {"fds_kzmk", column.isEmpty() ? "付款方式" : "销售登记"},
-                              {"fds_zde", column},
-                              {"fds_zdc", caption},
-                              {"fdb_edit", allowed},
-                              {"fdn_editmax", allowed ? highest.at(column) : 0}});
-    }
+    complete_limits(operator_code);
+    for (const auto& [column, value] : highest)
+        sqlca.update("tb_xs_zkkzb", {{"fdb_edit", 1}, {"fdn_editmax", value}},
+                     "fds_czybm = ? and fds_zde = ?"_sql(operator_code, column));
 }
 
 QString add_receipt_book(const QString& cashier, int forms) {

@@ -78,7 +78,7 @@ private:
     void set_up_reminder() {
         days->fit_characters(4);
         show_reminder();
-        store_on_click(reminds, [this](bool on) { store_reminder("fdb_ckts", on); });
+        store_on_click(reminds, [](bool on) { store_reminder("fdb_ckts", on); });
         days->ue_modified = [this] {
             if (!guarded([&] { store_reminder("fdn_tqts", days->value().integer()); }))
                 show_reminder();

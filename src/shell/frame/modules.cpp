@@ -90,7 +90,8 @@ std::vector<NamedModule> workstation_modules() {
              select fds_mkid, fds_mkname from tb_gy_gzt join tb_gy_module on fds_mkid = mk_id
              where user_id = ? order by fdn_px, fds_mkid
          )"_sql(gs_czybm)))
-        if (const QString id = row["fds_mkid"].text(); std::ssize(modules) < workstation_places && find_item(id) && may_open(id))
+        if (const QString id = row["fds_mkid"].text();
+            std::ssize(modules) < workstation_places && find_item(id) && may_open(id))
             modules.push_back({id, row["fds_mkname"].text()});
     return modules;
 }

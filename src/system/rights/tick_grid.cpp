@@ -23,7 +23,8 @@ void TickGrid::tick_all(bool granted, const QString& failure) {
 void TickGrid::store(DataRow row, bool granted) {
     const QString code = row[grants_.subject].text();
     std::vector<DataRow> below = grants_.nested ? all_rows() : std::vector<DataRow>();
-    std::erase_if(below, [&](DataRow other) { return other == row || !other[grants_.subject].text().startsWith(code); });
+    std::erase_if(below,
+                  [&](DataRow other) { return other == row || !other[grants_.subject].text().startsWith(code); });
 
     const QStringList codes = codes_of(below) << code;
     transact(failure_, [&] {

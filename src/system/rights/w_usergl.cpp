@@ -13,7 +13,7 @@
 // own projects and limits.
 class w_usergl final : public wroot_sheet {
 public:
-    w_usergl() : wroot_sheet({.title = "用户权限", .module = "0702", .picture = "01_06_1.gif", .menu = true}) {
+    w_usergl() : wroot_sheet({.title = "用户权限", .module = "0702", .picture = "module.gif", .menu = true}) {
         add_toolbar({"NEW", "EDIT", "DEL", "EXIT", "HELP"});
         const Tabs rights(pages, {{"功能权限", Column{modules, Row{own_records, stretch, all_modules}}},
                                   {"项目权限", Column{projects}},
@@ -120,7 +120,9 @@ private:
         module_ticks.load("");
         store_on_click(all_modules, [this](bool on) { module_ticks.tick_all(on); });
         store_on_click(own_records, [this](bool on) {
-            transact("保存失败！", [&] { sqlca.update("tb_gy_czyb", {{"fdb_ckqx", on}}, "fds_czybm = ?"_sql(chosen())); });
+            transact("保存失败！", [&] {
+                sqlca.update("tb_gy_czyb", {{"fdb_ckqx", on}}, "fds_czybm = ?"_sql(chosen()));
+            });
         });
     }
 
@@ -199,7 +201,8 @@ private:
     void ue_action_del() override {
         require(tree->level() == grantee_level, "请选中树图中的具体用户或工作组后再点击删除按钮！");
         if (!save_limits() ||
-            (among_groups() && !confirm("删除工作组将同时删除它的权限，其成员不再属于该组。确实要删除吗？", Answer::no)))
+            (among_groups() &&
+             !confirm("删除工作组将同时删除它的权限，其成员不再属于该组。确实要删除吗？", Answer::no)))
             return;
         transact("删除失败！", [&] {
             if (among_groups())

@@ -33,7 +33,8 @@ private:
         const QString site = site_parameter("fds_ywdmc").text();
         for (CodeTree* tree : {granted, others}) {
             tree->rebuild([&] {
-                const auto top = tree->add(nullptr, "site", site.isEmpty() ? "项目结构" : site, "DisplayCurrentLibrary!");
+                const auto top =
+                    tree->add(nullptr, "site", site.isEmpty() ? "项目结构" : site, "DisplayCurrentLibrary!");
                 for (const DataRow row : warehouses.rows())
                     if (row["fdb_qx"].flag() == (tree == granted))
                         tree->add(top, row["fds_ckbm"].text(), row["fds_ckmc"].text(), "StyleLibraryList5!");

@@ -29,7 +29,7 @@ public:
         if (is_group()) {
             form->column("fds_czybh").label("工作组编号");
             form->column("fds_czyxm").label("工作组名");
-            form->column("fds_bmbm").show(false);
+            form->column("fds_bmbm").show(false).change([](ColumnDef& column) { column.required = false; });
         }
 
         use_dictionary(*form);
@@ -69,7 +69,8 @@ private:
             require(!sqlca.exists(R"(
                 select 1 from tb_gy_czyb
                 where fdb_gzz = 1 and fdb_scbs = 0 and fdb_ztbz = 0 and fds_ywdbm = ? and fds_czybm <> ? and {}
-            )"_sql(gs_ywdbm, code, same_text("fds_czybh"_sql, number))), "工作组编号输入重复！");
+            )"_sql(gs_ywdbm, code, same_text("fds_czybh"_sql, number))),
+                    "工作组编号输入重复！");
         else
             require(!staff_number_taken(number, code), "用户编号输入重复！");
         require_filled(*form, "fds_czyxm", "请输入用户名！");

@@ -1,0 +1,248 @@
+#include "functions/globals.h"
+#include "platform/db/schema.h"
+#include "platform/runtime/layout.h"
+#include "shell/admin/module_caption.h"
+#include "shell/frame/modules.h"
+#include "support/office/sales_office.h"
+#include "system/staff/password.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+int rows_in(const QString& table, Database& database = sqlca) {
+    return database.value("select count(*) from {}"_sql(Sql::table(table))).integer();
+}
+
+class Administration : public SalesOffice {
+protected:
+    void confirm_with_file(const QString& file) {
+        desk.will_choose_file(file);
+        desk.click("确定");
+    }
+
+    // The live file under another spelling.
+    QString live_file() const {
+        const QFileInfo file(address().file);
+        return file.path() + "/../" + file.dir().dirName() + '/' + file.fileName();
+    }
+
+    void start_initialising(bool basic_tables) {
+        desk.fill("cbx_1", basic_tables ? "1" : "0");
+        desk.click("确定");
+        desk.answer(basic_tables ? "全部业务数据以及员工、权限和系统参数都将被删除，确实要初始化吗？"
+                                 : "项目、房间、客户、销售和收款等全部业务数据都将被删除，确实要初始化吗？",
+                    Answer::yes);
+    }
+
+    // Those that hold another number of rows than in a new installation.
+    QStringList used_tables() {
+        Database fresh;
+        fresh.open(empty_database());
+        QStringList used;
+        for (const SchemaTable& table : Schema::instance().tables())
+            if (rows_in(table.name) != rows_in(table.name, fresh))
+                used << table.name;
+        return used;
+    }
+
+    QStringList workstation() const {
+        return sqlca.texts(
+            "select mk_id || ':' || fdn_px from tb_gy_gzt where user_id = ? order by fdn_px"_sql(gs_czybm));
+    }
+};
+
+TEST_F(Administration, a_backup_is_restored_and_the_program_ends) {
+    const QString backup = desk.file("monday.DB");
+    add_receipt(add_sale(add_customer("张三"), unit(1)), 50'000);
+    log_in();
+    desk.menu({"系统管理", "数据备份"});
+    confirm_with_file("");
+    confirm_with_file(live_file());
+    desk.see("备份文件名称与路径不能与当前使用的相同！");
+    confirm_with_file(desk.file("no/such/folder.DB"));
+    desk.see("备份失败!");
+    confirm_with_file(backup);
+    desk.see("备份成功!");
+    desk.click("退出");
+
+    add_customer("李四");
+    const QString cut_short = desk.file("cut.DB"), foreign = desk.file("foreign.DB");
+    QFile::copy(backup, cut_short);
+    QFile::resize(cut_short, QFileInfo(backup).size() / 2);
+    QFile(foreign).open(QFile::WriteOnly);
+    desk.menu({"系统管理", "数据恢复"});
+    confirm_with_file(live_file());
+    desk.see("恢复文件名称与路径不能与当前使用的源文件相同！");
+    for (const QString& useless : {cut_short, foreign, desk.file("missing.DB")}) {
+        confirm_with_file(useless);
+        desk.see("恢复失败!");
+        EXPECT_EQ(rows_in("tb_kh_khzlb"), 2);
+    }
+
+    confirm_with_file(backup);
+    desk.see("恢复成功,请从新登录系统!");
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_THAT(other_desk().texts("select fds_khmc from tb_kh_khzlb"_sql), ElementsAre("张三"));
+    expect_invariants();
+}
+
+DB_TEST_F(Administration, a_server_is_left_to_its_own_tools) {
+    for (const char* window : {"w_backup", "w_restore"}) {
+        desk.open(window);
+        desk.click("确定");
+        EXPECT_EQ(desk.read_box().contains("pg_dump"), engine() == Engine::postgresql);
+        desk.click("退出");
+    }
+}
+
+DB_TEST_F(Administration, only_the_super_user_initialises_and_a_failure_deletes_nothing) {
+    add_receipt(add_sale(add_customer(), unit(1)), 50'000);
+    const QStringList before = used_tables();
+    sit_down(salesperson);
+    desk.open("w_init");
+    desk.see("超级用户才能使用数据初始化！");
+    EXPECT_EQ(desk.window(), nullptr);
+
+    sit_down(super_user_code);
+    sqlca.update("tb_gy_czyb", {{"fds_pass", stored_password("boss")}}, "fds_czybm = ?"_sql(super_user_code));
+    desk.open("w_init");
+    desk.click("确定");
+    desk.see("密码错误，请重新输入！");
+    desk.fill("uo_1", "boss");
+    sqlca.fail_statement(50);
+    start_initialising(true);
+    desk.see("数据初始化失败！");
+    EXPECT_EQ(used_tables(), before);
+    expect_invariants();
+}
+
+DB_TEST_F(Administration, initialising_keeps_the_staff_and_then_only_what_was_shipped) {
+    add_receipt(add_sale(add_customer(), unit(1)), 50'000);
+    add_reservation(add_customer("李四"), unit(2));
+    sqlca.insert("tb_gy_xtzdwh", {{"fds_zdbm", "066099"}, {"fds_bm", "066"}, {"fds_sjmc", "策划部"}});
+    sqlca.insert("tb_zl_wylxb", {{"fds_lxbm", "001999"}});
+    sqlca.insert("tb_gy_bbqxb", {{"fds_bm", cashier + "999999"}, {"fds_czybm", cashier}, {"fds_bbbm", "999999"}});
+    log_in();
+    desk.menu({"基础数据", "人事档案信息"});
+    desk.menu({"系统管理", "系统初始化"});
+    start_initialising(false);
+    desk.see("数据初始化成功！");
+    EXPECT_EQ(find_window("w_zl_rsdawh"), nullptr);
+    EXPECT_EQ(gs_xmbm, "");
+    EXPECT_THAT(used_tables(), testing::UnorderedElementsAre("tb_gy_czyb", "tb_gy_power", "tb_gy_bbqxb", "tb_xs_zkkzb",
+                                                             "tb_gy_xtcsb", "tb_gy_xtzdwh"));
+    EXPECT_EQ(add_customer(), "00000003");
+
+    desk.menu({"系统管理", "系统初始化"});
+    start_initialising(true);
+    desk.see("数据初始化成功，请重新启动系统！");
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_THAT(used_tables(), IsEmpty());
+}
+
+DB_TEST_F(Administration, the_workstation_is_filled_from_what_the_operator_may_open) {
+    const QString group =
+        sample::add_operator("G1", "资料组", {"01", "0101", "0102", "0103", "0205"}, {{"fdb_gzz", 1}});
+    sit_down(sample::add_operator("A1", "赵敏", {}, {{"fds_gzzbm", group}}));
+    desk.open("w_workstation");
+    EXPECT_THAT(desk.column("dw_1", "mk_id"), ElementsAre("0101", "0102", "0103"));
+    EXPECT_FALSE(desk.can_click("cb_6"));
+    sqlca.fail_statement(2);
+    desk.click("cb_5");
+    desk.see("失败!");
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+    for (int i = 0; i < 3; ++i)
+        desk.click("cb_5");
+    EXPECT_FALSE(desk.can_click("↓"));
+
+    sqlca.fail_statement(3);
+    desk.click("↑");
+    desk.see("失败!");
+    desk.click("↑");
+    desk.click("↑");
+    EXPECT_FALSE(desk.can_click("↑"));
+    EXPECT_THAT(workstation(), ElementsAre("0103:1", "0101:2", "0102:3"));
+    desk.click("↓");
+    desk.click("cb_6");
+    EXPECT_THAT(desk.column("dw_1", "mk_id"), ElementsAre("0103"));
+    desk.click("cb_5");
+    EXPECT_THAT(workstation(), ElementsAre("0101:1", "0102:3", "0103:4"));
+    EXPECT_EQ(workstation_modules().size(), 3u);
+
+    desk.click("业务提醒");
+    desk.fill("uo_1", "15");
+    desk.close();
+    EXPECT_EQ(sqlca.row("select fdb_ckts, fdn_tqts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm))->values(),
+              (Values{1, 15}));
+}
+
+TEST_F(Administration, a_workstation_has_25_places) {
+    desk.open("w_workstation");
+    for (int i = 0; i < 26; ++i)
+        desk.click("cb_5");
+    desk.see("工作台只能添加25个模块");
+    EXPECT_EQ(workstation().size(), 25);
+}
+
+class w_one_caption final : public Window {
+public:
+    w_one_caption() : Window({.title = "标题"}) {
+        auto* caption = named("st_1", new ue_test("销售登记"));
+        caption->tag = "0205";
+        Column{caption}.fill(this);
+    }
+};
+REGISTER_WINDOW(w_one_caption);
+
+DB_TEST_F(Administration, a_caption_flags_its_module) {
+    const auto choose = [&](const QString& entry) {
+        desk.right_click("st_1");
+        desk.choose(entry);
+        return sqlca.value("select fdb_gzbs from mk_power where user_id = ? and mk_id = '0205'"_sql(gs_czybm));
+    };
+    desk.open("w_one_caption");
+    EXPECT_EQ(choose("加入我的工作台"), 1);
+    EXPECT_TRUE(choose("移出我的工作台").is_null());
+
+    sit_down(salesperson);
+    desk.right_click("st_1");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    sqlca.insert("mk_power", {{"user_id", salesperson}, {"mk_id", "0205"}});
+    EXPECT_EQ(choose("加入我的工作台"), 1);
+    EXPECT_EQ(choose("移出我的工作台"), 0);
+}
+
+DB_TEST_F(Administration, the_login_log_deletes_one_entry_of_ones_own_or_all) {
+    // All in the same second.
+    const DateTime now = sqlca.now();
+    for (const QString& who : {cashier, salesperson, salesperson})
+        sqlca.insert("tb_gy_login", {{"fdsczybh", who}, {"fdsczyxm", who}, {"fddenter", now}, {"fdsmemo", "登录系统"}});
+    sit_down(salesperson);
+    desk.open("w_loginwh");
+    const auto remove = [&](const QString& outcome) {
+        desk.click("删除");
+        desk.answer("你确实要删除吗?是/否?", Answer::yes);
+        desk.see(outcome);
+    };
+    remove("删除失败!");
+
+    const auto sort_by = [&](int section) {
+        desk.run([&] { desk.grid("dw_master").findChild<QTableView*>()->horizontalHeader()->sectionClicked(section); });
+    };
+    sort_by(2);
+    EXPECT_THAT(desk.column("dw_master", "fdnsno"), ElementsAre("3", "2", "1"));
+    sort_by(0);
+    EXPECT_THAT(desk.column("dw_master", "fdsczyxm"), ElementsAre(salesperson, salesperson, cashier));
+
+    desk.select("dw_master", 1);
+    remove("删除成功!");
+    EXPECT_EQ(rows_in("tb_gy_login"), 2);
+    desk.click("全选");
+    remove("删除成功!");
+    EXPECT_EQ(rows_in("tb_gy_login"), 0);
+    EXPECT_EQ(desk.grid("dw_master").row_count(), 0);
+}
+
+} // namespace
