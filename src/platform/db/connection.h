@@ -27,6 +27,9 @@ public:
     virtual void run_apart(const Sql& statement, RowSink& sink) = 0;
 
     virtual void begin() = 0;
+    // A transaction that first waits for all others begun this way, so that desks which keep undoing each other's work
+    // go one at a time. A file's writers always do.
+    virtual void begin_in_turn() { begin(); }
     // A transaction that waits for any other installer, and then sees what that one made.
     virtual void begin_installing() = 0;
     virtual void commit() = 0;

@@ -31,6 +31,9 @@ public:
         return true;
     }
 
+    // One conflict is chance; more are a crowd.
+    bool is_crowded() const { return attempts_ >= 2; }
+
 private:
     int attempts_ = 0;
     QDeadlineTimer deadline_{15'000};
@@ -160,10 +163,10 @@ struct Database::State {
         }
     }
 
-    void begin() {
+    void begin(bool in_turn = false) {
         if (transaction)
             throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-        attempt([](db::Connection& engine) { engine.begin(); });
+        attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
         transaction.emplace();
     }
 
@@ -191,7 +194,7 @@ struct Database::State {
         if (transaction)
             return work();
         for (Patience patience;;) {
-            begin();
+            begin(patience.is_crowded());
             try {
                 work();
                 send_commit();

@@ -186,6 +186,12 @@ public:
     }
 
     void begin() override { run_script("begin"); }
+    void begin_in_turn() override {
+        // The lock is the connection's: one taken inside the transaction would come after its snapshot.
+        run_script("select pg_advisory_lock(hashtext('cyhopl turn'))");
+        has_turn_ = true;
+        begin();
+    }
     void begin_installing() override {
         run_script("begin isolation level read committed; set local lock_timeout = 0;"
                    "select pg_advisory_xact_lock(hashtext('cyhopl installer'))");
@@ -201,9 +207,11 @@ public:
         // The server answers the commit of a failed transaction with a successful rollback.
         if (std::string_view(PQcmdStatus(checked(answer).get())) != "COMMIT")
             throw DatabaseError(Cause::statement, "事务已失败，数据没有保存。");
+        end_turn();
     }
 
-    void rollback() noexcept override { PQclear(PQexec(handle_.get(), "rollback")); }
+    void rollback() noexcept override { PQclear(PQexec(handle_.get(), "rollback"));  end_turn();
+}
 
     QStringList table_names() override {
         const Result result =
@@ -276,6 +284,11 @@ private:
         return execute(select, nullptr);
     }
 
+    void end_turn() noexcept {
+        if (std::exchange(has_turn_, false))
+            PQclear(PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
+    }
+
     QString connection_message() const { return QString::fromUtf8(PQerrorMessage(handle_.get())).simplified(); }
 
     Result checked(PGresult* answer) const {
@@ -298,6 +311,7 @@ private:
 
     DatabaseAddress address_;
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
+    bool has_turn_ = false;
     std::unordered_map<QString, Statement> statements_;
     std::size_t prepared_count_ = 0;
     std::unique_ptr<ServerConnection> apart_;
