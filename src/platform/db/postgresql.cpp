@@ -210,8 +210,10 @@ public:
         end_turn();
     }
 
-    void rollback() noexcept override { PQclear(PQexec(handle_.get(), "rollback"));  end_turn();
-}
+    void rollback() noexcept override {
+        PQclear(PQexec(handle_.get(), "rollback"));
+        end_turn();
+    }
 
     QStringList table_names() override {
         const Result result =

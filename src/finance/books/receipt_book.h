@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/datetime.h"
+
+#include <QString>
+#include <optional>
+
+// A receipt book is a range of pre-printed numbers that an operator or a department holds. Numbers are texts of
+// digits, and may be longer than any integer.
+
+// A book as a desk last read it.
+struct ReceiptBook {
+    QString code;
+    // As a receipt would carry it.
+    QString next_number;
+};
+
+// The enabled book of that bill type which the logged-in operator draws on: his own or his department's, as the site
+// has it. None where numbers are typed by hand; throws Refusal when he needs one and has none.
+std::optional<ReceiptBook> book_in_use(const QString& bill_type);
+// The next number of that book, as it is stored now.
+QString next_number_of(const QString& book);
+// Moves the book past a number that was used; never back, and not for a number that it could not hold. Call it inside
+// the receipt's transaction.
+void advance_book(const QString& book, const QString& used_number);
+
+// The code of the next book that this site issues this year.
+QString wf_getlybm();
+// Enables the book and stops its holder's other one of the same bill type, both or neither. Throws Refusal.
+void enable_book(const QString& book, DateTime since);
+
+// A number as receipts carry it: trimmed, and of at least seven digits if it is all digits.
+QString receipt_number(const QString& typed);
+// The same for the numbers of a book, which have at least eight.
+QString book_number(const QString& typed);
+// The receipt number that follows one of digits.
+QString number_after(const QString& number);
+// By value, so "9" lies below "100"; false unless both are digits.
+bool number_below(const QString& a, const QString& b);
+
+// Refuses unless the numbers, as typed, are a book's. `current` is given when a book is corrected.
+void check_book_numbers(const QString& first, const QString& last, const std::optional<QString>& current = {});

@@ -1,0 +1,11 @@
+#include "finance/cashier/receipt_forms.h"
+
+#include "system/templates/form_print.h"
+
+gstru_cs receipt_document(const QString& serial) {
+    const Value type = sqlca.value("select fds_lx from tb_cw_skzd where fds_sklsh = ?"_sql(serial));
+    return {.s = {type == bill_type::receipt ? "002" : "003"}, .where = "tb_cw_skzd.fds_sklsh = ?"_sql(serial)};
+}
+
+// The customer payment table: the receipts of a sale that still stand.
+REGISTER_FORM_WINDOW(w_cw_khjkb_td, "客户缴款表", "06_02_3.gif");

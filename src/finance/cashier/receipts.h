@@ -1,0 +1,73 @@
+#pragma once
+
+#include "database/codes.h"
+#include "finance/books/receipt_book.h"
+#include "platform/db/database.h"
+
+// The one writer of receipts, refunds and voids. Each function stores all or nothing, as the logged-in operator,
+// returns the new receipt's serial, and throws Refusal. A stored receipt is never changed, and what a schedule line
+// has been paid is the database's own work.
+
+// Money that came in one way.
+struct Settlement {
+    QString method = settlement_method::cash;
+    // None where the cashier left it empty.
+    std::optional<Decimal> amount;
+    QString voucher;
+};
+
+// What a receipt pays on one line of its deal's schedule.
+struct ReceiptLine {
+    QString schedule_line, fee_item, fee_name, summary;
+    Decimal amount;
+    std::vector<Settlement> settlements;
+};
+
+// The membership, reservation or sale that is paid for.
+struct PaidDeal {
+    QString kind, key;
+    // Its card, reservation or room number.
+    QString number;
+    QString customer, customer_name, salesman, unit, project;
+};
+
+struct NewReceipt {
+    QString type = bill_type::receipt;
+    PaidDeal deal;
+    // As typed.
+    QString number;
+    // The book that proposed a number, as it stood then.
+    std::optional<ReceiptBook> book;
+    QDate day;
+    QString remark;
+    std::vector<ReceiptLine> lines;
+
+    // The sum of its lines. What is received is that, rounded as the site rounds receipts.
+    Decimal due() const;
+};
+
+// The receipt's number has been used, perhaps a moment ago at another desk.
+class NumberTaken : public Refusal {
+public:
+    using Refusal::Refusal;
+};
+
+// Also moves the book past the number.
+QString save_receipt(const NewReceipt& receipt);
+
+struct Refund {
+    QDate day;
+    QString method = settlement_method::cash;
+    QString remark;
+    // The serial of the receipt that the money goes on to, where it is not paid out.
+    QString into_receipt;
+};
+
+// Each reverses the whole receipt of that serial by a further one with every amount negated; only once between them.
+QString refund_receipt(const QString& serial, const Refund& refund);
+QString void_receipt(const QString& serial);
+// The header of a receipt that can still be reversed. Throws Refusal for any other.
+Record reversible_receipt(const QString& serial);
+
+// A condition on tb_cw_skzd: the receipt is no reversal of that kind (a receipt_state), nor reversed by one.
+Sql untouched_by(const QString& reversal_state);

@@ -1,0 +1,202 @@
+#include "controls/inputs/edits.h"
+#include "controls/inputs/radio_button.h"
+#include "finance/cashier/receipt_forms.h"
+#include "finance/cashier/receipts.h"
+#include "framework/sheet.h"
+#include "sales/registration/schedule_grid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+// How the deals of one kind are listed and searched for.
+struct DealList {
+    QString kind, definition, number_label;
+    // Columns of the list.
+    QString key, number, salesman;
+    // Columns of its tables. Memberships belong to no project.
+    QString table, state, searched_number, project;
+};
+
+const DealList memberships{.kind = deal_kind::membership,
+                           .definition = "d_kh_rhdjb_sheet",
+                           .number_label = "会员卡号：",
+                           .key = "tb_kh_rhdjb_fds_hybm",
+                           .number = "tb_kh_rhdjb_fdn_hykh",
+                           .salesman = "tb_kh_khzlb_fds_ywy",
+                           .table = "tb_kh_rhdjb",
+                           .state = "fds_hyzt",
+                           .searched_number = "fdn_hykh"};
+const DealList reservations{.kind = deal_kind::reservation,
+                            .definition = "d_xs_yydjb_sheet",
+                            .number_label = "预约编号：",
+                            .key = "tb_xs_yydjb_fds_yybm",
+                            .number = "tb_xs_yydjb_fds_yybh",
+                            .salesman = "tb_xs_yydjb_fds_xsybm",
+                            .table = "tb_xs_yydjb",
+                            .state = "fds_yyzt",
+                            .searched_number = "fds_yybh",
+                            .project = "tb_xs_yydjb.fds_xmbm"};
+const DealList sales{.kind = deal_kind::sale,
+                     .definition = "d_xs_xsdjb_sheet",
+                     .number_label = "房间号：",
+                     .key = "tb_xs_xsdjb_fds_xsdjh",
+                     .number = "tb_zl_fczlb_fds_fjh",
+                     .salesman = "tb_xs_xsdjb_fds_xsybm",
+                     .table = "tb_xs_xsdjb",
+                     .state = "fds_xszt",
+                     .searched_number = "fds_fjh",
+                     .project = "tb_xs_xsdjb.fds_xmbm"};
+
+} // namespace
+
+// The cashier's window: finds a deal, shows what it owes and has paid, and takes, refunds and voids its receipts.
+class w_cw_cwsk final : public wroot_sheet {
+public:
+    w_cw_cwsk() : wroot_sheet({.title = "财务收款", .module = "0402", .picture = "06_02_1.gif"}) {
+        add_toolbar({"REPORT", "EXIT", "HELP"});
+        const Row search_bar{kind_button("uo_2", "入会", memberships),
+                             kind_button("uo_3", "预约", reservations),
+                             kind_button("uo_4", "销售", sales),
+                             "　客户名称：",
+                             name_sought,
+                             number_label,
+                             number_sought,
+                             button("cb_3", "查找(&F)", [this] { search(); }),
+                             button("cb_9", "筛选(&S)", [this] { filter(); }),
+                             stretch,
+                             cancelled};
+        const Row schedule_bar{
+            "付款事件：", stretch,
+            command("cb_1", "收据收款", "Calc.ico", "040211", [this] { take_money(bill_type::receipt); }),
+            command("cb_2", "发票收款", "clipboard01.ico", "040212", [this] { take_money(bill_type::invoice); }),
+            command("cb_6", "首付证明", "help2.ico", "040213", [this] { print_certificate(); })};
+        const Row receipt_bar{"收款记录：",
+                              stretch,
+                              command("cb_4", "退款处理", "00.ico", "040214", [this] { refund(); }),
+                              command("cb_8", "收据作废", "POSTL.ico", "040215", [this] { make_void(); }),
+                              command("cb_10", "客户缴款表", "SCDREQL.ico", "040216", [this] { show_payment_table(); }),
+                              command("cb_7", "收据查看", "Flash105.ico", "040217", [this] { show_receipt(); })};
+        const Split owed{{Column{"相关交易：", related}, 3}, {Column{schedule_bar, schedule}, 7}};
+        lay_out(Column{search_bar, SplitDown{{deals, 4}, {owed, 6}, {Column{receipt_bar, receipts}, 5}}});
+
+        schedule->edit_only({"fdn_bcfkje"});
+        pay_on_double_click(*schedule);
+        deals->on_row_changed([this] { show_deal(); });
+        name_sought->setFocus();
+    }
+
+private:
+    QWidget* kind_button(const QString& name, const QString& text, const DealList& kind) {
+        return named(name, new uo_xpradiobutton(
+                               text, [this, &kind] { list_kind(kind); }, &kind == listed));
+    }
+
+    static QWidget* command(const QString& name, const QString& text, const QString& picture, const QString& right,
+                            std::function<void()> action) {
+        return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+    }
+
+    // Finding the deal.
+
+    void list_kind(const DealList& kind) {
+        deals->reset();
+        listed = &kind;
+        deals->set_definition(kind.definition);
+        number_label->setText(kind.number_label);
+    }
+
+    void search() {
+        const Sql is_cancelled = "{} = ?"_sql(Sql::column(listed->state), deal_state::cancelled);
+        f_setwhere(*deals, "{} = 0"_sql(Sql::column(listed->table + ".fdb_scbs")) &&
+                               (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
+                               (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
+                               contains("fds_khmc"_sql, name_sought->text()) &&
+                               contains(Sql::column(listed->searched_number), number_sought->text()));
+    }
+
+    void filter() {
+        open_window("wroot_dw_query", str_result_column{.adw_result = deals, .ai_bz = str_result_column::filter_rows});
+    }
+
+    // Of the selected deal; "" when there is none.
+    QString deal(const QString& column) const { return deals->get(column).text(); }
+    QString deal_key() const { return deal(listed->key); }
+    bool sale_selected() const { return listed == &sales && deals->current(); }
+
+    void show_deal() {
+        for (DataWindow* dependent : {related, schedule, receipts})
+            dependent->reset();
+        if (!deals->current())
+            return;
+        f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()));
+        show_schedule(*schedule, deal_key());
+        f_setwhere(*receipts, "fds_djbh = ?"_sql(deal_key()) && untouched_by(receipt_state::voided));
+    }
+
+    // Moving money.
+
+    // Shows the receipt that was just written, if any, and the schedule as it is now.
+    void ue_rowcopy(const Value& serial) {
+        if (serial.is_blank())
+            return;
+        receipts->refresh();
+        if (const DataRow written = receipts->find("fds_sklsh", serial))
+            receipts->set_current(written);
+        show_schedule(*schedule, deal_key());
+    }
+
+    void take_money(const QString& type) {
+        wf_sk_check(*schedule);
+        const gstru_cs payment{.s = {type, listed->kind, deal_key(), deal("tb_kh_khzlb_fds_khbm"),
+                                     deal("tb_kh_khzlb_fds_khmc"), deal(listed->number), deal(listed->salesman),
+                                     sale_selected() ? deal("tb_xs_xsdjb_fds_fcbm") : ""},
+                               .dw = {schedule}};
+        ue_rowcopy(open_window("w_cw_sklr", payment));
+    }
+
+    QString selected_receipt() const { return receipts->get("fds_sklsh").text(); }
+
+    void refund() { ue_rowcopy(open_window("w_cw_tklr", selected_receipt())); }
+
+    void make_void() {
+        require(bool(receipts->current()), "请先选择作废收据！");
+        require(receipts->get("fds_sjzt") == receipt_state::valid, "该收据已经退费，请检查！");
+        const QString serial = selected_receipt();
+        if (confirm("你确定要将" + reversible_receipt(serial)["fds_sjh"].text() + "收据作废吗？"))
+            ue_rowcopy(void_receipt(serial));
+    }
+
+    // Documents.
+
+    void show_receipt() {
+        if (receipts->current())
+            open_window("w_xt_pjdy", receipt_document(selected_receipt()));
+    }
+
+    void print_certificate() {
+        if (sale_selected())
+            open_window("w_xs_cyrgs",
+                        gstru_cs{.s = {down_payment_certificate, deal("tb_xs_xsdjb_fds_xmbm"), deal_key()}});
+    }
+
+    void show_payment_table() {
+        if (sale_selected())
+            open_window("w_cw_khjkb_td",
+                        gstru_cs{.s = {payment_table_form}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(deal_key())});
+    }
+
+    const DealList* listed = &reservations;
+
+    uo_xp_textbox* name_sought = named("uo_5", new uo_xp_textbox);
+    QLabel* number_label = named("st_3", new QLabel(listed->number_label));
+    uo_xp_textbox* number_sought = named("uo_6", new uo_xp_textbox);
+    QCheckBox* cancelled = named("cbx_1", new QCheckBox("已退记录"));
+    DataWindow* deals = grid("dw_1", listed->definition);
+    DataWindow* schedule = grid("dw_2", "d_xs_fksjb_sheet");
+    DataWindow* related = grid("dw_3", "d_cw_xsjl");
+    DataWindow* receipts = grid("dw_5", "d_cw_skjl_sheet");
+};
+
+REGISTER_WINDOW(w_cw_cwsk);

@@ -1,0 +1,22 @@
+#include "finance/cashier/receipts.h"
+#include "framework/sheet.h"
+
+// Picks one of the unrefunded receipts of the customer in s[1], and answers with its serial.
+class w_cw_sjxz final : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+    explicit w_cw_sjxz(const gstru_cs& given)
+        : wroot_sheet({.title = "收据选择", .module = "0402", .modal = true, .size = {720, 320}}) {
+        lay_out(Row{receipts, Column{stretch, button("cb_1", "确定(&O)", [this] { pick(); }),
+                                     button("cb_2", "退出(&E)", [this] { close(); })}});
+        receipts->on_double_click([this](DataRow, const QString&) { pick(); });
+        f_setwhere(*receipts, "fds_khbm = ?"_sql(given.s[1]) && untouched_by(receipt_state::refund));
+    }
+
+private:
+    void pick() { close_with(receipts->get("fds_sklsh")); }
+
+    DataWindow* receipts = grid("dw_1", "d_cw_skzd_sheet");
+};
+
+REGISTER_WINDOW(w_cw_sjxz);

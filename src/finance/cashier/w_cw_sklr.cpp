@@ -1,0 +1,182 @@
+#include "finance/cashier/payment_day.h"
+#include "finance/cashier/receipt_forms.h"
+#include "finance/cashier/receipts.h"
+#include "framework/sheet.h"
+#include "functions/site.h"
+#include "system/templates/form_print.h"
+
+// Receipt entry: makes one receipt or invoice of the amounts typed on a deal's schedule, which it takes in dw[1]. s[1]
+// is the bill type; s[2] to s[8] are the deal's kind, key, customer, customer's name, number, salesman and unit. It
+// answers with the serial of the receipt that it saved.
+class w_cw_sklr final : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+    explicit w_cw_sklr(const gstru_cs& given)
+        : wroot_sheet(
+              {.title = "收款录入", .module = "0402", .picture = "06_02_2.gif", .modal = true, .size = {800, 480}}),
+          schedule(given.dw[1]), receipt{.type = given.s[1],
+                                         .deal = {.kind = given.s[2],
+                                                  .key = given.s[3],
+                                                  .number = given.s[6],
+                                                  .customer = given.s[4],
+                                                  .customer_name = given.s[5],
+                                                  .salesman = given.s[7],
+                                                  .unit = given.s[8]}} {
+        lay_out(Column{Table{{"收据号：", number, "收款日期：", day, "备注：", remark},
+                             {"应收金额：", due, "实收金额：", received, "", Row{stretch, add_button, remove_button}}},
+                       settlements,
+                       Row{stretch, save_button, print_button, button("cb_4", "退出(&E)", [this] { close(); })}});
+        number->setMaxLength(20);
+        for (FlatEdit* box : {number, due, received})
+            box->fit_characters(15);
+        for (FlatEdit* amount : {due, received}) {
+            amount->of_readonly(true);
+            amount->setFocusPolicy(Qt::NoFocus);
+            amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        print_button->setEnabled(false);
+
+        settlements->set_read_only(false);
+        settlements->set_header_sort(false);
+        settlements->before_change("fds_jsfs", [this](Edit& edit) {
+            for (const DataRow other : settlements_of(edit.row["fds_sjbm"]))
+                require(other == edit.row || other["fds_jsfs"] != edit.value, "该结算方式已经存在，不能重复选择！");
+        });
+        settlements->before_change(
+            "fdn_jsje", [](Edit& edit) { require(edit.value.number() > 0, "结算金额必须大于零，请检查！"); });
+    }
+
+private:
+    void open() override {
+        require(schedule != nullptr, "请先输入本次付款金额！");
+        receipt.book = book_in_use(receipt.type);
+        receipt.deal.project = schedule->row(1)["fds_xmbm"].text();
+        for (const DataRow line : schedule->rows())
+            if (!line["fdn_bcfkje"].number().is_zero())
+                add_line(line);
+
+        due->setText(receipt.due().text(2));
+        received->setText(f_round_sk(receipt.due()).text(2));
+        if (receipt.book)
+            number->setText(receipt.book->next_number);
+        (receipt.book ? static_cast<FlatEdit*>(day) : number)->setFocus();
+    }
+
+    // It starts out paid in cash.
+    void add_line(DataRow scheduled) {
+        const ReceiptLine line{.schedule_line = scheduled["fds_sjbm"].text(),
+                               .fee_item = scheduled["fds_ejfybm"].text(),
+                               .fee_name = scheduled["fds_ejfymc"].is_blank() ? scheduled.shown("fds_ejfybm")
+                                                                              : scheduled["fds_ejfymc"].text(),
+                               .summary = scheduled["fds_fyzy"].text(),
+                               .amount = scheduled["fdn_bcfkje"].number()};
+        receipt.lines.push_back(line);
+        settlements->insert_row({{"fds_sjbm", line.schedule_line},
+                                 {"fds_sjzy", scheduled["fds_sjzy"]},
+                                 {"fds_ejfymc", line.fee_name},
+                                 {"fdn_mxje", line.amount},
+                                 {"fds_jsfs", settlement_method::cash},
+                                 {"fdn_jsje", line.amount},
+                                 {"fdb_bs", 1}});
+    }
+
+    std::vector<DataRow> settlements_of(const Value& schedule_line) const {
+        auto rows = settlements->rows();
+        std::erase_if(rows, [&](DataRow row) { return row["fds_sjbm"] != schedule_line; });
+        return rows;
+    }
+
+    // For whatever of the current line is not settled yet.
+    void add_settlement() {
+        const DataRow above = settlements->current();
+        if (!settlements->accept_text() || !above)
+            return;
+        Value rest = above["fdn_mxje"];
+        for (const DataRow row : settlements_of(above["fds_sjbm"]))
+            rest = rest - row["fdn_jsje"];
+        const DataRow added = settlements->insert_row(
+            {{"fds_sjbm", above["fds_sjbm"]}, {"fdn_mxje", above["fdn_mxje"]}, {"fdn_jsje", rest}}, above.number() + 1);
+        settlements->focus_on("fds_jsfs", added);
+    }
+
+    void remove_settlement() {
+        if (const DataRow row = settlements->current(); row && !row["fdb_bs"].flag())
+            settlements->discard_row(row);
+    }
+
+    void read_entries() {
+        require(settlements->accept_text(), {});
+        receipt.number = number->text();
+        receipt.day = day->date();
+        receipt.remark = remark->text();
+        for (ReceiptLine& line : receipt.lines) {
+            line.settlements.clear();
+            for (const DataRow row : settlements_of(line.schedule_line))
+                line.settlements.push_back(
+                    {.method = row["fds_jsfs"].text(),
+                     .amount = row["fdn_jsje"].is_null() ? std::nullopt : std::optional(row["fdn_jsje"].number()),
+                     .voucher = row["fds_pzh"].text()});
+        }
+    }
+
+    void save() {
+        read_entries();
+        if (receipt.number.trimmed().isEmpty())
+            number->setFocus();
+        try {
+            is_fds_sklsh = save_receipt(receipt);
+        } catch (const NumberTaken&) {
+            offer_next_number();
+            throw;
+        }
+        set_result(is_fds_sklsh);
+        show_as_stored();
+        message("收据保存成功！");
+    }
+
+    // In place of the book's own proposal; a number that the cashier typed is his to correct.
+    void offer_next_number() {
+        number->setFocus();
+        if (!receipt.book || receipt_number(receipt.number) != receipt.book->next_number)
+            return;
+        QString& proposed = receipt.book->next_number;
+        const QString current = next_number_of(receipt.book->code);
+        proposed = current == proposed ? number_after(proposed) : current;
+        number->setText(proposed);
+    }
+
+    void show_as_stored() {
+        number->setText(receipt_number(receipt.number));
+        for (FlatEdit* box : std::initializer_list<FlatEdit*>{number, day, remark})
+            box->of_readonly(true);
+        settlements->set_read_only(true);
+        print_button->setEnabled(true);
+        print_button->setFocus();
+        for (QWidget* command : {add_button, remove_button, save_button})
+            command->setEnabled(false);
+    }
+
+    // Once; a copy is printed from the cashier's window.
+    void print_receipt() {
+        const gstru_cs document = receipt_document(is_fds_sklsh);
+        print_button->setEnabled(!print_form(document.s[1], document.where));
+    }
+
+    const DataWindow* const schedule;
+    NewReceipt receipt;
+    QString is_fds_sklsh;
+
+    uo_xp_textbox* number = named("uo_1", new uo_xp_textbox);
+    PaymentDayBox* day = named("uo_2", new PaymentDayBox);
+    uo_xp_textbox* due = named("uo_3", new uo_xp_textbox);
+    uo_xp_textbox* received = named("uo_5", new uo_xp_textbox);
+    uo_xp_textbox* remark = named("uo_6", new uo_xp_textbox);
+    DataWindow* settlements = grid("dw_1", "d_cw_sklr");
+    QWidget* add_button = named("cb_1", new uo_c_basebutton("结算方式增加", "Add01.ico", [this] { add_settlement(); }));
+    QWidget* remove_button =
+        named("cb_5", new uo_c_basebutton("结算方式删除", "del01.ico", [this] { remove_settlement(); }));
+    QWidget* save_button = button("cb_2", "保存(&S)", [this] { save(); });
+    QWidget* print_button = button("cb_3", "打印(&P)", [this] { print_receipt(); });
+};
+
+REGISTER_WINDOW(w_cw_sklr);

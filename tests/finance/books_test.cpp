@@ -1,0 +1,132 @@
+#include "finance/books/receipt_book.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+TEST(BookNumbers, are_checked_in_order_and_by_value) {
+    const struct {
+        QString first, last;
+        std::optional<QString> current;
+        QString refusal;
+    } cases[] = {
+        {"", "abc", {}, "请输入票据开始号码！"},
+        {"1", "", {}, "请输入票据结束号码！"},
+        {"12", "5", "", "请输入票据当前票号！"},
+        {"12", "x9", "30", "票据号码必须是数字，请检查！"},
+        {"-1", "9", {}, "票据号码必须是数字，请检查！"},
+        {"050", "50", {}, "结束号码必须大于开始号码"},
+        {"1", "100", "100", "当前票号必须小于结束号码"},
+        {"1", "100", "1", "当前票号必须大于开始号码"},
+        {"9", "9999999999", " 50", ""},
+    };
+    for (const auto& one : cases) {
+        QString refusal;
+        try {
+            check_book_numbers(one.first, one.last, one.current);
+        } catch (const Refusal& refused) {
+            refusal = refused.text();
+        }
+        EXPECT_EQ(refusal, one.refusal);
+    }
+}
+
+// The cashier's own book is the register's only one at first.
+class BookRegister : public SalesOffice {
+protected:
+    BookRegister() { sit_down(cashier); }
+    void TearDown() override { expect_invariants(); }
+
+    void start_issue() {
+        desk.open("w_cw_pjly");
+        desk.click("个人领用");
+        desk.fill("dw_4", "李静");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_kshm", "101"}, {"fds_jshm", "200"}});
+    }
+
+    static QStringList books() {
+        return sqlca.texts(R"(
+            select right(fds_lybm, 4) || ' ' || fds_dqph || '-' || fds_jshm || ' ' || fdb_qybs from tb_cw_sjglb
+            where fdb_scbs = 0 order by fds_lybm
+        )"_sql);
+    }
+};
+
+DB_TEST_F(BookRegister, a_book_is_issued_enabled_stopped_and_returned) {
+    start_issue();
+    desk.click("确定");
+    desk.click("退出");
+    desk.click("票据启用");
+    desk.see("该票据号已经启用！");
+
+    desk.select("dw_2", 2);
+    desk.click("票据启用");
+    EXPECT_EQ(desk.text("st_sjh"), "已启用票据号：0000001-0000100");
+    desk.click("确定");
+    desk.see("启用成功！");
+    desk.close();
+    EXPECT_THAT(books(), ElementsAre("0001 0000001-0000100 0", "0002 00000101-00000200 1"));
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000101");
+
+    desk.click("票据停用");
+    desk.answer("您确实要停用该票据号么？", Answer::yes);
+    EXPECT_THROW(book_in_use(bill_type::receipt), Refusal);
+    desk.click("票据退还");
+    desk.answer("您确实要退还该票据号么？", Answer::yes);
+    EXPECT_THAT(desk.column("dw_2", "fds_kshm"), ElementsAre("0000001"));
+}
+
+DB_TEST_F(BookRegister, a_department_book_serves_once_the_site_says_so) {
+    desk.open("w_cw_pjly");
+    desk.click("新增");
+    desk.see("请先选择领用方！");
+    desk.fill("dw_3", "财务部");
+    desk.click("发票");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_kshm", "501"}, {"fds_jshm", "600"}});
+    const QString taken_meanwhile = wf_getlybm();
+    sqlca.insert("tb_cw_sjglb", {{"fds_lybm", taken_meanwhile}});
+    desk.click("确定");
+    desk.click("退出");
+    enable_book(code_after(taken_meanwhile, 4), get_datetime());
+    EXPECT_THROW(book_in_use(bill_type::invoice), Refusal);
+
+    desk.fill("dw_1", {{"fds_sjdy", "部门一单"}});
+    desk.click("保存");
+    desk.see("保存成功!");
+    EXPECT_EQ(book_in_use(bill_type::invoice)->next_number, "0000501");
+}
+
+DB_TEST_F(BookRegister, the_old_book_stays_enabled_when_the_new_one_cannot_be) {
+    const QString book = wf_getlybm();
+    sqlca.insert("tb_cw_sjglb", {{"fds_lybm", book}, {"fds_lyr", cashier}, {"fds_pjlx", bill_type::receipt}});
+    const DateTime now = get_datetime();
+    sqlca.fail_statement(4); // after the begin, the reading and the stop
+    EXPECT_THROW(enable_book(book, now), Refusal);
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000001");
+}
+
+DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
+    const QString book = wf_getlybm();
+    start_issue();
+    desk.click("确定");
+    advance_book(book, "0000101");
+    desk.fill("dw_1", {{"fds_jshm", "300"}});
+    desk.click("确定");
+    desk.click("确定");
+    desk.click("退出");
+    EXPECT_EQ(books().last(), "0002 0000102-00000300 0");
+
+    desk.select("dw_2", 2);
+    desk.click("票据修改");
+    desk.fill("dw_1", {{"fds_jshm", "400"}});
+    advance_book(book, "0000102");
+    desk.click("确定");
+    desk.see("当前票号已经变动，请核对后再保存！");
+    desk.click("确定");
+    desk.see("保存成功！");
+    EXPECT_EQ(books().last(), "0002 00000103-00000400 0");
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "finance/cashier/receipts.h"
+#include "functions/server.h"
+#include "platform/files/document.h"
+#include "platform/files/file.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class CashierDesk : public SalesOffice {
+protected:
+    CashierDesk() { sit_down(cashier); }
+    void TearDown() override { expect_invariants(); }
+
+    void find(const QString& kind) {
+        desk.open("w_cw_cwsk");
+        desk.click(kind);
+        desk.click("查找");
+    }
+
+    void start_receipt(const QString& command = "收据收款") {
+        desk.double_click("dw_2", 1, "fdn_sqje");
+        desk.click(command);
+    }
+
+    void save() {
+        desk.click("保存");
+        desk.see("收据保存成功！");
+    }
+
+    std::string last_print() const { return Pdf(desk.printed().last()).text().remove(' ').toStdString(); }
+    // From the window of a form.
+    std::string print_shown() {
+        desk.click("打印");
+        desk.press(Qt::Key_Return);
+        desk.click("退出");
+        return last_print();
+    }
+    QString first_paid() const { return desk.grid("dw_2").row(1)["fdn_yfje"].text(); }
+
+    const QString customer = add_customer("张三", {{"fds_zjh", "330102199001011234"}});
+    const QString sale = add_sale(customer, unit(1), {.mode = purchase_mode::instalments});
+};
+
+DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
+    add_reservation(customer);
+    find("销售");
+    EXPECT_THAT(desk.column("dw_3", "fds_lxmc"), ElementsAre("预约"));
+    desk.select("dw_2", 2, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "5000"}});
+    start_receipt();
+    EXPECT_EQ(desk.text("uo_1"), "0000001");
+    EXPECT_EQ(desk.text("uo_5"), "305000.00");
+
+    desk.click("结算方式删除"); // a line's first settlement stays
+    desk.fill("dw_1", {{"fdn_jsje", "0"}});
+    desk.see("结算金额必须大于零，请检查！");
+    desk.fill("dw_1", {{"fdn_jsje", "100000"}});
+    desk.click("结算方式增加");
+    desk.click("保存");
+    desk.see("请输入结算方式！");
+    desk.fill("dw_1", {{"fds_jsfs", "现金"}});
+    desk.see("该结算方式已经存在，不能重复选择！");
+    desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
+    EXPECT_FALSE(desk.can_click("打印"));
+    save();
+    EXPECT_FALSE(desk.can_click("保存"));
+    desk.click("打印");
+    EXPECT_THAT(last_print(), AllOf(HasSubstr("收款收据"), HasSubstr("叁拾万伍仟元整"), HasSubstr("ZP88")));
+    EXPECT_FALSE(desk.can_click("打印"));
+    desk.close();
+    EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "现金105000.00、支票200000.00");
+    EXPECT_EQ(first_paid(), "300000");
+
+    desk.click("退款处理");
+    EXPECT_EQ(desk.text("uo_5"), "-305000.00");
+    desk.fill("uo_2", "2026-02-30");
+    desk.click("确定");
+    desk.see("请输入正确的退款日期！");
+    desk.fill("uo_2", "2026-02-28");
+    desk.fill("ddlb_2", "银行转账");
+    desk.click("确定");
+    EXPECT_EQ(desk.shown("dw_5", "fdd_sfrq"), "2026-02-28");
+    EXPECT_EQ(first_paid(), "0");
+    EXPECT_THAT(sqlca.texts("select distinct fds_jsfs from tb_cw_jsmxb where fdn_jsje < 0"_sql), ElementsAre("020004"));
+
+    desk.click("收据作废");
+    desk.see("该收据已经退费，请检查！");
+    desk.select("dw_5", 1);
+    desk.click("退款处理");
+    desk.see("该收据已经退费或作废，请检查！");
+}
+
+DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
+    add_reservation(customer);
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B000000001"}, {"fds_khbm", customer}, {"fdn_hykh", "VIP8"}, {"fdn_rhfy", 200}});
+    for (const QString kind : {"入会", "预约"}) {
+        find(kind);
+        EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
+        start_receipt();
+        save();
+        desk.click("退出");
+    }
+    EXPECT_EQ(
+        sqlca.row("select fds_sklx, fds_fjh, fdn_skje, fds_xsybm from tb_cw_skzd order by fds_sklsh"_sql)->values(),
+        (Values{"B", "VIP8", 200, salesperson}));
+    EXPECT_EQ(first_paid(), "20000");
+
+    desk.click("收据作废");
+    desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
+    EXPECT_EQ(first_paid(), "0");
+    desk.click("收据作废");
+    desk.see("请先选择作废收据！");
+}
+
+DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
+    add_receipt(sale, 1000);
+    const auto rows_shown = [&] {
+        return desk.grid("dw_1").row_count() + desk.grid("dw_2").row_count() + desk.grid("dw_5").row_count();
+    };
+    find("销售");
+    EXPECT_EQ(rows_shown(), 1 + 4 + 1);
+    desk.click("入会");
+    EXPECT_EQ(rows_shown(), 0);
+
+    find("销售");
+    desk.fill("uo_6", "1-2");
+    desk.click("查找");
+    EXPECT_EQ(rows_shown(), 0);
+
+    desk.fill("uo_6", "101");
+    sqlca.execute("delete from tb_gy_xmsqb"_sql);
+    desk.click("查找");
+    EXPECT_EQ(rows_shown(), 0);
+}
+
+DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
+    find("销售");
+    start_receipt();
+    const QString first = add_receipt(sale, 1000);
+    desk.click("保存");
+    desk.see("收据号在该项目重复，请检查！");
+    EXPECT_EQ(desk.text("uo_1"), "0000002");
+    save();
+    desk.click("退出");
+
+    desk.select("dw_5", 1);
+    desk.click("退款处理");
+    void_receipt(first);
+    desk.click("确定");
+    desk.see("该收据已经退费或作废，请检查！");
+}
+
+DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
+    const QString target = add_receipt(sale, 1000);
+    add_receipt(sale, 2000);
+    find("销售");
+    desk.select("dw_5", 2);
+    desk.click("退款处理");
+    desk.fill("ddlb_2", "收据转出");
+    desk.answer("你是否选择转出收据！", Answer::yes);
+    desk.click("确定");
+    desk.click("确定");
+    EXPECT_EQ(sqlca.row("select fds_zrlsh, fds_pzh from tb_cw_jsmxb where fdn_jsje < 0"_sql)->values(),
+              (Values{target, "转入票据号0000001"}));
+}
+
+DB_TEST_F(CashierDesk, an_invoice_needs_a_book_or_a_typed_number_and_prints_as_an_invoice) {
+    find("销售");
+    start_receipt("发票收款");
+    desk.see("请先启用票据后再打印收据！");
+
+    sqlca.execute("update tb_gy_xtcsb set fds_sjdy = '0'"_sql);
+    desk.click("发票收款");
+    desk.fill("uo_1", "FP-1");
+    save();
+    desk.click("退出");
+    desk.click("收据查看");
+    EXPECT_THAT(print_shown(), AllOf(HasSubstr("销售发票"), HasSubstr("FP-1")));
+
+    sqlca.execute("delete from tb_gy_tdmc where fds_tdbm = '003'"_sql);
+    desk.click("收据查看");
+    EXPECT_NE(desk.read_box(), "");
+}
+
+DB_TEST_F(CashierDesk, the_documents_of_a_sale_count_only_money_that_stayed) {
+    refund_receipt(add_receipt(sale, 777), {.day = f_getsysdate()});
+    add_receipt(sale, 300000);
+    add_receipt(sale, 50000.5_d);
+    find("销售");
+    desk.click("客户缴款表");
+    EXPECT_THAT(print_shown(), AllOf(HasSubstr("叁拾伍万元伍角整"), HasSubstr("0000003"), Not(HasSubstr("777.00"))));
+
+    sit_down(super_user_code); // printing a letter is a right of its own
+    desk.click("首付证明");
+    desk.click("打印");
+    ASSERT_EQ(desk.documents().size(), 1);
+    EXPECT_THAT(document_text(read_file(desk.documents().last())).toStdString(),
+                AllOf(HasSubstr("叁拾万元整"), HasSubstr("30.00%"), Not(HasSubstr("&"))));
+}
+
+} // namespace

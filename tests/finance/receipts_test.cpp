@@ -1,0 +1,150 @@
+#include "finance/cashier/receipts.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+constexpr const char* cheque = "020002";
+
+class ReceiptWriter : public SalesOffice {
+protected:
+    ReceiptWriter() { sit_down(cashier); }
+    void TearDown() override { expect_invariants(); }
+
+    // 600 on the down payment, in cash and by cheque, and 400 on the first instalment.
+    NewReceipt receipt(const QString& number) const {
+        return {.deal = {.kind = deal_kind::sale, .key = sale, .project = project},
+                .number = number,
+                .book = book_in_use(bill_type::receipt),
+                .day = QDate(2026, 5, 8),
+                .lines = {{.schedule_line = sale + "001",
+                           .fee_name = "首期款",
+                           .amount = 600,
+                           .settlements = {{.amount = 500}, {cheque, 100, "ZP01"}}},
+                          {.schedule_line = sale + "002",
+                           .fee_name = "分期款",
+                           .amount = 400,
+                           .settlements = {{.amount = 400}}}}};
+    }
+
+    static QString refusal(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const Refusal& refused) {
+            return refused.text();
+        }
+        return {};
+    }
+
+    static QStringList settlements(const QString& serial) {
+        return sqlca.texts(R"(
+            select substr(fds_jsmxbm, 11) || ' ' || fds_jsfs || ' ' || number_text(fdn_jsje, 2) || coalesce(fds_pzh, '')
+            from tb_cw_jsmxb where fds_sklsh = ? order by fds_jsmxbm
+        )"_sql(serial));
+    }
+
+    static Value paid() { return sqlca.value("select sum(fdn_yfje) from tb_xs_fksjb"_sql); }
+    static QString next_number() { return book_in_use(bill_type::receipt)->next_number; }
+
+    const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments});
+};
+
+DB_TEST_F(ReceiptWriter, a_receipt_is_stored_and_voided_once) {
+    const QString serial = save_receipt(receipt(" 42 "));
+    const Sql header = "select fds_sjh, fds_sjzt, fdn_yfje, fdn_skje, fdn_ybje, fds_jszy, fds_fyzy from tb_cw_skzd"_sql;
+    const auto stored = [&](const QString& key) {
+        return sqlca.row(header + "where fds_sklsh = ?"_sql(key))->values();
+    };
+    const Values valid{"0000042", "0", 1000, 1000, 1000, "现金900.00、支票100.00", "首期款、分期款"};
+    EXPECT_EQ(stored(serial), valid);
+    EXPECT_THAT(settlements(serial),
+                ElementsAre("00101 020001 500.00", "00102 020002 100.00ZP01", "00201 020001 400.00"));
+    EXPECT_EQ(paid(), 1000);
+
+    const QString reversal = void_receipt(serial);
+    EXPECT_EQ(stored(serial), valid);
+    EXPECT_EQ(stored(reversal), (Values{"0000042", "2", -1000, -1000, -1000, valid[5], valid[6]}));
+    EXPECT_THAT(settlements(reversal),
+                ElementsAre("00301 020001 -500.00", "00302 020002 -100.00ZP01", "00401 020001 -400.00"));
+    EXPECT_EQ(paid(), 0);
+
+    for (const QString& again : {serial, reversal}) {
+        EXPECT_EQ(refusal([&] { void_receipt(again); }), "该收据已经退费或作废，请检查！");
+        EXPECT_EQ(refusal([&] { refund_receipt(again, {.day = f_getsysdate()}); }), "该收据已经退费或作废，请检查！");
+    }
+    EXPECT_EQ(refusal([&] { save_receipt(receipt("42")); }), "收据号在该项目重复，请检查！");
+}
+
+DB_TEST_F(ReceiptWriter, a_refund_returns_what_was_received_after_rounding) {
+    sqlca.execute("update tb_gy_xtcsb set fdn_skjs = 0"_sql);
+    NewReceipt rounded = receipt("1");
+    rounded.lines[1].amount = 400.60_d;
+    rounded.lines[1].settlements[0].amount = 401;
+    const QString refund = refund_receipt(save_receipt(rounded), {.day = QDate(2026, 6, 1), .method = cheque});
+    EXPECT_EQ(sqlca.row("select fdn_yfje, fdn_skje, fdd_sfrq from tb_cw_skzd where fds_sjzt = '1'"_sql)->values(),
+              (Values{-1000.60_d, -1001, QDate(2026, 6, 1)}));
+    EXPECT_THAT(settlements(refund),
+                ElementsAre("00101 020002 -500.00", "00102 020002 -100.00", "00201 020002 -401.00"));
+}
+
+DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
+    const std::pair<std::function<void(NewReceipt&)>, QString> cases[] = {
+        {[](NewReceipt& r) { r.lines[0].settlements[1].method = ""; }, "请输入结算方式！"},
+        {[](NewReceipt& r) { r.lines[1].settlements[0].amount = 399.99_d; }, "付款金额和结算方式金额不相等，请检查！"},
+        {[](NewReceipt& r) { r.lines[1].settlements.push_back({cheque}); }, "付款金额和结算方式金额不相等，请检查！"},
+        {[](NewReceipt& r) { r.number = "  "; }, "请先输入收据号！"},
+        {[](NewReceipt& r) { r.day = {}; }, "请输入正确的收款日期！"},
+    };
+    for (const auto& [spoil, text] : cases) {
+        NewReceipt faulty = receipt("1");
+        spoil(faulty);
+        EXPECT_EQ(refusal([&] { save_receipt(faulty); }), text);
+    }
+    EXPECT_EQ(paid(), 0);
+}
+
+DB_TEST_F(ReceiptWriter, the_book_only_moves_forward) {
+    const std::pair<QString, QString> used_and_next[] = {
+        {"00000001", "0000002"}, {"199", "0000200"},           {"50", "0000200"},
+        {"A-7", "0000200"},      {"3999999999", "4000000000"}, {"12345678901234567890", "4000000000"},
+    };
+    for (const auto& [used, next] : used_and_next) {
+        save_receipt(receipt(used));
+        EXPECT_EQ(next_number(), next) << used.toStdString();
+    }
+    EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd order by fds_sklsh"_sql),
+                ElementsAre("0000001", "0000199", "0000050", "A-7", "3999999999", "12345678901234567890"));
+}
+
+DB_TEST_F(ReceiptWriter, two_projects_may_share_a_number_but_not_a_form_of_one_book) {
+    NewReceipt elsewhere = receipt("1");
+    elsewhere.deal.project = "001002";
+    save_receipt(receipt("1"));
+    EXPECT_THROW(save_receipt(elsewhere), NumberTaken);
+
+    elsewhere.book.reset();
+    const QString kept = save_receipt(elsewhere);
+    refund_receipt("E000000001", {.day = f_getsysdate()});
+    EXPECT_THAT(sqlca.texts("select fds_sklsh from tb_cw_skzd where {}"_sql(untouched_by(receipt_state::refund))),
+                ElementsAre(kept));
+}
+
+DB_TEST_F(ReceiptWriter, a_failure_at_any_statement_stores_nothing) {
+    const NewReceipt first = receipt("1");
+    QStringList failures;
+    for (int statement = 1; paid() == 0; ++statement) {
+        ASSERT_EQ(next_number(), "0000001");
+        ASSERT_FALSE(sqlca.exists("select 1 from tb_cw_skzd"_sql));
+        sqlca.fail_statement(statement);
+        try {
+            failures << refusal([&] { save_receipt(first); });
+        } catch (const DatabaseError&) { // in the reading that comes before the transaction
+        }
+        sqlca.fail_statement(0);
+    }
+    EXPECT_THAT(failures,
+                testing::IsSupersetOf({"收据主单保存失败！", "收据明细保存失败！", "收据结算明细保存失败！"}));
+    EXPECT_EQ(next_number(), "0000002");
+}
+
+} // namespace
