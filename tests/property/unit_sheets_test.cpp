@@ -86,7 +86,7 @@ DB_TEST_F(UnitSheets, an_area_reprices_the_unit_and_goes_into_its_history) {
     EXPECT_THAT(history(), ElementsAre(unit(1) + "001", unit(2) + "001"));
 }
 
-DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a_search) {
+DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a_search_or_a_range) {
     edit_building("w_zl_fcwh");
     type(1, "fds_hxmc", "复式");
     desk.run([] { sqlca.fail_statement(2); });
@@ -102,6 +102,14 @@ DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a
     desk.answer("要先保存数据吗？", Answer::yes);
     EXPECT_EQ(stored(2, {"fds_hxmc"}), "跃层");
     EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-101", "1-201", "1-301", "1-401"));
+
+    type(1, "fds_hxmc", "错层");
+    desk.click("范围选择");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("dw_1", {{"fds_dl", "1号楼"}, {"fds_lc", "1"}});
+    desk.click("确定");
+    desk.answer("要先保存数据吗？", Answer::no);
+    EXPECT_THAT(desk.column("dw_1", "fds_hxmc"), ElementsAre("复式", "跃层"));
 
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.click("查找");
@@ -206,6 +214,18 @@ DB_TEST_F(UnitSheets, the_register_imports_changes_and_new_rooms_or_nothing) {
     EXPECT_EQ(stored(1, {"fdn_xsmj", "fdn_djzj"}), "110 1100000");
     EXPECT_EQ(stored(9, {"fds_fjh", "fdn_lcpx", "fdn_xsmj", "fds_fczt"}), "1-501 5 70 0");
     EXPECT_THAT(history(), ElementsAre(unit(1) + "001"));
+}
+
+DB_TEST_F(UnitSheets, a_text_file_comes_back_without_changing_anything) {
+    change(1, {{"fdn_tnmj", 1234.567_d}, {"fds_bz", "样板房"}});
+    open_building("w_zl_fcwh");
+    desk.will_choose_file(desk.file("units.txt"));
+    desk.click("导出");
+    desk.see("文件导出完毕！");
+    desk.will_choose_file(desk.file("units.txt"));
+    desk.click("导入");
+    desk.see("已导入 8 套房间，请核对后保存。");
+    EXPECT_FALSE(desk.can_click("保存"));
 }
 
 DB_TEST_F(UnitSheets, imported_prices_are_only_proposed_and_bring_their_partners) {
