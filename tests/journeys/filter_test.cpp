@@ -45,7 +45,7 @@ DB_TEST(Filter, every_field_of_every_grid_finds_the_same_rows_in_memory_and_in_t
     int found = 0;
     for (const QString& name : definition_names()) {
         const Definition& listed = definition(name);
-        if ((listed.style != Style::grid && listed.style != Style::report) || listed.select.isEmpty())
+        if (listed.style != Style::grid && listed.style != Style::report)
             continue;
         DataStore loaded(name), asked(name);
         retrieve_by(loaded, {});

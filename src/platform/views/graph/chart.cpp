@@ -77,6 +77,7 @@ public:
 private:
     bool is(const char* family) const { return graph_.type.contains(family); }
     double number(int series, int category) const { return data_.values[series][category].number().to_double(); }
+    QBrush surface(const QColor& fill) const;
     bool has_room_for_labels() const;
     QString share(int series, int category) const;
     void add_pies();
@@ -91,6 +92,16 @@ private:
     const QColor ink_;
     QString mask_;
 };
+
+// The solid types are shaded, as if round and lit from one side.
+QBrush ChartMaker::surface(const QColor& fill) const {
+    if (!is("3d"))
+        return fill;
+    QLinearGradient shading(QPointF(), is("col") ? QPointF(1, 0) : QPointF(0, 1));
+    shading.setCoordinateMode(QGradient::ObjectMode);
+    shading.setStops({{0, fill}, {is("obj") ? 0.35 : 0.1, fill.lighter(150)}, {1, fill.darker(150)}});
+    return shading;
+}
 
 bool ChartMaker::has_room_for_labels() const {
     qsizetype longest = 1;
@@ -136,7 +147,7 @@ void ChartMaker::add_pies() {
                 last_label = place;
             slice->setLabelFont(chart_font(12));
             slice->setLabelColor(ink_);
-            slice->setBrush(series_fill(graph_, i));
+            slice->setBrush(surface(series_fill(graph_, i)));
             slice->setPen(QPen(graph_.outlines.isEmpty() ? background_colour(graph_) : series_outline(graph_, 0), 1.5));
             QLegendMarker* marker = chart_.legend()->markers(pie).at(i++);
             marker->setLabel(name);
@@ -158,7 +169,7 @@ void ChartMaker::add_bars() {
         auto* set = new QBarSet(data_.series[series].toHtmlEscaped());
         for (const Value& value : data_.values[series])
             set->append(value.number().round(2).to_double());
-        set->setBrush(series_fill(graph_, series));
+        set->setBrush(surface(series_fill(graph_, series)));
         set->setPen(QPen(series_outline(graph_, series), 1));
         set->setLabelFont(chart_font(12));
         set->setLabelColor(is("stack") ? Qt::white : ink_);
@@ -184,14 +195,14 @@ void ChartMaker::add_points() {
             auto* area = new QAreaSeries(static_cast<QLineSeries*>(points));
             fill.setAlphaF(0.6f);
             area->setName(name);
-            area->setBrush(fill);
+            area->setBrush(surface(fill));
             area->setPen(QPen(series_outline(graph_, series), 1.5));
             chart_.addSeries(area);
             continue;
         }
         points->setName(name);
         points->setBrush(fill);
-        points->setPen(is("line") ? QPen(fill, 2.5) : QPen(series_outline(graph_, series), 1));
+        points->setPen(is("line") ? QPen(fill, is("3d") ? 7 : 2.5) : QPen(series_outline(graph_, series), 1));
         points->setPointsVisible(true);
         points->setMarkerSize(is("line") ? 4 : 11);
         chart_.addSeries(points);

@@ -8,7 +8,7 @@ class QPainter;
 
 // A graph's look is changed through its definition: `title`, and the members of `graph`.
 
-// "areagraph", "bargraph" and so on; a type's number is its place here, from 1. The solid types are drawn flat.
+// "areagraph", "bargraph" and so on; a type's number is its place here, from 1. The solid types are shaded.
 const QStringList& graph_types();
 
 // What a graph draws: the values of the rows, summed by series and category, both in the order of first appearance.

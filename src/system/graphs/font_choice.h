@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/datawindow/definition.h"
+
+// The font dialog, behind the font that it starts from and leaves here.
+struct nvo_commdlg {
+    static constexpr int normal = 400, bold = 700;
+
+    QString facename;
+    // In points.
+    double height = 10.5;
+    int weight = normal;
+    bool italic = false, underline = false, strikeout = false;
+    // Red + 256 green + 65536 blue. A colour that the dialog does not list stays unless another is picked.
+    int rgbcolors = 0;
+    double sizemin = 4, sizemax = 200;
+
+    // False, and no change, when the operator cancels.
+    bool fontdialog();
+};
+
+// The same for the face, size, style and colour of an object on paper.
+bool choose_font(PageObject& object);
