@@ -12,10 +12,8 @@ public:
         : wroot_response({.title = "数据筛选", .picture = "05_03_5.gif", .size = {720, 390}}), opener_(opener) {
         auto* clear = button("cb_2", "清除(&C)", [this] { conditions->clear_condition(conditions->current()); });
         clear->set_picture("del01.ico");
-        lay_out(Row{Grow{conditions},
-                    Column{button("cb_3", "确定(&O)", [this] { apply(); }),
-                           clear,
-                           button("cb_1", "返回(&B)", [this] { close(); }), stretch}});
+        lay_out(Row{Grow{conditions}, Column{button("cb_3", "确定(&O)", [this] { apply(); }), clear,
+                                             button("cb_1", "返回(&B)", [this] { close(); }), stretch}});
         conditions->before_change("operator", [this](Edit& edit) { check_operator(edit.row, edit.value); });
         conditions->before_change("value", [this](Edit& edit) { write_date_in_full(edit); });
     }

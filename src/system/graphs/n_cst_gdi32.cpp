@@ -31,7 +31,8 @@ QImage n_cst_gdi32::of_graybmp(const QImage& picture, const QColor& kept) {
 
 void n_cst_gdi32::of_transparentblt(QPainter& painter, QPoint to, const QImage& source, const QRect& part,
                                     const QColor& transparent) {
-    painter.drawImage(to, recoloured(source.copy(part), [&](QRgb pixel) { return pixel == transparent.rgb() ? 0 : pixel; }));
+    painter.drawImage(
+        to, recoloured(source.copy(part), [&](QRgb pixel) { return pixel == transparent.rgb() ? 0 : pixel; }));
 }
 
 bool n_cst_gdi32::of_drawico(QPainter& painter, QPoint at, const QString& path) {
@@ -81,8 +82,8 @@ void n_cst_gdi32::of_draw_caption(QPainter& painter, const QImage& skin, QSize c
 void n_cst_gdi32::of_draw_captionbutton(QPainter& painter, const QImage& skin, const QWidget& window, bool active) {
     enum Glyph { close, restore, maximise, minimise };
     const auto copy = [&](Piece piece, int glyph) {
-        painter.drawImage(of_getwinborderrect(window, piece).left(), 0, skin, 480 + 48 * (glyph + (active ? 0 : 4)), 0, 20,
-                          caption_height);
+        painter.drawImage(of_getwinborderrect(window, piece).left(), 0, skin, 480 + 48 * (glyph + (active ? 0 : 4)), 0,
+                          20, caption_height);
     };
     copy(Piece::close, close);
     if (window.isModal())
