@@ -13,14 +13,16 @@ const QString database_files = "DataBase Files (*.DB *.db)";
 class DatabaseFileDialog : public wroot_response {
 protected:
     DatabaseFileDialog(WindowTraits traits, const QString& explanation, QLabel* caution)
-        : wroot_response((traits.size = {480, 260}, traits)) {
+        : wroot_response((traits.size = {480, 200}, traits)) {
         auto* text = new QLabel(explanation);
         text->setWordWrap(true);
         caution->setStyleSheet("color: navy");
+        QWidget* start = button("cb_ok", "确定(&O)", [this] { ue_action_ok(); });
         lay_out(Column{text, caution, stretch,
                        Row{button("cb_1", "帮助(&H)", [this] { ue_help(); }), stretch,
-                           button("cb_ok", "确定(&O)", [this] { ue_action_ok(); }),
+                           start,
                            button("cb_exit", "退出(&E)", [this] { close(); })}});
+        start->setFocus();
     }
 
     static void require_standalone() {

@@ -37,7 +37,7 @@ void wf_csh(bool with_basic_tables) {
 // Empties the database of all that the office has entered, or of all but its set-up.
 class w_init final : public PasswordDialog {
 public:
-    w_init() : PasswordDialog({.title = "初始化数据", .module = "0703", .picture = "01_10_1.gif", .size = {480, 280}}) {
+    w_init() : PasswordDialog({.title = "初始化数据", .module = "0703", .picture = "01_10_1.gif", .size = {480, 230}}) {
         require(is_super_user(), "超级用户才能使用数据初始化！");
         setWindowTitle(sappname + '-' + traits().title);
         auto* caution = named("mle_1", new QLabel("   初始化操作将会删除库里的数据，它是不可逆的操作，"

@@ -49,9 +49,10 @@ private:
         remove->setEnabled(tree == granted && tree->level() == warehouse_level);
     }
 
-    void wf_single(const CodeTree* from) {
+    void wf_single(CodeTree* from) {
         if (const DataRow row = warehouses.find("fds_ckbm", from->code_at(warehouse_level))) {
             row.enter("fdb_qx", from == others);
+            from->setFocus();
             wf_create();
         }
     }
