@@ -19,8 +19,7 @@ protected:
         caution->setStyleSheet("color: navy");
         QWidget* start = button("cb_ok", "确定(&O)", [this] { ue_action_ok(); });
         lay_out(Column{text, caution, stretch,
-                       Row{button("cb_1", "帮助(&H)", [this] { ue_help(); }), stretch,
-                           start,
+                       Row{button("cb_1", "帮助(&H)", [this] { ue_help(); }), stretch, start,
                            button("cb_exit", "退出(&E)", [this] { close(); })}});
         start->setFocus();
     }
