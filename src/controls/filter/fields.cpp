@@ -1,6 +1,7 @@
 #include "controls/filter/fields.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {

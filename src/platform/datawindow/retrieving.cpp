@@ -1,6 +1,8 @@
 #include "platform/datawindow/result.h"
 #include "platform/datawindow/store_state.h"
 
+#include <span>
+
 namespace {
 
 using Rows = std::vector<std::shared_ptr<HeldRow>>;
