@@ -39,6 +39,11 @@ std::map<QString, std::any> parameters() {
         {"w_zl_lrdgz", gstru_cs{.s = {"户型", "", project}}},
         {"w_zl_fcwh_lr", gstru_cs{.s = {project, field("fds_dlbm"), property_type::dwelling}}},
 
+        {"w_xs_xkb", gstru_cs{.s = {project, property_type::dwelling, field("fds_dlbm")}}},
+        {"w_xs_xkb_fczl", field("fds_fcbm")},
+        {"w_xs_xkb_xszl", field("fds_fcbm")},
+        {"w_xs_xkb_yxkh", field("fds_fcbm")},
+
         {"w_kh_lxhdlr", of_customer},
         {"w_kh_lxhdlr_js", of_customer},
         {"w_kh_yxlr", of_customer},

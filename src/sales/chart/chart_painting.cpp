@@ -1,0 +1,275 @@
+#include "platform/runtime/look.h"
+#include "property/unit_states.h"
+#include "sales/chart/chart_canvas.h"
+#include "system/graphs/u_color_selection.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QColor selected_ground{176, 216, 255};
+constexpr QColor notice_ink{176, 96, 0};
+
+// A one-pixel outline that lies on whole pixels.
+void draw_tile(QPainter& painter, const QRect& at, const QColor& ground, const QPen& outline, qreal radius = 4) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(outline);
+    painter.setBrush(ground);
+    painter.drawRoundedRect(QRectF(at).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void draw_text(QPainter& painter, const QRect& at, const QString& text, Qt::Alignment across = Qt::AlignHCenter) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int width = metrics.horizontalAdvance(text);
+    if (width > at.width())
+        return painter.drawText(at, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, at.width()));
+    const int spare = at.width() - width;
+    const int indent = across == Qt::AlignLeft ? 0 : across == Qt::AlignRight ? spare : spare / 2;
+    painter.drawText(at.left() + indent, at.top() + (at.height() + metrics.capHeight()) / 2, text);
+}
+
+// The parts of a unit's cell, from the cell's corner. Colour alone does not tell everyone the state, so it is spelt out
+// where the texts leave room for that, and marked where they leave a little.
+struct Tile {
+    Tile(QSize cell, int text_width)
+        : size(cell), outline(QRect({}, cell).adjusted(3, 3, -2, -2)), words(outline.adjusted(edge + 4, 0, -4, 0)),
+          marked(words.width() - text_width > 18), named(words.width() - text_width > name_width + 16) {
+        if (marked)
+            words.adjust(named ? 8 : 0, 0, named ? -name_width : -10, 0);
+    }
+
+    // Everything but the unit's own text, for the device of `screen`.
+    QPixmap face(const QString& state, const QColor& ground, const QPainter& screen) const {
+        const qreal ratio = screen.device()->devicePixelRatioF();
+        QPixmap face(size * ratio);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        draw_tile(painter, outline, ground, Qt::NoPen);
+        draw_tile(painter, {outline.topLeft(), QSize(edge, outline.height())}, state_colour(state), Qt::NoPen, 2);
+        if (marked) {
+            QFont font;
+            font.setPixelSize(named ? 12 : 10);
+            painter.setFont(font);
+            painter.setPen(state_ink(state));
+            draw_text(painter, outline.adjusted(0, 0, named ? -10 : -4, 0),
+                      f_getfczt(state) + (named ? ' ' + state_name(state) : QString()), Qt::AlignRight);
+        }
+        return face;
+    }
+
+    static constexpr int edge = 4, name_width = 56;
+    QSize size;
+    QRect outline, words;
+    bool marked, named;
+};
+
+} // namespace
+
+QColor state_ink(const QString& state) {
+    constexpr int lightest = 125;
+    const QColor colour = state_colour(state);
+    const int grey = qGray(colour.rgb());
+    return grey > lightest ? look::blend(Qt::black, colour, qreal(lightest) / grey) : colour;
+}
+
+QColor state_tint(const QString& state) {
+    const QColor colour = state_colour(state);
+    return QColor::fromHsl(colour.hslHue(), std::min(colour.hslSaturation(), 175), 234).rgb();
+}
+
+QFont ChartCanvas::sized_font(int pixels, bool bold) const {
+    QFont sized = font();
+    sized.setPixelSize(pixels);
+    sized.setBold(bold);
+    sized.setStyleStrategy(QFont::PreferNoShaping); // quicker, and needless for Chinese and figures
+    return sized;
+}
+
+void ChartCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    if (!layout_)
+        return paint_hint(painter);
+    paint_band(painter);
+    if (layout_->cells.empty())
+        return;
+
+    paint_cells(painter);
+    if (layout_->heading_rows() > 0) {
+        paint_headings(painter);
+        paint_corner(painter);
+    }
+    paint_lines(painter);
+}
+
+// The hint stands under the outline of a building.
+void ChartCanvas::paint_hint(QPainter& painter) const {
+    constexpr int floors = 5, rooms = 4, step_across = 34, step_down = 20;
+    const QPoint middle = viewport()->rect().center();
+    const QPoint corner = middle - QPoint(rooms * step_across / 2, floors * step_down - 10);
+    for (int i = 0; i < floors * rooms; ++i) {
+        const QRect tile(corner + QPoint(i % rooms * step_across, i / rooms * step_down),
+                         QSize(step_across - 4, step_down - 4));
+        draw_tile(painter, tile, i % 3 ? look::stripe : look::heading, look::line, 3);
+    }
+    painter.setFont(sized_font(15));
+    painter.setPen(look::faint_text);
+    draw_text(painter, {0, middle.y() + 20, viewport()->width(), 30}, hint_);
+}
+
+void ChartCanvas::paint_band(QPainter& painter) const {
+    if (selected_ == title_spot)
+        draw_tile(painter, frame_.title, selected_ground, look::accent);
+    painter.setFont(sized_font(title_pixels, true));
+    painter.setPen(look::text);
+    draw_text(painter, frame_.title, title());
+    if (frame_.legend.empty())
+        return;
+
+    painter.setFont(sized_font(13, true));
+    const QStringList entries = legend();
+    auto counted = contents_.counts.begin();
+    for (std::size_t i = 0; i < frame_.legend.size(); ++i) {
+        const QRect& chip = frame_.legend[i];
+        painter.setPen(notice_ink);
+        if (counted != contents_.counts.end()) {
+            const QString& state = counted++->first;
+            draw_tile(painter, chip, state_tint(state), Qt::NoPen, chip.height() / 2.0);
+            painter.setPen(state_ink(state));
+        }
+        draw_text(painter, chip, entries[i]);
+    }
+
+    // Each state's share of the units.
+    const qreal length = frame_.body.right() + 1 - frame_.corner.x();
+    QRectF share(frame_.corner.x(), frame_.band - bar_height, 0, bar_height);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [state, count] : contents_.counts) {
+        share.moveLeft(share.right());
+        share.setWidth(length * count / contents_.total());
+        painter.setBrush(look::blend(Qt::white, state_colour(state), 0.8));
+        painter.drawRoundedRect(share.adjusted(0, 0, share.width() > 4 ? -2 : 0, 0), 2, 2);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void ChartCanvas::paint_headings(QPainter& painter) const {
+    const QRect& body = frame_.body;
+    const QRect sight = cells_in_sight();
+    const int height = frame_.heading_height, columns = layout_->columns;
+    // The selected cell's floor and room are lit.
+    const auto heading = [&](const QRect& at, const QString& text, bool lit) {
+        painter.fillRect(at, lit ? selected_ground : look::heading);
+        draw_text(painter, at, text);
+    };
+    painter.setFont(sized_font(13, true));
+    painter.setPen(look::blend(look::text, look::accent, 0.45));
+
+    painter.setClipRect(frame_.corner.x(), body.top(), frame_.floor_width, body.height());
+    for (int row = sight.top(); row <= sight.bottom(); ++row)
+        heading({frame_.corner.x(), cell_rect(row, 0).top(), frame_.floor_width, frame_.cell.height()},
+                layout_->floors[row], selected_ >= 0 && row == selected_ / columns);
+
+    const QRect top(body.left(), frame_.corner.y(), body.width(), body.top() - frame_.corner.y());
+    painter.setClipRect(top);
+    for (int column = sight.left(); column <= sight.right(); ++column)
+        heading({cell_rect(0, column).left(), body.top() - height, frame_.cell.width(), height}, layout_->rooms[column],
+                selected_ >= 0 && column == selected_ % columns);
+    for (int first = 0; const ChartLayout::Entrance& entrance : layout_->entrances) {
+        const QRect whole(cell_rect(0, first).left(), top.top(), entrance.columns * frame_.cell.width(), height);
+        if (whole.intersects(top))
+            heading(whole & top, entrance.name, false);
+        first += entrance.columns;
+    }
+}
+
+void ChartCanvas::paint_corner(QPainter& painter) const {
+    const int height = frame_.heading_height, width = frame_.floor_width;
+    const QRect corner(frame_.corner, QSize(width, height * layout_->heading_rows()));
+    const QRect divided(corner.left(), corner.bottom() + 1 - height, width, height);
+    painter.setClipRect(corner);
+    painter.fillRect(corner, look::heading);
+    if (!layout_->entrances.empty())
+        draw_text(painter, {corner.topLeft(), divided.size()}, "单元");
+    painter.setFont(sized_font(11));
+    draw_text(painter, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
+    draw_text(painter, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5));
+    painter.drawLine(divided.topLeft(), divided.bottomRight());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Faint between the cells; firmer around the grid, under its headings and between entrances.
+void ChartCanvas::paint_lines(QPainter& painter) const {
+    const QRect& body = frame_.body;
+    const QRect grid(frame_.corner, body.bottomRight()), sight = cells_in_sight();
+    const QColor firm = look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.6);
+    const QColor faint = look::blend(Qt::white, firm, 0.35);
+    const int rooms_top = layout_->heading_rows() > 0 ? body.top() - frame_.heading_height : body.top();
+    const auto across = [&](int y, const QColor& colour) { painter.fillRect(grid.left(), y, grid.width(), 1, colour); };
+    const auto down = [&](int x, int from, const QColor& colour) {
+        if (x >= body.left() && x <= body.right())
+            painter.fillRect(x, from, 1, grid.bottom() + 1 - from, colour);
+    };
+
+    painter.setClipping(false);
+    across(rooms_top, faint);
+    for (int row = sight.top() + 1; row <= sight.bottom(); ++row)
+        across(cell_rect(row, 0).top(), faint);
+    for (int column = sight.left() + 1; column <= sight.right(); ++column)
+        down(cell_rect(0, column).left(), rooms_top, faint);
+    across(body.top(), firm);
+    down(body.left(), grid.top(), firm);
+    for (int column = 0; const ChartLayout::Entrance& entrance : layout_->entrances)
+        down(cell_rect(0, column += entrance.columns).left(), grid.top(), firm);
+    for (const int y : {grid.top(), grid.bottom() + 1})
+        across(y, firm);
+    for (const int x : {grid.left(), grid.right() + 1})
+        painter.fillRect(x, grid.top(), 1, grid.height() + 1, firm);
+}
+
+void ChartCanvas::paint_cells(QPainter& painter) const {
+    const Tile tile(frame_.cell, longest_line_ * character_width);
+    const QFont plain = sized_font(13), bold = sized_font(13, true), small = sized_font(12);
+    QFont struck = plain;
+    struck.setStrikeOut(true);
+    // All the units of a state share one picture of their tile.
+    QHash<QString, QPixmap> faces;
+
+    const QRect sight = cells_in_sight();
+    painter.setClipRect(frame_.body);
+    for (int i = 0; i < sight.width() * sight.height(); ++i) {
+        const int spot = (sight.top() + i / sight.width()) * layout_->columns + sight.left() + i % sight.width();
+        const ChartUnit* unit = live_unit(spot);
+        const bool gone = !unit && !layout_->cells[spot].unit.isEmpty();
+        const QPoint corner = rect_of(spot).topLeft();
+
+        if (spot == selected_)
+            draw_tile(painter, tile.outline.translated(corner), selected_ground, QPen(look::accent, 1.6));
+        else if (gone)
+            draw_tile(painter, tile.outline.translated(corner), look::read_only, QPen(look::line, 1, Qt::DashLine));
+        if (unit && spot == selected_) {
+            painter.drawPixmap(corner, tile.face(unit->state, Qt::transparent, painter));
+        } else if (unit) {
+            QPixmap& face = faces[unit->state];
+            if (face.isNull())
+                face = tile.face(unit->state, state_tint(unit->state), painter);
+            painter.drawPixmap(corner, face);
+        }
+
+        const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
+        const QStringList lines = text_at(spot).trimmed().split('\n');
+        const QRect words = (unit ? tile.words : tile.outline).translated(corner);
+        QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(), line_height);
+        for (bool first = true; const QString& text : lines) {
+            painter.setFont(gone ? struck : !unit ? plain : first ? bold : small);
+            painter.setPen(first || gone ? ink : look::blend(ink, look::text, 0.6));
+            draw_text(painter, line, text, unit && tile.named ? Qt::AlignLeft : Qt::AlignHCenter);
+            line.translate(0, line_height);
+            first = false;
+        }
+    }
+}

@@ -1,0 +1,393 @@
+#include "framework/parameters.h"
+#include "platform/files/table.h"
+#include "sales/chart/chart_canvas.h"
+#include "sales/chart/chart_menus.h"
+#include "sales/chart/stored_charts.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+using testing::HasSubstr;
+
+class SalesChart : public SalesOffice {
+protected:
+    // The top floor comes first, so unit(1), room 1-101, is in the last row.
+    static constexpr int room_101 = 6, room_102 = 7, room_401 = 0;
+
+    ChartCanvas& canvas() { return desk.control<ChartCanvas>("dw_1"); }
+
+    void show_building() {
+        desk.open("w_xs_xkb");
+        desk.fill("ddlb_3", "1号楼");
+    }
+
+    void point_at(QWidget* widget, QPoint at, QEvent::Type press, Qt::MouseButton button = Qt::LeftButton) {
+        desk.run([=] {
+            QMouseEvent event(press, at, widget->mapToGlobal(at), button, button, {});
+            QApplication::sendEvent(widget, &event);
+        });
+    }
+    void click(int spot, Qt::MouseButton button = Qt::LeftButton, QEvent::Type press = QEvent::MouseButtonPress) {
+        point_at(canvas().viewport(), canvas().rect_of(spot).center(), press, button);
+    }
+    void choose(int spot, const QString& entry) {
+        click(spot, Qt::RightButton);
+        desk.choose(entry);
+    }
+
+    // What the screen has behind a cell's text.
+    QColor ground_of(int spot) {
+        const QRect cell = canvas().rect_of(spot);
+        return canvas().viewport()->grab().toImage().pixelColor(cell.center().x(), cell.top() + 6);
+    }
+
+    static Sql change_unit(int number, const Sql& change) {
+        return "update tb_zl_fczlb set {} where fds_fcbm = ?"_sql(change, unit(number));
+    }
+};
+
+DB_TEST_F(SalesChart, lists_what_is_granted_and_shows_a_building_once_it_is_chosen) {
+    sample::add_project("QT", "未授权");
+    const QString empty = sample::add_project("KD", "空地");
+    sample::grant_project(salesperson, empty, false);
+    sample::add_building(project, 2);
+    sit_down(salesperson);
+
+    desk.open("w_xs_xkb");
+    EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("滨江花园", "空地"));
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅", "自定义"));
+    EXPECT_THAT(desk.items("ddlb_3"), ElementsAre("1号楼"));
+    desk.click("重绘");
+    EXPECT_FALSE(canvas().chart());
+
+    desk.fill("ddlb_3", "1号楼");
+    EXPECT_EQ(canvas().title(), "滨江花园（住宅）1号楼[8套]");
+    EXPECT_EQ(canvas().text_at(room_401), "1-401");
+    EXPECT_EQ(sqlca.row("select fds_bm, fds_xmbm, fds_twmc, fds_czybm from tb_xs_xkb"_sql)->values(),
+              (Values{"000001001001001", project, "", salesperson}));
+
+    desk.fill("ddlb_2", "空地");
+    EXPECT_FALSE(canvas().chart());
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("自定义"));
+}
+
+DB_TEST_F(SalesChart, colours_and_counts_follow_the_units_at_every_show_and_refresh) {
+    add_reservation(add_customer("李四"), unit(2));
+    show_building();
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:7", "◆保留:1"));
+    EXPECT_EQ(ground_of(room_101), state_tint(unit_state::for_sale));
+
+    add_sale(add_customer(), unit(1));
+    sqlca.execute("update tb_xs_yydjb set fdb_scbs = 1"_sql);
+    desk.click("刷新");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:7", "●签约:1"));
+    EXPECT_EQ(ground_of(room_101), state_tint(unit_state::contracted));
+    EXPECT_NE(ground_of(room_101), ground_of(room_102));
+
+    sqlca.execute(change_unit(7, "fds_ffzt = '4'"_sql));
+    desk.close();
+    show_building();
+    EXPECT_EQ(ground_of(room_101), state_tint(unit_state::contracted));
+    EXPECT_EQ(ground_of(room_401), state_tint(unit_state::let));
+    EXPECT_EQ(f_getcolour_xkb(unit(7)), 256 * 112 + 65536 * 128);
+    EXPECT_EQ(f_getcolour_xkb("none"), 0);
+}
+
+DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it_lacks) {
+    show_building();
+    sqlca.execute(change_unit(1, "fdb_scbs = 1"_sql));
+    sample::add_unit(building, {"A户型", 100}, {.floor = 5});
+    desk.fill("ddlb_3", "1号楼");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:8", "有1套房间不在图中，请重绘"));
+    EXPECT_NE(ground_of(room_101), ground_of(room_102));
+
+    desk.click("重绘");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:8"));
+    EXPECT_EQ(canvas().text_at(0), "1-501");
+
+    sqlca.execute("update tb_xs_xkb set fds_dwyf = 'x'"_sql);
+    desk.fill("ddlb_3", "1号楼");
+    desk.see("保存的销控表格式不正确！");
+    EXPECT_FALSE(canvas().chart());
+    desk.click("重绘");
+    EXPECT_EQ(ChartLayout::parse(*stored_chart("000001001001001")).rows, 5);
+}
+
+DB_TEST_F(SalesChart, a_large_building_takes_no_more_statements_and_is_walked_with_the_arrow_keys) {
+    show_building();
+    const auto statements_to_refresh = [this] {
+        const int before = sqlca.statements_run();
+        desk.click("刷新");
+        return sqlca.statements_run() - before;
+    };
+    sqlca.execute(R"(
+        with recursive n (i) as (select 0 union all select i + 1 from n where i < 1999)
+        insert into tb_zl_fczlb (fds_fcbm, fds_fjh, fds_xmbm, fds_dlbm, fds_wylx, fdn_dypx, fds_dyhm, fdn_lcpx, fds_fclc,
+                                 fdn_fhpx, fds_fchm)
+        select '0010010011' || zero_padded(i, 5), 'R' || i, '001001', '001001001', '000001', 2 + i % 10, 'E' || i % 10,
+               1 + trunc(i / 40), '' || cast(1 + trunc(i / 40) as integer), trunc(i % 40 / 10), 'P' from n
+    )"_sql);
+    desk.click("重绘");
+    EXPECT_THAT(canvas().title().toStdString(), HasSubstr("[2008套]"));
+    // The shown fields, the cells, and perhaps the states' colours.
+    EXPECT_LE(statements_to_refresh(), 3);
+
+    click(2);
+    desk.run([this] { canvas().setFocus(); });
+    for (int floor = 0; floor < 60; ++floor)
+        desk.press(Qt::Key_Down);
+    EXPECT_EQ(canvas().text_at(canvas().selected()), "R0");
+    EXPECT_EQ(ground_of(canvas().selected()), QColor(176, 216, 255));
+    click(canvas().selected() + 1);
+    EXPECT_EQ(canvas().text_at(canvas().selected()), "R10");
+}
+
+DB_TEST_F(SalesChart, a_stored_field_cannot_write_and_a_faulty_one_costs_only_the_texts) {
+    add_sale(add_customer(), unit(1));
+    show_building();
+    for (const char* expression : {"no_such_column", "1); delete from tb_zl_fczlb; select (1",
+                                   "1) from tb_zl_fczlb; delete from tb_zl_fczlb where (1 = 1",
+                                   "select 1 from tb_zl_ztysb limit 1 for update"}) {
+        sqlca.execute("update tb_xs_xkbxs set fds_xsyf = ? where fds_zdbm = 'fds_fjh'"_sql(expression));
+        desk.click("刷新");
+        EXPECT_THAT(desk.read_box().toStdString(), HasSubstr(expression));
+        EXPECT_THAT(canvas().legend(), ElementsAre("○待售:7", "●签约:1"));
+    }
+}
+
+DB_TEST_F(SalesChart, settings_change_fields_and_colours_at_once_and_the_geometry_at_the_next_redraw) {
+    add_sale(add_customer(), unit(1));
+    show_building();
+    desk.click("参数设置");
+    desk.fill("dw_1", {{"fdb_xsbz", "0"}});
+    desk.click("确定");
+    desk.see("请选择显示内容！");
+    desk.fill("dw_1", {{"fdb_xsbz", "1"}, {"fdn_xspx", "9"}});
+    desk.select("dw_1", 8);
+    desk.fill("dw_1", {{"fdb_xsbz", "1"}});
+    desk.select("dw_2", 4);
+    desk.fill("dw_2", {{"fds_ztsm", "已售"}});
+    desk.double_click("dw_2", 4, "fdn_color");
+    desk.fill("sle_blue", "256");
+    desk.press(Qt::Key_Tab);
+    EXPECT_EQ(desk.text("sle_blue"), "28");
+    desk.fill("sle_red", "0");
+    desk.click("确定");
+    point_at(&desk.control<QWidget>("st_color"), {}, QEvent::MouseButtonDblClick);
+    desk.fill("sle_red", "1");
+    desk.close();
+    desk.fill("uo_width", "9999999");
+    desk.click("确定");
+
+    EXPECT_EQ(canvas().text_at(room_101), "张三\n1-101");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:7", "●已售:1"));
+    EXPECT_EQ(f_getcolour_xkb(unit(1)), 256 * 28 + 65536 * 28);
+    EXPECT_EQ(canvas().chart()->geometry, ChartGeometry{});
+    desk.click("重绘");
+    desk.close();
+    show_building();
+    desk.click("重绘");
+    EXPECT_EQ(canvas().chart()->geometry, ChartGeometry{.ii_width = 32767});
+}
+
+DB_TEST_F(SalesChart, a_cell_opens_its_unit_its_sale_and_its_customers) {
+    const QString buyer = add_customer(), reservation = add_reservation(buyer, unit(1), {{"fds_yybh", "CY7"}});
+    add_sale(buyer, unit(1), {.reservation = reservation});
+    for (const auto& [customer, noted] : {std::pair{buyer, reservation}, {add_customer("李四"), ""}})
+        sqlca.insert("tb_xs_lfyxmxb",
+                     {{"fds_bm", customer + unit(2)}, {"fds_khbm", customer}, {"fds_fcbm", unit(2)}, {"fds_yybm", noted}});
+    show_building();
+
+    choose(room_102, "房产资料查看  ");
+    EXPECT_EQ(desk.text("st_mc"), "所属项目：滨江花园     所属大楼：1号楼");
+    EXPECT_EQ(desk.shown("dw_1", "fdn_jzmj"), "120.00");
+    desk.click("退出");
+
+    choose(room_102, "房产销售查看");
+    EXPECT_EQ(desk.window_class(), "w_xs_xkb");
+    choose(room_101, "房产销售查看");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "张三");
+    EXPECT_EQ(desk.shown("dw_1", "fds_xsybm"), "王芳");
+    EXPECT_EQ(desk.shown("dw_1", "fds_yybh"), "CY7");
+    desk.click("退出");
+
+    choose(room_102, "意向客户查看");
+    EXPECT_THAT(desk.column("dw_1", "fds_khlx"), ElementsAre("诚意客户", "接待客户"));
+    EXPECT_THAT(desk.column("dw_1", "fds_yybh"), ElementsAre("CY7", ""));
+    desk.click("退出");
+
+    click(ChartCanvas::title_spot, Qt::RightButton);
+    EXPECT_EQ(canvas().selected(), room_102);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_who_may) {
+    show_building();
+    add_sale(add_customer(), unit(1));
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm = 'fdn_jzmj'"_sql);
+    desk.will_choose_file(desk.file("chart.xls"));
+    desk.click("导出");
+    EXPECT_EQ(read_workbook(desk.file("chart.xls")).back(), (Values{"1", "●1-101 100", "○1-102 120"}));
+
+    desk.click("打印");
+    desk.fill("cbx_print_to_file", "1");
+    desk.will_choose_file(desk.file("chart.pdf"));
+    desk.click("确定");
+    const Pdf paper(desk.file("chart.pdf"));
+    EXPECT_THAT(paper.text().remove(' ').toStdString(), testing::AllOf(HasSubstr("[8套]"), HasSubstr("●签约:1")));
+    EXPECT_LT(paper.place_of("1-401").top(), paper.place_of("1-101").top());
+
+    desk.close();
+    const QString visitor = add_operator("FK", "访客", {"0203"});
+    sample::grant_project(visitor, project);
+    sit_down(visitor);
+    show_building();
+    for (const char* command : {"重绘", "导出", "打印", "自定义", "参数设置"}) {
+        desk.click(command);
+        desk.see("你没有此项操作权限，请与系统管理员联系！");
+    }
+}
+
+DB_TEST_F(SalesChart, the_stored_charts_of_granted_projects_are_flagged) {
+    show_building();
+    add_custom_chart(project, wf_create_grid("东区", 1, 1, {}));
+    add_custom_chart(sample::add_project("QT", "未授权"), wf_create_grid("别处", 1, 1, {}));
+    sit_down(salesperson);
+    desk.open("w_xs_twwh");
+    EXPECT_THAT(desk.column("dw_1", "fds_twmc"), ElementsAre("1号楼", "东区"));
+    desk.fill("dw_1", {{"fdb_sfxs", "0"}});
+    desk.click("确定");
+    EXPECT_THAT(sqlca.texts("select fds_twmc from tb_xs_xkb where fdb_sfxs = 0"_sql), ElementsAre(""));
+}
+
+DB_TEST_F(SalesChart, the_view_of_a_building_names_a_column_after_each_room) {
+    const QString odd = "1'01\" ?";
+    sqlca.execute(change_unit(1, "fds_fjh = ?"_sql(odd)));
+    const QString select = wf_create_view(building, property_type::dwelling);
+    EXPECT_EQ(wf_create_view(building, property_type::dwelling), select);
+    const auto rows = sqlca.rows(Sql::from_source("select * from v_001001001000001"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].names().size(), 8);
+    EXPECT_EQ(rows[0][odd], odd);
+
+    desk.run([] { EXPECT_EQ(wf_create_view(building, property_type::shop), ""); });
+    EXPECT_NE(desk.read_box(), "");
+    EXPECT_THROW(wf_create_view("xs_", "blfc"), Refusal);
+}
+
+DB_TEST_F(SalesChart, the_editor_menus_answer_and_the_wait_window_moves) {
+    QString answer;
+    desk.run([&] { answer = m_twzx_rbutton(); });
+    desk.choose("最下层");
+    EXPECT_EQ(answer, "Button");
+
+    show_building();
+    desk.run([this] { (new m_twzx(desk.window()))->show(); });
+    desk.menu({"打印参数", "打印"});
+    EXPECT_EQ(desk.window_class(), "w_dwprint");
+    desk.close();
+
+    desk.open("w_wait", "1");
+    EXPECT_EQ(desk.text("st_2"), "系统正在计算数据，请稍候......！");
+    std::vector<int> places;
+    for (QTimerEvent tick(1); places.size() < 3; places.push_back(desk.control<QWidget>("st_2").x()))
+        QApplication::sendEvent(desk.window(), &tick);
+    EXPECT_THAT(places, ElementsAre(73, 131, 73));
+}
+
+class ChartDesigner : public SalesChart {
+protected:
+    ChartDesigner() {
+        sit_down(salesperson);
+        show_building();
+        desk.click("自定义");
+    }
+
+    void generate(const QString& name) {
+        desk.click("生成");
+        desk.fill("uo_mc", name);
+        desk.fill("uo_row", "2");
+        desk.fill("uo_column", "3");
+        desk.click("确定");
+    }
+
+    void type_into(int spot, const QString& text) {
+        click(spot, Qt::LeftButton, QEvent::MouseButtonDblClick);
+        desk.fill("uo_1", text);
+        desk.click("确定");
+    }
+
+    static QStringList custom_charts() {
+        return sqlca.texts("select fds_bm || fds_twmc from tb_xs_xkb where fds_twmc <> '' order by fds_bm"_sql);
+    }
+};
+
+DB_TEST_F(ChartDesigner, a_chart_is_drawn_saved_and_shown_with_the_present_states) {
+    const QString other = sample::add_project("QT", "未授权");
+    sample::add_unit(sample::add_building(other, 9), {"A户型", 100}, {.building_number = 9});
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("滨江花园"));
+    generate("");
+    desk.see("请输入图文名称！");
+    desk.close();
+    generate("草稿");
+    type_into(ChartCanvas::title_spot, "东区");
+    type_into(0, "1-101");
+    type_into(1, "9-101");
+    type_into(2, "1-102");
+    type_into(2, "会所");
+
+    desk.click("房产范围");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.click("确定");
+    click(4);
+    desk.double_click("dw_2", 3, "fds_fjh");
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 7);
+    EXPECT_THAT(canvas().chart()->units(), ElementsAre(unit(1), unit(3)));
+    desk.click("保存");
+    desk.click("保存");
+    // The building's own stored chart does not count towards the serial.
+    EXPECT_THAT(custom_charts(), ElementsAre("001001000000001东区"));
+    EXPECT_EQ(desk.text("ddlb_2"), "东区");
+    desk.click("退出");
+
+    add_sale(add_customer(), unit(3));
+    desk.fill("ddlb_1", "自定义");
+    desk.fill("ddlb_3", "东区");
+    EXPECT_EQ(canvas().title(), "东区[2套]");
+    EXPECT_EQ(canvas().text_at(2), "会所");
+    EXPECT_EQ(ground_of(4), state_tint(unit_state::contracted));
+    add_sale(add_customer("李四"), unit(1));
+    desk.click("刷新");
+    EXPECT_THAT(canvas().legend(), ElementsAre("●签约:2"));
+}
+
+DB_TEST_F(ChartDesigner, a_save_after_a_failed_load_or_a_delete_is_refused_and_harms_no_chart) {
+    for (const char* name : {"甲", "乙", "丙"}) {
+        generate(name);
+        desk.click("保存");
+    }
+    sqlca.execute("update tb_xs_xkb set fds_dwyf = 'x' where fds_twmc = '甲'"_sql);
+    desk.fill("ddlb_2", "甲");
+    desk.see("保存的销控表格式不正确！");
+    desk.click("保存");
+    desk.see("请先生成图文！");
+    EXPECT_EQ(stored_chart("001001000000001"), "x");
+
+    desk.fill("ddlb_2", "乙");
+    desk.click("删除");
+    desk.answer("你确定要删除该图文吗？", Answer::yes);
+    desk.click("保存");
+    desk.see("请先生成图文！");
+    EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("甲", "丙"));
+
+    desk.fill("ddlb_2", "丙");
+    sqlca.execute("delete from tb_xs_xkb where fds_twmc = '丙'"_sql);
+    desk.click("保存");
+    desk.see("保存失败！");
+    EXPECT_THAT(custom_charts(), ElementsAre("001001000000001甲"));
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "platform/core/error.h"
+#include "sales/chart/chart_contents.h"
+#include "sales/chart/chart_layout.h"
+#include "support/main/printers.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+// A text for each row, with a dot for an empty cell.
+QStringList picture_of(const ChartLayout& layout) {
+    QStringList rows(layout.rows, QString());
+    for (int spot = 0; const ChartLayout::Cell& cell : layout.cells)
+        rows[spot++ / layout.columns] += cell.unit.isEmpty() ? "." : cell.unit;
+    return rows;
+}
+
+ChartLayout irregular_building() {
+    return lay_out_building("1号楼",
+                            {{"a", {2, "东"}, {9, "9"}, {1, "01"}},
+                             {"b", {1, "西"}, {10, "10"}, {2, "02"}},
+                             {"c", {1, "西"}, {-1, "B1"}, {1, "01"}},
+                             {"d", {1, "西"}, {10, "10"}, {2, "02"}},
+                             {"e", {1, "西"}, {9, "9A"}, {1, "01"}}},
+                            {.ii_width = 420, .ll_color = 255});
+}
+
+TEST(ChartLayout, every_unit_gets_a_cell_of_its_own_with_the_highest_floor_on_top) {
+    const ChartLayout layout = irregular_building();
+    EXPECT_THAT(picture_of(layout), ElementsAre(".bd.", "e...", "...a", "c..."));
+    EXPECT_THAT(layout.floors, ElementsAre("10", "9A", "9", "B1"));
+    EXPECT_THAT(layout.rooms, ElementsAre("01", "02", "02", "01"));
+    EXPECT_THAT(layout.entrances, ElementsAre(ChartLayout::Entrance{"西", 3}, ChartLayout::Entrance{"东", 1}));
+
+    EXPECT_EQ(lay_out_building("", {{"a", {0, ""}, {1, "1"}, {1, "01"}}}, {}).heading_rows(), 1);
+}
+
+TEST(ChartLayout, survives_being_stored_and_refuses_a_damaged_text) {
+    ChartLayout custom = wf_create_grid("\"东区\" ~'{x}'", 1, 2, {});
+    custom.cells[1] = {"", "会所\\"};
+    for (const ChartLayout& layout : {irregular_building(), custom, lay_out_building("空", {}, {})})
+        EXPECT_EQ(ChartLayout::parse(layout.text()), layout);
+
+    const QString sound = irregular_building().text();
+    for (const QString& damaged : {QString(), sound.chopped(9), QString(sound).replace("\"rows\":4", "\"rows\":5"),
+                                   QString(sound).replace("\"B1\"", "\"B1\",\"B2\""),
+                                   QString(sound).replace("\"columns\":3", "\"columns\":7")})
+        EXPECT_THROW(ChartLayout::parse(damaged), Refusal) << damaged.toStdString();
+}
+
+TEST(ChartCell, has_a_line_for_each_value_from_the_first_that_is_not_empty) {
+    for (const auto& [values, text] : std::vector<std::pair<Values, QString>>{
+             {{"", 12, null}, "12\n"},
+             {{"A", null, "B"}, "A\n\nB"},
+             {{85.50_d, 120.00_d, DateTime(QDate(2012, 11, 27), QTime(10, 30))}, "85.5\n120\n2012-11-27"}})
+        EXPECT_EQ(wf_getxsnr(values), text);
+}
+
+} // namespace
