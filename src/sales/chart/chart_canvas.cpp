@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
-#include <QToolTip>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -126,7 +126,9 @@ QRect ChartCanvas::rect_of(int spot) const {
 
 QRect ChartCanvas::cells_in_sight() const {
     const QRect sight = frame_.body.translated(-cell_rect(0, 0).topLeft());
-    const auto cell_of = [this](QPoint at) { return QPoint(at.x() / frame_.cell.width(), at.y() / frame_.cell.height()); };
+    const auto cell_of = [this](QPoint at) {
+        return QPoint(at.x() / frame_.cell.width(), at.y() / frame_.cell.height());
+    };
     return QRect(cell_of(sight.topLeft()), cell_of(sight.bottomRight())) & QRect(0, 0, layout_->columns, layout_->rows);
 }
 
@@ -204,7 +206,8 @@ void ChartCanvas::arrange() {
         const int least_height = most_lines_ * line_height + 10;
         const int height = pixels(geometry.ii_height, least_height, 2000);
         const int filling_height = (room.height() - start.y() - 6) / std::max(1, layout_->rows);
-        const bool lowered = filling_height < height && filling_height >= std::max<double>(least_height, height * most_lowering);
+        const bool lowered =
+            filling_height < height && filling_height >= std::max<double>(least_height, height * most_lowering);
         frame_.cell = {std::clamp(filling_width, width, int(width * most_widening)), lowered ? filling_height : height};
 
         whole = {frame_.cell.width() * layout_->columns, frame_.cell.height() * layout_->rows};

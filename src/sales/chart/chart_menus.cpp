@@ -15,8 +15,8 @@ void show_sale(const QString& unit) {
 }
 
 void show_plan(const QString& unit, const QString& kind, const QString& owner_column) {
-    const Value owner =
-        sqlca.value("select {} from tb_zl_fczlb where fds_fcbm = ? and fdb_scbs = 0"_sql(Sql::column(owner_column), unit));
+    const Value owner = sqlca.value(
+        "select {} from tb_zl_fczlb where fds_fcbm = ? and fdb_scbs = 0"_sql(Sql::column(owner_column), unit));
     open_window("w_zl_tpwh", gstru_cs{.s = {kind, owner.text(), "B"}});
 }
 
@@ -27,7 +27,10 @@ void m_xs_twzx(const QString& unit) {
             {"房产销售查看", [=] { show_sale(unit); }},
             {"待售房源检索", [] { open_window("w_xs_fyjs"); }},
             {},
-            {"房价计算单", [=] { open_window("w_xs_fcsjb", gstru_cs{.s = {"2", unit}}); }},
+            {"房价计算单",
+             [=] {
+                 open_window("w_xs_fcsjb", gstru_cs{.s = {"2", unit}});
+             }},
             {},
             {"房间户型图", [=] { show_plan(unit, picture_kind::unit_type, "fds_hxbm"); }},
             {"项目平面图", [=] { show_plan(unit, picture_kind::project, "fds_xmbm"); }},
@@ -44,14 +47,16 @@ QString m_twzx_rbutton(bool offers_deleting) {
     std::vector<MenuEntry> entries{entry("添加行     ", "InsertRow"), entry("添加列", "InsertCol"), {}};
     if (offers_deleting)
         entries.insert(entries.end(), {entry("删除行", "DeleteRow"), entry("删除列", "DeleteCol"), {}});
-    entries.insert(entries.end(), {entry("行属性", "Rowpp"), entry("列属性", "Colpp"), {}, entry("最上层", "Top"),
-                                   entry("最下层", "Button")});
+    entries.insert(
+        entries.end(),
+        {entry("行属性", "Rowpp"), entry("列属性", "Colpp"), {}, entry("最上层", "Top"), entry("最下层", "Button")});
     pop_up(entries);
     return answer;
 }
 
 m_twzx::m_twzx(Window* editor) : QMenuBar(editor) {
-    const auto command = [editor](QWidget* menu, const QString& text, const QString& event, const QKeySequence& key = {}) {
+    const auto command = [editor](QWidget* menu, const QString& text, const QString& event,
+                                  const QKeySequence& key = {}) {
         when(menu->addAction(text, key), &QAction::triggered, [editor, event] { editor->trigger(event); });
     };
     command(this, "图文编辑", "ue_action_openedit");

@@ -263,7 +263,8 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
         const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
         const QStringList lines = text_at(spot).trimmed().split('\n');
         const QRect words = (unit ? tile.words : tile.outline).translated(corner);
-        QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(), line_height);
+        QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(),
+                   line_height);
         for (bool first = true; const QString& text : lines) {
             painter.setFont(gone ? struck : !unit ? plain : first ? bold : small);
             painter.setPen(first || gone ? ink : look::blend(ink, look::text, 0.6));

@@ -107,11 +107,11 @@ QString wf_create_view(const QString& as_dlbm, const QString& as_wylx) {
          )"_sql(units_of_building(as_dlbm, as_wylx))))
         columns << db::string_literal(room) + " as " + quoted_name(room);
     const QString view = "v_" + as_dlbm + as_wylx;
-    const QString select = columns.isEmpty()
-                               ? QString()
-                               : "select " + columns.join(',') + " from tb_zl_fczlb where fdb_scbs = 0 and fds_dlbm = " +
-                                     db::string_literal(as_dlbm) + " and fds_wylx = " + db::string_literal(as_wylx) +
-                                     " limit 1";
+    const QString select =
+        columns.isEmpty() ? QString()
+                          : "select " + columns.join(',') +
+                                " from tb_zl_fczlb where fdb_scbs = 0 and fds_dlbm = " + db::string_literal(as_dlbm) +
+                                " and fds_wylx = " + db::string_literal(as_wylx) + " limit 1";
     try {
         sqlca.execute(Sql::from_source("drop view if exists " + view));
         sqlca.execute(Sql::from_source("create view " + view + " as " + select));

@@ -18,11 +18,16 @@ public:
         lay_out(Column{
             Row{"项目：", project, "物业类型：", property_type, "大楼：", building, stretch,
                 command("cb_3", "刷新(&R)", "Find02.ico", [this] { ue_action_refresh(); }),
-                command("cb_2", "重绘(&H)", "edit2.ico", [this] { wf_create(); }, "020311"),
-                command("cb_4", "导出(&E)", "export.ICO", [this] { ue_action_export(); }, export_right),
-                command("cb_7", "打印(&P)", "print.ico", [this] { ue_action_print(); }, export_right),
-                command("cb_5", "自定义", "fhsc.ico", [this] { open_window("w_xs_xkbzdy", project->is_bm()); }, "020312"),
-                command("cb_1", "参数设置", "edit.ico", [this] { change_settings(); }, "020313"),
+                command(
+                    "cb_2", "重绘(&H)", "edit2.ico", [this] { wf_create(); }, "020311"),
+                command(
+                    "cb_4", "导出(&E)", "export.ICO", [this] { ue_action_export(); }, export_right),
+                command(
+                    "cb_7", "打印(&P)", "print.ico", [this] { ue_action_print(); }, export_right),
+                command(
+                    "cb_5", "自定义", "fhsc.ico", [this] { open_window("w_xs_xkbzdy", project->is_bm()); }, "020312"),
+                command(
+                    "cb_1", "参数设置", "edit.ico", [this] { change_settings(); }, "020313"),
                 command("cb_6", "退出(&E)", "exit.ico", [this] { close(); })},
             canvas});
         for (const char* event : {"ue_action_export", "ue_action_print"})

@@ -11,7 +11,11 @@ public:
     using Parameter = QString;
 
     explicit w_xs_xkbzdy(const QString& first_project)
-        : wroot_sheet({.title = "销控表自定义", .module = "0203", .picture = "05_03_2.gif", .modal = true, .size = {1080, 640}}) {
+        : wroot_sheet({.title = "销控表自定义",
+                       .module = "0203",
+                       .picture = "05_03_2.gif",
+                       .modal = true,
+                       .size = {1080, 640}}) {
         lay_out(Column{Row{"项目：", project, "图文名称：", charts, stretch,
                            named("cb_3", new uo_c_basebutton("生成(&C)", "Flash105.ico", [this] { ue_action_new(); })),
                            named("cb_2", new uo_c_basebutton("房产范围", "Find.ico", [this] { list_units(); })),
@@ -84,8 +88,9 @@ private:
         const QString text = open_window("w_xs_xkbzdylr").text();
         if (text.isEmpty())
             return;
-        const Value unit = sqlca.value(
-            "select fds_fcbm from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ? and fds_fjh = ?"_sql(chart_project(), text));
+        const Value unit =
+            sqlca.value("select fds_fcbm from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ? and fds_fjh = ?"_sql(
+                chart_project(), text));
         write({unit.text(), text});
     }
 
@@ -93,7 +98,8 @@ private:
         const auto range = choose_unit_range();
         if (!range)
             return;
-        const int found = f_setwhere(*units, "fdb_scbs = 0 and fds_xmbm = ? and fds_fcbm in ({})"_sql(chart_project(), *range));
+        const int found =
+            f_setwhere(*units, "fdb_scbs = 0 and fds_xmbm = ? and fds_fcbm in ({})"_sql(chart_project(), *range));
         require(found > 0, "所选范围内没有本项目的房间！");
         unit_pane->show();
     }

@@ -197,8 +197,9 @@ DB_TEST_F(SalesChart, a_cell_opens_its_unit_its_sale_and_its_customers) {
     const QString buyer = add_customer(), reservation = add_reservation(buyer, unit(1), {{"fds_yybh", "CY7"}});
     add_sale(buyer, unit(1), {.reservation = reservation});
     for (const auto& [customer, noted] : {std::pair{buyer, reservation}, {add_customer("李四"), ""}})
-        sqlca.insert("tb_xs_lfyxmxb",
-                     {{"fds_bm", customer + unit(2)}, {"fds_khbm", customer}, {"fds_fcbm", unit(2)}, {"fds_yybm", noted}});
+        sqlca.insert(
+            "tb_xs_lfyxmxb",
+            {{"fds_bm", customer + unit(2)}, {"fds_khbm", customer}, {"fds_fcbm", unit(2)}, {"fds_yybm", noted}});
     show_building();
 
     choose(room_102, "房产资料查看  ");

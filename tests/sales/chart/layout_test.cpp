@@ -44,9 +44,9 @@ TEST(ChartLayout, survives_being_stored_and_refuses_a_damaged_text) {
         EXPECT_EQ(ChartLayout::parse(layout.text()), layout);
 
     const QString sound = irregular_building().text();
-    for (const QString& damaged : {QString(), sound.chopped(9), QString(sound).replace("\"rows\":4", "\"rows\":5"),
-                                   QString(sound).replace("\"B1\"", "\"B1\",\"B2\""),
-                                   QString(sound).replace("\"columns\":3", "\"columns\":7")})
+    for (const QString& damaged :
+         {QString(), sound.chopped(9), QString(sound).replace("\"rows\":4", "\"rows\":5"),
+          QString(sound).replace("\"B1\"", "\"B1\",\"B2\""), QString(sound).replace("\"columns\":3", "\"columns\":7")})
         EXPECT_THROW(ChartLayout::parse(damaged), Refusal) << damaged.toStdString();
 }
 
