@@ -38,6 +38,8 @@ std::map<QString, std::any> parameters() {
         {"w_zl_fhsc", project},
         {"w_zl_lrdgz", gstru_cs{.s = {"户型", "", project}}},
         {"w_zl_fcwh_lr", gstru_cs{.s = {project, field("fds_dlbm"), property_type::dwelling}}},
+        {"w_zl_fcdj_djys",
+         gstru_cs{.s = {"", "00100001", property_type::dwelling, project, field("fds_dlbm"), "1", "1"}}},
 
         {"w_xs_xkb", gstru_cs{.s = {project, property_type::dwelling, field("fds_dlbm")}}},
         {"w_xs_xkb_fczl", field("fds_fcbm")},

@@ -1,0 +1,87 @@
+#include "framework/sheet.h"
+#include "platform/runtime/help.h"
+#include "property/pricing/calculation.h"
+#include "property/pricing/factor_page.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+
+// The figures of every pricing factor for one building of a pricing group, a factor at a time. It takes what uo_dj
+// does.
+class w_zl_fcdj_djys final : public wroot_response {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_zl_fcdj_djys(const gstru_cs& parameter)
+        : wroot_response({.title = "大楼定价因素设置", .picture = "03_01_10.gif", .size = {780, 560}}),
+          istru_cs(parameter) {
+        lay_out(Column{Grow{Row{Grow{tabs, 5}, Grow{factors, 2}}},
+                       Row{notice, stretch, button("cb_2", "保存(&S)", [this] { ue_action_save(); }),
+                           button("cb_3", "退出(&E)", [this] { close(); })}});
+        notice->hide();
+        notice_time.setSingleShot(true);
+        when(&notice_time, &QTimer::timeout, [this] { notice->hide(); });
+
+        factors->set_header_sort(false);
+        factors->before_row_change([this] { return may_leave_page(); });
+        factors->on_row_changed([this] { ue_retrieve(); });
+    }
+
+private:
+    void open() override {
+        require(!istru_cs.s[2].isEmpty() && !istru_cs.s[5].isEmpty(), "请先选择分组大楼!");
+        factors->retrieve({istru_cs.s[6] == pricing_method::differences ? "差价设置" : "系数设置"});
+    }
+
+    bool closequery() override { return may_leave_page(); }
+    void ue_help() override { show_help({"w_zl_djfz"}, traits().title); }
+
+    // A page that cannot be filled is not shown, and so is never saved.
+    void ue_retrieve() {
+        delete std::exchange(page, nullptr);
+        if (!factors->current())
+            return;
+        const bool by_entrance = sqlca.exists(R"(
+            select 1 from tb_zl_fczlb
+            where fdb_scbs = 0 and fds_dlbm = ? and fds_wylx = ? and fds_dyhm <> '' and fds_fchm is not null
+        )"_sql(istru_cs.s[5], istru_cs.s[3]));
+        const QString name = factors->get("fds_ysmc").text();
+        auto filled = std::make_unique<uo_dj>(istru_cs);
+        filled->uf_create({factors->get("fds_ysbm").text(), factors->get("fds_yszd").text()}, name, by_entrance);
+        page = filled.release();
+        tabs->addTab(page, name);
+    }
+
+    bool may_leave_page() {
+        if (!page || !page->ib_edit || !confirm("数据已更改,是否保存本次修改?"))
+            return true;
+        return trigger("ue_action_save");
+    }
+
+    void ue_action_save() override {
+        if (!page)
+            return;
+        page->accept_edits();
+        if (!page->modified())
+            return;
+        try {
+            transact("保存失败!", [this] { page->uf_save(); });
+        } catch (const Refusal& reason) {
+            warning(reason.text(), reason.detail, "信息提示");
+            throw Refusal("保存数据失败!");
+        }
+        page->uf_resetupdate();
+        notice->show();
+        notice_time.start(1500);
+    }
+
+    const gstru_cs istru_cs;
+    QTabWidget* tabs = named("tab_1", new QTabWidget);
+    DataWindow* factors = grid("dw_1", "d_zl_djys");
+    QLabel* notice = named("st_2", new QLabel("保存数据成功……"));
+    QTimer notice_time;
+    uo_dj* page = nullptr;
+};
+
+REGISTER_WINDOW(w_zl_fcdj_djys);
