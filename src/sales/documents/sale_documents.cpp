@@ -3,6 +3,8 @@
 #include "framework/sheet.h"
 #include "platform/core/text.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The project's code and a serial; the numbers of cancelled sales do not count.
@@ -35,6 +37,13 @@ void provide_contract_template(const Record& sale) {
                                 {"fds_wylx", sale["fds_wylx"]},
                                 {"fds_czybm", gs_czybm},
                                 {"fds_ywdbm", gs_ywdbm}});
+}
+
+QStringList columns_matching(const DataStore& store, const QString& pattern) {
+    QStringList names;
+    for (const ColumnDef& column : store.definition().columns)
+        names << column.name;
+    return names.filter(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
 }
 
 } // namespace
@@ -78,4 +87,12 @@ void open_contract(const QString& number) {
         provide_contract_template(sale);
     });
     open_window("w_xs_htdy", gstru_cs{.s = {number, sale["fds_xmbm"].text(), sale["fds_wylx"].text()}});
+}
+
+QStringList template_blanks(const DataStore& layout) {
+    return columns_matching(layout, R"(fd[sb]_zd\d{3})");
+}
+
+QStringList contract_blanks(const DataStore& layout) {
+    return columns_matching(layout, R"(fd[sb]_ht\d{2})");
 }

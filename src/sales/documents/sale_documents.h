@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
+
+class DataStore;
 
 // The papers of a stored sale.
 
@@ -22,3 +24,7 @@ void print_document(const QString& sale, const SaleForm& form);
 // Makes sure that the sale has a contract row, and its project and property type a contract template; then opens the
 // contract window, which stores the contract's number and date in the sale.
 void open_contract(const QString& sale);
+
+// The columns of a contract layout that are the template's answers, and those that are one sale's own.
+QStringList template_blanks(const DataStore& layout);
+QStringList contract_blanks(const DataStore& layout);
