@@ -51,10 +51,10 @@ DB_TEST_F(Papers, each_form_prints_the_sale_on_one_page) {
     open_sales();
     desk.select("dw_1", desk.column("dw_1", "tb_kh_khzlb_fds_khmc").indexOf("张三") + 1);
     const QString first_payment = "（1）" + f_getsysdate().addDays(7).toString(Qt::ISODate) + "前支付首期款300000.00元";
-    for (const auto& [form, texts] : std::initializer_list<std::pair<QString, QStringList>>{
-             {"购房订单", {"订单编号：BJHY00001", first_payment}},
-             {"购房定单", {"定单编号：BJHY00001", "双倍返还定金"}},
-             {"补充协议", {"合同编号：HT-7", "赠送车位一个"}}}) {
+    for (const auto& [form, texts] :
+         std::initializer_list<std::pair<QString, QStringList>>{{"购房订单", {"订单编号：BJHY00001", first_payment}},
+                                                                {"购房定单", {"定单编号：BJHY00001", "双倍返还定金"}},
+                                                                {"补充协议", {"合同编号：HT-7", "赠送车位一个"}}}) {
         desk.click(form);
         desk.click("打印");
         desk.click("确定");
@@ -88,9 +88,9 @@ DB_TEST_F(Papers, a_contract_is_filled_in_signed_and_printed) {
     desk.click("保存");
     desk.click("打印");
     desk.click("打印");
-    expect_printed({"合同编号：BJHY000001", "张三", "330102198001011234", "王小红", "陈建国", "10,345.67元，总价为人民币",
-                    "×亿×仟万壹佰万零拾万叁万肆仟伍佰陆拾柒元", "每平方米×元，总价为×币", "壹佰零叁万肆仟伍佰陆拾柒元整",
-                    "第3种方式付款", "总价款的30%"});
+    expect_printed({"合同编号：BJHY000001", "张三", "330102198001011234", "王小红", "陈建国",
+                    "10,345.67元，总价为人民币", "×亿×仟万壹佰万零拾万叁万肆仟伍佰陆拾柒元", "每平方米×元，总价为×币",
+                    "壹佰零叁万肆仟伍佰陆拾柒元整", "第3种方式付款", "总价款的30%"});
     desk.click("退出");
 
     EXPECT_EQ(desk.shown("dw_3", "fds_hth"), "BJHY000001");
