@@ -2,6 +2,7 @@
 
 #include "controls/inputs/edits.h"
 #include "framework/single.h"
+#include "functions/tagged_rights.h"
 #include "platform/runtime/pictures.h"
 
 struct m_work::Operation {
@@ -83,7 +84,27 @@ QList<QAction*> m_work::pictured_items() const {
     return items_;
 }
 
+void m_work::f_power_set() {
+    static const std::map<QString, QString> events_by_tag{{"01", "ue_action_openedit"},
+                                                          {"03", "ue_action_new"},
+                                                          {"04", "ue_action_newcopy"},
+                                                          {"05", "ue_action_del"},
+                                                          {"06", "ue_action_print"}};
+    denied_events_.clear();
+    for (const auto& [tag, event] : events_by_tag)
+        if (!has_tagged_right(sheet_->is_mkid + '_' + tag))
+            denied_events_ << event;
+    enable_items();
+}
+
+void m_work::enable_items() {
+    for (QAction* item : items_)
+        item->setEnabled(allows(item->data().toString()));
+}
+
 bool m_work::allows(const QString& event) const {
+    if (denied_events_.contains(event))
+        return false;
     static const QStringList by_toolbar_only{"ue_action_save", "ue_action_openedit", "ue_action_del"};
     if (dynamic_cast<wroot_single*>(sheet_) && by_toolbar_only.contains(event))
         return false;
@@ -110,7 +131,6 @@ bool m_work::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::EnabledChange || type == QEvent::ShowToParent || type == QEvent::HideToParent)
         if (dynamic_cast<u_toolbutton*>(watched))
-            for (QAction* item : items_)
-                item->setEnabled(allows(item->data().toString()));
+            enable_items();
     return QMenu::eventFilter(watched, event);
 }

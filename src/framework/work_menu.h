@@ -12,6 +12,8 @@ public:
 
     // The items that have a picture, for a toolbar.
     QList<QAction*> pictured_items() const;
+    // From now on an operation also needs its tagged right (see tagged_rights.h) in the sheet's module.
+    void f_power_set();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -20,8 +22,10 @@ private:
     struct Operation;
     void add(QMenu* menu, const Operation& operation);
     bool allows(const QString& event) const;
+    void enable_items();
     void send(const QString& event);
 
     wroot_sheet* const sheet_;
     QList<QAction*> items_;
+    QStringList denied_events_;
 };

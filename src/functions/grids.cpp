@@ -12,6 +12,8 @@ constexpr int rgb(int red, int green, int blue) {
 const bool registered = register_function("f_getcolor", [](const Values& arguments) {
     return Value(arguments.at(0).integer() == 1 ? rgb(240, 252, 255) : rgb(255, 242, 242));
 });
+// The grey of a row that is not the current one.
+const bool grey_registered = register_function("f_getbackcolor", [](const Values&) { return Value(0x01c0c0c0); });
 
 } // namespace
 

@@ -18,6 +18,10 @@ Decimal f_round_sk(const Decimal& amount) {
     return amount.round(site_parameter("fdn_skjs").integer());
 }
 
+QString f_getywdmc() {
+    return sqlca.value("select fds_ywdmc from tb_gy_xtcsb order by fds_ywdbm limit 1"_sql).text();
+}
+
 QString f_getbt(const QString& report) {
     const QString heading = site_parameter("fds_dybt").text();
     if (report.isEmpty())

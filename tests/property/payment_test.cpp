@@ -127,6 +127,22 @@ DB_TEST_F(PaymentMethods, the_event_editor_changes_the_list_only_when_confirmed)
     EXPECT_EQ(desk.grid("dw_1").get("fdn_qje") + desk.grid("dw_1").get("fdn_hje"), Value(0));
 }
 
+DB_TEST_F(PaymentMethods, a_fee_item_added_from_the_event_editor_is_offered_there_at_once) {
+    desk.open("w_xt_ejfywh");
+    desk.open("w_zl_fkfs");
+    show(lump_sum);
+    desk.click("修改");
+    desk.click("添加事件");
+    EXPECT_FALSE(desk.grid("dw_4").list("fds_ejfybm").find("fds_bz", "契税"));
+    desk.click("fy");
+    desk.click("新增");
+    desk.fill("dw_1",
+              {{"fds_ejfymc", "契税"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "契税"}, {"fds_fyzy", "代收费用"}});
+    desk.click("保存");
+    desk.click("退出");
+    EXPECT_TRUE(desk.grid("dw_4").list("fds_ejfybm").find("fds_bz", "契税"));
+}
+
 DB_TEST_F(PaymentMethods, no_edit_is_dropped_unasked) {
     const QString question = "数据已更改，是否保存本次修改...!";
     desk.open("w_zl_fkfs");

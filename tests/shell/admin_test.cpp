@@ -236,6 +236,8 @@ DB_TEST_F(Administration, the_login_log_deletes_one_entry_of_ones_own_or_all) {
     sort_by(0);
     EXPECT_THAT(desk.column("dw_master", "fdsczyxm"), ElementsAre(salesperson, salesperson, cashier));
 
+    desk.run([&] { desk.window()->trigger("ue_action_print"); });
+    EXPECT_EQ(desk.printed().size(), 1);
     desk.select("dw_master", 1);
     remove("删除成功!");
     EXPECT_EQ(rows_in("tb_gy_login"), 2);

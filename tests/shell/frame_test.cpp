@@ -1,5 +1,7 @@
 #include "framework/single.h"
+#include "framework/work_menu.h"
 #include "shell/frame/modules.h"
+#include "shell/login/older_rights.h"
 #include "support/office/office.h"
 
 #include <QMainWindow>
@@ -160,6 +162,63 @@ TEST_F(Frame, ToolbarsAreSetUpAndTheScreenIsPrinted) {
     desk.press(Qt::Key_P, Qt::ShiftModifier);
     desk.answer("开始打印屏幕吗?", Answer::yes);
     EXPECT_GT(QFileInfo(desk.printed().value(0)).size(), 5000);
+}
+
+TEST_F(Frame, TheWindowMenuArrangesSheetsOnceItIsShown) {
+    log_in();
+    Window* frame = desk.window();
+    desk.open("w_noting_sheet");
+    desk.open("w_single_sheet");
+    const QWidget* first = find_window("w_noting_sheet")->parentWidget();
+    const QWidget* second = find_window("w_single_sheet")->parentWidget();
+    const QRect whole = second->geometry();
+    desk.press(Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(second->geometry(), whole);
+    EXPECT_FALSE(offered().contains("窗口"));
+
+    desk.run([&] { frame->trigger("ue_setframebar"); });
+    desk.press(Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(second->geometry(), QRect(first->width(), 0, whole.width() / 2, whole.height()));
+    desk.menu({"窗口", "水平排列"});
+    EXPECT_EQ(second->geometry(), QRect(0, first->height(), whole.width(), whole.height() / 2));
+    desk.menu({"窗口", "级联排列"});
+    EXPECT_TRUE(second->y() > first->y() && second->geometry().intersects(first->geometry()));
+    desk.menu({"窗口", "窗口铺满"});
+    EXPECT_EQ(desk.window_class(), "w_single_sheet");
+    EXPECT_EQ(desk.window()->size(), whole.size());
+}
+
+DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
+    const QString clerk = add_operator("li", "李明", {"06", "0601", "0602", "0603", "060101", "060103"});
+    sqlca.execute(R"(insert into czqxb (czybh, qx_id, isgroup) values
+        ('li', '0601', '0'), ('li', 'G1', '1'), ('G1', '0602', '0'), ('li', 'G2', '0'), ('G2', '0603', '0'))"_sql);
+    sqlca.insert("user_power", {{"user_id", clerk}, {"gn_mk_id", "0601_05"}});
+    log_in("li");
+    for (const QMenu* menu : desk.window()->findChildren<QMenu*>())
+        wf_setmenuenable(*menu, "li");
+    EXPECT_THAT(offered("基础数据"), ElementsAre("人事档案信息", "系统字典维护"));
+
+    desk.open("w_noting_sheet");
+    dynamic_cast<m_work&>(*desk.window()->findChild<QMenu*>("m_0")).f_power_set();
+    desk.click("别处");
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_THAT(events, ElementsAre("del"));
+}
+
+TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
+    log_in();
+    for (const ModuleMenu& menu : module_menus()) {
+        for (const MenuItem& item : menu.items) {
+            if (!has_window_class(item.window))
+                continue;
+            desk.run([&] { open_item(item); });
+            EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
+            ASSERT_EQ(desk.window_class(), item.window);
+            EXPECT_TRUE(item.module.isEmpty() || desk.window()->is_mkid == item.module) << item.window.toStdString();
+            desk.close();
+        }
+    }
 }
 
 } // namespace

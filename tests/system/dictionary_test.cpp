@@ -76,4 +76,15 @@ DB_TEST_F(Dictionary, a_failed_delete_keeps_the_entry) {
     EXPECT_EQ(desk.column("dw_1", "fds_sjmc").back(), "策划部");
 }
 
+DB_TEST_F(Dictionary, a_kind_whose_serials_have_run_out_takes_no_more) {
+    sqlca.insert("tb_gy_xtzdwh", {{"fds_zdbm", "066999"}, {"fds_bm", "066"}, {"fds_sjmc", "旧部"}, {"fdb_scbs", 1}});
+    desk.open("w_zl_zdwh", "066");
+    desk.fill("dw_1", {{"fds_sjmc", "旧部"}});
+    desk.click("确定");
+    desk.see("编码已经用到 066999，不能再增加！");
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+    EXPECT_EQ(desk.result().text(), "");
+}
+
 } // namespace

@@ -36,6 +36,8 @@ DB_TEST_F(Parameters, TheAuditSwitchActsAtOnceAndNeedsItsRightByEitherRoute) {
     desk.open("w_xtcsb");
     desk.click("启用销售审核");
     EXPECT_EQ(site_parameter("fdn_zd1"), 1);
+    desk.click("禁用销售审核");
+    desk.click("启用销售审核");
     desk.click("退出");
 
     desk.open("w_xtcsb");
@@ -79,6 +81,9 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
     EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), IsEmpty());
     desk.fill("uo_1", "7");
     desk.fill("cbx_1", "0");
+    sqlca.fail_statement(2);
+    desk.click("cbx_1");
+    desk.see("失败!");
     desk.click("退出");
     EXPECT_EQ(sqlca.value("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm)), 0);
 

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -295,6 +296,9 @@ DB_TEST_F(OperatorRights, warehouses_move_between_the_two_trees) {
     desk.select("tv_2", {"乙库"});
     desk.click("cb_6");
     EXPECT_THAT(granted(), ElementsAre("K2"));
+    desk.select("tv_1", {"乙库"});
+    desk.run([&] { desk.control<QTreeWidget>("tv_1").itemDoubleClicked(nullptr, 0); });
+    EXPECT_THAT(granted(), ElementsAre("K1", "K2"));
     desk.click("cb_4");
     EXPECT_THAT(granted(), IsEmpty());
 }

@@ -36,7 +36,7 @@ DB_TEST_F(StaffFile, a_person_joins_leaves_and_is_deleted) {
     EXPECT_EQ(stored("fdb_scbs", "S01"), 1);
     EXPECT_EQ(desk.text("tv_1"), "销售部");
 
-    enter("s01", "李强");
+    enter(" s01", "李强");
     desk.click("保存");
     desk.see("员工编号输入重复，请检查！");
     desk.fill("dw_1", {{"fds_czybh", "S02"}});

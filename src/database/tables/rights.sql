@@ -63,6 +63,14 @@ create table user_power (
     primary key (user_id, gn_mk_id)
 );
 
+-- The oldest rights on modules, and who shares a group's.
+create table czqxb (
+    czybh varchar(16) not null,  -- operator or group
+    qx_id varchar(20) not null,  -- module, or the group that he is a member of
+    isgroup varchar(1),          -- 1: a membership
+    primary key (czybh, qx_id)
+);
+
 -- The modules that an operator may put on the workstation from their captions.
 create table mk_power (
     user_id varchar(16) not null,  -- operator

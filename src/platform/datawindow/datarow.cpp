@@ -188,7 +188,11 @@ void DataRow::set_changed(const QString& column, bool changed) const {
         no_such_row(store_ ? store_->definition().name : QString());
     StoreState& s = *store_->state_;
     if (const int place = s.places[s.index_of(column)]; place >= 0) {
-        s.rows->edit(id_, place).mark(place, changed);
+        HeldRow& row = s.rows->edit(id_, place);
+        row.mark(place, changed);
+        // A cell without a change holds what is stored, and that is what a later save must match.
+        if (!changed && !row.original.empty())
+            put_in(row.original, place, value_in(row.cells, place));
         s.tell_cell(id_);
     }
 }

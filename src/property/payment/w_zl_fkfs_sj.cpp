@@ -41,7 +41,8 @@ public:
                 open_window("w_zl_fkfs_sjbrow");
                 wf_deleteevent();
             });
-        form->on_button("fy", [] { open_window("w_xt_ejfywh"); });
+        // Given a parameter, it opens afresh above this dialog even when it is open as a sheet behind it.
+        form->on_button("fy", [] { open_window("w_xt_ejfywh", QString()); });
     }
 
 private:

@@ -15,8 +15,8 @@ const QStringList kept_tables{"tb_gy_module", "tb_gy_bbmc",  "tb_gy_zdxz",  "tb_
 
 // How the office is set up. Grants of projects and warehouses are not among them: they go with what they grant, whose
 // codes will be used again.
-const QStringList basic_tables{"tb_gy_xtcsb", "tb_gy_xtzdwh", "tb_gy_bmb",  "tb_gy_czyb", "tb_gy_power",
-                               "tb_gy_bbqxb", "tb_xs_zkkzb",  "user_power", "mk_power",   "tb_xs_htmb"};
+const QStringList basic_tables{"tb_gy_xtcsb", "tb_gy_xtzdwh", "tb_gy_bmb", "tb_gy_czyb", "tb_gy_power", "tb_gy_bbqxb",
+                               "tb_xs_zkkzb", "user_power",   "mk_power",  "czqxb",      "tb_xs_htmb"};
 
 void wf_exe(const SchemaTable& table, bool with_basic_tables) {
     if (kept_tables.contains(table.name) || (basic_tables.contains(table.name) && !with_basic_tables))

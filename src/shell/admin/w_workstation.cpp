@@ -1,7 +1,9 @@
 #include "controls/inputs/edits.h"
-#include "controls/inputs/tick_box.h"
 #include "framework/sheet.h"
 #include "shell/frame/modules.h"
+#include "system/parameters/reminder_settings.h"
+
+#include <QCheckBox>
 
 // The operator's own workstation: the modules on its panel, their order, and his reminder. Each change is stored at
 // once.
@@ -12,7 +14,7 @@ public:
                                 Column{"工作台模块", entries}}},
                        Row{reminds, "天数：", days, stretch, button("cb_3", "帮助(&H)", [this] { ue_help(); }),
                            button("cb_4", "退出(&E)", [this] { close(); })}});
-        set_up_reminder();
+        keep_reminder_settings(reminds, days);
 
         entries->set_header_sort(false);
         for (DataWindow* list : {offered, entries})
@@ -73,27 +75,6 @@ private:
         });
         entries->refresh();
         enable_commands();
-    }
-
-    void set_up_reminder() {
-        days->fit_characters(4);
-        show_reminder();
-        store_on_click(reminds, [](bool on) { store_reminder("fdb_ckts", on); });
-        days->ue_modified = [this] {
-            if (!guarded([&] { store_reminder("fdn_tqts", days->value().integer()); }))
-                show_reminder();
-        };
-    }
-
-    void show_reminder() {
-        if (const auto own = sqlca.row("select fdb_ckts, fdn_tqts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm))) {
-            reminds->setChecked((*own)["fdb_ckts"].flag());
-            days->set_value((*own)["fdn_tqts"]);
-        }
-    }
-
-    static void store_reminder(const QString& column, const Value& value) {
-        transact(failure, [&] { sqlca.update("tb_gy_czyb", {{column, value}}, "fds_czybm = ?"_sql(gs_czybm)); });
     }
 
     DataWindow* offered = grid("dw_1", "d_workstation_resource");

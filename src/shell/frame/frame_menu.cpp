@@ -36,9 +36,10 @@ void print_screen(QWidget* window) {
     painter.drawPixmap(QRect({}, size), image);
 }
 
-m_frame::m_frame(Window* frame) : frame_(frame) {
+m_frame::m_frame(Window* frame, std::function<void(Arrangement)> arrange) : frame_(frame) {
     add_system_menu();
     add_module_menus();
+    add_window_menu(arrange);
     add_help_menu();
 }
 
@@ -56,9 +57,8 @@ std::function<void()> m_frame::sending(const QString& event) const {
 
 void m_frame::add_system_menu() {
     QMenu* menu = addMenu("&S.系统");
-    for_super_user_ = {add(menu, "&C.关闭窗口\tCtrl+F4", "关闭当前活动子窗口", sending("ue_closesheet")),
-                       add(menu, "&A.关闭所有窗口", "关闭当前所有活动子窗口", sending("ue_closeall")),
-                       menu->addSeparator()};
+    closing_ = {add(menu, "&C.关闭窗口\tCtrl+F4", "关闭当前活动子窗口", sending("ue_closesheet")),
+                add(menu, "&A.关闭所有窗口", "关闭当前所有活动子窗口", sending("ue_closeall")), menu->addSeparator()};
     add(menu, "&T.打印机设置", "打印机设置", set_up_printer);
     add(menu, "&R.屏幕打印\tShift+P", {}, [this] { print_screen(frame_); });
     add(menu, "&B.工具条设置", "工具条设置", sending("ue_barset"));
@@ -87,6 +87,21 @@ void m_frame::add_module_menus() {
     }
 }
 
+void m_frame::add_window_menu(const std::function<void(Arrangement)>& arrange) {
+    QMenu* menu = addMenu("&W.窗口");
+    const auto offer = [&](const QString& text, const QString& hint, Arrangement how) {
+        return add(menu, text, hint, [arrange, how] { arrange(how); });
+    };
+    offer("&C.级联排列", "级联排列子窗口", Arrangement::cascade)->setShortcut(Qt::SHIFT | Qt::Key_F5);
+    offer("&H.水平排列", "水平平铺子窗口", Arrangement::one_above_another);
+    offer("&V.垂直排列", "垂直平铺子窗口", Arrangement::side_by_side)->setShortcut(Qt::SHIFT | Qt::Key_F4);
+    offer("&F.窗口铺满", "将当前子窗口铺满", Arrangement::layer);
+    menu->addSeparator();
+    offer("&I.排列图标", "排列子窗口图标", Arrangement::icons);
+    window_menu_ = menu->menuAction();
+    window_menu_->setVisible(false);
+}
+
 void m_frame::add_help_menu() {
     QMenu* menu = addMenu("&H.帮助");
     QAction* help = add(menu, "&S.系统帮助\tF1", "系统帮助信息", sending("ue_help"));
@@ -106,7 +121,7 @@ void m_frame::wf_power() {
     // Should the database fail below, nothing of the last operator's is left on offer.
     for (QAction* item : modules_)
         item->setVisible(false);
-    for (QAction* item : for_super_user_)
+    for (QAction* item : closing_)
         item->setVisible(is_super_user());
 
     QHash<QString, QString> names;
@@ -120,9 +135,14 @@ void m_frame::wf_power() {
     }
 }
 
+void m_frame::wf_setframebar(bool any_sheet) {
+    for (QAction* item : closing_ + QList{window_menu_})
+        item->setVisible(any_sheet);
+}
+
 void m_frame::show_sheet_menu(QMenu* menu) {
     if (sheet_menu_)
         removeAction(sheet_menu_);
-    // Last but for the help, so that the other menus keep their places.
-    sheet_menu_ = menu ? insertMenu(actions().back(), menu) : nullptr;
+    // Behind the modules' menus, so that those keep their places.
+    sheet_menu_ = menu ? insertMenu(window_menu_, menu) : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/frame/arranging.h"
+
 #include <QMenuBar>
 
 class Window;
@@ -8,10 +10,12 @@ class Window;
 // help are events that it sends to the frame.
 class m_frame final : public QMenuBar {
 public:
-    explicit m_frame(Window* frame);
+    m_frame(Window* frame, std::function<void(Arrangement)> arrange);
 
     // Shows just what the logged-in operator may open, under the names that the catalogue gives.
     void wf_power();
+    // Offers the commands that close and arrange sheets, to any operator, or withdraws them. They start hidden.
+    void wf_setframebar(bool any_sheet);
     // The menu of the sheet in front, or none.
     void show_sheet_menu(QMenu* menu);
     // The items that have a picture, for a toolbar.
@@ -20,12 +24,14 @@ public:
 private:
     void add_system_menu();
     void add_module_menus();
+    void add_window_menu(const std::function<void(Arrangement)>& arrange);
     void add_help_menu();
     QAction* add(QMenu* menu, const QString& text, const QString& hint, std::function<void()> action);
     std::function<void()> sending(const QString& event) const;
 
     Window* const frame_;
-    QList<QAction*> for_super_user_, modules_, pictured_;
+    QList<QAction*> closing_, modules_, pictured_;
+    QAction* window_menu_ = nullptr;
     QPointer<QAction> sheet_menu_;
 };
 

@@ -40,6 +40,7 @@ public:
         });
         handle("ue_closesheet", [this] { wf_closesheet(); });
         handle("ue_closeall", [this] { wf_closeall(); });
+        handle("ue_setframebar", [this] { menu->wf_setframebar(wf_getsheetcount() > 0); });
         handle("ue_barset", [this] { open_window("w_setbar", Toolbars{frame_bar, sheet_menu ? sheet_bar : nullptr}); });
         handle("ue_qkcs", [] {
             if (sqlca.value("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm)).flag())
@@ -184,6 +185,9 @@ private:
         panel->wf_mk();
     }
 
+    // The panel is none.
+    qsizetype wf_getsheetcount() const { return sheets->subWindowList().size() - 1; }
+
     void wf_closesheet() {
         if (Window* sheet = front_sheet())
             sheet->parentWidget()->close();
@@ -198,7 +202,8 @@ private:
     }
 
     QMainWindow* body = new QMainWindow;
-    m_frame* menu = new m_frame(this);
+    m_frame* menu =
+        new m_frame(this, [this](Arrangement how) { arrange_sheets(*sheets->subWindowList().first(), how); });
     QMdiArea* sheets = named("mdi_1", new QMdiArea);
     WorkstationPanel* panel = named("workstation", new WorkstationPanel);
     QLabel* who = new QLabel;

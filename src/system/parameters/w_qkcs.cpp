@@ -2,6 +2,7 @@
 #include "framework/sheet.h"
 #include "platform/core/mask.h"
 #include "platform/runtime/help.h"
+#include "system/parameters/reminder_settings.h"
 
 namespace {
 
@@ -34,10 +35,6 @@ Record payments_due(QDate last_day) {
         .value();
 }
 
-void store_setting(const QString& column, const Value& value) {
-    sqlca.update("tb_gy_czyb", {{column, value}}, "fds_czybm = ?"_sql(gs_czybm));
-}
-
 } // namespace
 
 // What falls due in the operator's projects within the days that he looks ahead.
@@ -45,17 +42,10 @@ class w_qkcs final : public wroot_sheet {
 public:
     w_qkcs() : wroot_sheet({.title = "业务提醒", .modal = true, .size = {460, 270}}) {
         auto* leave = button("cb_1", "退出(&E)", [this] { close(); });
-        days->fit_characters(4);
         lay_out(Column{Row{"提醒天数：", days, stretch}, Grow(list), Row{again, stretch, leave}});
         leave->setFocus();
 
-        if (const auto own = sqlca.row("select fdn_tqts, fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm))) {
-            days->set_value((*own)["fdn_tqts"].integer());
-            again->setChecked((*own)["fdb_ckts"].flag());
-        }
-        days->ue_modified = [this] { store_setting("fdn_tqts", days->value().integer()); };
-        when(again, &QCheckBox::clicked, [this] { store_setting("fdb_ckts", again->isChecked()); });
-
+        keep_reminder_settings(again, days);
         const QDate last_day = wf_getdate();
         const Record payments = payments_due(last_day);
         remind("1", contracts_to_sign(last_day), "到期应签合同%1份");

@@ -33,6 +33,7 @@ public:
         }
 
         use_dictionary(*form);
+        trim_staff_numbers(*form);
         form->set_list_condition("fds_gzzbm", "fdb_scbs = 0 and fdb_gzz = 1"_sql);
         form->add_list_command("fds_gzzbm", "取消工作组", [](DataRow row) { row.enter("fds_gzzbm", ""); });
         form->after_change("fds_czyxm", [](DataRow row) { row.set("fds_zjm", mnemonic(row["fds_czyxm"].text(), 8)); });

@@ -12,6 +12,7 @@ public:
         edits({person}, "要先保存数据吗？", Answer::no);
 
         use_dictionary(*person);
+        trim_staff_numbers(*person);
         person->column("fdb_ztbz").read_only(!has_right(leave_right));
         person->after_change("fdb_xsy", [](DataRow row) { row.set("fdb_ckqx", row["fdb_xsy"]); });
         person->after_change("fds_bmbm", [this](DataRow) { fill_tree(); }); // it may be a new department
