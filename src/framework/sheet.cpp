@@ -45,8 +45,12 @@ DataWindow* wroot_sheet::grid(const QString& name, const QString& definition) {
     return named(name, definition.isEmpty() ? new DataWindow(this) : new DataWindow(definition, this));
 }
 
-uo_c_basebutton* wroot_sheet::button(const QString& name, const QString& text, std::function<void()> action,
-                                     const QString& right) {
+uo_c_basebutton* wroot_sheet::button(const QString& name, const QString& text, std::function<void()> action) {
+    return button(name, text, {}, std::move(action));
+}
+
+uo_c_basebutton* wroot_sheet::button(const QString& name, const QString& text, const QString& right,
+                                     std::function<void()> action) {
     auto* made = named(name, new uo_c_basebutton(text, std::move(action), right));
     made->setParent(this);
     return made;

@@ -29,8 +29,9 @@ public:
 protected:
     // For the members' initialisers and the constructor.
     DataWindow* grid(const QString& name, const QString& definition);
-    uo_c_basebutton* button(const QString& name, const QString& text, std::function<void()> action,
-                            const QString& right = {});
+    uo_c_basebutton* button(const QString& name, const QString& text, std::function<void()> action);
+    uo_c_basebutton* button(const QString& name, const QString& text, const QString& right,
+                            std::function<void()> action);
     u_toolbar* add_toolbar(std::initializer_list<Tool> tools);
     // Puts `body` below the toolbar, and below the heading of a window that has a picture.
     void lay_out(const LayoutItem& body);

@@ -8,10 +8,8 @@ public:
     w_zl_fkfs()
         : PaymentMethodSheet({.title = "付款方式设置", .module = "0104", .picture = "03_01_12.gif"}, "d_zl_fkfs_free") {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT", "HELP"});
-        auto* copy = button(
-            "cb_5", "付款方式拷贝(&C)", [this] { ue_action_newcopy(); }, "010411");
-        auto* standard = button(
-            "cb_4", "导入标准(&I)", [this] { ue_action_drbz(); }, "010412");
+        auto* copy = button("cb_5", "付款方式拷贝(&C)", "010411", [this] { ue_action_newcopy(); });
+        auto* standard = button("cb_4", "导入标准(&I)", "010412", [this] { ue_action_drbz(); });
         copy->set_picture("DISKS04.ICO");
         standard->set_picture("INBOX.ICO");
         add->set_picture("Add01.ico");

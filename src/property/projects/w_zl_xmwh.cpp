@@ -14,9 +14,8 @@ public:
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         const auto drawings = [this](const QString& name, const QString& what, const QString& kind,
                                      const QString& right) {
-            return Row{stretch,
-                       button(
-                           name, what + "图纸", [=, this] { show_drawings(kind, "请先选择" + what + "！"); }, right)};
+            return Row{stretch, button(name, what + "图纸", right,
+                                       [=, this] { show_drawings(kind, "请先选择" + what + "！"); })};
         };
         lay_out(Split{{tree, 1},
                       {Tabs{tabs,

@@ -9,9 +9,7 @@ class w_xs_xsdj final : public wroot_sheet {
 public:
     w_xs_xsdj() : wroot_sheet({.title = "销售登记", .module = "0205", .picture = "05_04_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
-        lay_out(Column{Row{Grow{search},
-                           button(
-                               "cb_3", "查找(&F)", [this] { find_sales(); }, "020519"),
+        lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", "020519", [this] { find_sales(); }),
                            button("cb_9", "筛选(&S)", [this] { filter_sales(); })},
                        SplitDown{{list, 1}, {editor, 3}}});
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
@@ -137,18 +135,12 @@ private:
     QString buyer(const QString& column) const { return editor->customer->get(column).text(); }
 
     Row commands() {
-        return {button(
-                    "cb_4", "购房订单", [this] { print(purchase_order); }, "020511"),
-                button(
-                    "cb_6", "购房定单", [this] { print(deposit_order); }, "020512"),
-                button(
-                    "cb_7", "购房合同", [this] { write_contract(); }, "020513"),
-                button(
-                    "cb_10", "补充协议", [this] { print(supplementary_agreement); }, "020514"),
-                button(
-                    "cb_5", "财务收款", [this] { take_payment(); }, "020515"),
-                button(
-                    "cb_2", "客户更名", [this] { rename_buyer(); }, "020516"),
+        return {button("cb_4", "购房订单", "020511", [this] { print(purchase_order); }),
+                button("cb_6", "购房定单", "020512", [this] { print(deposit_order); }),
+                button("cb_7", "购房合同", "020513", [this] { write_contract(); }),
+                button("cb_10", "补充协议", "020514", [this] { print(supplementary_agreement); }),
+                button("cb_5", "财务收款", "020515", [this] { take_payment(); }),
+                button("cb_2", "客户更名", "020516", [this] { rename_buyer(); }),
                 button("cb_8", "销售审核", [this] { audit(); })};
     }
 

@@ -188,7 +188,7 @@ private:
     Row commands() {
         const auto command = [this](const char* name, const char* text, const char* right,
                                     std::function<void()> action) {
-            return button(name, text, std::move(action), right);
+            return button(name, text, right, std::move(action));
         };
         return {command("cb_4", "认购项目维护", "020211", [] { open_window("w_xs_rgxmwh"); }),
                 command("cb_6", "诚意申请书", "020212", [this] { print_letter(); }),

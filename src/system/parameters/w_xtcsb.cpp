@@ -71,8 +71,7 @@ private:
     const QString site =
         gs_ywdbm.isEmpty() ? zero_padded(profile_string(application_section, "ywdbh").toInt(), 3) : gs_ywdbm;
     DataWindow* form = grid("dw_2", "d_gy_xtscb");
-    uo_c_basebutton* audit = button(
-        "cb_4", "启用销售审核", [this] { switch_audit(); }, audit_right);
+    uo_c_basebutton* audit = button("cb_4", "启用销售审核", audit_right, [this] { switch_audit(); });
 };
 
 REGISTER_WINDOW(w_xtcsb);

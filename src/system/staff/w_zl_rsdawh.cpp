@@ -119,8 +119,7 @@ private:
 
     CodeTree* tree = named("tv_1", new CodeTree);
     DataWindow* person = grid("dw_1", "d_czywh");
-    uo_c_basebutton* leave = button(
-        "cb_2", "离职(&T)", [this] { leave_or_resume(); }, leave_right);
+    uo_c_basebutton* leave = button("cb_2", "离职(&T)", leave_right, [this] { leave_or_resume(); });
 };
 
 REGISTER_WINDOW(w_zl_rsdawh);
