@@ -1,3 +1,4 @@
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "property/payment/events.h"
 #include "support/office/sales_office.h"
@@ -141,6 +142,55 @@ DB_TEST_F(PaymentMethods, a_fee_item_added_from_the_event_editor_is_offered_ther
     desk.click("保存");
     desk.click("退出");
     EXPECT_TRUE(desk.grid("dw_4").list("fds_ejfybm").find("fds_bz", "契税"));
+}
+
+DB_TEST_F(PaymentMethods, what_is_added_from_the_event_editor_can_be_chosen_at_once) {
+    desk.open("w_zl_fkfs");
+    show(lump_sum);
+    desk.click("修改");
+    desk.click("添加事件");
+    desk.click("jssj");
+    desk.click("新增");
+    desk.type("办理入伙");
+    desk.click("保存");
+    desk.click("退出");
+
+    desk.click("fy");
+    ASSERT_EQ(desk.window_class(), "w_xt_ejfywh");
+    desk.click("新增");
+    desk.fill("dw_1",
+              {{"fds_ejfymc", "入伙费"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "入伙费"}, {"fds_fyzy", "代收费用"}});
+    desk.click("保存");
+    desk.click("退出");
+
+    EXPECT_FALSE(desk.grid("dw_4").list("fds_ejfybm").find("fds_ejfybm", fee::mortgage_loan));
+    desk.fill("dw_4", {{"fds_qsbm", "销售日期"}, {"fds_jsbm", "办理入伙"}, {"fds_ejfybm", "入伙费"}});
+    desk.fill("dw_4", {{"fds_jsfs", "直接取费"}, {"fds_jegs", "300"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.shown("dw_1", "fds_ejfybm"), "入伙费");
+    desk.click("保存");
+    EXPECT_THAT(stored(method(sale_type::contracted, purchase_mode::lump_sum), "fds_jegs"), ElementsAre("100", "300"));
+}
+
+DB_TEST_F(PaymentMethods, the_right_to_add_is_no_right_to_change_nor_the_other_way_round) {
+    const auto open_with = [&](const QString& right) {
+        const QString clerk = add_operator(right, right, {"0104", right});
+        sample::grant_project(clerk, project);
+        sit_down(clerk);
+        desk.open("w_zl_fkfs");
+    };
+    open_with("010401");
+    desk.click("新增");
+    show(lump_sum);
+    EXPECT_FALSE(editable("dw_master", "fds_fsmc"));
+    EXPECT_FALSE(desk.can_click("添加事件"));
+    desk.click("退出");
+
+    open_with("010402");
+    desk.click("修改");
+    describe("dw_master", lump_sum);
+    desk.click("保存");
+    desk.see(no_right_text);
 }
 
 DB_TEST_F(PaymentMethods, no_edit_is_dropped_unasked) {

@@ -180,6 +180,8 @@ DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {
     desk.click("删除");
     desk.answer("你确定要删除该房间吗？", Answer::yes);
     EXPECT_THAT(sqlca.texts("select fds_fcbm from tb_zl_fczlb where fdb_scbs = 1"_sql), ElementsAre(unit(3)));
+    desk.click("修改");
+    EXPECT_FALSE(desk.grid("dw_1").is_editable(desk.grid("dw_1").row(3), "fdn_tnmj"));
     expect_invariants();
 }
 
@@ -241,7 +243,7 @@ DB_TEST_F(UnitSheets, imported_prices_are_only_proposed_and_bring_their_partners
 }
 
 DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
-    change(2, {{"fdn_fsmj", 10}});
+    change(2, {{"fdn_fsmj", 10}, {"fdn_fsdjdj", null}, {"fdn_fsdjzj", null}});
     edit_building("w_zl_fcjg");
     type(2, "fdn_fsmjdj", "500");
     desk.select("dw_1", 1, "fdn_mjdj");

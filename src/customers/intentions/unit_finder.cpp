@@ -1,6 +1,7 @@
 #include "customers/intentions/unit_finder.h"
 
 #include "platform/runtime/help.h"
+#include "property/with_units.h"
 
 UnitFinder::UnitFinder(Sql is_where)
     : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1120, 620}}),
@@ -21,17 +22,14 @@ UnitFinder::UnitFinder(Sql is_where)
 }
 
 void UnitFinder::offer_property_types() {
-    property_type->fill(
-        "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(project->is_bm()));
+    property_type->fill(property_types_of(project->is_bm()));
     property_type->removeItem(property_type->count() - 1); // the empty one
     property_type->setCurrentIndex(0);
     offer_buildings();
 }
 
 void UnitFinder::offer_buildings() {
-    building->fill(R"(
-        fds_dlbm in (select fds_dlbm from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ? and fds_wylx = ?)
-    )"_sql(project->is_bm(), property_type->is_bm()));
+    building->fill(buildings_of(project->is_bm(), property_type->is_bm()));
     building->setCurrentIndex(-1);
 }
 

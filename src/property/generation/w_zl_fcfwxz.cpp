@@ -2,6 +2,7 @@
 #include "framework/sheet.h"
 #include "property/generation/item_lists.h"
 #include "property/generation/unit_range.h"
+#include "property/with_units.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ public:
     explicit w_zl_fcfwxz(Parameter answer)
         : wroot_response({.title = "房产范围选择", .picture = "03_01_8.gif", .size = {800, 500}}), answer(answer) {
         lay_out(Column{Row{"项目：", project, "物业类型：", property_type, stretch,
-                           button("cb_1", "清除条件", [this] { clear_row(); })},
+                           named("cb_1", new uo_c_basebutton("清除条件", "del01.ico", [this] { clear_row(); }))},
                        Group{"筛选条件", conditions},
                        Row{stretch, button("cb_2", "确定(&O)", [this] { ue_action_ok(); }),
                            button("cb_3", "退出(&E)", [this] { close(); })}});
@@ -35,14 +36,10 @@ public:
         conditions->set_header_sort(false);
         conditions->after_change("fds_dl", [this](DataRow row) { describe_building(row); });
 
-        project->fill(gs_sqxm("fds_xmbm"_sql) && R"(
-            exists (select 1 from tb_zl_fczlb u where u.fds_xmbm = tb_zl_xmb.fds_xmbm and u.fdb_scbs = 0)
-        )"_sql);
+        project->fill(projects_with_units("fds_xmbm"_sql));
         property_type->fill();
         project->selectionchanged = [this] {
-            property_type->fill(
-                "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(
-                    project->is_bm()));
+            property_type->fill(property_types_of(project->is_bm()));
             property_type->setCurrentIndex(0);
             wf_xsdl();
         };
@@ -52,15 +49,13 @@ public:
 private:
     static constexpr int rows_offered = 12;
 
-    Sql of_project_and_type() const {
-        return "fds_xmbm = ? and fds_wylx = ?"_sql(project->is_bm(), property_type->is_bm());
+    Sql live_units() const {
+        return "fdb_scbs = 0 and fds_xmbm = ? and fds_wylx = ?"_sql(project->is_bm(), property_type->is_bm());
     }
-    Sql live_units() const { return of_project_and_type() && "fdb_scbs = 0"_sql; }
 
     void wf_xsdl() {
         conditions->reset();
-        conditions->set_list_condition("fds_dl",
-                                       "fds_dlbm in (select fds_dlbm from tb_zl_fczlb where {})"_sql(live_units()));
+        conditions->set_list_condition("fds_dl", buildings_of(project->is_bm(), property_type->is_bm()));
         while (conditions->row_count() < rows_offered)
             conditions->insert_row();
     }

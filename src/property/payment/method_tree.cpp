@@ -3,7 +3,7 @@
 #include "database/codes.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/runtime/actions.h"
-#include "property/payment/methods.h"
+#include "property/with_units.h"
 
 #include <QKeyEvent>
 
@@ -22,6 +22,12 @@ void uo_fkfs::uf_create() {
         uf_expand(first);
         first->setExpanded(true);
     }
+}
+
+void uo_fkfs::uf_createtree() {
+    uf_create();
+    for (int project = 0; project < topLevelItemCount(); ++project)
+        uf_expand(topLevelItem(project));
 }
 
 CodeTree::Node uo_fkfs::uf_insertitem(const QString& as_fsbm) {

@@ -12,10 +12,14 @@ public:
 
     // Starts afresh with the operator's projects, the first of them open and nothing selected.
     void uf_create();
+    // The same, with every branch read at once.
+    void uf_createtree();
     // These follow what was just written to the table. A method's node is null where the tree has no branch for it.
     Node uf_insertitem(const QString& as_fsbm);
     void uf_deleteitem(const QString& as_fsbm);
     Node uf_gethandle(const QString& as_fsbm) const { return node(as_fsbm, method_level); }
+    // As uf_gethandle, whatever the case of the code.
+    Node uf_handle(const QString& as_fsbm) const { return uf_gethandle(as_fsbm.toUpper()); }
 
     // The live methods under the selected node; none without one.
     Sql is_where() const;

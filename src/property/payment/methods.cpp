@@ -45,14 +45,6 @@ bool has_live_sales(const Value& method) {
                method, deal_state::cancelled));
 }
 
-Sql projects_with_units(const Sql& column) {
-    return gs_sqxm(column) && "{} in (select fds_xmbm from tb_zl_fczlb where fdb_scbs = 0)"_sql(column);
-}
-
-Sql property_types_of(const Value& project) {
-    return "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(project.text());
-}
-
 void wf_djzk(const QString& as_lx, const Decimal& as_zkje) {
     if (is_super_user())
         return;

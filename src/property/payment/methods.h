@@ -1,17 +1,13 @@
 #pragma once
 
 #include "platform/views/datawindow.h"
+#include "property/with_units.h"
 
 // What the windows that show a payment method have in common. A `form` is a d_zl_fkfs_free or one like it, and `events`
 // a d_zl_fkfs_sjgrid.
 
 bool is_mortgage_kind(const Value& kind);
 bool has_live_sales(const Value& method);
-
-// The project in `column` is granted to the operator and has units.
-Sql projects_with_units(const Sql& column);
-// The property types, by fds_lxbm, of that project's units.
-Sql property_types_of(const Value& project);
 
 // Throws Refusal unless the operator may give that discount; `as_lx` is its caption among his limits.
 void wf_djzk(const QString& as_lx, const Decimal& as_zkje);

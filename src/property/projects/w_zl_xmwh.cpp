@@ -45,6 +45,9 @@ public:
         fill_tree();
     }
 
+    // From 0, invisible, to 255. It shows only while the window stands outside the frame.
+    void of_opacity(int v_opacity) { setWindowOpacity(v_opacity / 255.0); }
+
 private:
     enum Page { projects, buildings, types_of_property, types_of_unit };
     static constexpr std::array kinds{&project_page, &building_page, &property_type_page, &unit_type_page};

@@ -5,6 +5,7 @@
 #include "platform/views/cell_style.h"
 #include "property/generation/unit_range.h"
 #include "property/prices/prices.h"
+#include "property/units/numbering.h"
 #include "system/dictionary/dictionary.h"
 
 #include <QScopedValueRollback>
@@ -90,6 +91,13 @@ void UnitSheet::choose_range() {
 void UnitSheet::find_rooms() {
     const Sql matches = "upper(fds_fjh) like upper(?)"_sql('%' + room_->text() + '%');
     list((room_->text().isEmpty() ? Sql() : matches) && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
+}
+
+bool UnitSheet::wf_pdfh(DataRow unit, const QString& as_fjh) const {
+    return !is_room_number_taken(unit, as_fjh) && !units->find_if([&](DataRow other) {
+        return other["fds_fjh"].text() == as_fjh && other != unit && other["fds_xmbm"] == unit["fds_xmbm"] &&
+               !other["fdb_scbs"].flag();
+    });
 }
 
 void UnitSheet::ue_rowcopy(const QString& as_fcbm) {

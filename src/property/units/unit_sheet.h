@@ -42,6 +42,8 @@ protected:
     void save_changes();
     // Changes every listed unit, or none if one refuses.
     void change_all(const std::function<void(DataRow)>& change);
+    // Whether the room number is free for that unit, also among the edits that are not saved yet.
+    bool wf_pdfh(DataRow unit, const QString& as_fjh) const;
     // Appends a unit that was stored elsewhere, and goes to it.
     void ue_rowcopy(const QString& as_fcbm);
 

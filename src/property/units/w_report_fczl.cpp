@@ -1,4 +1,5 @@
 #include "controls/selectors/code_list.h"
+#include "property/with_units.h"
 #include "system/reports/report_sheet.h"
 
 // Reports over units, narrowed to a project, a property type and a building. Their SELECTs must name tb_zl_fczlb.
@@ -14,16 +15,13 @@ public:
 
 private:
     void offer_property_types() {
-        property_type->fill(
-            "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(project->is_bm()));
+        property_type->fill(property_types_of(project->is_bm()));
         property_type->setCurrentIndex(0);
         offer_buildings();
     }
 
     void offer_buildings() {
-        building->fill(R"(
-            fds_dlbm in (select fds_dlbm from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ? and fds_wylx = ?)
-        )"_sql(project->is_bm(), property_type->is_bm()));
+        building->fill(buildings_of(project->is_bm(), property_type->is_bm()));
         building->setCurrentIndex(building->count() - 1);
     }
 

@@ -36,14 +36,6 @@ private:
                 units->column(price).change([](ColumnDef& column) { column.visible = "1 = 0"; });
     }
 
-    // Whether the number is free, also among the edits that are not saved yet.
-    bool wf_pdfh(DataRow unit, const QString& as_fjh) const {
-        return !is_room_number_taken(unit, as_fjh) && !units->find_if([&](DataRow other) {
-            return other["fds_fjh"].text() == as_fjh && other != unit && other["fds_xmbm"] == unit["fds_xmbm"] &&
-                   !other["fdb_scbs"].flag();
-        });
-    }
-
     void itemchanged(DataRow unit, const QString& column, UnitSettings& settings) override {
         derive_sort_key(unit, column);
         derive_areas(unit, column, settings);

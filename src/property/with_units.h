@@ -1,0 +1,22 @@
+#pragma once
+
+#include "functions/rights.h"
+
+// Conditions for the lists that offer only what has live units.
+
+// The project in `column` is granted to the operator and has units.
+inline Sql projects_with_units(const Sql& column) {
+    return gs_sqxm(column) && "{} in (select fds_xmbm from tb_zl_fczlb where fdb_scbs = 0)"_sql(column);
+}
+
+// The property types, by fds_lxbm, of that project's units.
+inline Sql property_types_of(const Value& project) {
+    return "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(project.text());
+}
+
+// The buildings, by fds_dlbm, that hold that project's units of that type.
+inline Sql buildings_of(const QString& project, const QString& property_type) {
+    return R"(
+        fds_dlbm in (select fds_dlbm from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ? and fds_wylx = ?)
+    )"_sql(project, property_type);
+}
