@@ -37,6 +37,14 @@ void export_workbook(const DataStore& store, const QString& path, bool with_head
     write_workbook(path, table);
 }
 
+void check_headings(const Values& found, const QStringList& expected) {
+    for (qsizetype column = 0; column < std::min<qsizetype>(found.size(), expected.size()); ++column)
+        if (const QString heading = found[column].text().trimmed(); heading != expected[column].trimmed())
+            throw Refusal("文件中的列与导出时不一致，不能导入！",
+                          QString("第 %1 列应为“%2”，文件中是“%3”。")
+                              .arg(QString::number(column + 1), expected[column].trimmed(), heading));
+}
+
 } // namespace
 
 REGISTER_WINDOW(w_tipsabc);
@@ -62,7 +70,7 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
     return true;
 }
 
-int f_import(DataStore& dw) {
+int f_import(DataStore& dw, const QStringList& headings) {
     const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return 0;
@@ -70,8 +78,10 @@ int f_import(DataStore& dw) {
         if (!names_workbook(path))
             return import_rows(dw, read_tab_text(path));
         std::vector<Values> rows = read_workbook(path);
-        if (!rows.empty())
+        if (!rows.empty()) {
+            check_headings(rows.front(), headings);
             rows.erase(rows.begin());
+        }
         return import_rows(dw, rows, 2);
     } catch (const Refusal& refusal) {
         warning(refusal.text(), refusal.detail);

@@ -219,6 +219,22 @@ DB_TEST_F(PaymentMethods, no_edit_is_dropped_unasked) {
                 ElementsAre("2", "2", "2", "2"));
 }
 
+DB_TEST_F(PaymentMethods, the_events_follow_a_row_move_and_go_with_a_refresh) {
+    const auto send = [&](const char* event) { desk.run([&] { desk.window()->trigger(event); }); };
+    desk.open("w_zl_fkfs");
+    desk.select("tv_1", {"签约"});
+    send("ue_move_last");
+    EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("30%", "30%", "30%", "10%"));
+    send("ue_move_prior");
+    EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("30%", "70%"));
+    send("ue_action_refresh");
+    EXPECT_THAT(desk.column("dw_1", "qzfs"), IsEmpty());
+    send("ue_action_query");
+    EXPECT_EQ(desk.window_class(), "wroot_dw_query");
+    desk.click("确定");
+    EXPECT_EQ(desk.grid("dw_master").row_count(), 9);
+}
+
 DB_TEST_F(PaymentMethods, a_held_arrow_key_loads_only_the_node_where_it_stops) {
     desk.open("w_zl_fkfs");
     show(instalments);

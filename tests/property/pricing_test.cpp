@@ -1,3 +1,4 @@
+#include "functions/rights.h"
 #include "property/pricing/factor_page.h"
 #include "property/pricing/trial.h"
 #include "support/office/sales_office.h"
@@ -201,6 +202,18 @@ DB_TEST_F(BasePricing, edits_of_a_group_are_never_dropped_unasked_and_only_its_o
     desk.click("退出");
     desk.answer("数据已更改,是否存盘?", Answer::no);
     EXPECT_THAT(members(), ElementsAre("00100001 00100001 组1 9000 01", "00100002 00100002 组2 9000 11"));
+}
+
+DB_TEST_F(BasePricing, the_blank_group_that_the_window_opens_on_needs_the_right_to_add) {
+    const QString clerk = add_operator("ZL01", "资料员", {"0103", "010311"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    open_pricing();
+    desk.fill("dw_3", {{"fds_xmbm", "滨江花园"}, {"fds_fabm", "住宅"}, {"fdn_zjj", "8000"}, {"fds_fzmc", "一期"}});
+    desk.click("增加");
+    desk.click("保存");
+    desk.see(no_right_text);
+    EXPECT_THAT(members(), IsEmpty());
 }
 
 DB_TEST_F(BasePricing, figures_go_only_with_the_save_of_the_removal_or_with_their_group) {

@@ -242,6 +242,19 @@ DB_TEST_F(UnitSheets, imported_prices_are_only_proposed_and_bring_their_partners
     EXPECT_THAT(history(), IsEmpty());
 }
 
+DB_TEST_F(UnitSheets, a_workbook_that_lost_a_column_does_not_make_totals_into_unit_prices) {
+    FileTable table;
+    for (const char* heading : {"", "房间号", "房产状态", "销售面积", "单价", "总价", "定价单价", "定价总价"})
+        table.columns.push_back({heading, {}});
+    table.rows = {{"", "1-101", "待售", 100, 10'000, 1'000'000, 9000, 900'000}};
+    write_workbook(desk.file("prices.xls"), table);
+    open_building("w_zl_fcjg");
+    desk.will_choose_file(desk.file("prices.xls"));
+    desk.click("导入");
+    desk.see("文件中的列与导出时不一致，不能导入！");
+    EXPECT_FALSE(desk.can_click("保存"));
+}
+
 DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
     change(2, {{"fdn_fsmj", 10}, {"fdn_fsdjdj", null}, {"fdn_fsdjzj", null}});
     edit_building("w_zl_fcjg");

@@ -192,15 +192,17 @@ void UnitSheet::ue_action_import() {
     accept_edits();
     const Definition layout = file_layout();
     Definition file_columns;
+    QStringList headings;
     for (const int index : shown_columns(layout)) {
         const ColumnDef& column = layout.columns[index];
+        headings << column.label;
         file_columns.columns.push_back(is_typed(column) ? column : ColumnDef{.name = column.name, .type = Type::text});
         ColumnDef& plain = file_columns.columns.back();
         plain.total = plain.protect = plain.colour = {};
         plain.initial = null;
     }
     DataStore file(file_columns);
-    if (f_import(file) <= 0)
+    if (f_import(file, headings) <= 0)
         return;
 
     QMultiHash<QString, DataRow> listed;
