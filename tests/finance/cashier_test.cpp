@@ -70,7 +70,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     save();
     EXPECT_FALSE(desk.can_click("保存"));
     desk.click("打印");
-    EXPECT_THAT(last_print(), AllOf(HasSubstr("收款收据"), HasSubstr("叁拾万伍仟元整"), HasSubstr("ZP88")));
+    EXPECT_THAT(last_print(), AllOf(HasSubstr("收款收据"), HasSubstr("叁拾万伍仟元整"), HasSubstr("ZP88"), Not(HasSubstr("共1页"))));
     EXPECT_FALSE(desk.can_click("打印"));
     desk.close();
     EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "现金105000.00、支票200000.00");
@@ -141,7 +141,8 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
 
 DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     find("销售");
-    start_receipt();
+    desk.fill("dw_2", {{"fdn_bcfkje", "299000"}});
+    desk.click("收据收款");
     const QString first = add_receipt(sale, 1000);
     desk.click("保存");
     desk.see("收据号在该项目重复，请检查！");
@@ -154,6 +155,59 @@ DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     void_receipt(first);
     desk.click("确定");
     desk.see("该收据已经退费或作废，请检查！");
+}
+
+DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is_for) {
+    const auto change_line = [&](const Fields& fields) {
+        sqlca.update("tb_xs_fksjb", fields, "fds_sjbm = ?"_sql(sale + "001"));
+    };
+    const QString other_terms = "付款方式已经改变，请从新刷新后在进行收款！";
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { add_receipt(sale, 100000); }, "首期款的尚欠金额已经变为200000.00，请重新查找后再进行收款！"},
+        {[&] { change_line({{"fdn_ysje", 299999.99_d}}); }, "首期款的尚欠金额已经变为199999.99，请重新查找后再进行收款！"},
+        {[&] { sqlca.update("tb_xs_xsdjb", {{"fds_khbm", add_customer("李四")}}, {}); },
+         "该交易的客户已经更名，请重新查找后再进行收款！"},
+        {[&] { change_line({{"fds_ejfybm", fee::maintenance_fund}}); }, other_terms},
+        {[&] { change_line({{"fdb_scbs", 1}}); }, other_terms},
+    };
+    find("销售");
+    for (const auto& [meanwhile, refusal] : cases) {
+        start_receipt();
+        meanwhile();
+        desk.click("保存");
+        desk.see(refusal);
+        desk.click("退出");
+        desk.click("查找");
+    }
+    EXPECT_EQ(first_paid(), "100000");
+
+    // More than is owed may be taken from a cashier who knows it.
+    desk.select("dw_2", 2, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "300001"}});
+    desk.click("收据收款");
+    save();
+}
+
+DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
+    for (const char* serial : {"010", "011", "012"})
+        sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + serial},
+                                     {"fds_djbh", sale},
+                                     {"fds_ejfybm", fee::instalment},
+                                     {"fdn_ysje", 80.25_d},
+                                     {"fdd_ysrq", QDate(2099, 1, 1)}});
+    sqlca.execute("update tb_gy_xtcsb set fdn_skjs = 0"_sql);
+    find("销售");
+    for (int row = 2; row <= 7; ++row)
+        desk.double_click("dw_2", row, "fdn_sqje");
+    start_receipt();
+    desk.click("保存");
+    desk.see("付款金额和结算方式金额不相等，请检查！");
+    desk.fill("dw_1", {{"fdn_jsje", "300000.25"}});
+    save();
+    desk.click("打印");
+    EXPECT_THAT(last_print(), AllOf(HasSubstr("壹佰万零贰佰肆拾壹元整"), HasSubstr("第1页共2页")));
+    desk.click("退出");
+    EXPECT_EQ(desk.grid("dw_2").get("fdn_sqhj"), 0);
 }
 
 DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {

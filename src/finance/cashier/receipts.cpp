@@ -134,6 +134,26 @@ void require_free_number(const NewReceipt& receipt, const QString& number) {
         throw NumberTaken("该收据号已被使用，请检查！");
 }
 
+// The cashier read the deal some time ago. Overpaying is her right, but only of a debt that she has seen.
+void require_deal_as_read(const NewReceipt& receipt) {
+    require(receipt.deal.customer.isEmpty() ||
+                !sqlca.exists("select 1 from v_xs_xsjl where fds_djbh = ? and fds_khbm <> ?"_sql(
+                    receipt.deal.key, receipt.deal.customer)),
+            "该交易的客户已经更名，请重新查找后再进行收款！");
+    for (const ReceiptLine& line : receipt.lines) {
+        if (!line.owed)
+            continue;
+        const auto stored = sqlca.row(
+            "select fds_ejfybm, fdn_sqje from tb_xs_fksjb where fds_sjbm = ? and fdb_scbs = 0"_sql(line.schedule_line));
+        require(stored && (*stored)["fds_ejfybm"].text() == line.fee_item,
+                "付款方式已经改变，请从新刷新后在进行收款！");
+        const Decimal owed = (*stored)["fdn_sqje"].number();
+        const bool overshoots = line.amount > 0 ? owed < std::min(line.amount, *line.owed)
+                                                : owed > std::max(line.amount, *line.owed);
+        require(!overshoots, line.fee_name + "的尚欠金额已经变为" + owed.text(2) + "，请重新查找后再进行收款！");
+    }
+}
+
 // Giving it back.
 
 // A stored row with that amount negated.
@@ -196,6 +216,7 @@ QString save_receipt(const NewReceipt& receipt) {
     const ReceiptRows rows = rows_of(receipt, number, received);
     const QString serial = f_getqhb(serial_kind::receipt);
     transact("收据主单保存失败！", [&] {
+        require_deal_as_read(receipt);
         require_free_number(receipt, number);
         write(serial, rows, "收据");
         if (receipt.book)

@@ -21,6 +21,8 @@ struct ReceiptLine {
     QString schedule_line, fee_item, fee_name, summary;
     Decimal amount;
     std::vector<Settlement> settlements;
+    // What the schedule line owed when the cashier read it, if it was read.
+    std::optional<Decimal> owed;
 };
 
 // The membership, reservation or sale that is paid for.

@@ -69,7 +69,8 @@ private:
                                .fee_name = scheduled["fds_ejfymc"].is_blank() ? scheduled.shown("fds_ejfybm")
                                                                               : scheduled["fds_ejfymc"].text(),
                                .summary = scheduled["fds_fyzy"].text(),
-                               .amount = scheduled["fdn_bcfkje"].number()};
+                               .amount = scheduled["fdn_bcfkje"].number(),
+                               .owed = scheduled["fdn_sqje"].number()};
         receipt.lines.push_back(line);
         settlements->insert_row({{"fds_sjbm", line.schedule_line},
                                  {"fds_sjzy", scheduled["fds_sjzy"]},

@@ -61,6 +61,7 @@ private:
     void reload_schedule();
 
     void require_reservation_open() const;
+    void require_sale_as_read() const;
     void store_sale(const QString& customer);
     void store_schedule();
     void store_withdrawals();

@@ -5,11 +5,17 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "functions/transact.h"
+#include "sales/documents/contract_number.h"
 #include "sales/registration/sale_entry.h"
 
 namespace {
 
 const QString reservation_is_gone = "该房间预约登记已经退单,不能销售!";
+
+// Whatever the grid said when it was read.
+bool has_money(DataRow line) {
+    return sqlca.exists("select 1 from tb_xs_fksjb where fds_sjbm = ? and fdn_yfje > 0"_sql(line["fds_sjbm"]));
+}
 
 } // namespace
 
@@ -43,6 +49,15 @@ void SaleEntry::require_reservation_open() const {
             reservation_is_gone);
 }
 
+// An edit or an audit holds only for the sale that was on the screen: the same buyer, the same price, the same audit.
+void SaleEntry::require_sale_as_read() const {
+    require_live_sale(number());
+    const Record stored =
+        *sqlca.row("select fds_khbm, fdn_fcxszj, fdb_shbz from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number()));
+    for (const QString& column : stored.names())
+        require(stored[column] == sale_.current().original(column), "该记录已被其他用户修改或删除，请刷新后重试。");
+}
+
 void SaleEntry::require_schedule_covers_price() const {
     require(schedule_.row_count() > 0, "没有付款事件，请检查！");
     require(sale_.get("fdn_fcxszj") == schedule_.get("fdn_fchj").number(), "付款事件中的房款总价不等于销售总价！");
@@ -59,7 +74,7 @@ void SaleEntry::save() {
             require_unit_free();
             require_reservation_open();
         } else {
-            require_live_sale(number());
+            require_sale_as_read();
             if (const Value state = customer_.get("fds_zt"); !state.is_blank() && state != customer_state::buyer)
                 customer_.set("fds_zt", customer_state::intending);
         }
@@ -81,8 +96,12 @@ void SaleEntry::store_sale(const QString& customer) {
         if (row["fds_jsfs"].is_blank())
             row.set("fds_jsfs", sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(row["fds_xmbm"])));
     }
+    const bool newly_signed = !row["fds_hth"].is_blank() && (row.is_new() || row.changed("fds_hth"));
+    if (newly_signed)
+        row.set("fds_hth", row["fds_hth"].text().trimmed());
     row.set({{"fds_xgczy", gs_czybm}, {"fdd_xgsj", get_datetime()}});
     sale_.save();
+    require(!newly_signed || !contract_number_taken(row["fds_hth"].text(), number()), "合同号重复，请检查！");
 }
 
 void SaleEntry::store_schedule() {
@@ -94,6 +113,8 @@ void SaleEntry::store_schedule() {
         if (line.is_new())
             for (const char* column : {"fds_khbm", "fds_fcbm", "fds_xmbm"})
                 line.set(column, sale_.get(column));
+        else if (line.changed("fds_ejfybm"))
+            require(!has_money(line), "该付款事件已经付款，不能修改费用名称！");
     }
     number_new_rows(schedule_, "fds_sjbm", number(), 3, 0);
     schedule_.save();
@@ -102,8 +123,6 @@ void SaleEntry::store_schedule() {
 void SaleEntry::store_withdrawals() {
     for (const DataRow line : withdrawn_.rows())
         if (line["fds_fksjbm"].is_blank() && line.changed("fdb_scbs"))
-            require(
-                !sqlca.exists("select 1 from tb_xs_fksjb where fds_sjbm = ? and fdn_yfje > 0"_sql(line["fds_sjbm"])),
-                "该付款事件已经付款不能删除!");
+            require(!has_money(line), "该付款事件已经付款不能删除!");
     withdrawn_.save();
 }

@@ -135,13 +135,17 @@ private:
     QString buyer(const QString& column) const { return editor->customer->get(column).text(); }
 
     Row commands() {
-        return {button("cb_4", "购房订单", "020511", [this] { print(purchase_order); }),
-                button("cb_6", "购房定单", "020512", [this] { print(deposit_order); }),
-                button("cb_7", "购房合同", "020513", [this] { write_contract(); }),
-                button("cb_10", "补充协议", "020514", [this] { print(supplementary_agreement); }),
-                button("cb_5", "财务收款", "020515", [this] { take_payment(); }),
-                button("cb_2", "客户更名", "020516", [this] { rename_buyer(); }),
-                button("cb_8", "销售审核", [this] { audit(); })};
+        const auto command = [](const QString& name, const QString& text, const QString& picture, const QString& right,
+                                std::function<void()> action) {
+            return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+        };
+        return {command("cb_4", "购房订单", "clipboard01.ico", "020511", [this] { print(purchase_order); }),
+                command("cb_6", "购房定单", "oo.ico", "020512", [this] { print(deposit_order); }),
+                command("cb_7", "购房合同", "POSTL.ico", "020513", [this] { write_contract(); }),
+                command("cb_10", "补充协议", "SIGNL.ico", "020514", [this] { print(supplementary_agreement); }),
+                command("cb_5", "财务收款", "Calc.ico", "020515", [this] { take_payment(); }),
+                command("cb_2", "客户更名", "012.ico", "020516", [this] { rename_buyer(); }),
+                command("cb_8", "销售审核", "dotfuscator.ico", {}, [this] { audit(); })};
     }
 
     DealSearch* search = new DealSearch({

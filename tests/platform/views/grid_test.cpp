@@ -178,6 +178,22 @@ TEST_F(Grid, double_clicks_reach_their_handler_from_editors_and_from_enter) {
     EXPECT_EQ(opened.join(' '), "2amount 3due 2due");
 }
 
+TEST_F(Grid, a_double_click_stays_with_a_row_that_its_first_click_scrolls) {
+    std::vector<int> opened;
+    dw.on_double_click([&](DataRow row, const QString&) { opened.push_back(row.number()); });
+    desk.run([&] {
+        dw.set_read_only(true);
+        while (dw.row_count() < 60)
+            dw.insert_row();
+    });
+    const QWidget* cells = table().viewport();
+    const QRect fifth = dw.cell_rect(dw.row(5), "amount");
+    const int cut_off = cells->mapTo(&dw, cells->rect().bottomLeft()).y() - fifth.bottom() + 4;
+    desk.run([&] { dw.setFixedHeight(dw.height() - cut_off); });
+    desk.double_click("dw_1", 5, "amount");
+    EXPECT_EQ(opened, std::vector{5});
+}
+
 TEST_F(Grid, a_selection_of_several_stays_with_its_records) {
     desk.run([&] { dw.set_multiple_selection(true); });
     click(3, Qt::ShiftModifier);

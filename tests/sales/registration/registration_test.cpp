@@ -1,6 +1,5 @@
 #include "functions/rights.h"
 #include "functions/server.h"
-#include "sales/registration/sale_editor.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -14,8 +13,12 @@ protected:
         desk.click("查找");
     }
 
-    void pick_unit(int number) {
-        desk.run([&] { desk.control<SaleEditor>("editor").entry.ue_fczl(unit(number)); });
+    void pick_unit(const QString& room) {
+        desk.click("cb_fjh");
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("uo_1", room);
+        desk.click("查找");
+        desk.click("确定");
     }
 
     static Value stored(const QString& column, const QString& sale = "D000000001") {
@@ -36,7 +39,7 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     desk.fill("dw_2", {{"fds_khmc", "赵敏"}, {"fds_lxdh", "88886666"}});
     desk.click("保存");
     desk.see("请选择要购买的房间！");
-    pick_unit(3);
+    pick_unit("1-201");
     desk.click("保存");
     desk.see("请选择付款方式！");
     desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fdn_yhbl", "2"}});
@@ -59,6 +62,40 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     desk.answer(save_first, Answer::yes);
     EXPECT_EQ(stored("fds_gmfs"), sale_type::contracted);
     EXPECT_EQ(sqlca.value("select fds_zt from tb_kh_khzlb"_sql), customer_state::buyer);
+    expect_invariants();
+}
+
+DB_TEST_F(Registration, a_member_takes_up_his_reservation_pays_and_hands_the_sale_on) {
+    const QString member = add_customer("张三");
+    sqlca.insert("tb_kh_hylxb", {{"fds_hylxbm", "001001"}, {"fdn_yhzk", 1}, {"fdn_yhje", 500}});
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B000000001"}, {"fds_khbm", member}, {"fds_hylxbm", "001001"}});
+    add_reservation(member, unit(1));
+    sqlca.update("tb_gy_xtcsb", {{"fds_sjdy", "0"}}, {});
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    for (const char* step : {"新增", "cb_cy", "查找", "确定"})
+        desk.click(step);
+    EXPECT_FALSE(desk.can_click("cb_fjh"));
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    desk.click("保存");
+    EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(297500, 692000));
+
+    desk.double_click("dw_5", 1);
+    desk.click("财务收款");
+    desk.fill("uo_1", "7");
+    desk.click("保存");
+    desk.see("收据保存成功！");
+    desk.click("退出");
+    EXPECT_THAT(desk.grid("dw_5").column_values("fdn_sqje"), ElementsAre(0, 692000));
+    EXPECT_EQ(sqlca.row("select fds_khmc, fds_fjh, fds_fcbm, fds_xmbm, fds_xsybm from tb_cw_skzd"_sql)->values(),
+              (Values{"张三", "1-101", unit(1), project, salesperson}));
+
+    desk.click("客户更名");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "李四");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
     expect_invariants();
 }
 

@@ -141,17 +141,49 @@ DB_TEST_F(Selling, lines_withdrawn_from_an_abandoned_sale_are_not_saved_with_the
     EXPECT_THAT(stored_lines(first), ElementsAre("000 300000 0", "001 700000 0"));
 }
 
-DB_TEST_F(Selling, a_line_that_was_paid_meanwhile_cannot_be_removed) {
+DB_TEST_F(Selling, a_line_that_was_paid_meanwhile_keeps_its_place_and_its_fee) {
     const QString sale = sell("张三", 1);
     const DataRow added = clerk.entry.add_line();
     added.enter("fds_ejfybm", fee::maintenance_fund);
     added.enter("fdn_ysje", 8000);
     clerk.entry.save();
 
+    Clerk rival;
+    rival.entry.show(sale);
+    rival.schedule.find("fds_ejfybm", fee::maintenance_fund).enter("fds_ejfybm", fee::area_difference);
     clerk.entry.remove_line(added);
     add_receipt(sale, 1008000);
+    EXPECT_EQ(rival.save(), "该付款事件已经付款，不能修改费用名称！");
     EXPECT_EQ(clerk.save(), "该付款事件已经付款不能删除!");
     EXPECT_EQ(stored_lines(sale).last(), "002 8000 8000");
+}
+
+DB_TEST_F(Selling, new_terms_count_money_that_came_in_meanwhile_but_yield_to_other_changes) {
+    const QString sale = sell("张三", 1);
+    clerk.enter("fdn_zjyh", 10000);
+    add_receipt(sale, 300000);
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_THAT(clerk.schedule.column_values("fdn_sqje"), ElementsAre(-3000, 693000));
+
+    const Fields changes{{"fds_khbm", add_customer("李四")}, {"fdn_fcxszj", 980000}, {"fdb_shbz", 1}};
+    for (const auto& change : changes) {
+        clerk.entry.show(sale);
+        clerk.enter("fdn_ajcs", 5);
+        sqlca.update("tb_xs_xsdjb", {change}, {});
+        EXPECT_EQ(clerk.save(), "该记录已被其他用户修改或删除，请刷新后重试。") << change.first.toStdString();
+    }
+    expect_invariants();
+}
+
+DB_TEST_F(Selling, a_typed_contract_number_is_not_another_sales) {
+    add_sale(add_customer("李四"), unit(2), {.more = {{"fds_hth", "HT-1"}}});
+    prepare(clerk, "张三", 1);
+    clerk.enter("fds_hth", "HT-1 ");
+    EXPECT_EQ(clerk.save(), "合同号重复，请检查！");
+    clerk.enter("fds_hth", "HT-2");
+    EXPECT_EQ(clerk.save(), "");
+    clerk.enter("fds_hth", "HT-1");
+    EXPECT_EQ(clerk.save(), "合同号重复，请检查！");
 }
 
 DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {

@@ -180,7 +180,11 @@ bool GridPresentation::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
 void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
     const int section = point.x() < 0 ? -1 : table_->columnAt(point.x());
     const QString column = section < 0 ? QString() : table_->column(section).name;
-    const DataRow row = table_->row_on(table_->rowAt(point.y()));
+    const bool twice = mouse.type() == QEvent::MouseButtonDblClick;
+    // The first of two clicks scrolls a half-hidden row into view, which puts another one under the pointer.
+    const bool same_row = twice && last_clicked_ && last_clicked_ == host().current();
+    const DataRow row = same_row ? last_clicked_ : table_->row_on(table_->rowAt(point.y()));
+    last_clicked_ = row;
     const bool on_button = section >= 0 && point.x() > table_->rect_of(0, section).right() - button_width;
 
     if (mouse.button() == Qt::RightButton) {
@@ -196,7 +200,6 @@ void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
     if (mouse.button() != Qt::LeftButton || !row)
         return;
 
-    const bool twice = mouse.type() == QEvent::MouseButtonDblClick;
     const bool selecting = mouse.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     if (!move_to(row, mouse.modifiers()))
         return;

@@ -68,6 +68,7 @@ private:
     DataRow revealed_;
 
     QString column_;
+    DataRow last_clicked_;
     // Where a selection with Shift starts.
     DataRow anchor_;
     // The column that the operator last sorted by, and the store's order that came of it.
