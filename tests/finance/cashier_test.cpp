@@ -70,7 +70,8 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     save();
     EXPECT_FALSE(desk.can_click("保存"));
     desk.click("打印");
-    EXPECT_THAT(last_print(), AllOf(HasSubstr("收款收据"), HasSubstr("叁拾万伍仟元整"), HasSubstr("ZP88"), Not(HasSubstr("共1页"))));
+    EXPECT_THAT(last_print(),
+                AllOf(HasSubstr("收款收据"), HasSubstr("叁拾万伍仟元整"), HasSubstr("ZP88"), Not(HasSubstr("共1页"))));
     EXPECT_FALSE(desk.can_click("打印"));
     desk.close();
     EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "现金105000.00、支票200000.00");
@@ -164,11 +165,22 @@ DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is
     const QString other_terms = "付款方式已经改变，请从新刷新后在进行收款！";
     const std::pair<std::function<void()>, QString> cases[] = {
         {[&] { add_receipt(sale, 100000); }, "首期款的尚欠金额已经变为200000.00，请重新查找后再进行收款！"},
-        {[&] { change_line({{"fdn_ysje", 299999.99_d}}); }, "首期款的尚欠金额已经变为199999.99，请重新查找后再进行收款！"},
-        {[&] { sqlca.update("tb_xs_xsdjb", {{"fds_khbm", add_customer("李四")}}, {}); },
+        {[&] {
+             change_line({{"fdn_ysje", 299999.99_d}});
+         },
+         "首期款的尚欠金额已经变为199999.99，请重新查找后再进行收款！"},
+        {[&] {
+             sqlca.update("tb_xs_xsdjb", {{"fds_khbm", add_customer("李四")}}, {});
+         },
          "该交易的客户已经更名，请重新查找后再进行收款！"},
-        {[&] { change_line({{"fds_ejfybm", fee::maintenance_fund}}); }, other_terms},
-        {[&] { change_line({{"fdb_scbs", 1}}); }, other_terms},
+        {[&] {
+             change_line({{"fds_ejfybm", fee::maintenance_fund}});
+         },
+         other_terms},
+        {[&] {
+             change_line({{"fdb_scbs", 1}});
+         },
+         other_terms},
     };
     find("销售");
     for (const auto& [meanwhile, refusal] : cases) {

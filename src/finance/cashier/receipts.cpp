@@ -148,8 +148,8 @@ void require_deal_as_read(const NewReceipt& receipt) {
         require(stored && (*stored)["fds_ejfybm"].text() == line.fee_item,
                 "付款方式已经改变，请从新刷新后在进行收款！");
         const Decimal owed = (*stored)["fdn_sqje"].number();
-        const bool overshoots = line.amount > 0 ? owed < std::min(line.amount, *line.owed)
-                                                : owed > std::max(line.amount, *line.owed);
+        const bool overshoots =
+            line.amount > 0 ? owed < std::min(line.amount, *line.owed) : owed > std::max(line.amount, *line.owed);
         require(!overshoots, line.fee_name + "的尚欠金额已经变为" + owed.text(2) + "，请重新查找后再进行收款！");
     }
 }

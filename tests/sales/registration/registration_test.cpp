@@ -68,8 +68,7 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
 DB_TEST_F(Registration, a_member_takes_up_his_reservation_pays_and_hands_the_sale_on) {
     const QString member = add_customer("张三");
     sqlca.insert("tb_kh_hylxb", {{"fds_hylxbm", "001001"}, {"fdn_yhzk", 1}, {"fdn_yhje", 500}});
-    sqlca.insert("tb_kh_rhdjb",
-                 {{"fds_hybm", "B000000001"}, {"fds_khbm", member}, {"fds_hylxbm", "001001"}});
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B000000001"}, {"fds_khbm", member}, {"fds_hylxbm", "001001"}});
     add_reservation(member, unit(1));
     sqlca.update("tb_gy_xtcsb", {{"fds_sjdy", "0"}}, {});
     sit_down(salesperson);
