@@ -32,6 +32,16 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
         handle(event, [this, handler = handler] { (this->*handler)(); });
         guard(event, [this, event = event] { check_right(event); });
     }
+    // Settles unsaved changes for another window, which goes on even if the save fails.
+    handle("wf_need_save", [this] {
+        accept_edits();
+        if (!has_changes())
+            return;
+        if (confirm("需要保存当前数据吗？"))
+            trigger("ue_action_save");
+        else
+            discard_changes();
+    });
     post("ue_postopen");
 }
 

@@ -42,6 +42,7 @@ std::map<QString, std::any> parameters() {
          gstru_cs{.s = {"", "00100001", property_type::dwelling, project, field("fds_dlbm"), "1", "1"}}},
 
         {"w_xs_xkb", gstru_cs{.s = {project, property_type::dwelling, field("fds_dlbm")}}},
+        {"w_xs_fcsjb", gstru_cs{.s = {"2", field("fds_fcbm")}}},
         {"w_xs_xkb_fczl", field("fds_fcbm")},
         {"w_xs_xkb_xszl", field("fds_fcbm")},
         {"w_xs_xkb_yxkh", field("fds_fcbm")},

@@ -14,6 +14,12 @@ void narrow_lists(DataStore& form) {
     form.set_list_condition("fds_dlbm", "fds_xmbm = ? or fds_dlbm = ?"_sql(project, form.get("fds_dlbm").text()));
 }
 
+// Gives a new intention its key and says who entered it, when and where.
+void ue_setitem(DataStore& form, const QString& as_bm) {
+    form.current().set({{"fds_yxbm", as_bm}, {"fds_ywdbm", gs_ywdbm}});
+    stamp(form, form.current());
+}
+
 } // namespace
 
 void set_up_intention_form(DataWindow& form) {
@@ -45,12 +51,12 @@ QString store_intention(DataStore& form, const QString& customer, const QString&
     const DataRow row = form.current();
     if (!row || row.status() == Status::fresh)
         return {};
-    if (row.is_new())
-        row.set({{"fds_yxbm", next_customer_record("tb_kh_gmyxb", "fds_yxbm", customer)},
-                 {"fds_khbm", customer},
-                 {"fds_yybm", reservation},
-                 {"fds_ywdbm", gs_ywdbm}});
-    stamp(form, row);
+    if (row.is_new()) {
+        row.set({{"fds_khbm", customer}, {"fds_yybm", reservation}});
+        ue_setitem(form, next_customer_record("tb_kh_gmyxb", "fds_yxbm", customer));
+    } else {
+        stamp(form, row);
+    }
     form.save();
     return row["fds_yxbm"].text();
 }

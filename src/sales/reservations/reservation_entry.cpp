@@ -1,6 +1,5 @@
 #include "sales/reservations/reservation_entry.h"
 
-#include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
 #include "database/codes.h"
 #include "functions/globals.h"
@@ -169,7 +168,7 @@ void ReservationEntry::save() {
 
         QString customer, intention;
         transact("客户资料保存失败！",
-                 [&] { customer = store_customer(customer_, reservation_.get("fds_xsybm").text()); });
+                 [&] { customer = store_customer(customer_, reservation_.get("fds_xsybm").text(), number_rules); });
         store_reservation(customer);
         transact("客户意向保存失败！", [&] { intention = store_intention(intention_, customer, code()); });
         transact("意向房间保存失败！", [&] { store_units_of_interest(units_, customer, intention, code()); });

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "platform/datawindow/datastore.h"
+#include "customers/customer/customer_form.h"
 
 // One reservation with its customer, his intention and his units of interest, from the first choice to the save. It
 // needs no window: whatever is entered into its stores, by typing or by DataRow::enter, is carried through.
 class ReservationEntry {
 public:
+    // A customer without a number of his own is given the next, unasked.
+    static constexpr NumberRules number_rules{.missing = BadNumber::replace};
+
     // Stores of d_xs_yydj_kh, d_xs_yydjb_detail, d_xs_gmyx_detail and d_yydj_yxfjlr.
     ReservationEntry(DataStore& customer, DataStore& reservation, DataStore& intention, DataStore& units);
 

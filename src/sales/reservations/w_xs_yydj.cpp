@@ -30,6 +30,8 @@ public:
         reservation->column("fds_xsybm").read_only(gi_fdb_ckqx);
         reservation->on_button("cb_11", needing("16", no_right_text, [this] { pick_unit(); }));
         reservation->on_button("cb_12", needing("17", no_right_text, [this] { open_shares(); }));
+        findChild<QWidget*>("cb_11")->setToolTip("选择保留房间");
+        findChild<QWidget*>("cb_12")->setToolTip("提成比例维护");
         intention->on_button("cb_1", [this] { note_units(); });
         units->on_right_click([this](DataRow, const QString&) { offer_units_menu(); });
         handle("ue_items_changed", [this] {
@@ -113,7 +115,7 @@ private:
     }
 
     void wf_save_check() {
-        check_customer(*customer);
+        check_customer(*customer, ReservationEntry::number_rules);
         require_filled(*reservation, "fds_rgxmbm", "请选择认购项目！");
         require_filled(*reservation, "fds_yybh", "请输入认购编号！");
         entry.require_number_free();
@@ -186,15 +188,15 @@ private:
     QString buyer(const QString& column) const { return customer->get(column).text(); }
 
     Row commands() {
-        const auto command = [this](const char* name, const char* text, const char* right,
+        const auto command = [](const char* name, const char* text, const char* picture, const char* right,
                                     std::function<void()> action) {
-            return button(name, text, right, std::move(action));
+            return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
         };
-        return {command("cb_4", "认购项目维护", "020211", [] { open_window("w_xs_rgxmwh"); }),
-                command("cb_6", "诚意申请书", "020212", [this] { print_letter(); }),
-                command("cb_7", "客户更名", "020213", [this] { rename_buyer(); }),
-                command("cb_8", "退单处理", "020214", [this] { cancel(); }),
-                command("cb_10", "意向分析", "020215", [] { open_window("w_xs_yydj_yxfx"); }),
+        return {command("cb_4", "认购项目维护", "root.ico", "020211", [] { open_window("w_xs_rgxmwh"); }),
+                command("cb_6", "诚意申请书", "clipboard01.ico", "020212", [this] { print_letter(); }),
+                command("cb_7", "客户更名", "012.ico", "020213", [this] { rename_buyer(); }),
+                command("cb_8", "退单处理", "00.ico", "020214", [this] { cancel(); }),
+                command("cb_10", "意向分析", "GRAPH11.ICO", "020215", [] { open_window("w_xs_yydj_yxfx"); }),
                 stretch};
     }
 

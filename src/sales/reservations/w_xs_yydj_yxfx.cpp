@@ -7,7 +7,8 @@ class w_xs_yydj_yxfx final : public wroot_sheet {
 public:
     w_xs_yydj_yxfx() : wroot_sheet({.title = "意向分析", .picture = "05_02_4.gif"}) {
         QWidget* const find = button("cb_1", "查找(&F)", "030511", [this] { analyse(); });
-        QWidget* const clear = button("cb_2", "清除条件", "030512", [this] { start_new_intention(*scope, {}); });
+        const auto clear_scope = [this] { start_new_intention(*scope, {}); };
+        QWidget* const clear = named("cb_2", new uo_c_basebutton("清除条件", "del01.ico", clear_scope, "030512"));
         lay_out(Column{Group{"分析范围", scope}, Row{"分析内容：", attribute, find, clear, stretch}, counts});
         set_up_intention_form(*scope);
         scope->set_read_only(false);

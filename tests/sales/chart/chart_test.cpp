@@ -225,6 +225,27 @@ DB_TEST_F(SalesChart, a_cell_opens_its_unit_its_sale_and_its_customers) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+DB_TEST_F(SalesChart, a_cell_is_quoted_and_shows_its_plans) {
+    show_building();
+    // The first quotation is still open when the second is asked for.
+    const ChartCanvas& chart = canvas();
+    for (const auto& [spot, total] : {std::pair{room_101, 1'000'000}, {room_102, 1'200'000}}) {
+        point_at(chart.viewport(), chart.rect_of(spot).center(), QEvent::MouseButtonPress, Qt::RightButton);
+        desk.choose("房价计算单");
+        EXPECT_EQ(desk.grid("dw_1").get("yhzj1"), total);
+    }
+    desk.close();
+
+    for (const auto& [entry, window] : {std::pair{"待售房源检索", "w_xs_fyjs"},
+                                        {"房间户型图", "w_zl_tpwh"},
+                                        {"项目平面图", "w_zl_tpwh"},
+                                        {"大楼平面图  ", "w_zl_tpwh"}}) {
+        choose(room_101, entry);
+        EXPECT_EQ(desk.window_class(), window);
+        desk.close();
+    }
+}
+
 DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_who_may) {
     show_building();
     add_sale(add_customer(), unit(1));

@@ -51,7 +51,7 @@ DB_TEST_F(Reservations, a_salesperson_enters_a_reservation_and_prints_its_letter
     desk.click("新增");
     desk.click("保存");
     desk.see("请输入客户名称");
-    desk.fill("dw_1", {{"fds_khmc", "赵敏"}});
+    desk.fill("dw_1", {{"fds_khbh", ""}, {"fds_khmc", "赵敏"}});
     desk.answer("王芳的客户中已存在相同记录，是否继续？", Answer::yes);
     desk.fill("dw_3", {{"fds_dlbm", "1号楼"}, {"fds_yxlc", "3-5"}});
     desk.fill("dw_2", {{"fds_yybh", "A8"}});
@@ -68,6 +68,7 @@ DB_TEST_F(Reservations, a_salesperson_enters_a_reservation_and_prints_its_letter
     const QString customer = stored("fds_khbm").text();
     EXPECT_EQ(of_customer("fds_zt", customer), customer_state::sincere);
     EXPECT_EQ(of_customer("fds_zjm", customer), "ZM");
+    EXPECT_EQ(of_customer("fds_khbh", customer), "000002");
     EXPECT_EQ(sqlca.value("select fds_xmbm || fds_dlbm from tb_kh_gmyxb where fds_yybm = 'C000000001'"_sql),
               project + building);
     EXPECT_FALSE(desk.can_click("cb_11"));
@@ -110,6 +111,10 @@ DB_TEST_F(Reservations, a_unit_is_held_until_the_pick_is_left_by_its_exit) {
     desk.click("保存");
     EXPECT_THAT(noted_units(), ElementsAre(unit(3)));
     EXPECT_EQ(state_of_unit(2), unit_state::held);
+    desk.right_click("dw_5", 1);
+    desk.choose("删除意向单位");
+    desk.answer("真的要删除吗?", Answer::yes);
+    EXPECT_TRUE(noted_units().isEmpty());
 
     open_pick("cb_11");
     desk.click("退出");
@@ -147,6 +152,32 @@ DB_TEST_F(Reservations, a_former_customer_reserves_again_and_hands_it_on) {
     desk.click("确定");
     EXPECT_THAT(listed(), ElementsAre("李四"));
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+}
+
+DB_TEST_F(Reservations, shares_and_edits_stay_with_the_reservation_that_a_filter_left) {
+    add_reservation(add_customer("张三"), "", {{"fds_xsybm", salesperson}});
+    const QString second = add_reservation(add_customer("李四"), "", {{"fds_xsybm", salesperson}});
+    open_and_find();
+    desk.click("筛选");
+    EXPECT_EQ(desk.window_class(), "wroot_dw_query");
+    desk.close();
+    desk.run([&list = desk.grid("dw_6")] { list.set_filter("tb_kh_khzlb_fds_khmc = '李四'"); });
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+
+    desk.click("修改");
+    desk.click("cb_12");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_xsybm", "王芳"}, {"fdn_fpbl", "100"}});
+    desk.click("保存");
+    desk.click("退出");
+    EXPECT_THAT(sqlca.texts("select fds_sjlx || fds_sjbm from tb_xs_xsyfcb"_sql), ElementsAre("C" + second));
+
+    desk.fill("dw_2", {{"fdn_ydje", "30000"}});
+    desk.run([window = desk.window()] { window->trigger("wf_need_save"); });
+    desk.answer("需要保存当前数据吗？", Answer::yes);
+    EXPECT_EQ(stored("fdn_ydje", second), 30000);
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    expect_invariants();
 }
 
 DB_TEST_F(Reservations, a_refused_save_keeps_the_operator_on_his_reservation) {

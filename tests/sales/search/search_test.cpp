@@ -19,6 +19,12 @@ TEST(Floors, the_text_that_is_filled_in_names_the_same_floors) {
     }
 }
 
+TEST(Floors, an_intention_names_floors_of_no_particular_building) {
+    EXPECT_THAT(wf_yxlc("7-5,07,B1"), ElementsAre("5", "6", "7", "07", "B1"));
+    for (const char* text : {"0-2", "a-3", "3-", "-3", "1-2000000000"})
+        EXPECT_THROW(wf_yxlc(text), Refusal) << text;
+}
+
 TEST(Floors, a_range_needs_a_floor_at_each_end) {
     const QStringList known{"1", "2", "3", "4", "5", "B'1"};
     EXPECT_THAT(wf_fjlc("5-3,B'1,", known), ElementsAre("3", "4", "5", "B'1"));
