@@ -11,7 +11,9 @@ inline Sql projects_with_units(const Sql& column) {
 
 // The property types, by fds_lxbm, of that project's units.
 inline Sql property_types_of(const Value& project) {
-    return "fds_lxbm in (select fds_wylx from tb_zl_fczlb where fdb_scbs = 0 and fds_xmbm = ?)"_sql(project.text());
+    return R"(
+        exists (select 1 from tb_zl_fczlb u where u.fds_wylx = fds_lxbm and u.fdb_scbs = 0 and u.fds_xmbm = ?)
+    )"_sql(project.text());
 }
 
 // The buildings, by fds_dlbm, that hold that project's units of that type.

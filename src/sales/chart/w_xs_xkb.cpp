@@ -1,6 +1,7 @@
 #include "controls/selectors/code_list.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
+#include "property/with_units.h"
 #include "sales/chart/chart_canvas.h"
 #include "sales/chart/chart_menus.h"
 #include "sales/chart/chart_table.h"
@@ -60,9 +61,7 @@ private:
     bool custom() const { return property_type->is_bm().isEmpty(); }
 
     void list_property_types() {
-        property_type->fill(R"(
-            exists (select 1 from tb_zl_fczlb u where u.fds_wylx = fds_lxbm and u.fdb_scbs = 0 and u.fds_xmbm = ?)
-        )"_sql(project->is_bm()));
+        property_type->fill(property_types_of(project->is_bm()));
         property_type->addItem("自定义", QString(""));
         property_type->setCurrentIndex(0);
     }

@@ -189,7 +189,7 @@ private:
 
     Row commands() {
         const auto command = [](const char* name, const char* text, const char* picture, const char* right,
-                                    std::function<void()> action) {
+                                std::function<void()> action) {
             return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
         };
         return {command("cb_4", "认购项目维护", "root.ico", "020211", [] { open_window("w_xs_rgxmwh"); }),
