@@ -73,6 +73,21 @@ DB_TEST_F(Printing, nothing_goes_to_the_printer_after_a_refusal_a_file_or_the_cl
     EXPECT_THAT(desk.printed(), IsEmpty());
 }
 
+DB_TEST_F(Printing, a_desk_without_a_printer_says_so_and_prints_to_a_file) {
+    outside.print_file = {};
+    if (!printer_name().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    desk.will_choose_file(desk.file("once.pdf"));
+    desk.run([this] { print(*document); });
+    EXPECT_EQ(pages_of(desk.file("once.pdf")), "12345");
+
+    ask();
+    EXPECT_EQ(desk.text("sle_printer"), "");
+    desk.click("cb_ok");
+    desk.see("没有安装打印机，请检查！");
+    desk.close();
+}
+
 DB_TEST_F(Printing, a_templates_page_set_up_reaches_catalogue_library_and_paper) {
     desk.run([this] { document->change_definition([](Definition& layout) { layout.title = "for this once"; }); });
     ask();

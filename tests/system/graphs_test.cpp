@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -51,7 +52,7 @@ DB_TEST_F(Graphs, a_graph_report_is_redrawn_and_printed_in_the_type_picked) {
     const QImage before = graph->grab().toImage();
     desk.click("图形");
     desk.click("堆积圆柱图");
-    desk.click("确定");
+    desk.run([cell = &desk.control<QWidget>("colstack3dobjgraph")] { QTest::mouseDClick(cell, Qt::LeftButton); });
     EXPECT_EQ(look().type, "colstack3dobjgraph");
     EXPECT_EQ(graph->row_count(), 8);
     EXPECT_NE(graph->grab().toImage(), before);

@@ -1,4 +1,5 @@
 #include "framework/sheet.h"
+#include "platform/files/file.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
@@ -116,6 +117,20 @@ DB_TEST_F(Reports, chosen_fields_and_saved_widths_come_back_with_the_report) {
     desk.click("确定");
     desk.see("保存成功！");
     EXPECT_EQ(printed().page_count(), 1);
+}
+
+DB_TEST_F(Reports, what_is_filtered_is_what_is_printed_and_exported) {
+    open();
+    desk.click("刷新");
+    desk.click("筛选");
+    desk.fill("dw_where", {{"column1", "面积_建筑"}, {"value", "120"}});
+    desk.click("确定");
+    const auto larger_units_only = AllOf(HasSubstr("1-402"), Not(HasSubstr("1-401")));
+    EXPECT_THAT(printed().text().toStdString(), larger_units_only);
+    desk.will_choose_file(desk.file("rooms.txt"));
+    desk.click("导出");
+    desk.read_box();
+    EXPECT_THAT(read_file(desk.file("rooms.txt")).toStdString(), larger_units_only);
 }
 
 DB_TEST_F(Reports, the_list_holds_what_is_granted_to_the_operator_or_else_to_his_group) {

@@ -6,8 +6,11 @@
 #include "system/templates/design_surface.h"
 #include "system/templates/form_print.h"
 #include "system/templates/library.h"
+#include "system/templates/uo_tdset.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using testing::StartsWith;
@@ -122,6 +125,36 @@ DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
     EXPECT_THROW(layout_of("t_project_card"), Refusal);
     EXPECT_THROW(save_layout(changed), Refusal);
     EXPECT_EQ(read_file(library_path()), cut);
+}
+
+DB_TEST_F(Templates, OnlyWhatWasAdjustedOutlivesANewRelease) {
+    // The file as a release would have left it whose card had another title, and which had no overprint layout.
+    const auto age_library = [] {
+        QJsonObject file = QJsonDocument::fromJson(read_file(library_path()).replace("项目卡片", "旧卡片")).object();
+        for (const char* part : {"entries", "unadjusted"}) {
+            QJsonObject entries = file[part].toObject();
+            entries.remove("t_project_card_td");
+            file[part] = entries;
+        }
+        write_atomically(library_path(), QJsonDocument(file).toJson());
+    };
+    const auto title = [](const QString& entry) { return layout_of(entry).object(u"t_title")->content; };
+
+    sqlca.execute("update tb_gy_tdmc set fdb_dyfs = 1, fdn_dysz = 11"_sql);
+    design();
+    age_library();
+    EXPECT_EQ(title("t_project_card"), "项目卡片");
+    EXPECT_EQ(title("t_project_card_td"), "项目卡片");
+
+    save();
+    age_library();
+    EXPECT_EQ(title("t_project_card"), "项目卡片");
+    EXPECT_EQ(layout_of("t_project_card").paper.size.toSize(), QSize(148, 210));
+
+    drag(name_field, name_field + QPointF(20, 0));
+    save();
+    age_library();
+    EXPECT_EQ(title("t_project_card"), "旧卡片");
 }
 
 DB_TEST_F(Templates, ThePrintModeChoosesWhatReachesThePaper) {
@@ -277,6 +310,34 @@ DB_TEST_F(Templates, AnImportThatIsDamagedOrWritesChangesNothing) {
     write_atomically(library_path(), "HDR*");
     desk.click("保存");
     EXPECT_THAT(desk.read_box().toStdString(), StartsWith("保存位置失败"));
+}
+
+DB_TEST_F(Templates, TheCompanionsOfForm03LieOverTheirFields) {
+    Definition layout = definition("t_project_card_td");
+    layout.object(u"fds_xmmc")->name = "dxje";
+    layout.object(u"fds_kfs")->name = "fds_zd3";
+    save_layout(layout);
+    sqlca.execute("update tb_gy_tdmc set fds_tdbm = '03'"_sql);
+    design();
+    desk.click("字段选择");
+    EXPECT_THAT(desk.column("dw_4", "fds_zdmc"), ElementsAre("dxje"));
+    desk.click("取消");
+    save();
+    EXPECT_EQ(stored("fds_zd3").at, stored("dxje").at);
+}
+
+DB_TEST_F(Templates, ASheetIsBuiltFromTheEntryLibraryAndKeepsItsFirstRowAsInitialValues) {
+    sqlca.insert("tb_gy_tdyz",
+                 {{"fds_bm", "1"}, {"fds_tdbm", "900"}, {"fds_yzmc", "甲"}, {"fds_sjck", "t_project_card_td"}});
+    QFile::copy(other_library([](Definition& layout) { layout.title = "另一份"; }), work_file("cwentry.pbl"));
+    desk.run([] {
+        DataWindow view;
+        ASSERT_EQ(uo_tdset("900", "甲").uf_importdw(view), 1);
+        EXPECT_EQ(view.definition().title, "另一份");
+        view.retrieve({"001001"});
+        uo_tdset::wf_ini(view);
+        EXPECT_EQ(view.insert_row()["fds_kfs"], "大地置业");
+    });
 }
 
 DB_TEST_F(Templates, ASheetsFirstPageIsFoundByPurpose) {

@@ -12,7 +12,6 @@ ConditionGrid::ConditionGrid(const QString& definition_name, int rows, QWidget* 
     before_change("precol", [](Edit& edit) { edit.value = as_opening_brackets(edit.value.text()); });
     before_change("column1", [this](Edit& edit) { field_changes(edit); });
     after_change("column1", [this](DataRow) { offer_values(); });
-    after_change("operator", [this](DataRow) { offer_values(); });
     on_row_changed([this] { offer_values(); });
 }
 
@@ -46,11 +45,10 @@ void ConditionGrid::field_changes(const Edit& edit) {
 
 void ConditionGrid::offer_values() {
     const FilterField* field = field_of(current());
-    const bool typed_freely =
-        !field || !field->coded || searches_text(comparison_for(get("operator").text())) || !column("precol")->hidden;
     column("value").change([&](ColumnDef& column) {
         column.values.clear();
-        column.free_text = typed_freely;
+        // A name may be typed in part, or with closing brackets after it.
+        column.free_text = true;
         if (field)
             for (const Choice& choice : field->choices)
                 column.values.emplace_back(choice.name, choice.name);

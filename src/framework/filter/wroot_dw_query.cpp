@@ -55,9 +55,14 @@ private:
             edit.value = moment->text().remove(" 00:00:00");
     }
 
-    RowCondition condition_in(DataRow row, const FilterField& field) {
-        const QString typed = row["value"].text().trimmed();
+    // Only a bracket that is open can be closed; any other belongs to the value.
+    RowCondition condition_in(DataRow row, const FilterField& field, int open_brackets) {
+        QString typed = row["value"].text().trimmed();
+        const int opens = static_cast<int>(row["precol"].text().count(u'('));
+        const int closes = open_brackets + opens > 0 ? take_closing_brackets(typed) : 0;
         if (auto condition = make_condition(field, comparison_for(row["operator"].text()), typed)) {
+            condition->opens = opens;
+            condition->closes = closes;
             condition->or_next = row["logical"] == "or";
             return *condition;
         }
@@ -76,11 +81,15 @@ private:
             const FilterField* field = conditions->field_of(row);
             if (!field || row["operator"].is_blank())
                 continue;
-            all.push_back(condition_in(row, *field));
+            all.push_back(condition_in(row, *field, unclosed_brackets(all)));
             if (previous && previous["logical"].is_blank())
                 previous.set("logical", "and");
             previous = row;
         }
+        // Brackets that do not pair up have no effect.
+        if (unclosed_brackets(all) != 0)
+            for (RowCondition& condition : all)
+                condition.opens = condition.closes = 0;
         return all;
     }
 

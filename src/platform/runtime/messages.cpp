@@ -60,13 +60,15 @@ QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+// It lives as long as the application, which Qt requires of it.
+QPrinter* new_printer() {
+    auto* made = new QPrinter(QPrinter::HighResolution);
+    QObject::connect(qApp, &QObject::destroyed, [made] { delete made; });
+    return made;
+}
+
 QPrinter& chosen_printer() {
-    // It lives as long as the application, which Qt requires of it.
-    static QPrinter* const chosen = [] {
-        auto* made = new QPrinter(QPrinter::HighResolution);
-        QObject::connect(qApp, &QObject::destroyed, [made] { delete made; });
-        return made;
-    }();
+    static QPrinter* const chosen = new_printer();
     return *chosen;
 }
 
@@ -115,16 +117,17 @@ void open_document(const QString& path) {
 }
 
 QPrinter* printer() {
-    QPrinter& chosen = chosen_printer();
-    if (outside.print_file || QPrinterInfo::availablePrinterNames().isEmpty()) {
-        const QString file = outside.print_file ? outside.print_file()
-                                                : choose_file_to_save("没有打印机，打印到文件", "PDF 文件 (*.pdf)");
-        if (file.isEmpty())
-            return nullptr;
-        chosen.setOutputFormat(QPrinter::PdfFormat);
-        chosen.setOutputFileName(file);
-    }
-    return &chosen;
+    if (!outside.print_file && !QPrinterInfo::availablePrinterNames().isEmpty())
+        return &chosen_printer();
+    const QString file =
+        outside.print_file ? outside.print_file() : choose_file_to_save("没有打印机，打印到文件", "PDF 文件 (*.pdf)");
+    if (file.isEmpty())
+        return nullptr;
+    // The file is for this once: it must not become the desk's printer, and be written over by the next print.
+    static QPrinter* const stand_in = new_printer();
+    stand_in->setOutputFormat(QPrinter::PdfFormat);
+    stand_in->setOutputFileName(file);
+    return stand_in;
 }
 
 QString printer_name() {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <numeric>
 
 namespace {
 
@@ -57,6 +58,8 @@ private:
         italic->setChecked(font_->italic);
         underline->setChecked(font_->underline);
         strikeout->setChecked(font_->strikeout);
+        for (QWidget* effect : std::initializer_list<QWidget*>{ink, underline, strikeout})
+            effect->setEnabled(font_->flags & nvo_commdlg::with_effects);
     }
 
     void apply() {
@@ -85,7 +88,16 @@ private:
 
 REGISTER_WINDOW(w_font_choice);
 
+int bit_or(const std::vector<int>& values) {
+    if (values.size() >= 2)
+        return std::reduce(values.begin(), values.end(), 0, std::bit_or());
+    warning("This function needs 2 values!", {}, "Error");
+    return -1;
+}
+
 bool nvo_commdlg::fontdialog() {
+    if (flags == 0)
+        flags = bit_or({scalable_only, all_devices, with_effects, from_given_font});
     return open_window("w_font_choice", this).flag();
 }
 

@@ -2,10 +2,17 @@
 
 #include "platform/datawindow/definition.h"
 
+// All the bits of two or more flag words. With fewer it says so, and gives -1.
+int bit_or(const std::vector<int>& values);
+
 // The font dialog, behind the font that it starts from and leaves here.
 struct nvo_commdlg {
     static constexpr int normal = 400, bold = 700;
 
+    enum Flag { all_devices = 0x3, from_given_font = 0x40, with_effects = 0x100, scalable_only = 0x20000 };
+
+    // 0 stands for all four. Without `with_effects`, underline, strikeout and colour cannot be changed.
+    int flags = 0;
     QString facename;
     // In points.
     double height = 10.5;

@@ -48,7 +48,7 @@ void f_setdw(DataStore& report, const QString& code) {
     report.change_definition([&](Definition& shown) {
         for (const Record& row : layout) {
             if (ColumnDef* column = shown.column(row["fds_zdmc"].text())) {
-                column->hidden = !row["fdb_xs"].flag();
+                column->hidden = row["fdb_xs"] == 0;
                 if (!row["fdn_zdcd"].is_null())
                     column->width = row["fdn_zdcd"].integer() / per_character;
             }

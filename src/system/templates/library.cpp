@@ -10,7 +10,9 @@
 #include <QJsonObject>
 #include <QLockFile>
 
-// The file is JSON: {"format": "form templates 1", "entries": {name: the definition's text}}.
+// The file is JSON: {"format": "form templates 1", "entries": {name: the definition's text}, "unadjusted": {name:
+// sheet}}. An unadjusted entry was the built-in layout when it was written, and is read as whatever that is now. Its
+// sheet is empty, or the size and orientation that were chosen for it.
 
 namespace {
 
@@ -18,30 +20,63 @@ const QString format = "form templates 1";
 constexpr qint64 largest_library = 32 * 1024 * 1024;
 constexpr int lock_patience_ms = 3000;
 
-QJsonObject read_entries(const QString& path) {
+struct LibraryContents {
+    QJsonObject entries, unadjusted;
+};
+
+QJsonObject sheet_of(const Paper& paper) {
+    return {{"width", paper.size.width()}, {"height", paper.size.height()}, {"landscape", paper.landscape}};
+}
+
+Definition on_sheet(Definition layout, const QJsonObject& sheet) {
+    if (const QSizeF size(sheet["width"].toDouble(), sheet["height"].toDouble()); !size.isEmpty()) {
+        layout.paper.size = size;
+        layout.paper.landscape = sheet["landscape"].toBool();
+    }
+    return layout;
+}
+
+// Apart from its sheet. A layout that has been in a store has its columns completed.
+bool is_built_in(const Definition& layout) {
+    if (!has_definition(layout.name))
+        return false;
+    const Definition built_in = on_sheet(definition(layout.name), sheet_of(layout.paper));
+    return layout.text() == built_in.text() || layout.text() == DataStore(built_in).definition().text();
+}
+
+void put(LibraryContents& library, const Definition& layout) {
+    library.entries[layout.name] = layout.text();
+    if (!is_built_in(layout))
+        return library.unadjusted.remove(layout.name);
+    const QJsonObject sheet = sheet_of(layout.paper);
+    library.unadjusted[layout.name] = sheet == sheet_of(definition(layout.name).paper) ? QJsonObject() : sheet;
+}
+
+LibraryContents read_library(const QString& path) {
     const QJsonObject file = QJsonDocument::fromJson(read_file(path, largest_library)).object();
     if (file["format"].toString() != format || !file["entries"].isObject())
         throw Refusal(QString("文件%1已损坏，或者不是套打模板库！").arg(path));
-    return file["entries"].toObject();
+    return {file["entries"].toObject(), file["unadjusted"].toObject()};
 }
 
-QJsonObject built_in_entries() {
-    QJsonObject entries;
+LibraryContents built_in_library() {
+    LibraryContents library;
     for (const QString& name : definition_names())
         if (definition(name).style == Style::page)
-            entries[name] = definition(name).text();
-    return entries;
+            put(library, definition(name));
+    return library;
 }
 
 // Desks may share the working directory, and each writes the whole file.
-void change_library(const std::function<void(QJsonObject& entries)>& change) {
+void change_library(const std::function<void(LibraryContents&)>& change) {
     const QString path = library_path();
     QLockFile lock(path + ".lock");
     if (!lock.tryLock(lock_patience_ms))
         throw Refusal(QString("无法写入文件%1！").arg(path));
-    QJsonObject entries = QFile::exists(path) ? read_entries(path) : built_in_entries();
-    change(entries);
-    write_atomically(path, QJsonDocument(QJsonObject{{"format", format}, {"entries", entries}}).toJson());
+    LibraryContents library = QFile::exists(path) ? read_library(path) : built_in_library();
+    change(library);
+    const QJsonObject file{{"format", format}, {"entries", library.entries}, {"unadjusted", library.unadjusted}};
+    write_atomically(path, QJsonDocument(file).toJson());
 }
 
 } // namespace
@@ -52,11 +87,14 @@ QString library_path() {
 
 void seed_library() {
     if (!QFile::exists(library_path()))
-        change_library([](QJsonObject&) {});
+        change_library([](LibraryContents&) {});
 }
 
 std::optional<Definition> library_entry(const QString& path, const QString& entry) {
-    const QJsonValue text = read_entries(path).value(entry);
+    const LibraryContents library = read_library(path);
+    if (library.unadjusted.contains(entry) && has_definition(entry))
+        return on_sheet(definition(entry), library.unadjusted[entry].toObject());
+    const QJsonValue text = library.entries[entry];
     if (text.isUndefined())
         return {};
     try {
@@ -84,7 +122,7 @@ Definition layout_of(const QString& entry) {
 void save_layout(const Definition& layout) {
     if (layout.name.isEmpty())
         throw Refusal("打印模板没有名称，不能保存！");
-    change_library([&](QJsonObject& entries) { entries[layout.name] = layout.text(); });
+    change_library([&](LibraryContents& library) { put(library, layout); });
 }
 
 Definition FormTemplate::on_its_paper(Definition layout) const {

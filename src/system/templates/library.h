@@ -3,6 +3,7 @@
 #include "platform/datawindow/definition.h"
 
 // The layouts of printed forms as this office has adjusted them: entries of hopl_td.pbl in the working directory.
+// An entry that nobody has adjusted, or only given another paper, follows the built-in layout from release to release.
 // A library file that is damaged is a Refusal, and is never written over.
 
 QString library_path();
@@ -15,7 +16,7 @@ std::optional<Definition> find_layout(const QString& entry);
 Definition layout_of(const QString& entry);
 // Replaces the entry `layout.name`, all or nothing. Throws Refusal.
 void save_layout(const Definition& layout);
-// An entry of any library file. It is untrusted.
+// An entry of any library file. Whatever comes from the file is untrusted.
 std::optional<Definition> library_entry(const QString& path, const QString& entry);
 
 // A row of the catalogue of printed forms.
