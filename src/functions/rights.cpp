@@ -1,6 +1,7 @@
 #include "functions/rights.h"
 
 #include "database/codes.h"
+#include "functions/rights_watch.h"
 #include "platform/db/database.h"
 
 bool is_super_user() {
@@ -8,6 +9,8 @@ bool is_super_user() {
 }
 
 bool f_setpower(const QString& right, const QString& operator_code) {
+    if (on_right_check)
+        on_right_check(right);
     return is_super_user() || sqlca.exists(R"(
         select 1 from tb_gy_power
         where fds_mkid = ? and fdb_power = 1

@@ -49,7 +49,7 @@ public:
             if (!has_window_class(class_))
                 throw Error("there is no such window");
             const QString report = request_.section('=', 1);
-            open_window(class_, report.isEmpty() ? sample::window_parameter(class_) : sample::report_parameter(report));
+            open_window(class_, report.isEmpty() ? opener_.parameter_for(class_) : sample::report_parameter(report));
         });
         while (!open_windows().empty() || !is_idle())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -89,6 +89,7 @@ private:
     }
 
     QString request_, class_, file_;
+    sample::Opener opener_;
     bool taken_ = false, sound_ = true;
 };
 

@@ -3,7 +3,14 @@
 #include "database/codes.h"
 #include "framework/parameters.h"
 #include "platform/db/database.h"
+#include "sales/chart/chart_dialogs.h"
+#include "sales/documents/sale_documents.h"
+#include "shell/frame/toolbars.h"
+#include "system/graphs/font_choice.h"
+#include "system/printing/print_dialog.h"
 #include "system/reports/catalogue.h"
+
+#include <QMainWindow>
 
 namespace sample {
 
@@ -18,22 +25,32 @@ std::map<QString, std::any> parameters() {
     const auto found = sqlca.row(R"(
         select s.*, r.fds_sklsh, r.fds_khmc, u.fds_dlbm from tb_xs_xsdjb s
         join tb_cw_skzd r on r.fds_djbh = s.fds_xsdjh join tb_zl_fczlb u on u.fds_fcbm = s.fds_fcbm
-        where s.fds_gmfs = ? and s.fds_xszt = '0' order by s.fds_xsdjh, r.fds_sklsh limit 1
+        where s.fds_gmfs = ? and s.fds_xszt = '0' and r.fds_sjzt = '0'
+          and not exists (select 1 from tb_cw_skzd v where v.fds_tflsh = r.fds_sklsh)
+        order by s.fds_xsdjh, r.fds_sklsh limit 1
     )"_sql(sale_type::contracted));
     if (!found)
         return {};
     const auto field = [&](const QString& column) { return (*found)[column].text(); };
     const QString sale = field("fds_xsdjh"), project = field("fds_xmbm"), customer = field("fds_khbm");
-    const Value reservation = sqlca.value("select min(fds_yybm) from tb_xs_yydjb"_sql);
+    const QString unit = field("fds_fcbm");
+    const auto first = [](const Sql& select) { return sqlca.value(select).text(); };
+    const QString reservation = first("select min(fds_yybm) from v_xs_blfc"_sql);
+    const QString unsold = first("select min(fds_fcbm) from tb_zl_fczlb where fds_fczt = ?"_sql(unit_state::for_sale));
+    const QString book = first("select min(fds_lybm) from tb_cw_sjglb"_sql);
 
     const Sql of_sale = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale);
-    const Sql of_unit = "tb_zl_fczlb.fds_fcbm = ?"_sql(field("fds_fcbm"));
+    const Sql of_unit = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit);
     const gstru_cs of_customer{.s = {"", "", customer, field("fds_khmc")}};
     return {
         {"w_zl_zdwh", QString(dictionary::mortgage_bank)},
         {"w_xt_zdwh", QString(dictionary::fee_summary)},
         {"w_wztz", gstru_cs{.s = {"003", "收据"}}},
+        {"w_czywh", field("fds_xsybm")},
+        {"w_xmsq", field("fds_xsybm")},
+        {"w_system_error", Failure{"数据窗口 d_xs_xsdjb_sheet 没有主键。", "w_xs_xsdj", "ue_action_save"}},
 
+        {"w_zl_fcjg_ls", unit},
         {"w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "A"}}},
         {"w_zl_fhsc", project},
         {"w_zl_lrdgz", gstru_cs{.s = {"户型", "", project}}},
@@ -53,9 +70,22 @@ std::map<QString, std::any> parameters() {
         {"w_kh_qtlxrlr", of_customer},
         {"w_xs_jdjl_ls", of_customer},
 
+        {"w_xs_fcsjb", gstru_cs{.s = {"", unsold}}},
+        {"w_xs_xkb", gstru_cs{.s = {project, property_type::dwelling, field("fds_dlbm")}}},
+        {"w_xs_xkbzdy", project},
+        {"w_xs_xkb_fczl", unit},
+        {"w_xs_xkb_xszl", unit},
+        {"w_xs_xkb_yxkh", unit},
+        {"w_xs_yydj_th", reservation},
         {"w_xs_xsblwh", gstru_cs{.s = {sale, deal_kind::sale}}},
         {"w_xs_khgm", gstru_cs{.s = {sale, customer, project, project, field("fds_xsybm")}}},
         {"w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, sale}}},
+
+        {"w_cw_pjlymx", gstru_cs{.s = {field("fds_xsybm"), bill_type::receipt}, .d = {1}}},
+        {"w_cw_pjly_qy", book},
+        {"w_cw_pjly_xg", book},
+        {"w_cw_tklr", field("fds_sklsh")},
+        {"w_cw_sjxz", gstru_cs{.s = {customer}}},
 
         {"w_yy_cysqs_td", printed_form("001", "tb_xs_yydjb.fds_yybm = ?"_sql(reservation))},
         {"w_xt_pjdy", printed_form("003", "tb_cw_skzd.fds_sklsh = ?"_sql(field("fds_sklsh")))},
@@ -65,19 +95,89 @@ std::map<QString, std::any> parameters() {
         {"w_xs_bcxy_td", printed_form("009", of_sale)},
         {"w_xt_pjdy_cq", printed_form("011", of_unit)},
         {"w_kh_cqwts_td", printed_form("012", of_unit)},
+        {"w_xs_cyrgs_pl", gstru_cs{.s = {"006", project, sale}}},
         {"w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}}},
 
+        {"w_rept_bbmc", first("select min(fds_bbbm) from tb_gy_bbmc"_sql)},
         {"w_rept_bbll", gstru_cs{.s = {"销售管理"}}},
     };
 }
 
 } // namespace
 
-std::any window_parameter(const QString& window_class) {
+std::any Opener::parameter_for(const QString& window_class) {
     for (const QString& report : sqlca.texts("select fds_bbbm from tb_gy_bbmc order by fds_bbbm"_sql))
         if (report_window(report) == window_class)
             return report_parameter(report);
-    return parameters()[window_class];
+    const std::any lent = lent_to(window_class);
+    return lent.has_value() ? lent : parameters()[window_class];
+}
+
+DataWindow* Opener::grid(const QString& definition, const Sql& rows) {
+    DataWindow* made = lend(new DataWindow(definition));
+    made->retrieve_where(rows);
+    return made;
+}
+
+std::any Opener::lent_to(const QString& window_class) {
+    const auto is = [&](const QStringList& classes) { return classes.contains(window_class); };
+    if (is({"w_zl_fkfs_cb", "w_zl_fkfs_sj"})) {
+        const Sql method = "fds_fsbm = ?"_sql(sqlca.value("select max(fds_fsbm) from tb_xs_xsdjb"_sql));
+        DataWindow* head = grid("d_zl_fkfs_free", method);
+        DataWindow* events = grid("d_zl_fkfs_sjgrid", method);
+        return is({"w_zl_fkfs_cb"}) ? gstru_cs{.dw = {head, events}}
+                                    : gstru_cs{.s = {head->get("fds_gslx").text()}, .dw = {events}, .d = {1}};
+    }
+    if (is({"w_cw_sklr"})) {
+        const Record owed = sqlca.row(R"(
+            select l.*, c.fds_khmc as buyer from tb_xs_fksjb l join tb_kh_khzlb c on c.fds_khbm = l.fds_khbm
+            where l.fds_djbh like 'D%' and l.fdn_sqje > 0 order by l.fds_sjbm limit 1
+        )"_sql).value();
+        DataWindow* schedule = grid("d_xs_fksjb_sheet", "fds_sjbm = ?"_sql(owed["fds_sjbm"]));
+        schedule->set("fdn_bcfkje", owed["fdn_sqje"]);
+        return gstru_cs{.s = {bill_type::receipt, deal_kind::sale, owed["fds_djbh"].text(), owed["fds_khbm"].text(),
+                              owed["buyer"].text(), "", owed["fds_xsybm"].text(), owed["fds_fcbm"].text()},
+                        .dw = {schedule}};
+    }
+    if (is({"w_kh_yxfyjs"}))
+        return gstru_cs{.dw = {lend(new DataWindow("d_jd_yxfjlr"))}};
+    if (is({"w_zl_djfz"}))
+        return gstru_cs{.dw = {grid("d_zl_fcjg_sheet", "fds_fczt = ?"_sql(unit_state::for_sale))}};
+    if (is({"w_zl_fcdj_djys"})) {
+        const QString building = sqlca.value("select min(fds_dlbm) from tb_zl_dlb"_sql).text();
+        return gstru_cs{.s = {"", "00100001", property_type::dwelling, building.chopped(3), building, "1", "1"}};
+    }
+    if (is({"w_xs_htdy"}))
+        return prepared_contract(sqlca.value("select min(fds_xsdjh) from tb_xs_xsdjb where fdb_shbz = 1"_sql).text());
+    if (is({"w_xs_xsbsz"}))
+        return lend(new ChartGeometry);
+    if (is({"w_xs_xkbsc"}))
+        return lend(new CustomGrid);
+    if (is({"w_zl_fcfwxz"}))
+        return lend(new std::optional<Sql>);
+    if (is({"wroot_dw_query"}))
+        return str_result_column{.adw_result = grid("d_xs_xsdjb_sheet", {})};
+    if (is({"w_printsz"}))
+        return lend(new DataWindow("d_cw_sksj"));
+    if (is({"w_printsetup_td"}))
+        return stru_cw_sksj{lend(new DataWindow("d_cw_sksj")), "套打", "003"};
+    if (is({"w_printsetup", "w_zdchoose", "w_dwprint", "w_dw_print_options"})) {
+        DataWindow* report = grid("d_rept_yydjb", {});
+        const QString code = sqlca.value("select fds_bbbm from tb_gy_bbmc where fds_sjck = 'd_rept_yydjb'"_sql).text();
+        const stru_cw_sksj page{report, "报表", code};
+        if (is({"w_printsetup"}))
+            return page;
+        if (is({"w_zdchoose"}))
+            return gstru_cs{.s = {"", code}, .dw = {report, report}};
+        return PrintRequest{report, lend(new PrintOptions), page};
+    }
+    if (is({"w_graph_type", "w_graph_color", "w_graph_title"}))
+        return lend(new DataWindow("d_graph_example"));
+    if (is({"w_font_choice"}))
+        return lend(new nvo_commdlg);
+    if (is({"w_setbar"}))
+        return Toolbars{lend(new QMainWindow)->addToolBar("")};
+    return {};
 }
 
 std::any report_parameter(const QString& report) {

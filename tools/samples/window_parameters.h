@@ -2,12 +2,31 @@
 
 #include <QString>
 #include <any>
+#include <memory>
+#include <vector>
+
+class DataWindow;
+class Sql;
 
 namespace sample {
 
-// What an opener would hand to that window, naming records of the open database, which should be a whole sample office.
-// Empty for a window that needs nothing.
-std::any window_parameter(const QString& window_class);
+// Stands in for whoever opens a window. It owns the grids and answers that it lends, so it must outlive the window.
+class Opener {
+public:
+    // Names records of the open database, which should be a whole sample office. Empty for a window that needs nothing.
+    std::any parameter_for(const QString& window_class);
+
+private:
+    std::any lent_to(const QString& window_class);
+    DataWindow* grid(const QString& definition, const Sql& rows);
+    template <class Thing>
+    Thing* lend(Thing* made) {
+        lent_.emplace_back(made);
+        return made;
+    }
+
+    std::vector<std::shared_ptr<void>> lent_;
+};
 
 // What the catalogue hands to the window of that report.
 std::any report_parameter(const QString& report);

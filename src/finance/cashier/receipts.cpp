@@ -214,8 +214,10 @@ QString save_receipt(const NewReceipt& receipt) {
     require(receipt.day.isValid(), "请输入正确的收款日期！");
 
     const ReceiptRows rows = rows_of(receipt, number, received);
-    const QString serial = f_getqhb(serial_kind::receipt);
+    const QString serial = receipt.serial.isEmpty() ? f_getqhb(serial_kind::receipt) : receipt.serial;
     transact("收据主单保存失败！", [&] {
+        require(!sqlca.exists("select 1 from tb_cw_skzd where fds_sklsh = ?"_sql(serial)),
+                "该收据已经保存，请退出后查询核对！");
         require_deal_as_read(receipt);
         require_free_number(receipt, number);
         write(serial, rows, "收据");

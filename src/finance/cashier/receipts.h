@@ -43,6 +43,8 @@ struct NewReceipt {
     QDate day;
     QString remark;
     std::vector<ReceiptLine> lines;
+    // Where the caller has drawn it, so that a further attempt cannot store the receipt a second time.
+    QString serial;
 
     // The sum of its lines. What is received is that, rounded as the site rounds receipts.
     Decimal due() const;

@@ -124,6 +124,8 @@ private:
         read_entries();
         if (receipt.number.trimmed().isEmpty())
             number->setFocus();
+        if (receipt.serial.isEmpty())
+            receipt.serial = f_getqhb(serial_kind::receipt);
         try {
             is_fds_sklsh = save_receipt(receipt);
         } catch (const NumberTaken&) {

@@ -13,6 +13,19 @@ struct RunOptions {
     const QByteArray* bytes = nullptr;
 };
 
+enum class Outcome { committed, rolled_back, unknown };
+
+// The connection broke during a commit, and the server could not tell what became of it.
+class CommitInDoubt : public DatabaseError {
+public:
+    explicit CommitInDoubt(std::function<Outcome()> ask_again)
+        : DatabaseError(Cause::connection, "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。"),
+          ask_again(std::move(ask_again)) {}
+
+    // Throws DatabaseError while the server is out of reach.
+    std::function<Outcome()> ask_again;
+};
+
 // What the two engines do, each in its own way. Every failure is a DatabaseError.
 class Connection {
 public:
@@ -85,6 +98,9 @@ inline void put_number(RowSink& sink, int column, std::int64_t units, int places
 }
 // Throws unless the statement has as many values as it has places for them.
 void check_value_count(const Sql& statement, std::size_t places);
+
+// Goes before the engine's own words for a conflict.
+inline const QString busy_text = "其他用户正在保存，数据库繁忙，请稍后重试：";
 
 // How many prepared statements a connection keeps before it starts afresh.
 constexpr std::size_t statement_cache_size = 500;

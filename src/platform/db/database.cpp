@@ -5,6 +5,7 @@
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "platform/db/tokens.h"
+#include "platform/db/watch.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -108,6 +109,8 @@ struct Database::State {
     DatabaseAddress address;
     std::unique_ptr<db::Connection> connection;
     std::optional<Transaction> transaction;
+    // The last commit, if nobody knows yet what became of it.
+    std::optional<db::CommitInDoubt> doubt;
     bool read_only = false;
     int statements_run = 0;
     int statements_until_fault = 0;
@@ -125,6 +128,7 @@ struct Database::State {
             fresh->adopt();
         }
         address = to;
+        doubt.reset();
         connection = std::move(fresh);
     }
 
@@ -139,12 +143,16 @@ struct Database::State {
             if (!transaction && connection->is_lost())
                 connection = db::connect_to_server(address);
             ++statements_run;
+            if (db::watch.before)
+                db::watch.before();
             if (statements_until_fault > 0 && --statements_until_fault == 0)
                 throw DatabaseError(Cause::statement, "模拟的数据库故障。");
             return action(*connection);
         } catch (const DatabaseError& error) {
             if (transaction)
                 transaction->failure = error;
+            if (db::watch.failed)
+                db::watch.failed(error);
             throw;
         }
     }
@@ -166,6 +174,7 @@ struct Database::State {
     void begin(bool in_turn = false) {
         if (transaction)
             throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+        settle_doubt();
         attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
         transaction.emplace();
     }
@@ -173,7 +182,26 @@ struct Database::State {
     void send_commit() {
         if (!transaction)
             throw DatabaseError(Cause::statement, "没有可以提交的事务。");
-        attempt([](db::Connection& engine) { engine.commit(); });
+        attempt([this](db::Connection& engine) {
+            try {
+                engine.commit();
+            } catch (const db::CommitInDoubt& unanswered) {
+                doubt = unanswered;
+                throw;
+            }
+        });
+    }
+
+    // The operator still has that entry on his screen, and this save may be his second try at it.
+    void settle_doubt() {
+        if (!doubt)
+            return;
+        const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
+        doubt.reset();
+        if (outcome == db::Outcome::committed)
+            throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+        if (outcome == db::Outcome::unknown)
+            throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
     }
 
     void after_commit() {

@@ -3,6 +3,7 @@
 #include "platform/db/dialect.h"
 
 #include <QScopeGuard>
+#include <QThread>
 #include <libpq-fe.h>
 #include <unordered_map>
 
@@ -151,6 +152,7 @@ public:
         // Serialisable checks hold only if every writer takes part, lone statements included.
         run_script("set default_transaction_isolation = serializable; set datestyle = iso; set bytea_output = hex;"
                    "set standard_conforming_strings = on; set lock_timeout = '10s'; set jit = off");
+        era_ = last_value("select stats_reset from pg_stat_bgwriter");
     }
 
     int run(const Sql& statement, const RunOptions& options) override {
@@ -185,7 +187,7 @@ public:
         apart_->run(statement, {.sink = &sink});
     }
 
-    void begin() override { run_script("begin"); }
+    void begin() override { transaction_id_ = last_value("begin; select pg_current_xact_id()"); }
     void begin_in_turn() override {
         // The lock is the connection's: one taken inside the transaction would come after its snapshot.
         run_script("select pg_advisory_lock(hashtext('cyhopl turn'))");
@@ -195,14 +197,14 @@ public:
     void begin_installing() override {
         run_script("begin isolation level read committed; set local lock_timeout = 0;"
                    "select pg_advisory_xact_lock(hashtext('cyhopl installer'))");
+        transaction_id_ = last_value("select pg_current_xact_id()");
     }
 
     void commit() override {
         PGresult* answer = PQexec(handle_.get(), "commit");
         if (PQresultStatus(answer) != PGRES_COMMAND_OK && is_lost()) {
             PQclear(answer);
-            throw DatabaseError(Cause::connection,
-                                "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
+            return find_out_whether_committed();
         }
         // The server answers the commit of a failed transaction with a successful rollback.
         if (std::string_view(PQcmdStatus(checked(answer).get())) != "COMMIT")
@@ -286,6 +288,49 @@ private:
         return execute(select, nullptr);
     }
 
+    QString last_value(const QString& script) {
+        return QString::fromUtf8(PQgetvalue(checked(PQexec(handle_.get(), script.toUtf8())).get(), 0, 0));
+    }
+
+    // The commit went out, and no answer came. Returns if it took effect.
+    void find_out_whether_committed() const {
+        const CommitInDoubt doubt([address = address_, id = transaction_id_, era = era_] {
+            return ServerConnection(address).outcome_of(id, era);
+        });
+        Outcome outcome = Outcome::unknown;
+        try {
+            outcome = doubt.ask_again();
+        } catch (const DatabaseError&) {
+            // Still out of reach.
+        }
+        if (outcome == Outcome::rolled_back)
+            throw DatabaseError(Cause::connection, "保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
+        if (outcome == Outcome::unknown)
+            throw doubt;
+    }
+
+    // Of a transaction whose own connection was lost.
+    Outcome outcome_of(const QString& id, const QString& era) {
+        // A server that has crashed may have forgotten the number, and given it to another transaction.
+        const bool same_era = era == era_;
+        // One that has not noticed the loss would keep the transaction open, and its locks.
+        if (same_era)
+            run_script(QString("select pg_terminate_backend(pid) from pg_stat_activity"
+                               " where backend_xid = xid('%1'::xid8)").arg(id));
+        for (int waited = 0; waited < 100; ++waited, QThread::msleep(100)) {
+            const QString status = last_value(
+                QString("select case when '%1' < pg_current_xact_id() then pg_xact_status('%1') else 'aborted' end")
+                    .arg(id));
+            if (status == "aborted")
+                return Outcome::rolled_back;
+            if (!same_era)
+                break;
+            if (status == "committed")
+                return Outcome::committed;
+        }
+        return Outcome::unknown;
+    }
+
     void end_turn() noexcept {
         if (std::exchange(has_turn_, false))
             PQclear(PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
@@ -305,7 +350,7 @@ private:
         if (state == "P0001")
             throw DatabaseError(Cause::rule, message);
         if (state == "40001" || state == "40P01" || state == "55P03")
-            throw DatabaseError(Cause::conflict, message);
+            throw DatabaseError(Cause::conflict, busy_text + message);
         if (state.startsWith("23") || state == "22001" || state == "22003")
             throw DatabaseError(Cause::constraint, message, state == "23505" ? field(PG_DIAG_CONSTRAINT_NAME) : "");
         throw DatabaseError(Cause::statement, message);
@@ -313,6 +358,9 @@ private:
 
     DatabaseAddress address_;
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
+    // Changes when the server recovers from a crash, which resets its statistics.
+    QString era_;
+    QString transaction_id_;
     bool has_turn_ = false;
     std::unordered_map<QString, Statement> statements_;
     std::size_t prepared_count_ = 0;

@@ -102,7 +102,7 @@ DatabaseError SqliteConnection::last_error() const {
     switch (code & 0xff) {
     case SQLITE_CONSTRAINT: return {Cause::constraint, message};
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return {Cause::conflict, message};
+    case SQLITE_LOCKED: return {Cause::conflict, busy_text + message};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return {Cause::connection, "文件不是本系统的数据库，或已损坏：" + message};
     case SQLITE_IOERR:

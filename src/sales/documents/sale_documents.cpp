@@ -69,7 +69,7 @@ void print_document(const QString& sale, const SaleForm& form) {
     open_window(form.window, gstru_cs{.s = {form.form_template}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
 }
 
-void open_contract(const QString& number) {
+gstru_cs prepared_contract(const QString& number) {
     const Record sale = sqlca
                             .row(R"(
         select s.fds_xsdjh, s.fds_khbm, s.fds_fcbm, s.fds_xmbm, s.fdb_shbz, c.fds_khmc, u.fds_wylx, p.fds_xmmc, t.fds_lxmc
@@ -86,7 +86,11 @@ void open_contract(const QString& number) {
         provide_contract_row(sale);
         provide_contract_template(sale);
     });
-    open_window("w_xs_htdy", gstru_cs{.s = {number, sale["fds_xmbm"].text(), sale["fds_wylx"].text()}});
+    return {.s = {number, sale["fds_xmbm"].text(), sale["fds_wylx"].text()}};
+}
+
+void open_contract(const QString& number) {
+    open_window("w_xs_htdy", prepared_contract(number));
 }
 
 QStringList template_blanks(const DataStore& layout) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/parameters.h"
+
 #include <QStringList>
 
 class DataStore;
@@ -24,6 +26,8 @@ void print_document(const QString& sale, const SaleForm& form);
 // Makes sure that the sale has a contract row, and its project and property type a contract template; then opens the
 // contract window, which stores the contract's number and date in the sale.
 void open_contract(const QString& sale);
+// All of that but the opening: it returns what the contract window takes.
+gstru_cs prepared_contract(const QString& number);
 
 // The columns of a contract layout that are the template's answers, and those that are one sale's own.
 QStringList template_blanks(const DataStore& layout);

@@ -14,8 +14,9 @@ class DatabaseTest : public testing::Test {
 public:
     // Registers a test once for each engine; see DB_TEST.
     template <class Fixture, class Body>
-    static bool on_both_engines(const char* suite, const char* name, const char* file, int line) {
-        for (const Engine engine : {Engine::sqlite, Engine::postgresql}) {
+    static bool on_engines(const char* suite, const char* name, const char* file, int line,
+ std::initializer_list<Engine> engines = {Engine::sqlite, Engine::postgresql}) {
+        for (const Engine engine : engines) {
             const std::string prefix = engine == Engine::sqlite ? "sqlite/" : "postgresql/";
             testing::RegisterTest((prefix + suite).c_str(), name, nullptr, nullptr, file, line, [engine]() -> Fixture* {
                 next_engine_ = engine;
@@ -51,14 +52,16 @@ private:
     Database other_desk_;
 };
 
-#define DB_TEST_IN(Suite, Fixture, name)                                                                               \
+#define DB_TEST_IN(Suite, Fixture, name, ...)                                                                               \
     class Suite##_##name##_Test : public Fixture {                                                                     \
         void TestBody() override;                                                                                      \
     };                                                                                                                 \
     [[maybe_unused]] static const bool Suite##_##name##_registered =                                                   \
-        DatabaseTest::on_both_engines<Fixture, Suite##_##name##_Test>(#Suite, #name, __FILE__, __LINE__);              \
+        DatabaseTest::on_engines<Fixture, Suite##_##name##_Test>(#Suite, #name, __FILE__, __LINE__, {__VA_ARGS__});              \
     void Suite##_##name##_Test::TestBody()
 
 // Like TEST and TEST_F, but run on both engines. The fixture derives from DatabaseTest.
-#define DB_TEST(Suite, name) DB_TEST_IN(Suite, DatabaseTest, name)
-#define DB_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name)
+#define DB_TEST(Suite, name) DB_TEST_IN(Suite, DatabaseTest, name, Engine::sqlite, Engine::postgresql)
+#define DB_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name, Engine::sqlite, Engine::postgresql)
+// For what only a server can suffer.
+#define SERVER_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name, Engine::postgresql)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <atomic>
+#include <thread>
+
+// The network between a desk and its server, which a test can break at the worst moment.
+class Cable {
+public:
+    explicit Cable(const DatabaseAddress& server);
+    ~Cable();
+
+    // The same database, reached through this cable.
+    const DatabaseAddress& address() const { return near_end_; }
+
+    // What is lost of the next commit. The server notices nothing of a lost request, and keeps its transaction open.
+    enum class Loss { nothing, request, answer };
+    void lose(Loss loss, bool then_stay_broken) { stays_broken_ = then_stay_broken, loss_ = loss; }
+    void mend() { broken_ = false; }
+
+private:
+    struct Line {
+        int desk, server;
+    };
+    void relay();
+    void accept_line();
+    void carry(Line& line, bool from_desk);
+
+    DatabaseAddress far_end_, near_end_;
+    int listener_;
+    std::vector<Line> lines_;
+    std::atomic<Loss> loss_ = Loss::nothing;
+    std::atomic<bool> stays_broken_ = false, broken_ = false, ended_ = false;
+    std::thread relay_;
+};

@@ -1,0 +1,269 @@
+// The four saves that an office cannot afford to lose or to double, made at their windows while the database fails.
+
+#include "journeys/cable.h"
+#include "journeys/contents.h"
+#include "support/office/sales_office.h"
+
+#include <QLineEdit>
+#include <QProcess>
+
+using testing::HasSubstr;
+
+namespace {
+
+enum class Save { reservation, sale, receipt, voiding };
+
+class FailingSave : public SalesOffice {
+protected:
+    FailingSave() {
+        // The program would show these in its error window.
+        set_error_handler([this](const Failure& failure) { errors_ << failure.text; });
+    }
+
+    void TearDown() override {
+        sqlca.fail_statement(0);
+        expect_invariants();
+    }
+
+    // Everything up to the last click, for a further unit and buyer.
+    void enter(Save kind) {
+        kind_ = kind;
+        while (desk.window())
+            desk.run([this] { desk.window()->close_with(null); });
+        buyer_ = QString("买家%1号").arg(++entries_);
+        const QString fresh_unit =
+            sample::add_unit(building, {.area = 100, .code = type_a}, {.floor = 10 + entries_, .unit_price = 10000});
+        if (kind == Save::reservation || kind == Save::sale)
+            enter_deal("1-" + QString::number(10 + entries_) + "01");
+        else
+            enter_payment(add_sale(add_customer(buyer_), fresh_unit, {.mode = purchase_mode::instalments}));
+        stored_before_ = stored();
+    }
+
+    // Returns what he was told, other than that it worked.
+    QString save() {
+        if (kind_ == Save::voiding) {
+            desk.click("收据作废");
+            if (const auto* box = QApplication::activeModalWidget(); box && box->property("text").toString().endsWith("作废吗？"))
+                desk.answer(box->property("text").toString(), Answer::yes);
+        } else if (desk.can_click("保存")) {
+            desk.click("保存");
+        }
+        QStringList told = std::exchange(errors_, {});
+        for (QString box; !(box = desk.read_box()).isEmpty();)
+            told << box;
+        told.removeAll("收据保存成功！");
+        return told.join('\n');
+    }
+
+    int times_stored() const { return stored() - stored_before_; }
+
+    QStringList screen() const {
+        QStringList texts;
+        for (QWidget* control : desk.window()->findChildren<QWidget*>()) {
+            if (const auto* view = dynamic_cast<DataWindow*>(control)) {
+                for (const DataRow row : view->rows())
+                    for (const ColumnDef& column : view->definition().columns)
+                        texts << column.name + '=' + row[column.name].text();
+            } else if (const auto* box = qobject_cast<QLineEdit*>(control); box && !box->objectName().isEmpty()) {
+                texts << box->text();
+            }
+        }
+        return texts;
+    }
+
+    void fail_each_statement(Save kind) {
+        int failures = 0;
+        for (int statement = 1;; ++statement) {
+            SCOPED_TRACE(statement);
+            // An entry that was not stored serves again, so that the failures also pile up on it.
+            if (statement == 1 || times_stored() > 0)
+                enter(kind);
+            const DatabaseContents before;
+            const QStringList entry = screen();
+            const int first = sqlca.statements_run();
+            sqlca.fail_statement(statement);
+            const QString told = save();
+            sqlca.fail_statement(0);
+            if (sqlca.statements_run() - first < statement) {
+                EXPECT_EQ(told, "");
+                EXPECT_EQ(times_stored(), 1);
+                break;
+            }
+            if (times_stored() == 0) {
+                ++failures;
+                EXPECT_THAT(told.toStdString(), HasSubstr("模拟的数据库故障"));
+                ASSERT_THAT(before.changed_tables(), IsEmpty());
+                ASSERT_EQ(screen(), entry);
+            } else {
+                // It was the reading back that failed.
+                EXPECT_THAT(told.toStdString(), testing::Not(HasSubstr("保存失败")));
+                save();
+                ASSERT_EQ(times_stored(), 1);
+            }
+        }
+        EXPECT_GT(failures, 8);
+    }
+
+    void lose_each_commit(Save kind) {
+        Cable cable(address());
+        sqlca.open(cable.address());
+        const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
+        const auto save_losing = [&](Cable::Loss loss, bool for_long) {
+            enter(kind);
+            cable.lose(loss, for_long);
+            const QString told = save();
+            cable.mend();
+            return told.toStdString();
+        };
+
+        EXPECT_EQ(save_losing(Cable::Loss::answer, false), "");
+        save();
+        EXPECT_EQ(times_stored(), 1);
+
+        for (const bool for_long : {false, true}) {
+            EXPECT_THAT(save_losing(Cable::Loss::request, for_long), HasSubstr(for_long ? "无法确定" : "没有保存"));
+            EXPECT_EQ(times_stored(), 0);
+            EXPECT_EQ(save(), "");
+            EXPECT_EQ(times_stored(), 1);
+        }
+
+        EXPECT_THAT(save_losing(Cable::Loss::answer, true), HasSubstr("无法确定"));
+        for (int again = 0; again < 4; ++again)
+            EXPECT_NE(save(), "");
+        EXPECT_EQ(times_stored(), 1);
+    }
+
+private:
+    void enter_deal(const QString& room) {
+        const bool is_sale = kind_ == Save::sale;
+        sit_down(salesperson);
+        desk.open(is_sale ? "w_xs_xsdj" : "w_xs_yydj");
+        desk.click("新增");
+        desk.fill(is_sale ? "dw_2" : "dw_1", {{"fds_khmc", buyer_}});
+        desk.click(is_sale ? "cb_fjh" : "cb_11");
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("uo_1", room);
+        desk.click("查找");
+        desk.double_click("dw_1", 1);
+        if (is_sale)
+            desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+        else
+            desk.fill("dw_3", {{"fds_yxlc", "3-5"}});
+    }
+
+    void enter_payment(const QString& sale) {
+        if (kind_ == Save::voiding)
+            add_receipt(sale, 400000);
+        sit_down(cashier);
+        desk.open("w_cw_cwsk");
+        desk.click("销售");
+        desk.fill("uo_5", buyer_);
+        desk.click("查找");
+        if (kind_ == Save::receipt) {
+            desk.double_click("dw_2", 1, "fdn_sqje");
+            desk.double_click("dw_2", 2, "fdn_sqje");
+            desk.click("收据收款");
+        }
+    }
+
+    int stored() const {
+        const char* table = kind_ == Save::reservation ? "tb_xs_yydjb" : kind_ == Save::sale ? "tb_xs_xsdjb" : "tb_cw_skzd";
+        return sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer();
+    }
+
+    Save kind_ = Save::sale;
+    QString buyer_;
+    int entries_ = 0, stored_before_ = 0;
+    QStringList errors_;
+};
+
+DB_TEST_F(FailingSave, each_statement_of_a_reservation) { fail_each_statement(Save::reservation); }
+DB_TEST_F(FailingSave, each_statement_of_a_sale) { fail_each_statement(Save::sale); }
+DB_TEST_F(FailingSave, each_statement_of_a_receipt) { fail_each_statement(Save::receipt); }
+DB_TEST_F(FailingSave, each_statement_of_a_void) { fail_each_statement(Save::voiding); }
+
+SERVER_TEST_F(FailingSave, a_commit_or_its_answer_is_lost_on_the_way) {
+    for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding}) {
+        SCOPED_TRACE(int(kind));
+        lose_each_commit(kind);
+    }
+}
+
+// A server that no other test shares. While it lives, it is the one that fixtures use.
+class OwnServer {
+protected:
+    OwnServer() {
+        shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        shell_.start("bash", {"-s"});
+        tell("fail() { echo \"$*\" >&2; exit 1; }; source '" + QCoreApplication::applicationDirPath() +
+             "/postgres.sh'; start_postgres");
+        qputenv("PGPORT", tell("echo -n $PGPORT"));
+        qputenv("PGHOST", "127.0.0.1");
+        qputenv("PGUSER", "postgres");
+        // As an office's server does, it keeps what it has acknowledged.
+        qputenv("PGOPTIONS", "-c synchronous_commit=on");
+    }
+
+    ~OwnServer() {
+        shell_.closeWriteChannel();
+        shell_.waitForFinished(60'000);
+        for (const auto& [name, value] : shared_)
+            qputenv(name, value);
+    }
+
+    // "fast" is an orderly shutdown, "immediate" a crash.
+    void stop_server(const QString& mode) { tell("in_cluster pg_ctl stop --silent -D data --mode=" + mode); }
+    void start_server() { tell("in_cluster pg_ctl start --silent --wait -D data --log=log -o \"-p $PGPORT\""); }
+
+private:
+    QByteArray tell(const QString& command) {
+        shell_.write("{ " + command.toUtf8() + "; } </dev/null || exit; echo\n");
+        while (!shell_.canReadLine())
+            if (!shell_.waitForReadyRead(200'000))
+                throw Error("the test's own server failed at: " + command);
+        return shell_.readLine().trimmed();
+    }
+
+    const std::vector<std::pair<const char*, QByteArray>> shared_{{"PGHOST", qgetenv("PGHOST")},
+                                                                  {"PGPORT", qgetenv("PGPORT")},
+                                                                  {"PGUSER", qgetenv("PGUSER")},
+                                                                  {"PGOPTIONS", qgetenv("PGOPTIONS")}};
+    QProcess shell_;
+};
+
+class RestartedServer : protected OwnServer, public FailingSave {};
+
+SERVER_TEST_F(RestartedServer, the_entry_waits_on_the_screen_and_is_then_stored_once) {
+    for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding}) {
+        SCOPED_TRACE(int(kind));
+        enter(kind);
+        const DatabaseContents before;
+        const QStringList entry = screen();
+        stop_server(kind == Save::sale || kind == Save::receipt ? "immediate" : "fast");
+        EXPECT_THAT(save().toStdString(), HasSubstr("连接已中断"));
+        EXPECT_THAT(save().toStdString(), HasSubstr("无法连接数据库服务器"));
+        EXPECT_EQ(screen(), entry);
+
+        start_server();
+        EXPECT_THAT(before.changed_tables(), IsEmpty());
+        EXPECT_EQ(save(), "");
+        EXPECT_EQ(times_stored(), 1);
+    }
+
+    // After a crash the server's word on a lost commit is no longer proof.
+    Cable cable(address());
+    sqlca.open(cable.address());
+    enter(Save::receipt);
+    cable.lose(Cable::Loss::answer, true);
+    EXPECT_THAT(save().toStdString(), HasSubstr("无法确定"));
+    stop_server("immediate");
+    start_server();
+    cable.mend();
+    EXPECT_THAT(save().toStdString(), HasSubstr("可能已经成功"));
+    EXPECT_THAT(save().toStdString(), HasSubstr("该收据已经保存"));
+    EXPECT_EQ(times_stored(), 1);
+    sqlca.open(address());
+}
+
+} // namespace
