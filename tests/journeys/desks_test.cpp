@@ -138,7 +138,9 @@ DB_TEST_F(ManyDesks, thirty_two_race_to_reserve_sell_and_take_money_on_two_hundr
         };
         const auto deal = [&](int number) {
             const QString wanted = unit(number), buyer = QString("%1-%2").arg(desk).arg(number);
-            const auto is_free = [&] { return count("tb_zl_fczlb where fds_fcbm = ? and fds_fczt = '0'"_sql(wanted)) > 0; };
+            const auto is_free = [&] {
+                return count("tb_zl_fczlb where fds_fcbm = ? and fds_fczt = '0'"_sql(wanted)) > 0;
+            };
             const auto always = [] { return true; };
             const bool reserves = (desk + number / 16) % 3 == 0;
             QString key = persist([&] { return reserves ? reserve(wanted, buyer) : sell(wanted, buyer); }, is_free);
@@ -175,7 +177,8 @@ DB_TEST_F(ManyDesks, thirty_two_race_to_reserve_sell_and_take_money_on_two_hundr
 
     const auto expect_each_once = [](const char* table, const char* column, int expected) {
         EXPECT_EQ(count(Sql::table(table)), expected) << table;
-        EXPECT_EQ(sqlca.value("select count(distinct {}) from {}"_sql(Sql::column(column), Sql::table(table))), expected)
+        EXPECT_EQ(sqlca.value("select count(distinct {}) from {}"_sql(Sql::column(column), Sql::table(table))),
+                  expected)
             << column;
     };
     expect_each_once("tb_xs_xsdjb", "fds_fcbm", units);

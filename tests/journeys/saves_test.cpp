@@ -44,7 +44,8 @@ protected:
     QString save() {
         if (kind_ == Save::voiding) {
             desk.click("收据作废");
-            if (const auto* box = QApplication::activeModalWidget(); box && box->property("text").toString().endsWith("作废吗？"))
+            if (const auto* box = QApplication::activeModalWidget();
+                box && box->property("text").toString().endsWith("作废吗？"))
                 desk.answer(box->property("text").toString(), Answer::yes);
         } else if (desk.can_click("保存")) {
             desk.click("保存");
@@ -168,7 +169,9 @@ private:
     }
 
     int stored() const {
-        const char* table = kind_ == Save::reservation ? "tb_xs_yydjb" : kind_ == Save::sale ? "tb_xs_xsdjb" : "tb_cw_skzd";
+        const char* table = kind_ == Save::reservation ? "tb_xs_yydjb"
+                            : kind_ == Save::sale      ? "tb_xs_xsdjb"
+                                                       : "tb_cw_skzd";
         return sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer();
     }
 
@@ -178,10 +181,18 @@ private:
     QStringList errors_;
 };
 
-DB_TEST_F(FailingSave, each_statement_of_a_reservation) { fail_each_statement(Save::reservation); }
-DB_TEST_F(FailingSave, each_statement_of_a_sale) { fail_each_statement(Save::sale); }
-DB_TEST_F(FailingSave, each_statement_of_a_receipt) { fail_each_statement(Save::receipt); }
-DB_TEST_F(FailingSave, each_statement_of_a_void) { fail_each_statement(Save::voiding); }
+DB_TEST_F(FailingSave, each_statement_of_a_reservation) {
+    fail_each_statement(Save::reservation);
+}
+DB_TEST_F(FailingSave, each_statement_of_a_sale) {
+    fail_each_statement(Save::sale);
+}
+DB_TEST_F(FailingSave, each_statement_of_a_receipt) {
+    fail_each_statement(Save::receipt);
+}
+DB_TEST_F(FailingSave, each_statement_of_a_void) {
+    fail_each_statement(Save::voiding);
+}
 
 SERVER_TEST_F(FailingSave, a_commit_or_its_answer_is_lost_on_the_way) {
     for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding}) {

@@ -130,8 +130,8 @@ protected:
             for (const QString mode : {"EDIT", "NEW"}) {
                 if (window_ && window_->findChild<QAbstractButton*>(mode) && open()) {
                     press(mode);
- fill_fields(hostile);
- press(stores, Answer::yes);
+                    fill_fields(hostile);
+                    press(stores, Answer::yes);
                 }
             }
             close_all();
@@ -237,17 +237,21 @@ private:
 
     // Every entry of its pop-up menu, and a double click.
     void try_the_mouse(const QPointer<DataWindow>& view) {
-        const auto is_there = [&] { return window_ && is_usable(view) && window_->findChildren<QWidget*>(view->objectName()).size() == 1; };
+        const auto is_there = [&] {
+            return window_ && is_usable(view) && window_->findChildren<QWidget*>(view->objectName()).size() == 1;
+        };
         const auto has_cells = [&] {
             return view->row_count() > 0 && view->definition().style == Style::grid &&
                    std::ranges::any_of(view->definition().columns, [](const ColumnDef& column) {
-                       return !column.label.isEmpty() && !column.hidden && !column.check; });
+                       return !column.label.isEmpty() && !column.hidden && !column.check;
+                   });
         };
         for (int place = 0, entries = 1; place < entries && is_there(); ++place) {
             desk.right_click(view->objectName(), has_cells() ? 1 : 0);
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             entries = menu ? menu->actions().size() : 0;
-            if (QAction* entry = menu ? menu->actions().value(place) : nullptr; entry && entry->isEnabled() && !entry->isSeparator())
+            if (QAction* entry = menu ? menu->actions().value(place) : nullptr;
+                entry && entry->isEnabled() && !entry->isSeparator())
                 desk.choose(entry->text());
             settle_on_window();
         }
@@ -387,7 +391,7 @@ template <class Body>
 bool in_groups(const std::string& name) {
     for (int group = 0; group < groups; ++group)
         DatabaseTest::on_engines<EveryWindow, Body>("EveryWindow", (name + '_' + std::to_string(group)).c_str(),
-                                                         __FILE__, __LINE__);
+                                                    __FILE__, __LINE__);
     return true;
 }
 

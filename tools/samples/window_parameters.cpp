@@ -129,10 +129,12 @@ std::any Opener::lent_to(const QString& window_class) {
                                     : gstru_cs{.s = {head->get("fds_gslx").text()}, .dw = {events}, .d = {1}};
     }
     if (is({"w_cw_sklr"})) {
-        const Record owed = sqlca.row(R"(
+        const Record owed = sqlca
+                                .row(R"(
             select l.*, c.fds_khmc as buyer from tb_xs_fksjb l join tb_kh_khzlb c on c.fds_khbm = l.fds_khbm
             where l.fds_djbh like 'D%' and l.fdn_sqje > 0 order by l.fds_sjbm limit 1
-        )"_sql).value();
+        )"_sql)
+                                .value();
         DataWindow* schedule = grid("d_xs_fksjb_sheet", "fds_sjbm = ?"_sql(owed["fds_sjbm"]));
         schedule->set("fdn_bcfkje", owed["fdn_sqje"]);
         return gstru_cs{.s = {bill_type::receipt, deal_kind::sale, owed["fds_djbh"].text(), owed["fds_khbm"].text(),

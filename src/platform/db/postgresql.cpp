@@ -316,7 +316,8 @@ private:
         // One that has not noticed the loss would keep the transaction open, and its locks.
         if (same_era)
             run_script(QString("select pg_terminate_backend(pid) from pg_stat_activity"
-                               " where backend_xid = xid('%1'::xid8)").arg(id));
+                               " where backend_xid = xid('%1'::xid8)")
+                           .arg(id));
         for (int waited = 0; waited < 100; ++waited, QThread::msleep(100)) {
             const QString status = last_value(
                 QString("select case when '%1' < pg_current_xact_id() then pg_xact_status('%1') else 'aborted' end")

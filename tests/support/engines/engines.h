@@ -15,7 +15,7 @@ public:
     // Registers a test once for each engine; see DB_TEST.
     template <class Fixture, class Body>
     static bool on_engines(const char* suite, const char* name, const char* file, int line,
- std::initializer_list<Engine> engines = {Engine::sqlite, Engine::postgresql}) {
+                           std::initializer_list<Engine> engines = {Engine::sqlite, Engine::postgresql}) {
         for (const Engine engine : engines) {
             const std::string prefix = engine == Engine::sqlite ? "sqlite/" : "postgresql/";
             testing::RegisterTest((prefix + suite).c_str(), name, nullptr, nullptr, file, line, [engine]() -> Fixture* {
@@ -52,12 +52,12 @@ private:
     Database other_desk_;
 };
 
-#define DB_TEST_IN(Suite, Fixture, name, ...)                                                                               \
+#define DB_TEST_IN(Suite, Fixture, name, ...)                                                                          \
     class Suite##_##name##_Test : public Fixture {                                                                     \
         void TestBody() override;                                                                                      \
     };                                                                                                                 \
     [[maybe_unused]] static const bool Suite##_##name##_registered =                                                   \
-        DatabaseTest::on_engines<Fixture, Suite##_##name##_Test>(#Suite, #name, __FILE__, __LINE__, {__VA_ARGS__});              \
+        DatabaseTest::on_engines<Fixture, Suite##_##name##_Test>(#Suite, #name, __FILE__, __LINE__, {__VA_ARGS__});    \
     void Suite##_##name##_Test::TestBody()
 
 // Like TEST and TEST_F, but run on both engines. The fixture derives from DatabaseTest.
