@@ -2,6 +2,7 @@
 
 #include "functions/globals.h"
 #include "functions/server.h"
+#include "platform/runtime/messages.h"
 
 namespace {
 
@@ -23,13 +24,18 @@ void step(const QString& failure, const std::function<void()>& work) {
 void transact(const QString& failure, const std::function<void()>& work) {
     if (sqlca.in_transaction())
         return step(failure, work);
+    bool committed = false;
     try {
         failed_step.clear();
         sqlca.transaction_with_new_keys([&] {
             failed_step.clear();
             work();
+            sqlca.on_commit_first([&committed] { committed = true; });
         });
     } catch (const DatabaseError& error) {
+        // A handler that waited for the commit has failed. Told that the save had, the operator would enter it again.
+        if (committed)
+            return warning("数据已经保存，但窗口未能刷新。", error.text());
         throw Refusal(failed_step.isEmpty() ? failure : failed_step, error.text());
     }
 }

@@ -51,4 +51,19 @@ DB_TEST_F(SingleSheet, after_a_failed_delete_the_next_save_does_not_delete) {
     EXPECT_THAT(stored_names(), ElementsAre("销售部", "财务部"));
 }
 
+DB_TEST_F(SingleSheet, a_save_that_meets_a_lost_connection_keeps_the_edits_for_the_next) {
+    desk.open("w_departments");
+    desk.click("新增");
+    desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
+    if (engine() == Engine::postgresql)
+        other_desk().rows(Sql::from_source("select pg_terminate_backend(?, 5000)",
+                                           {sqlca.value(Sql::from_source("select pg_backend_pid()"))}));
+    else
+        sqlca.fail_statement(1);
+    desk.click("保存");
+    desk.see("数据存盘失败, 数据未改变");
+    desk.click("保存");
+    EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+}
+
 } // namespace

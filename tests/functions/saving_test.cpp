@@ -80,4 +80,23 @@ DB_TEST_F(Saving, a_member_of_a_work_group_has_its_rights_and_not_his_own) {
     EXPECT_TRUE(has_right("0201") && !has_right("0205"));
 }
 
+DB_TEST_F(Saving, a_handler_that_fails_after_the_commit_is_not_a_failed_save) {
+    DataStore entries("d_zl_zdwh_detail");
+    entries.on_row_changed([] {
+        sqlca.fail_statement(1);
+        sqlca.now();
+    });
+    bool went_on = false;
+    desk.run([&] {
+        transact("保存失败", [&] {
+            entries.add_row({{"fds_zdbm", "900001"}, {"fds_bm", "900"}});
+            entries.save();
+        });
+        went_on = true;
+    });
+    desk.see("数据已经保存，但窗口未能刷新。");
+    EXPECT_TRUE(went_on);
+    EXPECT_FALSE(entries.modified());
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/mask.h"
+#include "platform/datawindow/drawing.h"
 #include "platform/datawindow/store_state.h"
 
 #include <QScopedValueRollback>
@@ -21,7 +22,39 @@ qsizetype closing_brace(const QString& text, qsizetype from) {
     return -1;
 }
 
+// Where the drawing that is going on, if any, takes note of a lost connection.
+std::exception_ptr* outage = nullptr;
+// How many statements had been run by then. Each further attempt could block for as long as connecting may take.
+int statements_at_outage = -1;
+
+void skip_during_outage() {
+    if (outage && statements_at_outage == sqlca.statements_run())
+        throw DatabaseError(DatabaseError::Cause::connection, {});
+}
+
+// False when a lost connection ended `work` while drawing.
+template <class Work>
+bool completes(const Work& work) {
+    try {
+        work();
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!outage || error.cause != DatabaseError::Cause::connection)
+            throw;
+        if (std::exchange(statements_at_outage, sqlca.statements_run()) != sqlca.statements_run())
+            *outage = std::current_exception();
+        return false;
+    }
+}
+
 } // namespace
+
+std::exception_ptr draw_despite_outage(const std::function<void()>& draw) {
+    std::exception_ptr failure;
+    const QScopedValueRollback drawing(outage, &failure);
+    completes(draw);
+    return failure;
+}
 
 StoreState::List& StoreState::list_of(int index) {
     const ColumnDef& column = definition.columns[index];
@@ -29,6 +62,7 @@ StoreState::List& StoreState::list_of(int index) {
         throw Error(QString("数据窗口 %1 的列 %2 没有下拉列表。").arg(definition.name, column.name));
     List& list = lists[column.name];
     if (!list.store) {
+        skip_during_outage();
         Definition its = ::definition(column.list);
         its.untrusted = definition.untrusted;
         list.store = std::make_unique<DataStore>(std::move(its));
@@ -41,6 +75,7 @@ StoreState::List& StoreState::list_of(int index) {
     if (has_source && (its.view.retrieved ? its.view.stale : its.definition.arguments.isEmpty())) {
         // Whoever asks may be painting, and is about to see these rows anyway.
         const QScopedValueRollback<StoreState*> silently(its.list_owner, nullptr);
+        skip_during_outage();
         list.store->refresh();
     }
     return list;
@@ -65,8 +100,8 @@ QString StoreState::show(int index, const Value& value, const QString& mask) {
         if (stored == value)
             return text;
     }
-    if (!column.list.isEmpty() && !value.is_null()) {
-        List& list = list_of(index);
+    if (!column.list.isEmpty() && !value.is_null() && completes([&] { list_of(index); })) {
+        List& list = lists[column.name];
         StoreState& its = *list.store->state_;
         if (list.stamp != its.rows->stamp()) {
             const auto [code, display] = code_and_display(index);

@@ -221,6 +221,8 @@ struct Database::State {
     void transact(const std::function<void()>& work, bool retry_duplicates) {
         if (transaction)
             return work();
+        // A key that another desk took first is soon passed; a value that the operator repeated never will be.
+        int duplicates_allowed = retry_duplicates ? 5 : 0;
         for (Patience patience;;) {
             begin(patience.is_crowded());
             try {
@@ -231,8 +233,8 @@ struct Database::State {
                 // What the engine said decides, for `work` may have put it into words of its own.
                 const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
                 rollback();
-                const bool retry =
-                    failure && (failure->cause == Cause::conflict || (retry_duplicates && !failure->index.isEmpty()));
+                const bool retry = failure && (failure->cause == Cause::conflict ||
+                                               (!failure->index.isEmpty() && duplicates_allowed-- > 0));
                 if (!retry || !patience.wait_for_another_attempt())
                     throw;
             }

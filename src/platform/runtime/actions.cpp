@@ -1,6 +1,7 @@
 #include "platform/runtime/actions.h"
 
 #include "platform/db/database.h"
+#include "platform/runtime/disposal.h"
 #include "platform/runtime/messages.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,29 @@ std::function<void(const Failure&)> error_handler;
 // The event-loop level at which each running action began, innermost last.
 std::vector<int> running;
 int posted = 0;
+
+// Deleted when the outermost action has ended, each with the object that it stands in for.
+std::vector<QObject*> stand_ins;
+
+// Puts off its parent's deferred deletion, whoever asked for that.
+class Reprieve final : public QObject {
+public:
+    explicit Reprieve(QObject* object) : QObject(object) { object->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete || running.empty())
+            return false;
+        // Qt heeds deleteLater only once for an object.
+        connect(stand_ins.emplace_back(new QObject), &QObject::destroyed, object, [object] { delete object; });
+        return true;
+    }
+};
+
+void end_action() {
+    running.pop_back();
+    if (running.empty())
+        std::ranges::for_each(std::exchange(stand_ins, {}), &QObject::deleteLater);
+}
 
 int loop_level() {
     return QThread::currentThread()->loopLevel();
@@ -48,7 +72,7 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
         return true;
     }
     running.push_back(loop_level());
-    const auto ended = qScopeGuard([] { running.pop_back(); });
+    const auto ended = qScopeGuard(end_action);
 
     std::optional<Refusal> refusal;
     QString fault;
@@ -91,6 +115,11 @@ void post(QObject* owner, std::function<void()> action) {
             guarded(owner->objectName(), {}, action);
     };
     QMetaObject::invokeMethod(qApp, std::move(run), Qt::QueuedConnection);
+}
+
+void dispose_of(QObject* object) {
+    new Reprieve(object);
+    object->deleteLater();
 }
 
 void set_error_handler(std::function<void(const Failure&)> handler) {

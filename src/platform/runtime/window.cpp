@@ -1,5 +1,6 @@
 #include "platform/runtime/window.h"
 
+#include "platform/runtime/disposal.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/messages.h"
 
@@ -11,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace {
@@ -23,6 +25,14 @@ std::map<QString, WindowFactory>& factories() {
 // In the order they were opened.
 std::vector<Window*> windows;
 std::function<void(Window*)> sheet_host;
+
+// A window whose constructor or `open` is running. Either may wait in a dialog, and its events must wait too.
+struct Opening {
+    Opening* outer;
+    Window* window = nullptr;
+    QStringList held_events = {};
+};
+Opening* opening = nullptr;
 
 // What stands for the window on screen: the frame's wrapper around a sheet, else the window itself.
 QWidget* outermost(Window* window) {
@@ -48,6 +58,8 @@ void show_alone(Window* window) {
 } // namespace
 
 Window::Window(WindowTraits traits) : is_mkid(traits.module), traits_(std::move(traits)) {
+    if (opening && !opening->window)
+        opening->window = this;
     setWindowTitle(traits_.title);
     handle("ue_help", [this] { ue_help(); });
 }
@@ -83,7 +95,12 @@ bool Window::trigger(const QString& event) {
 }
 
 void Window::post(const QString& event) {
-    post([this, event] { trigger(event); });
+    post([this, event] {
+        for (Opening* each = opening; each; each = each->outer)
+            if (each->window == this)
+                return each->held_events.append(event);
+        trigger(event);
+    });
 }
 
 void Window::close_with(Value result) {
@@ -99,7 +116,7 @@ void Window::mark_closed() {
     if (on_closed_)
         std::exchange(on_closed_, {})();
     else if (!traits_.modal)
-        outermost(this)->deleteLater();
+        dispose_of(outermost(this));
 }
 
 void Window::ue_help() {
@@ -136,15 +153,22 @@ void Window::keyPressEvent(QKeyEvent* event) {
 Value present(const QString& name, const std::function<Window*()>& create) {
     require_no_transaction(name);
     QWidget* opener = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
-    std::unique_ptr<Window> made(create());
-    made->setObjectName(name);
-    // Until it shows, closing it only marks it: it is still `made`'s to delete.
-    made->on_closed_ = [] {};
-    windows.push_back(made.get());
-    made->open();
-    made->on_closed_ = {};
+    std::unique_ptr<Window> made;
+    Opening own{opening};
+    {
+        const QScopedValueRollback innermost(opening, &own);
+        made.reset(create());
+        made->setObjectName(name);
+        // Until it shows, closing it only marks it: it is still `made`'s to delete.
+        made->on_closed_ = [] {};
+        windows.push_back(made.get());
+        made->open();
+        made->on_closed_ = {};
+    }
     if (made->closed_)
         return made->result_;
+    for (const QString& event : own.held_events)
+        made->post(event);
 
     const QPointer<Window> window = made.release();
     if (!window->traits().modal) {

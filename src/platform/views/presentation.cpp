@@ -1,5 +1,6 @@
 #include "platform/views/presentation.h"
 
+#include "platform/datawindow/drawing.h"
 #include "platform/runtime/actions.h"
 #include "platform/views/datawindow_parts.h"
 
@@ -49,12 +50,15 @@ bool Presentation::run(const std::function<void()>& action) {
 }
 
 void Presentation::quietly(const std::function<void()>& work) {
+    std::exception_ptr failure;
     try {
-        work();
+        failure = draw_despite_outage(work);
     } catch (...) {
         if (!std::exchange(failed_, true))
-            post(this, [failure = std::current_exception()] { std::rethrow_exception(failure); });
+            failure = std::current_exception();
     }
+    if (failure)
+        post(this, [failure] { std::rethrow_exception(failure); });
 }
 
 bool Presentation::go_to(DataRow row) {

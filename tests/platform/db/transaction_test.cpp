@@ -84,7 +84,13 @@ DB_TEST(Transactions, a_duplicate_key_is_retried_only_when_asked_and_not_for_eve
     attempts = 0;
     sqlca.transaction_with_new_keys(next_code);
     EXPECT_EQ(attempts, 2);
-    EXPECT_THROW(sqlca.transaction_with_new_keys([] { add_book("1"); }), DatabaseError);
+    attempts = 0;
+    const auto same_code = [&] {
+        ++attempts;
+        add_book("1");
+    };
+    EXPECT_THROW(sqlca.transaction_with_new_keys(same_code), DatabaseError);
+    EXPECT_LT(attempts, 10) << "the operator waits for these";
 }
 
 DB_TEST(Transactions, a_number_drawn_apart_survives_the_rollback) {

@@ -106,4 +106,44 @@ TEST(Windows, f1_shows_the_modules_page) {
     EXPECT_TRUE(desk.text("mle_page").contains("正文0999"));
 }
 
+TEST(Windows, a_sheet_closed_from_a_dialog_lives_until_the_handler_that_waits_for_the_dialog_has_ended) {
+    Desk desk;
+    desk.open("w_sheet");
+    const QPointer sheet = desk.window();
+    bool outlived_the_dialog = false;
+    desk.run([&] {
+        open_window("w_question", "甲");
+        outlived_the_dialog = sheet;
+    });
+    desk.run([&] { sheet->close_with(null); });
+    desk.click("接受");
+    EXPECT_TRUE(outlived_the_dialog);
+    EXPECT_FALSE(sheet);
+}
+
+class w_slow_to_open final : public Window {
+public:
+    w_slow_to_open() : Window({}) {
+        handle("ue_postopen", [this] { setWindowTitle(windowTitle() + "c"); });
+        post("ue_postopen");
+        message("构造");
+        setWindowTitle("a");
+    }
+
+private:
+    void open() override {
+        message("打开");
+        setWindowTitle(windowTitle() + "b");
+    }
+};
+REGISTER_WINDOW(w_slow_to_open);
+
+TEST(Windows, a_posted_event_waits_for_a_window_that_shows_boxes_while_it_opens) {
+    Desk desk;
+    desk.open("w_slow_to_open");
+    desk.see("构造");
+    desk.see("打开");
+    EXPECT_EQ(desk.window()->windowTitle(), "abc");
+}
+
 } // namespace

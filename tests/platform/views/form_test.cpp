@@ -178,4 +178,38 @@ TEST_F(Form, a_button_sees_the_text_just_typed) {
     EXPECT_EQ(seen, "王");
 }
 
+class PlainForm : public EditingTest {
+protected:
+    PlainForm() : EditingTest("d_test_account") {}
+};
+
+TEST_F(PlainForm, fields_stand_so_many_to_a_row_and_a_password_is_typed_unseen) {
+    const auto place = [this](const char* column) { return dw.cell_rect(dw.current(), column); };
+    EXPECT_EQ(place("pin").top(), place("bank").top());
+    EXPECT_EQ(place("pin").left(), place("holder").left());
+    EXPECT_GT(place("remark").top(), place("holder").bottom());
+    EXPECT_GE(place("remark").right(), place("bank").right());
+
+    desk.fill("dw_1", {{"pin", "s3cret"}});
+    EXPECT_EQ(dw.get("pin"), "s3cret");
+    EXPECT_THAT(dw.editor("pin")->property("displayText").toString().toStdString(),
+                testing::Not(testing::HasSubstr("s3cret")));
+}
+
+TEST_F(PlainForm, a_lost_connection_costs_only_the_names_of_a_list_not_yet_fetched) {
+    sqlca.close();
+    desk.run([this] { dw.set_current(2); });
+    EXPECT_THAT(desk.read_box().toStdString(), testing::HasSubstr("连接"));
+    EXPECT_EQ(typed("bank"), "01");
+    desk.fill("dw_1", {{"holder", "王五"}});
+    EXPECT_EQ(desk.column("dw_1", "holder"), QStringList({"张三", "王五"}));
+
+    sqlca.open(address());
+    desk.run([this] {
+        sqlca.now();
+        dw.set_read_only(true);
+    });
+    EXPECT_EQ(typed("bank"), "建设银行");
+}
+
 } // namespace

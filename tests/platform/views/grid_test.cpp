@@ -254,4 +254,17 @@ TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_
     EXPECT_LT(evaluations, 200);
 }
 
+TEST_F(Grid, a_repeat_is_suppressed_until_its_run_ends) {
+    const auto shown = [this] {
+        QStringList texts;
+        for (int line = 0; line < 3; ++line)
+            texts << table().model()->index(line, 3).data().toString();
+        return texts;
+    };
+    desk.run([this] { dw.column("paid").change([](ColumnDef& column) { column.suppress_repeats = true; }); });
+    EXPECT_EQ(shown(), QStringList({"300,000.00", "0.00", ""}));
+    desk.run([this] { dw.row(2).set("paid", 300000); });
+    EXPECT_EQ(shown(), QStringList({"300,000.00", "", "0.00"}));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/views/print/print.h"
 
 #include "platform/core/text.h"
+#include "platform/runtime/workpath.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/graph/graph.h"
 #include "platform/views/print/paper.h"
@@ -8,6 +9,7 @@
 #include "support/desk/pdf.h"
 #include "support/engines/engines.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -207,4 +209,24 @@ TEST_F(Printing, EveryGraphTypeDrawsItsSeriesInTheChosenColour) {
                 green += qGreen(image.pixel(x, y)) - qRed(image.pixel(x, y)) > 120;
         EXPECT_GT(green, 150) << type.toStdString();
     }
+}
+
+TEST_F(Printing, APictureIsTheFileThatItsRowNamesFittedIntoItsBox) {
+    gs_workpath = directory();
+    QDir().mkpath(work_file("bmp"));
+    QImage plan(40, 20, QImage::Format_RGB32);
+    plan.fill(Qt::red);
+    ASSERT_TRUE(plan.save(work_file("bmp/A1.png")));
+
+    DataStore leaflet("t_leaflet");
+    leaflet.add_row({{"plan", "A1"}});
+    // A pixel to the millimetre.
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    Printout(leaflet).paint(painter, 1);
+    for (const QPoint inside : {QPoint(12, 22), QPoint(48, 38)})
+        EXPECT_EQ(page.pixelColor(inside), QColor(Qt::red));
+    for (const QPoint outside : {QPoint(30, 18), QPoint(30, 42), QPoint(52, 30)})
+        EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white));
 }

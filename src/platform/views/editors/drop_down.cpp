@@ -85,12 +85,14 @@ protected:
             update();
         }
         loaded_ = row_ ? row_.shown(column_.name) : QString();
+        // The text comes first: fetching the entries may fail, and the former record's name would pass for typed.
+        const bool is_new_text = loaded_ != currentText();
+        if (is_new_text)
+            setEditText(loaded_);
         if (active_ && editable_)
             fill();
-        if (loaded_ != currentText()) {
-            setEditText(loaded_);
+        if (is_new_text)
             active_ ? lineEdit()->selectAll() : lineEdit()->setCursorPosition(0);
-        }
     }
 
     void keyPressEvent(QKeyEvent* key) override {

@@ -142,7 +142,8 @@ protected:
         const DataRow row = host().current();
         for (const Field& field : fields_) {
             const ColumnDef& column = *host().definition().column(field.editor->column());
-            field.editor->follow(row);
+            // One field's failure must not leave the next ones on the former record.
+            quietly([&] { field.editor->follow(row); });
             const bool shown = !column.hidden && rule_holds(host(), column.visible, row, true) &&
                                rule_holds(host(), field.visible, row, true);
             field.label->setText(caption(column, *field.editor));
