@@ -1,20 +1,31 @@
 #pragma once
 
+#include "platform/db/database.h"
+
 #include <QDeadlineTimer>
 #include <functional>
 #include <optional>
 
 // A reading of the database that expressions need for every cell they paint. It is kept for a moment, so a repaint
-// costs one query and what another desk changes still shows at a later one.
+// costs one query and what another desk changes still shows at a later one. While the connection is lost, the last
+// reading serves.
 template <class T>
 class Recent {
 public:
-    explicit Recent(std::function<T()> read) : read_(std::move(read)) {}
+    explicit Recent(std::function<T()> read, std::chrono::milliseconds lifetime = std::chrono::seconds(2))
+        : read_(std::move(read)), lifetime_(lifetime) {}
 
     const T& get() {
-        if (!kept_ || stale_.hasExpired()) {
+        // Connecting again may take long, and is left to the operator's next action.
+        if (kept_ && (!stale_.hasExpired() || statements_at_outage_ == sqlca.statements_run()))
+            return *kept_;
+        try {
             kept_ = read_();
-            stale_.setRemainingTime(std::chrono::seconds(2));
+            stale_.setRemainingTime(lifetime_);
+        } catch (const DatabaseError& error) {
+            if (!kept_ || error.cause != DatabaseError::Cause::connection)
+                throw;
+            statements_at_outage_ = sqlca.statements_run();
         }
         return *kept_;
     }
@@ -22,6 +33,8 @@ public:
 
 private:
     std::function<T()> read_;
+    std::chrono::milliseconds lifetime_;
     std::optional<T> kept_;
     QDeadlineTimer stale_;
+    int statements_at_outage_ = -1;
 };

@@ -1,12 +1,16 @@
 #include "functions/server.h"
 
 #include "functions/globals.h"
+#include "functions/recent.h"
 #include "platform/core/text.h"
 #include "platform/datawindow/functions.h"
 
 namespace {
 
-const bool registered = register_function("f_getsysdate", [](const Values&) { return Value(f_getsysdate()); });
+const bool registered = register_function("f_getsysdate", [](const Values&) {
+    static Recent<QDate> today(f_getsysdate);
+    return Value(today.get());
+});
 
 } // namespace
 

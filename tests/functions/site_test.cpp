@@ -1,3 +1,4 @@
+#include "functions/recent.h"
 #include "functions/site.h"
 #include "support/office/office.h"
 
@@ -20,4 +21,16 @@ DB_TEST_F(Site, a_report_title_is_the_heading_and_the_name) {
     const int before = sqlca.statements_run();
     EXPECT_EQ(any.evaluate("f_getbt('999001') + '：'"), Value("滨江置业日报："));
     EXPECT_EQ(sqlca.statements_run(), before);
+}
+
+TEST_F(Site, a_reading_for_painting_outlasts_a_lost_connection_and_leaves_reconnecting_to_an_action) {
+    int attempts = 0;
+    Recent<int> reading([&] { return sqlca.value("select ? + 0"_sql(++attempts)).integer(); }, {});
+    EXPECT_EQ(reading.get(), 1);
+    sqlca.close();
+    EXPECT_EQ(reading.get(), 1);
+    EXPECT_EQ(reading.get(), 1);
+    sqlca.open(address());
+    sqlca.now();
+    EXPECT_EQ(reading.get(), 3);
 }
