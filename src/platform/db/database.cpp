@@ -5,6 +5,7 @@
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "platform/db/tokens.h"
+#include "platform/db/trace.h"
 #include "platform/db/watch.h"
 
 #include <QDeadlineTimer>
@@ -80,6 +81,14 @@ Value fitted(const QString& table, const QString& name, const Value& value) {
 bool is_query(const Sql& statement) {
     const std::vector<db::Token> tokens = db::scan(statement.text());
     return !tokens.empty() && tokens[0].is_any({u"select", u"with"});
+}
+
+// Tells db::trace, at the end of its scope, of a statement that did not throw.
+auto tracing(const Sql& statement, bool apart = false) {
+    return QScopeGuard([&statement, apart, start = std::chrono::steady_clock::now(), thrown = std::uncaught_exceptions()] {
+        if (db::trace && std::uncaught_exceptions() == thrown)
+            db::trace({statement, std::chrono::steady_clock::now() - start, apart});
+    });
 }
 
 std::filesystem::path native_path(const QString& file) {
@@ -161,6 +170,7 @@ struct Database::State {
         options.read_only = read_only;
         if (read_only && !is_query(statement))
             throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
+        const auto traced = tracing(statement);
         for (Patience patience;;) {
             try {
                 return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
@@ -175,6 +185,8 @@ struct Database::State {
         if (transaction)
             throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
         settle_doubt();
+        const Sql begin = Sql::from_source("begin");
+        const auto traced = tracing(begin);
         attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
         transaction.emplace();
     }
@@ -182,6 +194,8 @@ struct Database::State {
     void send_commit() {
         if (!transaction)
             throw DatabaseError(Cause::statement, "没有可以提交的事务。");
+        const Sql commit = Sql::from_source("commit");
+        const auto traced = tracing(commit);
         attempt([this](db::Connection& engine) {
             try {
                 engine.commit();
@@ -409,6 +423,7 @@ void Database::commit() {
 
 Value Database::value_apart(const Sql& statement) {
     db::RecordSink sink;
+    const auto traced = tracing(statement, true);
     state_->attempt([&](db::Connection& engine) { engine.run_apart(statement, sink); });
     return sink.first_cell();
 }

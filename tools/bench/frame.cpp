@@ -1,0 +1,84 @@
+#include "bench/frame.h"
+
+#include "framework/sheet.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace bench {
+namespace {
+
+class w_empty_sheet final : public wroot_sheet {
+public:
+    w_empty_sheet() : wroot_sheet({.title = "空白", .picture = "05_04_1.gif"}) { lay_out(Column{stretch}); }
+};
+
+REGISTER_WINDOW(w_empty_sheet);
+
+void close_all_but_frame() {
+    for (Window* window : open_windows())
+        if (!window->traits().frame)
+            window->close_with({});
+}
+
+// A dialog keeps `open` waiting, so it is a timer that looks for the end.
+double seconds_to_open(const Work& open) {
+    QElapsedTimer clock;
+    std::optional<double> seconds;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box->buttons().last()->click();
+        } else if (is_idle()) {
+            watch.stop();
+            settle();
+            seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            db::trace = {};
+            close_all_but_frame();
+        }
+    });
+    watch.start(0);
+    clock.start();
+    guarded(open);
+    while (!seconds)
+        QApplication::processEvents();
+    settle();
+    return *seconds;
+}
+
+} // namespace
+
+Frame::Frame() {
+    open_window("w_frame");
+    Window* frame = find_window("w_frame");
+    frame->trigger("ue_power");
+    frame->showNormal();
+    frame->resize(1366, 768);
+    settle();
+}
+
+Frame::~Frame() {
+    close_all_but_frame();
+    find_window("w_frame")->close_with({});
+    settle();
+}
+
+Opening Frame::time_opening(const QString& window, const Work& open) const {
+    if (!has_window_class(window))
+        throw Error("there is no window " + window);
+    Opening quickest;
+    for (int run = 0; run < 7; ++run) {
+        Opening opening;
+        opening.statements = statements_of([&] { opening.seconds = seconds_to_open(open); });
+        if (opening.seconds < quickest.seconds)
+            quickest = opening;
+    }
+    return quickest;
+}
+
+double Frame::empty_sheet_seconds() const {
+    return least_of(3, [&] { return time_opening("w_empty_sheet", [] { open_window("w_empty_sheet"); }).seconds; });
+}
+
+} // namespace bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "bench/measuring.h"
+
+namespace bench {
+
+struct Opening {
+    // Until it has done all that it does unasked, and has been painted.
+    double seconds = INFINITY;
+    Statements statements;
+
+    double beyond_queries() const { return seconds - statements.seconds(); }
+};
+
+// The program's frame at 1366 × 768, for as long as this lives.
+class Frame {
+public:
+    Frame();
+    ~Frame();
+
+    // Opens a window several times, dismissing its messages and closing it again, and returns the quickest.
+    Opening time_opening(const QString& window, const Work& open) const;
+    // A sheet with its heading and nothing under it.
+    double empty_sheet_seconds() const;
+};
+
+} // namespace bench

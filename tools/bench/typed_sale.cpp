@@ -1,0 +1,33 @@
+#include "bench/typed_sale.h"
+
+#include "database/codes.h"
+#include "samples/records.h"
+
+namespace bench {
+
+TypedSale::TypedSale(const QString& unit) {
+    entry.start_new();
+    customer.current().enter("fds_khmc", "新客户");
+    customer.set("fds_khbh", buyer_number(unit));
+    entry.ue_fczl(unit);
+    const DataRow row = sale.current();
+    row.enter("fds_xsybm", sqlca.value("select min(fds_czybm) from tb_gy_czyb where fdb_xsy = 1"_sql));
+    row.enter("fds_fsbm", sample::payment_method(row["fds_xmbm"].text(), property_type::dwelling, sale_type::ordered,
+                                                 purchase_mode::mortgage));
+}
+
+QStringList free_flats(int count) {
+    const QStringList units =
+        sqlca.texts("select fds_fcbm from tb_zl_fczlb where fds_wylx = ? and {} order by 1 limit ?"_sql(
+            property_type::dwelling, units_for_sale(), count));
+    if (units.size() < count)
+        throw Error("the office has too few flats for sale");
+    return units;
+}
+
+// From the serials of project, building and unit.
+QString buyer_number(const QString& unit) {
+    return '9' + unit.mid(4, 2) + unit.mid(7, 2) + unit.right(3);
+}
+
+} // namespace bench

@@ -1,0 +1,107 @@
+// What is done to all the units of a building at once, and its chart.
+
+#include "bench/benchmarks.h"
+#include "bench/frame.h"
+#include "framework/sheet.h"
+#include "property/generation/generation.h"
+#include "property/prices/prices.h"
+#include "samples/records.h"
+
+namespace bench {
+namespace {
+
+constexpr int rooms_a_floor = 40, tower_floors = 50;
+
+// One step on one building.
+struct Step {
+    int transactions, queries;
+    bool showed_progress;
+};
+
+Step observe(const QString& what, const Work& work) {
+    bool showed_progress = false;
+    db::trace = [&](const db::TracedStatement&) { showed_progress |= QApplication::overrideCursor() != nullptr; };
+    const QScopeGuard end([] { db::trace = {}; });
+    double seconds = 0;
+    const Statements statements = statements_of([&] { seconds = seconds_of(work); });
+    detail(QString("%1: %2, %3 statements").arg(what, ms(seconds)).arg(statements.count()));
+
+    // A write outside the bracket is a transaction of its own.
+    Step step{0, statements.starting_with("select") + statements.starting_with("with"), showed_progress};
+    for (bool open = false; const db::TracedStatement& statement : statements.all) {
+        const QString verb = statement.sql.text().simplified().section(' ', 0, 0);
+        step.transactions += !open && verb != "select" && verb != "with";
+        open = verb == "begin" || (open && verb != "commit");
+    }
+    return step;
+}
+
+// A new building of the default project, on its way from no units to prices in force.
+class Tower {
+public:
+    explicit Tower(int floors) {
+        const int number = 100 + sqlca.value("select count(*) from tb_zl_fhgzb"_sql).integer();
+        rule_ = QString::number(number);
+        code = sample::add_building(gs_xmbm, number);
+        sqlca.insert("tb_zl_fhgzb", {{"fds_gzmc", rule_},
+                                     {"fds_gzxh", "001"},
+                                     {"fds_fcdl", rule_},
+                                     {"fds_dljg", "-"},
+                                     {"fds_fclc", QString("1-%1").arg(floors)},
+                                     {"fds_fcfh", QString("01-%1").arg(rooms_a_floor)},
+                                     {"fdb_pxbs", 1}});
+    }
+
+    std::vector<Step> build() const {
+        const Step generating = observe("generate", [&] { usp_scfh({code, property_type::dwelling, rule_}); });
+        sqlca.update("tb_zl_fczlb", {{"fdn_jzmj", 100}, {"fdn_xsmj", 100}, {"fdn_mjdj", 9000}, {"fdn_mjzj", 900'000}}, its_units());
+        const Step making_effective = observe("make effective", [&] {
+            DataStore units("d_zl_fcjg_sheet");
+            units.retrieve_where(its_units());
+            make_prices_effective(units);
+        });
+        return {generating, making_effective};
+    }
+
+    QString code;
+
+private:
+    Sql its_units() const { return "tb_zl_fczlb.fds_dlbm = ?"_sql(code); }
+
+    QString rule_;
+};
+
+} // namespace
+
+Figures whole_building(Offices& offices) {
+    offices.open_busy(Size::large);
+    const std::vector<Step> low = Tower(2).build(), high = Tower(tower_floors).build();
+    Figures figures;
+    for (std::size_t i = 0; i < high.size(); ++i)
+        for (const int figure : {high[i].transactions, high[i].queries - low[i].queries, int{!high[i].showed_progress}})
+            figures.push_back(figure);
+    return figures;
+}
+
+Figures chart(Offices& offices) {
+    offices.open_busy(Size::large);
+    const Tower tower(tower_floors);
+    tower.build();
+
+    const Frame frame;
+    const Opening opening = frame.time_opening("w_xs_xkb", [&] {
+        open_window("w_xs_xkb", gstru_cs{.s = {"", gs_xmbm, property_type::dwelling, tower.code}});
+    });
+    std::vector<Sql> cell_queries;
+    for (const db::TracedStatement& statement : opening.statements.all)
+        if (statement.sql.text().contains("fds_ffzt"))
+            cell_queries.push_back(statement.sql);
+    if (cell_queries.empty() || sqlca.rows(cell_queries[0]).size() != rooms_a_floor * tower_floors)
+        throw Error("the chart did not read its cells");
+
+    const double query = quickest_of(10, [&] { sqlca.rows(cell_queries[0]); }), empty = frame.empty_sheet_seconds();
+    detail(QString("the chart %1, its query %2, an empty sheet %3").arg(ms(opening.seconds), ms(query), ms(empty)));
+    return {opening.seconds / (query + empty), static_cast<double>(cell_queries.size())};
+}
+
+} // namespace bench
