@@ -16,6 +16,7 @@ void for_each_bare_row(const QString& file, const QString& select, const auto& t
         sqlite3_close(database);
     });
     sqlite3_open_v2(file.toUtf8(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(database, 10'000);
     sqlite3_prepare_v2(database, select.toUtf8(), -1, &statement, nullptr);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
         take(statement);

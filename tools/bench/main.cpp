@@ -32,6 +32,7 @@ const std::vector<Benchmark> benchmarks{
     {module_windows, {{"window_open", 5}, {"window_extra_statements", 0}}},
     {finding, {{"find_sale", 1.5}, {"find_sale_by_room", 1.5}, {"find_customer", 1.5}, {"select_row", 1.5}}},
     {whole_building, {{"generate_transactions", 1}, {"generate_extra_queries", 0}, {"generate_without_progress", 0},
+                      {"price_transactions", 1}, {"price_extra_queries", 0}, {"price_without_progress", 0},
                       {"effective_transactions", 1}, {"effective_extra_queries", 0}, {"effective_without_progress", 0}}},
     {chart, {{"chart_open", 3}, {"chart_cell_queries", 1}}},
     {standalone_saves, {{"sale_save", 1.5}, {"sale_extra_statements", 0},

@@ -5,6 +5,7 @@
 #include "framework/sheet.h"
 #include "property/generation/generation.h"
 #include "property/prices/prices.h"
+#include "property/pricing/trial.h"
 #include "samples/records.h"
 
 namespace bench {
@@ -54,19 +55,28 @@ public:
 
     std::vector<Step> build() const {
         const Step generating = observe("generate", [&] { usp_scfh({code, property_type::dwelling, rule_}); });
-        sqlca.update("tb_zl_fczlb", {{"fdn_jzmj", 100}, {"fdn_xsmj", 100}, {"fdn_mjdj", 9000}, {"fdn_mjzj", 900'000}}, its_units());
-        const Step making_effective = observe("make effective", [&] {
-            DataStore units("d_zl_fcjg_sheet");
-            units.retrieve_where(its_units());
-            make_prices_effective(units);
-        });
-        return {generating, making_effective};
+        sqlca.update("tb_zl_fczlb", {{"fdn_jzmj", 100}, {"fdn_xsmj", 100}}, "fds_dlbm = ?"_sql(code));
+        const QString group = add_pricing_group();
+        DataStore units("d_zl_fcjg_sheet"), summary("d_zl_dj_js");
+        const Step pricing = observe("price", [&] { wf_djfw(group, AnnexPrice::apart, units, summary); });
+        return {generating, pricing, observe("make effective", [&] { make_prices_effective(units); })};
     }
 
     QString code;
 
 private:
-    Sql its_units() const { return "tb_zl_fczlb.fds_dlbm = ?"_sql(code); }
+    QString add_pricing_group() const {
+        const QString group = gs_ywdbm + "00" + rule_;
+        sqlca.insert("tb_zl_djfzb", {{"fds_bm", group},
+                                     {"fds_fzbm", group},
+                                     {"fds_fabm", property_type::dwelling},
+                                     {"fds_xmbm", gs_xmbm},
+                                     {"fds_dlbm", code},
+                                     {"fdn_zjj", 9000},
+                                     {"fds_djff", pricing_method::differences},
+                                     {"fds_jsff", calculation_method::added}});
+        return group;
+    }
 
     QString rule_;
 };
@@ -96,6 +106,7 @@ Figures chart(Offices& offices) {
     for (const db::TracedStatement& statement : opening.statements.all)
         if (statement.sql.text().contains("fds_ffzt"))
             cell_queries.push_back(statement.sql);
+    for (auto& s : opening.statements.all) detail("DBG " + ms(s.took.count()) + s.sql.text());
     if (cell_queries.empty() || sqlca.rows(cell_queries[0]).size() != rooms_a_floor * tower_floors)
         throw Error("the chart did not read its cells");
 

@@ -98,6 +98,9 @@ Figures module_windows(Offices& offices) {
                    .arg(window, ms(opening.beyond_queries()), ms(opening.statements.seconds()))
                    .arg(opening.statements.count())
                    .arg(extra));
+        for (const db::TracedStatement& statement : opening.statements.all)
+            if (statement.took.count() > empty)
+                detail("    " + ms(statement.took.count()) + ": " + statement.sql.text().simplified());
         slowest = std::max(slowest, opening.beyond_queries());
         extra_statements = std::max<double>(extra_statements, extra);
     }

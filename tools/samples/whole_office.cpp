@@ -28,13 +28,11 @@ public:
         sqlca.transaction([&] { add_staff(); });
         const int buildings = (units + units_per_building - 1) / units_per_building;
         const int per_project = std::min((buildings + 1) / 2, most_buildings_per_project);
-        Project project;
-        for (int built = 0; built < buildings; ++built) {
+        for (int first = 0; first < buildings; first += per_project) {
             sqlca.transaction([&] {
-                if (built % per_project == 0)
-                    project = open_project(built / per_project);
-                build(project, built % per_project + 1,
-                      std::min(units_per_building, units - built * units_per_building));
+                const Project project = open_project(first / per_project);
+                for (int built = first; built < std::min(first + per_project, buildings); ++built)
+                    build(project, built - first + 1, std::min(units_per_building, units - built * units_per_building));
             });
         }
     }

@@ -216,7 +216,7 @@ void SqliteConnection::run_apart(const Sql& statement, RowSink& sink) {
 
 // Taking the write lock at once makes every transaction serial.
 void SqliteConnection::begin() {
-    run_script("begin immediate; savepoint work");
+    run_script("begin immediate");
 }
 
 void SqliteConnection::commit() {
@@ -224,18 +224,22 @@ void SqliteConnection::commit() {
     apart_.clear();
 }
 
+// A savepoint would keep the lock until the counters are put forward again, but under one each statement costs as much
+// as all those before it. A desk that slips in here gets a number whose record has just been taken back.
 void SqliteConnection::rollback() noexcept {
-    if (const std::vector<Sql> kept = std::exchange(apart_, {}); !kept.empty()) {
-        try {
-            run_script("rollback to work");
-            for (const Sql& statement : kept)
-                run(statement, {});
-            return commit();
-        } catch (const DatabaseError&) {
-            // The file cannot be written. The failure that led here is the one to report.
-        }
-    }
     sqlite3_exec(handle_.get(), "rollback", nullptr, nullptr, nullptr);
+    const std::vector<Sql> kept = std::exchange(apart_, {});
+    if (kept.empty())
+        return;
+    try {
+        begin();
+        for (const Sql& statement : kept)
+            run(statement, {});
+        commit();
+    } catch (const DatabaseError&) {
+        // The file cannot be written. The failure that led here is the one to report.
+        rollback();
+    }
 }
 
 QStringList SqliteConnection::table_names() {
