@@ -6,7 +6,10 @@
 
 // The project in `column` is granted to the operator and has units.
 inline Sql projects_with_units(const Sql& column) {
-    return gs_sqxm(column) && "{} in (select fds_xmbm from tb_zl_fczlb where fdb_scbs = 0)"_sql(column);
+    return gs_sqxm(column) && R"({} in (
+        select p.fds_xmbm from tb_zl_xmb p
+        where exists (select 1 from tb_zl_fczlb u where u.fds_xmbm = p.fds_xmbm and u.fdb_scbs = 0)
+    ))"_sql(column);
 }
 
 // The property types, by fds_lxbm, of that project's units.

@@ -100,13 +100,12 @@ Figures chart(Offices& offices) {
 
     const Frame frame;
     const Opening opening = frame.time_opening("w_xs_xkb", [&] {
-        open_window("w_xs_xkb", gstru_cs{.s = {"", gs_xmbm, property_type::dwelling, tower.code}});
+        open_window("w_xs_xkb", gstru_cs{.s = {gs_xmbm, property_type::dwelling, tower.code}});
     });
     std::vector<Sql> cell_queries;
     for (const db::TracedStatement& statement : opening.statements.all)
         if (statement.sql.text().contains("fds_ffzt"))
             cell_queries.push_back(statement.sql);
-    for (auto& s : opening.statements.all) detail("DBG " + ms(s.took.count()) + s.sql.text());
     if (cell_queries.empty() || sqlca.rows(cell_queries[0]).size() != rooms_a_floor * tower_floors)
         throw Error("the chart did not read its cells");
 

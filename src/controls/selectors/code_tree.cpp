@@ -31,9 +31,10 @@ CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
 }
 
 CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& label, const QString& picture) {
-    auto* node = new QTreeWidgetItem(parent ? parent : invisibleRootItem(), {label});
+    auto* node = new QTreeWidgetItem({label});
     node->setData(0, Qt::UserRole, code);
     node->setIcon(0, icon(picture.isEmpty() ? "CLSDFOLD.ICO" : picture));
+    (parent ? parent : invisibleRootItem())->addChild(node);
     return node;
 }
 

@@ -61,6 +61,13 @@ Sql selectable_customers() {
 
 Sql customers_matching(const QString& typed) {
     const QString text = typed.trimmed();
+    // Only a longer number can hold these digits without being them, so a whole number is found by the indexes.
+    if (is_digits(text))
+        return R"(tb_kh_khzlb.fds_khbm in (
+            select fds_khbm from tb_kh_khzlb where fds_khbh = ?
+            union all
+            select fds_khbm from tb_kh_khzlb where length(fds_khbh) > ? and instr(fds_khbh, ?) > 0
+        ))"_sql(text, text.size(), text);
     return contains(f_ischinese(text) ? "tb_kh_khzlb.fds_khmc"_sql : "tb_kh_khzlb.fds_khbh"_sql, text);
 }
 

@@ -120,6 +120,16 @@ private:
     ThemeIcon icon_;
 };
 
+QIcon make_icon(const QString& file_name) {
+    const QString name = bare_name(file_name);
+    if (name.isEmpty())
+        return {};
+    if (const QString file = picture_file(file_name); !file.isEmpty() && !QPixmap(file).isNull())
+        return QIcon(file);
+    static const QHash<QString, ThemeIcon> table = read_table();
+    return QIcon(new ThemeIconEngine(table.value(name, table["*"])));
+}
+
 } // namespace
 
 QString picture_file(const QString& file_name) {
@@ -142,13 +152,12 @@ QString picture_file(const QString& file_name) {
 }
 
 QIcon icon(const QString& file_name) {
-    const QString name = bare_name(file_name);
-    if (name.isEmpty())
-        return {};
-    if (const QString file = picture_file(file_name); !file.isEmpty() && !QPixmap(file).isNull())
-        return QIcon(file);
-    static const QHash<QString, ThemeIcon> table = read_table();
-    return QIcon(new ThemeIconEngine(table.value(name, table["*"])));
+    // A tree asks for the same few for thousands of nodes.
+    static QHash<std::pair<QString, QString>, QIcon> made;
+    QIcon& known = made[{gs_workpath, file_name}];
+    if (known.isNull())
+        known = make_icon(file_name);
+    return known;
 }
 
 QPixmap picture(const QString& file_name, QSize size) {

@@ -62,19 +62,19 @@ QString uo_fczl::is_fds_dlbm() const {
 }
 
 void uo_fczl::reload() {
-    const auto buildings = sqlca.rows(R"(
+    QHash<QString, std::vector<Record>> buildings;
+    for (Record& building : sqlca.rows(R"(
         select b.fds_xmbm, t.fds_lxbm, t.fds_lxmc, b.fds_dlbm, b.fds_dlmc
         from (select distinct fds_dlbm, fds_wylx from tb_zl_fczlb where fdb_scbs = 0) held
         join tb_zl_dlb b on b.fds_dlbm = held.fds_dlbm and b.fdb_scbs = 0
         join tb_zl_wylxb t on t.fds_lxbm = held.fds_wylx and t.fdb_scbs = 0
         order by t.fds_lxbm, b.fds_dldh, b.fds_dlbm
-    )"_sql);
+    )"_sql))
+        buildings[building["fds_xmbm"].text()].push_back(std::move(building));
     rebuild([&] {
         add_granted_projects(*this, [&](Node project_node, const QString& project) {
             QHash<QString, Node> types;
-            for (const Record& building : buildings) {
-                if (building["fds_xmbm"] != project)
-                    continue;
+            for (const Record& building : buildings[project]) {
                 const QString type = building["fds_lxbm"].text();
                 if (!types.contains(type))
                     types[type] = add(project_node, project + type, building["fds_lxmc"].text(), "PENS03.ICO");

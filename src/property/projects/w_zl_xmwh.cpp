@@ -93,13 +93,14 @@ private:
     // The tree
 
     void fill_tree() {
-        const auto live = sqlca.rows(
-            "select fds_xmbm, fds_dlbm, fds_dlmc from tb_zl_dlb where fdb_scbs = 0 order by fds_dldh, fds_dlbm"_sql);
+        QHash<QString, std::vector<Record>> live;
+        for (Record& one : sqlca.rows(
+            "select fds_xmbm, fds_dlbm, fds_dlmc from tb_zl_dlb where fdb_scbs = 0 order by fds_dldh, fds_dlbm"_sql))
+            live[one["fds_xmbm"].text()].push_back(std::move(one));
         tree->rebuild([&] {
             add_granted_projects(*tree, [&](CodeTree::Node node, const QString& code) {
-                for (const Record& one : live)
-                    if (one["fds_xmbm"] == code)
-                        tree->add(node, one["fds_dlbm"].text(), one["fds_dlmc"].text(), "close01.ico");
+                for (const Record& one : live[code])
+                    tree->add(node, one["fds_dlbm"].text(), one["fds_dlmc"].text(), "close01.ico");
             });
         });
     }

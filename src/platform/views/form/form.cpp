@@ -146,7 +146,7 @@ protected:
             quietly([&] { field.editor->follow(row); });
             const bool shown = !column.hidden && rule_holds(host(), column.visible, row, true) &&
                                rule_holds(host(), field.visible, row, true);
-            field.label->setText(caption(column, *field.editor));
+            show_caption(*field.label, column, *field.editor);
             field.suffix->setText(column.suffix);
             set_shown(field.label, shown, !column.hidden);
             set_shown(field.editor->widget(), shown, !column.hidden);
@@ -211,11 +211,12 @@ private:
         return places;
     }
 
-    static QString caption(const ColumnDef& column, const Editor& editor) {
-        if (editor.kind() == Editor::Kind::check || column.label.isEmpty())
-            return {};
-        const QString text = column.label.toHtmlEscaped();
-        return column.required ? "<span style='color:#c83232'>*</span>" + text : text;
+    // Rich text costs a whole document, so only the star of a required field gets it.
+    static void show_caption(QLabel& label, const ColumnDef& column, const Editor& editor) {
+        const QString text = editor.kind() == Editor::Kind::check ? QString() : column.label;
+        const bool starred = column.required && !text.isEmpty();
+        label.setTextFormat(starred ? Qt::RichText : Qt::PlainText);
+        label.setText(starred ? "<span style='color:#c83232'>*</span>" + text.toHtmlEscaped() : text);
     }
 
     // Each place is two columns of the grid: the label's, and the editor's with what is attached to it.
@@ -254,7 +255,6 @@ private:
 
         QLabel* label = plain_label({});
         label->setObjectName(column.name + "_t");
-        label->setTextFormat(Qt::RichText);
         label->setContentsMargins(place > 0 ? 10 : 0, 0, 0, 0);
         grid_->addWidget(label, line, 2 * place, Qt::AlignRight | Qt::AlignTop);
 
