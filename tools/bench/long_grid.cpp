@@ -27,9 +27,7 @@ double read_bare() {
             switch (sqlite3_column_type(row, i)) {
             case SQLITE_INTEGER: sqlite3_column_int64(row, i); break;
             case SQLITE_FLOAT: sqlite3_column_double(row, i); break;
-            case SQLITE_TEXT:
-                sqlite3_column_text(row, i);
-                text_bytes += sqlite3_column_bytes(row, i);
+            case SQLITE_TEXT: sqlite3_column_text(row, i); text_bytes += sqlite3_column_bytes(row, i);
             }
         }
     });
@@ -98,9 +96,9 @@ double summings_an_edit() {
     register_function("counted", [](const Values& arguments) { return ++calls, arguments.at(0); });
     const auto grid = grid_of(units);
     grid->change_definition([](Definition& definition) {
-        definition.columns.insert(definition.columns.begin(), {.name = "share",
-                                                               .compute = "fdn_djzj / sum(counted(fdn_djzj) for all)",
-                                                               .label = "share"});
+        definition.columns.insert(
+            definition.columns.begin(),
+            {.name = "share", .compute = "fdn_djzj / sum(counted(fdn_djzj) for all)", .label = "share"});
         definition.column(u"fdn_djzj")->total = "sum";
     });
     retrieve(*grid);

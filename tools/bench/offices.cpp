@@ -23,7 +23,7 @@ int count(const QString& table) {
 // A serial with its first digit, which no sample reaches, replaced.
 Sql in_series(int digit, const QString& column) {
     return "left({}, 1) || ? || substr({}, 3)"_sql(Sql::from_source(column), QString::number(digit),
-                                                  Sql::from_source(column));
+                                                   Sql::from_source(column));
 }
 
 // Stores the rows once more, through the rules, with other values in these columns.
@@ -34,7 +34,7 @@ void repeat_rows(const QString& table, const std::map<QString, Sql>& changes, co
         values.push_back(changes.contains(column.name) ? changes.at(column.name) : names.back());
     }
     sqlca.execute("insert into {} ({}) select {} from {} where {}"_sql(Sql::table(table), comma_list(names),
-                                                                     comma_list(values), Sql::table(table), where));
+                                                                       comma_list(values), Sql::table(table), where));
 }
 
 // The first `rows` of the sample's own rows that meet `where`, as a condition on their key.

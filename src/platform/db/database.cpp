@@ -85,10 +85,11 @@ bool is_query(const Sql& statement) {
 
 // Tells db::trace, at the end of its scope, of a statement that did not throw.
 auto tracing(const Sql& statement, bool apart = false) {
-    return QScopeGuard([&statement, apart, start = std::chrono::steady_clock::now(), thrown = std::uncaught_exceptions()] {
-        if (db::trace && std::uncaught_exceptions() == thrown)
-            db::trace({statement, std::chrono::steady_clock::now() - start, apart});
-    });
+    return QScopeGuard(
+        [&statement, apart, start = std::chrono::steady_clock::now(), thrown = std::uncaught_exceptions()] {
+            if (db::trace && std::uncaught_exceptions() == thrown)
+                db::trace({statement, std::chrono::steady_clock::now() - start, apart});
+        });
 }
 
 std::filesystem::path native_path(const QString& file) {

@@ -94,8 +94,9 @@ private:
 
     void fill_tree() {
         QHash<QString, std::vector<Record>> live;
-        for (Record& one : sqlca.rows(
-            "select fds_xmbm, fds_dlbm, fds_dlmc from tb_zl_dlb where fdb_scbs = 0 order by fds_dldh, fds_dlbm"_sql))
+        for (
+            Record& one : sqlca.rows(
+                "select fds_xmbm, fds_dlbm, fds_dlmc from tb_zl_dlb where fdb_scbs = 0 order by fds_dldh, fds_dlbm"_sql))
             live[one["fds_xmbm"].text()].push_back(std::move(one));
         tree->rebuild([&] {
             add_granted_projects(*tree, [&](CodeTree::Node node, const QString& code) {
