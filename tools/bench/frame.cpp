@@ -34,7 +34,7 @@ double seconds_to_open(const Work& open) {
             watch.stop();
             settle();
             seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-            db::trace = {};
+            db::watch.succeeded = {};
             close_all_but_frame();
         }
     });

@@ -39,9 +39,9 @@ double Statements::seconds() const {
 
 Statements statements_of(const Work& work) {
     Statements statements;
-    const auto outer = db::trace;
-    const QScopeGuard restore([&] { db::trace = outer; });
-    db::trace = [&](const db::TracedStatement& statement) {
+    const auto outer = db::watch.succeeded;
+    const QScopeGuard restore([&] { db::watch.succeeded = outer; });
+    db::watch.succeeded = [&](const db::TracedStatement& statement) {
         statements.all.push_back(statement);
         if (outer)
             outer(statement);

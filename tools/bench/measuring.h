@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/trace.h"
+#include "platform/db/watch.h"
 
 class QProcess;
 

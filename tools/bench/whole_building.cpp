@@ -21,8 +21,10 @@ struct Step {
 
 Step observe(const QString& what, const Work& work) {
     bool showed_progress = false;
-    db::trace = [&](const db::TracedStatement&) { showed_progress |= QApplication::overrideCursor() != nullptr; };
-    const QScopeGuard end([] { db::trace = {}; });
+    db::watch.succeeded = [&](const db::TracedStatement&) {
+        showed_progress |= QApplication::overrideCursor() != nullptr;
+    };
+    const QScopeGuard end([] { db::watch.succeeded = {}; });
     double seconds = 0;
     const Statements statements = statements_of([&] { seconds = seconds_of(work); });
     detail(QString("%1: %2, %3 statements").arg(what, ms(seconds)).arg(statements.count()));

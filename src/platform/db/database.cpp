@@ -5,7 +5,6 @@
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "platform/db/tokens.h"
-#include "platform/db/trace.h"
 #include "platform/db/watch.h"
 
 #include <QDeadlineTimer>
@@ -83,12 +82,12 @@ bool is_query(const Sql& statement) {
     return !tokens.empty() && tokens[0].is_any({u"select", u"with"});
 }
 
-// Tells db::trace, at the end of its scope, of a statement that did not throw.
+// Tells the watch, at the end of its scope, of a statement that did not throw.
 auto tracing(const Sql& statement, bool apart = false) {
     return QScopeGuard(
         [&statement, apart, start = std::chrono::steady_clock::now(), thrown = std::uncaught_exceptions()] {
-            if (db::trace && std::uncaught_exceptions() == thrown)
-                db::trace({statement, std::chrono::steady_clock::now() - start, apart});
+            if (db::watch.succeeded && std::uncaught_exceptions() == thrown)
+                db::watch.succeeded({statement, std::chrono::steady_clock::now() - start, apart});
         });
 }
 
