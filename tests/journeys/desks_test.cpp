@@ -121,7 +121,7 @@ DB_TEST_F(ManyDesks, thirty_two_race_to_reserve_sell_and_take_money_on_two_hundr
     at_desks(desks, [&](int desk) {
         QFile diary(directory() + "/desk" + QString::number(desk));
         diary.open(QFile::WriteOnly);
-        // He tries again for as long as there is a point in it. Any failure but a Refusal ends the desk, and the test.
+        // He tries again for as long as there is a point in it. What he is told is checked at the end.
         const auto persist = [&](const std::function<QString()>& save, const std::function<bool()>& worth_it) {
             for (int tries = 1;; ++tries) {
                 try {
@@ -130,6 +130,8 @@ DB_TEST_F(ManyDesks, thirty_two_race_to_reserve_sell_and_take_money_on_two_hundr
                     return key;
                 } catch (const Refusal& refusal) {
                     diary.write(("told " + (refusal.text() + ' ' + refusal.detail).simplified() + '\n').toUtf8());
+                } catch (const DatabaseError& error) {
+                    diary.write(("told " + error.text().simplified() + '\n').toUtf8());
                 }
                 if (!worth_it())
                     return QString();

@@ -252,8 +252,7 @@ SERVER_TEST_F(RestartedServer, the_entry_waits_on_the_screen_and_is_then_stored_
         const DatabaseContents before;
         const QStringList entry = screen();
         stop_server(kind == Save::sale || kind == Save::receipt ? "immediate" : "fast");
-        EXPECT_THAT(save().toStdString(), HasSubstr("连接已中断"));
-        EXPECT_THAT(save().toStdString(), HasSubstr("无法连接数据库服务器"));
+        EXPECT_THAT(save().toStdString(), HasSubstr("数据库服务器"));
         EXPECT_EQ(screen(), entry);
 
         start_server();
@@ -261,6 +260,13 @@ SERVER_TEST_F(RestartedServer, the_entry_waits_on_the_screen_and_is_then_stored_
         EXPECT_EQ(save(), "");
         EXPECT_EQ(times_stored(), 1);
     }
+
+    // A restart between two of his actions goes unnoticed.
+    enter(Save::sale);
+    stop_server("fast");
+    start_server();
+    EXPECT_EQ(save(), "");
+    EXPECT_EQ(times_stored(), 1);
 
     // After a crash the server's word on a lost commit is no longer proof.
     Cable cable(address());

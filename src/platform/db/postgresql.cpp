@@ -228,7 +228,13 @@ public:
     }
 
     QString installation_script() const override { return postgresql_script(Schema::instance()); }
-    bool is_lost() const override { return PQstatus(handle_.get()) != CONNECTION_OK; }
+
+    bool is_lost() const override {
+        // A server that went away while the desk was idle has left its last words, and then the end of the stream.
+        if (PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && PQconsumeInput(handle_.get()))
+            PQconsumeInput(handle_.get());
+        return PQstatus(handle_.get()) != CONNECTION_OK;
+    }
 
 private:
     // A portable text, prepared once for each list of parameter types that it has been run with.
