@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,11 +27,27 @@ QWidget* asking_window() {
     return modal ? modal : QApplication::activeWindow();
 }
 
+// A box that is wide enough for its title, in the middle of the window that asks.
+class Box final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+private:
+    // Only now are its contents laid out for good.
+    void showEvent(QShowEvent* event) override {
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->setColumnMinimumWidth(grid->columnCount() - 1, 16 * fontMetrics().horizontalAdvance(u'字'));
+        QMessageBox::showEvent(event);
+        const QRect around = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
+        move(around.center() - rect().center());
+    }
+};
+
 Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detail,
                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
     require_no_transaction(text);
     // On the heap: the window that asks may be closed, and take its children with it, while the box is up.
-    QPointer box = new QMessageBox(icon, title, text, buttons, asking_window());
+    QPointer box = new Box(icon, title, text, buttons, asking_window());
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(detail);
     box->setDefaultButton(preset);
