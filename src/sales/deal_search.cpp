@@ -4,6 +4,7 @@
 #include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/messages.h"
 
 #include <QCheckBox>
 
@@ -52,6 +53,12 @@ Sql DealSearch::condition() const {
 
 Sql ends_with(const Sql& column, const QString& typed) {
     return same_text("right({}, length(?))"_sql(column, typed), typed);
+}
+
+void find_deals(DataStore& list, const Sql& condition) {
+    list.retrieve_where(condition);
+    const int hidden = list.row_count(Buffer::filtered);
+    set_status(hidden > 0 ? QString("另有 %1 条记录被筛选条件隐藏。单击“筛选”，不写条件而确定，即可全部显示。").arg(hidden) : "");
 }
 
 void list_deal(DataStore& list, const Sql& that_deal) {

@@ -54,3 +54,6 @@ Sql ends_with(const Sql& column, const QString& typed);
 
 // Makes one deal the current row of a list of deals, as it is stored now; at the end, if the search had not found it.
 void list_deal(DataStore& list, const Sql& that_deal);
+
+// Lists the deals that meet `condition`. The list's filter outlasts a search, so the status bar says what it hides.
+void find_deals(DataStore& list, const Sql& condition);

@@ -1,7 +1,7 @@
 // A new office from its first start to its first receipts, told as a manual would tell it: by menus, buttons and keys
 // alone, with everyone logged in as himself.
 #include "functions/rights.h"
-#include "platform/runtime/workpath.h"
+#include "sales/chart/chart_canvas.h"
 #include "support/desk/pdf.h"
 #include "support/invariants/invariants.h"
 #include "support/office/office.h"
@@ -12,7 +12,6 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 
 class MainRoad : public Office {
 protected:
@@ -81,12 +80,21 @@ protected:
 
     void price_the_units() {
         desk.menu({"资料管理", "房产价格"});
-        desk.select("tv_1", {"湖畔花园", "1号楼"});
-        desk.click("修改");
-        enter_for_all_units("fdn_mjdj", "10000");
+        desk.click("基价定价");
+        desk.fill("dw_3", {{"fds_xmbm", "湖畔花园"}, {"fds_fabm", "住宅"}, {"fdn_zjj", "9800"}, {"fds_fzmc", "一期"}});
+        desk.click("增加");
+        desk.click("保存");
+        desk.click("定价因素");
+        desk.select("dw_1", desk.column("dw_1", "caption").indexOf("楼层差价设置") + 1);
+        desk.select("idw_dl", desk.column("idw_dl", "fds_jtysz").indexOf("2") + 1, "fdn_ysdj");
+        desk.fill("idw_dl", {{"fdn_ysdj", "200"}});
+        desk.click("保存");
+        desk.click("退出");
+        desk.click("定价试算");
+        desk.click("定价确定");
         desk.click("生效");
         desk.answer("你确定要生效房产价格吗？", Answer::yes);
-        EXPECT_EQ(desk.shown("dw_1", "fdn_djzj"), "1,000,000.00");
+        EXPECT_THAT(desk.grid("dw_1").column_values("fdn_djzj"), ElementsAre(980'000, 980'000, 1'000'000, 1'000'000, 980'000, 980'000));
         desk.click("退出");
     }
 
@@ -123,7 +131,6 @@ protected:
         desk.select("tv_1", {"李静[CW01]"});
         desk.turn_to("功能权限");
         tick_right("04");
-        desk.click("查看本人资料");
         grant_the_project();
         desk.click("退出");
     }
@@ -173,6 +180,25 @@ protected:
         desk.see("销售记录必须审核后才能打印！");
     }
 
+    void sign_and_print_the_contract() {
+        log_in("XS01");
+        desk.menu({"销售管理", "销售登记"});
+        desk.click("查找");
+        desk.click("购房合同");
+        desk.click("保存");
+        desk.click("打印");
+        desk.click("打印");
+        EXPECT_THAT(last_print(), AllOf(HasSubstr("合同编号：01000001"), HasSubstr("张三"), HasSubstr("玖拾捌万元整")));
+        desk.click("退出");
+        EXPECT_EQ(desk.shown("dw_3", "fds_gmfs"), "签约");
+    }
+
+    QStringList read_the_chart() {
+        desk.menu({"销售管理", "销控查询"});
+        desk.fill("ddlb_3", "1号楼");
+        return desk.control<ChartCanvas>("dw_1").legend();
+    }
+
     // The cashier
 
     void take_out_a_receipt_book() {
@@ -212,8 +238,16 @@ protected:
 
         desk.double_click("dw_2", down_payment, "fdn_sqje");
         desk.click("收据收款");
-        EXPECT_THAT(save_and_print_receipt(), AllOf(HasSubstr("1-201"), HasSubstr("0000003")));
+        // 30% of 980,000 with the odd thousands of the loan.
+        EXPECT_THAT(save_and_print_receipt(), AllOf(HasSubstr("1-201"), HasSubstr("0000003"), HasSubstr("叁拾万元整")));
         EXPECT_EQ(desk.grid("dw_2").row(down_payment)["fdn_sqje"], 0);
+    }
+
+    void hand_back_the_earnest_money() {
+        find_to_pay("预约");
+        desk.click("退款处理");
+        desk.click("确定");
+        EXPECT_EQ(desk.grid("dw_2").get("fdn_yfje"), 0);
     }
 
     // The super user again
@@ -304,32 +338,30 @@ private:
     }
 };
 
-#define STEP(step)                                                                                                     \
-    do {                                                                                                               \
-        std::cerr << #step "\n";                                                                                       \
-        step();                                                                                                        \
-    } while (0)
-
 DB_TEST_F(MainRoad, a_new_office_sells_its_first_unit_and_takes_the_money) {
-    STEP(set_up_the_office);
-    STEP(hire_the_staff);
-    STEP(enter_the_project_and_its_building);
-    STEP(generate_and_measure_the_units);
-    STEP(price_the_units);
-    STEP(define_how_buyers_pay);
-    STEP(give_the_staff_their_rights);
+    set_up_the_office();
+    hire_the_staff();
+    enter_the_project_and_its_building();
+    generate_and_measure_the_units();
+    price_the_units();
+    define_how_buyers_pay();
+    give_the_staff_their_rights();
 
-    STEP(receive_a_visitor);
-    STEP(hold_a_unit_for_him);
-    STEP(take_out_a_receipt_book);
-    STEP(take_the_earnest_money);
-    STEP(turn_the_reservation_into_a_sale);
-    STEP(audit_the_sale);
-    STEP(void_a_mistaken_receipt_and_take_the_down_payment);
+    receive_a_visitor();
+    hold_a_unit_for_him();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "◆保留:1"));
+    take_out_a_receipt_book();
+    take_the_earnest_money();
+    turn_the_reservation_into_a_sale();
+    audit_the_sale();
+    sign_and_print_the_contract();
+    void_a_mistaken_receipt_and_take_the_down_payment();
+    hand_back_the_earnest_money();
 
     log_in("ADMIN", "boss");
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "●签约:1"));
     if (engine() == Engine::sqlite)
-        STEP(back_up_and_restore);
+        back_up_and_restore();
     expect_invariants();
 }
 

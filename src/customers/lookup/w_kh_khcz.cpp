@@ -1,6 +1,7 @@
 #include "controls/inputs/edits.h"
 #include "customers/customer/customer.h"
 #include "framework/sheet.h"
+#include "platform/views/grid/hint.h"
 
 #include <QShortcut>
 
@@ -16,6 +17,7 @@ public:
                        customers,
                        Row{stretch, button("cb_1", "确定(&O)", [this] { choose(customers->current()); }),
                            button("cb_2", "退出(&E)", [this] { close(); })}});
+hint_when_empty(*customers, "输入查找内容，再单击“查找”。");
         set_result("");
         customers->on_double_click([this](DataRow row, const QString&) { choose(row); });
         when(typed, &QLineEdit::returnPressed, [this] { search(); });

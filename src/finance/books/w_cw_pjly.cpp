@@ -1,6 +1,7 @@
 #include "controls/inputs/radio_button.h"
 #include "controls/selectors/code_list.h"
 #include "framework/sheet.h"
+#include "platform/views/grid/hint.h"
 
 // The register of receipt books: issues, enables, stops, corrects and takes back the site's books.
 class w_cw_pjly final : public wroot_sheet {
@@ -21,6 +22,7 @@ public:
                                                     stretch}}},
                            Group{"收据号", Column{numbering, stretch}}},
                        commands, Grow{books}});
+hint_when_empty(*books, "选择票据类型和领用方，单击“新增”领用一本票据，再单击“票据启用”。");
         of_receipts->rb_group = of_invoices->rb_group = 1;
         of_receipts->of_setchecked(true);
         to_department->of_setchecked(true);

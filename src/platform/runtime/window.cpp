@@ -47,6 +47,13 @@ void bring_to_front(Window* window) {
     window->activateWindow();
 }
 
+// Null for a sheet. A dialog's parent may be the frame, which stands for its front sheet.
+const Window* opener_of(const Window* window) {
+    const QWidget* parent = window->traits().modal ? window->parentWidget() : nullptr;
+    const auto* sheets = parent ? parent->findChild<QMdiArea*>() : nullptr;
+    return Window::of(sheets && sheets->currentSubWindow() ? sheets->currentSubWindow()->widget() : parent);
+}
+
 void show_alone(Window* window) {
     const QSize room = window->screen()->availableSize() - QSize(16, 48);
     window->resize(window->sizeHint().expandedTo(window->traits().size).boundedTo(room));
@@ -120,7 +127,11 @@ void Window::mark_closed() {
 }
 
 void Window::ue_help() {
-    show_help({class_name(), is_mkid}, traits_.title);
+    // A dialog without a page of its own is explained on that of the window that opened it.
+    QStringList topics;
+    for (const Window* window = this; window; window = opener_of(window))
+        topics << window->class_name() << window->is_mkid;
+    show_help(topics, traits_.title);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "property/prices/prices.h"
 #include "property/units/numbering.h"
 #include "system/dictionary/dictionary.h"
+#include "platform/views/grid/hint.h"
 
 #include <QScopedValueRollback>
 
@@ -46,6 +47,7 @@ Value code_named(DataStore& store, const ColumnDef& column, const QString& text)
 UnitSheet::UnitSheet(WindowTraits traits, const QString& definition)
     : wroot_sheet(std::move(traits)),
       units(named("dw_1", new WatchedGrid(definition, this, [this] { follow_units(); }))) {
+    hint_when_empty(*units, "在左边选择一栋大楼，或者查找房间。");
     edits({units}, "要先保存数据吗？", Answer::no);
     use_dictionary(*units);
     units->on_edited([this] { follow_units(); });

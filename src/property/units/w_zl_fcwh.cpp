@@ -1,5 +1,6 @@
 #include "property/units/numbering.h"
 #include "property/units/unit_sheet.h"
+#include "platform/views/grid/hint.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +12,7 @@ public:
         : UnitSheet({.title = "房产资料", .module = "0102", .picture = "03_01_2.gif", .menu = true},
                     "d_zl_fczl_sheet") {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "IMPORT", "EXPORT", "REPORT", "EXIT", "HELP"});
+        hint_when_empty(*units, "在左边选择一栋大楼。\n还没有房间的大楼不在其中：请选择它的项目，再单击“房号生成”。");
         lay_out_units(Row{named("cb_1", new uo_c_basebutton(
                                             "房号生成", "fhsc.ico", [this] { generate(); }, "010211")),
                           named("cb_4", new uo_c_basebutton(

@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "sales/reservations/reservation_entry.h"
 #include "sales/reservations/reservation_search.h"
+#include "platform/views/grid/hint.h"
 
 // Reservations: finds, enters, edits, cancels and deletes them. The event "ue_items_changed" has it read the
 // subscription items again.
@@ -16,6 +17,7 @@ public:
         lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_reservations(); }),
                            button("cb_9", "筛选(&S)", [this] { filter_reservations(); })},
                        SplitDown{{list, 1}, {details, 2}}});
+hint_when_empty(*list, "单击“查找”列出预约，或单击“新增”登记一笔预约。新楼盘请先在“认购项目维护”中启用一个认购项目。");
         edits({customer, reservation, intention, units}, "有数据尚未保存，你需要保存吗？", Answer::no);
 
         list->before_row_change([this] { return may_leave(); });
@@ -47,7 +49,7 @@ private:
     void find_reservations() {
         if (!may_leave())
             return;
-        f_setwhere(*list, search->condition());
+        find_deals(*list, search->condition());
         show_listed();
     }
 

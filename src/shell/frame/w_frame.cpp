@@ -30,6 +30,7 @@ public:
         body->statusBar()->addPermanentWidget(who);
         Column{body}.fill(this);
         frame_bar->addActions(menu->pictured_items());
+        menu->installEventFilter(this);
         set_up_tabs();
 
         handle("ue_power", [this] { take_operator(); });
@@ -97,6 +98,21 @@ private:
             Window::keyPressEvent(event);
     }
 
+    // An access key that a menu shares with a button of the front sheet is the button's.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut || !front_sheet())
+            return false;
+        for (auto* button : front_sheet()->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->isEnabled() &&
+                button->shortcut() == static_cast<QShortcutEvent*>(event)->key()) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                ::post(button, [button] { button->click(); });
+                return true;
+            }
+        }
+        return false;
+    }
+
     QToolBar* hidden_toolbar(const QString& name) {
         QToolBar* bar = named(name, body->addToolBar(name));
         bar->setMovable(false);
@@ -141,9 +157,21 @@ private:
     void take_in(Window* sheet) {
         if (auto* with_menu = dynamic_cast<wroot_sheet*>(sheet); with_menu && sheet->traits().menu)
             new m_work(with_menu);
+        for (auto* button : sheet->findChildren<QAbstractButton*>())
+            button->installEventFilter(this);
         const QString module = sheet->traits().module;
         add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
         follow_front_page();
+        give_cursor_to(sheet);
+    }
+
+    // Qt offers it only to the first control, which may be off; it would then stay on a covered page, and bring that
+    // one to the front again when a dialog closes.
+    void give_cursor_to(Window* sheet) {
+        for (QWidget* control = sheet->nextInFocusChain(); control != sheet && !sheet->isAncestorOf(focusWidget());
+             control = control->nextInFocusChain())
+            if (sheet->isAncestorOf(control) && control->isVisible() && control->focusPolicy() & Qt::TabFocus)
+                control->setFocus();
     }
 
     // Null while the panel is in front.

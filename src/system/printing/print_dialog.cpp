@@ -28,6 +28,7 @@ PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
         choice->on_click = [this] { wf_page_range(); };
     wf_page_range();
     show_printer();
+    to_file->setChecked(printer_shown->text().isEmpty());
 }
 
 void PrintDialog::open() {

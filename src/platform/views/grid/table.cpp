@@ -4,6 +4,7 @@
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/editor.h"
 #include "platform/views/grid/headings.h"
+#include "platform/views/grid/hint.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -352,6 +353,12 @@ void GridTable::paintEvent(QPaintEvent* event) {
             QPainter painter(viewport());
             paint_group_texts(painter);
         }
+        if (host_.row_count() == 0) {
+            QPainter painter(viewport());
+            painter.setPen(look::faint_text.darker(115));
+            painter.drawText(viewport()->rect().adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                             empty_hint(host_));
+        }
     });
 }
 
@@ -369,6 +376,8 @@ bool GridTable::viewportEvent(QEvent* event) {
 
 void GridTable::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
+    if (host_.row_count() == 0) // the hint stays where it is
+        viewport()->update();
     if (on_moved)
         on_moved();
 }
