@@ -58,7 +58,9 @@ Sql ends_with(const Sql& column, const QString& typed) {
 void find_deals(DataStore& list, const Sql& condition) {
     list.retrieve_where(condition);
     const int hidden = list.row_count(Buffer::filtered);
-    set_status(hidden > 0 ? QString("另有 %1 条记录被筛选条件隐藏。单击“筛选”，不写条件而确定，即可全部显示。").arg(hidden) : "");
+    set_status(hidden > 0
+                   ? QString("另有 %1 条记录被筛选条件隐藏。单击“筛选”，不写条件而确定，即可全部显示。").arg(hidden)
+                   : "");
 }
 
 void list_deal(DataStore& list, const Sql& that_deal) {

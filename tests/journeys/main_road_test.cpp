@@ -94,7 +94,8 @@ protected:
         desk.click("定价确定");
         desk.click("生效");
         desk.answer("你确定要生效房产价格吗？", Answer::yes);
-        EXPECT_THAT(desk.grid("dw_1").column_values("fdn_djzj"), ElementsAre(980'000, 980'000, 1'000'000, 1'000'000, 980'000, 980'000));
+        EXPECT_THAT(desk.grid("dw_1").column_values("fdn_djzj"),
+                    ElementsAre(980'000, 980'000, 1'000'000, 1'000'000, 980'000, 980'000));
         desk.click("退出");
     }
 

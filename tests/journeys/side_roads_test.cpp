@@ -5,8 +5,8 @@
 #include "support/office/sales_office.h"
 
 #include <QListWidget>
-#include <QStatusBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 
 namespace {
 
@@ -89,7 +89,8 @@ DB_TEST_F(SideRoads, a_filtered_list_shows_the_deal_that_is_left_and_a_search_sa
         EXPECT_EQ(desk.grid(sheet.list).row_count(), 1);
         EXPECT_EQ(desk.shown(sheet.details, sheet.column), sheet.of_the_second);
         desk.click("查找");
-        EXPECT_THAT(find_window("w_frame")->findChild<QStatusBar*>()->currentMessage().toStdString(), HasSubstr("另有 1 条"));
+        EXPECT_THAT(find_window("w_frame")->findChild<QStatusBar*>()->currentMessage().toStdString(),
+                    HasSubstr("另有 1 条"));
     }
 }
 
@@ -99,9 +100,12 @@ DB_TEST_F(SideRoads, the_chart_leads_to_the_quotation_the_plans_and_the_search) 
     desk.fill("ddlb_3", "1号楼");
     const auto choose = [this](const QString& entry) {
         const auto& chart = desk.control<ChartCanvas>("dw_1");
-        desk.run([&] { const QPoint at = chart.rect_of(0).center();
-QMouseEvent press(QEvent::MouseButtonPress, at, chart.viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton, {});
-QApplication::sendEvent(chart.viewport(), &press); });
+        desk.run([&] {
+            const QPoint at = chart.rect_of(0).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, chart.viewport()->mapToGlobal(at), Qt::RightButton,
+                              Qt::RightButton, {});
+            QApplication::sendEvent(chart.viewport(), &press);
+        });
         desk.choose(entry);
     };
     choose("房价计算单");

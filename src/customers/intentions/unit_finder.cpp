@@ -1,8 +1,8 @@
 #include "customers/intentions/unit_finder.h"
 
 #include "platform/runtime/help.h"
-#include "property/with_units.h"
 #include "platform/views/grid/hint.h"
+#include "property/with_units.h"
 
 UnitFinder::UnitFinder(Sql is_where)
     : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1120, 620}}),
@@ -12,7 +12,7 @@ UnitFinder::UnitFinder(Sql is_where)
                        button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
                        button("cb_2", "退出(&E)", [this] { close_with(""); })},
                    units});
-hint_when_empty(*units, "先选择项目，再选择大楼或按房号查找。这里只列出可以选择的房间。");
+    hint_when_empty(*units, "先选择项目，再选择大楼或按房号查找。这里只列出可以选择的房间。");
     room->fit_characters(20);
     project->fill(gs_sqxm("fds_xmbm"_sql));
     property_type->fill();

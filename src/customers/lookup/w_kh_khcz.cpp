@@ -17,7 +17,7 @@ public:
                        customers,
                        Row{stretch, button("cb_1", "确定(&O)", [this] { choose(customers->current()); }),
                            button("cb_2", "退出(&E)", [this] { close(); })}});
-hint_when_empty(*customers, "输入查找内容，再单击“查找”。");
+        hint_when_empty(*customers, "输入查找内容，再单击“查找”。");
         set_result("");
         customers->on_double_click([this](DataRow row, const QString&) { choose(row); });
         when(typed, &QLineEdit::returnPressed, [this] { search(); });

@@ -3,9 +3,9 @@
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
-#include "sales/registration/schedule_grid.h"
 #include "platform/views/grid/hint.h"
 #include "sales/deal_search.h"
+#include "sales/registration/schedule_grid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -82,7 +82,7 @@ public:
                               command("cb_7", "收据查看", "Flash105.ico", "040217", [this] { show_receipt(); })};
         const Split owed{{Column{"相关交易：", related}, 3}, {Column{schedule_bar, schedule}, 7}};
         lay_out(Column{search_bar, SplitDown{{deals, 4}, {owed, 6}, {Column{receipt_bar, receipts}, 5}}});
-hint_when_empty(*deals, "选择销售、预约或入会，再单击“查找”。");
+        hint_when_empty(*deals, "选择销售、预约或入会，再单击“查找”。");
 
         schedule->edit_only({"fdn_bcfkje"});
         pay_on_double_click(*schedule);

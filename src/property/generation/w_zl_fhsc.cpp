@@ -2,9 +2,9 @@
 #include "controls/selectors/code_list.h"
 #include "framework/sheet.h"
 #include "platform/core/text.h"
+#include "platform/views/grid/hint.h"
 #include "property/generation/generation.h"
 #include "property/projects/project_tree.h"
-#include "platform/views/grid/hint.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ public:
                       {Column{Row{"物业类型：", property_type, "大楼：", building, stretch, restarting, running_on},
                               Grow{lines}, Row{syntax_help, stretch, Column{generate, stretch}}},
                        3}});
-hint_when_empty(*rules, "先单击“新增”为规则取名，再在右边填写。");
+        hint_when_empty(*rules, "先单击“新增”为规则取名，再在右边填写。");
         edits({rules, lines});
         property_type->fill();
         building->fill("fds_xmbm = ?"_sql(project));

@@ -3,11 +3,11 @@
 #include "functions/export_import.h"
 #include "platform/runtime/progress.h"
 #include "platform/views/cell_style.h"
+#include "platform/views/grid/hint.h"
 #include "property/generation/unit_range.h"
 #include "property/prices/prices.h"
 #include "property/units/numbering.h"
 #include "system/dictionary/dictionary.h"
-#include "platform/views/grid/hint.h"
 
 #include <QScopedValueRollback>
 

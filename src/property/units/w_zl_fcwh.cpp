@@ -1,6 +1,6 @@
+#include "platform/views/grid/hint.h"
 #include "property/units/numbering.h"
 #include "property/units/unit_sheet.h"
-#include "platform/views/grid/hint.h"
 
 #include <QCheckBox>
 #include <QLabel>

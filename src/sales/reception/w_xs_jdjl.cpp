@@ -2,8 +2,8 @@
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
 #include "framework/sheet.h"
-#include "system/dictionary/dictionary.h"
 #include "platform/views/grid/hint.h"
+#include "system/dictionary/dictionary.h"
 
 // The reception desk: a customer, one of his visits, his latest intention and the units that he is interested in.
 class w_xs_jdjl final : public wroot_sheet {
@@ -16,7 +16,7 @@ public:
             Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
             Grow(Group{"意向选择", Column{Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}, units}})};
         lay_out(Column{search_bar, Split{{visits, 1}, {reception, 3}}});
-hint_when_empty(*visits, "单击“查找”列出接待记录，或单击“新增”接待一位客户。");
+        hint_when_empty(*visits, "单击“查找”列出接待记录，或单击“新增”接待一位客户。");
         history->hide();
         history->setEnabled(false);
         edits({customer, intention, units, visit}, "有数据尚未保存，你需要保存吗？", Answer::no);

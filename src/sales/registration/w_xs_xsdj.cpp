@@ -1,9 +1,9 @@
 #include "framework/sheet.h"
+#include "platform/views/grid/hint.h"
 #include "sales/deal_search.h"
 #include "sales/documents/sale_documents.h"
 #include "sales/registration/sale_editor.h"
 #include "sales/registration/schedule_grid.h"
-#include "platform/views/grid/hint.h"
 
 // Sales registration: finds, enters and edits sales, and leads on to their documents and their money.
 class w_xs_xsdj final : public wroot_sheet {
@@ -13,7 +13,7 @@ public:
         lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", "020519", [this] { find_sales(); }),
                            button("cb_9", "筛选(&S)", [this] { filter_sales(); })},
                        SplitDown{{list, 1}, {editor, 3}}});
-hint_when_empty(*list, "单击“查找”列出销售记录，或单击“新增”登记一笔销售。");
+        hint_when_empty(*list, "单击“查找”列出销售记录，或单击“新增”登记一笔销售。");
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
 
         search->scope->fill(gs_sqxm("fds_xmbm"_sql));

@@ -1,6 +1,6 @@
 #include "framework/sheet.h"
-#include "sales/reservations/reservation.h"
 #include "platform/views/grid/hint.h"
+#include "sales/reservations/reservation.h"
 
 // The subscription items of the operator's projects: the offers under which reservations are taken.
 class w_xs_rgxmwh final : public wroot_sheet {
@@ -8,7 +8,7 @@ public:
     w_xs_rgxmwh() : wroot_sheet({.title = "认购项目维护", .module = "0301", .picture = "05_02_2.gif", .menu = true}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(items);
-hint_when_empty(*items, "单击“新增”建立认购项目；勾选“启用”之后才能用于预约。");
+        hint_when_empty(*items, "单击“新增”建立认购项目；勾选“启用”之后才能用于预约。");
         edits({items});
         items->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));
         f_setwhere(*items, items_of_granted_projects());

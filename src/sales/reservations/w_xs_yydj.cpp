@@ -1,9 +1,9 @@
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
 #include "framework/sheet.h"
+#include "platform/views/grid/hint.h"
 #include "sales/reservations/reservation_entry.h"
 #include "sales/reservations/reservation_search.h"
-#include "platform/views/grid/hint.h"
 
 // Reservations: finds, enters, edits, cancels and deletes them. The event "ue_items_changed" has it read the
 // subscription items again.
@@ -17,7 +17,8 @@ public:
         lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_reservations(); }),
                            button("cb_9", "筛选(&S)", [this] { filter_reservations(); })},
                        SplitDown{{list, 1}, {details, 2}}});
-hint_when_empty(*list, "单击“查找”列出预约，或单击“新增”登记一笔预约。新楼盘请先在“认购项目维护”中启用一个认购项目。");
+        hint_when_empty(*list,
+                        "单击“查找”列出预约，或单击“新增”登记一笔预约。新楼盘请先在“认购项目维护”中启用一个认购项目。");
         edits({customer, reservation, intention, units}, "有数据尚未保存，你需要保存吗？", Answer::no);
 
         list->before_row_change([this] { return may_leave(); });

@@ -1,6 +1,6 @@
 #include "framework/sheet.h"
-#include "sales/reservations/reservation_search.h"
 #include "platform/views/grid/hint.h"
+#include "sales/reservations/reservation_search.h"
 
 // Picks a live reservation that no sale has ever taken over, and returns its code.
 class w_xs_yydjxz final : public wroot_sheet {
@@ -10,7 +10,7 @@ public:
         lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_reservations(); })}, list,
                        Row{stretch, button("cb_1", "确定(&O)", [this] { choose(); }),
                            button("cb_2", "退出(&E)", [this] { close_with(""); })}});
-hint_when_empty(*list, "单击“查找”，列出可以转销售的预约。");
+        hint_when_empty(*list, "单击“查找”，列出可以转销售的预约。");
     }
 
 private:

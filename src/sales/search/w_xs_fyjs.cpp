@@ -1,6 +1,6 @@
 #include "framework/sheet.h"
-#include "sales/search/floors.h"
 #include "platform/views/grid/hint.h"
+#include "sales/search/floors.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ public:
             Group{"检索条件", Row{Grow{wishes}, Column{clear, button("cb_3", "查找(&F)", [this] { search(); }),
                                                        button("cb_2", "退出(&E)", [this] { close(); }), stretch}}},
             Grow{Group{"待售房源", units}}});
-hint_when_empty(*units, "填写条件后单击“查找”；不填的条件不作限制。");
+        hint_when_empty(*units, "填写条件后单击“查找”；不填的条件不作限制。");
         wishes->set_read_only(false);
         wishes->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));
         for (const QString column : {"fds_wylx", "fds_dlbm", "fds_txbm", "fds_hxbm"})

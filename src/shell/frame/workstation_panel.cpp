@@ -112,6 +112,6 @@ void WorkstationPanel::wf_mk() {
     edit_->setVisible(may_edit);
     hint_->setText(count > 0 ? ""
                    : may_edit ? "全部功能都在上方的菜单中；第一次使用，请按 F1 查看开始的步骤。\n"
-"单击“设置工作台”，可以把常用的功能放到这里。"
+                                "单击“设置工作台”，可以把常用的功能放到这里。"
                               : "请从上方的菜单中选择要使用的功能。");
 }
