@@ -22,6 +22,14 @@ DB_TEST_F(Customers, the_proposed_number_follows_the_highest_that_is_all_digits)
     EXPECT_EQ(f_getkhbh(), "1000000");
 }
 
+DB_TEST_F(Customers, a_number_is_found_whole_or_within_a_longer_one) {
+    for (const char* number : {"0012", "000123", "B0012", "0013"})
+        add_customer(number, {{"fds_khbh", number}});
+    EXPECT_EQ(names(customers_matching("0012")).join(' '), "0012 000123 B0012");
+    EXPECT_EQ(names(customers_matching("000123")).join(' '), "000123");
+    EXPECT_EQ(names(customers_matching("b00")).join(' '), "B0012");
+}
+
 DB_TEST_F(Customers, record_keys_go_on_past_a_hundred) {
     const auto next = [] { return next_customer_record("tb_kh_qtlxr", "fds_lxrbm", "00000001"); };
     sqlca.insert("tb_kh_qtlxr", {{"fds_lxrbm", "0000000207"}});

@@ -16,7 +16,7 @@
 namespace bench {
 namespace {
 
-constexpr int desk_count = 32, rounds = 3, sales_a_round = 15;
+constexpr int desk_count = 32, rounds = 3, sales_a_round = 10;
 
 // The statements that the program sent for one sale, prepared, to be sent again with the keys of other sales.
 class BareSale {
