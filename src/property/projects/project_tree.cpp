@@ -8,7 +8,7 @@ namespace {
 // A node's kind shows in the length of its code; a property type's is its project's followed by its own.
 constexpr int project_code_length = 6, building_code_length = 9, type_code_length = 12;
 // So many fit the window with the whole tree unfolded.
-constexpr std::size_t buildings_in_sight = 16;
+constexpr int buildings_in_sight = 16;
 
 QString last_of_length(const QStringList& path, int length) {
     const auto found =
