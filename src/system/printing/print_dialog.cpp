@@ -28,7 +28,6 @@ PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
         choice->on_click = [this] { wf_page_range(); };
     wf_page_range();
     show_printer();
-    to_file->setChecked(printer_shown->text().isEmpty());
 }
 
 void PrintDialog::open() {
@@ -60,7 +59,8 @@ void PrintDialog::wf_page_range() {
 }
 
 void PrintDialog::accept() {
-    require(to_file->isChecked() || !printer_shown->text().isEmpty(), "没有安装打印机，请检查！");
+    if (!to_file->isChecked() && printer_shown->text().isEmpty())
+        throw Refusal("没有安装打印机，请检查！", "勾选“打印到文件”，可以保存为 PDF 文件。");
     const DataStore& store = *request.store;
     PrintOptions chosen{.collate = collate->isChecked(),
                         .range = current_page->isChecked() ? QString::number(page_of_row(store, store.current_row()))

@@ -2,11 +2,11 @@
 
 #include "functions/export_import.h"
 #include "platform/runtime/help.h"
+#include "platform/views/grid/hint.h"
 #include "system/printing/page_setup.h"
 #include "system/printing/print_dialog.h"
 #include "system/reports/column_layout.h"
 #include "system/reports/heading.h"
-#include "platform/views/grid/hint.h"
 
 woot_query::woot_query(const gstru_cs& entry, const QString& title, const QString& own_definition, Kind kind)
     : wroot_sheet({.title = title, .picture = "05_04_1.gif", .modal = true, .size = {1280, 760}}),
@@ -24,7 +24,7 @@ woot_query::woot_query(const gstru_cs& entry, const QString& title, const QStrin
 
     conditions_->hide();
     lay_out(Column{conditions_, Grow{report}});
-hint_when_empty(*report, "选择条件，再单击“刷新”。");
+    hint_when_empty(*report, "选择条件，再单击“刷新”。");
     if (const QString name = entry.s[2].isEmpty() ? own_definition : entry.s[2]; !name.isEmpty())
         use_definition(name);
 }
