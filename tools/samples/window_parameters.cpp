@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "sales/chart/chart_dialogs.h"
 #include "sales/documents/sale_documents.h"
+#include "samples/records.h"
 #include "shell/frame/toolbars.h"
 #include "system/graphs/font_choice.h"
 #include "system/printing/print_dialog.h"
@@ -129,6 +130,8 @@ std::any Opener::lent_to(const QString& window_class) {
                                     : gstru_cs{.s = {head->get("fds_gslx").text()}, .dw = {events}, .d = {1}};
     }
     if (is({"w_cw_sklr"})) {
+        // It opens only for someone who holds a receipt book.
+        sit_down(sqlca.value("select min(fds_czybm) from tb_cw_skzd"_sql).text());
         const Record owed = sqlca
                                 .row(R"(
             select l.*, c.fds_khmc as buyer from tb_xs_fksjb l join tb_kh_khzlb c on c.fds_khbm = l.fds_khbm
