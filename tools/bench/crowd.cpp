@@ -7,6 +7,7 @@
 #include "database/codes.h"
 #include "platform/db/dialect.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>

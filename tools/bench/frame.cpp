@@ -2,6 +2,7 @@
 
 #include "framework/sheet.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>

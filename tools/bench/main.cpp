@@ -5,6 +5,7 @@
 #include "platform/runtime/actions.h"
 #include "platform/runtime/look.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <iostream>
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/error.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QScopeGuard>
 #include <iostream>

@@ -7,6 +7,8 @@
 #include "platform/runtime/workpath.h"
 #include "samples/records.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QProcess>
 
 namespace bench {

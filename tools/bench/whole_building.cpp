@@ -8,6 +8,8 @@
 #include "property/pricing/trial.h"
 #include "samples/records.h"
 
+#include <QApplication>
+
 namespace bench {
 namespace {
 
