@@ -137,7 +137,7 @@ public:
     // Runs a lone statement and returns its first cell; for counters. On a server it is committed at once, on a second
     // connection, whatever transaction is open, so it must not touch that transaction's rows. A file has one writer
     // at a time: there it joins the open transaction, which no other desk can overtake, and is repeated if that one
-    // is rolled back. Either way a number once drawn is not drawn again.
+    // is rolled back. Either way a number that was stored is not drawn again.
     Value value_apart(const Sql& statement);
 
     // Standalone only. The file appears whole or not at all, and other desks may go on working meanwhile.
