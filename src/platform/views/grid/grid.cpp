@@ -27,7 +27,8 @@ GridPresentation::GridPresentation(DataWindow& host)
 // The table calls back as it goes, so it goes while this is whole.
 GridPresentation::~GridPresentation() {
     // A table that is being taken apart still gets events, and is no longer a table by then.
-    for (QWidget* watched : table_->findChildren<QWidget*>() << table_)
+    table_->removeEventFilter(this);
+    for (QWidget* watched : table_->findChildren<QWidget*>())
         watched->removeEventFilter(this);
     delete table_;
 }
