@@ -1,4 +1,5 @@
 #include "framework/single.h"
+#include "platform/db/watch.h"
 #include "support/office/office.h"
 
 namespace {
@@ -55,13 +56,19 @@ DB_TEST_F(SingleSheet, a_save_that_meets_a_lost_connection_keeps_the_edits_for_t
     desk.open("w_departments");
     desk.click("新增");
     desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
-    if (engine() == Engine::postgresql)
-        other_desk().rows(Sql::from_source("select pg_terminate_backend(?, 5000)",
-                                           {sqlca.value(Sql::from_source("select pg_backend_pid()"))}));
-    else
+    if (engine() == Engine::postgresql) {
+        // In the middle of the save: a connection that was lost while idle is replaced without a word.
+        db::watch.before = [this, backend = sqlca.value(Sql::from_source("select pg_backend_pid()"))]() mutable {
+            if (sqlca.in_transaction() && !backend.is_null())
+                other_desk().rows(
+                    Sql::from_source("select pg_terminate_backend(?, 5000)", {std::exchange(backend, null)}));
+        };
+    } else {
         sqlca.fail_statement(1);
+    }
     desk.click("保存");
     desk.see("数据存盘失败, 数据未改变");
+    db::watch = {};
     desk.click("保存");
     EXPECT_THAT(stored_names(), ElementsAre("销售部"));
 }
