@@ -1,5 +1,7 @@
 #include "framework/sheet.h"
 #include "platform/files/file.h"
+#include "platform/views/print/paper.h"
+#include "platform/views/print/report_columns.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
@@ -195,6 +197,23 @@ DB_TEST_F(Reports, any_list_prints_as_a_report_with_the_rows_that_it_shows) {
     EXPECT_EQ(page.page_size().toSize(), QSize(210, 148));
     EXPECT_TRUE(list.definition() == before);
     EXPECT_EQ(list.row_count(), 4);
+}
+
+// A report whose columns do not fit across an upright page would print in strips.
+DB_TEST_F(Office, wide_reports_ship_on_their_side) {
+    const Paper upright;
+    const double room = upright.size.width() - upright.margins.left() - upright.margins.right();
+    int wide = 0;
+    for (const Record& report : sqlca.rows("select fds_bbbm, fds_sjck, fdn_dyfx from tb_gy_bbmc"_sql)) {
+        const Definition& shown = definition(report["fds_sjck"].text());
+        if (shown.style == Style::graph || shown.style == Style::page)
+            continue;
+        if (const DataStore table(shown); plan_columns(table, room, false).strips.size() > 1) {
+            ++wide;
+            EXPECT_EQ(report["fdn_dyfx"], orientation::landscape) << report["fds_bbbm"].text().toStdString();
+        }
+    }
+    EXPECT_GT(wide, 0);
 }
 
 DB_TEST_F(Reports, the_report_menus_raise_events_on_their_window) {

@@ -46,7 +46,7 @@ std::map<QString, std::any> parameters() {
     return {
         {"w_zl_zdwh", QString(dictionary::mortgage_bank)},
         {"w_xt_zdwh", QString(dictionary::fee_summary)},
-        {"w_wztz", gstru_cs{.s = {"003", "收据"}}},
+        {"w_wztz", gstru_cs{.s = {"003", "d_cw_xsfp"}}},
         {"w_czywh", field("fds_xsybm")},
         {"w_xmsq", field("fds_xsybm")},
         {"w_system_error", Failure{"数据窗口 d_xs_xsdjb_sheet 没有主键。", "w_xs_xsdj", "ue_action_save"}},
