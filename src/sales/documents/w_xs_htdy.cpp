@@ -77,6 +77,7 @@ private:
         proposed_number_.clear();
         contract->retrieve(arguments_);
         untouched_date_ = contract->get(date);
+        QApplication::beep();
         if (given != wanted)
             message(QString("合同号%1已被使用，本合同的合同号改为%2。").arg(wanted, given));
     }

@@ -69,6 +69,7 @@ private:
             split.save();
         });
         f_setwhere(*shares, its_shares());
+        QApplication::beep();
     }
 
     const QString deal_, kind_;
