@@ -80,4 +80,21 @@ DB_TEST_F(Selectors, a_tree_fetches_each_branch_once_when_it_is_first_opened) {
     db::watch = {};
 }
 
+DB_TEST_F(Selectors, a_branch_that_could_not_be_fetched_is_fetched_at_the_next_opening) {
+    sqlca.execute("delete from tb_gy_xtzdb"_sql);
+    sqlca.insert("tb_gy_xtzdb", {{"fds_bm", "901"}, {"fds_mc", "户型"}, {"fds_lx", "房屋"}});
+    desk.open("w_kinds");
+    auto& tree = desk.control<uo_treeview>("tv_1");
+    desk.allow_errors();
+    desk.run([&] {
+        sqlca.fail_statement(1);
+        tree.node("房屋")->setExpanded(true);
+    });
+    desk.see("程序运行出错，本次操作没有完成。");
+    EXPECT_FALSE(tree.node("房屋")->isExpanded());
+
+    desk.run([&] { tree.node("房屋")->setExpanded(true); });
+    EXPECT_THAT(desk.items("tv_1"), ElementsAre("房屋", "房屋/户型--901"));
+}
+
 } // namespace
