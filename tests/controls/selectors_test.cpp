@@ -1,10 +1,26 @@
 #include "controls/selectors/code_list.h"
 #include "controls/selectors/trees.h"
+#include "platform/db/watch.h"
+#include "platform/runtime/layout.h"
 #include "support/office/office.h"
+
+#include <QBoxLayout>
 
 namespace {
 
 using Selectors = Office;
+
+// The kinds of the dictionary under their groups.
+class w_kinds final : public Window {
+public:
+    w_kinds() : Window({.title = "字典类别"}) {
+        (new QVBoxLayout(this))->addWidget(tree);
+        tree->ue_populate("fds_lx in ('房屋', '客户')"_sql);
+    }
+
+    uo_treeview* tree = named("tv_1", new uo_treeview("d_test_tree"));
+};
+REGISTER_WINDOW(w_kinds);
 
 DB_TEST_F(Selectors, two_items_of_one_name_keep_their_own_codes) {
     for (const auto& [code, deleted] : {std::pair{"900001", 0}, {"900002", 0}, {"900003", 1}})
@@ -34,6 +50,51 @@ DB_TEST_F(Selectors, departments_nest_by_their_codes_and_a_deleted_one_hides_its
     EXPECT_EQ(tree.is_fds_bmbm(), "2");
     tree.ue_delrow();
     EXPECT_EQ(tree.is_fds_bmbm(), "1");
+}
+
+DB_TEST_F(Selectors, a_tree_fetches_each_branch_once_when_it_is_first_opened) {
+    sqlca.execute("delete from tb_gy_xtzdb"_sql);
+    for (const auto& [code, name, group] :
+         {std::tuple{"901", "户型", "房屋"}, {"902", "朝向", "房屋"}, {"903", "来源", "客户"}})
+        sqlca.insert("tb_gy_xtzdb", {{"fds_bm", code}, {"fds_mc", name}, {"fds_lx", group}});
+    desk.open("w_kinds");
+    auto& tree = desk.control<uo_treeview>("tv_1");
+    EXPECT_THAT(desk.items("tv_1"), ElementsAre("房屋", "客户"));
+
+    int fetched = 0;
+    db::watch.succeeded = [&](const db::TracedStatement&) { ++fetched; };
+    desk.run([&] { tree.node("房屋")->setExpanded(true); });
+    desk.run([&] { tree.node("房屋")->setExpanded(false); });
+    desk.run([&] { tree.node("房屋")->setExpanded(true); });
+    EXPECT_EQ(fetched, 1);
+    EXPECT_EQ(tree.node("902", 2)->text(0), "朝向--902");
+    EXPECT_EQ(tree.node("902", 2)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+
+    desk.right_click("tv_1");
+    desk.choose("扩展所有项");
+    EXPECT_THAT(desk.items("tv_1"), ElementsAre("房屋", "房屋/户型--901", "房屋/朝向--902", "客户", "客户/来源--903"));
+    desk.right_click("tv_1");
+    desk.choose("关闭所有项");
+    EXPECT_FALSE(tree.node("房屋")->isExpanded() || tree.node("客户")->isExpanded());
+    EXPECT_EQ(fetched, 2);
+    db::watch = {};
+}
+
+DB_TEST_F(Selectors, a_branch_that_could_not_be_fetched_is_fetched_at_the_next_opening) {
+    sqlca.execute("delete from tb_gy_xtzdb"_sql);
+    sqlca.insert("tb_gy_xtzdb", {{"fds_bm", "901"}, {"fds_mc", "户型"}, {"fds_lx", "房屋"}});
+    desk.open("w_kinds");
+    auto& tree = desk.control<uo_treeview>("tv_1");
+    desk.allow_errors();
+    desk.run([&] {
+        sqlca.fail_statement(1);
+        tree.node("房屋")->setExpanded(true);
+    });
+    desk.see("程序运行出错，本次操作没有完成。");
+    EXPECT_FALSE(tree.node("房屋")->isExpanded());
+
+    desk.run([&] { tree.node("房屋")->setExpanded(true); });
+    EXPECT_THAT(desk.items("tv_1"), ElementsAre("房屋", "房屋/户型--901"));
 }
 
 } // namespace

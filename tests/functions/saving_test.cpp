@@ -37,6 +37,14 @@ DB_TEST_F(Saving, a_serial_is_never_drawn_twice) {
     EXPECT_EQ(f_getqhb("D"), "D000000002");
 }
 
+DB_TEST_F(Saving, the_servers_clock_is_read_without_any_table) {
+    sqlca.execute("delete from tb_gy_czyb"_sql);
+    const QDateTime here = QDateTime::currentDateTime();
+    const DateTime now = get_datetime();
+    EXPECT_LE(std::abs(QDateTime(now.date(), now.time()).secsTo(here)), 60);
+    EXPECT_EQ(f_getsysdate(), now.date());
+}
+
 DB_TEST_F(Saving, a_failed_step_is_named_and_leaves_every_store_unsaved) {
     DataStore first("d_zl_zdwh_detail"), second("d_zl_zdwh_detail");
     first.add_row({{"fds_zdbm", "900001"}, {"fds_bm", "900"}});

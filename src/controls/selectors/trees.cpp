@@ -10,7 +10,12 @@ uo_treeview::uo_treeview(const QString& tree_definition) {
         if (node->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator)
             return;
         node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-        guarded([&] { of_add_items(node, {}); });
+        if (guarded([&] { of_add_items(node, {}); }))
+            return;
+        // An empty branch would say that it has nothing; the next opening tries again.
+        qDeleteAll(node->takeChildren());
+        node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        node->setExpanded(false);
     });
 }
 
