@@ -203,7 +203,7 @@ void ChartCanvas::arrange() {
 
         const int width = pixels(geometry.ii_width, std::min(longest_line_ * character_width + 26, 240), 2000);
         const int filling_width = (steady_width - start.x() - 2) / std::max(1, layout_->columns);
-        const int least_height = most_lines_ * line_height + 10;
+        const int least_height = most_lines_ * line_height + 14;
         const int height = pixels(geometry.ii_height, least_height, 2000);
         const int filling_height = (room.height() - start.y() - 6) / std::max(1, layout_->rows);
         const bool lowered =
