@@ -34,3 +34,22 @@ DB_TEST(Projects, AreGrantedToTheSuperUser) {
     run(office());
     EXPECT_EQ(shown("select fds_bm, fds_czybm, fds_xmbm, fds_ywdbm from tb_gy_xmsqb"), "00000000P 00000000 P 001");
 }
+
+// Forms send nulls and empty texts, and readers look for 0, '' and '0' in their place, whoever wrote the row.
+DB_TEST(Deals, StoreWhatReadersLookFor) {
+    const QString sales = "select fds_xszt, '[' || fds_yybm || fds_hth || ']', fdb_scbs from tb_xs_xsdjb";
+    const QString reservations = "select fds_yyzt, fdb_scbs from tb_xs_yydjb";
+    run(office() + sell("D1", "U1") + reserve("C1") +
+        Script{"insert into tb_zl_fczlb (fds_fcbm, fds_fjh, fdn_jzmj, fdn_djzj, fdn_lcpx, fds_xsdjh, fdb_scbs) "
+               "values ('U9', '109', null, null, null, null, null)"});
+    EXPECT_EQ(shown(sales), "0 [] 0");
+    EXPECT_EQ(shown(reservations), "0 0");
+    EXPECT_EQ(shown("select fdn_jzmj, fdn_djzj, fdn_lcpx, '[' || fds_xsdjh || ']', fdb_scbs, "
+                    "case when fdd_srsj is null then 'no time' end from tb_zl_fczlb where fds_fcbm = 'U9'"),
+              "0 0 0 [] 0");
+    run({"update tb_xs_xsdjb set fds_xszt = '', fds_yybm = null, fds_hth = null, fdb_scbs = null",
+         "update tb_xs_yydjb set fds_yyzt = '', fdb_scbs = null"});
+    EXPECT_EQ(shown(sales), "0 [] 0");
+    EXPECT_EQ(shown(reservations), "0 0");
+    expect_invariants();
+}

@@ -22,6 +22,8 @@ DB_TEST(UnitState, FollowsASaleFromReservationToRefund) {
                       // The reservation is still live, but was used up.
                       {cancel_sale("D1"), "00, 00, 00"},
                       {seal("U1") + Script{"update tb_xs_yydjb set fds_yyzt = '1'"}, "04, 00, 00"},
+                      // Brought back, it still holds nothing.
+                      {sell("D2", "U1") + Script{"update tb_xs_yydjb set fds_yyzt = '0'"}, "22D2, 00, 00"},
                   });
 }
 

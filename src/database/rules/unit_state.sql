@@ -80,9 +80,11 @@ when (new.fds_fcbm <> '' and new.fdb_scbs = 0 and new.fds_yyzt <> '1') begin
     call require_unit_to_hold(new.fds_fcbm);
 end;
 
+-- A reservation that a sale has taken over holds nothing, whatever unit it names.
 create rule changed_hold_needs_free_unit before update of fds_fcbm, fds_yyzt, fdb_scbs on tb_xs_yydjb
 when (new.fds_fcbm <> '' and new.fdb_scbs = 0 and new.fds_yyzt <> '1'
-      and (old.fdb_scbs <> 0 or old.fds_yyzt = '1' or new.fds_fcbm <> coalesce(old.fds_fcbm, ''))) begin
+      and (old.fdb_scbs <> 0 or old.fds_yyzt = '1' or new.fds_fcbm <> coalesce(old.fds_fcbm, ''))
+      and not exists (select 1 from tb_xs_xsdjb where fds_yybm = new.fds_yybm)) begin
     call require_unit_to_hold(new.fds_fcbm);
 end;
 
