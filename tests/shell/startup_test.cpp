@@ -1,5 +1,6 @@
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/runtime/actions.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/application.h"
 #include "support/desk/pdf.h"
@@ -58,6 +59,17 @@ TEST_F(StartUp, WithoutASuperUserOrParametersTheProgramEnds) {
     start_program();
     desk.click("关闭");
     EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+// A database that fails when asked for the super user has not lost him: nobody is offered his password.
+TEST_F(StartUp, ADatabaseThatFailsAtTheStartIsNotTakenForANewOne) {
+    QString reported;
+    set_error_handler([&](const Failure& failure) { reported = failure.text; });
+    sqlca.fail_statement(1);
+    start_program();
+    EXPECT_FALSE(reported.isEmpty());
+    EXPECT_THAT(open_windows(), IsEmpty());
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_czyb where fds_czybm = ?"_sql(super_user_code)).integer(), 1);
 }
 
 TEST_F(StartUp, ASecondStartInTheSameDirectoryIsRefused) {
