@@ -42,6 +42,9 @@ DB_TEST_F(StartUp, AnEmptyDirectoryLeadsToTheFrame) {
     desk.see("保存成功!");
     desk.click("退出");
 
+    // What falls due is shown to a newcomer, until he unticks it.
+    ASSERT_EQ(desk.window_class(), "w_qkcs");
+    desk.click("退出");
     EXPECT_EQ(desk.window_class(), "w_frame");
     EXPECT_EQ(gs_ywdmc, "湖畔售楼处");
     EXPECT_TRUE(sqlca.value("select fds_pass from tb_gy_czyb"_sql).text().startsWith("$argon2id$"));
