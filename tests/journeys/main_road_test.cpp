@@ -31,6 +31,9 @@ protected:
         desk.click("确定");
         desk.see("保存成功!");
         desk.click("退出");
+        // Nothing falls due yet.
+        ASSERT_EQ(desk.window_class(), "w_qkcs");
+        desk.click("退出");
     }
 
     void hire_the_staff() {
@@ -279,6 +282,8 @@ protected:
         sqlca.close();
         start_program();
         log_in("CW01");
+        ASSERT_EQ(desk.window_class(), "w_qkcs");
+        desk.click("退出");
         find_to_pay("销售");
         EXPECT_THAT(desk.column("dw_5", "fds_sjh"), testing::Contains(QString("0000003")));
     }

@@ -89,8 +89,9 @@ TEST_F(Administration, a_backup_is_restored_and_the_program_ends) {
 }
 
 DB_TEST_F(Administration, a_server_is_left_to_its_own_tools) {
-    for (const char* window : {"w_backup", "w_restore"}) {
+    for (const auto& [window, caution] : {std::pair{"w_backup", "st_1"}, {"w_restore", "st_mess"}}) {
         desk.open(window);
+        EXPECT_EQ(desk.text(caution).contains("pg_dump"), engine() == Engine::postgresql);
         desk.click("确定");
         EXPECT_EQ(desk.read_box().contains("pg_dump"), engine() == Engine::postgresql);
         desk.click("退出");

@@ -1,5 +1,6 @@
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/runtime/actions.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/application.h"
 #include "support/desk/pdf.h"
@@ -41,6 +42,9 @@ DB_TEST_F(StartUp, AnEmptyDirectoryLeadsToTheFrame) {
     desk.see("保存成功!");
     desk.click("退出");
 
+    // What falls due is shown to a newcomer, until he unticks it.
+    ASSERT_EQ(desk.window_class(), "w_qkcs");
+    desk.click("退出");
     EXPECT_EQ(desk.window_class(), "w_frame");
     EXPECT_EQ(gs_ywdmc, "湖畔售楼处");
     EXPECT_TRUE(sqlca.value("select fds_pass from tb_gy_czyb"_sql).text().startsWith("$argon2id$"));
@@ -58,6 +62,17 @@ TEST_F(StartUp, WithoutASuperUserOrParametersTheProgramEnds) {
     start_program();
     desk.click("关闭");
     EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+// A database that fails when asked for the super user has not lost him: nobody is offered his password.
+TEST_F(StartUp, ADatabaseThatFailsAtTheStartIsNotTakenForANewOne) {
+    QString reported;
+    set_error_handler([&](const Failure& failure) { reported = failure.text; });
+    sqlca.fail_statement(1);
+    start_program();
+    EXPECT_FALSE(reported.isEmpty());
+    EXPECT_THAT(open_windows(), IsEmpty());
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_czyb where fds_czybm = ?"_sql(super_user_code)).integer(), 1);
 }
 
 TEST_F(StartUp, ASecondStartInTheSameDirectoryIsRefused) {

@@ -23,10 +23,11 @@ DB_TEST_F(StaffFile, a_person_joins_leaves_and_is_deleted) {
     EXPECT_EQ(desk.text("tv_1"), "[S01] 王芳");
     EXPECT_EQ(sqlca
                   .row(R"(
-        select fds_czybm, fds_bmbm, fdb_czy, fdb_ckqx, fds_pass, fdd_csrq from tb_gy_czyb where fds_czybh = 'S01'
+        select fds_czybm, fds_bmbm, fdb_czy, fdb_ckqx, fdb_ckts, fds_pass, fdd_csrq from tb_gy_czyb
+        where fds_czybh = 'S01'
     )"_sql)
                   ->values(),
-              (Values{"00100001", "066001", 1, 1, "", QDate(1990, 5, 17)}));
+              (Values{"00100001", "066001", 1, 1, 1, "", QDate(1990, 5, 17)}));
 
     desk.click("离职");
     EXPECT_THAT(desk.items("tv_1"), testing::Contains("离职/销售部/[S01] 王芳"));

@@ -8,6 +8,7 @@
 namespace {
 
 const QString database_files = "DataBase Files (*.DB *.db)";
+const QString on_a_server = "数据库在服务器上，请用服务器自带的 pg_dump 和 pg_restore 备份和恢复，详见帮助。";
 
 // What backup and restore share. Both serve the standalone database only.
 class DatabaseFileDialog : public wroot_response {
@@ -16,6 +17,10 @@ protected:
         : wroot_response((traits.size = {480, 200}, traits)) {
         auto* text = new QLabel(explanation);
         text->setWordWrap(true);
+        // On a server the window can do nothing, and says so before it is asked.
+        if (!sqlca.is_standalone())
+            caution->setText(on_a_server);
+        caution->setWordWrap(true);
         caution->setStyleSheet("color: navy");
         QWidget* start = button("cb_ok", "确定(&O)", [this] { ue_action_ok(); });
         lay_out(Column{text, caution, stretch,
@@ -24,10 +29,7 @@ protected:
         start->setFocus();
     }
 
-    static void require_standalone() {
-        require(sqlca.is_standalone(),
-                "数据库在服务器上，请用服务器自带的 pg_dump 和 pg_restore 备份和恢复，详见帮助。");
-    }
+    static void require_standalone() { require(sqlca.is_standalone(), on_a_server); }
 
     // However the path is spelt.
     static bool is_live_database(const QString& file) { return QFileInfo(file) == QFileInfo(sqlca.address().file); }
@@ -50,7 +52,7 @@ public:
                              "将系统数据备份到硬盘或软盘上。由于操作错误或"
                              "机器硬件故障等原因，数据可能被破坏，所以建议定期"
                              "进行备份。",
-                             named("st_1", new QLabel(sqlca.is_standalone() ? "" : "请将其它计算机退出本系统！"))) {}
+                             named("st_1", new QLabel)) {}
 
 private:
     void ue_action_ok() override {

@@ -43,7 +43,8 @@ public:
         auto* caution = named("mle_1", new QLabel("   初始化操作将会删除库里的数据，它是不可逆的操作，"
                                                   "在初始化前最好先备份数据，以便出现错误时能将损失减到最小。"));
         caution->setWordWrap(true);
-        lay_out(Column{caution, basic_too, Row{"密码：", password}, stretch,
+        password->setMinimumWidth(200);
+        lay_out(Column{caution, basic_too, Row{"密码：", password, stretch}, stretch,
                        Row{stretch, button("cb_3", "确定(&O)", [this] { ue_action_ok(); }),
                            button("cb_1", "退出(&E)", [this] { close(); })}});
         password->setFocus();

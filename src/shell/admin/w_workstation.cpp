@@ -1,5 +1,6 @@
 #include "controls/inputs/edits.h"
 #include "framework/sheet.h"
+#include "platform/views/grid/hint.h"
 #include "shell/frame/modules.h"
 #include "system/parameters/reminder_settings.h"
 
@@ -17,6 +18,7 @@ public:
         keep_reminder_settings(reminds, days);
 
         entries->set_header_sort(false);
+        hint_when_empty(*entries, "在左边选中模块，单击“增加 >>”，它就出现在首页上。");
         for (DataWindow* list : {offered, entries})
             list->on_row_changed([this] { enable_commands(); });
         f_setwhere(*entries, "user_id = ?"_sql(gs_czybm));

@@ -138,7 +138,8 @@ private:
                     "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
                 .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
 
-        add_page(panel, "我的工作台", icon("cy2.ico"));
+        // Not "我的工作台": that is the title of the window that sets the panel up, which opens beside it.
+        add_page(panel, "首页", icon("cy2.ico"));
         for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide})
             tabs->setTabButton(0, side, nullptr);
         when(sheets, &QMdiArea::subWindowActivated, [this] { follow_front_page(); });

@@ -48,7 +48,8 @@ private:
                                         {"fds_czyxm", "超级用户"},
                                         {"fds_pass", stored},
                                         {"fds_bmbm", ""},
-                                        {"fds_ywdbm", "000"}});
+                                        {"fds_ywdbm", "000"},
+                                        {"fdb_ckts", 1}});
         });
         set_profile_string(application_section, "UserID", super_user_number);
         message("设置成功!");

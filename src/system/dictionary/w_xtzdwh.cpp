@@ -3,6 +3,7 @@
 #include "framework/pictures.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
+#include "platform/views/grid/hint.h"
 #include "platform/views/print/print.h"
 
 // The data dictionary: its kinds as a tree, and the entries of the chosen kind.
@@ -27,6 +28,7 @@ private:
     QString kind() const { return kinds->code_at(2); }
 
     void show_kind() {
+        hint_when_empty(*entries, kind().isEmpty() ? "请在左边选择一种字典。" : "单击“编辑”，新增这种字典的条目。");
         entries->retrieve({kind()});
         edit->setEnabled(!kind().isEmpty());
     }

@@ -2,6 +2,7 @@
 #include "framework/sheet.h"
 #include "platform/core/mask.h"
 #include "platform/runtime/help.h"
+#include "platform/views/grid/hint.h"
 #include "system/parameters/reminder_settings.h"
 
 namespace {
@@ -44,6 +45,7 @@ public:
         auto* leave = button("cb_1", "退出(&E)", [this] { close(); });
         lay_out(Column{Row{"提醒天数：", days, stretch}, Grow(list), Row{again, stretch, leave}});
         leave->setFocus();
+        hint_when_empty(*list, "在提醒天数之内，您的项目没有到期的事项。");
 
         keep_reminder_settings(again, days);
         const QDate last_day = wf_getdate();
