@@ -63,6 +63,23 @@ DB_TEST_F(Saving, WritesWhatTheStatusesSetByCodeSay) {
     EXPECT_EQ(stored("name"), "张 李 阿 王 空");
 }
 
+DB_TEST_F(Saving, TakesBackEveryChangeAndPutsEachRowBackInItsPlace) {
+    items.delete_row(items.row(2));
+    items.row(1).set("name", "改");
+    items.insert_row({{"name", "新"}}, 1);
+    items.revert();
+    EXPECT_EQ(listed(items, "name"), "张 李 阿 王");
+
+    items.set_sort("name");
+    items.set_filter("name <> '王'");
+    items.row(1, Buffer::filtered).set("name", "改");
+    items.delete_row(items.row(1));
+    items.revert();
+    EXPECT_EQ(listed(items, "name"), "阿 李 张");
+    EXPECT_EQ(items.row(1, Buffer::filtered)["name"], "王");
+    EXPECT_FALSE(items.modified());
+}
+
 DB_TEST_F(Saving, FollowsAliasesAndLeavesJoinedColumnsAlone) {
     DataStore form("d_item_form");
     form.retrieve({"000002"});
