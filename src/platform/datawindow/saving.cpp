@@ -253,14 +253,17 @@ void DataStore::revert() {
     RowSet& rows = *s->rows;
     drop_pending_text();
     s->change_rows([&] {
+        std::vector<RowId> restored;
         for (const Buffer buffer : {Buffer::primary, Buffer::filtered, Buffer::deleted}) {
             for (const RowId id : std::vector(rows.in(buffer))) {
                 if (rows.find(id)->is_new()) {
                     rows.move(id, std::nullopt);
                     continue;
                 }
-                if (buffer == Buffer::deleted)
+                if (buffer == Buffer::deleted) {
                     rows.move(id, Buffer::primary);
+                    restored.push_back(id);
+                }
                 if (rows.find(id)->status == Status::unchanged)
                     continue;
                 HeldRow& row = rows.edit(id);
@@ -269,5 +272,23 @@ void DataStore::revert() {
                 row.clean(Status::unchanged);
             }
         }
+        if (restored.empty())
+            return;
+        // A deleted row goes back before the first that came after it, and the filter and the sort hold again.
+        std::ranges::sort(restored);
+        const std::set<RowId> back(restored.begin(), restored.end());
+        std::vector<RowId> primary;
+        auto next = restored.begin();
+        for (const RowId id : rows.in(Buffer::primary)) {
+            if (back.contains(id))
+                continue;
+            for (; next != restored.end() && *next < id; ++next)
+                primary.push_back(*next);
+            primary.push_back(id);
+        }
+        primary.insert(primary.end(), next, restored.end());
+        rows.arrange(std::move(primary), rows.in(Buffer::filtered));
+        s->apply_filter();
+        s->apply_sort();
     });
 }

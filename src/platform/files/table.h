@@ -27,8 +27,9 @@ bool names_workbook(const QString& path);
 // An Excel 97-2003 workbook. Numbers stay numbers, dates dates and texts texts. Rows that one sheet cannot hold go on
 // further sheets, each under the title and the headings again.
 void write_workbook(const QString& path, const FileTable& table);
-// The active sheet from its first row on, headings included. All rows are equally long; an empty cell is null, and a
-// formula gives its last result.
+// The active sheet from its first row on, headings included, and the rows that a full sheet left to the next ones under
+// the same frozen title and headings. All rows are equally long; an empty cell is null, and a formula gives its last
+// result.
 std::vector<Values> read_workbook(const QString& path);
 
 // Only the table's `rows`, in their masks: GBK, with tabs between the columns and no quotes.

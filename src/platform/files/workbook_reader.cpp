@@ -113,12 +113,37 @@ double unpacked(quint32 packed) {
 // A text, so that a failed formula is not taken for an empty cell.
 const Value failed_formula = "#ERROR!";
 
+// Whether two rows hold the same, whatever nulls end them.
+bool alike(const Values& a, const Values& b) {
+    const auto filled = [](const Values& row) {
+        auto end = row.end();
+        while (end != row.begin() && std::prev(end)->is_null())
+            --end;
+        return std::span(row.begin(), end);
+    };
+    return std::ranges::equal(filled(a), filled(b));
+}
+
 class WorkbookReader {
 public:
     explicit WorkbookReader(QByteArrayView stream) {
         read_book(Records(stream, 0));
         expect(active_sheet_ < sheets_.size());
         read_sheet(Records(stream, sheets_[active_sheet_]));
+        // Rows that one sheet could not hold go on in the next, under the same frozen rows of title and headings.
+        const std::size_t top = frozen_rows_;
+        std::vector<Values> rows = std::move(rows_);
+        bool full = top > 0 && rows.size() == biff::max_rows;
+        for (std::size_t next = active_sheet_ + 1; full && next < sheets_.size(); ++next) {
+            read_sheet(Records(stream, sheets_[next]));
+            if (std::size_t(frozen_rows_) != top || rows_.size() <= top ||
+                !std::equal(rows.begin(), rows.begin() + top, rows_.begin(), alike))
+                break;
+            full = rows_.size() == biff::max_rows;
+            rows.insert(rows.end(), std::make_move_iterator(rows_.begin() + top), std::make_move_iterator(rows_.end()));
+            check_import_size(std::ssize(rows), width_);
+        }
+        rows_ = std::move(rows);
     }
 
     std::vector<Values> take_rows() { return std::move(rows_); }
@@ -161,6 +186,8 @@ private:
 
     // A chart on the sheet has a begin and an end of its own, and cells that are not the sheet's.
     void read_sheet(Records in) {
+        rows_.clear();
+        frozen_rows_ = 0;
         expect(in.next() == Record::begin);
         for (int depth = 1; depth > 0;) {
             const Record type = in.next();
@@ -199,6 +226,10 @@ private:
         case Record::formula: locate(in); return put(formula_result(in.read<quint64>()));
         case Record::formula_text: // For the formula before it.
             return put(in.text());
+        case Record::pane:
+            in.skip(2);
+            frozen_rows_ = in.read<quint16>();
+            return;
         default: return;
         }
     }
@@ -250,6 +281,8 @@ private:
 
     std::vector<Values> rows_;
     int width_ = 0;
+    // Of the sheet being read, above its pane.
+    int frozen_rows_ = 0;
     // The cell being read.
     std::size_t row_ = 0;
     int column_ = 0;

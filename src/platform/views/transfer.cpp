@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/mask.h"
+#include "platform/datawindow/columns.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/editors/choices.h"
@@ -144,9 +145,18 @@ int import_rows(DataStore& store, const std::vector<Values>& rows, int first_lin
                 value.reset();
             else if (!text.isEmpty())
                 value = row[i].type() == Type::text ? parse_typed(text, column.type) : row[i].as(column.type);
+            const auto refuse = [&](const QString& why) {
+                return Refusal(QString("第%1行第%2列的“%3”无法导入，文件中的数据均未导入！")
+                                   .arg(QString::number(line), QString::number(i + 1), text.left(40)),
+                               why);
+            };
             if (!value)
-                throw Refusal(QString("第%1行第%2列的“%3”无法导入，文件中的数据均未导入！")
-                                  .arg(QString::number(line), QString::number(i + 1), text.left(40)));
+                throw refuse({});
+            try {
+                check_fits(*value, column.length, column.places, caption_of(column));
+            } catch (const Refusal& too_wide) {
+                throw refuse(too_wide.text());
+            }
             if (!value->is_null())
                 fields.push_back({column.name, *value});
         }

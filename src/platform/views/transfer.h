@@ -10,6 +10,6 @@
 FileTable shown_table(const DataStore& store, bool with_groups = true);
 
 // Adds the rows that are not empty, filling the columns (computed fields aside) from left to right; a name from a
-// column's list becomes its code. Returns how many were added. A cell that does not convert is a Refusal that names its
-// place, counting the rows from `first_line`, and then nothing is added.
+// column's list becomes its code. Returns how many were added. A cell that does not convert or is too wide for its
+// column is a Refusal that names its place, counting the rows from `first_line`, and then nothing is added.
 int import_rows(DataStore& store, const std::vector<Values>& rows, int first_line = 1);

@@ -42,6 +42,44 @@ DB_TEST_F(Saving, WritesOnlyWhatWasChangedAndIsStored) {
     EXPECT_FALSE(items.modified());
 }
 
+DB_TEST_F(Saving, WritesWhatTheStatusesSetByCodeSay) {
+    const DataRow taken_as_stored = items.row(1), forgotten = items.row(2), forced = items.row(3);
+    taken_as_stored.set("price", 1);
+    taken_as_stored.set_changed("price", false);
+    forgotten.set("name", "忘");
+    forgotten.set_status(Status::unchanged);
+    forced.set_changed("name", true);
+    items.insert_row({{"code", "000005"}, {"name", "空"}}).set_status(Status::fresh_modified);
+    EXPECT_EQ(taken_as_stored.status(), Status::unchanged);
+    EXPECT_EQ(forced.status(), Status::modified);
+
+    // A column marked as changed is sent, and so it must still hold what was read.
+    other_desk().execute("update item set name = '他' where code = '000003'"_sql);
+    EXPECT_THAT([&] { items.save(); }, fails_with<Refusal>("其他用户"));
+    other_desk().execute("update item set name = '阿' where code = '000003'"_sql);
+    items.save();
+    EXPECT_EQ(stored("code"), "000001 000002 000003 000004 000005");
+    EXPECT_EQ(stored("price"), "1200.5 30 - 30 -");
+    EXPECT_EQ(stored("name"), "张 李 阿 王 空");
+}
+
+DB_TEST_F(Saving, TakesBackEveryChangeAndPutsEachRowBackInItsPlace) {
+    items.delete_row(items.row(2));
+    items.row(1).set("name", "改");
+    items.insert_row({{"name", "新"}}, 1);
+    items.revert();
+    EXPECT_EQ(listed(items, "name"), "张 李 阿 王");
+
+    items.set_sort("name");
+    items.set_filter("name <> '王'");
+    items.row(1, Buffer::filtered).set("name", "改");
+    items.delete_row(items.row(1));
+    items.revert();
+    EXPECT_EQ(listed(items, "name"), "阿 李 张");
+    EXPECT_EQ(items.row(1, Buffer::filtered)["name"], "王");
+    EXPECT_FALSE(items.modified());
+}
+
 DB_TEST_F(Saving, FollowsAliasesAndLeavesJoinedColumnsAlone) {
     DataStore form("d_item_form");
     form.retrieve({"000002"});

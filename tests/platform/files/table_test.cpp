@@ -68,13 +68,17 @@ print(*[book.format_map[book.xf_list[cell.xf_index].format_key].format_str for c
 )");
 }
 
-TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadings) {
-    FileTable table{.columns = {{"编号"}}};
+TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadingsAndAreReadBack) {
+    FileTable table{.title = "编号表", .columns = {{"编号"}}};
     for (int i = 1; i <= 65'537; ++i)
         table.rows.push_back({QString::number(i)});
     write_workbook(path, table);
-    EXPECT_EQ(xlrd("for s in book.sheets(): print(s.nrows, *[s.cell_value(row, 0) for row in (0, 1, -1)])"),
-              "65536 编号 1 65535\n3 编号 65536 65537\n");
+    EXPECT_EQ(xlrd("for s in book.sheets(): print(s.nrows, *[s.cell_value(row, 0) for row in (0, 1, 2, -1)])"),
+              "65536 编号表 编号 1 65534\n5 编号表 编号 65535 65537\n");
+    const Rows read = read_workbook(path);
+    ASSERT_EQ(read.size(), 65'539u);
+    EXPECT_EQ(Rows(read.begin(), read.begin() + 3), (Rows{{"编号表"}, {"编号"}, {"1"}}));
+    EXPECT_EQ(Rows(read.end() - 4, read.end()), (Rows{{"65534"}, {"65535"}, {"65536"}, {"65537"}}));
 }
 
 TEST_F(TableFile, AWorkbookReadsBackWithItsLongTexts) {

@@ -44,6 +44,20 @@ TEST_F(Form, enter_skips_what_the_rules_protect_or_hide_as_they_change) {
     EXPECT_EQ(visited.join(' '), "loan remark loan amount years");
 }
 
+TEST_F(Form, a_tab_order_given_at_run_time_leads_the_cursor) {
+    QStringList visited;
+    dw.on_focus([&](const QString& column) { visited << column; });
+    desk.run([&] {
+        dw.column("card").change([](ColumnDef& card) { card.tab_order = 10; });
+        dw.column("name").change([](ColumnDef& name) { name.tab_order = 20; });
+        dw.focus_on();
+    });
+    desk.press(Qt::Key_Return);
+    desk.press(Qt::Key_Return);
+    desk.press(Qt::Key_Backtab);
+    EXPECT_EQ(visited.join(' '), "card name sex name");
+}
+
 TEST_F(Form, a_refusal_shows_once_and_keeps_the_text_and_the_cursor) {
     dw.before_change("card", [](Edit&) { throw Refusal("号码不对"); });
     for (const auto& [column, text] :

@@ -1,0 +1,39 @@
+#include "platform/views/transfer.h"
+
+#include "platform/core/error.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(Import, RefusesWhatDoesNotFitAndThenAddsNothing) {
+    DataStore store(Definition::parse(R"yaml(d:
+  columns:
+    room:   {type: "varchar(6)", label: 房号}
+    state:  {type: integer, values: {0: 待售, 3: 签约}}
+    amount: {type: "decimal(6,2)", label: 总价}
+)yaml"));
+    const std::vector<Values> sound{{"101", "签约", "9,999.99"}, {"一二三", 0, 12.345_d}};
+    EXPECT_EQ(import_rows(store, sound), 2);
+    EXPECT_EQ(store.row(1)["state"], 3);
+    EXPECT_EQ(store.row(2)["amount"], 12.35_d);
+
+    const std::tuple<Values, const char*, const char*> refused[] = {
+        {{"一二三四", 0, 1}, "第4行第1列的“一二三四”", "“房号”太长"},
+        {{"101", 0, 10000}, "第4行第3列的“10000”", "整数部分最多 4 位"},
+        {{"101", 0, "五元"}, "第4行第3列的“五元”", ""},
+        {{"101", "出租", 1}, "第4行第2列的“出租”", ""},
+    };
+    for (const auto& [row, place, why] : refused) {
+        try {
+            import_rows(store, {sound[0], row}, 3);
+            ADD_FAILURE() << place;
+        } catch (const Refusal& refusal) {
+            EXPECT_THAT(refusal.text().toStdString(), testing::StartsWith(place));
+            EXPECT_THAT(refusal.detail.toStdString(), testing::HasSubstr(why));
+        }
+        EXPECT_EQ(store.row_count(), 2);
+    }
+}
+
+} // namespace
