@@ -86,7 +86,10 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("ddlb_2", "银行转账");
     desk.click("确定");
     EXPECT_EQ(desk.shown("dw_5", "fdd_sfrq"), "2026-02-28");
+    EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "银行转账-305000.00");
     EXPECT_EQ(first_paid(), "0");
+    desk.click("收据查看");
+    EXPECT_THAT(print_shown(), AllOf(HasSubstr("负叁拾万伍仟元整"), HasSubstr("银行转账"), Not(HasSubstr("转账、"))));
     EXPECT_THAT(sqlca.texts("select distinct fds_jsfs from tb_cw_jsmxb where fdn_jsje < 0"_sql), ElementsAre("020004"));
 
     desk.click("收据作废");
