@@ -226,6 +226,7 @@ DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
 }
 
 DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
+    void_receipt(add_receipt(sale, 500)); // no longer stands, so it is not offered
     const QString target = add_receipt(sale, 1000);
     add_receipt(sale, 2000);
     find("销售");
@@ -235,8 +236,10 @@ DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
     desk.answer("你是否选择转出收据！", Answer::yes);
     desk.click("确定");
     desk.click("确定");
-    EXPECT_EQ(sqlca.row("select fds_zrlsh, fds_pzh from tb_cw_jsmxb where fdn_jsje < 0"_sql)->values(),
-              (Values{target, "转入票据号0000001"}));
+    EXPECT_EQ(
+        sqlca.row("select fds_zrlsh, fds_pzh from tb_cw_jsmxb where fds_jsfs = ?"_sql(settlement_method::transfer_out))
+            ->values(),
+        (Values{target, "转入票据号0000002"}));
 }
 
 DB_TEST_F(CashierDesk, an_invoice_needs_a_book_or_a_typed_number_and_prints_as_an_invoice) {
