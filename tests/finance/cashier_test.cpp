@@ -67,6 +67,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.see("该结算方式已经存在，不能重复选择！");
     desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
     EXPECT_FALSE(desk.can_click("打印"));
+    desk.fill("uo_1", " 50 "); // over the book's proposal
     save();
     EXPECT_FALSE(desk.can_click("保存"));
     desk.click("打印");
@@ -75,6 +76,8 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     EXPECT_FALSE(desk.can_click("打印"));
     desk.close();
     EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "现金105000.00、支票200000.00");
+    EXPECT_EQ(desk.shown("dw_5", "fds_sjh"), "0000050");
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000051");
     EXPECT_EQ(first_paid(), "300000");
 
     desk.click("退款处理");
