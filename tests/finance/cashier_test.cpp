@@ -206,6 +206,22 @@ DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is
     save();
 }
 
+// A fee of no kind sits between two fees of different kinds.
+DB_TEST_F(CashierDesk, a_receipt_takes_one_kind_of_fee_whatever_lies_between) {
+    sqlca.insert("tb_zl_ejfyb", {{"fds_ejfybm", "000009001"}, {"fds_ejfymc", "杂费"}, {"fds_bz", "杂费"}});
+    for (const auto& [serial, item] : {std::pair{"008", QString("000009001")}, {"009", fee::maintenance_fund}})
+        sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + serial},
+                                     {"fds_djbh", sale},
+                                     {"fds_ejfybm", item},
+                                     {"fdn_ysje", 80},
+                                     {"fdd_ysrq", QDate(2099, 1, 1)}});
+    find("销售");
+    for (const int row : {1, 5, 6})
+        desk.double_click("dw_2", row, "fdn_sqje");
+    desk.click("收据收款");
+    desk.see("收据不能同时收多种费用类别，请检查！");
+}
+
 DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
     for (const char* serial : {"010", "011", "012"})
         sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + serial},
