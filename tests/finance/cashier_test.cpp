@@ -67,6 +67,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.see("该结算方式已经存在，不能重复选择！");
     desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
     EXPECT_FALSE(desk.can_click("打印"));
+    desk.fill("uo_1", " 50 "); // over the book's proposal
     save();
     EXPECT_FALSE(desk.can_click("保存"));
     desk.click("打印");
@@ -75,6 +76,8 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     EXPECT_FALSE(desk.can_click("打印"));
     desk.close();
     EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "现金105000.00、支票200000.00");
+    EXPECT_EQ(desk.shown("dw_5", "fds_sjh"), "0000050");
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000051");
     EXPECT_EQ(first_paid(), "300000");
 
     desk.click("退款处理");
@@ -86,7 +89,10 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("ddlb_2", "银行转账");
     desk.click("确定");
     EXPECT_EQ(desk.shown("dw_5", "fdd_sfrq"), "2026-02-28");
+    EXPECT_EQ(desk.shown("dw_5", "fds_jszy"), "银行转账-305000.00");
     EXPECT_EQ(first_paid(), "0");
+    desk.click("收据查看");
+    EXPECT_THAT(print_shown(), AllOf(HasSubstr("负叁拾万伍仟元整"), HasSubstr("银行转账"), Not(HasSubstr("转账、"))));
     EXPECT_THAT(sqlca.texts("select distinct fds_jsfs from tb_cw_jsmxb where fdn_jsje < 0"_sql), ElementsAre("020004"));
 
     desk.click("收据作废");
@@ -200,6 +206,22 @@ DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is
     save();
 }
 
+// A fee of no kind sits between two fees of different kinds.
+DB_TEST_F(CashierDesk, a_receipt_takes_one_kind_of_fee_whatever_lies_between) {
+    sqlca.insert("tb_zl_ejfyb", {{"fds_ejfybm", "000009001"}, {"fds_ejfymc", "杂费"}, {"fds_bz", "杂费"}});
+    for (const auto& [serial, item] : {std::pair{"008", QString("000009001")}, {"009", fee::maintenance_fund}})
+        sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + serial},
+                                     {"fds_djbh", sale},
+                                     {"fds_ejfybm", item},
+                                     {"fdn_ysje", 80},
+                                     {"fdd_ysrq", QDate(2099, 1, 1)}});
+    find("销售");
+    for (const int row : {1, 5, 6})
+        desk.double_click("dw_2", row, "fdn_sqje");
+    desk.click("收据收款");
+    desk.see("收据不能同时收多种费用类别，请检查！");
+}
+
 DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
     for (const char* serial : {"010", "011", "012"})
         sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + serial},
@@ -223,6 +245,7 @@ DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
 }
 
 DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
+    void_receipt(add_receipt(sale, 500)); // no longer stands, so it is not offered
     const QString target = add_receipt(sale, 1000);
     add_receipt(sale, 2000);
     find("销售");
@@ -232,8 +255,10 @@ DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
     desk.answer("你是否选择转出收据！", Answer::yes);
     desk.click("确定");
     desk.click("确定");
-    EXPECT_EQ(sqlca.row("select fds_zrlsh, fds_pzh from tb_cw_jsmxb where fdn_jsje < 0"_sql)->values(),
-              (Values{target, "转入票据号0000001"}));
+    EXPECT_EQ(
+        sqlca.row("select fds_zrlsh, fds_pzh from tb_cw_jsmxb where fds_jsfs = ?"_sql(settlement_method::transfer_out))
+            ->values(),
+        (Values{target, "转入票据号0000002"}));
 }
 
 DB_TEST_F(CashierDesk, an_invoice_needs_a_book_or_a_typed_number_and_prints_as_an_invoice) {

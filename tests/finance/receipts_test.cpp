@@ -81,8 +81,9 @@ DB_TEST_F(ReceiptWriter, a_refund_returns_what_was_received_after_rounding) {
     rounded.lines[1].amount = 400.60_d;
     rounded.lines[1].settlements[0].amount = 401;
     const QString refund = refund_receipt(save_receipt(rounded), {.day = QDate(2026, 6, 1), .method = cheque});
-    EXPECT_EQ(sqlca.row("select fdn_yfje, fdn_skje, fdd_sfrq from tb_cw_skzd where fds_sjzt = '1'"_sql)->values(),
-              (Values{-1000.60_d, -1001, QDate(2026, 6, 1)}));
+    EXPECT_EQ(
+        sqlca.row("select fdn_yfje, fdn_skje, fdd_sfrq, fds_jszy from tb_cw_skzd where fds_sjzt = '1'"_sql)->values(),
+        (Values{-1000.60_d, -1001, QDate(2026, 6, 1), "支票-1001.00"}));
     EXPECT_THAT(settlements(refund),
                 ElementsAre("00101 020002 -500.00", "00102 020002 -100.00", "00201 020002 -401.00"));
 }

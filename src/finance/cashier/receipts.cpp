@@ -72,7 +72,7 @@ QString settlement_summary(const std::vector<Settlement>& settlements) {
     for (const Settlement& settlement : settlements) {
         if (!methods.contains(settlement.method))
             methods << settlement.method;
-        totals[settlement.method] += *settlement.amount;
+        totals[settlement.method] += settlement.amount.value_or(Decimal());
     }
     for (const QString& method : methods)
         parts << sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = ?"_sql(method)).text() +
@@ -186,6 +186,21 @@ ReceiptRows reversal_of(const QString& serial, const QString& state, QDate day) 
     return rows;
 }
 
+// The settlements among the rows, as a receipt's summary counts them.
+std::vector<Settlement> settlements_in(const ReceiptRows& rows) {
+    const auto field = [](const Fields& fields, const QString& name) {
+        return std::ranges::find(fields, name, &Fields::value_type::first)->second;
+    };
+    std::vector<Settlement> all;
+    for (const ReceiptRows::Line& line : rows.lines)
+        for (const Fields& settlement : line.settlements) {
+            const Value amount = field(settlement, "fdn_jsje");
+            all.push_back({.method = field(settlement, "fds_jsfs").text(),
+                           .amount = amount.is_null() ? std::nullopt : std::optional(amount.number())});
+        }
+    return all;
+}
+
 // What a refund's settlements have of their own.
 Fields paid_out(const Refund& refund) {
     const Value voucher =
@@ -235,12 +250,14 @@ QString refund_receipt(const QString& serial, const Refund& refund) {
     const QString refund_serial = f_getqhb(serial_kind::receipt);
     transact("退款收据主单保存失败！", [&] {
         ReceiptRows rows = reversal_of(serial, receipt_state::refund, refund.day);
-        rows.header = with(rows.header, {{"fds_bz", refund.remark}});
         for (auto& line : rows.lines) {
             line.fields = with(line.fields, {{"fds_ywdbm", gs_ywdbm}});
             for (Fields& settlement : line.settlements)
                 settlement = with(settlement, payout);
         }
+        // The money goes back by the refund's own method, whatever way it came in.
+        rows.header =
+            with(rows.header, {{"fds_bz", refund.remark}, {"fds_jszy", settlement_summary(settlements_in(rows))}});
         write(refund_serial, rows, "退款收据");
     });
     return refund_serial;

@@ -1,7 +1,7 @@
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 
-// Picks one of the unrefunded receipts of the customer in s[1], and answers with its serial.
+// Picks one of the standing receipts of the customer in s[1], neither refunded nor voided, and answers with its serial.
 class w_cw_sjxz final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
@@ -10,7 +10,8 @@ public:
         lay_out(Row{receipts, Column{stretch, button("cb_1", "确定(&O)", [this] { pick(); }),
                                      button("cb_2", "退出(&E)", [this] { close(); })}});
         receipts->on_double_click([this](DataRow, const QString&) { pick(); });
-        f_setwhere(*receipts, "fds_khbm = ?"_sql(given.s[1]) && untouched_by(receipt_state::refund));
+        f_setwhere(*receipts, "fds_khbm = ?"_sql(given.s[1]) && untouched_by(receipt_state::refund) &&
+                                  untouched_by(receipt_state::voided));
     }
 
 private:
