@@ -146,6 +146,13 @@ TEST_F(Connection, StopsPromptlyInEveryState) {
     peer = gateway.accept();
     peer.read(3);
     expect_prompt_stop();
+
+    open(); // connecting again to a gateway that does not answer
+    gateway.close();
+    const Descriptor filler = gateway.listen_unanswered();
+    peer.hang_up();
+    std::this_thread::sleep_for(200ms);
+    expect_prompt_stop();
 }
 
 } // namespace

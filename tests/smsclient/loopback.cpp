@@ -146,15 +146,22 @@ Listener::Listener(uint16_t port) : port(port) {
     throw std::runtime_error("cannot listen");
 }
 
-bool Listener::try_listen() {
+bool Listener::try_listen(int backlog) {
     socket_ = new_socket();
     const int on = 1;
     setsockopt(socket_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    return at_address(bind, socket_, host, port) && listen(socket_.get(), 16) == 0;
+    return at_address(bind, socket_, host, port) && listen(socket_.get(), backlog) == 0;
 }
 
 void Listener::listen_again() {
     require(try_listen(), "cannot listen");
+}
+
+Descriptor Listener::listen_unanswered() {
+    require(try_listen(0), "cannot listen");
+    Descriptor filler = new_socket();
+    require(at_address(connect, filler, host, port), "cannot fill the queue");
+    return filler;
 }
 
 Peer Listener::accept() {

@@ -61,13 +61,15 @@ public:
     Peer accept();
     void close() { socket_ = Descriptor(); }
     void listen_again();
+    // Listens again, but with a queue that the connection returned fills: every further connect goes unanswered.
+    Descriptor listen_unanswered();
     bool called_within(std::chrono::milliseconds limit) const { return socket_.readable_within(limit); }
 
     std::string host;
     uint16_t port;
 
 private:
-    bool try_listen();
+    bool try_listen(int backlog = 16);
 
     Descriptor socket_;
 };
