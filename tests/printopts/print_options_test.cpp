@@ -4,6 +4,10 @@
 #include "support/office/office.h"
 #include "system/templates/library.h"
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
 namespace {
 
 // A document of five pages, each of which reads "page" and its number.
@@ -52,6 +56,22 @@ DB_TEST_F(Printing, the_chosen_pages_reach_the_paper) {
     desk.type("2");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(pages_of(desk.printed().back()), "1234512345");
+}
+
+// The current page of a wide report is printed in every strip, so that its rows are printed whole.
+DB_TEST_F(Printing, the_current_page_of_a_wide_report_holds_each_of_its_strips) {
+    desk.run([this] {
+        document->set_definition("d_test_strips");
+        document->set_current(5);
+    });
+    ASSERT_EQ(page_count(*document), 6);
+    ask("报表", "");
+    desk.fill("rb_current_page", "1");
+    desk.click("cb_ok");
+    const Pdf printed(desk.printed().back());
+    EXPECT_EQ(printed.page_count(), 2);
+    EXPECT_THAT(printed.text().toStdString(),
+                AllOf(HasSubstr("a5-"), HasSubstr("b5-"), Not(HasSubstr("a3-")), Not(HasSubstr("b7-"))));
 }
 
 DB_TEST_F(Printing, nothing_goes_to_the_printer_after_a_refusal_a_file_or_the_close_box) {
