@@ -150,6 +150,22 @@ DB_TEST_F(Printing, a_page_set_up_that_is_not_stored_is_no_success) {
     EXPECT_EQ(sqlca.value("select fdn_dyfx from tb_gy_bbmc where fds_bbbm = '000001'"_sql), 2);
 }
 
+// Changing the height leaves a form on the paper that it has, also when that has a size of its own.
+DB_TEST_F(Printing, a_band_height_keeps_the_paper_of_the_form) {
+    for (const QSizeF size : {QSizeF(210, 140), QSizeF(148, 210)}) {
+        desk.run([&] { document->change_definition([&](Definition& layout) { layout.paper.size = size; }); });
+        desk.open("w_printsz", document.get());
+        const bool a5 = size.width() == 148;
+        EXPECT_EQ(desk.shown("dw_1", "aaa"), QString(a5 ? "A5 148 x 210 mm" : ""));
+        desk.click("两份");
+        EXPECT_EQ(desk.text("sle_1"), a5 ? "1470" : "3200");
+        desk.fill("sle_1", "1600");
+        desk.click("确定");
+        EXPECT_EQ(document->definition().paper.size.toSize(), size.toSize());
+        EXPECT_EQ(document->definition().bands[static_cast<int>(Band::detail)], 100);
+    }
+}
+
 DB_TEST_F(Printing, a_band_is_fitted_to_one_or_two_copies_a_page) {
     desk.open("w_printsz", document.get());
     EXPECT_EQ(desk.text("sle_1"), "3200");
