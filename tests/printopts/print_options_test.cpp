@@ -4,6 +4,10 @@
 #include "support/office/office.h"
 #include "system/templates/library.h"
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
 namespace {
 
 // A document of five pages, each of which reads "page" and its number.
@@ -52,6 +56,22 @@ DB_TEST_F(Printing, the_chosen_pages_reach_the_paper) {
     desk.type("2");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(pages_of(desk.printed().back()), "1234512345");
+}
+
+// The current page of a wide report is printed in every strip, so that its rows are printed whole.
+DB_TEST_F(Printing, the_current_page_of_a_wide_report_holds_each_of_its_strips) {
+    desk.run([this] {
+        document->set_definition("d_test_strips");
+        document->set_current(5);
+    });
+    ASSERT_EQ(page_count(*document), 6);
+    ask("报表", "");
+    desk.fill("rb_current_page", "1");
+    desk.click("cb_ok");
+    const Pdf printed(desk.printed().back());
+    EXPECT_EQ(printed.page_count(), 2);
+    EXPECT_THAT(printed.text().toStdString(),
+                AllOf(HasSubstr("a5-"), HasSubstr("b5-"), Not(HasSubstr("a3-")), Not(HasSubstr("b7-"))));
 }
 
 DB_TEST_F(Printing, nothing_goes_to_the_printer_after_a_refusal_a_file_or_the_close_box) {
@@ -128,6 +148,22 @@ DB_TEST_F(Printing, a_page_set_up_that_is_not_stored_is_no_success) {
     desk.click("确定");
     desk.see("保存失败3!");
     EXPECT_EQ(sqlca.value("select fdn_dyfx from tb_gy_bbmc where fds_bbbm = '000001'"_sql), 2);
+}
+
+// Changing the height leaves a form on the paper that it has, also when that has a size of its own.
+DB_TEST_F(Printing, a_band_height_keeps_the_paper_of_the_form) {
+    for (const QSizeF size : {QSizeF(210, 140), QSizeF(148, 210)}) {
+        desk.run([&] { document->change_definition([&](Definition& layout) { layout.paper.size = size; }); });
+        desk.open("w_printsz", document.get());
+        const bool a5 = size.width() == 148;
+        EXPECT_EQ(desk.shown("dw_1", "aaa"), QString(a5 ? "A5 148 x 210 mm" : ""));
+        desk.click("两份");
+        EXPECT_EQ(desk.text("sle_1"), a5 ? "1470" : "3200");
+        desk.fill("sle_1", "1600");
+        desk.click("确定");
+        EXPECT_EQ(document->definition().paper.size.toSize(), size.toSize());
+        EXPECT_EQ(document->definition().bands[static_cast<int>(Band::detail)], 100);
+    }
 }
 
 DB_TEST_F(Printing, a_band_is_fitted_to_one_or_two_copies_a_page) {

@@ -5,6 +5,7 @@
 #include "support/office/office.h"
 #include "system/templates/design_surface.h"
 #include "system/templates/form_print.h"
+#include "system/templates/layout_edits.h"
 #include "system/templates/library.h"
 #include "system/templates/uo_tdset.h"
 
@@ -310,6 +311,19 @@ DB_TEST_F(Templates, AnImportThatIsDamagedOrWritesChangesNothing) {
     write_atomically(library_path(), "HDR*");
     desk.click("保存");
     EXPECT_THAT(desk.read_box().toStdString(), StartsWith("保存位置失败"));
+}
+
+// The designer and its test print show a field by its name when it has no description.
+DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
+    for (const Record& form : sqlca.rows("select fds_sjck, fds_tdck from tb_gy_tdmc where fdb_dylx = 1"_sql)) {
+        for (const QString entry : {form["fds_sjck"].text(), form["fds_tdck"].text()}) {
+            const Definition layout = definition(entry);
+            for (const PageObject& object : layout.objects)
+                if (is_field(object) && object.kind != PageObject::Kind::text && object.at.width() > 0)
+                    EXPECT_NE(description_of(layout, object), "")
+                        << entry.toStdString() << ' ' << object.name.toStdString();
+        }
+    }
 }
 
 DB_TEST_F(Templates, TheCompanionsOfForm03LieOverTheirFields) {

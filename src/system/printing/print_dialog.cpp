@@ -63,8 +63,7 @@ void PrintDialog::accept() {
         throw Refusal("没有安装打印机，请检查！", "勾选“打印到文件”，可以保存为 PDF 文件。");
     const DataStore& store = *request.store;
     PrintOptions chosen{.collate = collate->isChecked(),
-                        .range = current_page->isChecked() ? QString::number(page_of_row(store, store.current_row()))
-                                                           : range->text(),
+                        .range = current_page->isChecked() ? pages_of_row(store, store.current_row()) : range->text(),
                         .sides = static_cast<PrintOptions::Sides>(sides->currentIndex())};
     // Pages that are not there are refused while they can still be corrected.
     pages_to_print(chosen, page_count(store));

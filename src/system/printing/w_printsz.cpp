@@ -30,10 +30,14 @@ public:
 private:
     // The height is given in sixteenths of a millimetre.
     static constexpr double units_per_millimetre = 16;
-    static constexpr int a5 = 11, detail = static_cast<int>(Band::detail);
+    static constexpr int a4 = 9, a4_small = 10, a5 = 11, detail = static_cast<int>(Band::detail);
 
+    // It starts at the layout's own paper, so that a change of height alone leaves that as it is; a paper that it does
+    // not offer is left unchosen.
     void open() override {
         require(idw_dw, "请先选择要调整的模板！");
+        const int own = paper_code(idw_dw->definition().paper);
+        paper->row(1).set("aaa", own == a4 || own == a4_small || own == a5 ? Value(own) : null);
         height->setText(QString::number(present_height()));
     }
 
@@ -48,7 +52,11 @@ private:
         return present_height() > half ? QString::number(half) : "";
     }
 
-    void suggest() { height->setText(wf_chagedwsize(paper->get("aaa") == a5, two_copies->isChecked())); }
+    // Not without a paper to fit the band to.
+    void suggest() {
+        if (const Value chosen = paper->get("aaa"); !chosen.is_null())
+            height->setText(wf_chagedwsize(chosen == a5, two_copies->isChecked()));
+    }
 
     void apply() {
         if (typed_height() <= 0)

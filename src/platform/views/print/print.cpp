@@ -114,3 +114,9 @@ int page_count(const DataStore& store) {
 int page_of_row(const DataStore& store, int row) {
     return Printout(store).page_of_row(row);
 }
+
+QString pages_of_row(const DataStore& store, int row) {
+    const Printout printout(store);
+    const int first = printout.page_of_row(row), last = printout.last_page_of_row(row);
+    return first == last ? QString::number(first) : QString("%1-%2").arg(first).arg(last);
+}

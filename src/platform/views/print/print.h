@@ -26,5 +26,7 @@ void save_pdf(const DataStore& store, const QString& path, const PrintOptions& o
 int page_count(const DataStore& store);
 // The page on which a row starts; 1 for no row.
 int page_of_row(const DataStore& store, int row);
+// All the pages that print the rows of the row's page, as "3" or "3-4": a wide report has one for each strip.
+QString pages_of_row(const DataStore& store, int row);
 // The pages that the options choose out of `count`, in the order printed. Throws Refusal for a range that is none.
 std::vector<int> pages_to_print(const PrintOptions& options, int count);

@@ -45,6 +45,13 @@ int Printout::page_of_row(int row) const {
     return std::min(page_count(), static_cast<int>(found - pagination_.pages.begin()) + 1);
 }
 
+int Printout::last_page_of_row(int row) const {
+    int page = page_of_row(row);
+    while (page < page_count() && pagination_.pages[page].last_row == pagination_.pages[page - 1].last_row)
+        ++page;
+    return page;
+}
+
 void Printout::paint(QPainter& painter, int page) const {
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);

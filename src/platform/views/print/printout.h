@@ -37,6 +37,8 @@ public:
     QSizeF sheet() const { return sheet_; }
     int page_count() const { return static_cast<int>(pagination_.pages.size()); }
     int page_of_row(int row) const;
+    // The last page on which the rows of that one go on: its further strips, or where a tall row runs over.
+    int last_page_of_row(int row) const;
     // The painter's unit must be the millimetre, and its origin the sheet's corner.
     void paint(QPainter& painter, int page) const;
 
