@@ -68,14 +68,25 @@ TEST_F(Administration, a_backup_is_restored_and_the_program_ends) {
     desk.click("退出");
 
     add_customer("李四");
-    const QString cut_short = desk.file("cut.DB"), foreign = desk.file("foreign.DB");
+    const QString cut_short = desk.file("cut.DB"), foreign = desk.file("foreign.DB"), text = desk.file("text.DB"),
+                  newer = desk.file("newer.DB");
     QFile::copy(backup, cut_short);
     QFile::resize(cut_short, QFileInfo(backup).size() / 2);
     QFile(foreign).open(QFile::WriteOnly);
+    QFile written(text);
+    written.open(QFile::WriteOnly);
+    written.write(QByteArray(8192, 'x'));
+    written.close();
+    QFile::copy(backup, newer);
+    {
+        Database copy;
+        copy.open({.file = newer});
+        copy.execute("insert into cyhopl_schema values (?)"_sql(Schema::version + 1));
+    }
     desk.menu({"系统管理", "数据恢复"});
     confirm_with_file(live_file());
     desk.see("恢复文件名称与路径不能与当前使用的源文件相同！");
-    for (const QString& useless : {cut_short, foreign, desk.file("missing.DB")}) {
+    for (const QString& useless : {cut_short, foreign, text, newer, desk.file("missing.DB")}) {
         confirm_with_file(useless);
         desk.see("恢复失败!");
         EXPECT_EQ(rows_in("tb_kh_khzlb"), 2);
