@@ -99,8 +99,9 @@ ColumnDef value_column(const Definition& source, const Measure& measure) {
 class CrosstabPresentation final : public Presentation {
 public:
     explicit CrosstabPresentation(DataWindow& host) : Presentation(host) {
+        // The application's font may be set in pixels, so the title grows from what is really drawn.
         QFont font = title_->font();
-        font.setPointSizeF(font.pointSizeF() * 1.5);
+        font.setPixelSize(title_->fontInfo().pixelSize() * 3 / 2);
         font.setBold(true);
         title_->setFont(font);
         title_->setAlignment(Qt::AlignCenter);
