@@ -18,6 +18,12 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
     sale.after_change("fdn_ajcs", [this](DataRow) { plan_schedule(); });
     sale.after_change("fds_xsybm", [this](DataRow row) { customer_.set("fds_ywy", row["fds_xsybm"]); });
     watch_prices();
+    schedule.before_change("fdn_ysje", [this](Edit& edit) {
+        const Value fee = edit.row["fds_ejfybm"];
+        if (fee == fee::down_payment || fee == fee::mortgage_loan)
+            require(edit.value.number() >= 0 && edit.value.number() <= sale_.get("fdn_fcxszj").number(),
+                    "首付款和按揭款应在0到销售总价之间！");
+    });
     schedule.after_change("fdn_ysje", [this](DataRow line) { balance(line); });
 }
 

@@ -80,6 +80,30 @@ DB_TEST_F(Selling, a_price_beyond_the_limit_keeps_its_old_value) {
     EXPECT_EQ(clerk.enter("fdn_xszj", 0), "请输入销售总价!");
 }
 
+DB_TEST_F(Selling, no_figure_takes_the_price_below_nothing) {
+    prepare(clerk, "张三", 1);
+    const QString below_nothing = "销售总价不能小于0！";
+    const std::pair<const char*, Decimal> too_far[] = {
+        {"fdn_yhbl", 150}, {"fdn_zjyh", 2000000}, {"fdn_djyh", 20000}, {"fdn_xsdj", -1}, {"fdn_xszj", -1}};
+    for (const auto& [column, figure] : too_far) {
+        EXPECT_EQ(clerk.enter(column, figure), below_nothing) << column;
+        EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1000000) << column;
+    }
+    EXPECT_EQ(clerk.enter("fdn_xsmj", -5), "销售面积不能小于0！");
+    EXPECT_THAT(clerk.due(), ElementsAre(300000, 700000));
+
+    const QString out_of_range = "首付款和按揭款应在0到销售总价之间！";
+    for (const Decimal& amount : {Decimal(1200000), Decimal(-5)}) {
+        EXPECT_EQ(refusal_of([&] { clerk.schedule.row(1).enter("fdn_ysje", amount); }), out_of_range);
+        EXPECT_THAT(clerk.due(), ElementsAre(300000, 700000));
+    }
+
+    EXPECT_EQ(clerk.enter("fdn_xsmj", 0), "");
+    EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 0);
+    EXPECT_EQ(clerk.save(), "请输入销售总价!");
+    EXPECT_EQ(clerk.entry.number(), "");
+}
+
 DB_TEST_F(Selling, a_method_needs_the_building_dates_that_it_counts_from) {
     const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
     sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}, {"fdn_jgts", 3}, {"fdn_jgdw", "3"}},
