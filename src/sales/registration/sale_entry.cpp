@@ -73,6 +73,7 @@ void SaleEntry::ue_fczl(const QString& unit) {
     if (!facts)
         return;
     const Value former_project = sale_.get("fds_xmbm"), project = (*facts)["fds_xmbm"];
+    const Value former_type = sale_.get("fds_wylx");
     for (const QString& column : facts->names())
         sale_.set(column, (*facts)[column]);
     set_price(at_list_price(price()));
@@ -82,8 +83,8 @@ void SaleEntry::ue_fczl(const QString& unit) {
 
     if (former_project.is_blank())
         sale_.set("fds_gmfs", sale_type::ordered);
-    if (project != former_project) {
-        sale_.set("fds_fsbm", ""); // a method belongs to its project
+    if (project != former_project || (*facts)["fds_wylx"] != former_type) {
+        sale_.set("fds_fsbm", ""); // a method belongs to its project and property type
         follow_sale_type();
     } else if (!sale_.get("fds_fsbm").is_blank()) {
         apply_method();
@@ -119,16 +120,16 @@ void SaleEntry::offer_salesmen() {
     )"_sql(sale_.get("fds_xsybm"), project));
 }
 
-// Lists the project's methods for the sale's type, and the sale's own; returns the former. Signing a stored sale does
-// not change what it can be paid by.
+// Lists the project's methods for the sale's type and the unit's property type, and the sale's own; returns the
+// former. Signing a stored sale does not change what it can be paid by.
 QStringList SaleEntry::offer_methods() {
     const DataRow row = sale_.current();
     Value type = row["fds_gmfs"];
     if (type == sale_type::contracted && !row.changed("fds_gmfs"))
         type = sqlca.value("select fds_gmfs from tb_zl_fkfsb where fds_fsbm = ?"_sql(row["fds_fsbm"])).or_else(type);
-    const QStringList codes =
-        sqlca.texts("select fds_fsbm from tb_zl_fkfsb where fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(
-            row["fds_xmbm"], type));
+    const Sql of_the_unit = row["fds_wylx"].is_blank() ? Sql() : "fds_lxbm = ?"_sql(row["fds_wylx"]);
+    const QStringList codes = sqlca.texts("select fds_fsbm from tb_zl_fkfsb where {}"_sql(
+        "fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(row["fds_xmbm"], type) && of_the_unit));
     sale_.set_list_condition("fds_fsbm", one_of("fds_fsbm"_sql, codes) || "fds_fsbm = ?"_sql(row["fds_fsbm"]));
     return codes;
 }

@@ -124,6 +124,8 @@ DB_TEST_F(Selling, the_only_method_of_a_type_is_applied_and_follows_the_unit) {
     const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
     sqlca.update("tb_zl_fkfsb", {{"fdb_scbs", 1}}, "fds_fsbm <> ?"_sql(lump_sum));
     sqlca.update("tb_zl_fkfsb", {{"fds_zjyhfs", "1"}, {"fdn_zjyhz", 2}}, {});
+    // The shops' methods are not offered for a dwelling.
+    sample::add_payment_methods(project, property_type::shop);
     clerk.entry.start_new();
     EXPECT_EQ(clerk.enter("fds_gmfs", sale_type::booked), "请先选择要销售的房间！");
 
@@ -131,6 +133,10 @@ DB_TEST_F(Selling, the_only_method_of_a_type_is_applied_and_follows_the_unit) {
     EXPECT_THAT(clerk.due(), ElementsAre(980000));
     clerk.entry.ue_fczl(unit(2));
     EXPECT_THAT(clerk.due(), ElementsAre(1176000));
+    sqlca.update("tb_zl_fczlb", {{"fds_wylx", property_type::shop}}, "fds_fcbm = ?"_sql(unit(3)));
+    clerk.entry.ue_fczl(unit(3));
+    EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
+    clerk.entry.ue_fczl(unit(2));
 
     clerk.enter("fds_gmfs", sale_type::booked);
     EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
