@@ -68,6 +68,8 @@ void SaleEntry::save() {
     for (const DataRow line : schedule_.rows())
         if (line.status() == Status::fresh)
             schedule_.discard_row(line); // added, and never filled in
+        else
+            require(!line["fds_ejfybm"].is_blank(), "请选择费用名称！");
     require_schedule_covers_price();
 
     transact("销售信息保存失败！", [&] {

@@ -226,6 +226,12 @@ DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {
         clerk.sale.set("fdn_fcxszj", total);
         EXPECT_EQ(clerk.save(), "付款事件中的房款总价不等于销售总价！");
     }
+    clerk.sale.set("fdn_fcxszj", 1000000);
+    const DataRow added = clerk.entry.add_line();
+    added.enter("fdn_ysje", 8000);
+    EXPECT_EQ(clerk.save(), "请选择费用名称！");
+    clerk.entry.remove_line(added);
+
     sqlca.update("tb_zl_fksjb", {{"fdb_scbs", 1}}, {});
     clerk.enter("fdn_zjyh", 1);
     EXPECT_EQ(clerk.save(), "没有付款事件，请检查！");
