@@ -16,6 +16,11 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
         require(edit.value.number() >= 0 && edit.value.number() <= 10, "按揭成数应在0到10之间！");
     });
     sale.after_change("fdn_ajcs", [this](DataRow) { plan_schedule(); });
+    // The schedule counts from the date of the sale.
+    sale.after_change("fdd_xsrq", [this](DataRow row) {
+        if (!row["fds_fsbm"].is_blank())
+            plan_schedule();
+    });
     sale.after_change("fds_xsybm", [this](DataRow row) { customer_.set("fds_ywy", row["fds_xsybm"]); });
     watch_prices();
     schedule.before_change("fdn_ysje", [this](Edit& edit) {

@@ -165,6 +165,22 @@ DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
     expect_invariants();
 }
 
+DB_TEST_F(Selling, the_schedule_follows_the_date_of_the_sale) {
+    const auto due = [&] { return clerk.schedule.column_values("fdd_ysrq"); };
+    prepare(clerk, "张三", 1);
+    clerk.enter("fdd_xsrq", QDate(2026, 1, 31));
+    EXPECT_THAT(due(), ElementsAre(QDate(2026, 2, 7), QDate(2026, 3, 9)));
+    EXPECT_EQ(clerk.save(), "");
+
+    add_receipt(clerk.entry.number(), 100000);
+    clerk.entry.show(clerk.entry.number());
+    clerk.enter("fdd_xsrq", QDate(2026, 1, 1));
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_THAT(due(), ElementsAre(QDate(2026, 1, 8), QDate(2026, 2, 7)));
+    EXPECT_THAT(clerk.schedule.column_values("fdn_yfje"), ElementsAre(100000, 0));
+    expect_invariants();
+}
+
 DB_TEST_F(Selling, lines_withdrawn_from_an_abandoned_sale_are_not_saved_with_the_next) {
     const QString first = sell("张三", 1);
     clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::lump_sum));
