@@ -16,8 +16,19 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
         require(edit.value.number() >= 0 && edit.value.number() <= 10, "按揭成数应在0到10之间！");
     });
     sale.after_change("fdn_ajcs", [this](DataRow) { plan_schedule(); });
+    // The schedule counts from the date of the sale.
+    sale.after_change("fdd_xsrq", [this](DataRow row) {
+        if (!row["fds_fsbm"].is_blank())
+            plan_schedule();
+    });
     sale.after_change("fds_xsybm", [this](DataRow row) { customer_.set("fds_ywy", row["fds_xsybm"]); });
     watch_prices();
+    schedule.before_change("fdn_ysje", [this](Edit& edit) {
+        const Value fee = edit.row["fds_ejfybm"];
+        if (fee == fee::down_payment || fee == fee::mortgage_loan)
+            require(edit.value.number() >= 0 && edit.value.number() <= sale_.get("fdn_fcxszj").number(),
+                    "首付款和按揭款应在0到销售总价之间！");
+    });
     schedule.after_change("fdn_ysje", [this](DataRow line) { balance(line); });
 }
 
@@ -67,6 +78,7 @@ void SaleEntry::ue_fczl(const QString& unit) {
     if (!facts)
         return;
     const Value former_project = sale_.get("fds_xmbm"), project = (*facts)["fds_xmbm"];
+    const Value former_type = sale_.get("fds_wylx");
     for (const QString& column : facts->names())
         sale_.set(column, (*facts)[column]);
     set_price(at_list_price(price()));
@@ -76,8 +88,8 @@ void SaleEntry::ue_fczl(const QString& unit) {
 
     if (former_project.is_blank())
         sale_.set("fds_gmfs", sale_type::ordered);
-    if (project != former_project) {
-        sale_.set("fds_fsbm", ""); // a method belongs to its project
+    if (project != former_project || (*facts)["fds_wylx"] != former_type) {
+        sale_.set("fds_fsbm", ""); // a method belongs to its project and property type
         follow_sale_type();
     } else if (!sale_.get("fds_fsbm").is_blank()) {
         apply_method();
@@ -113,16 +125,16 @@ void SaleEntry::offer_salesmen() {
     )"_sql(sale_.get("fds_xsybm"), project));
 }
 
-// Lists the project's methods for the sale's type, and the sale's own; returns the former. Signing a stored sale does
-// not change what it can be paid by.
+// Lists the project's methods for the sale's type and the unit's property type, and the sale's own; returns the
+// former. Signing a stored sale does not change what it can be paid by.
 QStringList SaleEntry::offer_methods() {
     const DataRow row = sale_.current();
     Value type = row["fds_gmfs"];
     if (type == sale_type::contracted && !row.changed("fds_gmfs"))
         type = sqlca.value("select fds_gmfs from tb_zl_fkfsb where fds_fsbm = ?"_sql(row["fds_fsbm"])).or_else(type);
-    const QStringList codes =
-        sqlca.texts("select fds_fsbm from tb_zl_fkfsb where fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(
-            row["fds_xmbm"], type));
+    const Sql of_the_unit = row["fds_wylx"].is_blank() ? Sql() : "fds_lxbm = ?"_sql(row["fds_wylx"]);
+    const QStringList codes = sqlca.texts("select fds_fsbm from tb_zl_fkfsb where {}"_sql(
+        "fdb_scbs = 0 and fds_xmbm = ? and fds_gmfs = ?"_sql(row["fds_xmbm"], type) && of_the_unit));
     sale_.set_list_condition("fds_fsbm", one_of("fds_fsbm"_sql, codes) || "fds_fsbm = ?"_sql(row["fds_fsbm"]));
     return codes;
 }

@@ -61,12 +61,15 @@ void SaleEntry::require_sale_as_read() const {
 void SaleEntry::require_schedule_covers_price() const {
     require(schedule_.row_count() > 0, "没有付款事件，请检查！");
     require(sale_.get("fdn_fcxszj") == schedule_.get("fdn_fchj").number(), "付款事件中的房款总价不等于销售总价！");
+    require(sale_.get("fdn_fcxszj").number() > 0, "请输入销售总价!");
 }
 
 void SaleEntry::save() {
     for (const DataRow line : schedule_.rows())
         if (line.status() == Status::fresh)
             schedule_.discard_row(line); // added, and never filled in
+        else
+            require(!line["fds_ejfybm"].is_blank(), "请选择费用名称！");
     require_schedule_covers_price();
 
     transact("销售信息保存失败！", [&] {

@@ -6,6 +6,9 @@
 #include "sales/registration/sale_entry.h"
 #include "sales/registration/schedule_grid.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 SaleTerms terms_of(DataRow sale, const PaymentMethod& method) {
@@ -55,7 +58,8 @@ void SaleEntry::plan_schedule() {
     const DataRow sale = sale_.current();
     require(!sale["fds_fsbm"].is_blank(), "请先选择付款方式！");
     reload_schedule();
-    if (!sale.is_new() && !sale.changed("fds_fsbm") && !sale.changed("fdn_fcxszj") && !sale.changed("fdn_ajcs"))
+    if (!sale.is_new() && std::ranges::none_of(std::array{"fds_fsbm", "fdn_fcxszj", "fdn_ajcs", "fdd_xsrq"},
+                                               [&](const char* term) { return sale.changed(term); }))
         return;
 
     const PaymentMethod method = PaymentMethod::read(sale["fds_fsbm"].text());

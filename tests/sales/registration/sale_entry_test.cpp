@@ -80,6 +80,30 @@ DB_TEST_F(Selling, a_price_beyond_the_limit_keeps_its_old_value) {
     EXPECT_EQ(clerk.enter("fdn_xszj", 0), "请输入销售总价!");
 }
 
+DB_TEST_F(Selling, no_figure_takes_the_price_below_nothing) {
+    prepare(clerk, "张三", 1);
+    const QString below_nothing = "销售总价不能小于0！";
+    const std::pair<const char*, Decimal> too_far[] = {
+        {"fdn_yhbl", 150}, {"fdn_zjyh", 2000000}, {"fdn_djyh", 20000}, {"fdn_xsdj", -1}, {"fdn_xszj", -1}};
+    for (const auto& [column, figure] : too_far) {
+        EXPECT_EQ(clerk.enter(column, figure), below_nothing) << column;
+        EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1000000) << column;
+    }
+    EXPECT_EQ(clerk.enter("fdn_xsmj", -5), "销售面积不能小于0！");
+    EXPECT_THAT(clerk.due(), ElementsAre(300000, 700000));
+
+    const QString out_of_range = "首付款和按揭款应在0到销售总价之间！";
+    for (const Decimal& amount : {Decimal(1200000), Decimal(-5)}) {
+        EXPECT_EQ(refusal_of([&] { clerk.schedule.row(1).enter("fdn_ysje", amount); }), out_of_range);
+        EXPECT_THAT(clerk.due(), ElementsAre(300000, 700000));
+    }
+
+    EXPECT_EQ(clerk.enter("fdn_xsmj", 0), "");
+    EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 0);
+    EXPECT_EQ(clerk.save(), "请输入销售总价!");
+    EXPECT_EQ(clerk.entry.number(), "");
+}
+
 DB_TEST_F(Selling, a_method_needs_the_building_dates_that_it_counts_from) {
     const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
     sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}, {"fdn_jgts", 3}, {"fdn_jgdw", "3"}},
@@ -100,6 +124,8 @@ DB_TEST_F(Selling, the_only_method_of_a_type_is_applied_and_follows_the_unit) {
     const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
     sqlca.update("tb_zl_fkfsb", {{"fdb_scbs", 1}}, "fds_fsbm <> ?"_sql(lump_sum));
     sqlca.update("tb_zl_fkfsb", {{"fds_zjyhfs", "1"}, {"fdn_zjyhz", 2}}, {});
+    // The shops' methods are not offered for a dwelling.
+    sample::add_payment_methods(project, property_type::shop);
     clerk.entry.start_new();
     EXPECT_EQ(clerk.enter("fds_gmfs", sale_type::booked), "请先选择要销售的房间！");
 
@@ -107,6 +133,10 @@ DB_TEST_F(Selling, the_only_method_of_a_type_is_applied_and_follows_the_unit) {
     EXPECT_THAT(clerk.due(), ElementsAre(980000));
     clerk.entry.ue_fczl(unit(2));
     EXPECT_THAT(clerk.due(), ElementsAre(1176000));
+    sqlca.update("tb_zl_fczlb", {{"fds_wylx", property_type::shop}}, "fds_fcbm = ?"_sql(unit(3)));
+    clerk.entry.ue_fczl(unit(3));
+    EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
+    clerk.entry.ue_fczl(unit(2));
 
     clerk.enter("fds_gmfs", sale_type::booked);
     EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
@@ -132,6 +162,22 @@ DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
     EXPECT_EQ(clerk.save(), "");
     EXPECT_THAT(stored_lines(sale), ElementsAre("000 300000 300000", "001 700000 50000", "002 0 0 withdrawn",
                                                 "003 0 0 withdrawn", "004 0 0 withdrawn"));
+    expect_invariants();
+}
+
+DB_TEST_F(Selling, the_schedule_follows_the_date_of_the_sale) {
+    const auto due = [&] { return clerk.schedule.column_values("fdd_ysrq"); };
+    prepare(clerk, "张三", 1);
+    clerk.enter("fdd_xsrq", QDate(2026, 1, 31));
+    EXPECT_THAT(due(), ElementsAre(QDate(2026, 2, 7), QDate(2026, 3, 9)));
+    EXPECT_EQ(clerk.save(), "");
+
+    add_receipt(clerk.entry.number(), 100000);
+    clerk.entry.show(clerk.entry.number());
+    clerk.enter("fdd_xsrq", QDate(2026, 1, 1));
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_THAT(due(), ElementsAre(QDate(2026, 1, 8), QDate(2026, 2, 7)));
+    EXPECT_THAT(clerk.schedule.column_values("fdn_yfje"), ElementsAre(100000, 0));
     expect_invariants();
 }
 
@@ -196,6 +242,12 @@ DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {
         clerk.sale.set("fdn_fcxszj", total);
         EXPECT_EQ(clerk.save(), "付款事件中的房款总价不等于销售总价！");
     }
+    clerk.sale.set("fdn_fcxszj", 1000000);
+    const DataRow added = clerk.entry.add_line();
+    added.enter("fdn_ysje", 8000);
+    EXPECT_EQ(clerk.save(), "请选择费用名称！");
+    clerk.entry.remove_line(added);
+
     sqlca.update("tb_zl_fksjb", {{"fdb_scbs", 1}}, {});
     clerk.enter("fdn_zjyh", 1);
     EXPECT_EQ(clerk.save(), "没有付款事件，请检查！");
