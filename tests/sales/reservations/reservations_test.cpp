@@ -365,3 +365,19 @@ DB_TEST_F(Reservations, the_analysis_counts_what_sincere_customers_want) {
 }
 
 } // namespace
+
+// Every sheet of the frame is in Qt's one focus chain, so Tab from the last field of a form could land in another
+// sheet.
+DB_TEST_F(Reservations, tab_keeps_to_the_sheet_on_screen_even_where_nothing_can_be_typed) {
+    add_reservation(add_customer("张三"), unit(1), {{"fds_xsybm", salesperson}});
+    log_in();
+    desk.menu({"销售管理", "接待记录"});
+    desk.menu({"销售管理", "预约登记"});
+    desk.click("查找");
+    for (const char* column : {"fds_fcbm", "fds_yybh"}) {
+        desk.run([&] { desk.grid("dw_2").focus_on(column); });
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(desk.window_class(), "w_xs_yydj") << column;
+        EXPECT_TRUE(desk.window()->isAncestorOf(QApplication::focusWidget())) << column;
+    }
+}
