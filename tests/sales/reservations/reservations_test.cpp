@@ -235,6 +235,8 @@ DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
         desk.click(button);
         desk.see("该记录已经转销售，不能删除！");
     }
+    desk.click("客户更名"); // the sale's buyer is changed with the sale
+    desk.see("该记录已经转销售，不能修改！");
     desk.click("修改");
     EXPECT_TRUE(desk.grid("dw_2").is_read_only());
 
