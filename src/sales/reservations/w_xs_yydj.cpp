@@ -177,6 +177,7 @@ private:
 
     void print_letter() {
         const QString code = saved_reservation("请先保存数据后再进行打印操作！");
+        require_live_reservation(code);
         open_window("w_yy_cysqs_td", gstru_cs{.s = {"001"}, .where = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
     }
 

@@ -278,6 +278,13 @@ DB_TEST_F(Reservations, a_cancellation_frees_the_unit_and_keeps_a_customer_who_h
         EXPECT_THAT(desk.grid("dw_1").column_values("fdn_yjje"), ElementsAre(paid));
         desk.click("退出");
     }
+
+    desk.fill("cbx_1", "0");
+    desk.click("查找");
+    sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yyzt = ?"_sql(deal_state::live));
+    desk.click("诚意申请书"); // cancelled at another desk meanwhile
+    desk.see("该预约已经退单或删除，不能进行此项操作！");
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
 }
 
 DB_TEST_F(Reservations, a_sale_takes_a_reservation_over_once) {
