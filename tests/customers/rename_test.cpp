@@ -72,15 +72,27 @@ DB_TEST_F(Rename, a_buyer_may_give_up_the_same_deal_twice_and_exit_changes_nothi
     expect_invariants();
 }
 
-DB_TEST_F(Rename, nothing_is_stored_when_another_desk_changed_the_buyer_first) {
-    const QString first = add_customer("张三"), second = add_customer("李四"), reservation = add_reservation(first);
-    open(reservation, first);
-    desk.fill("dw_1", {{"fds_khmc", "王五"}});
-    sqlca.execute("update tb_xs_yydjb set fds_khbm = ?"_sql(second));
-    desk.click("确定");
-    desk.see("更名失败！");
-    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), 2);
-    EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_khgmb"_sql));
+// Another desk gives the reservation to someone else, or sells it, while the dialog is open.
+DB_TEST_F(Rename, nothing_is_stored_when_another_desk_changed_the_buyer_or_sold_the_deal_first) {
+    const QString first = add_customer("张三"), second = add_customer("李四");
+    for (const bool sold : {false, true}) {
+        SCOPED_TRACE(sold);
+        const QString reservation = add_reservation(first);
+        open(reservation, first);
+        desk.fill("dw_1", {{"fds_khmc", "王五"}});
+        if (sold)
+            add_sale(first, unit(1), {.reservation = reservation});
+        else
+            sqlca.execute("update tb_xs_yydjb set fds_khbm = ? where fds_yybm = ?"_sql(second, reservation));
+        desk.click("确定");
+        EXPECT_THAT(desk.read_box().toStdString(),
+                    testing::HasSubstr(sold ? "该记录已经转销售，不能修改！" : "更名失败！"));
+        desk.click("退出");
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), 2);
+        EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_khgmb"_sql));
+        EXPECT_EQ(sqlca.value("select fds_khbm from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)),
+                  sold ? first : second);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/office/office.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -115,6 +117,18 @@ TEST_F(Frame, SheetsAreTabsThatOpenOnceAndFillTheFrame) {
     EXPECT_EQ(desk.window(), frame);
     EXPECT_TRUE(desk.can_click("t_gzt"));
     EXPECT_FALSE(offered().contains("操作"));
+}
+
+// Qt maximises a sheet that comes to the front only if the one before it was, and a sheet that has closed no longer is.
+TEST_F(Frame, TheSheetInFrontFillsTheFrameAfterAnotherHasClosed) {
+    log_in();
+    desk.menu({"基础数据", "系统字典维护"});
+    desk.menu({"基础数据", "人事档案信息"});
+    desk.click("退出");
+    EXPECT_EQ(desk.window_class(), "w_xtzdwh");
+    EXPECT_TRUE(desk.window()->parentWidget()->isMaximized());
+    desk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(find_window("w_frame")->findChild<QMdiArea*>()->currentSubWindow()->isMaximized());
 }
 
 TEST_F(Frame, TheSheetMenuObeysTheToolbarAndLeavesATextItsKeys) {

@@ -34,6 +34,7 @@ private:
         check_customer(*buyer);
         QString code;
         transact("更名失败！", [&] {
+            require(!is_taken_over(), "该记录已经转销售，不能修改！");
             transact("保存客户资料失败！", [&] { code = store_customer(*buyer, salesman); });
             transact("保存更名资料失败！", [&] { record_change(code); });
             if (!hand_over(code))
@@ -50,6 +51,13 @@ private:
         change->current().set(
             {{"fds_gmbm", key}, {"fds_ghkhbm", new_buyer}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
         change->save();
+    }
+
+    // A reservation that a sale has taken over goes on with the sale's buyer, whom only the sale may change.
+    bool is_taken_over() const {
+        return deal.startsWith(deal_kind::reservation) &&
+               sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
+                   deal, deal_state::cancelled));
     }
 
     // False when the deal is no longer the old buyer's.

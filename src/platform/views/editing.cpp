@@ -28,6 +28,14 @@ public:
     }
 };
 
+// The window, or the sheet within the frame, that a widget belongs to. Qt's focus chain runs through every sheet of the
+// frame, and the cursor must not wander into another.
+const QWidget* holder_of(const QWidget* widget) {
+    while (widget->parentWidget() && !widget->isWindow() && widget->windowType() != Qt::SubWindow)
+        widget = widget->parentWidget();
+    return widget;
+}
+
 } // namespace
 
 void EditingPresentation::changed(Change change, int row) {
@@ -168,7 +176,7 @@ bool EditingPresentation::leave(bool forward) {
     };
     for (QWidget* other = next(&host()); other != &host(); other = next(other)) {
         if (other->focusPolicy() & Qt::TabFocus && !other->focusProxy() && other->isEnabled() &&
-            other->window() == window() && other->isVisibleTo(window()) && !host().isAncestorOf(other) &&
+            holder_of(other) == holder_of(&host()) && other->isVisibleTo(window()) && !host().isAncestorOf(other) &&
             !other->isAncestorOf(this)) {
             other->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;

@@ -177,12 +177,14 @@ private:
 
     void print_letter() {
         const QString code = saved_reservation("请先保存数据后再进行打印操作！");
+        require_live_reservation(code);
         open_window("w_yy_cysqs_td", gstru_cs{.s = {"001"}, .where = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
     }
 
     void rename_buyer() {
         const QString code = saved_reservation("请先保存数据后再进行更名操作！");
         require_live_reservation(code);
+        require_unsold(code, "该记录已经转销售，不能修改！");
         const gstru_cs deal{.s = {code, buyer("fds_khbm"), buyer("fds_xmbm"), buyer("fds_gsxm"), buyer("fds_ywy")}};
         if (!open_window("w_xs_khgm", deal).is_blank())
             ue_rowcopy(code);

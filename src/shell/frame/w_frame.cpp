@@ -182,6 +182,10 @@ private:
     }
 
     void follow_front_page() {
+        // Qt maximises a page that comes to the front only after a maximised one, and a page that closes is not.
+        if (QMdiSubWindow* page = sheets->currentSubWindow();
+            page && !page->isMaximized() && !sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
+            page->showMaximized();
         const Window* sheet = front_sheet();
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);

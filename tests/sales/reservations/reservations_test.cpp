@@ -235,6 +235,8 @@ DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
         desk.click(button);
         desk.see("该记录已经转销售，不能删除！");
     }
+    desk.click("客户更名"); // the sale's buyer is changed with the sale
+    desk.see("该记录已经转销售，不能修改！");
     desk.click("修改");
     EXPECT_TRUE(desk.grid("dw_2").is_read_only());
 
@@ -276,6 +278,13 @@ DB_TEST_F(Reservations, a_cancellation_frees_the_unit_and_keeps_a_customer_who_h
         EXPECT_THAT(desk.grid("dw_1").column_values("fdn_yjje"), ElementsAre(paid));
         desk.click("退出");
     }
+
+    desk.fill("cbx_1", "0");
+    desk.click("查找");
+    sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yyzt = ?"_sql(deal_state::live));
+    desk.click("诚意申请书"); // cancelled at another desk meanwhile
+    desk.see("该预约已经退单或删除，不能进行此项操作！");
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
 }
 
 DB_TEST_F(Reservations, a_sale_takes_a_reservation_over_once) {
@@ -365,3 +374,19 @@ DB_TEST_F(Reservations, the_analysis_counts_what_sincere_customers_want) {
 }
 
 } // namespace
+
+// Every sheet of the frame is in Qt's one focus chain, so Tab from the last field of a form could land in another
+// sheet.
+DB_TEST_F(Reservations, tab_keeps_to_the_sheet_on_screen_even_where_nothing_can_be_typed) {
+    add_reservation(add_customer("张三"), unit(1), {{"fds_xsybm", salesperson}});
+    log_in();
+    desk.menu({"销售管理", "接待记录"});
+    desk.menu({"销售管理", "预约登记"});
+    desk.click("查找");
+    for (const char* column : {"fds_fcbm", "fds_yybh"}) {
+        desk.run([&] { desk.grid("dw_2").focus_on(column); });
+        desk.press(Qt::Key_Tab);
+        EXPECT_EQ(desk.window_class(), "w_xs_yydj") << column;
+        EXPECT_TRUE(desk.window()->isAncestorOf(QApplication::focusWidget())) << column;
+    }
+}
