@@ -221,6 +221,10 @@ DB_TEST_F(Generation, the_batch_value_is_typed_or_picked) {
         return desk.result();
     };
     EXPECT_EQ(answer({.s = {"朝向", "old", "3"}}, [&] { desk.type("south"); }), "sou");
+    desk.open("w_zl_lrdgz", gstru_cs{.s = {"套内面积", "0", "0"}});
+    desk.type("80");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(desk.result(), "80");
     EXPECT_EQ(answer(
                   {.s = {"朝向", "old", "0"}}, [] {}, "关闭"),
               null);

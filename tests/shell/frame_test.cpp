@@ -117,6 +117,13 @@ TEST_F(Frame, SheetsAreTabsThatOpenOnceAndFillTheFrame) {
     EXPECT_EQ(desk.window(), frame);
     EXPECT_TRUE(desk.can_click("t_gzt"));
     EXPECT_FALSE(offered().contains("操作"));
+
+    // The panel fills it again when the last sheet leaves by its own button.
+    desk.menu({"基础数据", "人事档案信息"});
+    desk.click("退出");
+    const QWidget* panel = frame->findChild<QWidget*>("workstation");
+    EXPECT_GE(panel->width(), 1150);
+    EXPECT_GE(panel->height(), 610);
 }
 
 // Qt maximises a sheet that comes to the front only if the one before it was, and a sheet that has closed no longer is.

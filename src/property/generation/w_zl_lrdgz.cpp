@@ -28,6 +28,8 @@ public:
         text->setText(is_cs.s[2]);
         text->selectAll();
         text->setFocus();
+        // The one field: Enter takes what is typed, rather than moving on to 确定.
+        when(text, &QLineEdit::returnPressed, [this] { ue_action_ok(); });
     }
 
 private:

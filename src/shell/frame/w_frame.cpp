@@ -187,6 +187,9 @@ private:
             page && !page->isMaximized() && !sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
             page->showMaximized();
         const Window* sheet = front_sheet();
+        // A sheet that closes itself leaves the panel at its own small size.
+        if (QMdiSubWindow* page = sheets->currentSubWindow(); page && !sheet && !page->isMaximized())
+            page->showMaximized();
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);
         if (std::exchange(sheet_in_front, sheet) && !sheet)
