@@ -182,13 +182,12 @@ private:
     }
 
     void follow_front_page() {
-        // Qt maximises a page that comes to the front only after a maximised one, and a page that closes is not.
-        if (QMdiSubWindow* page = sheets->currentSubWindow();
-            page && !page->isMaximized() && !sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation))
-            page->showMaximized();
         const Window* sheet = front_sheet();
-        // A sheet that closes itself leaves the panel at its own small size.
-        if (QMdiSubWindow* page = sheets->currentSubWindow(); page && !sheet && !page->isMaximized())
+        // Qt maximises a page that comes to the front only after a maximised one, and a page that closes is not. The
+        // panel fills the frame even while the sheets are arranged.
+        if (QMdiSubWindow* page = sheets->currentSubWindow();
+            page && !page->isMaximized() &&
+            (!sheet || !sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation)))
             page->showMaximized();
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);
