@@ -89,12 +89,14 @@ DB_TEST_F(ReceiptWriter, a_refund_returns_what_was_received_after_rounding) {
 }
 
 DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
+    const QString too_long = "“备注”太长，最多 100 个字符（一个汉字算两个）。";
     const std::pair<std::function<void(NewReceipt&)>, QString> cases[] = {
         {[](NewReceipt& r) { r.lines[0].settlements[1].method = ""; }, "请输入结算方式！"},
         {[](NewReceipt& r) { r.lines[1].settlements[0].amount = 399.99_d; }, "付款金额和结算方式金额不相等，请检查！"},
         {[](NewReceipt& r) { r.lines[1].settlements.push_back({cheque}); }, "付款金额和结算方式金额不相等，请检查！"},
         {[](NewReceipt& r) { r.number = "  "; }, "请先输入收据号！"},
         {[](NewReceipt& r) { r.day = {}; }, "请输入正确的收款日期！"},
+        {[](NewReceipt& r) { r.remark = QString(51, u'备'); }, too_long},
     };
     for (const auto& [spoil, text] : cases) {
         NewReceipt faulty = receipt("1");
@@ -102,6 +104,12 @@ DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
         EXPECT_EQ(refusal([&] { save_receipt(faulty); }), text);
     }
     EXPECT_EQ(paid(), 0);
+
+    NewReceipt full = receipt("1");
+    full.remark = QString(50, u'备');
+    const QString kept = save_receipt(full);
+    EXPECT_EQ(refusal([&] { refund_receipt(kept, {.day = f_getsysdate(), .remark = QString(101, 'x')}); }), too_long);
+    EXPECT_EQ(paid(), 1000);
 }
 
 DB_TEST_F(ReceiptWriter, the_book_only_moves_forward) {

@@ -110,8 +110,9 @@ TEST_F(Frame, SheetsAreTabsThatOpenOnceAndFillTheFrame) {
     desk.press(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(desk.window_class(), "w_xtzdwh");
     desk.menu({"基础数据", "人事档案信息"});
-    desk.click("退出");
+    desk.click("退出"); // the page that comes to the front fills the frame too
     EXPECT_EQ(desk.window_class(), "w_xtzdwh");
+    EXPECT_GE(desk.window()->width(), 1150);
     desk.menu({"系统", "关闭所有窗口"});
     desk.press(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(desk.window(), frame);

@@ -5,10 +5,17 @@
 #include "functions/site.h"
 #include "functions/transact.h"
 #include "platform/core/text.h"
+#include "platform/datawindow/columns.h"
 
 namespace {
 
 constexpr int summary_width = 100;
+constexpr int remark_width = 100;
+
+// Told in the cashier's words before the database would refuse it in its own.
+void check_remark(const QString& remark) {
+    check_fits(remark, remark_width, 0, "备注");
+}
 
 // A receipt as the rows of its three tables, still without their keys.
 struct ReceiptRows {
@@ -227,6 +234,7 @@ QString save_receipt(const NewReceipt& receipt) {
     check_settlements(settlements_of(receipt), received);
     require(!number.isEmpty(), "请先输入收据号！");
     require(receipt.day.isValid(), "请输入正确的收款日期！");
+    check_remark(receipt.remark);
 
     const ReceiptRows rows = rows_of(receipt, number, received);
     const QString serial = receipt.serial.isEmpty() ? f_getqhb(serial_kind::receipt) : receipt.serial;
@@ -245,6 +253,7 @@ QString save_receipt(const NewReceipt& receipt) {
 QString refund_receipt(const QString& serial, const Refund& refund) {
     require(refund.day.isValid(), "请输入正确的退款日期！");
     require(!refund.method.isEmpty(), "请输入结算方式！");
+    check_remark(refund.remark);
 
     const Fields payout = paid_out(refund);
     const QString refund_serial = f_getqhb(serial_kind::receipt);

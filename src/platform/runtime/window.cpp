@@ -141,6 +141,9 @@ void Window::closeEvent(QCloseEvent* event) {
     if (may_close)
         mark_closed();
     event->setAccepted(closed_);
+    // A sheet that closes itself takes its page with it, so that the page which comes to the front keeps the room.
+    if (QWidget* wrapper = outermost(this); closed_ && wrapper != this && wrapper->isVisible())
+        wrapper->close();
 }
 
 void Window::keyPressEvent(QKeyEvent* event) {
