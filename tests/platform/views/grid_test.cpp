@@ -2,6 +2,8 @@
 
 #include "platform/datawindow/functions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -71,6 +73,19 @@ TEST_F(Grid, typing_lands_on_leaving_and_escape_drops_it) {
     desk.click("保存");
     EXPECT_EQ(drawn(2).join(' '), "300,000.00 650,000.00 8,500.50");
     EXPECT_EQ(dw.row(1)["remark"], "定金");
+}
+
+TEST_F(Grid, a_cell_pasted_from_a_spreadsheet_lands_without_its_line_breaks) {
+    for (const auto& [column, text, value] : {std::tuple<QString, QString, Value>{"remark", "首期款\r\n", "首期款"},
+                                              {"remark", "一号\n二号", "一号 二号"},
+                                              {"amount", "1,234.50\r\n", 1234.5_d}}) {
+        desk.run([&] { QGuiApplication::clipboard()->setText(text); });
+        desk.select("dw_1", 2, column);
+        desk.press(Qt::Key_V, Qt::ControlModifier);
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(dw.row(2)[column], value) << text.toStdString();
+    }
 }
 
 TEST_F(Grid, an_input_method_starts_an_edit_and_its_unfinished_text_never_lands) {
