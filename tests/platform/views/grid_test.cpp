@@ -113,6 +113,20 @@ TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
     EXPECT_EQ(dw.row(2)["fee"], "03");
 }
 
+TEST_F(Grid, enter_in_a_list_that_no_longer_offers_the_code_keeps_it) {
+    for (const auto& [keys, code] : {std::pair<std::vector<Qt::Key>, QString>{{Qt::Key_F4, Qt::Key_Return}, "09"},
+                                     {{Qt::Key_F4, Qt::Key_Down, Qt::Key_Return}, "01"}}) {
+        desk.run([&] { dw.retrieve(), dw.focus_on("fee", dw.row(3)); });
+        for (const Qt::Key key : keys)
+            desk.press(key);
+        desk.run([&] {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            dw.accept_text();
+        });
+        EXPECT_EQ(dw.row(3)["fee"], code) << keys.size();
+    }
+}
+
 TEST_F(Grid, a_click_or_space_ticks_unless_read_only) {
     desk.select("dw_1", 3, "urged");
     EXPECT_EQ(dw.get("urged"), 1);
