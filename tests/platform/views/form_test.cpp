@@ -84,6 +84,19 @@ TEST_F(Form, a_refusal_shows_once_and_keeps_the_text_and_the_cursor) {
     EXPECT_EQ(dw.get("name"), "赵六");
 }
 
+TEST_F(Form, a_fraction_typed_into_whole_numbers_is_refused_not_rounded) {
+    desk.fill("dw_1", {{"loan", "1"}});
+    type_in("years", "7.5");
+    desk.press(Qt::Key_Return);
+    desk.see("年限：“7.5”不是整数！");
+    EXPECT_EQ(focus(), "years");
+    EXPECT_EQ(dw.get("years"), 20);
+    desk.run([&] { dw.editor("years")->setProperty("text", ""); });
+    desk.type("8.0");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(dw.get("years"), 8);
+}
+
 TEST_F(Form, a_handler_may_ask_replace_the_value_and_place_the_cursor) {
     dw.before_change("name", [](Edit& edit) { edit.value = confirm("改吗？") ? "先生" : edit.row["name"]; });
     dw.after_change("name", [&](DataRow) { dw.focus_on("fee"); });

@@ -2,6 +2,8 @@
 
 #include "platform/datawindow/functions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -73,6 +75,19 @@ TEST_F(Grid, typing_lands_on_leaving_and_escape_drops_it) {
     EXPECT_EQ(dw.row(1)["remark"], "定金");
 }
 
+TEST_F(Grid, a_cell_pasted_from_a_spreadsheet_lands_without_its_line_breaks) {
+    for (const auto& [column, text, value] : {std::tuple<QString, QString, Value>{"remark", "首期款\r\n", "首期款"},
+                                              {"remark", "一号\n二号", "一号 二号"},
+                                              {"amount", "1,234.50\r\n", 1234.5_d}}) {
+        desk.run([&] { QGuiApplication::clipboard()->setText(text); });
+        desk.select("dw_1", 2, column);
+        desk.press(Qt::Key_V, Qt::ControlModifier);
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(dw.row(2)[column], value) << text.toStdString();
+    }
+}
+
 TEST_F(Grid, an_input_method_starts_an_edit_and_its_unfinished_text_never_lands) {
     desk.select("dw_1", 3, "urged");
     desk.press(Qt::Key_Right);
@@ -96,6 +111,20 @@ TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
     }
     EXPECT_EQ(dw.row(2)["due"], QDate(2024, 3, 25));
     EXPECT_EQ(dw.row(2)["fee"], "03");
+}
+
+TEST_F(Grid, enter_in_a_list_that_no_longer_offers_the_code_keeps_it) {
+    for (const auto& [keys, code] : {std::pair<std::vector<Qt::Key>, QString>{{Qt::Key_F4, Qt::Key_Return}, "09"},
+                                     {{Qt::Key_F4, Qt::Key_Down, Qt::Key_Return}, "01"}}) {
+        desk.run([&] { dw.retrieve(), dw.focus_on("fee", dw.row(3)); });
+        for (const Qt::Key key : keys)
+            desk.press(key);
+        desk.run([&] {
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            dw.accept_text();
+        });
+        EXPECT_EQ(dw.row(3)["fee"], code) << keys.size();
+    }
 }
 
 TEST_F(Grid, a_click_or_space_ticks_unless_read_only) {

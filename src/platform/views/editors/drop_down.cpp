@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int visible_entries = 14;
 constexpr std::size_t most_matches = 200;
+
+bool is_enter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
 
 // A code table or a list. Typing searches it: the matches show below, while the keyboard, and with it the input
 // method, stays in the text.
@@ -71,6 +76,9 @@ public:
         end_search();
         view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + 24, 480));
         QComboBox::showPopup();
+        // A code that the list no longer offers, or none, has no entry to mark; the first must not pass for it.
+        if (currentIndex() < 0)
+            view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear);
     }
 
     QSize sizeHint() const override { return {natural_width(), line_height(this)}; }
@@ -139,6 +147,11 @@ protected:
             if (event->type() == QEvent::MouseButtonRelease && !column_.free_text && !pending() &&
                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 showPopup();
+        } else if (event->type() == QEvent::KeyPress && is_enter(*static_cast<QKeyEvent*>(event)) &&
+                   !view()->currentIndex().isValid()) {
+            // Nothing marked: Enter closes the list and keeps what was there.
+            hidePopup();
+            return true;
         } else if (event->type() == QEvent::KeyPress && is_typing_key(*static_cast<QKeyEvent*>(event))) {
             hidePopup();
             select_all();

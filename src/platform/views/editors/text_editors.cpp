@@ -9,20 +9,31 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QValidator>
 
 namespace {
 
-// Turns letters into capitals as they are typed.
-class Capitals final : public QValidator {
+// Keeps what is typed or pasted on one line, in capitals where the column wants them. A cell copied from a spreadsheet
+// comes with a line break after it, which would otherwise be stored unseen.
+class OneLine final : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        text = text.toUpper();
+    OneLine(bool upper, QObject* parent) : QValidator(parent), upper_(upper) {}
+    State validate(QString& text, int& position) const override {
+        static const QRegularExpression trailing(R"([\r\n]+$)"), breaks(R"(\r\n|[\r\n])");
+        if (text.contains(u'\n') || text.contains(u'\r')) {
+            text.remove(trailing).replace(breaks, " ");
+            position = std::min(position, int(text.size()));
+        }
+        if (upper_)
+            text = text.toUpper();
         return Acceptable;
     }
+
+private:
+    bool upper_;
 };
 
 // A text or a number on one line.
@@ -31,8 +42,7 @@ public:
     LineEditor(DataWindow& host, const ColumnDef& column, bool in_grid) : Editor(this, host, column, in_grid) {
         const int margin = in_grid ? 3 : 1;
         setTextMargins(margin, 0, margin, 0);
-        if (column.upper)
-            setValidator(new Capitals(this));
+        setValidator(new OneLine(column.upper, this));
         if (column.type != Type::text)
             setInputMethodHints(Qt::ImhPreferNumbers);
         connect(this, &QLineEdit::textEdited, this, [this] { on_typed(); });
