@@ -4,6 +4,8 @@
 #include "samples/records.h"
 #include "samples/writing.h"
 
+#include <algorithm>
+
 namespace sample {
 
 namespace {
@@ -18,39 +20,6 @@ Record customer_row(const QString& customer) {
 
 void set_state(const QString& customer, const QString& state) {
     sqlca.execute("update tb_kh_khzlb set fds_zt = ? where fds_khbm = ? and fds_zt < ?"_sql(state, customer, state));
-}
-
-// Each event of a standard method is a share of the price, due some days after the one before.
-void add_schedule(const QString& sale) {
-    const auto events = sqlca.rows(R"(
-        select e.fds_sjbm, e.fds_ejfybm, e.fds_jegs, e.fdn_jgts, q.fds_qsnr,
-               s.fdn_fcxszj, s.fdd_xsrq, s.fds_fcbm, s.fds_khbm, s.fds_xmbm, s.fds_xsybm
-        from tb_xs_xsdjb s
-        join tb_zl_fksjb e on e.fds_fsbm = s.fds_fsbm and e.fdb_scbs = 0
-        join tb_zl_qssjb q on q.fds_qsbm = e.fds_jsbm
-        where s.fds_xsdjh = ? order by e.fds_sjbm
-    )"_sql(sale));
-    Decimal planned;
-    int days = 0, serial = 0;
-    for (const Record& event : events) {
-        const Decimal price = event["fdn_fcxszj"].number();
-        const Decimal due =
-            &event == &events.back() ? price - planned : (price * event["fds_jegs"].number() / 100).round();
-        planned += due;
-        days += event["fdn_jgts"].integer();
-        write("tb_xs_fksjb", {{"fds_sjbm", sale + zero_padded(++serial, 3)},
-                              {"fds_djbh", sale},
-                              {"fds_fcbm", event["fds_fcbm"]},
-                              {"fds_khbm", event["fds_khbm"]},
-                              {"fds_xmbm", event["fds_xmbm"]},
-                              {"fds_ejfybm", event["fds_ejfybm"]},
-                              {"fds_sjzy", event["fds_qsnr"]},
-                              {"fds_fksjbm", event["fds_sjbm"]},
-                              {"fdn_ysje", due},
-                              {"fdd_ysrq", event["fdd_xsrq"].date().addDays(days)},
-                              {"fds_xsybm", event["fds_xsybm"]},
-                              {"fds_czybm", event["fds_xsybm"]}});
-    }
 }
 
 QString take_form(const QString& cashier) {
@@ -146,43 +115,121 @@ QString add_reservation(const QString& customer, const QString& item, const QStr
 }
 
 QString add_sale(const QString& customer, const QString& unit, const Sale& sale) {
+    return Seller().add_sale(customer, unit, sale);
+}
+
+const PaymentMethod& Seller::method(const QString& code) {
+    if (!methods_.contains(code))
+        methods_[code] = PaymentMethod::read(code);
+    return methods_.at(code);
+}
+
+const PriceRules& Seller::rules(const QString& project) {
+    if (!amount_off_first_)
+        amount_off_first_ = site_parameter("fdn_zd2").integer() == 1;
+    if (!rules_.contains(project))
+        rules_[project] = {.amount_off_first = *amount_off_first_, .round = Rounding::of(project)};
+    return rules_.at(project);
+}
+
+const std::map<QString, QDate>& Seller::dates(const QString& building, const QString& unit) {
+    if (!dates_.contains(building))
+        dates_[building] = building_dates(unit);
+    return dates_.at(building);
+}
+
+QString Seller::add_sale(const QString& customer, const QString& unit, const Sale& sale) {
     const Record sold = read(R"(
-        select fds_xmbm, fds_wylx, fdn_tnmj, fdn_gtmj, fdn_jzmj, fdn_xsmj, fdn_djdj, fdn_djzj, fdn_fsmj, fdn_fsdjdj,
-               fdn_fsdjzj
+        select fds_xmbm, fds_dlbm, fds_wylx, fdn_tnmj, fdn_gtmj, fdn_jzmj, fdn_xsmj, fdn_djdj, fdn_djzj, fdn_fsmj,
+               fdn_fsdjdj, fdn_fsdjzj
         from tb_zl_fczlb where fds_fcbm = ?
     )"_sql(unit));
-    const Value salesperson = customer_row(customer)["fds_ywy"];
+    // A member's discount, as the sale window reads it.
+    const Record buyer = read(R"(
+        select k.fds_ywy, t.fdn_yhzk, t.fdn_yhje
+        from tb_kh_khzlb k
+        left join tb_kh_hylxb t on t.fds_hylxbm =
+            (select max(m.fds_hylxbm) from tb_kh_rhdjb m
+             where m.fds_khbm = k.fds_khbm and m.fdb_scbs = 0 and m.fds_hyzt = '0')
+        where k.fds_khbm = ?
+    )"_sql(customer));
+    const QString project = sold["fds_xmbm"].text();
+    const QString kind = QStringList{project, sold["fds_wylx"].text(), sale.type, sale.mode}.join('|');
+    if (!method_codes_.contains(kind))
+        method_codes_[kind] = payment_method(project, sold["fds_wylx"].text(), sale.type, sale.mode);
+    const QString method_code = method_codes_.at(kind);
+    const PaymentMethod& paid_by = method(method_code);
+    const bool mortgage = paid_by.kind == purchase_mode::mortgage;
     const QDate day = or_today(sale.day);
-    const bool mortgage = sale.mode == purchase_mode::mortgage, contracted = sale.type == sale_type::contracted;
+    const bool contracted = sale.type == sale_type::contracted;
     const QString code = f_getqhb(serial_kind::sale);
+
+    // As the sale window prices a unit: its list price, then the method's discounts and the member's.
+    const Price listed{.area = sold["fdn_xsmj"].number(),
+                       .list_unit_price = sold["fdn_djdj"].number(),
+                       .list_total = sold["fdn_djzj"].number(),
+                       .annex_area = sold["fdn_fsmj"].number(),
+                       .annex_list_unit_price = sold["fdn_fsdjdj"].number(),
+                       .annex_list_total = sold["fdn_fsdjzj"].number(),
+                       .annex_unit_price = sold["fdn_fsdjdj"].number(),
+                       .annex_total = sold["fdn_fsdjzj"].number()};
+    const Price price = with_discounts(at_list_price(listed), paid_by.on_unit_price, paid_by.on_total,
+                                       {buyer["fdn_yhzk"].number(), buyer["fdn_yhje"].number()}, rules(project));
 
     Fields fields{{"fds_xsdjh", code},
                   {"fds_khbm", customer},
                   {"fds_yybm", sale.reservation},
                   {"fds_fcbm", unit},
-                  {"fds_fsbm", payment_method(sold["fds_xmbm"].text(), sold["fds_wylx"].text(), sale.type, sale.mode)},
+                  {"fds_fsbm", method_code},
                   {"fds_gmfs", sale.type},
-                  {"fds_xsybm", salesperson},
-                  {"fdn_xsdj", sold["fdn_djdj"]},
-                  {"fdn_xszj", sold["fdn_djzj"]},
-                  {"fdn_fsxsdj", sold["fdn_fsdjdj"]},
-                  {"fdn_fsxszj", sold["fdn_fsdjzj"]},
-                  {"fdn_fcxszj", sold["fdn_djzj"] + sold["fdn_fsdjzj"]},
-                  {"fdn_yhbl", 0},
-                  {"fdn_djyh", 0},
-                  {"fdn_zjyh", 0},
-                  {"fdn_ajcs", mortgage ? 7 : 0},
-                  {"fdn_dknx", mortgage ? 20 : 0},
+                  {"fds_xsybm", buyer["fds_ywy"]},
+                  {"fdn_xsdj", price.unit_price},
+                  {"fdn_xszj", price.total},
+                  {"fdn_fsxsdj", price.annex_unit_price},
+                  {"fdn_fsxszj", price.annex_total},
+                  {"fdn_fcxszj", price.combined()},
+                  {"fdn_yhbl", price.percent_off},
+                  {"fdn_djyh", price.off_unit_price},
+                  {"fdn_zjyh", price.off_total},
+                  {"fdn_ajcs", mortgage ? paid_by.loan_tenths : 0},
+                  {"fdn_dknx", mortgage ? paid_by.loan_years : 0},
                   {"fdd_xsrq", day},
                   {"fds_hth", contracted ? code.right(6) : ""},
                   {"fdd_htrq", contracted ? day : QDate()},
                   {"fds_jsfs", area_basis::gross},
-                  {"fds_czybm", salesperson}};
+                  {"fds_czybm", buyer["fds_ywy"]}};
     for (const QString& column : sold.names())
-        if (column != "fds_wylx")
+        if (column != "fds_wylx" && column != "fds_dlbm")
             fields.emplace_back(column, sold[column]);
-    write("tb_xs_xsdjb", fields, sale.more);
-    add_schedule(code);
+    fields = replaced(std::move(fields), sale.more);
+    write("tb_xs_xsdjb", fields);
+
+    // And the schedule that it plans for the sale as stored.
+    const auto stored = [&](const QString& column) {
+        return std::ranges::find(fields, column, &Fields::value_type::first)->second;
+    };
+    SaleTerms terms{.total = stored("fdn_fcxszj").number(),
+                    .gross_area = stored("fdn_jzmj").number(),
+                    .net_area = stored("fdn_tnmj").number(),
+                    .loan_tenths = stored("fdn_ajcs").number(),
+                    .loan_unit = paid_by.loan_unit,
+                    .by_instalments = paid_by.kind == purchase_mode::instalments,
+                    .dates = dates(sold["fds_dlbm"].text(), unit)};
+    terms.dates[start_event::sale_date] = stored("fdd_xsrq").date();
+    int serial = 0;
+    for (const ScheduleLine& line : plan_payments(terms, paid_by.events))
+        write("tb_xs_fksjb", {{"fds_sjbm", code + zero_padded(++serial, 3)},
+                              {"fds_djbh", code},
+                              {"fds_fcbm", stored("fds_fcbm")},
+                              {"fds_khbm", stored("fds_khbm")},
+                              {"fds_xmbm", stored("fds_xmbm")},
+                              {"fds_ejfybm", line.fee},
+                              {"fds_sjzy", line.summary},
+                              {"fds_fksjbm", line.event},
+                              {"fdn_ysje", line.amount},
+                              {"fdd_ysrq", line.due},
+                              {"fds_xsybm", stored("fds_xsybm")},
+                              {"fds_czybm", stored("fds_xsybm")}});
     set_state(customer, customer_state::buyer);
     return code;
 }

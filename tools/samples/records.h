@@ -2,6 +2,10 @@
 
 #include "database/codes.h"
 #include "platform/db/database.h"
+#include "sales/registration/payment_method.h"
+
+#include <map>
+#include <optional>
 
 // Writes an office's records without its windows, through the real schema and rules. Each maker returns the new key.
 // `more` adds columns to the record, or replaces what the maker would have put there.
@@ -64,8 +68,28 @@ struct Sale {
     QDate day;
     Fields more;
 };
-// At the list price, by the customer's salesperson. Its schedule lines are keyed <sale>001, <sale>002 ...
+// Sells as the sale window does, by the customer's salesperson: at the list price less the discounts of the method
+// for the sale's type and mode and the buyer's membership, with the loan that the method grants and the schedule that
+// it plans. Its schedule lines are keyed <sale>001, <sale>002 ...
 QString add_sale(const QString& customer, const QString& unit, const Sale& sale = {});
+
+// Makes many sales as add_sale does, reading each payment method, project and building only once: the office must
+// not change them meanwhile.
+class Seller {
+public:
+    QString add_sale(const QString& customer, const QString& unit, const Sale& sale = {});
+
+private:
+    const PaymentMethod& method(const QString& code);
+    const PriceRules& rules(const QString& project);
+    const std::map<QString, QDate>& dates(const QString& building, const QString& unit);
+
+    std::map<QString, PaymentMethod> methods_;
+    std::map<QString, QString> method_codes_;
+    std::map<QString, PriceRules> rules_;
+    std::map<QString, std::map<QString, QDate>> dates_;
+    std::optional<bool> amount_off_first_;
+};
 
 struct Payment {
     // Today, unless given.

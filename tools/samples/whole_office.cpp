@@ -110,7 +110,7 @@ private:
             const QDate day = today_.addDays(-below(20));
             reserve(project, receive(project, day), unit, day);
         } else if (luck < 72) {
-            refund(add_sale(receive(project, today_.addDays(-60)), unit, {.day = today_.addDays(-60)}));
+            refund(seller_.add_sale(receive(project, today_.addDays(-60)), unit, {.day = today_.addDays(-60)}));
         } else if (luck < 85) {
             receive(project, today_.addDays(-below(90)));
         }
@@ -157,7 +157,7 @@ private:
         sale.mode = any_of(
             {purchase_mode::lump_sum, purchase_mode::mortgage, purchase_mode::mortgage, purchase_mode::instalments});
         sale.more = {{"fdb_shbz", sale.type == sale_type::contracted && sale.day < today_.addDays(-30)}};
-        collect(add_sale(customer, unit, sale));
+        collect(seller_.add_sale(customer, unit, sale));
     }
 
     // Most pay on the day; a few fall behind for good.
@@ -187,6 +187,7 @@ private:
                                {"fds_czybm", sold["fds_xsybm"]}});
     }
 
+    Seller seller_;
     std::mt19937 dice_;
     QDate today_ = f_getsysdate();
     QStringList salespeople_;

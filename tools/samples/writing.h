@@ -5,14 +5,19 @@
 
 namespace sample {
 
-// Inserts `fields` as a record of this site, with `more` added or put in their place.
-inline void write(const QString& table, Fields fields, const Fields& more = {}) {
-    fields.emplace_back("fds_ywdbm", gs_ywdbm);
+// `fields` with `more` added or put in their place.
+inline Fields replaced(Fields fields, const Fields& more) {
     for (const auto& [column, value] : more) {
         std::erase_if(fields, [&](const auto& field) { return field.first == column; });
         fields.emplace_back(column, value);
     }
-    sqlca.insert(table, fields);
+    return fields;
+}
+
+// Inserts `fields` as a record of this site, with `more` added or put in their place.
+inline void write(const QString& table, Fields fields, const Fields& more = {}) {
+    fields.emplace_back("fds_ywdbm", gs_ywdbm);
+    sqlca.insert(table, replaced(std::move(fields), more));
 }
 
 inline Record read(const Sql& select) {

@@ -3,6 +3,7 @@
 #include "customers/customer/customer_form.h"
 #include "framework/menus.h"
 #include "framework/sheet.h"
+#include "platform/views/grid/hint.h"
 #include "sales/registration/schedule_grid.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,7 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
     sale->on_button("cb_xsy", [this] { open_shares(); });
     sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
+    hint_when_list_empty(*sale, "fds_fsbm", "选房后可选；没有时请在“付款方式设置”中添加");
     for (const QString& column : limited_prices())
         wf_zkkz(column);
 

@@ -2,6 +2,9 @@
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace {
 
 const QString save_first = "有数据尚未保存，你需要保存吗？";
@@ -63,6 +66,19 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     EXPECT_EQ(stored("fds_gmfs"), sale_type::contracted);
     EXPECT_EQ(sqlca.value("select fds_zt from tb_kh_khzlb"_sql), customer_state::buyer);
     expect_invariants();
+}
+
+DB_TEST_F(Registration, an_empty_list_of_methods_says_where_they_come_from) {
+    sqlca.update("tb_zl_fczlb", {{"fds_wylx", property_type::shop}}, "fds_fcbm = ?"_sql(unit(3)));
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    const auto hint = [&] { return desk.control<QComboBox>("fds_fsbm").lineEdit()->placeholderText(); };
+    pick_unit("1-201");
+    EXPECT_THAT(hint().toStdString(), testing::HasSubstr("付款方式设置"));
+    pick_unit("1-202");
+    EXPECT_EQ(hint(), "");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    EXPECT_EQ(desk.shown("dw_3", "fds_fsbm"), "按揭");
 }
 
 DB_TEST_F(Registration, a_member_takes_up_his_reservation_pays_and_hands_the_sale_on) {

@@ -165,6 +165,42 @@ DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
     expect_invariants();
 }
 
+// The sample office sells through the desk's own arithmetic: a loan in whole thousands, instalments to the cent.
+DB_TEST_F(Selling, a_sale_of_the_sample_office_is_what_the_desk_would_have_stored) {
+    for (const int number : {1, 2, 3, 4})
+        sqlca.update(
+            "tb_zl_fczlb",
+            {{"fdn_xsmj", 120}, {"fdn_jzmj", 120}, {"fdn_tnmj", 96}, {"fdn_djdj", 9612.48_d}, {"fdn_djzj", 1153498}},
+            "fds_fcbm = ?"_sql(unit(number)));
+    sqlca.update("tb_zl_fkfsb", {{"fds_djyhfs", "1"}, {"fdn_djyhz", 1.5_d}, {"fds_zjyhfs", "0"}, {"fdn_zjyhz", 333}},
+                 "fds_gmfs = ?"_sql(sale_type::ordered));
+    const auto stored = [](const QString& sale) {
+        const QStringList price = sqlca.texts(R"(
+            select fds_fsbm || ' ' || number_text(fdn_xsdj, 2) || ' ' || number_text(fdn_xszj, 2) || ' '
+                   || number_text(fdn_djyh, 2) || ' ' || number_text(fdn_zjyh, 2) || ' ' || number_text(fdn_fcxszj, 2)
+                   || ' ' || number_text(fdn_ajcs, 0) || ' ' || number_text(fdn_dknx, 0)
+            from tb_xs_xsdjb where fds_xsdjh = ?
+        )"_sql(sale));
+        const QStringList lines = sqlca.texts(R"(
+            select fds_fksjbm || ' ' || fds_ejfybm || ' ' || fds_sjzy || ' ' || number_text(fdn_ysje, 2) || ' '
+                   || coalesce(day_text(fdd_ysrq), '')
+            from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm
+        )"_sql(sale));
+        return price + lines;
+    };
+    for (const auto& [number, mode] : {std::pair{1, purchase_mode::mortgage}, {3, purchase_mode::instalments}}) {
+        const QString by_hand = sell("张三", number, mode);
+        const QString made =
+            add_sale(add_customer("李四"), unit(number + 1), {.type = sale_type::ordered, .mode = mode});
+        EXPECT_EQ(stored(made), stored(by_hand)) << mode;
+    }
+    const Decimal loan = sqlca
+                             .value("select fdn_ysje from tb_xs_fksjb where fds_ejfybm = ? and fds_fcbm = ?"_sql(
+                                 fee::mortgage_loan, unit(2)))
+                             .number();
+    EXPECT_EQ(loan, 795000); // of 1,135,862.00
+}
+
 DB_TEST_F(Selling, the_schedule_follows_the_date_of_the_sale) {
     const auto due = [&] { return clerk.schedule.column_values("fdd_ysrq"); };
     prepare(clerk, "张三", 1);

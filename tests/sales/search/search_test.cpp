@@ -80,4 +80,15 @@ DB_TEST_F(UnitSearch, only_granted_projects_are_searched) {
     EXPECT_THAT(found({}), IsEmpty());
 }
 
+DB_TEST_F(UnitSearch, rooms_of_several_projects_say_which_is_theirs) {
+    const QString other = sample::add_project("HP", "湖畔");
+    sample::add_unit(sample::add_building(other, 1), sample::add_unit_type(other, {"C户型", 90}), {1, 1, 1, 9000});
+    sample::grant_project(super_user_code, other, false);
+    desk.open("w_xs_fyjs");
+    EXPECT_THAT(found({{"fds_xmbm", ""}, {"fdn_dj1", "0"}, {"fdn_dj2", "10000"}}),
+                ElementsAre("1-101", "1-102", "1-101"));
+    EXPECT_THAT(desk.column("dw_1", "fds_xmmc"), ElementsAre("滨江花园", "滨江花园", "湖畔"));
+    EXPECT_THAT(found({{"fds_xmbm", "湖畔"}}), ElementsAre("1-101"));
+}
+
 } // namespace

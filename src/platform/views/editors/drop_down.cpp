@@ -3,6 +3,7 @@
 #include "platform/runtime/look.h"
 #include "platform/views/editors/choices.h"
 #include "platform/views/editors/editor.h"
+#include "platform/views/grid/hint.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,6 +100,7 @@ protected:
             setEditText(loaded_);
         if (active_ && editable_)
             fill();
+        show_hint();
         if (is_new_text)
             active_ ? lineEdit()->selectAll() : lineEdit()->setCursorPosition(0);
     }
@@ -162,6 +164,16 @@ protected:
     }
 
 private:
+    // A column with a hint fetches its entries to know whether it has any.
+    void show_hint() {
+        const QString hint = empty_list_hint(host_, column_.name);
+        if (hint.isEmpty() && lineEdit()->placeholderText().isEmpty())
+            return;
+        const bool empty = editable_ && !hint.isEmpty() && guarded([this] { fill(); }) && choices_.empty();
+        lineEdit()->setPlaceholderText(empty ? hint : QString());
+        setToolTip(empty ? hint : QString());
+    }
+
     // The entries are fetched only for an editor that is in use.
     void fill() {
         auto choices = choices_for(host_, column_);
