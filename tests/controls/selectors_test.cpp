@@ -52,6 +52,50 @@ DB_TEST_F(Selectors, departments_nest_by_their_codes_and_a_deleted_one_hides_its
     EXPECT_EQ(tree.is_fds_bmbm(), "1");
 }
 
+DB_TEST_F(Selectors, a_branch_added_later_is_found_selected_and_shown_as_if_it_had_been_there) {
+    CodeTree tree;
+    int fills = 0;
+    const auto fill = [&] {
+        tree.clear();
+        const CodeTree::Node east = tree.add(nullptr, "001", "东区"), west = tree.add(nullptr, "002", "西区");
+        tree.add_later(east, [&, east] {
+            ++fills;
+            tree.add(tree.add(east, "001001", "1号楼"), "001001001", "1单元");
+            tree.add(east, "001002", "2号楼");
+        });
+        tree.add_later(west, [&, west] {
+            ++fills;
+            tree.add(west, "002001", "3号楼");
+        });
+    };
+    tree.rebuild(fill);
+    EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);
+    EXPECT_EQ(tree.topLevelItem(0)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+
+    // A look-up opens only the branches that it passes through, in the order of the whole tree.
+    tree.select(tree.node("001001001"));
+    EXPECT_EQ(tree.path(), QStringList({"001", "001001", "001001001"}));
+    EXPECT_EQ(tree.currentItem()->text(0), "1单元");
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(tree.node_at({"002", "002001"})->text(0), "3号楼");
+    EXPECT_EQ(fills, 2);
+    EXPECT_EQ(tree.node("004"), nullptr);
+
+    // Rebuilt, the way to the selection is open again and only that branch is filled anew.
+    tree.rebuild(fill);
+    EXPECT_TRUE(tree.node_at({"001"})->isExpanded());
+    EXPECT_EQ(tree.currentItem()->text(0), "1单元");
+    EXPECT_EQ(fills, 3);
+
+    QStringList texts;
+    for (QTreeWidgetItemIterator node(&tree); *node; ++node) {
+        (*node)->setExpanded(true);
+        texts << (*node)->text(0);
+    }
+    EXPECT_THAT(texts, ElementsAre("东区", "1号楼", "1单元", "2号楼", "西区", "3号楼"));
+    EXPECT_EQ(fills, 4);
+}
+
 DB_TEST_F(Selectors, a_tree_fetches_each_branch_once_when_it_is_first_opened) {
     sqlca.execute("delete from tb_gy_xtzdb"_sql);
     for (const auto& [code, name, group] :

@@ -103,7 +103,7 @@ DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
     sample::grant_project(clerk, project);
     sit_down(clerk);
     desk.open("w_zl_xmwh");
-    desk.select("tv_1", {"1号楼"});
+    desk.select("tv_1", {"滨江花园", "1号楼"});
     EXPECT_EQ(page(), 0);
     EXPECT_EQ(desk.shown("dw_1", "fds_xmmc"), "滨江花园");
     for (const char* button : {"新增", "修改", "删除"})

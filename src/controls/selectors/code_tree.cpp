@@ -14,6 +14,10 @@ QString code_of(CodeTree::Node node) {
     return node->data(0, Qt::UserRole).toString();
 }
 
+// Marks a node whose children are still to be added, so that a new node at the address of a deleted one is not
+// taken for it.
+constexpr int waiting_role = Qt::UserRole + 1;
+
 } // namespace
 
 CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
@@ -23,6 +27,7 @@ CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
     setMinimumWidth(fontMetrics().height() * 8);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
+    connect(this, &QTreeWidget::itemExpanded, this, [this](Node node) { grow(node); });
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         // Not from within the click: the question that may follow would leave the view believing the button is down.
         if (!marking_)
@@ -34,8 +39,30 @@ CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& la
     auto* node = new QTreeWidgetItem({label});
     node->setData(0, Qt::UserRole, code);
     node->setIcon(0, icon(picture.isEmpty() ? "CLSDFOLD.ICO" : picture));
-    (parent ? parent : invisibleRootItem())->addChild(node);
+    if (parent && parent == growing_)
+        grown_.append(node);
+    else
+        (parent ? parent : invisibleRootItem())->addChild(node);
     return node;
+}
+
+void CodeTree::add_later(Node node, std::function<void()> fill) {
+    node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    node->setData(0, waiting_role, true);
+    waiting_[node] = std::move(fill);
+}
+
+void CodeTree::grow(Node node) const {
+    if (!node || !node->data(0, waiting_role).toBool())
+        return;
+    const auto waiting = waiting_.extract(node);
+    node->setData(0, waiting_role, {});
+    node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (waiting.empty())
+        return;
+    const QScopedValueRollback into(growing_, node);
+    waiting.mapped()();
+    node->addChildren(std::exchange(grown_, {}));
 }
 
 void CodeTree::rebuild(const std::function<void()>& fill) {
@@ -47,6 +74,7 @@ void CodeTree::rebuild(const std::function<void()>& fill) {
 
     const QScopedValueRollback quietly(marking_, true);
     clear();
+    waiting_.clear();
     fill();
     for (const QStringList& path : open)
         if (const Node node = node_at(path))
@@ -60,6 +88,7 @@ void CodeTree::rebuild(const std::function<void()>& fill) {
 CodeTree::Node CodeTree::node_at(const QStringList& path) const {
     Node at = nullptr;
     for (const QString& code : path) {
+        grow(at);
         const Node parent = at ? at : invisibleRootItem();
         at = nullptr;
         for (int i = 0; i < parent->childCount() && !at; ++i)
@@ -71,9 +100,12 @@ CodeTree::Node CodeTree::node_at(const QStringList& path) const {
 }
 
 CodeTree::Node CodeTree::node(const QString& code, int level) const {
-    for (QTreeWidgetItemIterator node(const_cast<CodeTree*>(this)); *node; ++node)
+    // Growing each node before the iterator moves on keeps the order in which the whole tree would be searched.
+    for (QTreeWidgetItemIterator node(const_cast<CodeTree*>(this)); *node; ++node) {
         if (code_of(*node) == code && (level == 0 || path_of(*node).size() == level))
             return *node;
+        grow(*node);
+    }
     return nullptr;
 }
 

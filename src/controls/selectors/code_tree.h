@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 #include <functional>
+#include <unordered_map>
 
 // A tree whose nodes are known by their codes. Levels count from 1; a path is the codes from the top down.
 class CodeTree : public QTreeWidget {
@@ -12,6 +13,9 @@ public:
 
     // As the last child of `parent`, or at the top. Without a picture it is a folder.
     Node add(Node parent, const QString& code, const QString& label, const QString& picture = {});
+    // The node shows that it can be opened, and `fill` adds its children when it is first opened or when a look-up
+    // has to pass through it. Until then a large tree costs only the nodes that can be seen.
+    void add_later(Node node, std::function<void()> fill);
     // Fills the tree anew. What was open stays open, and the selection stays on its node or falls back to the nearest
     // one above; `on_select` is not told.
     void rebuild(const std::function<void()>& fill);
@@ -45,9 +49,14 @@ protected:
 private:
     void mark(Node node);
     void follow_operator();
+    // Adds the children that `add_later` left waiting, all in one insertion.
+    void grow(Node node) const;
 
     QStringList path_;
     bool marking_ = false;
+    mutable std::unordered_map<Node, std::function<void()>> waiting_;
+    mutable Node growing_ = nullptr;
+    mutable QList<Node> grown_;
 };
 
 // The pop-up menu of trees: 扩展所有项 and 关闭所有项.

@@ -75,17 +75,24 @@ void uo_fczl::reload() {
         buildings[building["fds_xmbm"].text()].push_back(std::move(building));
     rebuild([&] {
         add_granted_projects(*this, [&](Node project_node, const QString& project) {
-            QHash<QString, Node> types;
-            for (const Record& building : buildings[project]) {
-                const QString type = building["fds_lxbm"].text();
-                if (!types.contains(type))
-                    types[type] = add(project_node, project + type, building["fds_lxmc"].text(), "PENS03.ICO");
-                add(types[type], building["fds_dlbm"].text(), building["fds_dlmc"].text(), "close01.ico");
-            }
+            const auto held = buildings.find(project);
+            if (held == buildings.end())
+                return;
+            add_later(project_node, [this, project_node, project, held = std::move(*held)] {
+                QHash<QString, Node> types;
+                for (const Record& building : held) {
+                    const QString type = building["fds_lxbm"].text();
+                    if (!types.contains(type))
+                        types[type] = add(project_node, project + type, building["fds_lxmc"].text(), "PENS03.ICO");
+                    add(types[type], building["fds_dlbm"].text(), building["fds_dlmc"].text(), "close01.ico");
+                }
+            });
         });
     });
+    // Node by node, so that the buildings are added as their projects open.
     if (buildings.size() <= buildings_in_sight)
-        expandAll();
+        for (QTreeWidgetItemIterator node(this); *node; ++node)
+            (*node)->setExpanded(true);
 }
 
 void uo_fczl::ue_add_dl(const QString& as_wylx, const QString& as_dlbm) {

@@ -100,8 +100,11 @@ private:
             live[one["fds_xmbm"].text()].push_back(std::move(one));
         tree->rebuild([&] {
             add_granted_projects(*tree, [&](CodeTree::Node node, const QString& code) {
-                for (const Record& one : live[code])
-                    tree->add(node, one["fds_dlbm"].text(), one["fds_dlmc"].text(), "close01.ico");
+                if (const auto held = live.find(code); held != live.end())
+                    tree->add_later(node, [this, node, buildings = std::move(*held)] {
+                        for (const Record& one : buildings)
+                            tree->add(node, one["fds_dlbm"].text(), one["fds_dlmc"].text(), "close01.ico");
+                    });
             });
         });
     }

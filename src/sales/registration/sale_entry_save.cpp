@@ -12,6 +12,16 @@ namespace {
 
 const QString reservation_is_gone = "该房间预约登记已经退单,不能销售!";
 
+// Refuses a reservation that can no longer be sold, saying whether another desk sold it or it was cancelled.
+void require_reservation_sellable(bool sellable, const Value& reservation) {
+    if (sellable)
+        return;
+    require(!sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
+                reservation, deal_state::cancelled)),
+            "该预约已经转销售，不能再次销售！");
+    throw Refusal(reservation_is_gone);
+}
+
 // Whatever the grid said when it was read.
 bool has_money(DataRow line) {
     return sqlca.exists("select 1 from tb_xs_fksjb where fds_sjbm = ? and fdn_yfje > 0"_sql(line["fds_sjbm"]));
@@ -31,9 +41,9 @@ void SaleEntry::require_unit_free() const {
     if (!sale_.current().is_new())
         return;
     if (unit_is_reserved_)
-        require(sqlca.exists(
-                    "select 1 from v_xs_blfc where fds_yybm = ? and fds_fcbm = ?"_sql(sale_.get("fds_yybm"), unit)),
-                reservation_is_gone);
+        require_reservation_sellable(sqlca.exists("select 1 from v_xs_blfc where fds_yybm = ? and fds_fcbm = ?"_sql(
+                                         sale_.get("fds_yybm"), unit)),
+                                     sale_.get("fds_yybm"));
     else
         require(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
                 "该房间状态已经不是待售状态，不能销售！");
@@ -42,11 +52,11 @@ void SaleEntry::require_unit_free() const {
 // One reservation makes one sale, also when it holds no unit.
 void SaleEntry::require_reservation_open() const {
     const Value reservation = sale_.get("fds_yybm");
-    require(reservation.is_blank() || sqlca.exists(R"(
+    require_reservation_sellable(reservation.is_blank() || sqlca.exists(R"(
         select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?
            and not exists (select 1 from tb_xs_xsdjb where fds_yybm = ?)
     )"_sql(reservation, deal_state::cancelled, reservation)),
-            reservation_is_gone);
+                                 reservation);
 }
 
 // An edit or an audit holds only for the sale that was on the screen: the same buyer, the same price, the same audit.

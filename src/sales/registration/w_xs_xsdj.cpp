@@ -39,10 +39,8 @@ private:
             open_window("wroot_dw_query", str_result_column{list, list, str_result_column::filter_rows});
     }
 
-    void show_listed() {
-        if (list->current())
-            editor->show_sale(list->get(listed_number).text());
-    }
+    // A search that finds nothing leaves the form blank, so that nothing is done to a sale that is no longer listed.
+    void show_listed() { editor->show_sale(list->current() ? list->get(listed_number).text() : QString()); }
 
     // Shows the sale as it is stored, and makes it the list's current row without searching again.
     void ue_rowcopy(const QString& number) {

@@ -112,6 +112,8 @@ DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
     EXPECT_THAT(listed(), ElementsAre("张三", "O'Neil"));
     EXPECT_THAT(found_with("uo_2", "02"), ElementsAre("O'Neil"));
     EXPECT_THAT(found_with("uo_2", "10"), IsEmpty());
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "");
     desk.fill("ddlb_1", "客户名称");
     EXPECT_THAT(found_with("uo_2", "'n"), ElementsAre("O'Neil"));
     desk.fill("uo_2", "");

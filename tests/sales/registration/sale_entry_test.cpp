@@ -285,7 +285,7 @@ DB_TEST_F(Selling, a_reservation_makes_one_sale_while_it_lasts) {
         take_over(clerk, reservation);
         take_over(rival, reservation);
         EXPECT_EQ(clerk.save(), "");
-        EXPECT_EQ(rival.save(), gone);
+        EXPECT_EQ(rival.save(), "该预约已经转销售，不能再次销售！");
     }
 
     const QString cancelled = add_reservation(add_customer(), unit(2));
