@@ -204,6 +204,24 @@ DB_TEST_F(BasePricing, edits_of_a_group_are_never_dropped_unasked_and_only_its_o
     EXPECT_THAT(members(), ElementsAre("00100001 00100001 组1 9000 01", "00100002 00100002 组2 9000 11"));
 }
 
+DB_TEST_F(BasePricing, once_the_confirmed_prices_are_saved_the_list_shows_the_building_chosen_in_the_tree_again) {
+    add_member(group, building);
+    add_member(group, second_building);
+    desk.open("w_zl_fcjg");
+    desk.select("tv_1", {"滨江花园", "1号楼"});
+    const QStringList listed = desk.column("dw_1", "fds_fjh");
+    desk.click("基价定价");
+    desk.click("定价试算");
+    desk.click("定价确定");
+    EXPECT_EQ(desk.column("dw_1", "fds_fjh").size(), listed.size() + 1);
+    desk.select("dw_1", 2);
+    desk.click("保存");
+    EXPECT_EQ(desk.column("dw_1", "fds_fjh"), listed);
+    EXPECT_EQ(desk.grid("dw_1").current().number(), 2);
+    EXPECT_EQ(desk.text("tv_1"), "1号楼");
+    EXPECT_THAT(desk.column("dw_1", "fdn_mjdj"), testing::Each(testing::Ne("10,000.00")));
+}
+
 DB_TEST_F(BasePricing, the_blank_group_that_the_window_opens_on_needs_the_right_to_add) {
     const QString clerk = add_operator("ZL01", "资料员", {"0103", "010311"});
     sample::grant_project(clerk, project);

@@ -116,6 +116,30 @@ DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a
     EXPECT_THAT(desk.column("dw_1", "fds_fjh"), IsEmpty());
 }
 
+DB_TEST_F(UnitSheets, after_a_save_the_list_still_shows_the_building_chosen_in_the_tree) {
+    sample::add_unit(sample::add_building(project, 2), sample::add_unit_type(project, {"两房", 90}), {2, 1, 1, 9'000});
+    for (const auto& [sheet, column, text] : {std::tuple{"w_zl_fcwh", "fds_hxmc", "复式"},
+                                              {"w_zl_fcjg", "fdn_mjdj", "10800"},
+                                              {"w_xs_ffcl", "fds_ffzt", "自用"}}) {
+        SCOPED_TRACE(sheet);
+        open_building(sheet);
+        if (desk.can_click("修改"))
+            desk.click("修改");
+        const QStringList listed = desk.column("dw_1", "fds_fjh");
+        type(1, column, text);
+        desk.click("保存");
+        EXPECT_FALSE(desk.can_click("保存"));
+        EXPECT_EQ(desk.column("dw_1", "fds_fjh"), listed);
+        if (QString(sheet) == "w_zl_fcjg") {
+            desk.click("生效");
+            desk.answer("你确定要生效房产价格吗？", Answer::yes);
+            EXPECT_EQ(desk.column("dw_1", "fds_fjh"), listed);
+        }
+        EXPECT_EQ(desk.text("tv_1"), "1号楼");
+        desk.close();
+    }
+}
+
 DB_TEST_F(UnitSheets, batch_entry_passes_the_checks_of_typing_or_changes_nothing) {
     add_sale(add_customer(), unit(1));
     edit_building("w_zl_fcwh");

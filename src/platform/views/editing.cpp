@@ -161,13 +161,13 @@ bool EditingPresentation::land(DataRow row, const QString& column, const std::fu
     return landed;
 }
 
-void EditingPresentation::move_on(bool forward) {
+void EditingPresentation::move_on(bool forward, bool by_tab) {
     const QPointer alive(this);
     const int moves = cursor_moves_;
     if (!accept_text() || !alive || retired() || moves != cursor_moves_)
         return;
     catch_up();
-    run([&] { step(forward); });
+    run([&] { by_tab ? tab(forward) : step(forward); });
 }
 
 bool EditingPresentation::leave(bool forward) {
@@ -258,7 +258,8 @@ bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         if (!composing_)
-            move_on(key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier));
+            move_on(key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier),
+                    key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
         return true;
     case Qt::Key_Escape:
         if (!editor.pending())

@@ -30,8 +30,10 @@ protected:
     bool land(DataRow row, const QString& column, const std::function<Value()>& value);
 
     // Enter or Tab: accepts the text and, unless a handler has placed the cursor, steps on.
-    void move_on(bool forward);
+    void move_on(bool forward, bool by_tab = false);
     virtual void step(bool forward) = 0;
+    // Where Tab goes, when it stops at more than Enter does.
+    virtual void tab(bool forward) { step(forward); }
     // Hands the focus to the host's neighbour; false if it has none.
     bool leave(bool forward);
     // Tells the handlers when the cursor has come to another column.

@@ -34,8 +34,10 @@ private:
 
     void ue_action_ok() override {
         accept_edits();
-        if (confirm("你确定要生效房产价格吗？", Answer::no))
+        if (confirm("你确定要生效房产价格吗？", Answer::no)) {
             make_prices_effective(*units);
+            list_again();
+        }
     }
 
     // Its result takes the place of the listed units.

@@ -81,8 +81,19 @@ void UnitSheet::follow_units() {
 }
 
 void UnitSheet::list(const Sql& condition) {
-    if (may_leave())
-        show_units("tb_zl_fczlb.fdb_scbs = 0"_sql && condition);
+    if (may_leave()) {
+        listed_ = "tb_zl_fczlb.fdb_scbs = 0"_sql && condition;
+        show_units(*listed_);
+    }
+}
+
+void UnitSheet::list_again() {
+    if (!listed_)
+        return;
+    const Value unit = units->current() ? units->get("fds_fcbm") : Value();
+    show_units(*listed_);
+    if (const DataRow same = units->find_if([&](DataRow row) { return row["fds_fcbm"] == unit; }))
+        units->set_current(same);
 }
 
 void UnitSheet::choose_range() {
@@ -119,8 +130,11 @@ void UnitSheet::write_units() {
 
 void UnitSheet::save_changes() {
     accept_edits();
-    if (has_changes())
-        transact("保存失败！", [this] { write_units(); });
+    if (!has_changes())
+        return;
+    transact("保存失败！", [this] { write_units(); });
+    // The rows may have been handed over by another window, and the tree, the range or the search still names its own.
+    list_again();
 }
 
 void UnitSheet::ue_action_save() {

@@ -38,8 +38,11 @@ protected:
     // Once all its cells have been entered.
     virtual void check_imported_unit(DataRow /*unit*/) {}
 
-    // Saves without asking; a failure ends the running action.
+    // Saves without asking, and lists again what the tree, the range or the search chose; a failure ends the running
+    // action.
     void save_changes();
+    // Retrieves the last listing anew, staying on the same unit.
+    void list_again();
     // Changes every listed unit, or none if one refuses.
     void change_all(const std::function<void(DataRow)>& change);
     // Whether the room number is free for that unit, also among the edits that are not saved yet.
@@ -66,6 +69,8 @@ private:
     void import_line(DataRow line, DataRow unit);
 
     uo_xp_textbox* const room_ = named("uo_2", new uo_xp_textbox);
+    // What the tree, the range or the search last chose.
+    std::optional<Sql> listed_;
     // Read afresh for each edit, but only once for a whole batch.
     UnitSettings* batch_settings_ = nullptr;
 };

@@ -54,6 +54,9 @@ TEST_F(Form, a_tab_order_given_at_run_time_leads_the_cursor) {
     });
     desk.press(Qt::Key_Return);
     desk.press(Qt::Key_Return);
+    // The button beside a field goes with it.
+    desk.press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "pick");
     desk.press(Qt::Key_Backtab);
     EXPECT_EQ(visited.join(' '), "card name sex name");
 }
@@ -203,6 +206,28 @@ TEST_F(Form, a_button_sees_the_text_just_typed) {
     type_in("name", "王");
     desk.click("pick");
     EXPECT_EQ(seen, "王");
+}
+
+TEST_F(Form, tab_reaches_the_button_beside_a_field_and_enter_there_presses_it) {
+    QStringList seen;
+    dw.on_button("pick", [&] { seen << dw.get("name").text(); });
+    type_in("name", "王");
+    desk.press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), "pick");
+    EXPECT_EQ(dw.get("name"), "王");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(seen, QStringList{"王"});
+    desk.press(Qt::Key_Tab);
+    EXPECT_EQ(dw.current_column(), "sex");
+    desk.press(Qt::Key_Backtab);
+    EXPECT_EQ(focus(), "pick");
+    desk.press(Qt::Key_Backtab);
+    EXPECT_EQ(dw.current_column(), "name");
+
+    // Enter goes from field to field as ever.
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(dw.current_column(), "sex");
+    EXPECT_EQ(seen.size(), 1);
 }
 
 class PlainForm : public EditingTest {

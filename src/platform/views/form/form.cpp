@@ -2,6 +2,7 @@
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -162,10 +163,11 @@ protected:
         host().setFocusPolicy(tab_stops().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     }
 
-    void step(bool forward) override {
-        if (!step_within(forward) && !leave(forward))
-            take_focus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    }
+    void step(bool forward) override { step_on(forward, false); }
+
+    // Tab also stops at the buttons beside the fields, which Enter passes by, so that a "…" can be pressed without the
+    // mouse and the fields still follow one another under Enter.
+    void tab(bool forward) override { step_on(forward, true); }
 
     bool editor_key(QKeyEvent& key) override {
         if (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down)
@@ -177,6 +179,13 @@ protected:
 
     void editor_left(Editor& editor) override {
         quietly([&] { editor.set_active(false); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->parent() == this)
+            if (const auto found = std::ranges::find(extras_, watched, &Extra::widget); found != extras_.end())
+                return button_key(*static_cast<QPushButton*>(found->widget), *static_cast<QKeyEvent*>(event));
+        return EditingPresentation::eventFilter(watched, event);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
@@ -197,6 +206,8 @@ private:
         FormItem item;
         QWidget* widget;
         QWidget* beside;
+        // The column of the field that it stands beside, which Tab visits just before it.
+        QString after;
     };
 
     static bool starts_place(const FormRow& row, std::size_t index) {
@@ -271,13 +282,14 @@ private:
         QWidget* widget = item.kind == Kind::text ? static_cast<QWidget*>(plain_label({})) : make_button(item);
         widget->setObjectName(item.name);
         box.addWidget(widget, 0, Qt::AlignTop);
-        extras_.push_back({item, widget, beside});
+        extras_.push_back({item, widget, beside, beside ? fields_.back().editor->column() : QString()});
     }
 
     QPushButton* make_button(const FormItem& item) {
         auto* button = new QPushButton(item.text.isEmpty() ? "…" : item.text);
         button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
         button->setFixedSize(text + (button->text().size() > 1 ? 20 : 12), line_height(button));
         connect(button, &QPushButton::clicked, this, [this, name = item.name] {
@@ -311,13 +323,62 @@ private:
         return stops;
     }
 
-    bool step_within(bool forward) {
+    // On a button, Enter presses it as Space does, and Tab goes on from there.
+    bool button_key(QPushButton& button, const QKeyEvent& key) {
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: button.click(); return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            move_on(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier), true);
+            return true;
+        default: return false;
+        }
+    }
+
+    void step_on(bool forward, bool buttons) {
+        if (!step_within(forward, buttons) && !leave(forward))
+            take_focus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+
+    // The fields in tab order, each followed by the buttons beside it.
+    struct Place {
+        QString column;
+        QWidget* button = nullptr;
+    };
+
+    std::vector<Place> places() const {
+        std::vector<Place> places;
+        for (const QString& column : all_columns()) {
+            places.push_back({column});
+            for (const Extra& extra : extras_)
+                if (extra.item.kind == Kind::button && extra.after == column)
+                    places.push_back({column, extra.widget});
+        }
+        return places;
+    }
+
+    bool step_within(bool forward, bool buttons = false) {
         catch_up();
-        const QStringList columns = all_columns();
-        const int by = forward ? 1 : -1;
-        for (auto next = columns.indexOf(current_column()) + by; next >= 0 && next < columns.size(); next += by) {
-            if (is_stop(columns[next])) {
-                enter(*field(columns[next])->editor, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        const std::vector<Place> order = places();
+        // From the button that has the focus, or else from the field that the cursor is in.
+        QWidget* const focused = QApplication::focusWidget();
+        const bool on_button = focused && std::ranges::find(order, focused, &Place::button) != order.end();
+        const auto here = std::ranges::find_if(order, [&](const Place& place) {
+            return on_button ? place.button == focused : !place.button && place.column == current_column();
+        });
+        const Qt::FocusReason reason = forward ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+        const auto by = forward ? 1 : -1;
+        for (auto next = (here - order.begin()) + by; next >= 0 && next < std::ssize(order); next += by) {
+            const Place& place = order[next];
+            if (!place.button && is_stop(place.column)) {
+                enter(*field(place.column)->editor, reason);
+                return true;
+            }
+            if (place.button && buttons && !place.button->isHidden() && place.button->isEnabled()) {
+                place.button->setFocus(reason);
                 return true;
             }
         }
