@@ -45,10 +45,6 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
     post("ue_postopen");
 }
 
-bool wroot_sheet::offers(const QString& event) const {
-    return offered_.contains(event, Qt::CaseInsensitive) || (toolbar_ && toolbar_->button_for_event(event));
-}
-
 void wroot_sheet::check_right(const QString& event) const {
     // Adding a copy is adding.
     if (const auto* tool = toolbar_ ? toolbar_->button_for_event(QString(event).replace("newcopy", "new")) : nullptr)

@@ -25,9 +25,6 @@ public:
 
     // Null in a window without one.
     u_toolbar* toolbar() const { return toolbar_; }
-    // Whether the sheet does something on `event`: a button of its toolbar sends it, or the sheet has said so. Its menu
-    // offers nothing else.
-    bool offers(const QString& event) const;
 
 protected:
     // For the members' initialisers and the constructor.
@@ -36,8 +33,6 @@ protected:
     uo_c_basebutton* button(const QString& name, const QString& text, const QString& right,
                             std::function<void()> action);
     u_toolbar* add_toolbar(std::initializer_list<Tool> tools);
-    // Events that the sheet answers although no button of its toolbar sends them.
-    void offer(const QStringList& events) { offered_ += events; }
     // Puts `body` below the toolbar, and below the heading of a window that has a picture.
     void lay_out(const LayoutItem& body);
 
@@ -87,7 +82,6 @@ private:
     void check_right(const QString& event) const;
 
     u_toolbar* toolbar_ = nullptr;
-    QStringList offered_;
     std::vector<DataWindow*> edited_;
     QString question_;
     Answer preset_ = Answer::yes;

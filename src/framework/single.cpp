@@ -68,9 +68,6 @@ void uo_dw_single::move_to(int row) {
 wroot_single::wroot_single(WindowTraits traits, const QString& definition)
     : wroot_sheet(std::move(traits)), dw_master(named("dw_master", new uo_dw_single(definition, this))) {
     edits({dw_master});
-    offer({"ue_action_new", "ue_action_newcopy", "ue_action_openedit", "ue_action_save", "ue_action_del",
-           "ue_action_refresh", "ue_action_reselectrow", "ue_action_query", "ue_action_print", "ue_move_first",
-           "ue_move_prior", "ue_move_next", "ue_move_last"});
 }
 
 bool wroot_single::closequery() {

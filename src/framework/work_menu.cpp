@@ -55,7 +55,6 @@ m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
 
     // The keys named from here on are the grid's and the frame's own.
     QMenu* move = addMenu("&M.移动");
-    move->setObjectName("m_move");
     add(move, {"m_move_first", "记录首\tCtrl+Home", "ue_move_first", "移动到记录首", "VCRFirst!", "移动到记录首"});
     add(move, {"m_move_prior", "上一记录\tUpArrow", "ue_move_prior", "移动到上一记录", "VCRPrior!", "上一记录"});
     add(move, {"m_move_next", "下一记录\tDownArrow", "ue_move_next", "移动到下一记录", "VCRNext!", "下一记录"});
@@ -65,7 +64,6 @@ m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
     if (sheet->toolbar())
         for (u_toolbutton* button : sheet->toolbar()->buttons())
             button->installEventFilter(this);
-    enable_items();
 }
 
 void m_work::add(QMenu* menu, const Operation& operation) {
@@ -102,14 +100,9 @@ void m_work::f_power_set() {
 void m_work::enable_items() {
     for (QAction* item : items_)
         item->setEnabled(allows(item->data().toString()));
-    // With none of its records' moves, the sheet has nothing to move through.
-    if (QMenu* move = findChild<QMenu*>("m_move"))
-        move->menuAction()->setEnabled(std::ranges::any_of(move->actions(), &QAction::isEnabled));
 }
 
 bool m_work::allows(const QString& event) const {
-    if (!event.isEmpty() && !sheet_->offers(event))
-        return false;
     if (denied_events_.contains(event))
         return false;
     static const QStringList by_toolbar_only{"ue_action_save", "ue_action_openedit", "ue_action_del"};

@@ -150,9 +150,6 @@ TEST_F(Frame, TheSheetMenuObeysTheToolbarAndLeavesATextItsKeys) {
     EXPECT_EQ(desk.text("sle_1").toUpper(), "P");
     EXPECT_THAT(events, IsEmpty());
 
-    // What the sheet does not do is not offered, and its moves go with it.
-    EXPECT_THAT(offered("操作"), ElementsAre("增加记录", "删除记录", "返回"));
-
     desk.click("别处");
     desk.press(Qt::Key_A, Qt::ControlModifier);
     desk.menu({"操作", "删除记录"});

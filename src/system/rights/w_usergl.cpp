@@ -15,7 +15,6 @@ class w_usergl final : public wroot_sheet {
 public:
     w_usergl() : wroot_sheet({.title = "用户权限", .module = "0702", .picture = "module.gif", .menu = true}) {
         add_toolbar({"NEW", "EDIT", "DEL", "EXIT", "HELP"});
-        offer({"ue_action_save"});
         const Tabs rights(pages, {{"功能权限", Column{modules, Row{own_records, stretch, all_modules}}},
                                   {"项目权限", Column{projects}},
                                   {"报表权限", Column{reports, Row{stretch, all_reports}}},
