@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+
+class QWidget;
 #include <functional>
 
 // Runs what the operator asked for. Every way from Qt into the program's own code goes through here, so that no
@@ -10,6 +12,10 @@ bool guarded(const std::function<void()>& action);
 
 // Runs `action`, guarded, after the running one and those posted before it; not if `owner` is gone by then.
 void post(QObject* owner, std::function<void()> action);
+
+// The same, once a widget of `window` has been painted for the first time, and so after the window's first
+// appearance; not if the window is gone before.
+void post_after_painting(QWidget* window, std::function<void()> action);
 
 // Connects a signal to a guarded action.
 template <class Sender, class Signal>
