@@ -64,6 +64,7 @@ DB_TEST_F(StartUp, TheLogoComesFirstAndTheLoginWaitsForTheDatabase) {
         find_window("w_logo")->findChild<QAbstractButton*>("p_3")->click();
     });
     ASSERT_EQ(desk.window_class(), "w_admsin");
+    EXPECT_EQ(find_window("w_login"), nullptr);
     desk.type("secret");
     desk.press(Qt::Key_Return);
     desk.type("secret");
