@@ -15,6 +15,11 @@ else()
   add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fvisibility-inlines-hidden)
 endif()
 
+# Start-up and cold code each keep to their own pages, so that starting touches fewer pages of the program.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_link_options(LINKER:-z,keep-text-section-prefix)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -1,6 +1,7 @@
 #include "functions/configuration.h"
 #include "functions/globals.h"
 #include "platform/runtime/actions.h"
+#include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/application.h"
 #include "support/desk/pdf.h"
@@ -51,6 +52,28 @@ DB_TEST_F(StartUp, AnEmptyDirectoryLeadsToTheFrame) {
     EXPECT_EQ(QFile::exists(work_file("db/anywhere.db")), engine() == Engine::sqlite);
 }
 
+// The logo stands before the database is opened; a login asked for meanwhile waits for it and for its super user.
+DB_TEST_F(StartUp, TheLogoComesFirstAndTheLoginWaitsForTheDatabase) {
+    sqlca.close();
+    if (engine() == Engine::postgresql)
+        configure_database(empty_database());
+    n_pfc_appsrv program;
+    desk.run([&] {
+        program.pfc_open(directory());
+        EXPECT_FALSE(sqlca.is_open());
+        find_window("w_logo")->findChild<QAbstractButton*>("p_3")->click();
+    });
+    ASSERT_EQ(desk.window_class(), "w_admsin");
+    EXPECT_EQ(find_window("w_login"), nullptr);
+    desk.type("secret");
+    desk.press(Qt::Key_Return);
+    desk.type("secret");
+    desk.press(Qt::Key_Return);
+    desk.see("设置成功!");
+    EXPECT_EQ(desk.window_class(), "w_login");
+    EXPECT_FALSE(program.failed());
+}
+
 TEST_F(StartUp, WithoutASuperUserOrParametersTheProgramEnds) {
     sqlca.execute("delete from tb_gy_xtcsb"_sql);
     log_in();
@@ -88,6 +111,7 @@ TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {
     configure_database({.host = "127.0.0.1", .port = 1, .name = "office", .user = "desk"});
     start_program();
     EXPECT_THAT(desk.read_box().toStdString(), AllOf(HasSubstr("cyhopl.ini"), HasSubstr("Host")));
+    EXPECT_EQ(desk.read_box(), "");
     EXPECT_THAT(open_windows(), IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "platform/db/ddl.h"
 #include "platform/db/dialect.h"
 
+#include <QLibrary>
 #include <QScopeGuard>
 #include <QThread>
 #include <libpq-fe.h>
@@ -11,6 +12,60 @@ namespace db {
 namespace {
 
 using Cause = DatabaseError::Cause;
+
+// The client library, and the libraries for TLS and Kerberos that it brings, are loaded with the first connection to
+// a server, so that a standalone office never maps them.
+class Libpq {
+#ifdef Q_OS_WIN
+    QLibrary library_{"libpq"};
+#else
+    QLibrary library_{"pq", 5};
+#endif
+    const bool loaded_ =
+        library_.load()
+            ? true
+            : throw DatabaseError(Cause::connection, "无法载入数据库服务器的客户端库：" + library_.errorString());
+
+    template <class Function>
+    Function resolved(const char* name) {
+        if (QFunctionPointer found = library_.resolve(name))
+            return reinterpret_cast<Function>(found);
+        throw DatabaseError(Cause::connection, QString("数据库服务器的客户端库缺少 %1。").arg(name));
+    }
+
+public:
+#define LIBPQ(name) const decltype(&::name) name = resolved<decltype(&::name)>(#name)
+    LIBPQ(PQclear);
+    LIBPQ(PQcmdStatus);
+    LIBPQ(PQcmdTuples);
+    LIBPQ(PQconnectdbParams);
+    LIBPQ(PQconsumeInput);
+    LIBPQ(PQdescribePrepared);
+    LIBPQ(PQerrorMessage);
+    LIBPQ(PQexec);
+    LIBPQ(PQexecPrepared);
+    LIBPQ(PQfinish);
+    LIBPQ(PQfname);
+    LIBPQ(PQftype);
+    LIBPQ(PQgetisnull);
+    LIBPQ(PQgetlength);
+    LIBPQ(PQgetvalue);
+    LIBPQ(PQnfields);
+    LIBPQ(PQntuples);
+    LIBPQ(PQprepare);
+    LIBPQ(PQresultErrorField);
+    LIBPQ(PQresultStatus);
+    LIBPQ(PQsetNoticeProcessor);
+    LIBPQ(PQstatus);
+    LIBPQ(PQtransactionStatus);
+#undef LIBPQ
+};
+
+const Libpq& libpq() {
+    // Tried again at the next connection when it fails.
+    static const Libpq loaded;
+    return loaded;
+}
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 namespace oid {
@@ -106,18 +161,19 @@ void put_cell(RowSink& sink, int column, std::string_view text, Oid type) {
 
 void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
     QStringList names;
-    const int columns = PQnfields(result);
+    const int columns = libpq().PQnfields(result);
     for (int i = 0; i < columns; ++i)
-        names << QString::fromUtf8(PQfname(result, i)).toLower();
+        names << QString::fromUtf8(libpq().PQfname(result, i)).toLower();
     sink.columns(names);
-    const int rows = first_row_only ? std::min(1, PQntuples(result)) : PQntuples(result);
+    const int rows = first_row_only ? std::min(1, libpq().PQntuples(result)) : libpq().PQntuples(result);
     for (int row = 0; row < rows; ++row) {
         for (int i = 0; i < columns; ++i) {
-            if (PQgetisnull(result, row, i))
+            if (libpq().PQgetisnull(result, row, i))
                 sink.null_cell(i);
             else
-                put_cell(sink, i, std::string_view(PQgetvalue(result, row, i), PQgetlength(result, row, i)),
-                         PQftype(result, i));
+                put_cell(sink, i,
+                         std::string_view(libpq().PQgetvalue(result, row, i), libpq().PQgetlength(result, row, i)),
+                         libpq().PQftype(result, i));
         }
         sink.end_row();
     }
@@ -144,10 +200,10 @@ public:
                                     "tcp_user_timeout",
                                     nullptr};
         const char* const values[] = {host, port, name, user, "UTF8", "cyhopl", "10", "15", "5", "30000", nullptr};
-        handle_.reset(PQconnectdbParams(keys, values, 0));
+        handle_.reset(libpq().PQconnectdbParams(keys, values, 0));
         if (is_lost())
             throw DatabaseError(Cause::connection, "无法连接数据库服务器：" + connection_message());
-        PQsetNoticeProcessor(
+        libpq().PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
         // Serialisable checks hold only if every writer takes part, lone statements included.
         run_script("set default_transaction_isolation = serializable; set datestyle = iso; set bytea_output = hex;"
@@ -159,23 +215,23 @@ public:
         const Result result = options.read_only ? execute_read_only(statement) : execute(statement, options.bytes);
         if (options.sink)
             deliver(result.get(), *options.sink, options.first_row_only);
-        const bool reads = std::string_view(PQcmdStatus(result.get())).starts_with("SELECT");
-        return reads ? 0 : std::atoi(PQcmdTuples(result.get()));
+        const bool reads = std::string_view(libpq().PQcmdStatus(result.get())).starts_with("SELECT");
+        return reads ? 0 : std::atoi(libpq().PQcmdTuples(result.get()));
     }
 
     std::vector<ResultColumn> describe(const Sql& statement) override {
         Statement& known = translated(statement.text());
         Values values = statement.values();
         values.resize(known.usages.size());
-        const Result result = checked(PQdescribePrepared(handle_.get(), prepare(known, values, false)));
+        const Result result = checked(libpq().PQdescribePrepared(handle_.get(), prepare(known, values, false)));
         std::vector<ResultColumn> columns;
-        for (int i = 0; i < PQnfields(result.get()); ++i)
-            columns.push_back(
-                {QString::fromUtf8(PQfname(result.get(), i)).toLower(), type_of(PQftype(result.get(), i))});
+        for (int i = 0; i < libpq().PQnfields(result.get()); ++i)
+            columns.push_back({QString::fromUtf8(libpq().PQfname(result.get(), i)).toLower(),
+                               type_of(libpq().PQftype(result.get(), i))});
         return columns;
     }
 
-    void run_script(const QString& script) override { checked(PQexec(handle_.get(), script.toUtf8())); }
+    void run_script(const QString& script) override { checked(libpq().PQexec(handle_.get(), script.toUtf8())); }
 
     void run_apart(const Sql& statement, RowSink& sink) override {
         if (!apart_ || apart_->is_lost()) {
@@ -201,29 +257,29 @@ public:
     }
 
     void commit() override {
-        PGresult* answer = PQexec(handle_.get(), "commit");
-        if (PQresultStatus(answer) != PGRES_COMMAND_OK && is_lost()) {
-            PQclear(answer);
+        PGresult* answer = libpq().PQexec(handle_.get(), "commit");
+        if (libpq().PQresultStatus(answer) != PGRES_COMMAND_OK && is_lost()) {
+            libpq().PQclear(answer);
             return find_out_whether_committed();
         }
         // The server answers the commit of a failed transaction with a successful rollback.
-        if (std::string_view(PQcmdStatus(checked(answer).get())) != "COMMIT")
+        if (std::string_view(libpq().PQcmdStatus(checked(answer).get())) != "COMMIT")
             throw DatabaseError(Cause::statement, "事务已失败，数据没有保存。");
         end_turn();
     }
 
     void rollback() noexcept override {
-        PQclear(PQexec(handle_.get(), "rollback"));
+        libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
         end_turn();
     }
 
     QStringList table_names() override {
-        const Result result =
-            checked(PQexec(handle_.get(), "select relname from pg_class where relkind in ('r', 'v', 'p')"
+        const Result result = checked(
+            libpq().PQexec(handle_.get(), "select relname from pg_class where relkind in ('r', 'v', 'p')"
                                           " and relnamespace = to_regnamespace(quote_ident(current_schema()))"));
         QStringList names;
-        for (int row = 0; row < PQntuples(result.get()); ++row)
-            names << QString::fromUtf8(PQgetvalue(result.get(), row, 0));
+        for (int row = 0; row < libpq().PQntuples(result.get()); ++row)
+            names << QString::fromUtf8(libpq().PQgetvalue(result.get(), row, 0));
         return names;
     }
 
@@ -231,9 +287,9 @@ public:
 
     bool is_lost() const override {
         // A server that went away while the desk was idle has left its last words, and then the end of the stream.
-        if (PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && PQconsumeInput(handle_.get()))
-            PQconsumeInput(handle_.get());
-        return PQstatus(handle_.get()) != CONNECTION_OK;
+        if (libpq().PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && libpq().PQconsumeInput(handle_.get()))
+            libpq().PQconsumeInput(handle_.get());
+        return libpq().PQstatus(handle_.get()) != CONNECTION_OK;
     }
 
 private:
@@ -264,7 +320,7 @@ private:
         auto found = statement.names.find(types);
         if (found == statement.names.end()) {
             const QByteArray name = 's' + QByteArray::number(qulonglong(++prepared_count_));
-            checked(PQprepare(handle_.get(), name, statement.text, types.size(), types.data()));
+            checked(libpq().PQprepare(handle_.get(), name, statement.text, types.size(), types.data()));
             found = statement.names.emplace(types, name).first;
         }
         return found->second.constData();
@@ -283,19 +339,22 @@ private:
         }
         if (bytes)
             parameters[0] = (texts[0] = "\\x" + bytes->toHex()).constData();
-        return checked(PQexecPrepared(handle_.get(), name, parameters.size(), parameters.data(), nullptr, nullptr, 0));
+        return checked(
+            libpq().PQexecPrepared(handle_.get(), name, parameters.size(), parameters.data(), nullptr, nullptr, 0));
     }
 
     Result execute_read_only(const Sql& select) {
-        const bool alone = PQtransactionStatus(handle_.get()) == PQTRANS_IDLE;
+        const bool alone = libpq().PQtransactionStatus(handle_.get()) == PQTRANS_IDLE;
         run_script(alone ? "begin read only" : "savepoint reading; set local transaction_read_only = on");
-        const QScopeGuard end(
-            [&] { PQclear(PQexec(handle_.get(), alone ? "rollback" : "rollback to reading; release reading")); });
+        const QScopeGuard end([&] {
+            libpq().PQclear(libpq().PQexec(handle_.get(), alone ? "rollback" : "rollback to reading; release reading"));
+        });
         return execute(select, nullptr);
     }
 
     QString last_value(const QString& script) {
-        return QString::fromUtf8(PQgetvalue(checked(PQexec(handle_.get(), script.toUtf8())).get(), 0, 0));
+        return QString::fromUtf8(
+            libpq().PQgetvalue(checked(libpq().PQexec(handle_.get(), script.toUtf8())).get(), 0, 0));
     }
 
     // The commit went out, and no answer came. Returns if it took effect.
@@ -340,16 +399,16 @@ private:
 
     void end_turn() noexcept {
         if (std::exchange(has_turn_, false))
-            PQclear(PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
+            libpq().PQclear(libpq().PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
     }
 
-    QString connection_message() const { return QString::fromUtf8(PQerrorMessage(handle_.get())).simplified(); }
+    QString connection_message() const { return QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).simplified(); }
 
     Result checked(PGresult* answer) const {
-        Result result(answer, PQclear);
-        if (PQresultStatus(answer) == PGRES_COMMAND_OK || PQresultStatus(answer) == PGRES_TUPLES_OK)
+        Result result(answer, libpq().PQclear);
+        if (libpq().PQresultStatus(answer) == PGRES_COMMAND_OK || libpq().PQresultStatus(answer) == PGRES_TUPLES_OK)
             return result;
-        const auto field = [answer](int code) { return QString::fromUtf8(PQresultErrorField(answer, code)); };
+        const auto field = [answer](int code) { return QString::fromUtf8(libpq().PQresultErrorField(answer, code)); };
         if (is_lost())
             throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试：" + connection_message());
         const QString state = field(PG_DIAG_SQLSTATE);
@@ -364,7 +423,7 @@ private:
     }
 
     DatabaseAddress address_;
-    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, PQfinish};
+    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, libpq().PQfinish};
     // Changes when the server recovers from a crash, which resets its statistics.
     QString era_;
     QString transaction_id_;

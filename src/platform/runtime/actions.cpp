@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
+#include <QWidget>
 
 namespace {
 
@@ -31,6 +32,35 @@ public:
         connect(stand_ins.emplace_back(new QObject), &QObject::destroyed, object, [object] { delete object; });
         return true;
     }
+};
+
+// Posts its action when a widget of its window is first painted. It counts as posted from the start, so that the
+// program is not idle while a window still has to appear.
+class AfterPainting final : public QObject {
+public:
+    AfterPainting(QWidget* window, std::function<void()> action) : QObject(window), action_(std::move(action)) {
+        ++posted;
+        qApp->installEventFilter(this);
+    }
+    ~AfterPainting() override {
+        if (action_)
+            --posted;
+    }
+
+private:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!action_ || event->type() != QEvent::Paint || !receiver->isWidgetType() ||
+            static_cast<QWidget*>(receiver)->window() != parent())
+            return false;
+        qApp->removeEventFilter(this);
+        // Behind the painting, which puts the window on the screen, and behind whatever it set going.
+        post(parent(), [window = parent(), action = std::exchange(action_, {})] { post(window, action); });
+        --posted;
+        deleteLater();
+        return false;
+    }
+
+    std::function<void()> action_;
 };
 
 void end_action() {
@@ -115,6 +145,10 @@ void post(QObject* owner, std::function<void()> action) {
             guarded(owner->objectName(), {}, action);
     };
     QMetaObject::invokeMethod(qApp, std::move(run), Qt::QueuedConnection);
+}
+
+void post_after_painting(QWidget* window, std::function<void()> action) {
+    new AfterPainting(window, std::move(action));
 }
 
 void dispose_of(QObject* object) {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 // Runs what the operator asked for. Every way from Qt into the program's own code goes through here, so that no
 // exception crosses Qt: an open transaction is rolled back, a Refusal becomes a message, and anything else goes to the
 // error handler. Returns whether `action` ran to its end.
@@ -10,6 +12,10 @@ bool guarded(const std::function<void()>& action);
 
 // Runs `action`, guarded, after the running one and those posted before it; not if `owner` is gone by then.
 void post(QObject* owner, std::function<void()> action);
+
+// The same, once a widget of `window` has been painted for the first time, and so after the window's first
+// appearance; not if the window is gone before.
+void post_after_painting(QWidget* window, std::function<void()> action);
 
 // Connects a signal to a guarded action.
 template <class Sender, class Signal>

@@ -8,6 +8,7 @@
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -31,16 +32,48 @@ bool has_super_user() {
     return sqlca.exists("select 1 from tb_gy_czyb where fds_czybm = ?"_sql(super_user_code));
 }
 
+// What waits for the start-up under way; empty when none is.
+std::optional<std::vector<std::function<void()>>> waiting;
+
 } // namespace
+
+void when_started(std::function<void()> action) {
+    if (waiting)
+        waiting->push_back(std::move(action));
+    else
+        action();
+}
 
 void n_pfc_appsrv::pfc_open(const QString& directory) {
     gs_workpath = QDir(directory).absolutePath() + '/';
     if (!claim_directory())
         return message(sappname + "正在运行, 不允许多次启动.", sappname);
-    if (!sqlca.is_open())
-        connect_database();
-    if (pfc_appinit())
-        open_window("w_logo");
+    // The logo is drawn before the database is opened and its schema read, which takes longer.
+    open_window("w_logo");
+    Window* logo = find_window("w_logo");
+    if (!logo)
+        return;
+    waiting.emplace();
+    post_after_painting(logo, [this, logo = QPointer<Window>(logo)] { connect_and_check(logo); });
+}
+
+void n_pfc_appsrv::connect_and_check(Window* logo) {
+    bool ready = false;
+    guarded([&] {
+        if (!sqlca.is_open())
+            connect_database();
+        ready = pfc_appinit();
+    });
+    const std::vector<std::function<void()>> actions = std::move(*waiting);
+    waiting.reset();
+    if (!ready) {
+        failed_ = true;
+        if (logo)
+            logo->close();
+        return;
+    }
+    for (const auto& action : actions)
+        post(qApp, action);
 }
 
 bool n_pfc_appsrv::claim_directory() {
@@ -80,9 +113,10 @@ int Application::run() {
     n_pfc_appsrv gnv_app;
     guarded([&] { gnv_app.pfc_open(gs_workpath); });
     const int status = open_windows().empty() ? 1 : exec();
+    const bool failed = gnv_app.failed();
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sqlca.close();
-    return status;
+    return failed ? 1 : status;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/window.h"
 #include "shell/login/session.h"
 #include "shell/scenery.h"
+#include "shell/startup/application.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -65,7 +66,7 @@ class w_logo final : public Window {
 public:
     w_logo() : Window({.title = sappname, .frame = true, .size = {660, 400}}) {
         setWindowFlag(Qt::FramelessWindowHint);
-        auto* login = named("p_3", new LogoButton(1, "登录", log_in));
+        auto* login = named("p_3", new LogoButton(1, "登录", [] { when_started(log_in); }));
         auto* leave = named("p_2", new LogoButton(2, "退出", [this] { close(); }));
         auto* about = named("p_4", new LogoButton(3, "关于", [] { open_window("w_about"); }));
         auto* scenery = named("p_1", new Scenery("\\bmp\\login.jpg", {.height = 0.52}));
