@@ -22,6 +22,9 @@ void uo_fkfs::uf_create() {
         uf_expand(first);
         first->setExpanded(true);
     }
+    // Filled as the window opens, the tree is laid out now; Qt would do it after the first paint, and a scroll bar
+    // appearing then would paint the tree and the pages beside it once more.
+    doItemsLayout();
 }
 
 void uo_fkfs::uf_createtree() {
