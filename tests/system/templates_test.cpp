@@ -316,12 +316,14 @@ DB_TEST_F(Templates, AnImportThatIsDamagedOrWritesChangesNothing) {
 // The designer and its test print show a field by its name when it has no description.
 DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
     for (const Record& form : sqlca.rows("select fds_sjck, fds_tdck from tb_gy_tdmc where fdb_dylx = 1"_sql)) {
-        for (const QString entry : {form["fds_sjck"].text(), form["fds_tdck"].text()}) {
+        for (const QString& entry : {form["fds_sjck"].text(), form["fds_tdck"].text()}) {
             const Definition layout = definition(entry);
-            for (const PageObject& object : layout.objects)
-                if (is_field(object) && object.kind != PageObject::Kind::text && object.at.width() > 0)
+            for (const PageObject& object : layout.objects) {
+                if (is_field(object) && object.kind != PageObject::Kind::text && object.at.width() > 0) {
                     EXPECT_NE(description_of(layout, object), "")
                         << entry.toStdString() << ' ' << object.name.toStdString();
+                }
+            }
         }
     }
 }

@@ -11,14 +11,39 @@ auto* named(Items& items, QStringView name) {
     return found == items.end() ? nullptr : &*found;
 }
 
+// The first column of that name, as a search through them all would find it.
+int column_place(const Definition& definition, QStringView name) {
+    const auto& columns = definition.columns;
+    ColumnPlaces& places = definition.column_places;
+    const auto fits = [&](int place) {
+        return place >= 0 && place < static_cast<int>(columns.size()) &&
+               name.compare(columns[place].name, Qt::CaseInsensitive) == 0;
+    };
+    if (places.of_columns == columns.size())
+        if (const auto found = places.at.constFind(name.toString().toCaseFolded());
+            found != places.at.cend() && fits(*found))
+            return *found;
+    const ColumnDef* column = named(columns, name);
+    if (!column)
+        return -1;
+    // Either new or since moved: the guide no longer matches the columns.
+    places.at.clear();
+    for (int place = static_cast<int>(columns.size()) - 1; place >= 0; --place)
+        places.at.insert(columns[place].name.toCaseFolded(), place);
+    places.of_columns = columns.size();
+    return static_cast<int>(column - columns.data());
+}
+
 } // namespace
 
 const ColumnDef* Definition::column(QStringView name) const {
-    return named(columns, name);
+    const int place = column_place(*this, name);
+    return place < 0 ? nullptr : &columns[place];
 }
 
 ColumnDef* Definition::column(QStringView name) {
-    return named(columns, name);
+    const int place = column_place(*this, name);
+    return place < 0 ? nullptr : &columns[place];
 }
 
 PageObject* Definition::object(QStringView name) {

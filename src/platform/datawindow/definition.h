@@ -2,6 +2,7 @@
 
 #include "platform/core/value.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QRectF>
 #include <QStringList>
@@ -164,6 +165,15 @@ struct GraphDef {
     bool operator==(const GraphDef&) const = default;
 };
 
+// Where each column of a definition stands, by its name folded to one case. It is a guide, not a fact: `columns` may
+// have changed since it was made, so each place it gives is checked, and it takes no part in comparing definitions.
+struct ColumnPlaces {
+    QHash<QString, int> at;
+    std::size_t of_columns = 0;
+
+    bool operator==(const ColumnPlaces&) const { return true; }
+};
+
 struct Definition {
     QString name;
     Style style = Style::grid;
@@ -201,6 +211,8 @@ struct Definition {
 
     // It came from a file that anyone could have written, so its SELECT may only read.
     bool untrusted = false;
+    // For `column`: a wide definition is asked for each of its columns by name.
+    mutable ColumnPlaces column_places;
 
     const ColumnDef* column(QStringView name) const;
     ColumnDef* column(QStringView name);
