@@ -21,6 +21,31 @@ TEST(Definitions, InheritMergeAndKeepCodesAsTexts) {
     EXPECT_FALSE(has_definition("_money"));
 }
 
+// Columns are found by name in any case, and still so after they have been reordered, renamed, added or removed.
+TEST(Definitions, FindTheirColumnsAfterTheyChange) {
+    Definition grid = definition("d_items_by_shelf");
+    const auto place_of = [&](QStringView name) {
+        const ColumnDef* column = grid.column(name);
+        return column ? static_cast<int>(column - grid.columns.data()) : -1;
+    };
+    ASSERT_GE(grid.columns.size(), 3u);
+    EXPECT_EQ(place_of(u"PRICE"), place_of(u"price"));
+    std::ranges::reverse(grid.columns);
+    EXPECT_EQ(grid.column(u"price")->name, "price");
+    EXPECT_EQ(grid.columns[place_of(u"sold")].name, "sold");
+    grid.columns[0].name = "renamed";
+    EXPECT_EQ(place_of(u"renamed"), 0);
+    EXPECT_EQ(place_of(u"sold"), -1);
+    grid.columns.push_back({.name = "Added"});
+    EXPECT_EQ(place_of(u"added"), static_cast<int>(grid.columns.size()) - 1);
+    grid.columns.erase(grid.columns.begin());
+    EXPECT_EQ(place_of(u"renamed"), -1);
+    EXPECT_EQ(grid.column(u"price")->name, "price");
+    const Definition copy = grid;
+    EXPECT_EQ(copy, grid);
+    EXPECT_EQ(copy.column(u"added")->name, "Added");
+}
+
 TEST(Definitions, ReadTheShorthandsOfFormsAndPages) {
     using Kind = FormItem::Kind;
     const std::vector<FormRow> layout{
