@@ -2,10 +2,11 @@
 # A layer is an object library, so that windows and statements which register themselves are never dropped by the
 # linker, and it takes whatever its folder holds, so that adding a feature edits no list.
 
-# An object library of the C++ files under `directory`, compiled against the one precompiled header.
+# An object library of the C++ files under `directory`, compiled against the one precompiled header. A folder named
+# `loaded` holds a library that the program loads when it is first needed (add_loaded_library), and is left out.
 function(add_objects target directory)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${directory}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "(/main\\.cpp|/loaded/.*)$")
   add_library(${target} OBJECT ${sources})
   use_precompiled_header(${target})
 endfunction()
@@ -52,4 +53,21 @@ function(add_layer folder)
     target_sources(up_to_${layer} INTERFACE $<TARGET_OBJECTS:${layer}>)
   endif()
   set(layers up_to_${layer} PARENT_SCOPE)
+endfunction()
+
+# The library `name`, made of the C++ files under `folder`, which `layer` loads at run time by the path in the macro
+# <NAME>_LIBRARY, relative to the program's own folder; further arguments are the libraries that it brings. It sees
+# only Qt, so that it needs nothing of the program's own.
+function(add_loaded_library name folder layer)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} MODULE ${sources})
+  target_link_libraries(${name} PRIVATE common ${ARGN})
+  set(destination ${CMAKE_INSTALL_LIBDIR}/${PROJECT_NAME})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${PROJECT_NAME}-${name}
+                                           LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${destination})
+  install(TARGETS ${name} LIBRARY DESTINATION ${destination})
+  file(RELATIVE_PATH path ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/${PROJECT_NAME}/${PROJECT_NAME}-${name})
+  string(TOUPPER ${name} macro)
+  target_compile_definitions(${layer} PRIVATE ${macro}_LIBRARY="${path}")
+  add_dependencies(up_to_${layer} ${name})
 endfunction()

@@ -3,12 +3,64 @@
 #include "platform/core/error.h"
 #include "platform/files/file.h"
 
+#include <QLibrary>
+// Its casts are plain ones, so that they need nothing from the library before it is loaded.
+#define G_DISABLE_CAST_CHECKS
 #include <gsf/gsf.h>
 
 namespace {
 
+// The container library, and the object and I/O libraries that it brings, are loaded with the first workbook or
+// document, so that a start never maps them.
+class Libgsf {
+#ifdef Q_OS_WIN
+    QLibrary library_{"libgsf-1-114"};
+#else
+    QLibrary library_{"gsf-1", 114};
+#endif
+    const bool loaded_ =
+        library_.load() ? true : throw Refusal("无法载入读写工作簿和文档的库。", library_.errorString());
+
+    template <class Function>
+    Function resolved(const char* name) {
+        if (QFunctionPointer found = library_.resolve(name))
+            return reinterpret_cast<Function>(found);
+        throw Refusal(QString("读写工作簿和文档的库缺少 %1。").arg(name));
+    }
+
+public:
+#define LIBGSF(name) const decltype(&::name) name = resolved<decltype(&::name)>(#name)
+    LIBGSF(g_log_set_handler);
+    LIBGSF(g_object_unref);
+    LIBGSF(gsf_infile_child_by_index);
+    LIBGSF(gsf_infile_child_by_name);
+    LIBGSF(gsf_infile_msole_new);
+    LIBGSF(gsf_infile_name_by_index);
+    LIBGSF(gsf_infile_num_children);
+    LIBGSF(gsf_infile_zip_new);
+    LIBGSF(gsf_input_memory_new);
+    LIBGSF(gsf_input_read);
+    LIBGSF(gsf_input_size);
+    LIBGSF(gsf_outfile_msole_new);
+    LIBGSF(gsf_outfile_new_child);
+    LIBGSF(gsf_outfile_new_child_full);
+    LIBGSF(gsf_outfile_zip_new);
+    LIBGSF(gsf_output_close);
+    LIBGSF(gsf_output_memory_get_bytes);
+    LIBGSF(gsf_output_memory_new);
+    LIBGSF(gsf_output_size);
+    LIBGSF(gsf_output_write);
+#undef LIBGSF
+};
+
+const Libgsf& gsf() {
+    // Tried again at the next file when it fails.
+    static const Libgsf loaded;
+    return loaded;
+}
+
 struct Unref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { gsf().g_object_unref(object); }
 };
 using Input = std::unique_ptr<GsfInput, Unref>;
 using Output = std::unique_ptr<GsfOutput, Unref>;
@@ -17,7 +69,7 @@ using Output = std::unique_ptr<GsfOutput, Unref>;
 void silence_warnings() {
     [[maybe_unused]] static const bool once = [] {
         for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:zip"}) {
-            g_log_set_handler(
+            gsf().g_log_set_handler(
                 domain, GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL),
                 [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         }
@@ -27,16 +79,17 @@ void silence_warnings() {
 
 Input open_container(const QByteArray& file, GsfInfile* (*open)(GsfInput*, GError**)) {
     silence_warnings();
-    const Input source(gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), false));
+    const Input source(
+        gsf().gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), false));
     return Input(GSF_INPUT(open(source.get(), nullptr)));
 }
 
 std::optional<QByteArray> contents_of(const Input& input, qint64 largest) {
-    const gsf_off_t size = input ? gsf_input_size(input.get()) : -1;
+    const gsf_off_t size = input ? gsf().gsf_input_size(input.get()) : -1;
     if (size < 0 || size > largest)
         return std::nullopt;
     QByteArray bytes(size, Qt::Uninitialized);
-    if (size > 0 && !gsf_input_read(input.get(), size, reinterpret_cast<guint8*>(bytes.data())))
+    if (size > 0 && !gsf().gsf_input_read(input.get(), size, reinterpret_cast<guint8*>(bytes.data())))
         return std::nullopt;
     return bytes;
 }
@@ -45,12 +98,12 @@ std::optional<QByteArray> contents_of(const Input& input, qint64 largest) {
 bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive, qint64& room) {
     constexpr int longest_path = 250;
     GsfInfile* const entries = GSF_INFILE(folder.get());
-    for (int i = 0, count = gsf_infile_num_children(entries); i < count; ++i) {
-        const Input entry(gsf_infile_child_by_index(entries, i));
-        const QString path = prefix + QString::fromUtf8(gsf_infile_name_by_index(entries, i));
+    for (int i = 0, count = gsf().gsf_infile_num_children(entries); i < count; ++i) {
+        const Input entry(gsf().gsf_infile_child_by_index(entries, i));
+        const QString path = prefix + QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
         if (!entry || path.size() > longest_path)
             return false;
-        if (gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
+        if (gsf().gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
             if (!unpack_folder(entry, path + u'/', archive, room))
                 return false;
         } else if (const auto contents = contents_of(entry, room)) {
@@ -71,49 +124,50 @@ void check_packed(bool succeeded) {
 // The container that `fill` writes, in memory.
 template <class Open, class Fill>
 QByteArray pack(Open open, Fill fill) {
-    const Output sink(gsf_output_memory_new());
+    const Output sink(gsf().gsf_output_memory_new());
     const Output container(GSF_OUTPUT(open(sink.get())));
     fill(GSF_OUTFILE(container.get()));
-    check_packed(gsf_output_close(container.get()));
-    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
-    return {reinterpret_cast<const char*>(bytes), gsf_output_size(sink.get())};
+    check_packed(gsf().gsf_output_close(container.get()));
+    const guint8* bytes = gsf().gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+    return {reinterpret_cast<const char*>(bytes), gsf().gsf_output_size(sink.get())};
 }
 
 void write_and_close(const Output& entry, const QByteArray& contents) {
-    check_packed(entry &&
-                 gsf_output_write(entry.get(), contents.size(), reinterpret_cast<const guint8*>(contents.data())) &&
-                 gsf_output_close(entry.get()));
+    check_packed(
+        entry &&
+        gsf().gsf_output_write(entry.get(), contents.size(), reinterpret_cast<const guint8*>(contents.data())) &&
+        gsf().gsf_output_close(entry.get()));
 }
 
 } // namespace
 
 QByteArray pack_compound(const char* stream, const QByteArray& contents) {
-    return pack(gsf_outfile_msole_new, [&](GsfOutfile* container) {
-        write_and_close(Output(gsf_outfile_new_child(container, stream, false)), contents);
+    return pack(gsf().gsf_outfile_msole_new, [&](GsfOutfile* container) {
+        write_and_close(Output(gsf().gsf_outfile_new_child(container, stream, false)), contents);
     });
 }
 
 std::optional<QByteArray> unpack_compound(const QByteArray& file, const char* stream) {
-    const Input container = open_container(file, gsf_infile_msole_new);
+    const Input container = open_container(file, gsf().gsf_infile_msole_new);
     if (!container)
         return std::nullopt;
-    return contents_of(Input(gsf_infile_child_by_name(GSF_INFILE(container.get()), stream)), file.size());
+    return contents_of(Input(gsf().gsf_infile_child_by_name(GSF_INFILE(container.get()), stream)), file.size());
 }
 
 QByteArray pack_zip(const Archive& archive) {
-    const auto open = [](GsfOutput* sink) { return gsf_outfile_zip_new(sink, nullptr); };
+    const auto open = [](GsfOutput* sink) { return gsf().gsf_outfile_zip_new(sink, nullptr); };
     return pack(open, [&](GsfOutfile* container) {
         // Office suites do not all read the 64-bit form.
         for (const auto& [path, contents] : archive) {
             write_and_close(
-                Output(gsf_outfile_new_child_full(container, qUtf8Printable(path), false, "zip64", 0, nullptr)),
+                Output(gsf().gsf_outfile_new_child_full(container, qUtf8Printable(path), false, "zip64", 0, nullptr)),
                 contents);
         }
     });
 }
 
 std::optional<Archive> unpack_zip(const QByteArray& file) {
-    const Input container = open_container(file, gsf_infile_zip_new);
+    const Input container = open_container(file, gsf().gsf_infile_zip_new);
     Archive archive;
     qint64 room = largest_file;
     if (!container || !unpack_folder(container, {}, archive, room))
