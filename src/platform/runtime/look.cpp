@@ -76,9 +76,26 @@ public:
         case SP_MessageBoxInformation: return icon("information!");
         case SP_MessageBoxWarning: return icon("exclamation!");
         case SP_MessageBoxQuestion: return icon("question!");
+        case SP_TitleBarMenuButton:
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarCloseButton:
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarShadeButton:
+        case SP_TitleBarUnshadeButton:
+        case SP_TitleBarContextHelpButton: {
+            // Every page of the frame asks for these, and Fusion reads each from its source picture every time.
+            QIcon& kept = title_bar_icons_[which];
+            if (kept.isNull())
+                kept = QProxyStyle::standardIcon(which, option, widget);
+            return kept;
+        }
         default: return QProxyStyle::standardIcon(which, option, widget);
         }
     }
+
+private:
+    mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 
 QPalette light_palette() {
