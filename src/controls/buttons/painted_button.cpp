@@ -31,8 +31,14 @@ void u_newstyle_button::set_picture(const QString& normaliconame, const QString&
     setIcon(::icon(normaliconame));
 }
 
+QSize u_newstyle_button::caption_size() const {
+    if (!caption_ || caption_->text != text() || caption_->font != font())
+        caption_ = {text(), font(), text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text())};
+    return caption_->size;
+}
+
 QSize u_newstyle_button::content_size() const {
-    const QSize caption = text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize caption = caption_size();
     if (icon().isNull())
         return caption;
     QSize size = caption.expandedTo(iconSize());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
 
 #include "controls/buttons/faces.h"
 
@@ -45,9 +46,18 @@ private:
     void paint_content(QPainter& painter, FaceState state) const;
     void paint_focus(QPainter& painter) const;
 
+    // Layouts ask for the size many times over, and a caption costs a shaping of its text each time it is measured.
+    QSize caption_size() const;
+
     Style style_;
     QString picture_name_;
     QIcon hover_icon_;
+    struct Caption {
+        QString text;
+        QFont font;
+        QSize size;
+    };
+    mutable std::optional<Caption> caption_;
 };
 
 // The painted button, starting in the given style.

@@ -46,6 +46,16 @@ CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& la
     return node;
 }
 
+bool CodeTree::viewportEvent(QEvent* event) {
+    // The column is fitted to the nodes as the tree takes its first size, just before it is painted in full; told of
+    // that, the view would paint it all a second time.
+    if (event->type() == QEvent::Resize && !viewport()->isVisible()) {
+        const QSignalBlocker quietly(header());
+        return QTreeWidget::viewportEvent(event);
+    }
+    return QTreeWidget::viewportEvent(event);
+}
+
 void CodeTree::add_later(Node node, std::function<void()> fill) {
     node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     node->setData(0, waiting_role, true);

@@ -44,6 +44,7 @@ public:
     QSize sizeHint() const override { return {200, 200}; }
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QToolTip>
 #include <QTranslator>
@@ -22,6 +24,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_FrameLineEdit)
+            return draw_field_frame(option, painter, widget);
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
@@ -30,14 +34,68 @@ public:
                    pointed_at ? QIcon::Normal : QIcon::Disabled);
     }
 
+    // Fusion strokes the rounded frame of every field anew, and antialiased that costs more than the field's text. Each
+    // size and state is stroked once onto a clear picture, which is then laid down in its place: only the blended
+    // corners may come out a shade (1 in 255) apart from a stroke of their own.
+    void draw_field_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const QTransform& place = painter->deviceTransform();
+        const bool plain = place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+                           place.dy() == std::trunc(place.dy()) && painter->opacity() == 1 &&
+                           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+        if (!plain || option->rect.isEmpty())
+            return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
+        const QPalette& colours = option->palette;
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QString key = QString("field %1x%2@%3 %4 %5 %6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(ratio)
+                                .arg(static_cast<int>(option->state))
+                                .arg(colours.window().color().rgba())
+                                .arg(colours.highlight().color().rgba());
+        QPixmap frame;
+        if (!QPixmapCache::find(key, &frame)) {
+            frame = QPixmap(option->rect.size() * ratio);
+            frame.setDevicePixelRatio(ratio);
+            frame.fill(Qt::transparent);
+            std::unique_ptr<QStyleOption> at_origin(
+                option->type == QStyleOption::SO_Frame
+                    ? new QStyleOptionFrame(*qstyleoption_cast<const QStyleOptionFrame*>(option))
+                    : new QStyleOption(*option));
+            at_origin->rect.moveTo(0, 0);
+            QPainter onto(&frame);
+            QProxyStyle::drawPrimitive(PE_FrameLineEdit, at_origin.get(), &onto, widget);
+            onto.end();
+            QPixmapCache::insert(key, frame);
+        }
+        painter->drawPixmap(option->rect.topLeft(), frame);
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
         switch (which) {
         case SP_MessageBoxInformation: return icon("information!");
         case SP_MessageBoxWarning: return icon("exclamation!");
         case SP_MessageBoxQuestion: return icon("question!");
+        case SP_TitleBarMenuButton:
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarCloseButton:
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarShadeButton:
+        case SP_TitleBarUnshadeButton:
+        case SP_TitleBarContextHelpButton: {
+            // Every page of the frame asks for these, and Fusion reads each from its source picture every time.
+            QIcon& kept = title_bar_icons_[which];
+            if (kept.isNull())
+                kept = QProxyStyle::standardIcon(which, option, widget);
+            return kept;
+        }
         default: return QProxyStyle::standardIcon(which, option, widget);
         }
     }
+
+private:
+    mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 
 QPalette light_palette() {

@@ -146,13 +146,23 @@ private:
     }
 
     void add_page(QWidget* content, const QString& title, const QIcon& picture) {
-        QMdiSubWindow* page = sheets->addSubWindow(content, Qt::FramelessWindowHint);
+        // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
+        // asks for, and the tab that comes with it may make the room a line shorter.
+        auto* page = new QMdiSubWindow;
+        page->setWidget(content);
+        page->resize(sheets->viewport()->size());
+        sheets->addSubWindow(page, Qt::FramelessWindowHint);
+        page->resize(sheets->viewport()->size());
         page->setSystemMenu(nullptr);
         page->setWindowTitle(title);
         page->setWindowIcon(picture);
         content->setAutoFillBackground(true);
+        // Nor is the page before it restored to its own size behind it, to be laid out again when it comes back.
+        const bool arranged = sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+        sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         page->showMaximized();
         sheets->setActiveSubWindow(page);
+        sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
     }
 
     void take_in(Window* sheet) {

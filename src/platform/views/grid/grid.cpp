@@ -178,9 +178,12 @@ QRect GridPresentation::cell_rect(DataRow row, const QString& column) const {
 }
 
 void GridPresentation::paintEvent(QPaintEvent*) {
+    // As four strips: a pen would stroke the outline at many times the cost.
     QPainter painter(this);
-    painter.setPen(look::line);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int width = this->width(), height = this->height();
+    for (const QRect& side : {QRect(0, 0, width, 1), QRect(0, height - 1, width, 1), QRect(0, 0, 1, height),
+                              QRect(width - 1, 0, 1, height)})
+        painter.fillRect(side, look::line);
 }
 
 void GridPresentation::showEvent(QShowEvent*) {

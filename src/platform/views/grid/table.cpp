@@ -39,9 +39,12 @@ public:
         setDefaultSectionSize(line_height(table));
     }
 
+    // Layouts ask for it many times over, and it changes only with the number of digits.
     QSize sizeHint() const override {
         const auto digits = std::max<qsizetype>(QString::number(count()).size(), 3);
-        return {fontMetrics().horizontalAdvance(QString(digits, u'0')) + 14, 0};
+        if (digits != measured_.digits)
+            measured_ = {digits, fontMetrics().horizontalAdvance(QString(digits, u'0')) + 14};
+        return {measured_.width, 0};
     }
 
 protected:
@@ -49,8 +52,19 @@ protected:
         table_->painting([&] { table_->paint_number(*painter, rect, line); });
     }
 
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange)
+            measured_ = {};
+        QHeaderView::changeEvent(event);
+    }
+
 private:
     GridTable* table_;
+    struct Measured {
+        qsizetype digits = 0;
+        int width = 0;
+    };
+    mutable Measured measured_;
 };
 
 // Covers the button that Qt has where the headings meet the row numbers.
