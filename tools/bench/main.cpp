@@ -4,9 +4,11 @@
 #include "bench/measuring.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/look.h"
+#include "samples/desk_screen.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTemporaryDir>
 #include <iostream>
 
 namespace {
@@ -80,8 +82,10 @@ bool run(const Benchmark& benchmark, Offices& offices, const QStringList& asked)
 } // namespace
 
 int main(int argc, char** argv) try {
+    // The windows are drawn at the size of a desk's screen, which the offscreen platform's own would cut down.
+    const QTemporaryDir screen;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        sample::use_desk_screen(screen.path());
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type != QtWarningMsg)
             std::cerr << text.toStdString() << '\n';

@@ -3,6 +3,7 @@
 #include "platform/runtime/look.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
+#include "samples/desk_screen.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
 #include "samples/window_parameters.h"
@@ -21,8 +22,6 @@ CLASS=REPORT opens a report window on that report of the catalogue.
 
 // What the frame leaves to a sheet on the smallest screen that we serve.
 constexpr QSize sheet_size{1150, 640};
-constexpr const char* screen = R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1366, "height": 768,
-                                                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
 
 // Opens one window, dismisses whatever stands before it, takes its picture and closes it.
 class Sitting {
@@ -101,10 +100,7 @@ int main(int argc, char** argv) try {
         return 2;
     }
     const QTemporaryDir office;
-    QFile screens(office.filePath("screens.json"));
-    if (!screens.open(QFile::WriteOnly) || screens.write(screen) < 0 || !screens.flush())
-        throw Error("cannot write " + screens.fileName());
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    sample::use_desk_screen(office.path());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith("This plugin does not support"))
             std::cerr << text.toStdString() << '\n';

@@ -1,0 +1,12 @@
+#pragma once
+
+class QString;
+
+namespace sample {
+
+// Has Qt draw off screen on one screen of the smallest size that an office uses, 1366 × 768 at 96 dpi. Call it before
+// the application is made; the screen's description is written into `folder`, which must outlive the application.
+// Programs started from here inherit the screen.
+void use_desk_screen(const QString& folder);
+
+} // namespace sample
