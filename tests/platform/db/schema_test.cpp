@@ -147,6 +147,21 @@ DB_TEST(Installer, refuses_a_foreign_or_newer_database_and_leaves_it_alone) {
     EXPECT_THROW(trail(), DatabaseError);
 }
 
+TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_restored) {
+    const QString file = directory() + "/备份.db";
+    sqlca.backup_to(file);
+    {
+        Database older;
+        older.open_bare({.file = file});
+        older.execute(Sql::from_source("drop index book_live_title"));
+        older.execute("update cyhopl_schema set version = version - 1"_sql);
+    }
+    sqlca.restore_from(file);
+    EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    EXPECT_THROW(sqlca.execute("insert into book (code, title, withdrawn) values ('b', 't', 0)"_sql), DatabaseError);
+}
+
 TEST_F(Backup, restoring_brings_back_the_committed_data_for_every_desk) {
     const QString file = directory() + "/备份.db";
     overwrite(file, "an older backup");
