@@ -55,6 +55,19 @@ Sql ends_with(const Sql& column, const QString& typed) {
     return same_text("right({}, length(?))"_sql(column, typed), typed);
 }
 
+Sql room_ends_with(const Sql& unit, const QString& typed) {
+    const Sql match = ends_with("tb_zl_fczlb.fds_fjh"_sql, typed);
+    if (match.empty())
+        return match;
+    // Looking up the deals of this many rooms costs about what reading the deals of a project does.
+    constexpr int most_rooms = 500;
+    const Sql ending = ends_with_by_index("rooms.fds_fjh"_sql, typed);
+    const Sql rooms = "select 1 from tb_zl_fczlb rooms where {} limit ?"_sql(ending, most_rooms + 1);
+    if (sqlca.value("select count(*) from ({}) rooms_found"_sql(rooms)).integer() > most_rooms)
+        return match;
+    return match && "{} in (select rooms.fds_fcbm from tb_zl_fczlb rooms where {})"_sql(unit, ending);
+}
+
 void find_deals(DataStore& list, const Sql& condition) {
     list.retrieve_where(condition);
     const int hidden = list.row_count(Buffer::filtered);

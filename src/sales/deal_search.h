@@ -51,6 +51,9 @@ private:
 
 // Case-blind, like `contains`: "301" finds the rooms 1-301 and 2301, but not 3011.
 Sql ends_with(const Sql& column, const QString& typed);
+// The same on the room number of the deals' unit, which their list joins as tb_zl_fczlb; `unit` is the deals' column
+// that names it. When few rooms end so, their deals are looked up rather than all of the project's read.
+Sql room_ends_with(const Sql& unit, const QString& typed);
 
 // Makes one deal the current row of a list of deals, as it is stored now; at the end, if the search had not found it.
 void list_deal(DataStore& list, const Sql& that_deal);

@@ -64,6 +64,9 @@ create index xs_xsdjb_by_unit on tb_xs_xsdjb (fds_fcbm);
 create index xs_xsdjb_by_customer on tb_xs_xsdjb (fds_khbm);
 create index xs_xsdjb_by_reservation on tb_xs_xsdjb (fds_yybm);
 create index xs_xsdjb_by_project on tb_xs_xsdjb (fds_xmbm, fdd_xsrq);
+-- For a project's sales of a few units. Only a condition on the unit can use it, so a search of a whole project keeps the
+-- order of the one above.
+create index xs_xsdjb_by_project_and_unit on tb_xs_xsdjb (fds_xmbm, fds_fcbm) where fds_fcbm is not null;
 create index xs_xsdjb_by_date on tb_xs_xsdjb (fdd_xsrq);
 create index xs_xsdjb_by_method on tb_xs_xsdjb (fds_fsbm);
 create index xs_xsdjb_by_salesman on tb_xs_xsdjb (fds_xsybm);

@@ -60,6 +60,8 @@ create index zl_fczlb_by_project on tb_zl_fczlb (fds_xmbm, fds_fczt);
 create index zl_fczlb_by_building on tb_zl_fczlb (fds_dlbm, fdn_dypx, fdn_lcpx, fdn_fhpx);
 create index zl_fczlb_by_building_and_kind on tb_zl_fczlb (fds_dlbm, fds_wylx, fdb_scbs);
 create index zl_fczlb_by_room on tb_zl_fczlb (fds_fjh);
+-- A search by the end of a room number reads only the rooms that end so.
+create index zl_fczlb_by_room_end on tb_zl_fczlb ((reverse(lower(fds_fjh))));
 create index zl_fczlb_by_type on tb_zl_fczlb (fds_hxbm);
 create index zl_fczlb_by_sale on tb_zl_fczlb (fds_xsdjh);
 

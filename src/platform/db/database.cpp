@@ -461,6 +461,8 @@ void Database::restore_from(const QString& file) {
     check_backup(file);
     SqliteConnection backup(file, SqliteConnection::Mode::read);
     live.copy_from(backup);
+    // A backup of an older version gets what this one adds, as it would when the office is next opened.
+    db::install_if_empty(live);
 }
 
 int Database::statements_run() const {

@@ -34,10 +34,7 @@ public:
     QString write() {
         for (const SchemaTable& table : schema.tables()) {
             add_table(table);
-            for (const SchemaIndex& index : table.indexes)
-                add(sql(QString("create %1index %2 on %3 (%4)%5")
-                            .arg(index.unique ? "unique " : "", index.name, table.name, index.columns.join(", "),
-                                 index.condition.isEmpty() ? "" : " where " + index.condition)));
+            add_indexes(table, "");
         }
         for (const QString& view : schema.view_statements())
             add(sql(view));
@@ -48,12 +45,25 @@ public:
         return script_;
     }
 
+    QString write_missing_indexes() {
+        for (const SchemaTable& table : schema.tables())
+            add_indexes(table, "if not exists ");
+        return script_;
+    }
+
 protected:
     ~ScriptWriter() = default;
 
     virtual void add_table(const SchemaTable& table) = 0;
     virtual void add_rules(const std::vector<SchemaRule>& rules) = 0;
     virtual void finish() {}
+
+    void add_indexes(const SchemaTable& table, const QString& unless) {
+        for (const SchemaIndex& index : table.indexes)
+            add(sql(QString("create %1index %2%3 on %4 (%5)%6")
+                        .arg(index.unique ? "unique " : "", unless, index.name, table.name, index.columns.join(", "),
+                             index.condition.isEmpty() ? "" : " where " + index.condition)));
+    }
 
     QString sql(const QString& portable) const { return translate(portable, dialect_); }
     void add(const QString& statement) { script_ += statement + ";\n"; }
@@ -284,6 +294,12 @@ QString sqlite_script(const Schema& schema) {
 }
 QString postgresql_script(const Schema& schema) {
     return PostgresqlWriter(schema).write();
+}
+QString sqlite_index_script(const Schema& schema) {
+    return SqliteWriter(schema).write_missing_indexes();
+}
+QString postgresql_index_script(const Schema& schema) {
+    return PostgresqlWriter(schema).write_missing_indexes();
 }
 
 } // namespace db

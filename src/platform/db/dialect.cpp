@@ -14,8 +14,18 @@ struct Helper {
     QStringView postgresql;
 };
 
+// SQLite has no function for it, so the characters are taken one by one: as many as the widest text that is reversed.
+QString reversed_characters() {
+    constexpr int most = 30;
+    QStringList characters;
+    for (int place = most; place > 0; --place)
+        characters << QString("substr(#1, %1, 1)").arg(place);
+    return '(' + characters.join(" || ") + ')';
+}
+const QString sqlite_reverse = reversed_characters();
+
 // clang-format off
-constexpr Helper helpers[] = {
+const Helper helpers[] = {
     {u"now", 0, u"datetime('now', 'localtime')", u"date_trunc('second', statement_timestamp()::timestamp)"},
     {u"today", 0, u"datetime('now', 'localtime', 'start of day')", u"date_trunc('day', statement_timestamp()::timestamp)"},
     {u"day_start", 1, u"datetime(#1, 'start of day')", u"date_trunc('day', (#1)::timestamp)"},
@@ -41,6 +51,7 @@ constexpr Helper helpers[] = {
     {u"instr", 2, u"instr(#1, #2)", u"strpos(#1, #2)"},
     {u"left", 2, u"substr(#1, 1, #2)", u"left(#1, #2)"},
     {u"right", 2, u"substr(#1, -(#2), #2)", u"right(#1, #2)"},
+    {u"reverse", 1, sqlite_reverse, u"reverse(#1)"},
     {u"greatest", 2, u"max(coalesce(#1, #2), coalesce(#2, #1))", u"greatest(#1, #2)"},
     {u"least", 2, u"min(coalesce(#1, #2), coalesce(#2, #1))", u"least(#1, #2)"},
     {u"round", 1, u"round(#1)", u"round((#1)::numeric)"},

@@ -5,35 +5,56 @@
 #include <QScopeGuard>
 
 namespace db {
+namespace {
 
-void check_installed(Connection& connection) {
+// Null when the database is not this program's.
+Value installed_version(Connection& connection) {
     RecordSink version;
     if (connection.table_names().contains("cyhopl_schema"))
         connection.run("select max(version) from cyhopl_schema"_sql, {.sink = &version});
-    if (version.first_cell().is_null())
+    return version.first_cell();
+}
+
+// In one transaction, like the installation.
+template <class Work>
+void installing(Connection& connection, const Work& work) {
+    QScopeGuard undo([&] { connection.rollback(); });
+    connection.begin_installing();
+    work();
+    connection.commit();
+    undo.dismiss();
+}
+
+} // namespace
+
+void check_installed(Connection& connection) {
+    const Value version = installed_version(connection);
+    if (version.is_null())
         throw DatabaseError(DatabaseError::Cause::connection, "这不是本系统的数据库。");
-    if (version.first_cell().integer() > Schema::version)
+    if (version.integer() > Schema::version)
         throw DatabaseError(DatabaseError::Cause::connection,
                             QString("数据库的版本（%1）比本程序的版本（%2）新，请先升级程序。")
-                                .arg(version.first_cell().integer())
+                                .arg(version.integer())
                                 .arg(Schema::version));
 }
 
 void install_if_empty(Connection& connection) {
+    const QString record_version = QString("insert into cyhopl_schema values (%1)").arg(Schema::version);
     if (connection.table_names().isEmpty()) {
-        QScopeGuard undo([&] { connection.rollback(); });
-        connection.begin_installing();
-        // Another desk may have got there first.
-        if (connection.table_names().isEmpty()) {
-            connection.run_script(connection.installation_script());
-            connection.run_script(QString("create table cyhopl_schema (version integer primary key);"
-                                          "insert into cyhopl_schema values (%1)")
-                                      .arg(Schema::version));
-        }
-        connection.commit();
-        undo.dismiss();
+        installing(connection, [&] {
+            // Another desk may have got there first.
+            if (connection.table_names().isEmpty())
+                connection.run_script(connection.installation_script() +
+                                      "create table cyhopl_schema (version integer primary key);" + record_version);
+        });
     }
     check_installed(connection);
+    if (installed_version(connection).integer() < Schema::version) {
+        installing(connection, [&] {
+            if (installed_version(connection).integer() < Schema::version)
+                connection.run_script(connection.upgrade_script() + record_version);
+        });
+    }
 }
 
 } // namespace db

@@ -284,6 +284,7 @@ public:
     }
 
     QString installation_script() const override { return postgresql_script(Schema::instance()); }
+    QString upgrade_script() const override { return postgresql_index_script(Schema::instance()); }
 
     bool is_lost() const override {
         // A server that went away while the desk was idle has left its last words, and then the end of the stream.

@@ -61,8 +61,9 @@ struct SchemaRule {
 // The tables, indexes, views, rules and shipped rows of the program: every ".sql" file among its resources.
 class Schema {
 public:
-    // Raised whenever a released schema changes.
-    static constexpr int version = 1;
+    // Raised whenever a released schema changes. An older database is given the indexes that it lacks; any other change
+    // needs a step of its own in the installer.
+    static constexpr int version = 2;
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.

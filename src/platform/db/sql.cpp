@@ -224,6 +224,23 @@ Sql same_text(const Sql& expression, const QString& typed) {
     return typed.isEmpty() ? Sql() : "lower(cast({} as text)) = ?"_sql(expression, folded(typed));
 }
 
+Sql ends_with_by_index(const Sql& text, const QString& typed) {
+    if (typed.isEmpty())
+        return {};
+    QList<uint> start = folded(typed).toUcs4();
+    std::ranges::reverse(start);
+    const Sql reversed = "reverse(lower({}))"_sql(text);
+    Sql range = "{} >= ?"_sql(reversed, QString::fromUcs4(start.constData(), start.size()));
+    // Above every text that begins so is the one whose last character is the next, if there is a next.
+    while (!start.isEmpty() && start.back() == 0x10FFFF)
+        start.removeLast();
+    if (!start.isEmpty()) {
+        start.back() = start.back() == 0xD7FF ? 0xE000 : start.back() + 1;
+        range = range && "{} < ?"_sql(reversed, QString::fromUcs4(start.constData(), start.size()));
+    }
+    return range;
+}
+
 Sql equals_if_given(const Sql& expression, const QString& code) {
     return code.isEmpty() ? Sql() : "{} = ?"_sql(expression, code);
 }

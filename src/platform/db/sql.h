@@ -59,6 +59,9 @@ Sql one_of(const Sql& expression, const QStringList& codes);
 Sql contains(const Sql& expression, const QString& typed);
 Sql starts_with(const Sql& expression, const QString& typed);
 Sql same_text(const Sql& expression, const QString& typed);
+// Holds for the texts that end with `typed`, as a range of `reverse(lower(text))`, so that an index on that can find
+// them. `text` has at most 30 characters.
+Sql ends_with_by_index(const Sql& text, const QString& typed);
 // `expression` = `code`; an empty code is no condition.
 Sql equals_if_given(const Sql& expression, const QString& code);
 // From the start of `first` to the end of `last`. An invalid date leaves that end open.

@@ -255,6 +255,10 @@ QString SqliteConnection::installation_script() const {
     return sqlite_script(Schema::instance());
 }
 
+QString SqliteConnection::upgrade_script() const {
+    return sqlite_index_script(Schema::instance());
+}
+
 void SqliteConnection::copy_from(SqliteConnection& source) {
     prepared_.clear();
     sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");

@@ -154,7 +154,7 @@ private:
         .scope_label = "项目：",
         .scope_list = "ddw_xmb",
         .scope_column = "fds_xmbm",
-        .texts = {{"房间号", "fds_fjh"_sql, ends_with}, {"客户名称", "fds_khmc"_sql, contains}},
+        .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with}, {"客户名称", "fds_khmc"_sql, contains}},
         .dates = {{"销售日期", "fdd_xsrq"_sql}, {"合同日期", "fdd_htrq"_sql}},
         .cancelled = "退房记录",
     });

@@ -42,6 +42,8 @@ DB_TEST(Answers, expressions_mean_the_same_on_both_engines) {
         {"'a/b - ?'", "a/b - ?"},
         {"code like 'a%'", 0},
         {"left(code, 2) || right(code, 3) || right(code, 0)", "A0012"},
+        {"reverse(title) || reverse('') || reverse('123456789012345678901234567890')",
+         "名书098765432109876543210987654321"},
         {"instr(title, '名')", 2},
         {"numeric_suffix(code, 2)", 12},
         {"numeric_suffix(code, 1)", null},
@@ -106,6 +108,27 @@ DB_TEST(Answers, searching_and_sorting) {
     EXPECT_EQ(codes(between_days("printed"_sql, {}, QDate(2026, 1, 31))), "a");
     EXPECT_EQ(codes({}, "title"_sql), "cabD");
     EXPECT_EQ(codes({}, "printed desc, coalesce(title, null) asc"_sql), "bacD");
+}
+
+DB_TEST(Answers, the_end_of_a_text_is_found_through_an_index) {
+    int code = 0;
+    for (const Value& title : {Value("1-10A"), Value("21-10a"), Value("1-10b"), Value("一号楼"), Value("房😀"),
+                               Value("z{"), Value("zz"), null})
+        add_book(QByteArray(1, char('a' + code++)).constData(), title);
+    const std::pair<const char*, const char*> cases[] = {
+        {"10a", "ab"}, {"1-10A", "ab"}, {"号楼", "d"},  {"😀", "e"},
+        {"z", "g"},    {"{", "f"},      {"x1-10a", ""}, {"", "abcdefgh"},
+    };
+    for (const auto& [typed, found] : cases)
+        EXPECT_EQ(codes(ends_with_by_index("title"_sql, typed)), found) << typed;
+
+    if (engine() == Engine::sqlite) {
+        QStringList plan;
+        for (const Record& step :
+             sqlca.rows("explain query plan select code from book where {}"_sql(ends_with_by_index("title"_sql, "a"))))
+            plan << step["detail"].text();
+        EXPECT_THAT(plan.join('\n').toStdString(), testing::HasSubstr("USING INDEX book_by_title_end"));
+    }
 }
 
 DB_TEST(Answers, a_select_is_described_without_being_run) {

@@ -15,6 +15,7 @@ create table book (
     primary key (code)
 );
 create unique index book_live_title on book (title) where withdrawn = 0;
+create index book_by_title_end on book ((reverse(lower(title))));
 
 create table sale (
     id serial,

@@ -116,6 +116,22 @@ DB_TEST(Installer, desks_that_start_together_install_once) {
     EXPECT_EQ(trail(), Value("z"));
 }
 
+DB_TEST(Installer, gives_a_database_of_an_older_version_the_indexes_that_it_lacks) {
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    sqlca.execute(Sql::from_source("drop index book_live_title"));
+    sqlca.execute("update cyhopl_schema set version = version - 1"_sql);
+    std::vector<std::future<void>> desks;
+    for (int i = 0; i < 3; ++i)
+        desks.push_back(std::async(std::launch::async, [&] { Database().open(address()); }));
+    for (std::future<void>& desk : desks)
+        desk.get();
+    sqlca.open(address());
+    EXPECT_EQ(sqlca.texts("select version from cyhopl_schema order by version"_sql),
+              (QStringList{QString::number(Schema::version - 1), QString::number(Schema::version)}));
+    EXPECT_EQ(sqlca.value("select title from book"_sql), Value("t"));
+    EXPECT_THROW(sqlca.execute("insert into book (code, title, withdrawn) values ('b', 't', 0)"_sql), DatabaseError);
+}
+
 DB_TEST(Installer, refuses_a_foreign_or_newer_database_and_leaves_it_alone) {
     sqlca.execute("update cyhopl_schema set version = version + 1"_sql);
     EXPECT_THAT([&] { Database().open(address()); }, testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("升级")));
@@ -129,6 +145,21 @@ DB_TEST(Installer, refuses_a_foreign_or_newer_database_and_leaves_it_alone) {
     EXPECT_EQ(contents(foreign.file), before);
     sqlca.open_bare(foreign);
     EXPECT_THROW(trail(), DatabaseError);
+}
+
+TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_restored) {
+    const QString file = directory() + "/备份.db";
+    sqlca.backup_to(file);
+    {
+        Database older;
+        older.open_bare({.file = file});
+        older.execute(Sql::from_source("drop index book_live_title"));
+        older.execute("update cyhopl_schema set version = version - 1"_sql);
+    }
+    sqlca.restore_from(file);
+    EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    EXPECT_THROW(sqlca.execute("insert into book (code, title, withdrawn) values ('b', 't', 0)"_sql), DatabaseError);
 }
 
 TEST_F(Backup, restoring_brings_back_the_committed_data_for_every_desk) {

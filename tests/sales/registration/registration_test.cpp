@@ -1,5 +1,6 @@
 #include "functions/rights.h"
 #include "functions/server.h"
+#include "platform/db/watch.h"
 #include "support/office/sales_office.h"
 
 #include <QComboBox>
@@ -140,6 +141,47 @@ DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
     gi_fdb_ckqx = false;
     EXPECT_THAT(found_with("uo_5", "2024-03-01"), ElementsAre("张三", "O'Neil"));
     EXPECT_THAT(found_with("uo_4", "2024-03-01"), ElementsAre("张三"));
+}
+
+DB_TEST_F(Registration, a_room_is_found_by_its_end_however_many_rooms_end_so) {
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四"), unit(2));
+    sqlca.update("tb_zl_fczlb", {{"fds_fjh", "2-10A"}}, "fds_fcbm = ?"_sql(unit(2)));
+    const auto found_with = [&](const QString& typed) {
+        desk.fill("uo_2", typed);
+        desk.click("查找");
+        return listed();
+    };
+    const auto expect_found = [&] {
+        const std::pair<const char*, QStringList> cases[] = {
+            {"10a", {"李四"}}, {"0A", {"李四"}}, {"1", {"张三"}}, {"-101", {"张三"}}, {"01", {"张三"}}, {"x", {}},
+        };
+        for (const auto& [typed, names] : cases)
+            EXPECT_EQ(found_with(typed), names) << typed;
+    };
+    open_and_find();
+    expect_found();
+    if (engine() == Engine::sqlite) {
+        Sql listing;
+        db::watch.succeeded = [&](const db::TracedStatement& statement) {
+            if (statement.sql.text().contains("in (select rooms.fds_fcbm"))
+                listing = statement.sql;
+        };
+        found_with("2-10a");
+        db::watch.succeeded = {};
+        QStringList plan;
+        for (const Record& step :
+             sqlca.rows(Sql::from_source("explain query plan " + listing.text(), listing.values())))
+            plan << step["detail"].text();
+        EXPECT_THAT(plan.join('\n').toStdString(), testing::AllOf(testing::HasSubstr("zl_fczlb_by_room_end"),
+                                                                  testing::HasSubstr("xs_xsdjb_by_project_and_unit")));
+    }
+
+    // Rooms without sales that end as 1-101 does, more than are worth looking up one by one.
+    sqlca.execute(R"(with recursive n(i) as (select 1 union all select i + 1 from n where i < 600)
+                     insert into tb_zl_fczlb (fds_fcbm, fds_fjh, fds_xmbm, fds_dlbm)
+                     select 'Z' || i, 'B' || i || '-101', ?, ? from n)"_sql(project, building));
+    expect_found();
 }
 
 DB_TEST_F(Registration, lines_are_added_and_withdrawn_by_hand) {
