@@ -51,7 +51,9 @@ const Helper helpers[] = {
     {u"instr", 2, u"instr(#1, #2)", u"strpos(#1, #2)"},
     {u"left", 2, u"substr(#1, 1, #2)", u"left(#1, #2)"},
     {u"right", 2, u"substr(#1, -(#2), #2)", u"right(#1, #2)"},
-    {u"reverse", 1, sqlite_reverse, u"reverse(#1)"},
+    // Compared by code point, as SQLite compares texts, whatever the database's collation: a range of reversed texts
+    // then holds every text that ends alike.
+    {u"reverse", 1, sqlite_reverse, uR"((reverse(#1) collate "C"))"},
     {u"greatest", 2, u"max(coalesce(#1, #2), coalesce(#2, #1))", u"greatest(#1, #2)"},
     {u"least", 2, u"min(coalesce(#1, #2), coalesce(#2, #1))", u"least(#1, #2)"},
     {u"round", 1, u"round(#1)", u"round((#1)::numeric)"},

@@ -227,16 +227,19 @@ Sql same_text(const Sql& expression, const QString& typed) {
 Sql ends_with_by_index(const Sql& text, const QString& typed) {
     if (typed.isEmpty())
         return {};
-    QList<uint> start = folded(typed).toUcs4();
-    std::ranges::reverse(start);
+    const auto text_of = [](const std::u32string& characters) {
+        return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+    };
+    const QList<uint> characters = folded(typed).toUcs4();
+    std::u32string start(characters.rbegin(), characters.rend());
     const Sql reversed = "reverse(lower({}))"_sql(text);
-    Sql range = "{} >= ?"_sql(reversed, QString::fromUcs4(start.constData(), start.size()));
+    Sql range = "{} >= ?"_sql(reversed, text_of(start));
     // Above every text that begins so is the one whose last character is the next, if there is a next.
-    while (!start.isEmpty() && start.back() == 0x10FFFF)
-        start.removeLast();
-    if (!start.isEmpty()) {
+    while (!start.empty() && start.back() == 0x10FFFF)
+        start.pop_back();
+    if (!start.empty()) {
         start.back() = start.back() == 0xD7FF ? 0xE000 : start.back() + 1;
-        range = range && "{} < ?"_sql(reversed, QString::fromUcs4(start.constData(), start.size()));
+        range = range && "{} < ?"_sql(reversed, text_of(start));
     }
     return range;
 }

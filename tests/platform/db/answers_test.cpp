@@ -111,6 +111,9 @@ DB_TEST(Answers, searching_and_sorting) {
 }
 
 DB_TEST(Answers, the_end_of_a_text_is_found_through_an_index) {
+    // A server's database may sort its texts by a language, where "{" comes before "z" and not after it.
+    if (engine() == Engine::postgresql)
+        sqlca.execute(R"(alter table book alter column title type varchar(10) collate "en-x-icu")"_sql);
     int code = 0;
     for (const Value& title : {Value("1-10A"), Value("21-10a"), Value("1-10b"), Value("一号楼"), Value("房😀"),
                                Value("z{"), Value("zz"), null})
