@@ -93,6 +93,17 @@ void EditingPresentation::activate(Editor* editor) {
     });
 }
 
+void EditingPresentation::close_editor(QWidget& after) {
+    Editor* editor = active();
+    if (!editor)
+        return;
+    editor->follow({});
+    activate(nullptr);
+    if (window()->focusWidget() == editor->widget())
+        after.setFocus();
+    editor->widget()->hide();
+}
+
 Editor* EditingPresentation::pending_editor() const {
     if (retired() || landing_)
         return nullptr;

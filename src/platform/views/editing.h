@@ -26,6 +26,8 @@ protected:
     // The one that the cursor is in, or was last in.
     Editor* active() const { return active_; }
     void activate(Editor* editor);
+    // Puts the active editor away, handing its focus to `after`.
+    void close_editor(QWidget& after);
     // Enters a value as the operator's; false when it is refused.
     bool land(DataRow row, const QString& column, const std::function<Value()>& value);
 

@@ -91,14 +91,7 @@ void GridPresentation::open_editor() {
 }
 
 void GridPresentation::close_editor() {
-    Editor* editor = active();
-    if (!editor)
-        return;
-    editor->follow({});
-    activate(nullptr);
-    if (window()->focusWidget() == editor->widget())
-        table_->setFocus();
-    editor->widget()->hide();
+    EditingPresentation::close_editor(*table_);
 }
 
 void GridPresentation::place_editor() {

@@ -168,14 +168,7 @@ void PagePresentation::place_cursor(Field field) {
 }
 
 void PagePresentation::close_editor() {
-    Editor* editor = active();
-    if (!editor)
-        return;
-    editor->follow({});
-    activate(nullptr);
-    if (window()->focusWidget() == editor->widget())
-        sheets_->setFocus();
-    editor->widget()->hide();
+    EditingPresentation::close_editor(*sheets_);
 }
 
 void PagePresentation::place_editor() {
