@@ -97,11 +97,11 @@ void DataWindow::make_rows() {
     layout()->addWidget(parts_->rows);
     parts_->rows->lower();
     parts_->rows->show();
-    if (const Qt::FocusPolicy own = focusPolicy(); !(own & Qt::TabFocus)) {
-        setFocusPolicy(Qt::TabFocus);
-        order_tabs_after(this, parts_->rows);
-        setFocusPolicy(own);
-    }
+    // Its controls take the place that it held for them, whether or not it takes the focus itself now.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    order_tabs_after(this, parts_->rows);
+    setFocusPolicy(own);
     measure_room();
 }
 
