@@ -39,6 +39,11 @@ void list_in_order(QWidget* widget, QWidgetList& order) {
     }
 }
 
+void chain(const QWidgetList& order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 } // namespace
 
 LayoutItem::LayoutItem(const QString& label) {
@@ -148,6 +153,11 @@ Tabs::Tabs(Pages pages) : Tabs(new QTabWidget, pages) {}
 void order_tabs_as_laid_out(QWidget* window) {
     QWidgetList order;
     list_in_order(window->layout(), order);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    chain(order);
+}
+
+void order_tabs_after(QWidget* before, QWidget* holder) {
+    QWidgetList order{before};
+    list_in_order(holder, order);
+    chain(order);
 }

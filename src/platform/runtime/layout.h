@@ -89,6 +89,8 @@ struct Tabs : LayoutItem {
 
 // Makes Tab go through the controls of `window` in the order in which they stand in its layouts.
 void order_tabs_as_laid_out(QWidget* window);
+// Puts the controls of `holder`, made after its window was laid out, right after `before` in that order.
+void order_tabs_after(QWidget* before, QWidget* holder);
 
 // Gives a control its object name: `QLineEdit* room = named("sle_1", new QLineEdit);`
 template <class Widget>

@@ -1,6 +1,7 @@
 #include "platform/views/datawindow.h"
 
 #include "platform/core/error.h"
+#include "platform/runtime/layout.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/datawindow_parts.h"
 
@@ -30,6 +31,20 @@ const ColumnDef& known_column(const Definition& definition, const QString& name)
 
 } // namespace
 
+// The room that the widgets of a definition first asked for, before they had shown anything, which a DataWindow that
+// has not made its own yet asks for in their stead: a page that is not shown still counts in the size of its tabs,
+// and a dialog takes the size that its contents ask for before they show.
+struct DataWindow::Room {
+    Definition definition;
+    std::optional<QSize> hint, least;
+    int version = 0;
+};
+
+std::map<QString, DataWindow::Room>& DataWindow::rooms() {
+    static std::map<QString, Room> known;
+    return known;
+}
+
 DataWindow::DataWindow(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>()) {
     (new QVBoxLayout(this))->setContentsMargins({});
     present();
@@ -58,17 +73,89 @@ void DataWindow::present() {
             old->retire();
 
     parts_->name = definition().name;
-    parts_->style = definition().style;
-    const auto policy = parts_->style == Style::form ? QSizePolicy::Preferred : QSizePolicy::Expanding;
+    const auto policy = definition().style == Style::form ? QSizePolicy::Preferred : QSizePolicy::Expanding;
     setSizePolicy(policy, policy);
+    // Until its widgets are made, it holds their place in the order that Tab goes in.
+    setFocusPolicy(Qt::TabFocus);
+    if (isVisible() || previewing || had_focus || !knows_room())
+        make_rows();
+    set_preview(previewing);
+    if (had_focus)
+        setFocus();
+}
+
+Presentation& DataWindow::presentation() const {
+    if (!parts_->rows)
+        const_cast<DataWindow*>(this)->make_rows();
+    return *parts_->rows;
+}
+
+void DataWindow::make_rows() {
+    parts_->style = definition().style;
     setFocusPolicy(Qt::NoFocus);
     parts_->rows = make_presentation(*this);
     layout()->addWidget(parts_->rows);
     parts_->rows->lower();
     parts_->rows->show();
-    set_preview(previewing);
-    if (had_focus)
-        setFocus();
+    // Its controls take the place that it held for them, whether or not it takes the focus itself now.
+    const Qt::FocusPolicy own = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);
+    order_tabs_after(this, parts_->rows);
+    setFocusPolicy(own);
+    measure_room();
+}
+
+bool DataWindow::knows_room() const {
+    const auto found = rooms().find(definition().name);
+    if (found == rooms().end() || !found->second.hint || !found->second.least ||
+        found->second.definition != definition())
+        return false;
+    parts_->room = {&found->second, found->second.version};
+    return true;
+}
+
+// A room that another definition of the same name took over is asked for no more.
+const DataWindow::Room* DataWindow::room() const {
+    const auto [room, version] = parts_->room;
+    return room && room->version == version ? room : nullptr;
+}
+
+void DataWindow::measure_room() {
+    Room& room = rooms()[definition().name];
+    if (room.definition != definition() || hasHeightForWidth())
+        room = {.definition = definition(), .version = room.version + 1};
+    // One whose height follows its width is never guessed.
+    parts_->room = {&room, hasHeightForWidth() ? -1 : room.version};
+}
+
+QSize DataWindow::sizeHint() const {
+    if (!parts_->rows) {
+        if (const Room* known = room())
+            return *known->hint;
+        presentation();
+    }
+    const QSize hint = QWidget::sizeHint();
+    if (const Room* measured = room(); measured && !measured->hint)
+        const_cast<Room*>(measured)->hint = hint;
+    return hint;
+}
+
+QSize DataWindow::minimumSizeHint() const {
+    if (!parts_->rows) {
+        if (const Room* known = room())
+            return *known->least;
+        presentation();
+    }
+    const QSize least = QWidget::minimumSizeHint();
+    if (const Room* measured = room(); measured && !measured->least)
+        const_cast<Room*>(measured)->least = least;
+    return least;
+}
+
+void DataWindow::showEvent(QShowEvent* event) {
+    if (!parts_->rows)
+        make_rows();
+    QWidget::showEvent(event);
 }
 
 void DataWindow::changed(Change change, int row) {
@@ -77,31 +164,37 @@ void DataWindow::changed(Change change, int row) {
         if (std::ranges::find(parts_->selection, current()) == parts_->selection.end())
             parts_->selection = {current()};
     }
-    if (!parts_->rows)
-        return;
     if (change == Change::definition && parts_->name != definition().name)
         parts_->edit_only.reset();
-    if (change == Change::definition ||
-        (change == Change::presentation && (parts_->style != definition().style || !parts_->rows->fits_definition())))
+    if (change == Change::definition)
         return present();
+    if (!parts_->rows) {
+        if (change == Change::presentation && !knows_room())
+            make_rows();
+        return;
+    }
+    if (change == Change::presentation && (parts_->style != definition().style || !parts_->rows->fits_definition()))
+        return present();
+    if (change == Change::presentation)
+        measure_room();
     parts_->rows->changed(change, row);
     if (parts_->preview)
         parts_->preview->changed(change, row);
 }
 
 void DataWindow::drop_pending_text() {
-    parts_->rows->drop_pending_text();
+    if (parts_->rows)
+        parts_->rows->drop_pending_text();
 }
 
 void DataWindow::focusInEvent(QFocusEvent* event) {
-    if (Presentation* shown = is_preview() ? parts_->preview : parts_->rows)
-        shown->take_focus(event->reason());
+    (is_preview() ? *parts_->preview : presentation()).take_focus(event->reason());
 }
 
 void DataWindow::set_read_only(bool on) {
     parts_->read_only = on;
     parts_->edit_only.reset();
-    parts_->rows->mode_changed();
+    mode_changed();
 }
 
 bool DataWindow::is_read_only() const {
@@ -114,7 +207,7 @@ void DataWindow::edit_only(const QStringList& columns) {
         names << known_column(definition(), column).name;
     parts_->read_only = false;
     parts_->edit_only = names;
-    parts_->rows->mode_changed();
+    mode_changed();
 }
 
 bool DataWindow::is_editable(DataRow row, const QString& name) const {
@@ -126,20 +219,21 @@ bool DataWindow::is_editable(DataRow row, const QString& name) const {
     return !is_protected(*this, column, row) && rule_holds(*this, column.visible, row, true);
 }
 
+// Widgets not made yet hold no typed text.
 bool DataWindow::accept_text() {
-    return parts_->rows->accept_text();
+    return !parts_->rows || parts_->rows->accept_text();
 }
 
 bool DataWindow::has_pending_text() const {
-    return parts_->rows->has_pending_text();
+    return parts_->rows && parts_->rows->has_pending_text();
 }
 
 void DataWindow::focus_on(const QString& column, DataRow row) {
-    parts_->rows->focus_on(column.isEmpty() ? column : QString(known_column(definition(), column).name), row);
+    presentation().focus_on(column.isEmpty() ? column : QString(known_column(definition(), column).name), row);
 }
 
 QString DataWindow::current_column() const {
-    return parts_->rows->current_column();
+    return presentation().current_column();
 }
 
 void DataWindow::set_multiple_selection(bool on) {
@@ -164,12 +258,12 @@ void DataWindow::select_rows(const std::vector<DataRow>& rows) {
         set_current(rows.front());
     parts_->selection = rows;
     parts_->followed = current();
-    parts_->rows->mode_changed();
+    mode_changed();
 }
 
 void DataWindow::set_header_sort(bool on) {
     parts_->header_sort = on;
-    parts_->rows->mode_changed();
+    mode_changed();
 }
 
 bool DataWindow::has_header_sort() const {
@@ -180,13 +274,14 @@ void DataWindow::set_preview(bool on) {
     if (on == is_preview())
         return;
     if (on) {
+        presentation();
         parts_->preview = make_preview_presentation(*this);
         layout()->addWidget(parts_->preview);
         parts_->preview->show();
     } else {
         std::exchange(parts_->preview, nullptr)->retire();
     }
-    parts_->rows->setVisible(!on);
+    presentation().setVisible(!on);
 }
 
 bool DataWindow::is_preview() const {
@@ -222,8 +317,10 @@ void DataWindow::on_right_click(std::function<void(DataRow, const QString&)> han
     parts_->clicked[Presentation::Click::right].push_back(std::move(handler));
 }
 
+// A window that handles a button looks it up by its name too, so it is made at once.
 void DataWindow::on_button(const QString& name, std::function<void()> handler) {
     parts_->buttons.emplace_back(name, std::move(handler));
+    presentation();
 }
 
 void DataWindow::on_edited(std::function<void()> handler) {
@@ -235,11 +332,17 @@ void DataWindow::on_focus(std::function<void(const QString&)> handler) {
 }
 
 QWidget* DataWindow::editor(const QString& column) const {
-    return parts_->rows->editor(column);
+    return presentation().editor(column);
 }
 
 QRect DataWindow::cell_rect(DataRow row, const QString& column) const {
+    Presentation& shown = presentation();
     layout()->activate();
-    const QRect rect = parts_->rows->cell_rect(row, column);
-    return rect.isNull() ? rect : rect.translated(parts_->rows->pos());
+    const QRect rect = shown.cell_rect(row, column);
+    return rect.isNull() ? rect : rect.translated(shown.pos());
+}
+
+void DataWindow::mode_changed() {
+    if (parts_->rows)
+        parts_->rows->mode_changed();
 }

@@ -3,9 +3,11 @@
 #include "platform/datawindow/datastore.h"
 
 #include <QWidget>
+#include <map>
 
 // Rows on screen, in the style that their definition gives. It starts read-only. Enter moves on like Tab, and a value
 // that is refused shows its reason and keeps the cursor. A form asks for the room its fields need; the others grow.
+// Its widgets are made when it first shows, or when something asks for one of them: a hidden one is only a store.
 class DataWindow : public QWidget, public DataStore {
 public:
     explicit DataWindow(QWidget* parent = nullptr);
@@ -68,14 +70,30 @@ public:
     QWidget* editor(const QString& column) const;
     QRect cell_rect(DataRow row, const QString& column) const;
 
+    // Before its widgets are made, what they asked for when they were first made for its definition.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void changed(Change change, int row) override;
     void drop_pending_text() override;
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class Presentation;
     void present();
+    // Made now, if it was not yet.
+    class Presentation& presentation() const;
+    void make_rows();
+    void mode_changed();
+    // Whether the room that its widgets will ask for is known without making them.
+    bool knows_room() const;
+    struct Room;
+    static std::map<QString, Room>& rooms();
+    const Room* room() const;
+    // Keeps what its widgets ask for, for the next one of its definition.
+    void measure_room();
 
     struct Parts;
     std::unique_ptr<Parts> parts_;

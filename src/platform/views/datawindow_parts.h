@@ -11,6 +11,8 @@ struct DataWindow::Parts {
     // Of the definition that `rows` was made for.
     QString name;
     Style style = Style::grid;
+    // Where the room that its widgets ask for is kept, as long as the version there is this one.
+    std::pair<Room*, int> room;
 
     bool read_only = true;
     std::optional<QStringList> edit_only;

@@ -1,5 +1,7 @@
 #include "editing_fixture.h"
 
+#include <QTabWidget>
+
 namespace {
 
 class Form : public EditingTest {
@@ -262,6 +264,57 @@ TEST_F(PlainForm, a_lost_connection_costs_only_the_names_of_a_list_not_yet_fetch
         dw.set_read_only(true);
     });
     EXPECT_EQ(typed("bank"), "建设银行");
+}
+
+// A line to type in on the first page, and a form with another line below it on the second.
+class w_test_tabbed final : public Window {
+public:
+    w_test_tabbed() : Window({.title = "分页"}), form(named("dw_1", new DataWindow("d_test_customer"))) {
+        Tabs{{{"一", Column{named("sle_1", new QLineEdit), stretch}},
+              {"二", Column{form, named("sle_2", new QLineEdit), stretch}}}}
+            .fill(this);
+        order_tabs_as_laid_out(this);
+        form->retrieve();
+        form->set_read_only(false);
+    }
+
+    DataWindow* form;
+};
+
+REGISTER_WINDOW(w_test_tabbed);
+
+class HiddenPage : public DatabaseTest {
+protected:
+    QSize opened() {
+        desk.open("w_test_tabbed");
+        return desk.window()->sizeHint();
+    }
+
+    Desk desk;
+};
+
+TEST_F(HiddenPage, makes_its_fields_when_first_shown_and_asks_for_their_room_meanwhile) {
+    const QSize first = opened();
+    desk.close();
+    EXPECT_EQ(opened(), first);
+    DataWindow& form = desk.grid("dw_1");
+    EXPECT_TRUE(form.findChildren<QLineEdit*>().isEmpty());
+
+    desk.turn_to("二");
+    EXPECT_FALSE(form.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(desk.window()->sizeHint(), first);
+    desk.fill("dw_1", {{"name", "王五"}});
+    EXPECT_EQ(form.get("name"), "王五");
+    // Tab goes on from the page's tab into the form before the line below it: to its first field, and where nothing
+    // is to be typed, to its button.
+    const auto tab_from_the_tabs = [&] {
+        desk.run([&] { desk.window()->findChild<QTabWidget*>()->tabBar()->setFocus(); });
+        desk.press(Qt::Key_Tab);
+        return desk.window()->focusWidget()->objectName();
+    };
+    EXPECT_EQ(tab_from_the_tabs(), "name");
+    desk.run([&] { form.set_read_only(true); });
+    EXPECT_EQ(tab_from_the_tabs(), "pick");
 }
 
 } // namespace

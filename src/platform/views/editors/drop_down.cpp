@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,18 +30,20 @@ bool is_enter(const QKeyEvent& key) {
 class DropDownEditor final : public QComboBox, public Editor {
 public:
     DropDownEditor(DataWindow& host, const ColumnDef& column, bool in_grid) : Editor(this, host, column, in_grid) {
-        setEditable(true);
+        // Typing searches the list itself, so the completer that an editable box would make is not made at all.
+        auto* line = new QLineEdit(this);
+        line->setPalette(palette());
+        line->setCompleter(no_completer());
+        setLineEdit(line);
+        line->setCompleter(nullptr);
         setInsertPolicy(NoInsert);
-        setCompleter(nullptr);
         setMaxVisibleItems(visible_entries);
-        setItemDelegate(new QStyledItemDelegate(this));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // Qt would pick the first entry of the same name on leaving, and two customers may share one.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
         disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
         lineEdit()->setTextMargins(in_grid ? 2 : 0, 0, 0, 0);
         lineEdit()->installEventFilter(this);
-        view()->installEventFilter(this);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
             guarded([this] { search(); });
             on_typed();
@@ -75,6 +78,7 @@ public:
         if (!editable_ || !guarded([this] { fill(); }))
             return;
         end_search();
+        make_list();
         view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + 24, 480));
         QComboBox::showPopup();
         // A code that the list no longer offers, or none, has no entry to mark; the first must not pass for it.
@@ -164,6 +168,26 @@ protected:
     }
 
 private:
+    // Given to the line before it joins the box, which then makes no completer of its own.
+    static QCompleter* no_completer() {
+        static auto* none = new QCompleter(qApp);
+        return none;
+    }
+
+    // The list that drops down is made the first time that it does.
+    void make_list() {
+        if (std::exchange(list_made_, true))
+            return;
+        setItemDelegate(new QStyledItemDelegate(this));
+        // As a box made editable sets it.
+        QStyleOptionComboBox shut;
+        initStyleOption(&shut);
+        shut.editable = false;
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &shut, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view()->installEventFilter(this);
+    }
+
     // A column with a hint fetches its entries to know whether it has any.
     void show_hint() {
         const QString hint = empty_list_hint(host_, column_.name);
@@ -263,6 +287,7 @@ private:
     std::vector<Choice> choices_, found_;
     std::vector<DataWindow::ListCommand> commands_;
     QListWidget* matches_ = nullptr;
+    bool list_made_ = false;
     QString loaded_;
     std::optional<Value> picked_;
 };
