@@ -71,6 +71,12 @@ private:
             modal->close();
         } else if (is_idle() && !open_windows().empty()) {
             Window* front = open_windows().back();
+            if (front->class_name() == class_ && !activated_) {
+                // As on a desk, it is photographed active, with its focus shown; the next look takes it.
+                front->activateWindow();
+                activated_ = true;
+                return;
+            }
             if (front->class_name() == class_)
                 photograph(*front);
             else
@@ -89,7 +95,7 @@ private:
 
     QString request_, class_, file_;
     sample::Opener opener_;
-    bool taken_ = false, sound_ = true;
+    bool taken_ = false, sound_ = true, activated_ = false;
 };
 
 } // namespace
