@@ -58,14 +58,16 @@ public:
             frame = QPixmap(option->rect.size() * ratio);
             frame.setDevicePixelRatio(ratio);
             frame.fill(Qt::transparent);
-            std::unique_ptr<QStyleOption> at_origin(
-                option->type == QStyleOption::SO_Frame
-                    ? new QStyleOptionFrame(*qstyleoption_cast<const QStyleOptionFrame*>(option))
-                    : new QStyleOption(*option));
-            at_origin->rect.moveTo(0, 0);
-            QPainter onto(&frame);
-            QProxyStyle::drawPrimitive(PE_FrameLineEdit, at_origin.get(), &onto, widget);
-            onto.end();
+            // A copy of the option as what it is: style options are copied and destroyed only by their own type.
+            const auto stroke = [&](auto at_origin) {
+                at_origin.rect.moveTo(0, 0);
+                QPainter onto(&frame);
+                QProxyStyle::drawPrimitive(PE_FrameLineEdit, &at_origin, &onto, widget);
+            };
+            if (const auto* field = qstyleoption_cast<const QStyleOptionFrame*>(option))
+                stroke(*field);
+            else
+                stroke(*option);
             QPixmapCache::insert(key, frame);
         }
         painter->drawPixmap(option->rect.topLeft(), frame);
