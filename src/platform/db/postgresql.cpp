@@ -1,8 +1,8 @@
+#include "platform/core/library.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"
 #include "platform/db/dialect.h"
 
-#include <QLibrary>
 #include <QScopeGuard>
 #include <QThread>
 #include <libpq-fe.h>
@@ -15,50 +15,44 @@ using Cause = DatabaseError::Cause;
 
 // The client library, and the libraries for TLS and Kerberos that it brings, are loaded with the first connection to
 // a server, so that a standalone office never maps them.
-class Libpq {
-#ifdef Q_OS_WIN
-    QLibrary library_{"libpq"};
-#else
-    QLibrary library_{"pq", 5};
-#endif
-    const bool loaded_ =
-        library_.load()
-            ? true
-            : throw DatabaseError(Cause::connection, "无法载入数据库服务器的客户端库：" + library_.errorString());
-
-    template <class Function>
-    Function resolved(const char* name) {
-        if (QFunctionPointer found = library_.resolve(name))
-            return reinterpret_cast<Function>(found);
-        throw DatabaseError(Cause::connection, QString("数据库服务器的客户端库缺少 %1。").arg(name));
+class Libpq : LibraryOnDemand {
+    static DatabaseError cannot_load(const QString& reason) {
+        return DatabaseError(Cause::connection, "无法载入数据库服务器的客户端库：" + reason);
+    }
+    static DatabaseError lacks(const char* name) {
+        return DatabaseError(Cause::connection, QString("数据库服务器的客户端库缺少 %1。").arg(name));
     }
 
 public:
-#define LIBPQ(name) const decltype(&::name) name = resolved<decltype(&::name)>(#name)
-    LIBPQ(PQclear);
-    LIBPQ(PQcmdStatus);
-    LIBPQ(PQcmdTuples);
-    LIBPQ(PQconnectdbParams);
-    LIBPQ(PQconsumeInput);
-    LIBPQ(PQdescribePrepared);
-    LIBPQ(PQerrorMessage);
-    LIBPQ(PQexec);
-    LIBPQ(PQexecPrepared);
-    LIBPQ(PQfinish);
-    LIBPQ(PQfname);
-    LIBPQ(PQftype);
-    LIBPQ(PQgetisnull);
-    LIBPQ(PQgetlength);
-    LIBPQ(PQgetvalue);
-    LIBPQ(PQnfields);
-    LIBPQ(PQntuples);
-    LIBPQ(PQprepare);
-    LIBPQ(PQresultErrorField);
-    LIBPQ(PQresultStatus);
-    LIBPQ(PQsetNoticeProcessor);
-    LIBPQ(PQstatus);
-    LIBPQ(PQtransactionStatus);
-#undef LIBPQ
+#ifdef Q_OS_WIN
+    Libpq() : LibraryOnDemand("libpq", 5, cannot_load) {}
+#else
+    Libpq() : LibraryOnDemand("pq", 5, cannot_load) {}
+#endif
+
+    LIBRARY_FUNCTION(PQclear, lacks);
+    LIBRARY_FUNCTION(PQcmdStatus, lacks);
+    LIBRARY_FUNCTION(PQcmdTuples, lacks);
+    LIBRARY_FUNCTION(PQconnectdbParams, lacks);
+    LIBRARY_FUNCTION(PQconsumeInput, lacks);
+    LIBRARY_FUNCTION(PQdescribePrepared, lacks);
+    LIBRARY_FUNCTION(PQerrorMessage, lacks);
+    LIBRARY_FUNCTION(PQexec, lacks);
+    LIBRARY_FUNCTION(PQexecPrepared, lacks);
+    LIBRARY_FUNCTION(PQfinish, lacks);
+    LIBRARY_FUNCTION(PQfname, lacks);
+    LIBRARY_FUNCTION(PQftype, lacks);
+    LIBRARY_FUNCTION(PQgetisnull, lacks);
+    LIBRARY_FUNCTION(PQgetlength, lacks);
+    LIBRARY_FUNCTION(PQgetvalue, lacks);
+    LIBRARY_FUNCTION(PQnfields, lacks);
+    LIBRARY_FUNCTION(PQntuples, lacks);
+    LIBRARY_FUNCTION(PQprepare, lacks);
+    LIBRARY_FUNCTION(PQresultErrorField, lacks);
+    LIBRARY_FUNCTION(PQresultStatus, lacks);
+    LIBRARY_FUNCTION(PQsetNoticeProcessor, lacks);
+    LIBRARY_FUNCTION(PQstatus, lacks);
+    LIBRARY_FUNCTION(PQtransactionStatus, lacks);
 };
 
 const Libpq& libpq() {

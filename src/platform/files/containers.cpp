@@ -1,9 +1,9 @@
 #include "platform/files/containers.h"
 
 #include "platform/core/error.h"
+#include "platform/core/library.h"
 #include "platform/files/file.h"
 
-#include <QLibrary>
 // Its casts are plain ones, so that they need nothing from the library before it is loaded.
 #define G_DISABLE_CAST_CHECKS
 #include <gsf/gsf.h>
@@ -12,45 +12,37 @@ namespace {
 
 // The container library, and the object and I/O libraries that it brings, are loaded with the first workbook or
 // document, so that a start never maps them.
-class Libgsf {
-#ifdef Q_OS_WIN
-    QLibrary library_{"libgsf-1-114"};
-#else
-    QLibrary library_{"gsf-1", 114};
-#endif
-    const bool loaded_ =
-        library_.load() ? true : throw Refusal("无法载入读写工作簿和文档的库。", library_.errorString());
-
-    template <class Function>
-    Function resolved(const char* name) {
-        if (QFunctionPointer found = library_.resolve(name))
-            return reinterpret_cast<Function>(found);
-        throw Refusal(QString("读写工作簿和文档的库缺少 %1。").arg(name));
-    }
+class Libgsf : LibraryOnDemand {
+    static Refusal cannot_load(const QString& reason) { return Refusal("无法载入读写工作簿和文档的库。", reason); }
+    static Refusal lacks(const char* name) { return Refusal(QString("读写工作簿和文档的库缺少 %1。").arg(name)); }
 
 public:
-#define LIBGSF(name) const decltype(&::name) name = resolved<decltype(&::name)>(#name)
-    LIBGSF(g_log_set_handler);
-    LIBGSF(g_object_unref);
-    LIBGSF(gsf_infile_child_by_index);
-    LIBGSF(gsf_infile_child_by_name);
-    LIBGSF(gsf_infile_msole_new);
-    LIBGSF(gsf_infile_name_by_index);
-    LIBGSF(gsf_infile_num_children);
-    LIBGSF(gsf_infile_zip_new);
-    LIBGSF(gsf_input_memory_new);
-    LIBGSF(gsf_input_read);
-    LIBGSF(gsf_input_size);
-    LIBGSF(gsf_outfile_msole_new);
-    LIBGSF(gsf_outfile_new_child);
-    LIBGSF(gsf_outfile_new_child_full);
-    LIBGSF(gsf_outfile_zip_new);
-    LIBGSF(gsf_output_close);
-    LIBGSF(gsf_output_memory_get_bytes);
-    LIBGSF(gsf_output_memory_new);
-    LIBGSF(gsf_output_size);
-    LIBGSF(gsf_output_write);
-#undef LIBGSF
+#ifdef Q_OS_WIN
+    Libgsf() : LibraryOnDemand("libgsf-1-114", 114, cannot_load) {}
+#else
+    Libgsf() : LibraryOnDemand("gsf-1", 114, cannot_load) {}
+#endif
+
+    LIBRARY_FUNCTION(g_log_set_handler, lacks);
+    LIBRARY_FUNCTION(g_object_unref, lacks);
+    LIBRARY_FUNCTION(gsf_infile_child_by_index, lacks);
+    LIBRARY_FUNCTION(gsf_infile_child_by_name, lacks);
+    LIBRARY_FUNCTION(gsf_infile_msole_new, lacks);
+    LIBRARY_FUNCTION(gsf_infile_name_by_index, lacks);
+    LIBRARY_FUNCTION(gsf_infile_num_children, lacks);
+    LIBRARY_FUNCTION(gsf_infile_zip_new, lacks);
+    LIBRARY_FUNCTION(gsf_input_memory_new, lacks);
+    LIBRARY_FUNCTION(gsf_input_read, lacks);
+    LIBRARY_FUNCTION(gsf_input_size, lacks);
+    LIBRARY_FUNCTION(gsf_outfile_msole_new, lacks);
+    LIBRARY_FUNCTION(gsf_outfile_new_child, lacks);
+    LIBRARY_FUNCTION(gsf_outfile_new_child_full, lacks);
+    LIBRARY_FUNCTION(gsf_outfile_zip_new, lacks);
+    LIBRARY_FUNCTION(gsf_output_close, lacks);
+    LIBRARY_FUNCTION(gsf_output_memory_get_bytes, lacks);
+    LIBRARY_FUNCTION(gsf_output_memory_new, lacks);
+    LIBRARY_FUNCTION(gsf_output_size, lacks);
+    LIBRARY_FUNCTION(gsf_output_write, lacks);
 };
 
 const Libgsf& gsf() {

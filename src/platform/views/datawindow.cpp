@@ -128,28 +128,25 @@ void DataWindow::measure_room() {
     parts_->room = {&room, hasHeightForWidth() ? -1 : room.version};
 }
 
-QSize DataWindow::sizeHint() const {
+template <class Measure>
+QSize DataWindow::asked(std::optional<QSize> Room::*size, Measure measure) const {
     if (!parts_->rows) {
         if (const Room* known = room())
-            return *known->hint;
+            return *(known->*size);
         presentation();
     }
-    const QSize hint = QWidget::sizeHint();
-    if (const Room* measured = room(); measured && !measured->hint)
-        const_cast<Room*>(measured)->hint = hint;
-    return hint;
+    const QSize asked = measure();
+    if (const Room* measured = room(); measured && !(measured->*size))
+        const_cast<Room*>(measured)->*size = asked;
+    return asked;
+}
+
+QSize DataWindow::sizeHint() const {
+    return asked(&Room::hint, [this] { return QWidget::sizeHint(); });
 }
 
 QSize DataWindow::minimumSizeHint() const {
-    if (!parts_->rows) {
-        if (const Room* known = room())
-            return *known->least;
-        presentation();
-    }
-    const QSize least = QWidget::minimumSizeHint();
-    if (const Room* measured = room(); measured && !measured->least)
-        const_cast<Room*>(measured)->least = least;
-    return least;
+    return asked(&Room::least, [this] { return QWidget::minimumSizeHint(); });
 }
 
 void DataWindow::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <map>
+#include <optional>
 
 // Rows on screen, in the style that their definition gives. It starts read-only. Enter moves on like Tab, and a value
 // that is refused shows its reason and keeps the cursor. A form asks for the room its fields need; the others grow.
@@ -94,6 +95,9 @@ private:
     const Room* room() const;
     // Keeps what its widgets ask for, for the next one of its definition.
     void measure_room();
+    // One size that its widgets ask for, by `measure`; before they are made, what those of its definition asked for.
+    template <class Measure>
+    QSize asked(std::optional<QSize> Room::*size, Measure measure) const;
 
     struct Parts;
     std::unique_ptr<Parts> parts_;
