@@ -253,6 +253,26 @@ TEST_F(Grid, headings_sort_resize_and_move_and_the_definition_remembers) {
     EXPECT_EQ(dw.find("id", 1)["due"], QDate(2024, 3, 1));
 }
 
+TEST_F(Grid, a_column_keeps_room_for_its_heading_in_the_font_of_the_moment) {
+    const QString label = "一个写得很长很长的摘要";
+    const auto room = [&] { return dw.cell_rect(dw.row(1), "remark").width(); };
+    const auto needed = [&] { return QFontMetrics(dw.font()).horizontalAdvance(label); };
+    desk.run([&] {
+        desk.window()->resize(300, 320);
+        dw.column("remark").change([&](ColumnDef& column) { column.label = label; });
+    });
+    const int before = room();
+    EXPECT_GE(before, needed());
+    desk.run([&] {
+        QFont larger = dw.font();
+        larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+        dw.setFont(larger);
+        desk.window()->resize(310, 320);
+    });
+    EXPECT_GE(room(), needed());
+    EXPECT_GT(room(), before);
+}
+
 TEST_F(Grid, groups_get_headers_and_subtotals_that_follow_edits) {
     desk.run([&] { dw.set_definition("d_test_statement"), dw.retrieve(); });
     EXPECT_EQ(drawn(2).join('|'), "|300,000.00|8,500.50|308,500.50||700,000.00|700,000.00");

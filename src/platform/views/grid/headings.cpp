@@ -19,6 +19,13 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text) {
     painter.drawText(inner, Qt::AlignCenter, lines.join(u'\n'));
 }
 
+// What a label needs across, by its text, for one font. The same labels come back in window after window, and
+// measuring one lays it out.
+QHash<QString, int>& widths_in(const QWidget& widget) {
+    static QHash<std::pair<QFont, int>, QHash<QString, int>> by_font;
+    return by_font[{widget.font(), widget.logicalDpiY()}];
+}
+
 } // namespace
 
 Headings::Headings(GridTable* table) : QHeaderView(Qt::Horizontal, table) {
@@ -61,9 +68,21 @@ std::pair<int, int> Headings::span_of(int section) const {
 }
 
 int Headings::width_needed(int section) const {
-    const auto width_of = [this](const QString& text) { return fontMetrics().size(0, text).width() + 20; };
+    const Label& label = labels_[section];
+    if (label.width < 0) {
+        QHash<QString, int>& known = widths_in(*this);
+        const auto width_of = [&](const QString& text) {
+            auto found = known.constFind(text);
+            if (found == known.constEnd())
+                found = known.insert(text, fontMetrics().size(0, text).width() + 20);
+            return *found;
+        };
+        label.width = width_of(label.text);
+        // An empty one asks for no more than the label itself.
+        label.over_width = label.over.isEmpty() ? 0 : width_of(label.over);
+    }
     const auto [first, last] = span_of(section);
-    return std::max(width_of(labels_[section].text), width_of(labels_[section].over) / (last - first + 1));
+    return std::max(label.width, label.over_width / (last - first + 1));
 }
 
 void Headings::show_sort(const QString& column, bool descending) {
@@ -123,4 +142,11 @@ void Headings::mouseReleaseEvent(QMouseEvent* event) {
         moveSection(moved->second, moved->first);
         on_reordered(moved->first, moved->second);
     }
+}
+
+void Headings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        for (const Label& label : labels_)
+            label.width = label.over_width = -1;
+    QHeaderView::changeEvent(event);
 }

@@ -27,10 +27,13 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Label {
         QString column, text, over;
+        // Measured when first needed, as fitting the columns asks again on every resize; -1 until then.
+        mutable int width = -1, over_width = -1;
     };
 
     // The first and last section under the same `over`.
