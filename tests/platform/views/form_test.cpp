@@ -1,4 +1,5 @@
 #include "editing_fixture.h"
+#include "platform/views/form/field_face.h"
 
 #include <QTabWidget>
 
@@ -232,6 +233,35 @@ TEST_F(Form, tab_reaches_the_button_beside_a_field_and_enter_there_presses_it) {
     EXPECT_EQ(seen.size(), 1);
 }
 
+// The fields are painted until the cursor comes to them; only the field that it is in, or that holds typed text,
+// shows an editor.
+TEST_F(Form, a_click_on_a_painted_field_enters_it_and_a_refusal_keeps_the_cursor) {
+    const auto editors_shown = [&] {
+        QStringList shown;
+        for (const QWidget* child : dw.findChildren<QWidget*>())
+            if (child->isVisible() && dw.definition().column(child->objectName()))
+                shown << child->objectName();
+        return shown;
+    };
+    EXPECT_EQ(editors_shown(), QStringList{"name"});
+    type_in("name", "王");
+    desk.select("dw_1", 1, "card");
+    EXPECT_EQ(focus(), "card");
+    EXPECT_EQ(dw.get("name"), "王");
+    EXPECT_EQ(editors_shown(), QStringList{"card"});
+
+    // The text that was refused keeps its editor and the cursor; the click does not go on to the other field.
+    type_in("born", "2023-2-29");
+    desk.select("dw_1", 1, "name");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::HasSubstr("日期"));
+    EXPECT_EQ(focus(), "born");
+    EXPECT_EQ(typed("born"), "2023-2-29");
+    EXPECT_EQ(desk.read_box(), "");
+    desk.press(Qt::Key_Escape);
+    desk.select("dw_1", 1, "sex");
+    EXPECT_EQ(editors_shown(), QStringList{"sex"});
+}
+
 class PlainForm : public EditingTest {
 protected:
     PlainForm() : EditingTest("d_test_account") {}
@@ -248,6 +278,10 @@ TEST_F(PlainForm, fields_stand_so_many_to_a_row_and_a_password_is_typed_unseen) 
     EXPECT_EQ(dw.get("pin"), "s3cret");
     EXPECT_THAT(dw.editor("pin")->property("displayText").toString().toStdString(),
                 testing::Not(testing::HasSubstr("s3cret")));
+    // Nor is it painted once the cursor has left it.
+    desk.select("dw_1", 1, "holder");
+    const FieldFace painted = face_of(dw, *dw.definition().column(u"pin"), dw.current());
+    EXPECT_EQ(painted.text, QString(6, QChar(0x25cf)));
 }
 
 TEST_F(PlainForm, a_lost_connection_costs_only_the_names_of_a_list_not_yet_fetched) {
@@ -298,10 +332,10 @@ TEST_F(HiddenPage, makes_its_fields_when_first_shown_and_asks_for_their_room_mea
     desk.close();
     EXPECT_EQ(opened(), first);
     DataWindow& form = desk.grid("dw_1");
-    EXPECT_TRUE(form.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_TRUE(form.findChildren<QWidget*>().isEmpty());
 
     desk.turn_to("二");
-    EXPECT_FALSE(form.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_FALSE(form.findChildren<QWidget*>().isEmpty());
     EXPECT_EQ(desk.window()->sizeHint(), first);
     desk.fill("dw_1", {{"name", "王五"}});
     EXPECT_EQ(form.get("name"), "王五");

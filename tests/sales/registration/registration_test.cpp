@@ -73,7 +73,9 @@ DB_TEST_F(Registration, an_empty_list_of_methods_says_where_they_come_from) {
     sqlca.update("tb_zl_fczlb", {{"fds_wylx", property_type::shop}}, "fds_fcbm = ?"_sql(unit(3)));
     desk.open("w_xs_xsdj");
     desk.click("新增");
-    const auto hint = [&] { return desk.control<QComboBox>("fds_fsbm").lineEdit()->placeholderText(); };
+    const auto hint = [&] {
+        return qobject_cast<QComboBox*>(desk.grid("dw_3").editor("fds_fsbm"))->lineEdit()->placeholderText();
+    };
     pick_unit("1-201");
     EXPECT_THAT(hint().toStdString(), testing::HasSubstr("付款方式设置"));
     pick_unit("1-202");

@@ -40,7 +40,7 @@ public:
     RadioEditor(DataWindow& host, const ColumnDef& column) : Editor(this, host, column, false) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins({});
-        row->setSpacing(12);
+        row->setSpacing(radio_spacing);
         for (int place = 0; const auto& entry : column.values) {
             auto* button = new QRadioButton(entry.second);
             button->setFocusPolicy(Qt::NoFocus);

@@ -86,8 +86,8 @@ public:
             view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear);
     }
 
-    QSize sizeHint() const override { return {natural_width(), line_height(this)}; }
-    QSize minimumSizeHint() const override { return {std::min(natural_width(), 96), line_height(this)}; }
+    QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
+    QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
 
 protected:
     void load() override {

@@ -6,6 +6,8 @@
 #include "platform/views/cell_style.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOption>
 
 Editor::Kind Editor::kind_for(const ColumnDef& column, bool in_grid) {
     if (column.check)
@@ -82,19 +84,6 @@ void Editor::apply_style() {
     }
 }
 
-int Editor::natural_width() const {
-    double characters = std::clamp(column_.length > 0 ? column_.length : 20, 12, 20);
-    if (column_.width > 0)
-        characters = column_.width;
-    else if (kind_ == Kind::drop_down)
-        characters = 16;
-    else if (column_.type == Type::datetime)
-        characters = column_.mask.contains(u'h') ? 21 : 14;
-    else if (column_.type == Type::number)
-        characters = column_.places > 0 ? 13 : 8;
-    return qRound(characters * widget_->fontMetrics().horizontalAdvance(u'0')) + 12;
-}
-
 Value Editor::parsed(const QString& text) const {
     const QString field = column_.label.isEmpty() ? QString() : QString(column_.label).remove(u'\n') + "：";
     if (const auto value = parse_typed(column_.upper ? text.toUpper() : text, column_.type)) {
@@ -107,6 +96,67 @@ Value Editor::parsed(const QString& text) const {
                                                : QString("%1“%2”不是有效的日期！").arg(field, text),
                   column_.type == Type::number ? "请改正，或按 Esc 键放弃。"
                                                : "请按 2024-03-01 的格式输入，或按 Esc 键放弃。");
+}
+
+namespace {
+
+// The width that suits the column's values.
+int natural_width(const ColumnDef& column, Editor::Kind kind, const QFontMetrics& metrics) {
+    double characters = std::clamp(column.length > 0 ? column.length : 20, 12, 20);
+    if (column.width > 0)
+        characters = column.width;
+    else if (kind == Editor::Kind::drop_down)
+        characters = 16;
+    else if (column.type == Type::datetime)
+        characters = column.mask.contains(u'h') ? 21 : 14;
+    else if (column.type == Type::number)
+        characters = column.places > 0 ? 13 : 8;
+    return qRound(characters * metrics.horizontalAdvance(u'0')) + 12;
+}
+
+// As Qt sizes a check box or a radio button with that text.
+QSize button_size(QStyle::ContentsType type, const QString& text, const QWidget& parent) {
+    QStyleOptionButton option;
+    option.initFrom(&parent);
+    option.text = text;
+    const QSize room = parent.style()->itemTextRect(parent.fontMetrics(), {}, Qt::TextShowMnemonic, false, text).size();
+    return parent.style()->sizeFromContents(type, &option, room, nullptr);
+}
+
+} // namespace
+
+EditorRoom editor_room(const ColumnDef& column, bool in_grid, const QWidget& parent) {
+    const Editor::Kind kind = Editor::kind_for(column, in_grid);
+    const int natural = natural_width(column, kind, parent.fontMetrics()), line = line_height(&parent);
+    const QSizePolicy wide(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    switch (kind) {
+    case Editor::Kind::line:
+    case Editor::Kind::date: {
+        const int least = column.type == Type::text ? 80 : column.type == Type::number ? 96 : natural;
+        return {{natural, line}, {std::min(natural, least), line}, wide};
+    }
+    case Editor::Kind::drop_down: return {{natural, line}, {std::min(natural, 96), line}, wide};
+    case Editor::Kind::lines: {
+        const auto high = [&](int lines) { return lines * (parent.fontMetrics().lineSpacing() + 1) + 8; };
+        return {{natural, high(column.lines)},
+                {80, high(std::min(column.lines, 3))},
+                {QSizePolicy::Expanding, column.lines > 5 ? QSizePolicy::Expanding : QSizePolicy::Fixed}};
+    }
+    case Editor::Kind::check: {
+        const QSize size = button_size(QStyle::CT_CheckBox, column.label, parent);
+        return {size, size, {QSizePolicy::Fixed, QSizePolicy::Fixed}, line};
+    }
+    case Editor::Kind::radio: {
+        QSize size(0, 0);
+        for (const auto& entry : column.values) {
+            const QSize button = button_size(QStyle::CT_RadioButton, entry.second, parent);
+            size = {size.width() + (size.width() > 0 ? radio_spacing : 0) + button.width(),
+                    std::max(size.height(), button.height())};
+        }
+        return {size, size, {QSizePolicy::Fixed, QSizePolicy::Fixed}, line};
+    }
+    }
+    return {};
 }
 
 bool is_ticked(const ColumnDef& column, const Value& value) {

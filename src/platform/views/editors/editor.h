@@ -47,8 +47,6 @@ protected:
 
     // Puts the cell into the widget.
     virtual void load() = 0;
-    // The width that suits the column's values.
-    int natural_width() const;
     // Reads typed text as the column's type. Throws Refusal.
     Value parsed(const QString& text) const;
 
@@ -67,12 +65,28 @@ private:
     Kind kind_;
 };
 
+// The room that an editor of the column asks for, worked out without making one: a form paints its fields, and makes
+// an editor only where the cursor comes.
+struct EditorRoom {
+    QSize hint, least;
+    QSizePolicy policy;
+    // It is never lower than this.
+    int least_height = 0;
+};
+EditorRoom editor_room(const ColumnDef& column, bool in_grid, const QWidget& parent);
+
 Editor* make_line_editor(DataWindow& host, const ColumnDef& column, bool in_grid);
 Editor* make_lines_editor(DataWindow& host, const ColumnDef& column, bool in_grid);
 Editor* make_date_editor(DataWindow& host, const ColumnDef& column, bool in_grid);
 Editor* make_check_editor(DataWindow& host, const ColumnDef& column);
 Editor* make_radio_editor(DataWindow& host, const ColumnDef& column);
 Editor* make_drop_down_editor(DataWindow& host, const ColumnDef& column, bool in_grid);
+
+// The picture on a date field's button.
+const QIcon& calendar_icon();
+
+// Between the buttons of a radio editor.
+inline constexpr int radio_spacing = 12;
 
 // Whether a check column's value is its "on".
 bool is_ticked(const ColumnDef& column, const Value& value);

@@ -16,6 +16,20 @@
 
 namespace {
 
+QIcon drawn_calendar() {
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QColor ink = look::blend(look::accent, look::faint_text, 0.4);
+    painter.setPen(QPen(ink, 2));
+    painter.drawRect(5, 7, 22, 20);
+    painter.fillRect(4, 6, 24, 6, ink);
+    for (int x : {8, 14, 20})
+        for (int y : {14, 20})
+            painter.fillRect(x, y, 4, 4, ink);
+    return picture;
+}
+
 // Keeps what is typed or pasted on one line, in capitals where the column wants them. A cell copied from a spreadsheet
 // comes with a line break after it, which would otherwise be stored unseen.
 class OneLine final : public QValidator {
@@ -52,11 +66,8 @@ public:
     Value value() const override { return parsed(text()); }
     void select_all() override { selectAll(); }
 
-    QSize sizeHint() const override { return {natural_width(), line_height(this)}; }
-    QSize minimumSizeHint() const override {
-        const int least = column_.type == Type::text ? 80 : column_.type == Type::number ? 96 : natural_width();
-        return {std::min(natural_width(), least), line_height(this)};
-    }
+    QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
+    QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
 
 protected:
     void load() override {
@@ -87,20 +98,6 @@ protected:
 private:
     QString loaded_;
 };
-
-QIcon calendar_icon() {
-    QPixmap picture(32, 32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    const QColor ink = look::blend(look::accent, look::faint_text, 0.4);
-    painter.setPen(QPen(ink, 2));
-    painter.drawRect(5, 7, 22, 20);
-    painter.fillRect(4, 6, 24, 6, ink);
-    for (int x : {8, 14, 20})
-        for (int y : {14, 20})
-            painter.fillRect(x, y, 4, 4, ink);
-    return picture;
-}
 
 // A date, typed freely or picked from a calendar.
 class DateEditor final : public LineEditor {
@@ -169,7 +166,7 @@ public:
     LinesEditor(DataWindow& host, const ColumnDef& column, bool in_grid) : Editor(this, host, column, in_grid) {
         document()->setDocumentMargin(2);
         // A remark keeps its size; a long text takes the room that there is.
-        setSizePolicy(QSizePolicy::Expanding, column.lines > 5 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+        setSizePolicy(editor_room(column, in_grid, *this).policy);
         connect(document(), &QTextDocument::contentsChanged, this, [this] {
             if (!loading_ && on_typed)
                 on_typed();
@@ -183,8 +180,8 @@ public:
         return breaks_line(key) || (!in_grid_ && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down));
     }
 
-    QSize sizeHint() const override { return {natural_width(), height_of(column_.lines)}; }
-    QSize minimumSizeHint() const override { return {80, height_of(std::min(column_.lines, 3))}; }
+    QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
+    QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
 
 protected:
     void load() override {
@@ -211,7 +208,6 @@ private:
         return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
                key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     }
-    int height_of(int lines) const { return lines * (fontMetrics().lineSpacing() + 1) + 8; }
 
     // The cell's text, and the same with the line ends that the widget gives it.
     QString source_, loaded_;
@@ -219,6 +215,12 @@ private:
 };
 
 } // namespace
+
+const QIcon& calendar_icon() {
+    // Drawn once; it lives as long as the program.
+    static const auto* const icon = new QIcon(drawn_calendar());
+    return *icon;
+}
 
 Editor* make_line_editor(DataWindow& host, const ColumnDef& column, bool in_grid) {
     return new LineEditor(host, column, in_grid);

@@ -1,13 +1,19 @@
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
+#include "platform/views/form/field_face.h"
+#include "platform/views/form/spot.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolTip>
+#include <QtMath>
+#include <deque>
 
 namespace {
 
@@ -33,47 +39,23 @@ std::vector<FormRow> layout_of(const Definition& definition) {
     return rows;
 }
 
-// A section's title with a rule behind it.
-class SectionHeading final : public QLabel {
-public:
-    SectionHeading(const QString& title, bool first) : QLabel(title) {
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, look::accent);
-        setPalette(colours);
-        setTextFormat(Qt::PlainText);
-        setContentsMargins(0, first ? 0 : 4, 0, 0);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
+QFont bold(QFont font) {
+    font.setBold(true);
+    return font;
+}
 
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
-        const int start = fontMetrics().horizontalAdvance(text()) + 8;
-        QPainter(this).fillRect(start, contentsRect().center().y() + 1, width() - start, 1, look::line);
-    }
+// A text that the form paints: a field's label or suffix, a text of the layout, or a section's title.
+struct Text {
+    Spot* spot;
+    QString text;
+    bool starred = false;
+    bool heading = false;
+    int indent = 0;
+    int above = 0;
 };
 
-QLabel* plain_label(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    label->setMinimumHeight(line_height(label));
-    return label;
-}
-
-// What a rule hides keeps its room, so that the form does not jump about from record to record.
-void set_shown(QWidget* widget, bool shown, bool keep_room) {
-    if (QSizePolicy policy = widget->sizePolicy(); policy.retainSizeWhenHidden() != keep_room) {
-        policy.setRetainSizeWhenHidden(keep_room);
-        widget->setSizePolicy(policy);
-    }
-    widget->setVisible(shown);
-}
-
-// The current row as labelled fields in aligned columns.
+// The current row as labelled fields in aligned columns. The fields are painted, and each gets an editor of its own
+// when the cursor first comes to it; only the one that the cursor is in, or that holds typed text, shows its editor.
 class Form final : public EditingPresentation {
 public:
     explicit Form(DataWindow& host) : EditingPresentation(host), rows_(layout_of(host.definition())) {
@@ -81,6 +63,7 @@ public:
         grid_->setContentsMargins(6, 6, 6, 6);
         grid_->setHorizontalSpacing(6);
         grid_->setVerticalSpacing(4);
+        setMouseTracking(true);
         for (const FormRow& row : rows_)
             across_ = std::max(across_, places_in(row));
         for (int place = 0; place < across_; ++place)
@@ -92,25 +75,31 @@ public:
         catch_up();
     }
 
+    void changed(Change change, int row) override {
+        // A column's width, type or label may have changed, and with it the room of its field.
+        rooms_stale_ |= change == Change::presentation;
+        EditingPresentation::changed(change, row);
+    }
+
     bool fits_definition() const override {
         const Definition& definition = host().definition();
         return layout_of(definition) == rows_ && std::ranges::all_of(fields_, [&](const Field& field) {
-                   const ColumnDef* column = definition.column(field.editor->column());
-                   return column && Editor::kind_for(*column, false) == field.editor->kind() &&
+                   const ColumnDef* column = definition.column(field.column);
+                   return column && Editor::kind_for(*column, false) == field.kind &&
                           (!column->radio || column->values == field.values);
                });
     }
 
     void focus_on(const QString& column, DataRow row) override {
-        const Field* target = field(column);
-        const bool stays = target && target->editor == active() && (!row || row == host().current());
+        Field* target = field(column);
+        const bool stays = target && target->editor && target->editor == active() && (!row || row == host().current());
         if (!stays && !put_on(row))
             return;
         catch_up();
         if (const QStringList stops = tab_stops(); column.isEmpty() && !stops.isEmpty())
             target = field(stops.front());
         if (target)
-            enter(*target->editor, Qt::OtherFocusReason);
+            enter(*target, Qt::OtherFocusReason);
     }
 
     void take_focus(Qt::FocusReason reason) override {
@@ -121,45 +110,62 @@ public:
         QString column = reason == Qt::BacktabFocusReason ? stops.back() : stops.front();
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && has_pending_text() && active())
             column = active()->column();
-        enter(*field(column)->editor, reason);
+        enter(*field(column), reason);
     }
 
     QString current_column() const override { return active() ? active()->column() : QString(); }
 
     QWidget* editor(const QString& column) const override {
         catch_up();
-        const Field* found = field(column);
-        return found ? found->editor->widget() : nullptr;
+        Field* found = const_cast<Form*>(this)->field(column);
+        return found ? made(*found).widget() : nullptr;
     }
 
     QRect cell_rect(DataRow, const QString& column) const override {
-        const QWidget* widget = editor(column);
+        catch_up();
         grid_->activate();
-        return widget && !widget->isHidden() ? widget->geometry() : QRect();
+        const Field* found = const_cast<Form*>(this)->field(column);
+        return found && found->spot->shown() ? found->spot->place() : QRect();
     }
 
 protected:
     void refresh() override {
         const DataRow row = host().current();
-        for (const Field& field : fields_) {
-            const ColumnDef& column = *host().definition().column(field.editor->column());
-            // One field's failure must not leave the next ones on the former record.
-            quietly([&] { field.editor->follow(row); });
+        bool moved = false;
+        for (Field& field : fields_) {
+            const ColumnDef& column = *host().definition().column(field.column);
             const bool shown = !column.hidden && rule_holds(host(), column.visible, row, true) &&
                                rule_holds(host(), field.visible, row, true);
-            show_caption(*field.label, column, *field.editor);
-            field.suffix->setText(column.suffix);
-            set_shown(field.label, shown, !column.hidden);
-            set_shown(field.editor->widget(), shown, !column.hidden);
-            set_shown(field.suffix, shown && !column.suffix.isEmpty(), !column.hidden && !column.suffix.isEmpty());
+            // One field's failure must not leave the next ones on the former record.
+            quietly([&] { field.face = face_of(host(), column, row); });
+            if (field.editor)
+                quietly([&] { field.editor->follow(row); });
+            moved |= set_text(*field.caption, field.face.kind == Editor::Kind::check ? QString() : column.label,
+                              column.required);
+            moved |= set_text(*field.suffix, column.suffix);
+            moved |= field.caption->spot->set_shown(shown, !column.hidden);
+            moved |= field.spot->set_shown(shown, !column.hidden);
+            moved |= field.suffix->spot->set_shown(shown && !column.suffix.isEmpty(),
+                                                   !column.hidden && !column.suffix.isEmpty());
+            if (rooms_stale_)
+                moved |= field.spot->set_size(room_of(column));
         }
-        for (const Extra& extra : extras_) {
-            if (auto* label = qobject_cast<QLabel*>(extra.widget))
-                label->setText(host().fill_in(extra.item.text, row));
+        rooms_stale_ = false;
+        for (Extra& extra : extras_) {
             // Without a rule of its own it comes and goes with its field.
-            extra.widget->setVisible(
-                rule_holds(host(), extra.item.visible, row, !extra.beside || !extra.beside->isHidden()));
+            const bool shown =
+                rule_holds(host(), extra.item.visible, row, !extra.beside || extra.beside->spot->shown());
+            if (extra.button) {
+                extra.button->setVisible(shown);
+                continue;
+            }
+            moved |= set_text(*extra.text, host().fill_in(extra.item.text, row));
+            moved |= extra.text->spot->set_shown(shown, false);
         }
+        if (moved)
+            grid_->invalidate();
+        show_editors();
+        update();
         host().setFocusPolicy(tab_stops().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     }
 
@@ -179,33 +185,93 @@ protected:
 
     void editor_left(Editor& editor) override {
         quietly([&] { editor.set_active(false); });
+        show_editors();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && watched->parent() == this)
-            if (const auto found = std::ranges::find(extras_, watched, &Extra::widget); found != extras_.end())
-                return button_key(*static_cast<QPushButton*>(found->widget), *static_cast<QKeyEvent*>(event));
+            if (const auto found = std::ranges::find(extras_, watched, &Extra::button); found != extras_.end())
+                return button_key(*found->button, *static_cast<QKeyEvent*>(event));
         return EditingPresentation::eventFilter(watched, event);
     }
 
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const Field* under = field_at(help->pos());
+            if (under && !under->face.tip.isEmpty())
+                QToolTip::showText(help->globalPos(), under->face.tip, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return EditingPresentation::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        quietly([&] {
+            QPainter painter(this);
+            for (const Text& text : texts_)
+                if (text.spot->shown() && text.spot->place().intersects(event->rect()))
+                    paint_text(painter, text);
+            for (const Field& field : fields_)
+                if (field.spot->shown() && !(field.editor && field.editor->widget()->isVisible()) &&
+                    field.spot->place().intersects(event->rect()))
+                    paint_field(painter, field.face, field.spot->place(), *this);
+        });
+    }
+
+    // A field is entered as its editor would be, and the press goes on to the editor that takes its place.
+    void mousePressEvent(QMouseEvent* mouse) override {
+        Field* under = passing_ ? nullptr : field_at(mouse->position().toPoint());
+        if (!under || mouse->button() != Qt::LeftButton)
+            return EditingPresentation::mousePressEvent(mouse);
+        const QPointer alive(this);
+        enter(*under, Qt::OtherFocusReason, false);
+        if (alive && !retired() && under->editor && holds_focus(*under->editor))
+            pass_on(*mouse, under->editor->widget());
+    }
+
+    void mouseMoveEvent(QMouseEvent* mouse) override {
+        if (pressed_ && !passing_)
+            return pass_on(*mouse, pressed_);
+        // Over a text, the pointer shows where typing would go, as over its editor.
+        const Field* under = field_at(mouse->position().toPoint());
+        const bool text = under && under->kind != Editor::Kind::check && under->kind != Editor::Kind::radio;
+        if (text != (cursor().shape() == Qt::IBeamCursor))
+            text ? setCursor(Qt::IBeamCursor) : unsetCursor();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* mouse) override {
+        if (pressed_ && !passing_)
+            pass_on(*mouse, std::exchange(pressed_, nullptr));
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override {
-        event->setAccepted(report_click(Click::right, host().current(), {}));
+        const Field* under = field_at(event->pos());
+        event->setAccepted(report_click(Click::right, host().current(), under ? under->column : QString()));
     }
 
 private:
     struct Field {
-        Editor* editor;
-        QLabel *label, *suffix;
+        QString column;
+        Editor::Kind kind;
+        Spot* spot;
+        Text *caption, *suffix;
         QString visible;
         // Those that its radio buttons were made for.
         std::vector<std::pair<Value, QString>> values;
+        FieldFace face;
+        // Made when the cursor first comes to the field, or when something asks for it.
+        Editor* editor = nullptr;
     };
 
     // A button or a text.
     struct Extra {
         FormItem item;
-        QWidget* widget;
-        QWidget* beside;
+        QPushButton* button = nullptr;
+        Text* text = nullptr;
+        const Field* beside;
         // The column of the field that it stands beside, which Tab visits just before it.
         QString after;
     };
@@ -222,21 +288,21 @@ private:
         return places;
     }
 
-    // Rich text costs a whole document, so only the star of a required field gets it.
-    static void show_caption(QLabel& label, const ColumnDef& column, const Editor& editor) {
-        const QString text = editor.kind() == Editor::Kind::check ? QString() : column.label;
-        const bool starred = column.required && !text.isEmpty();
-        label.setTextFormat(starred ? Qt::RichText : Qt::PlainText);
-        label.setText(starred ? "<span style='color:#c83232'>*</span>" + text.toHtmlEscaped() : text);
-    }
-
     // Each place is two columns of the grid: the label's, and the editor's with what is attached to it.
     void add_row(const FormRow& row, int line) {
-        if (row.items.empty())
-            return grid_->addWidget(new SectionHeading(row.section, line == 0), line, 0, 1, 2 * across_);
+        if (row.items.empty()) {
+            Text& heading = add_text(Qt::Alignment());
+            heading.heading = true;
+            heading.above = line == 0 ? 0 : 4;
+            set_text(heading, row.section);
+            heading.spot->set_size({.hint = heading_size(heading),
+                                    .least = heading_size(heading),
+                                    .policy = {QSizePolicy::Preferred, QSizePolicy::Fixed}});
+            return grid_->addItem(heading.spot, line, 0, 1, 2 * across_);
+        }
 
         std::vector<QHBoxLayout*> boxes;
-        QWidget* beside = nullptr;
+        const Field* beside = nullptr;
         int place = 0;
         for (std::size_t index = 0; index < row.items.size(); ++index) {
             const FormItem& item = row.items[index];
@@ -247,7 +313,7 @@ private:
                 boxes.push_back(new QHBoxLayout);
                 boxes.back()->setSpacing(4);
                 grid_->addLayout(boxes.back(), line, 2 * place + skipped, 1, 2 * span - skipped);
-                beside = item.kind == Kind::field ? add_field(item, *boxes.back(), line, place) : nullptr;
+                beside = item.kind == Kind::field ? &add_field(item, *boxes.back(), line, place) : nullptr;
                 place += span;
             }
             if (item.kind == Kind::button || item.kind == Kind::text)
@@ -257,36 +323,106 @@ private:
             box->addStretch(0);
     }
 
-    QWidget* add_field(const FormItem& item, QHBoxLayout& box, int line, int place) {
+    const Field& add_field(const FormItem& item, QHBoxLayout& box, int line, int place) {
         const ColumnDef& column = *host().column(item.name).operator->();
-        Editor* editor = add_editor(column, false, this);
-        QWidget* widget = editor->widget();
-        if (column.width > 0 && editor->kind() != Editor::Kind::lines)
-            widget->setMaximumWidth(widget->sizeHint().width() + (editor->kind() == Editor::Kind::line ? 0 : 24));
+        Field& field = fields_.emplace_back(Field{.column = column.name,
+                                                  .kind = Editor::kind_for(column, false),
+                                                  .spot = nullptr,
+                                                  .caption = &add_text(Qt::AlignRight | Qt::AlignTop),
+                                                  .suffix = &add_text(Qt::AlignTop),
+                                                  .visible = item.visible,
+                                                  .values = column.values});
+        field.caption->indent = place > 0 ? 10 : 0;
+        grid_->addItem(field.caption->spot, line, 2 * place, 1, 1, Qt::AlignRight | Qt::AlignTop);
 
-        QLabel* label = plain_label({});
-        label->setObjectName(column.name + "_t");
-        label->setContentsMargins(place > 0 ? 10 : 0, 0, 0, 0);
-        grid_->addWidget(label, line, 2 * place, Qt::AlignRight | Qt::AlignTop);
-
-        QLabel* suffix = plain_label({});
-        box.addWidget(widget, 1, editor->kind() == Editor::Kind::lines ? Qt::Alignment() : Qt::AlignTop);
-        box.addWidget(suffix, 0, Qt::AlignTop);
-        if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
-            box.setStretch(0, 0);
-        fields_.push_back({editor, label, suffix, item.visible, column.values});
-        return widget;
+        field.spot = new Spot(*this, field.kind == Editor::Kind::lines ? Qt::Alignment() : Qt::AlignTop);
+        const Spot::Size room = room_of(column);
+        field.spot->set_size(room);
+        box.addItem(field.spot);
+        box.setStretch(box.count() - 1, room.policy.horizontalPolicy() == QSizePolicy::Fixed ? 0 : 1);
+        box.addItem(field.suffix->spot);
+        return field;
     }
 
-    void add_extra(const FormItem& item, QHBoxLayout& box, QWidget* beside) {
-        QWidget* widget = item.kind == Kind::text ? static_cast<QWidget*>(plain_label({})) : make_button(item);
-        widget->setObjectName(item.name);
-        box.addWidget(widget, 0, Qt::AlignTop);
-        extras_.push_back({item, widget, beside, beside ? fields_.back().editor->column() : QString()});
+    void add_extra(const FormItem& item, QHBoxLayout& box, const Field* beside) {
+        Extra& extra = extras_.emplace_back(Extra{item, nullptr, nullptr, beside, beside ? beside->column : QString()});
+        if (item.kind == Kind::text) {
+            extra.text = &add_text(Qt::AlignTop);
+            box.addItem(extra.text->spot);
+        } else {
+            extra.button = make_button(item);
+            box.addWidget(extra.button, 0, Qt::AlignTop);
+        }
+    }
+
+    Text& add_text(Qt::Alignment alignment) { return texts_.emplace_back(Text{.spot = new Spot(*this, alignment)}); }
+
+    // The size of a label with that text, as the form's own font sets it.
+    QSize text_size(const Text& text) const {
+        const QFontMetrics metrics = fontMetrics();
+        QSize size = text.text.isEmpty() ? QSize(0, 0) : metrics.boundingRect(QRect(), Qt::AlignLeft, text.text).size();
+        // The star and the text are set as one line, as a label of rich text sets them.
+        if (text.starred)
+            size.setWidth(qCeil(QFontMetricsF(font()).horizontalAdvance("*" + text.text)));
+        return {size.width() + text.indent, std::max(size.height(), line_height(this))};
+    }
+
+    QSize heading_size(const Text& text) const {
+        const QFontMetrics metrics(bold(font()));
+        return {metrics.horizontalAdvance(text.text), metrics.height() + text.above};
+    }
+
+    // Whether its room changed.
+    bool set_text(Text& text, const QString& shown, bool starred = false) {
+        starred = starred && !shown.isEmpty();
+        if (shown == text.text && starred == text.starred)
+            return false;
+        text.text = shown;
+        text.starred = starred;
+        if (!text.heading) {
+            const QSize size = text_size(text);
+            text.spot->set_size({.hint = size, .least = size});
+        }
+        update(text.spot->place());
+        return true;
+    }
+
+    void paint_text(QPainter& painter, const Text& text) const {
+        QRect room = text.spot->place().adjusted(text.indent, text.above, 0, 0);
+        if (text.heading) {
+            painter.setFont(bold(font()));
+            painter.setPen(look::accent);
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text.text);
+            const int start = room.left() + painter.fontMetrics().horizontalAdvance(text.text) + 8;
+            painter.fillRect(start, room.center().y() + 1, text.spot->place().right() + 1 - start, 1, look::line);
+            return;
+        }
+        painter.setFont(font());
+        QRectF rest = room;
+        if (text.starred) {
+            painter.setPen(QColor(0xc8, 0x32, 0x32));
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, "*");
+            rest.setLeft(rest.left() + QFontMetricsF(font()).horizontalAdvance(u'*'));
+        }
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter, text.text);
+    }
+
+    Spot::Size room_of(const ColumnDef& column) const {
+        const EditorRoom room = editor_room(column, false, *this);
+        const Editor::Kind kind = Editor::kind_for(column, false);
+        return {.hint = room.hint,
+                .least = room.least,
+                .policy = room.policy,
+                .least_height = room.least_height,
+                .most_width = column.width > 0 && kind != Editor::Kind::lines
+                                  ? room.hint.width() + (kind == Editor::Kind::line ? 0 : 24)
+                                  : QWIDGETSIZE_MAX};
     }
 
     QPushButton* make_button(const FormItem& item) {
-        auto* button = new QPushButton(item.text.isEmpty() ? "…" : item.text);
+        auto* button = new QPushButton(item.text.isEmpty() ? "…" : item.text, this);
+        button->setObjectName(item.name);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
@@ -299,22 +435,72 @@ private:
         return button;
     }
 
-    const Field* field(const QString& column) const {
-        const auto found =
-            std::ranges::find(fields_, column, [](const Field& field) { return field.editor->column(); });
+    Field* field(const QString& column) {
+        const auto found = std::ranges::find(fields_, column, &Field::column);
         return found == fields_.end() ? nullptr : &*found;
+    }
+
+    Field* field_at(QPoint point) {
+        const auto found = std::ranges::find_if(
+            fields_, [&](const Field& field) { return field.spot->shown() && field.spot->place().contains(point); });
+        return found == fields_.end() ? nullptr : &*found;
+    }
+
+    Editor& made(Field& field) const {
+        if (!field.editor) {
+            auto* self = const_cast<Form*>(this);
+            field.editor = self->add_editor(*host().definition().column(field.column), false, self);
+            field.editor->widget()->hide();
+            field.spot->attach(field.editor->widget());
+            self->quietly([&] { field.editor->follow(host().current()); });
+        }
+        return *field.editor;
+    }
+
+    bool holds_focus(const Editor& editor) const {
+        const QWidget* focused = window()->focusWidget();
+        return focused && (focused == editor.widget() || editor.widget()->isAncestorOf(focused));
+    }
+
+    // An editor shows while the cursor is in it, or while it holds what was typed; the rest are painted.
+    void show_editors(const Editor* entering = nullptr) {
+        for (const Field& field : fields_) {
+            if (!field.editor)
+                continue;
+            const bool shown = field.spot->shown() &&
+                               (field.editor == entering || holds_focus(*field.editor) || field.editor->pending());
+            if (shown != field.editor->widget()->isVisible()) {
+                field.editor->widget()->setVisible(shown);
+                update(field.spot->place());
+            }
+        }
+    }
+
+    // Sends a mouse event to the editor's part under it.
+    void pass_on(const QMouseEvent& mouse, QWidget* to) {
+        const QPoint at = mouse.position().toPoint();
+        if (mouse.type() == QEvent::MouseButtonPress)
+            if (QWidget* part = to->childAt(to->mapFrom(this, at)))
+                to = part;
+        pressed_ = mouse.type() == QEvent::MouseButtonRelease ? nullptr : to;
+        QMouseEvent passed(mouse.type(), to->mapFrom(this, at), mouse.scenePosition(), mouse.globalPosition(),
+                           mouse.button(), mouse.buttons(), mouse.modifiers(), mouse.pointingDevice());
+        // What the editor does not take comes back to the form, which must not pass it on again.
+        const QScopedValueRollback passing(passing_, true);
+        QApplication::sendEvent(to, &passed);
     }
 
     QStringList all_columns() const {
         QStringList columns;
         for (const Field& field : fields_)
-            columns << field.editor->column();
+            columns << field.column;
         return in_tab_order(columns);
     }
 
     bool is_stop(const QString& column) const {
-        const Editor& editor = *field(column)->editor;
-        return editor.editable() && !editor.widget()->isHidden();
+        const Field& stop = *const_cast<Form*>(this)->field(column);
+        const DataRow row = host().current();
+        return stop.spot->shown() && row && host().is_editable(row, column);
     }
 
     QStringList tab_stops() const {
@@ -346,7 +532,7 @@ private:
     // The fields in tab order, each followed by the buttons beside it.
     struct Place {
         QString column;
-        QWidget* button = nullptr;
+        QPushButton* button = nullptr;
     };
 
     std::vector<Place> places() const {
@@ -354,8 +540,8 @@ private:
         for (const QString& column : all_columns()) {
             places.push_back({column});
             for (const Extra& extra : extras_)
-                if (extra.item.kind == Kind::button && extra.after == column)
-                    places.push_back({column, extra.widget});
+                if (extra.button && extra.after == column)
+                    places.push_back({column, extra.button});
         }
         return places;
     }
@@ -374,7 +560,7 @@ private:
         for (auto next = (here - order.begin()) + by; next >= 0 && next < std::ssize(order); next += by) {
             const Place& place = order[next];
             if (!place.button && is_stop(place.column)) {
-                enter(*field(place.column)->editor, reason);
+                enter(*field(place.column), reason);
                 return true;
             }
             if (place.button && buttons && !place.button->isHidden() && place.button->isEnabled()) {
@@ -385,19 +571,30 @@ private:
         return false;
     }
 
-    void enter(Editor& editor, Qt::FocusReason reason) {
+    void enter(Field& field, Qt::FocusReason reason, bool select = true) {
+        Editor& editor = made(field);
+        show_editors(&editor);
         activate(&editor);
-        editor.select_all();
+        if (select)
+            editor.select_all();
         editor.widget()->setFocus(reason);
         if (!retired() && active() == &editor)
             note_cursor(editor.column());
+        if (!retired())
+            show_editors();
     }
 
     const std::vector<FormRow> rows_;
     QGridLayout* grid_;
     int across_ = 1;
-    std::vector<Field> fields_;
+    // Each stays where it is made: the spots and the fields point to the texts.
+    std::deque<Text> texts_;
+    std::deque<Field> fields_;
     std::vector<Extra> extras_;
+    // The part of an editor that a press went on to, which is to have the rest of it.
+    QPointer<QWidget> pressed_;
+    bool passing_ = false;
+    bool rooms_stale_ = false;
 };
 
 } // namespace

@@ -1,0 +1,214 @@
+#include "platform/views/form/field_face.h"
+
+#include "platform/runtime/look.h"
+#include "platform/views/cell_style.h"
+#include "platform/views/editors/choices.h"
+#include "platform/views/grid/hint.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+// The editors' own room for their text, inside the frame, as Qt's line edit keeps it.
+constexpr int text_inset = 2;
+// A form's line editors keep this much more on either side.
+constexpr int form_margin = 1;
+
+int held_place(const ColumnDef& column, const Value& held) {
+    for (int place = 0; const auto& entry : column.values) {
+        if (!held.is_null() && held == entry.first.as(held.type()))
+            return place;
+        ++place;
+    }
+    return -1;
+}
+
+// As an editor's style option starts, on the form's palette with the field's own colours; nothing is pointed at or
+// has the focus, since an editor takes the place of a field that does.
+template <class Option>
+Option option_for(const FieldFace& face, const QRect& place, const QWidget& form) {
+    Option option;
+    option.initFrom(&form);
+    option.rect = place;
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+    option.palette.setColor(QPalette::Base, face.base);
+    option.palette.setColor(QPalette::Text, face.ink);
+    option.palette.setColor(QPalette::WindowText, face.ink);
+    if (face.bold) {
+        QFont font = form.font();
+        font.setBold(true);
+        option.fontMetrics = QFontMetrics(font);
+    }
+    return option;
+}
+
+// One line of text as a line edit draws it: centred in the height, and, when it is too wide, from its start.
+void paint_line(QPainter& painter, const FieldFace& face, const QRect& contents) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect line(contents.x() + text_inset, contents.y() + (contents.height() - metrics.height() + 1) / 2,
+                     contents.width() - 2 * text_inset, metrics.height());
+    painter.save();
+    painter.setClipRect(contents, Qt::IntersectClip);
+    const bool empty = face.text.isEmpty();
+    const QString& text = empty ? face.placeholder : face.text;
+    Qt::Alignment alignment = empty ? Qt::AlignLeft : face.alignment;
+    const int width = metrics.horizontalAdvance(text);
+    if (width + 1 > line.width())
+        alignment = Qt::AlignLeft;
+    QRect room = line;
+    if (alignment & Qt::AlignRight)
+        room.setRight(line.right() - 1);
+    else if (alignment & Qt::AlignHCenter)
+        room = QRect(line.x() + (line.width() - width - 1) / 2, line.y(), width + 1, line.height());
+    painter.setPen(empty ? look::faint_text : face.ink);
+    painter.drawText(room, int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
+                     empty ? metrics.elidedText(text, Qt::ElideRight, line.width()) : text);
+    painter.restore();
+}
+
+void paint_frame_and_line(QPainter& painter, const FieldFace& face, const QRect& place, const QWidget& form) {
+    const QStyle& style = *form.style();
+    auto frame = option_for<QStyleOptionFrame>(face, place, form);
+    frame.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, nullptr);
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    if (!face.editable)
+        frame.state |= QStyle::State_ReadOnly;
+    style.drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, nullptr);
+    QRect contents =
+        style.subElementRect(QStyle::SE_LineEditContents, &frame, nullptr).adjusted(form_margin, 0, -form_margin, 0);
+    if (face.kind == Editor::Kind::date && face.editable) {
+        // The calendar's button, as a line edit shows an action at its end.
+        constexpr int icon = 16, button = icon + 6;
+        const QRect at(contents.right() + 1 - button, place.y(), button, place.height());
+        QRect picture(0, 0, icon, icon);
+        picture.moveCenter(at.center());
+        calendar_icon().paint(&painter, picture);
+        contents.setRight(at.left() - 1);
+    }
+    paint_line(painter, face, contents);
+}
+
+void paint_drop_down(QPainter& painter, const FieldFace& face, const QRect& place, const QWidget& form) {
+    const QStyle& style = *form.style();
+    auto box = option_for<QStyleOptionComboBox>(face, place, form);
+    box.editable = true;
+    box.frame = true;
+    if (face.editable) {
+        style.drawComplexControl(QStyle::CC_ComboBox, &box, &painter, nullptr);
+    } else {
+        // Read-only, it has no arrow and looks like the texts around it.
+        auto frame = option_for<QStyleOptionFrame>(face, place, form);
+        frame.lineWidth = 1;
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, nullptr);
+    }
+    paint_line(painter, face, style.subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, nullptr));
+}
+
+void paint_lines(QPainter& painter, const FieldFace& face, const QRect& place, const QWidget& form) {
+    const QStyle& style = *form.style();
+    auto frame = option_for<QStyleOptionFrame>(face, place, form);
+    frame.frameShape = QFrame::StyledPanel;
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, nullptr);
+    const QRect inside = place.adjusted(frame.lineWidth, frame.lineWidth, -frame.lineWidth, -frame.lineWidth);
+    painter.fillRect(inside, face.base);
+    style.drawControl(QStyle::CE_ShapedFrame, &frame, &painter, nullptr);
+    // The document keeps a margin of 2 all round.
+    painter.save();
+    painter.setClipRect(inside, Qt::IntersectClip);
+    painter.setPen(face.ink);
+    painter.drawText(inside.adjusted(2, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, face.text);
+    painter.restore();
+}
+
+void paint_check(QPainter& painter, const FieldFace& face, const QRect& place, const QWidget& form) {
+    auto box = option_for<QStyleOptionButton>(face, place, form);
+    box.text = face.text;
+    box.state |= face.ticked ? QStyle::State_On : QStyle::State_Off;
+    form.style()->drawControl(QStyle::CE_CheckBox, &box, &painter, nullptr);
+}
+
+void paint_radio(QPainter& painter, const FieldFace& face, const QRect& place, const QWidget& form) {
+    int x = place.x();
+    for (int index = 0; index < face.options.size(); ++index) {
+        auto button = option_for<QStyleOptionButton>(face, place, form);
+        button.text = face.options[index];
+        const QSize room =
+            form.style()->itemTextRect(form.fontMetrics(), {}, Qt::TextShowMnemonic, false, button.text).size();
+        const QSize size = form.style()->sizeFromContents(QStyle::CT_RadioButton, &button, room, nullptr);
+        button.rect = QRect(x, place.y() + (place.height() - size.height()) / 2, size.width(), size.height());
+        button.state |= index == face.picked ? QStyle::State_On : QStyle::State_Off;
+        form.style()->drawControl(QStyle::CE_RadioButton, &button, &painter, nullptr);
+        x += size.width() + radio_spacing;
+    }
+}
+
+} // namespace
+
+FieldFace face_of(DataWindow& host, const ColumnDef& column, DataRow row) {
+    FieldFace face{.kind = Editor::kind_for(column, false)};
+    face.editable = row && host.is_editable(row, column.name);
+    const CellStyle style = row ? cell_style(host, column, row) : CellStyle();
+    face.base = style.background.isValid() ? style.background : face.editable ? QColor(Qt::white) : look::read_only;
+    face.ink = style.colour.isValid() ? style.colour : look::text;
+    face.bold = style.bold;
+    const Value held = row ? row[column.name] : null;
+
+    switch (face.kind) {
+    case Editor::Kind::line:
+    case Editor::Kind::date:
+        if (row && column.password) {
+            // Unseen, as many dots as it has characters.
+            const QString typed = held.type() == Type::number ? held.number().text() : held.text();
+            face.text = QString(typed.size(), QChar(0x25cf));
+        } else if (row) {
+            face.text = row.shown(column.name);
+        }
+        face.alignment =
+            face.kind == Editor::Kind::date && column.align == Align::automatic ? Qt::AlignLeft : alignment_of(column);
+        break;
+    case Editor::Kind::drop_down:
+        face.text = row ? row.shown(column.name) : QString();
+        if (const QString hint = empty_list_hint(host, column.name);
+            !hint.isEmpty() && face.editable && choices_for(host, column).empty())
+            face.placeholder = face.tip = hint;
+        break;
+    case Editor::Kind::lines:
+        face.text = held.text();
+        face.tip = face.editable ? "按 Ctrl+Enter 换行" : QString();
+        break;
+    case Editor::Kind::check:
+        face.text = column.label;
+        face.ticked = is_ticked(column, held);
+        break;
+    case Editor::Kind::radio:
+        for (const auto& entry : column.values)
+            face.options << entry.second;
+        face.picked = held_place(column, held);
+        break;
+    }
+    return face;
+}
+
+void paint_field(QPainter& painter, const FieldFace& face, const QRect& place, const QWidget& form) {
+    painter.save();
+    if (face.bold) {
+        QFont font = form.font();
+        font.setBold(true);
+        painter.setFont(font);
+    } else {
+        painter.setFont(form.font());
+    }
+    switch (face.kind) {
+    case Editor::Kind::line:
+    case Editor::Kind::date: paint_frame_and_line(painter, face, place, form); break;
+    case Editor::Kind::drop_down: paint_drop_down(painter, face, place, form); break;
+    case Editor::Kind::lines: paint_lines(painter, face, place, form); break;
+    case Editor::Kind::check: paint_check(painter, face, place, form); break;
+    case Editor::Kind::radio: paint_radio(painter, face, place, form); break;
+    }
+    painter.restore();
+}
