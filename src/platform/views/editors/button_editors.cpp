@@ -85,19 +85,21 @@ protected:
     }
 
 private:
-    int held_place() const {
-        for (int place = 0; const auto& entry : column_.values) {
-            if (!held_.is_null() && held_ == entry.first.as(held_.type()))
-                return place;
-            ++place;
-        }
-        return -1;
-    }
+    int held_place() const { return radio_place(column_, held_); }
 
     QButtonGroup buttons_;
 };
 
 } // namespace
+
+int radio_place(const ColumnDef& column, const Value& value) {
+    for (int place = 0; const auto& entry : column.values) {
+        if (!value.is_null() && value == entry.first.as(value.type()))
+            return place;
+        ++place;
+    }
+    return -1;
+}
 
 Editor* make_check_editor(DataWindow& host, const ColumnDef& column) {
     return new CheckEditor(host, column);

@@ -88,6 +88,8 @@ const QIcon& calendar_icon();
 // Between the buttons of a radio editor.
 inline constexpr int radio_spacing = 12;
 
+// The place among a radio column's values of the one that `value` is; -1 for none.
+int radio_place(const ColumnDef& column, const Value& value);
 // Whether a check column's value is its "on".
 bool is_ticked(const ColumnDef& column, const Value& value);
 // The height of a one-line editor and of a grid's row.

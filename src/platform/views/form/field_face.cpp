@@ -16,15 +16,6 @@ constexpr int text_inset = 2;
 // A form's line editors keep this much more on either side.
 constexpr int form_margin = 1;
 
-int held_place(const ColumnDef& column, const Value& held) {
-    for (int place = 0; const auto& entry : column.values) {
-        if (!held.is_null() && held == entry.first.as(held.type()))
-            return place;
-        ++place;
-    }
-    return -1;
-}
-
 // As an editor's style option starts, on the form's palette with the field's own colours; nothing is pointed at or
 // has the focus, since an editor takes the place of a field that does.
 template <class Option>
@@ -187,7 +178,7 @@ FieldFace face_of(DataWindow& host, const ColumnDef& column, DataRow row) {
     case Editor::Kind::radio:
         for (const auto& entry : column.values)
             face.options << entry.second;
-        face.picked = held_place(column, held);
+        face.picked = radio_place(column, held);
         break;
     }
     return face;

@@ -3,6 +3,7 @@
 #include "platform/views/editing.h"
 #include "platform/views/form/field_face.h"
 #include "platform/views/form/spot.h"
+#include "platform/views/measure.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -359,8 +360,7 @@ private:
 
     // The size of a label with that text, as the form's own font sets it.
     QSize text_size(const Text& text) const {
-        const QFontMetrics metrics = fontMetrics();
-        QSize size = text.text.isEmpty() ? QSize(0, 0) : metrics.boundingRect(QRect(), Qt::AlignLeft, text.text).size();
+        QSize size = text.text.isEmpty() ? QSize(0, 0) : measured(*this, text.text);
         // The star and the text are set as one line, as a label of rich text sets them.
         if (text.starred)
             size.setWidth(qCeil(QFontMetricsF(font()).horizontalAdvance("*" + text.text)));

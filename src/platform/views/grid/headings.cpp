@@ -2,6 +2,7 @@
 
 #include "platform/runtime/look.h"
 #include "platform/views/grid/table.h"
+#include "platform/views/measure.h"
 
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -17,13 +18,6 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text) {
         line = painter.fontMetrics().elidedText(line, Qt::ElideRight, inner.width() - 2);
     painter.setPen(look::text);
     painter.drawText(inner, Qt::AlignCenter, lines.join(u'\n'));
-}
-
-// What a label needs across, by its text, for one font. The same labels come back in window after window, and
-// measuring one lays it out.
-QHash<QString, int>& widths_in(const QWidget& widget) {
-    static QHash<std::pair<QFont, int>, QHash<QString, int>> by_font;
-    return by_font[{widget.font(), widget.logicalDpiY()}];
 }
 
 } // namespace
@@ -70,13 +64,7 @@ std::pair<int, int> Headings::span_of(int section) const {
 int Headings::width_needed(int section) const {
     const Label& label = labels_[section];
     if (label.width < 0) {
-        QHash<QString, int>& known = widths_in(*this);
-        const auto width_of = [&](const QString& text) {
-            auto found = known.constFind(text);
-            if (found == known.constEnd())
-                found = known.insert(text, fontMetrics().size(0, text).width() + 20);
-            return *found;
-        };
+        const auto width_of = [this](const QString& text) { return measured(*this, text).width() + 20; };
         label.width = width_of(label.text);
         // An empty one asks for no more than the label itself.
         label.over_width = label.over.isEmpty() ? 0 : width_of(label.over);
