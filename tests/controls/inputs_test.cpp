@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QStyle>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -120,6 +122,51 @@ TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
     QTest::keyClick(list.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(list.text(), "xyz");
     EXPECT_EQ(list.count(), 3);
+}
+
+TEST(DropDownList, IsAsWideAsItsWidestItemLikeAListThatAdjustsToItsContents) {
+    const QString long_name = "北京市朝阳区望京街道第一百零八号楼项目销售中心";
+    const struct {
+        const char* what;
+        QStringList items;
+        uo_xpddlb::Entry entry;
+        bool picture, placeholder;
+    } cases[] = {
+        {"empty", {}, uo_xpddlb::pick_only, false, false},
+        {"short", {"按日", "按月", "按年"}, uo_xpddlb::pick_only, false, false},
+        {"editable", {"按日", "合同签订日期"}, uo_xpddlb::allowedit, false, false},
+        {"pictures", {"按日", "合同签订日期"}, uo_xpddlb::pick_only, true, false},
+        {"placeholder", {"a"}, uo_xpddlb::pick_only, false, true},
+        {"too long", {"a", long_name + long_name}, uo_xpddlb::pick_only, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        uo_xpddlb list(each.items, each.entry);
+        QComboBox plain;
+        plain.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        plain.setEditable(each.entry == uo_xpddlb::allowedit);
+        plain.addItems(each.items);
+        for (QComboBox* both : {static_cast<QComboBox*>(&list), &plain}) {
+            if (each.picture)
+                both->setItemIcon(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+            if (each.placeholder)
+                both->setPlaceholderText(long_name);
+        }
+        const int line = list.fontMetrics().height();
+        EXPECT_EQ(list.sizeHint().width(), std::clamp(plain.sizeHint().width() + 6, 5 * line, 16 * line));
+    }
+}
+
+TEST(DropDownList, WidensInItsRowWhenALongerItemComes) {
+    QWidget row;
+    auto* list = new uo_xpddlb({"按日"}, uo_xpddlb::pick_only);
+    (new QHBoxLayout(&row))->addWidget(list);
+    row.show();
+    QApplication::processEvents();
+    const int before = list->width();
+    list->addItem("合同签订日期与付款日期");
+    QApplication::processEvents();
+    EXPECT_GT(list->width(), before);
 }
 
 TEST(RadioButton, ItsHandlerFindsTheGroupSettledAndArrowsGoRound) {
