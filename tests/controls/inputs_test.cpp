@@ -1,12 +1,14 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QPainter>
 #include <QStyle>
 #include <QTest>
 #include <gmock/gmock.h>
 
 #include "controls/inputs/drop_down_list.h"
 #include "controls/inputs/edits.h"
+#include "controls/inputs/field_look.h"
 #include "controls/inputs/indicators.h"
 #include "controls/inputs/radio_button.h"
 
@@ -167,6 +169,30 @@ TEST(DropDownList, WidensInItsRowWhenALongerItemComes) {
     list->addItem("合同签订日期与付款日期");
     QApplication::processEvents();
     EXPECT_GT(list->width(), before);
+}
+
+TEST(FieldLook, AFieldsFrameLooksAsItsStrokeWould) {
+    for (const QSize size : {QSize(3, 3), QSize(20, 8), QSize(161, 23)})
+        for (const QPoint offset : {QPoint(0, 0), QPoint(7, 3)}) {
+            QWidget field;
+            field.resize(size);
+            QImage drawn(size + QSize(10, 10), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(field_look::background);
+            QImage stroked = drawn;
+            {
+                QPainter painter(&drawn);
+                painter.translate(offset);
+                field_look::draw_frame(painter, field);
+            }
+            {
+                QPainter painter(&stroked);
+                painter.translate(offset);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(field_look::frame);
+                painter.drawRect(QRectF(field.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+            EXPECT_EQ(drawn, stroked) << size.width() << "x" << size.height() << " at " << offset.x();
+        }
 }
 
 TEST(RadioButton, ItsHandlerFindsTheGroupSettledAndArrowsGoRound) {
