@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
 #include <QTest>
 #include <gmock/gmock.h>
 
 #include "controls/inputs/drop_down_list.h"
 #include "controls/inputs/edits.h"
+#include "controls/inputs/field_look.h"
 #include "controls/inputs/indicators.h"
 #include "controls/inputs/radio_button.h"
 
@@ -120,6 +124,75 @@ TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
     QTest::keyClick(list.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(list.text(), "xyz");
     EXPECT_EQ(list.count(), 3);
+}
+
+TEST(DropDownList, IsAsWideAsItsWidestItemLikeAListThatAdjustsToItsContents) {
+    const QString long_name = "北京市朝阳区望京街道第一百零八号楼项目销售中心";
+    const struct {
+        const char* what;
+        QStringList items;
+        uo_xpddlb::Entry entry;
+        bool picture, placeholder;
+    } cases[] = {
+        {"empty", {}, uo_xpddlb::pick_only, false, false},
+        {"short", {"按日", "按月", "按年"}, uo_xpddlb::pick_only, false, false},
+        {"editable", {"按日", "合同签订日期"}, uo_xpddlb::allowedit, false, false},
+        {"pictures", {"按日", "合同签订日期"}, uo_xpddlb::pick_only, true, false},
+        {"placeholder", {"a"}, uo_xpddlb::pick_only, false, true},
+        {"too long", {"a", long_name + long_name}, uo_xpddlb::pick_only, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        uo_xpddlb list(each.items, each.entry);
+        QComboBox plain;
+        plain.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        plain.setEditable(each.entry == uo_xpddlb::allowedit);
+        plain.addItems(each.items);
+        for (QComboBox* both : {static_cast<QComboBox*>(&list), &plain}) {
+            if (each.picture)
+                both->setItemIcon(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+            if (each.placeholder)
+                both->setPlaceholderText(long_name);
+        }
+        const int line = list.fontMetrics().height();
+        EXPECT_EQ(list.sizeHint().width(), std::clamp(plain.sizeHint().width() + 6, 5 * line, 16 * line));
+    }
+}
+
+TEST(DropDownList, WidensInItsRowWhenALongerItemComes) {
+    QWidget row;
+    auto* list = new uo_xpddlb({"按日"}, uo_xpddlb::pick_only);
+    (new QHBoxLayout(&row))->addWidget(list);
+    row.show();
+    QApplication::processEvents();
+    const int before = list->width();
+    list->addItem("合同签订日期与付款日期");
+    QApplication::processEvents();
+    EXPECT_GT(list->width(), before);
+}
+
+TEST(FieldLook, AFieldsFrameLooksAsItsStrokeWould) {
+    for (const QSize size : {QSize(3, 3), QSize(20, 8), QSize(161, 23)})
+        for (const QPoint offset : {QPoint(0, 0), QPoint(7, 3)}) {
+            QWidget field;
+            field.resize(size);
+            QImage drawn(size + QSize(10, 10), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(field_look::background);
+            QImage stroked = drawn;
+            {
+                QPainter painter(&drawn);
+                painter.translate(offset);
+                field_look::draw_frame(painter, field);
+            }
+            {
+                QPainter painter(&stroked);
+                painter.translate(offset);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(field_look::frame);
+                painter.drawRect(QRectF(field.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+            EXPECT_EQ(drawn, stroked) << size.width() << "x" << size.height() << " at " << offset.x();
+        }
 }
 
 TEST(RadioButton, ItsHandlerFindsTheGroupSettledAndArrowsGoRound) {

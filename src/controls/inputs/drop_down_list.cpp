@@ -1,6 +1,7 @@
 #include "controls/inputs/drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStylePainter>
@@ -10,15 +11,51 @@
 #include "controls/inputs/field_look.h"
 #include "platform/runtime/look.h"
 
+namespace {
+
+struct MeasuredText {
+    QFont font;
+    int dpi;
+    QString text;
+    bool operator==(const MeasuredText&) const = default;
+};
+
+size_t qHash(const MeasuredText& key, size_t seed) {
+    return qHashMulti(seed, key.font, key.dpi, key.text);
+}
+
+// The width of a text as a drop-down list measures its items. Every window that is opened lists the same names
+// again, and measuring one shapes it anew; so each is measured once for each font and screen resolution.
+int text_width(const QWidget& list, const QString& text) {
+    static QHash<MeasuredText, int> widths;
+    MeasuredText key{list.font(), list.logicalDpiY(), text};
+    if (const auto found = widths.constFind(key); found != widths.cend())
+        return *found;
+    // A bound against a list of ever new texts, such as typed ones; the names that lists show are far fewer.
+    constexpr qsizetype most = 20000;
+    if (widths.size() >= most)
+        widths.clear();
+    return widths.emplace(std::move(key), list.fontMetrics().boundingRect(text).width()).value();
+}
+
+} // namespace
+
 uo_xpddlb::uo_xpddlb(const QStringList& items, Entry entry, QWidget* parent) : QComboBox(parent) {
     setAttribute(Qt::WA_Hover);
     setInsertPolicy(NoInsert);
-    setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(16);
-    setItemDelegate(new QStyledItemDelegate(this));
     addItems(items);
     set_entry(entry);
     connect(this, &QComboBox::activated, this, [this] { call_hook(selectionchanged); });
+    // The width follows the items, as it would with AdjustToContents.
+    const auto resize = [this] {
+        measured_.reset();
+        updateGeometry();
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, resize);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, resize);
+    connect(model(), &QAbstractItemModel::dataChanged, this, resize);
+    connect(model(), &QAbstractItemModel::modelReset, this, resize);
 }
 
 void uo_xpddlb::set_entry(Entry entry) {
@@ -32,7 +69,33 @@ void uo_xpddlb::set_entry(Entry entry) {
 
 QSize uo_xpddlb::sizeHint() const {
     const int line = fontMetrics().height();
-    return {std::clamp(QComboBox::sizeHint().width() + 6, 5 * line, 16 * line), field_look::height(*this)};
+    return {std::clamp(contents_width() + 6, 5 * line, 16 * line), field_look::height(*this)};
+}
+
+int uo_xpddlb::contents_width() const {
+    if (!measured_ || measured_->font != font() || measured_->style != style() || measured_->editable != isEditable() ||
+        measured_->icons != iconSize() || measured_->placeholder != placeholderText())
+        measured_ = {font(), style(), isEditable(), iconSize(), placeholderText(), measure_contents()};
+    return measured_->width;
+}
+
+int uo_xpddlb::measure_contents() const {
+    const QFontMetrics metrics = fontMetrics();
+    int widest = count() == 0 ? 7 * metrics.horizontalAdvance(u'x') : 0;
+    bool pictures = false;
+    for (int item = 0; item < count(); ++item) {
+        const bool picture = !itemIcon(item).isNull();
+        pictures = pictures || picture;
+        widest = std::max(widest, text_width(*this, itemText(item)) + (picture ? iconSize().width() + 4 : 0));
+    }
+    if (!placeholderText().isEmpty())
+        widest = std::max(widest, text_width(*this, placeholderText()));
+    int high = std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2;
+    if (pictures)
+        high = std::max(high, iconSize().height() + 2);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, {widest, high}, this).width();
 }
 
 QSize uo_xpddlb::minimumSizeHint() const {
@@ -40,6 +103,10 @@ QSize uo_xpddlb::minimumSizeHint() const {
 }
 
 void uo_xpddlb::showPopup() {
+    // Its rows are drawn as in any item view rather than as a menu's.
+    if (!rows_styled_)
+        setItemDelegate(new QStyledItemDelegate(this));
+    rows_styled_ = true;
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
     QComboBox::showPopup();
 }
@@ -59,9 +126,17 @@ void uo_xpddlb::paintEvent(QPaintEvent*) {
     field_look::draw_frame(painter, *this);
 }
 
+bool uo_xpddlb::list_open() const {
+    // The list's frame is the one window among its children.
+    for (const QObject* child : children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow())
+            return static_cast<const QWidget*>(child)->isVisible();
+    return false;
+}
+
 void uo_xpddlb::paint_drop_button(QPainter& painter, const QRect& area) const {
     if (isEnabled())
-        painter.fillRect(area, view()->isVisible() || underMouse() ? look::selection : look::heading);
+        painter.fillRect(area, list_open() || underMouse() ? look::selection : look::heading);
     const QPointF centre = QRectF(area).center() - QPointF(0.5, 0);
     const QPointF chevron[] = {centre + QPointF(-3.5, -1.5), centre + QPointF(0, 2), centre + QPointF(3.5, -1.5)};
     painter.setRenderHint(QPainter::Antialiasing);

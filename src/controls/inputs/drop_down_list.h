@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <functional>
+#include <optional>
 
 // The flat drop-down list. Its items stay in the order in which they were added, and count from 0 as in any QComboBox.
 //
@@ -17,6 +18,7 @@ public:
     // What it shows, whether picked or typed.
     QString text() const { return currentText(); }
 
+    // As wide as its widest item, though never narrower than five lines nor wider than sixteen.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
@@ -28,7 +30,25 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    // What QComboBox's own hint would say when it adjusts to its contents. That policy makes the popup list at once,
+    // and the list costs more than the rest of the control, though only an opened one needs it.
+    int contents_width() const;
+    int measure_contents() const;
+    // Whether the list is open, asked without making it.
+    bool list_open() const;
     void paint_drop_button(QPainter& painter, const QRect& area) const;
+
+    bool rows_styled_ = false;
+    // Layouts ask for the size many times over; the items forget it when they change.
+    struct Measured {
+        QFont font;
+        const QStyle* style;
+        bool editable;
+        QSize icons;
+        QString placeholder;
+        int width;
+    };
+    mutable std::optional<Measured> measured_;
 };
 
 // The same list with pictures: addItem(icon("add.ico"), text).
