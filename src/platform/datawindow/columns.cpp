@@ -90,6 +90,10 @@ private:
     }
 
     void add_selected_columns() {
+        // Not through definition_.column(), whose guide to the columns each one added puts out of date.
+        QSet<QString> listed;
+        for (const ColumnDef& column : definition_.columns)
+            listed.insert(column.name.toCaseFolded());
         for (const ResultColumn& result : result_columns(definition_)) {
             const SelectItem item = item_of(result.name);
             const SchemaColumn* known = in_schema(item);
@@ -100,7 +104,7 @@ private:
             QString& role = selected_.size() == 1 ? definition_.code : definition_.display;
             if (selected_.size() <= 2 && role.isEmpty())
                 role = result.name;
-            if (!definition_.column(result.name))
+            if (!listed.contains(result.name.toCaseFolded()))
                 definition_.columns.push_back({.name = result.name});
         }
     }
@@ -204,6 +208,16 @@ std::vector<ColumnBinding> complete_columns(Definition& definition) {
     } catch (const Error& error) {
         throw Error(QString("数据窗口 %1：%2").arg(definition.name, error.text()));
     }
+}
+
+const CompletedDefinition& completed_definition(const QString& name) {
+    static std::map<std::pair<QString, bool>, CompletedDefinition> known;
+    std::pair key(name, sqlca.is_standalone());
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    Definition definition = ::definition(name);
+    std::vector<ColumnBinding> plans = complete_columns(definition);
+    return known.emplace(std::move(key), CompletedDefinition{std::move(definition), std::move(plans)}).first->second;
 }
 
 const SelectText& select_text(const Definition& definition) {

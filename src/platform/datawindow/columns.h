@@ -20,6 +20,15 @@ struct ColumnBinding {
 // column. Throws Error.
 std::vector<ColumnBinding> complete_columns(Definition& definition);
 
+struct CompletedDefinition {
+    Definition definition;
+    std::vector<ColumnBinding> plans;
+};
+// One of the program's own definitions, completed once for each engine. What completing it asks the database, the
+// columns of its SELECT, is asked once for each engine too, as every database of this program has the same schema. A
+// store takes a copy of the definition, which it may change, and plans of its own.
+const CompletedDefinition& completed_definition(const QString& name);
+
 const SelectText& select_text(const Definition& definition);
 // Runs `work` with what the definition is allowed to do to the database.
 void as_trusted_as(const Definition& definition, const std::function<void()>& work);

@@ -41,6 +41,23 @@ void StoreState::use_rows(std::shared_ptr<RowSet> other) {
         places.push_back(column.compute.isEmpty() ? rows->place_of(column.name) : -1);
 }
 
+void StoreState::start_anew(Definition completed, std::vector<ColumnBinding> new_plans) {
+    const bool had_row = view.current != 0;
+    lists.clear();
+    adopt(std::move(completed), std::move(new_plans));
+    use_rows(std::make_shared<RowSet>());
+    borrowed = false;
+    view = {.sort = definition.sort, .filter = definition.filter, .owes_row_changed = had_row};
+    tell(Change::definition);
+    if (had_row || !definition.rows.empty()) {
+        change_rows([&] {
+            rows->replace(rows_of(definition.rows));
+            apply_filter();
+            apply_sort();
+        });
+    }
+}
+
 int StoreState::index_of(const QString& column) const {
     auto found = indexes.constFind(column);
     if (found == indexes.cend())
@@ -194,26 +211,18 @@ const Definition& DataStore::definition() const {
 }
 
 void DataStore::set_definition(Definition definition) {
-    StoreState& s = *state_;
     std::vector<ColumnBinding> plans = complete_columns(definition);
-    const bool had_row = s.view.current != 0;
-    s.lists.clear();
-    s.adopt(std::move(definition), std::move(plans));
-    s.use_rows(std::make_shared<RowSet>());
-    s.borrowed = false;
-    s.view = {.sort = s.definition.sort, .filter = s.definition.filter, .owes_row_changed = had_row};
-    s.tell(Change::definition);
-    if (had_row || !s.definition.rows.empty()) {
-        s.change_rows([&] {
-            s.rows->replace(s.rows_of(s.definition.rows));
-            s.apply_filter();
-            s.apply_sort();
-        });
-    }
+    state_->start_anew(std::move(definition), std::move(plans));
 }
 
 void DataStore::set_definition(const QString& name) {
-    set_definition(::definition(name));
+    const CompletedDefinition& completed = completed_definition(name);
+    std::vector<ColumnBinding> plans = completed.plans;
+    for (ColumnBinding& plan : plans) {
+        if (plan.compute)
+            plan.compute = with_own_memos(plan.compute);
+    }
+    state_->start_anew(completed.definition, std::move(plans));
 }
 
 void DataStore::change_definition(const std::function<void(Definition&)>& edit) {

@@ -366,6 +366,21 @@ std::shared_ptr<const Expression> compile(const QString& rule, const Definition&
     return Parser(rule, definition).whole();
 }
 
+std::shared_ptr<const Expression> with_own_memos(const std::shared_ptr<const Expression>& rule) {
+    std::vector<std::shared_ptr<const Expression>> operands;
+    bool has_aggregate = rule->is_aggregate();
+    for (const auto& operand : rule->operands) {
+        operands.push_back(with_own_memos(operand));
+        has_aggregate |= operands.back() != operand;
+    }
+    if (!has_aggregate)
+        return rule;
+    auto copy = std::make_shared<Expression>(*rule);
+    copy->operands = std::move(operands);
+    copy->memo = {};
+    return copy;
+}
+
 ValueShape shape_of(const Expression& node, const std::function<ValueShape(int)>& shape_of_column) {
     std::vector<ValueShape> of;
     for (const Tree& operand : node.operands)

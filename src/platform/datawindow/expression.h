@@ -71,3 +71,6 @@ struct Expression {
 // Throws Error, with the position of the fault.
 std::shared_ptr<const Expression> compile(const QString& rule, const Definition& definition);
 ValueShape shape_of(const Expression& expression, const std::function<ValueShape(int column)>& shape_of_column);
+// The same rule with empty memos, sharing every part that has no aggregate: for another store, whose aggregates must
+// neither see nor keep the first one's results.
+std::shared_ptr<const Expression> with_own_memos(const std::shared_ptr<const Expression>& rule);

@@ -51,11 +51,13 @@ void HeldRow::clean(Status new_status) {
 }
 
 int RowSet::place_of(const QString& column) {
-    if (const qsizetype place = place_among(columns_, column); place >= 0)
-        return static_cast<int>(place);
-    columns_ << column;
+    QString name = column.toCaseFolded();
+    if (const auto found = places_.constFind(name); found != places_.cend())
+        return *found;
+    const int place = width();
+    places_.insert(std::move(name), place);
     cell_stamps_.push_back(0);
-    return width() - 1;
+    return place;
 }
 
 const HeldRow* RowSet::find(RowId id) const {

@@ -4,6 +4,7 @@
 #include "platform/datawindow/datastore.h"
 
 #include <QBitArray>
+#include <QHash>
 
 // Never 0, and never used for two rows.
 using RowId = std::uint64_t;
@@ -44,7 +45,7 @@ class RowSet : public std::enable_shared_from_this<RowSet> {
 public:
     // The place of a column's cells, which is made when it is first asked for.
     int place_of(const QString& column);
-    int width() const { return static_cast<int>(columns_.size()); }
+    int width() const { return static_cast<int>(places_.size()); }
 
     const HeldRow* find(RowId id) const;
     const std::vector<RowId>& in(Buffer buffer) const { return contents_.buffers[static_cast<int>(buffer)]; }
@@ -96,7 +97,8 @@ private:
     static std::vector<std::shared_ptr<StoreState>> transaction_committed();
     static void transaction_rolled_back();
 
-    QStringList columns_;
+    // By the columns' names, case-folded.
+    QHash<QString, int> places_;
     Contents contents_;
     std::optional<Contents> before_;
     std::vector<std::weak_ptr<StoreState>> stores_;

@@ -63,9 +63,9 @@ StoreState::List& StoreState::list_of(int index) {
     List& list = lists[column.name];
     if (!list.store) {
         skip_during_outage();
-        Definition its = ::definition(column.list);
-        its.untrusted = definition.untrusted;
-        list.store = std::make_unique<DataStore>(std::move(its));
+        list.store = std::make_unique<DataStore>(column.list);
+        // Trust changes only what its SELECT may do, not its columns.
+        list.store->state_->definition.untrusted = definition.untrusted;
         list.store->state_->list_owner = this;
         list.store->state_->list_condition = Sql::from_source(column.list_where) && list.condition;
         list.stamp.reset();

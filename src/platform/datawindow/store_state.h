@@ -77,6 +77,8 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
 
     // datastore.cpp
     void adopt(Definition completed, std::vector<ColumnBinding> new_plans);
+    // Drops the rows and what was made of the old definition.
+    void start_anew(Definition completed, std::vector<ColumnBinding> new_plans);
     void use_rows(std::shared_ptr<RowSet> other);
     int index_of(const QString& column) const;
     DataRow handle(RowId id) const;

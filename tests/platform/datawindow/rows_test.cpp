@@ -134,6 +134,28 @@ DB_TEST_F(Rows, MoveWithTheirChangesAndCopyAsNew) {
     EXPECT_EQ(listed(items, "price"), "1 30 - 30 30");
 }
 
+// Each store of a definition starts from it as it was written, whatever the others have done to theirs.
+DB_TEST_F(Rows, ChangeOnlyTheirOwnCopyOfTheirDefinition) {
+    items.column("price").label("价钱").read_only();
+    items.change_definition([](Definition& changed) { changed.columns.push_back({.name = "more", .compute = "1"}); });
+    DataStore untrusted(
+        Definition::parse(R"(d: {select: "select code, shelf from item", columns: {shelf: {list: ddw_shelves}}})"));
+    EXPECT_TRUE(untrusted.list("shelf").definition().untrusted);
+
+    DataStore next("d_items");
+    const DataStore as_written(definition("d_items"));
+    EXPECT_EQ(next.definition(), as_written.definition());
+    EXPECT_FALSE(next.list("shelf").definition().untrusted);
+    next.column("name").label("名");
+    EXPECT_EQ(items.definition().column(u"name")->label, "名称：");
+    EXPECT_EQ(items.definition().column(u"price")->label, "价钱");
+
+    next.retrieve_where("shelf = ?"_sql("001"));
+    EXPECT_EQ(next.get("all_prices"), 1230.5_d);
+    EXPECT_EQ(items.get("all_prices"), 1260.5_d);
+    EXPECT_EQ(next.get("all_prices"), 1230.5_d);
+}
+
 DB_TEST_F(Rows, ComeByArgumentsFromASelectOrAFunction) {
     DataStore form("d_item_form");
     EXPECT_EQ(form.retrieve({"' or ''='"}), 0);
