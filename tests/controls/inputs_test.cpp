@@ -133,6 +133,7 @@ TEST(DropDownList, IsAsWideAsItsWidestItemLikeAListThatAdjustsToItsContents) {
         QStringList items;
         uo_xpddlb::Entry entry;
         bool picture, placeholder;
+        int least = 0;
     } cases[] = {
         {"empty", {}, uo_xpddlb::pick_only, false, false},
         {"short", {"按日", "按月", "按年"}, uo_xpddlb::pick_only, false, false},
@@ -140,6 +141,8 @@ TEST(DropDownList, IsAsWideAsItsWidestItemLikeAListThatAdjustsToItsContents) {
         {"pictures", {"按日", "合同签订日期"}, uo_xpddlb::pick_only, true, false},
         {"placeholder", {"a"}, uo_xpddlb::pick_only, false, true},
         {"too long", {"a", long_name + long_name}, uo_xpddlb::pick_only, false, false},
+        {"at least 12 across", {"财务部"}, uo_xpddlb::pick_only, false, false, 12},
+        {"at least 12 across, with pictures", {"财务部"}, uo_xpddlb::pick_only, true, false, 12},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
@@ -153,6 +156,7 @@ TEST(DropDownList, IsAsWideAsItsWidestItemLikeAListThatAdjustsToItsContents) {
                 both->setItemIcon(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
             if (each.placeholder)
                 both->setPlaceholderText(long_name);
+            both->setMinimumContentsLength(each.least);
         }
         const int line = list.fontMetrics().height();
         EXPECT_EQ(list.sizeHint().width(), std::clamp(plain.sizeHint().width() + 6, 5 * line, 16 * line));

@@ -74,8 +74,10 @@ QSize uo_xpddlb::sizeHint() const {
 
 int uo_xpddlb::contents_width() const {
     if (!measured_ || measured_->font != font() || measured_->style != style() || measured_->editable != isEditable() ||
-        measured_->icons != iconSize() || measured_->placeholder != placeholderText())
-        measured_ = {font(), style(), isEditable(), iconSize(), placeholderText(), measure_contents()};
+        measured_->icons != iconSize() || measured_->placeholder != placeholderText() ||
+        measured_->least != minimumContentsLength())
+        measured_ = {
+            font(), style(), isEditable(), iconSize(), placeholderText(), minimumContentsLength(), measure_contents()};
     return measured_->width;
 }
 
@@ -88,6 +90,9 @@ int uo_xpddlb::measure_contents() const {
         pictures = pictures || picture;
         widest = std::max(widest, text_width(*this, itemText(item)) + (picture ? iconSize().width() + 4 : 0));
     }
+    if (minimumContentsLength() > 0)
+        widest = std::max(widest, minimumContentsLength() * metrics.horizontalAdvance(u'X') +
+                                      (pictures ? iconSize().width() + 4 : 0));
     if (!placeholderText().isEmpty())
         widest = std::max(widest, text_width(*this, placeholderText()));
     int high = std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2;

@@ -46,6 +46,7 @@ private:
         bool editable;
         QSize icons;
         QString placeholder;
+        int least;
         int width;
     };
     mutable std::optional<Measured> measured_;

@@ -35,27 +35,28 @@ Option option_for(const FieldFace& face, const QRect& place, const QWidget& form
     return option;
 }
 
-// One line of text as a line edit draws it: centred in the height, and, when it is too wide, from its start.
+// One line of text where a line edit draws it: centred in the height, placed across by whole pixels with room for the
+// font's overhangs and the cursor, and from its start when it is too wide.
 void paint_line(QPainter& painter, const FieldFace& face, const QRect& contents) {
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect line(contents.x() + text_inset, contents.y() + (contents.height() - metrics.height() + 1) / 2,
                      contents.width() - 2 * text_inset, metrics.height());
+    const bool empty = face.text.isEmpty();
+    const QString text = empty ? metrics.elidedText(face.placeholder, Qt::ElideRight, line.width()) : face.text;
+    const Qt::Alignment alignment = empty ? Qt::AlignLeft : face.alignment;
+    const int used = qRound(QFontMetricsF(painter.font()).horizontalAdvance(text)) + 1;
+    int left = line.x();
+    if (used + 1 <= line.width()) {
+        if (alignment & Qt::AlignRight)
+            left += line.width() - used - 1;
+        else if (alignment & Qt::AlignHCenter)
+            left -= (used - line.width()) / 2;
+    }
     painter.save();
     painter.setClipRect(contents, Qt::IntersectClip);
-    const bool empty = face.text.isEmpty();
-    const QString& text = empty ? face.placeholder : face.text;
-    Qt::Alignment alignment = empty ? Qt::AlignLeft : face.alignment;
-    const int width = metrics.horizontalAdvance(text);
-    if (width + 1 > line.width())
-        alignment = Qt::AlignLeft;
-    QRect room = line;
-    if (alignment & Qt::AlignRight)
-        room.setRight(line.right() - 1);
-    else if (alignment & Qt::AlignHCenter)
-        room = QRect(line.x() + (line.width() - width - 1) / 2, line.y(), width + 1, line.height());
     painter.setPen(empty ? look::faint_text : face.ink);
-    painter.drawText(room, int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
-                     empty ? metrics.elidedText(text, Qt::ElideRight, line.width()) : text);
+    painter.drawText(QRect(left, line.y(), std::max(used, line.width()), line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter.restore();
 }
 
@@ -71,13 +72,11 @@ void paint_frame_and_line(QPainter& painter, const FieldFace& face, const QRect&
     QRect contents =
         style.subElementRect(QStyle::SE_LineEditContents, &frame, nullptr).adjusted(form_margin, 0, -form_margin, 0);
     if (face.kind == Editor::Kind::date && face.editable) {
-        // The calendar's button, as a line edit shows an action at its end.
-        constexpr int icon = 16, button = icon + 6;
-        const QRect at(contents.right() + 1 - button, place.y(), button, place.height());
-        QRect picture(0, 0, icon, icon);
-        picture.moveCenter(at.center());
+        // The calendar's picture, where a line edit shows an action at its end: 16 pixels, 7 from the right edge.
+        constexpr int icon = 16;
+        const QRect picture(place.right() - 6 - icon, place.y() + (place.height() - icon) / 2, icon, icon);
         calendar_icon().paint(&painter, picture);
-        contents.setRight(at.left() - 1);
+        contents.setRight(picture.left() - 4);
     }
     paint_line(painter, face, contents);
 }

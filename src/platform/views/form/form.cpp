@@ -326,14 +326,14 @@ private:
 
     const Field& add_field(const FormItem& item, QHBoxLayout& box, int line, int place) {
         const ColumnDef& column = *host().column(item.name).operator->();
-        Field& field = fields_.emplace_back(Field{.column = column.name,
-                                                  .kind = Editor::kind_for(column, false),
-                                                  .spot = nullptr,
-                                                  .caption = &add_text(Qt::AlignRight | Qt::AlignTop),
-                                                  .suffix = &add_text(Qt::AlignTop),
-                                                  .visible = item.visible,
-                                                  .values = column.values});
-        field.caption->indent = place > 0 ? 10 : 0;
+        Field& field =
+            fields_.emplace_back(Field{.column = column.name,
+                                       .kind = Editor::kind_for(column, false),
+                                       .spot = nullptr,
+                                       .caption = &add_text(Qt::AlignRight | Qt::AlignTop, place > 0 ? 10 : 0),
+                                       .suffix = &add_text(Qt::AlignTop),
+                                       .visible = item.visible,
+                                       .values = column.values});
         grid_->addItem(field.caption->spot, line, 2 * place, 1, 1, Qt::AlignRight | Qt::AlignTop);
 
         field.spot = new Spot(*this, field.kind == Editor::Kind::lines ? Qt::Alignment() : Qt::AlignTop);
@@ -356,11 +356,17 @@ private:
         }
     }
 
-    Text& add_text(Qt::Alignment alignment) { return texts_.emplace_back(Text{.spot = new Spot(*this, alignment)}); }
+    Text& add_text(Qt::Alignment alignment, int indent = 0) {
+        Text& text = texts_.emplace_back(Text{.spot = new Spot(*this, alignment), .indent = indent});
+        text.spot->set_size({.hint = text_size(text), .least = text_size(text)});
+        return text;
+    }
 
     // The size of a label with that text, as the form's own font sets it.
     QSize text_size(const Text& text) const {
-        QSize size = text.text.isEmpty() ? QSize(0, 0) : measured(*this, text.text);
+        // An empty label keeps the room of a character, as Qt's does.
+        QSize size = text.text.isEmpty() ? QSize(fontMetrics().averageCharWidth(), fontMetrics().height())
+                                         : measured(*this, text.text);
         // The star and the text are set as one line, as a label of rich text sets them.
         if (text.starred)
             size.setWidth(qCeil(QFontMetricsF(font()).horizontalAdvance("*" + text.text)));
