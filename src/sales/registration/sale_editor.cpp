@@ -28,8 +28,7 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     sale->on_button("cb_xsy", [this] { open_shares(); });
     sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
     hint_when_list_empty(*sale, "fds_fsbm", "选房后可选；没有时请在“付款方式设置”中添加");
-    for (const QString& column : limited_prices())
-        wf_zkkz(column);
+    wf_zkkz();
 
     signing_->share_rows_of(*sale);
     signing_->after_change("fds_hth", [this](DataRow) { entry.follow_contract_number(); });
@@ -77,11 +76,13 @@ void SaleEditor::take_over(const QString& reservation) {
     entry.take_over(reservation);
 }
 
-// Locks a price that the operator may not change at all; how far he may go is checked as he types.
-void SaleEditor::wf_zkkz(const QString& column) {
-    sale->column(column).read_only(!is_super_user() && !sqlca.exists(R"(
-        select 1 from tb_xs_zkkzb where fds_czybm = ? and fds_kzmk = ? and fds_zde = ? and fdb_edit = 1
-    )"_sql(gs_czybm, sale_limits, column)));
+// Locks the prices that the operator may not change at all; how far he may go is checked as he types.
+void SaleEditor::wf_zkkz() {
+    const QStringList editable = is_super_user() ? limited_prices() : sqlca.texts(R"(
+        select fds_zde from tb_xs_zkkzb where fds_czybm = ? and fds_kzmk = ? and fdb_edit = 1
+    )"_sql(gs_czybm, sale_limits));
+    for (const QString& column : limited_prices())
+        sale->column(column).read_only(!editable.contains(column));
 }
 
 void SaleEditor::offer_line_menu(DataRow line) {

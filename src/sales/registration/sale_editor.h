@@ -32,7 +32,7 @@ private:
 
     void set_mode(Mode mode);
     void take_over(const QString& reservation);
-    void wf_zkkz(const QString& column);
+    void wf_zkkz();
     void offer_line_menu(DataRow line);
     void open_shares();
 
