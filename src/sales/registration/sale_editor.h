@@ -31,6 +31,8 @@ private:
     enum class Mode { browsing, new_sale, editing };
 
     void set_mode(Mode mode);
+    void lock_views(Mode mode);
+    void enable_buttons();
     void take_over(const QString& reservation);
     void wf_zkkz();
     void offer_line_menu(DataRow line);
