@@ -86,8 +86,11 @@ DataRow start_new_customer(DataStore& form, const QString& state, const Fields& 
     return form.insert_row(initial);
 }
 
+// A customer gets his code when he is stored, so one without a code is not looked for.
 void show_customer(DataStore& form, const QString& code) {
-    if (f_setwhere(form, "tb_kh_khzlb.fds_khbm = ?"_sql(code)) == 0)
+    if (code.isEmpty())
+        form.reset();
+    if (code.isEmpty() || f_setwhere(form, "tb_kh_khzlb.fds_khbm = ?"_sql(code)) == 0)
         form.insert_row();
 }
 

@@ -119,7 +119,10 @@ private:
 
     void show_reception(const QString& customer_code, const QString& code) {
         show_customer(*customer, customer_code);
-        if (f_setwhere(*visit, "fds_bm = ?"_sql(code)) == 0)
+        // A visit is numbered when it is stored.
+        if (code.isEmpty())
+            visit->reset();
+        if (code.isEmpty() || f_setwhere(*visit, "fds_bm = ?"_sql(code)) == 0)
             visit->insert_row();
         show_latest_intention({});
         set_editing(false);

@@ -22,14 +22,9 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
 
     set_up_customer_strip(*customer);
 
-    sale->on_button("cb_fjh",
-                    [this] { entry.ue_fczl(open_window("w_xs_fcxz", gstru_cs{.where = units_for_sale()}).text()); });
-    sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
-    sale->on_button("cb_xsy", [this] { open_shares(); });
     sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
     hint_when_list_empty(*sale, "fds_fsbm", "选房后可选；没有时请在“付款方式设置”中添加");
-    for (const QString& column : limited_prices())
-        wf_zkkz(column);
+    wf_zkkz();
 
     signing_->share_rows_of(*sale);
     signing_->after_change("fds_hth", [this](DataRow) { entry.follow_contract_number(); });
@@ -37,7 +32,15 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     pay_on_double_click(*schedule);
     schedule->on_right_click([this](DataRow line, const QString&) { offer_line_menu(line); });
 
-    show_sale({});
+    // Handling its buttons makes the sale's form. Made only now, when its columns and its blank sale are set, it draws
+    // its fields once rather than again for each.
+    entry.show({});
+    lock_views(Mode::browsing);
+    sale->on_button("cb_fjh",
+                    [this] { entry.ue_fczl(open_window("w_xs_fcxz", gstru_cs{.where = units_for_sale()}).text()); });
+    sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
+    sale->on_button("cb_xsy", [this] { open_shares(); });
+    enable_buttons();
 }
 
 void SaleEditor::show_sale(const QString& number) {
@@ -57,18 +60,25 @@ void SaleEditor::start_editing() {
 }
 
 void SaleEditor::set_mode(Mode mode) {
+    lock_views(mode);
+    enable_buttons();
+}
+
+void SaleEditor::lock_views(Mode mode) {
     mode_ = mode;
     signing_->set_current(1);
     for (DataWindow* view : {customer, sale, signing_, schedule})
         view->set_read_only(mode == Mode::browsing);
     if (mode == Mode::browsing && !entry.is_cancelled())
         schedule->edit_only({"fdn_bcfkje"});
+}
 
+void SaleEditor::enable_buttons() {
     const auto enable = [this](const char* button, bool on) { findChild<QAbstractButton*>(button)->setEnabled(on); };
-    enable("cb_kh", mode == Mode::new_sale);
-    enable("cb_cy", mode == Mode::new_sale);
-    enable("cb_fjh", mode == Mode::new_sale && !entry.unit_is_reserved());
-    enable("cb_xsy", mode == Mode::editing);
+    enable("cb_kh", mode_ == Mode::new_sale);
+    enable("cb_cy", mode_ == Mode::new_sale);
+    enable("cb_fjh", mode_ == Mode::new_sale && !entry.unit_is_reserved());
+    enable("cb_xsy", mode_ == Mode::editing);
 }
 
 // The unit is taken even when its payment method is then refused.
@@ -77,11 +87,13 @@ void SaleEditor::take_over(const QString& reservation) {
     entry.take_over(reservation);
 }
 
-// Locks a price that the operator may not change at all; how far he may go is checked as he types.
-void SaleEditor::wf_zkkz(const QString& column) {
-    sale->column(column).read_only(!is_super_user() && !sqlca.exists(R"(
-        select 1 from tb_xs_zkkzb where fds_czybm = ? and fds_kzmk = ? and fds_zde = ? and fdb_edit = 1
-    )"_sql(gs_czybm, sale_limits, column)));
+// Locks the prices that the operator may not change at all; how far he may go is checked as he types.
+void SaleEditor::wf_zkkz() {
+    const QStringList editable = is_super_user() ? limited_prices() : sqlca.texts(R"(
+        select fds_zde from tb_xs_zkkzb where fds_czybm = ? and fds_kzmk = ? and fdb_edit = 1
+    )"_sql(gs_czybm, sale_limits));
+    for (const QString& column : limited_prices())
+        sale->column(column).read_only(!editable.contains(column));
 }
 
 void SaleEditor::offer_line_menu(DataRow line) {

@@ -31,8 +31,10 @@ private:
     enum class Mode { browsing, new_sale, editing };
 
     void set_mode(Mode mode);
+    void lock_views(Mode mode);
+    void enable_buttons();
     void take_over(const QString& reservation);
-    void wf_zkkz(const QString& column);
+    void wf_zkkz();
     void offer_line_menu(DataRow line);
     void open_shares();
 

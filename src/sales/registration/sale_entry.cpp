@@ -40,7 +40,10 @@ void SaleEntry::start_new() {
 }
 
 void SaleEntry::show(const QString& number) {
-    if (sale_.retrieve_where("fds_xsdjh = ?"_sql(number)) == 0)
+    // A sale is numbered when it is stored, so one without a number is not looked for.
+    if (number.isEmpty())
+        sale_.reset();
+    if (number.isEmpty() || sale_.retrieve_where("fds_xsdjh = ?"_sql(number)) == 0)
         sale_.insert_row();
     show_customer(customer_, sale_.get("fds_khbm").text());
     reload_schedule();

@@ -3,6 +3,10 @@
 #include "database/codes.h"
 
 int show_schedule(DataStore& schedule, const QString& deal) {
+    if (deal.isEmpty()) {
+        schedule.reset();
+        return 0;
+    }
     return schedule.retrieve_where("fds_djbh = ? and (fdb_scbs = 0 or fdn_yfje > 0)"_sql(deal));
 }
 

@@ -4,7 +4,7 @@
 
 // Taking money against a deal's schedule (d_xs_fksjb_sheet), at the cashier's desk or from the sale.
 
-// Retrieves the deal's live lines, and the withdrawn ones on which money was received.
+// Retrieves the deal's live lines, and the withdrawn ones on which money was received. A deal not stored yet has none.
 int show_schedule(DataStore& schedule, const QString& deal);
 
 // From now on a double click on a line makes all that it still owes this payment, while the grid takes input.

@@ -66,15 +66,20 @@ void ReservationEntry::start_new() {
 }
 
 void ReservationEntry::show(const QString& code) {
-    // Intentions and units that were noted at a visit have the empty code, and belong to no reservation.
-    const Sql its_own = "fds_yybm = ? and fds_yybm <> ''"_sql(code);
-    if (reservation_.retrieve_where(its_own) == 0)
+    // Intentions and units that were noted at a visit have the empty code, and belong to no reservation. So nothing is
+    // looked for without one.
+    const auto read = [&](DataStore& store, const Sql& condition) {
+        if (code.isEmpty())
+            store.reset();
+        return code.isEmpty() ? 0 : store.retrieve_where("fds_yybm = ?"_sql(code) && condition);
+    };
+    if (read(reservation_, {}) == 0)
         reservation_.insert_row();
     const Value project = reservation_.get("fds_xmbm");
     show_customer(customer_, reservation_.get("fds_khbm").text());
-    if (intention_.retrieve_where(its_own && (is_cancelled() ? Sql() : "fdb_scbs = 0"_sql)) == 0)
+    if (read(intention_, is_cancelled() ? Sql() : "fdb_scbs = 0"_sql) == 0)
         start_new_intention(intention_, project.text());
-    units_.retrieve_where(its_own);
+    read(units_, {});
     offer_items();
     offer_salesmen(salespeople_of(project) || holders_of_reservations(project));
 }

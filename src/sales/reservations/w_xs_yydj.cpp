@@ -31,17 +31,22 @@ public:
         set_up_customer_strip(*customer);
         set_up_intention_form(*intention);
         reservation->column("fds_xsybm").read_only(gi_fdb_ckqx);
-        reservation->on_button("cb_11", needing("16", no_right_text, [this] { pick_unit(); }));
-        reservation->on_button("cb_12", needing("17", no_right_text, [this] { open_shares(); }));
-        findChild<QWidget*>("cb_11")->setToolTip("选择保留房间");
-        findChild<QWidget*>("cb_12")->setToolTip("提成比例维护");
-        intention->on_button("cb_1", [this] { note_units(); });
         units->on_right_click([this](DataRow, const QString&) { offer_units_menu(); });
         handle("ue_items_changed", [this] {
             entry.offer_items();
             search->scope->fill(offered_items());
         });
-        show_reservation({});
+
+        // Handling their buttons makes the forms of the reservation and the intention. Made only now, when the blank
+        // reservation is on them, they draw their fields once rather than again.
+        entry.show({});
+        wroot_sheet::set_editing(false);
+        reservation->on_button("cb_11", needing("16", no_right_text, [this] { pick_unit(); }));
+        reservation->on_button("cb_12", needing("17", no_right_text, [this] { open_shares(); }));
+        findChild<QWidget*>("cb_11")->setToolTip("选择保留房间");
+        findChild<QWidget*>("cb_12")->setToolTip("提成比例维护");
+        intention->on_button("cb_1", [this] { note_units(); });
+        enable_buttons();
     }
 
 private:
@@ -82,8 +87,12 @@ private:
 
     void set_editing(bool on) override {
         wroot_sheet::set_editing(on);
+        enable_buttons();
+    }
+
+    void enable_buttons() {
         const auto enable = [this](const char* name, bool enabled) { findChild<QWidget*>(name)->setEnabled(enabled); };
-        const bool is_stored = !entry.code().isEmpty();
+        const bool on = is_editing(), is_stored = !entry.code().isEmpty();
         enable("cb_1", on);
         enable("cb_11", on);
         enable("cb_5", on && !is_stored);

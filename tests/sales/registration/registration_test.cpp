@@ -69,6 +69,27 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     expect_invariants();
 }
 
+// Only the salesperson's own limits on this window count.
+DB_TEST_F(Registration, the_form_locks_the_prices_that_the_operator_may_not_change) {
+    sqlca.update("tb_xs_zkkzb", {{"fdb_edit", 1}}, "fds_czybm = ? and fds_zde = 'fdn_xszj'"_sql(cashier));
+    sqlca.insert("tb_xs_zkkzb", {{"fds_bm", salesperson + "99"},
+                                 {"fds_czybm", salesperson},
+                                 {"fds_kzmk", "付款方式"},
+                                 {"fds_zde", "fdn_xsdj"},
+                                 {"fdb_edit", 1}});
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    pick_unit("1-201");
+
+    const DataWindow& sale = desk.grid("dw_3");
+    const std::pair<const char*, bool> editable[] = {{"fdn_djyh", true},    {"fdn_yhbl", true},  {"fdn_zjyh", true},
+                                                     {"fdn_xsdj", false},   {"fdn_xszj", false}, {"fdn_fsxsdj", false},
+                                                     {"fdn_fsxszj", false}, {"fdn_xsmj", true}};
+    for (const auto& [column, expected] : editable)
+        EXPECT_EQ(sale.is_editable(sale.current(), column), expected) << column;
+}
+
 DB_TEST_F(Registration, an_empty_list_of_methods_says_where_they_come_from) {
     sqlca.update("tb_zl_fczlb", {{"fds_wylx", property_type::shop}}, "fds_fcbm = ?"_sql(unit(3)));
     desk.open("w_xs_xsdj");
