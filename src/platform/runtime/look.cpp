@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -26,6 +27,8 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_FrameLineEdit)
             return draw_field_frame(option, painter, widget);
+        if (element == PE_FrameTabWidget)
+            return draw_tab_frame(option, painter, widget);
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
@@ -38,11 +41,7 @@ public:
     // size and state is stroked once onto a clear picture, which is then laid down in its place: only the blended
     // corners may come out a shade (1 in 255) apart from a stroke of their own.
     void draw_field_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-        const QTransform& place = painter->deviceTransform();
-        const bool plain = place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-                           place.dy() == std::trunc(place.dy()) && painter->opacity() == 1 &&
-                           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-        if (!plain || option->rect.isEmpty())
+        if (!is_plain(*painter) || option->rect.isEmpty())
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         const QPalette& colours = option->palette;
         const qreal ratio = painter->device()->devicePixelRatio();
@@ -71,6 +70,75 @@ public:
             QPixmapCache::insert(key, frame);
         }
         painter->drawPixmap(option->rect.topLeft(), frame);
+    }
+
+    // Fusion strokes and fills the frame of a tab widget's pages antialiased along its whole size, which costs as much
+    // as the fields inside it. The frame is the same all along each side: it is drawn once at a small size, and its
+    // corners are laid down as they are and its middle lines and middle drawn out to the frame's size.
+    void draw_tab_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        constexpr int corner = 6, small = 2 * corner + 1;
+        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+        const QRect& area = option->rect;
+        if (!frame || !is_plain(*painter) || area.width() < small || area.height() < small)
+            return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QString key = QString("tab frame %1 %2 %3 %4")
+                                .arg(ratio)
+                                .arg(static_cast<int>(option->state))
+                                .arg(static_cast<int>(frame->shape))
+                                .arg(option->palette.cacheKey());
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap(QSize(small, small) * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QStyleOptionTabWidgetFrame at_origin = *frame;
+            at_origin.rect = QRect(0, 0, small, small);
+            QPainter onto(&picture);
+            QProxyStyle::drawPrimitive(PE_FrameTabWidget, &at_origin, &onto, widget);
+            onto.end();
+            QPixmapCache::insert(key, picture);
+        }
+        // Each of the three columns and rows of the small picture, and of the frame. The corners are laid down as they
+        // are; each line of the sides, and the middle, is one colour, which is filled along them.
+        const int from[] = {0, corner, corner + 1};
+        const int left[] = {area.left(), area.left() + corner, area.right() + 1 - corner};
+        const int wide[] = {corner, area.width() - 2 * corner, corner};
+        const int top[] = {area.top(), area.top() + corner, area.bottom() + 1 - corner};
+        const int high[] = {corner, area.height() - 2 * corner, corner};
+        const QImage pixels = picture.toImage();
+        const auto fill = [&](const QRect& to, QPoint at) {
+            const QRgb pixel = pixels.pixel(at * ratio);
+            // A colour that the fill would round otherwise is laid down from the picture.
+            if (const QColor colour = QColor::fromRgba(qUnpremultiply(pixel)); qPremultiply(colour.rgba()) == pixel)
+                painter->fillRect(to, colour);
+            else
+                painter->drawPixmap(to, picture, QRectF(at, QSizeF(1, 1)));
+        };
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QRect to(left[column], top[row], wide[column], high[row]);
+                if (row != 1 && column != 1) {
+                    painter->drawPixmap(to.topLeft(), picture, QRectF(from[column], from[row], corner, corner));
+                } else if (row == 1 && column == 1) {
+                    fill(to, {corner, corner});
+                } else if (row == 1) {
+                    for (int x = 0; x < corner; ++x)
+                        fill({to.left() + x, to.top(), 1, to.height()}, {from[column] + x, corner});
+                } else {
+                    for (int y = 0; y < corner; ++y)
+                        fill({to.left(), to.top() + y, to.width(), 1}, {corner, from[row] + y});
+                }
+            }
+        }
+    }
+
+    // Whether the painter lays a picture down pixel for pixel.
+    static bool is_plain(const QPainter& painter) {
+        const QTransform& place = painter.deviceTransform();
+        return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+               place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
+               painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {

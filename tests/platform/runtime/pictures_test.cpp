@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -58,6 +61,33 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     apply_look();
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
+}
+
+// The style lays some frames down from pictures of its own; they must come out as Fusion draws them.
+TEST(Look, FramesComeOutAsFusionDrawsThem) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto drawn_by = [](const QStyle& style, QStyle::PrimitiveElement element, QStyleOption& option,
+                             QPoint offset) {
+        QImage image(option.rect.size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(240, 244, 250));
+        QPainter painter(&image);
+        painter.translate(offset);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        style.drawPrimitive(element, &option, &painter, nullptr);
+        return image;
+    };
+    for (const QSize size : {QSize(12, 12), QSize(40, 30), QSize(1350, 181)})
+        for (const QPoint offset : {QPoint(0, 0), QPoint(7, 3)}) {
+            SCOPED_TRACE(QString("%1x%2+%3").arg(size.width()).arg(size.height()).arg(offset.x()).toStdString());
+            QStyleOptionTabWidgetFrame pages;
+            pages.rect = QRect(QPoint(2, 2), size);
+            pages.palette = QApplication::palette();
+            pages.state = QStyle::State_Enabled;
+            pages.lineWidth = 1;
+            EXPECT_EQ(drawn_by(*QApplication::style(), QStyle::PE_FrameTabWidget, pages, offset),
+                      drawn_by(*fusion, QStyle::PE_FrameTabWidget, pages, offset));
+        }
 }
 
 } // namespace

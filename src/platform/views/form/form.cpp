@@ -138,11 +138,10 @@ protected:
             const bool shown = !column.hidden && rule_holds(host(), column.visible, row, true) &&
                                rule_holds(host(), field.visible, row, true);
             // One field's failure must not leave the next ones on the former record.
-            quietly([&] { field.face = face_of(host(), column, row); });
             if (field.editor)
                 quietly([&] { field.editor->follow(row); });
-            moved |= set_text(*field.caption, field.face.kind == Editor::Kind::check ? QString() : column.label,
-                              column.required);
+            moved |=
+                set_text(*field.caption, field.kind == Editor::Kind::check ? QString() : column.label, column.required);
             moved |= set_text(*field.suffix, column.suffix);
             moved |= field.caption->spot->set_shown(shown, !column.hidden);
             moved |= field.spot->set_shown(shown, !column.hidden);
@@ -163,6 +162,7 @@ protected:
             moved |= set_text(*extra.text, host().fill_in(extra.item.text, row));
             moved |= extra.text->spot->set_shown(shown, false);
         }
+        faces_stale_ = true;
         if (moved)
             grid_->invalidate();
         show_editors();
@@ -199,6 +199,7 @@ protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::ToolTip) {
             const auto* help = static_cast<QHelpEvent*>(event);
+            catch_up_faces();
             const Field* under = field_at(help->pos());
             if (under && !under->face.tip.isEmpty())
                 QToolTip::showText(help->globalPos(), under->face.tip, this);
@@ -210,6 +211,7 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override {
+        catch_up_faces();
         quietly([&] {
             QPainter painter(this);
             for (const Text& text : texts_)
@@ -441,6 +443,16 @@ private:
         return button;
     }
 
+    // What the fields show is worked out when they are next painted, once for any number of changes.
+    void catch_up_faces() {
+        catch_up();
+        if (!std::exchange(faces_stale_, false))
+            return;
+        const DataRow row = host().current();
+        for (Field& field : fields_)
+            quietly([&] { field.face = face_of(host(), *host().definition().column(field.column), row); });
+    }
+
     Field* field(const QString& column) {
         const auto found = std::ranges::find(fields_, column, &Field::column);
         return found == fields_.end() ? nullptr : &*found;
@@ -601,6 +613,7 @@ private:
     QPointer<QWidget> pressed_;
     bool passing_ = false;
     bool rooms_stale_ = false;
+    bool faces_stale_ = true;
 };
 
 } // namespace
