@@ -5,6 +5,7 @@
 #include "platform/runtime/actions.h"
 #include "property/with_units.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 uo_fkfs::uo_fkfs() {
@@ -23,7 +24,9 @@ void uo_fkfs::uf_create() {
         first->setExpanded(true);
     }
     // Filled as the window opens, the tree is laid out now; Qt would do it after the first paint, and a scroll bar
-    // appearing then would paint the tree and the pages beside it once more.
+    // appearing then would paint the tree and the pages beside it once more. The column is fitted to the nodes on the
+    // way, and the layout paints the whole tree anyway: told of the new width, the view would paint it all again.
+    const QSignalBlocker quietly(header());
     doItemsLayout();
 }
 
