@@ -17,7 +17,7 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text) {
     for (QString& line : lines)
         line = painter.fontMetrics().elidedText(line, Qt::ElideRight, inner.width() - 2);
     painter.setPen(look::text);
-    painter.drawText(inner, Qt::AlignCenter, lines.join(u'\n'));
+    draw_line(painter, inner, Qt::AlignCenter, lines.join(u'\n'), true);
 }
 
 } // namespace
