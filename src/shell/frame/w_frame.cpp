@@ -149,6 +149,9 @@ private:
         // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
         // asks for, and the tab that comes with it may make the room a line shorter.
         auto* page = new QMdiSubWindow;
+        // Its content shows once the page is maximised: Qt shows a page, then hides it to maximise it and shows it
+        // again, and each time every control in it.
+        content->hide();
         page->setWidget(content);
         page->resize(sheets->viewport()->size());
         sheets->addSubWindow(page, Qt::FramelessWindowHint);
@@ -161,6 +164,7 @@ private:
         const bool arranged = sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         page->showMaximized();
+        content->show();
         sheets->setActiveSubWindow(page);
         sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
     }
