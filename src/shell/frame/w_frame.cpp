@@ -153,12 +153,13 @@ private:
         // again, and each time every control in it.
         content->hide();
         page->setWidget(content);
+        // Its tab comes with its title and picture, and is not laid out again for each.
+        page->setWindowTitle(title);
+        page->setWindowIcon(picture);
+        page->setSystemMenu(nullptr);
         page->resize(sheets->viewport()->size());
         sheets->addSubWindow(page, Qt::FramelessWindowHint);
         page->resize(sheets->viewport()->size());
-        page->setSystemMenu(nullptr);
-        page->setWindowTitle(title);
-        page->setWindowIcon(picture);
         content->setAutoFillBackground(true);
         // Nor is the page before it restored to its own size behind it, to be laid out again when it comes back.
         const bool arranged = sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
