@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QToolBar>
 
 namespace {
@@ -125,6 +126,29 @@ TEST_F(Frame, SheetsAreTabsThatOpenOnceAndFillTheFrame) {
     const QWidget* panel = frame->findChild<QWidget*>("workstation");
     EXPECT_GE(panel->width(), 1150);
     EXPECT_GE(panel->height(), 610);
+}
+
+// Qt shows a page, hides it to maximise it and shows it again: a sheet's controls see only the last, at full size.
+TEST_F(Frame, ASheetShowsOnceAtItsSizeUnderItsTitledTab) {
+    log_in();
+    struct Shows : QObject {
+        int of_field = 0;
+        QSize of_sheet;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched->objectName() == "sle_1")
+                ++of_field;
+            if (event->type() == QEvent::Show && watched->objectName() == "w_noting_sheet")
+                of_sheet = static_cast<QWidget*>(watched)->size();
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    desk.open("w_noting_sheet");
+    qApp->removeEventFilter(&shows);
+    EXPECT_EQ(shows.of_field, 1);
+    EXPECT_EQ(shows.of_sheet, desk.window()->size());
+    const auto* tabs = find_window("w_frame")->findChild<QMdiArea*>()->findChild<QTabBar*>();
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "记事");
 }
 
 // Qt maximises a sheet that comes to the front only if the one before it was, and a sheet that has closed no longer is.

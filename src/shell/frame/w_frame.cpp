@@ -149,18 +149,23 @@ private:
         // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
         // asks for, and the tab that comes with it may make the room a line shorter.
         auto* page = new QMdiSubWindow;
+        // Its content shows once the page is maximised: Qt shows a page, then hides it to maximise it and shows it
+        // again, and each time every control in it.
+        content->hide();
         page->setWidget(content);
+        // Its tab comes with its title and picture, and is not laid out again for each.
+        page->setWindowTitle(title);
+        page->setWindowIcon(picture);
+        page->setSystemMenu(nullptr);
         page->resize(sheets->viewport()->size());
         sheets->addSubWindow(page, Qt::FramelessWindowHint);
         page->resize(sheets->viewport()->size());
-        page->setSystemMenu(nullptr);
-        page->setWindowTitle(title);
-        page->setWindowIcon(picture);
         content->setAutoFillBackground(true);
         // Nor is the page before it restored to its own size behind it, to be laid out again when it comes back.
         const bool arranged = sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         page->showMaximized();
+        content->show();
         sheets->setActiveSubWindow(page);
         sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
     }
