@@ -1,6 +1,7 @@
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
 #include "support/office/office.h"
 #include "system/templates/design_surface.h"
@@ -126,6 +127,27 @@ DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
     EXPECT_THROW(layout_of("t_project_card"), Refusal);
     EXPECT_THROW(save_layout(changed), Refusal);
     EXPECT_EQ(read_file(library_path()), cut);
+}
+
+// However often an entry has been used, what is made of it next follows the entry as it was last saved.
+DB_TEST_F(Templates, AStoreOfAnEntryTakesItsLatestColumnsAndTexts) {
+    const auto card = [this] {
+        DataStore store(layout_of("t_project_card"));
+        store.retrieve({"001001"});
+        save_pdf(store, desk.file("card.pdf"));
+        return std::pair(store.has_column("motto"), Pdf(desk.file("card.pdf")).text());
+    };
+    EXPECT_EQ(card(), std::pair(false, QString("项目卡片\n滨江花园\n大地置业")));
+
+    Definition changed = definition("t_project_card");
+    changed.columns.push_back({.name = "motto", .compute = "'同心'"});
+    changed.object(u"t_title")->content = "{motto}项目卡片";
+    save_layout(changed);
+    EXPECT_EQ(card(), std::pair(true, QString("同心项目卡片\n滨江花园\n大地置业")));
+
+    changed.columns.back().compute = "'协力'";
+    save_layout(changed);
+    EXPECT_EQ(card(), std::pair(true, QString("协力项目卡片\n滨江花园\n大地置业")));
 }
 
 DB_TEST_F(Templates, OnlyWhatWasAdjustedOutlivesANewRelease) {

@@ -220,6 +220,21 @@ const CompletedDefinition& completed_definition(const QString& name) {
     return known.emplace(std::move(key), CompletedDefinition{std::move(definition), std::move(plans)}).first->second;
 }
 
+const CompletedDefinition& completed_definition(const Definition& definition) {
+    struct Known {
+        Definition as_given;
+        CompletedDefinition completed;
+    };
+    static std::map<std::pair<QString, bool>, Known> known;
+    Known& last = known[{definition.name, sqlca.is_standalone()}];
+    if (last.as_given != definition) {
+        Definition completed = definition;
+        std::vector<ColumnBinding> plans = complete_columns(completed);
+        last = {definition, {std::move(completed), std::move(plans)}};
+    }
+    return last.completed;
+}
+
 const SelectText& select_text(const Definition& definition) {
     static std::map<QString, SelectText> known;
     return known.try_emplace(definition.select, definition.select).first->second;

@@ -28,6 +28,9 @@ struct CompletedDefinition {
 // columns of its SELECT, is asked once for each engine too, as every database of this program has the same schema. A
 // store takes a copy of the definition, which it may change, and plans of its own.
 const CompletedDefinition& completed_definition(const QString& name);
+// Any other named definition, a layout of the form library say, completed again only when it differs from the one last
+// completed under its name for this engine. The reference holds until the next call for that name.
+const CompletedDefinition& completed_definition(const Definition& definition);
 
 const SelectText& select_text(const Definition& definition);
 // Runs `work` with what the definition is allowed to do to the database.

@@ -211,12 +211,17 @@ const Definition& DataStore::definition() const {
 }
 
 void DataStore::set_definition(Definition definition) {
+    if (!definition.name.isEmpty())
+        return start_from(completed_definition(definition));
     std::vector<ColumnBinding> plans = complete_columns(definition);
     state_->start_anew(std::move(definition), std::move(plans));
 }
 
 void DataStore::set_definition(const QString& name) {
-    const CompletedDefinition& completed = completed_definition(name);
+    start_from(completed_definition(name));
+}
+
+void DataStore::start_from(const CompletedDefinition& completed) {
     std::vector<ColumnBinding> plans = completed.plans;
     for (ColumnBinding& plan : plans) {
         if (plan.compute)

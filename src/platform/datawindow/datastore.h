@@ -8,6 +8,7 @@
 
 class DataStore;
 struct StoreState;
+struct CompletedDefinition;
 
 enum class Status { unchanged, modified, fresh, fresh_modified };
 enum class Buffer { primary, filtered, deleted };
@@ -210,5 +211,6 @@ protected:
 private:
     friend class DataRow;
     friend struct StoreState;
+    void start_from(const CompletedDefinition& completed);
     std::shared_ptr<StoreState> state_;
 };

@@ -162,6 +162,12 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_GT(pdf.place_of("交房期限", 2).top(), pdf.place_of("A150", 2).bottom());
     EXPECT_EQ(pdf.text(3), "附件一\n3/3");
 
+    // The same words are broken again for another width, and as at first for their own.
+    contract.change_definition([](Definition& d) { d.object(u"terms")->at.setWidth(60); });
+    EXPECT_GT(page_count(contract), 4);
+    contract.change_definition([](Definition& d) { d.object(u"terms")->at.setWidth(124); });
+    EXPECT_EQ(printed(contract).text(), pdf.text());
+
     contract.change_definition([](Definition& d) { d.object(u"annex")->at.setHeight(1e12); });
     EXPECT_THROW(page_count(contract), Error);
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/pictures.h"
 #include "platform/views/cell_style.h"
 
+#include <QMultiHash>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -78,6 +79,53 @@ void paint_relief(QPainter& painter, const QRectF& at, const QString& style) {
         QPolygonF{at.bottomLeft(), style == "lowered" ? at.topLeft() : at.bottomRight(), at.topRight()});
 }
 
+// All that a block of text is made of.
+struct Laying {
+    QString text;
+    Lettering lettering;
+    double width = 0;
+    Align align = Align::automatic;
+    bool wrap = false;
+    std::vector<Blank> blanks;
+
+    bool operator==(const Laying&) const = default;
+};
+
+// Breaking a paragraph into lines is the dearest part of a page, and the same paragraphs come back: a page is laid out
+// to be split, then again to be painted, and the same clauses stand in every contract. Blocks are kept by what they are
+// made of; when those kept since the last clearing hold more than `most_text`, the ones before are let go.
+TextBlock laid_out(Laying laying) {
+    constexpr qsizetype most_text = 200'000;
+    struct Kept {
+        Laying laying;
+        TextBlock block;
+    };
+    using Shelf = QMultiHash<QString, Kept>;
+    // Never destroyed: the blocks' fonts must not outlive the application.
+    static auto& shelves = *new std::pair<Shelf, Shelf>;
+    static qsizetype held = 0;
+    const auto find = [&](const Shelf& shelf) -> std::optional<TextBlock> {
+        for (auto kept = shelf.find(laying.text); kept != shelf.end() && kept.key() == laying.text; ++kept)
+            if (kept->laying == laying)
+                return kept->block;
+        return {};
+    };
+    auto& [recent, older] = shelves;
+    if (auto block = find(recent))
+        return *block;
+    std::optional<TextBlock> block = find(older);
+    if (!block)
+        block.emplace(laying.text, laying.lettering, laying.width, laying.align, laying.wrap, laying.blanks);
+    if (held > most_text) {
+        older = std::exchange(recent, {});
+        held = 0;
+    }
+    held += laying.text.size();
+    const QString text = laying.text;
+    recent.insert(text, {std::move(laying), *block});
+    return *block;
+}
+
 } // namespace
 
 bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope) {
@@ -115,7 +163,7 @@ TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row,
     const Lettering lettering{object.font,      object.size,      object.bold,    object.italic,
                               object.underline, object.strikeout, object.leading, ink_of(store, object, row, scope)};
     const Align align = object.align == Align::automatic && figure ? Align::right : object.align;
-    return {text, lettering, text_box(object, object.at).width(), align, object.wrap, std::move(blanks)};
+    return laid_out({text, lettering, text_box(object, object.at).width(), align, object.wrap, std::move(blanks)});
 }
 
 void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,

@@ -26,6 +26,8 @@ struct Lettering {
     double line_height() const;
     // Of the longest line.
     double width_of(const QString& text) const;
+
+    bool operator==(const Lettering&) const = default;
 };
 
 // A stretch of a text that was filled in.
@@ -33,6 +35,8 @@ struct Blank {
     int start = 0, length = 0;
     QString column;
     bool underlined = false;
+
+    bool operator==(const Blank&) const = default;
 };
 
 // A text broken into lines.
