@@ -5,6 +5,8 @@
 #include "support/office/office.h"
 
 #include <QBoxLayout>
+#include <QImage>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -139,6 +141,40 @@ DB_TEST_F(Selectors, a_branch_that_could_not_be_fetched_is_fetched_at_the_next_o
 
     desk.run([&] { tree.node("房屋")->setExpanded(true); });
     EXPECT_THAT(desk.items("tv_1"), ElementsAre("房屋", "房屋/户型--901"));
+}
+
+DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_node_itself) {
+    CodeTree tree;
+    tree.resize(150, 120);
+    const CodeTree::Node root = tree.add(nullptr, "001", "东区");
+    tree.add(root, "001001", "1号楼", "close01.ico");
+    tree.add(root, "001002", "一个名字长得放不下的楼栋，在末尾省略", "PENS03.ICO");
+    tree.add(nullptr, "002", "西区");
+    root->setExpanded(true);
+    tree.show();
+    const auto shot = [&tree] {
+        QImage taken(tree.size(), QImage::Format_ARGB32_Premultiplied);
+        tree.render(&taken);
+        return taken;
+    };
+    // Each way a node looks is painted once and laid down again from then on, so each picture is taken twice.
+    std::vector<QImage> kept;
+    for (const char* code : {"001001", "001002", "002"}) {
+        tree.select(tree.node(code));
+        kept.push_back(shot());
+        kept.push_back(shot());
+    }
+    const QAbstractItemView& view = tree;
+    view.sizeHintForColumn(0);
+    const int wide = view.sizeHintForColumn(0);
+    tree.setItemDelegate(new QStyledItemDelegate(&tree));
+    for (int at = 0; const char* code : {"001001", "001002", "002"}) {
+        tree.select(tree.node(code));
+        const QImage painted = shot();
+        EXPECT_EQ(kept[at++], painted) << code;
+        EXPECT_EQ(kept[at++], painted) << code;
+    }
+    EXPECT_EQ(view.sizeHintForColumn(0), wide);
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
 
+#include <QCache>
 #include <QHeaderView>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -18,12 +22,125 @@ QString code_of(CodeTree::Node node) {
 // taken for it.
 constexpr int waiting_role = Qt::UserRole + 1;
 
+// What a node looks like, as far as the style can tell from its option.
+struct NodeLook {
+    QString text;
+    QFont font;
+    QPalette palette;
+    qint64 icon;
+    QSize size, decoration;
+    std::array<int, 8> kind;
+    // Of the picture that the node is painted on; 0 when its size is asked.
+    QRgb background = 0;
+    int format = 0, hints = 0;
+    qreal ratio = 0;
+
+    explicit NodeLook(const QStyleOptionViewItem& node)
+        : text(node.text), font(node.font), palette(node.palette), icon(node.icon.cacheKey()), size(node.rect.size()),
+          decoration(node.decorationSize), kind{static_cast<int>(node.state),
+                                                static_cast<int>(node.features),
+                                                node.checkState,
+                                                static_cast<int>(node.displayAlignment),
+                                                static_cast<int>(node.decorationAlignment),
+                                                node.decorationPosition,
+                                                node.textElideMode,
+                                                node.direction | node.viewItemPosition << 4} {}
+
+    bool operator==(const NodeLook&) const = default;
+};
+
+size_t qHash(const NodeLook& look, size_t seed = 0) {
+    return qHashMulti(seed, look.text, look.icon, look.kind[0], look.size.width(), look.background, look.format);
+}
+
+// Shared by all trees while the program runs, and emptied before the fonts and colours in their keys are gone.
+template <typename T>
+QCache<NodeLook, T>& kept(qsizetype most) {
+    static QCache<NodeLook, T> cache = [most] {
+        qAddPostRoutine([] { kept<T>(0).clear(); });
+        return QCache<NodeLook, T>(most);
+    }();
+    return cache;
+}
+
+// Nodes are drawn by the style, which lays out and shapes each text anew every time it is measured or painted, and
+// blends its letters onto the view at several times the cost of laying a picture down. So each text's size is measured
+// once in a sitting, and each node is painted once for each way it looks onto a picture of the view's plain
+// background, which is then laid down in its place pixel for pixel: the letters are blended onto the same colour
+// either way.
+class NodeDelegate final : public QStyledItemDelegate {
+public:
+    explicit NodeDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem node = option;
+        initStyleOption(&node, index);
+        if (node.features & QStyleOptionViewItem::WrapText)
+            return QStyledItemDelegate::sizeHint(option, index);
+        NodeLook look(node);
+        look.size = {};
+        QCache<NodeLook, QSize>& sizes = kept<QSize>(20'000);
+        if (const QSize* size = sizes.object(look))
+            return *size;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        sizes.insert(look, new QSize(size));
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem node = option;
+        initStyleOption(&node, index);
+        const auto* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+        const QBrush ground = view_->viewport()->palette().brush(view_->viewport()->backgroundRole());
+        if (!device || device->devType() != QInternal::Image || !is_plain(*painter) || option.rect.isEmpty() ||
+            view_->alternatingRowColors() || !view_->viewport()->autoFillBackground() ||
+            ground.style() != Qt::SolidPattern || !ground.isOpaque() || node.backgroundBrush.style() != Qt::NoBrush)
+            return QStyledItemDelegate::paint(painter, option, index);
+
+        NodeLook look(node);
+        look.background = ground.color().rgba();
+        look.format = static_cast<const QImage*>(device)->format();
+        look.hints = static_cast<int>(painter->renderHints());
+        look.ratio = device->devicePixelRatio();
+        // About 300 nodes of an ordinary tree.
+        QCache<NodeLook, QImage>& pictures = kept<QImage>(4 << 20);
+        const QImage* picture = pictures.object(look);
+        if (!picture) {
+            auto* painted = new QImage(option.rect.size() * look.ratio, static_cast<QImage::Format>(look.format));
+            painted->setDevicePixelRatio(look.ratio);
+            painted->fill(ground.color());
+            QStyleOptionViewItem at_origin = option;
+            at_origin.rect.moveTo(0, 0);
+            QPainter onto(painted);
+            onto.setRenderHints(painter->renderHints());
+            QStyledItemDelegate::paint(&onto, at_origin, index);
+            onto.end();
+            picture = painted;
+            if (!pictures.insert(look, painted, static_cast<qsizetype>(painted->sizeInBytes())))
+                return QStyledItemDelegate::paint(painter, option, index);
+        }
+        painter->drawImage(option.rect.topLeft(), *picture);
+    }
+
+private:
+    // Whether the painter lays a picture down pixel for pixel.
+    static bool is_plain(const QPainter& painter) {
+        const QTransform& place = painter.deviceTransform();
+        return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+               place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
+               painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    }
+
+    QAbstractItemView* view_;
+};
+
 } // namespace
 
 CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setIndentation(16);
+    setItemDelegate(new NodeDelegate(this));
     setMinimumWidth(fontMetrics().height() * 8);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
