@@ -54,10 +54,7 @@ QString plate_key(const QRect& area, const QBrush& fill, const QPen& edge, qreal
 // An antialiased rounded plate costs more to fill than the button's caption. Each size and look is filled once onto a
 // clear picture, which is laid down from then on: only its blended rim may come out a shade (1 in 255) apart.
 void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
-    const QTransform& place = painter.deviceTransform();
-    const bool plain = place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-                       place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
-                       painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool plain = look::lays_pixels(painter);
     const qreal ratio = painter.device()->devicePixelRatio();
     const QString key = plain && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : QString();
     if (key.isEmpty())

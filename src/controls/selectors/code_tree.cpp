@@ -1,6 +1,7 @@
 #include "controls/selectors/code_tree.h"
 
 #include "platform/runtime/actions.h"
+#include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
 
@@ -92,7 +93,7 @@ public:
         initStyleOption(&node, index);
         const auto* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
         const QBrush ground = view_->viewport()->palette().brush(view_->viewport()->backgroundRole());
-        if (!device || device->devType() != QInternal::Image || !is_plain(*painter) || option.rect.isEmpty() ||
+        if (!device || device->devType() != QInternal::Image || !look::lays_pixels(*painter) || option.rect.isEmpty() ||
             view_->alternatingRowColors() || !view_->viewport()->autoFillBackground() ||
             ground.style() != Qt::SolidPattern || !ground.isOpaque() || node.backgroundBrush.style() != Qt::NoBrush)
             return QStyledItemDelegate::paint(painter, option, index);
@@ -123,14 +124,6 @@ public:
     }
 
 private:
-    // Whether the painter lays a picture down pixel for pixel.
-    static bool is_plain(const QPainter& painter) {
-        const QTransform& place = painter.deviceTransform();
-        return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-               place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
-               painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    }
-
     QAbstractItemView* view_;
 };
 

@@ -41,7 +41,7 @@ public:
     // size and state is stroked once onto a clear picture, which is then laid down in its place: only the blended
     // corners may come out a shade (1 in 255) apart from a stroke of their own.
     void draw_field_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-        if (!is_plain(*painter) || option->rect.isEmpty())
+        if (!look::lays_pixels(*painter) || option->rect.isEmpty())
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         const QPalette& colours = option->palette;
         const qreal ratio = painter->device()->devicePixelRatio();
@@ -79,7 +79,7 @@ public:
         constexpr int corner = 6, small = 2 * corner + 1;
         const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
         const QRect& area = option->rect;
-        if (!frame || !is_plain(*painter) || area.width() < small || area.height() < small)
+        if (!frame || !look::lays_pixels(*painter) || area.width() < small || area.height() < small)
             return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
         const qreal ratio = painter->device()->devicePixelRatio();
         const QString key = QString("tab frame %1 %2 %3 %4")
@@ -131,14 +131,6 @@ public:
                 }
             }
         }
-    }
-
-    // Whether the painter lays a picture down pixel for pixel.
-    static bool is_plain(const QPainter& painter) {
-        const QTransform& place = painter.deviceTransform();
-        return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-               place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
-               painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
@@ -212,6 +204,13 @@ void apply_look() {
     font.setPixelSize(13);
     QApplication::setFont(font);
     speak_chinese();
+}
+
+bool look::lays_pixels(const QPainter& painter) {
+    const QTransform& place = painter.deviceTransform();
+    return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+           place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {

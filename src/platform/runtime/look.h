@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QPainter;
+
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
 
@@ -19,4 +21,7 @@ inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
 
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.
 QColor blend(const QColor& from, const QColor& to, qreal share);
+// Whether the painter lays a picture down pixel for pixel: moved by whole pixels only, opaque, blending as usual. Only
+// then may a picture painted once stand for painting it again.
+bool lays_pixels(const QPainter& painter);
 } // namespace look
