@@ -1,5 +1,6 @@
 #include "functions/rights.h"
 #include "functions/server.h"
+#include "platform/db/watch.h"
 #include "property/payment/events.h"
 #include "support/office/sales_office.h"
 
@@ -233,6 +234,37 @@ DB_TEST_F(PaymentMethods, the_events_follow_a_row_move_and_go_with_a_refresh) {
     EXPECT_EQ(desk.window_class(), "wroot_dw_query");
     desk.click("确定");
     EXPECT_EQ(desk.grid("dw_master").row_count(), 9);
+}
+
+DB_TEST_F(PaymentMethods, a_project_shows_each_property_type_of_its_live_units_once_in_order) {
+    // Besides the dwellings: a type that is not in the catalogue, shops, a deleted unit's type, and none.
+    const std::pair<Value, int> units[] = {{"000009", 0}, {"000002", 0}, {"000002", 0},
+                                           {"000005", 1}, {"  ", 0},     {{}, 0}};
+    for (int serial = 0; const auto& [type, deleted] : units)
+        sqlca.insert("tb_zl_fczlb", {{"fds_fcbm", QString("Z%1").arg(serial++)},
+                                     {"fds_xmbm", project},
+                                     {"fds_dlbm", building},
+                                     {"fds_wylx", type},
+                                     {"fdb_scbs", deleted}});
+    Sql listing;
+    db::watch.succeeded = [&](const db::TracedStatement& statement) {
+        if (statement.sql.text().contains("kinds"))
+            listing = statement.sql;
+    };
+    desk.open("w_zl_fkfs");
+    db::watch.succeeded = {};
+    QStringList types;
+    for (const QString& item : desk.items("tv_1"))
+        if (item.startsWith("滨江花园/") && item.count('/') == 1)
+            types << item.mid(item.indexOf('/') + 1);
+    EXPECT_THAT(types, ElementsAre("住宅", "商铺", ""));
+    if (engine() == Engine::sqlite) {
+        QStringList plan;
+        for (const Record& step :
+             sqlca.rows(Sql::from_source("explain query plan " + listing.text(), listing.values())))
+            plan << step["detail"].text();
+        EXPECT_THAT(plan.join('\n').toStdString(), testing::HasSubstr("COVERING INDEX zl_fczlb_kinds_of_project"));
+    }
 }
 
 DB_TEST_F(PaymentMethods, a_held_arrow_key_loads_only_the_node_where_it_stops) {

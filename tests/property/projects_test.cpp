@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
+#include "platform/db/watch.h"
 #include "property/projects/project_codes.h"
 #include "property/projects/project_tree.h"
 #include "support/office/sales_office.h"
@@ -166,8 +167,14 @@ DB_TEST_F(Projects, a_unit_type_derives_its_areas) {
 DB_TEST_F(Projects, the_unit_tree_shows_buildings_under_the_types_they_hold) {
     const QString tower = sample::add_building(project, 2);
     QStringList seen;
+    Sql listing;
+    db::watch.succeeded = [&](const db::TracedStatement& statement) {
+        if (statement.sql.text().contains("tb_zl_wylxb"))
+            listing = statement.sql;
+    };
     desk.run([&] {
         uo_fczl tree;
+        db::watch.succeeded = {};
         tree.ue_selectdl = [&] { seen << tree.is_fds_xmbm() << tree.is_fds_wylx() << tree.is_fds_dlbm(); };
         EXPECT_FALSE(tree.node(tower));
         sample::add_unit(tower, {"铺", 50, "", property_type::shop}, {.building_number = 2});
@@ -176,6 +183,15 @@ DB_TEST_F(Projects, the_unit_tree_shows_buildings_under_the_types_they_hold) {
         tree.select(tree.node(tower));
     });
     EXPECT_THAT(seen, ElementsAre(project, property_type::shop, tower));
+    // The buildings come in their order from an index, without their wide rows and without being sorted.
+    if (engine() == Engine::sqlite) {
+        QStringList plan;
+        for (const Record& step :
+             sqlca.rows(Sql::from_source("explain query plan " + listing.text(), listing.values())))
+            plan << step["detail"].text();
+        EXPECT_THAT(plan.join('\n').toStdString(), testing::AllOf(testing::HasSubstr("COVERING INDEX zl_dlb_in_order"),
+                                                                  testing::Not(testing::HasSubstr("TEMP B-TREE"))));
+    }
 }
 
 DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {

@@ -104,6 +104,8 @@ create table tb_zl_dlb (
     primary key (fds_dlbm)
 );
 create index zl_dlb_by_project on tb_zl_dlb (fds_xmbm);
+-- The live buildings in the order of the lists, read without the wide rows.
+create index zl_dlb_in_order on tb_zl_dlb (fdb_scbs, fds_dldh, fds_dlbm, fds_xmbm, fds_dlmc);
 
 -- Property types, with the rates that apply when a title is settled.
 create table tb_zl_wylxb (

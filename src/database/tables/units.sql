@@ -59,6 +59,8 @@ create unique index zl_fczlb_room_once on tb_zl_fczlb (fds_xmbm, fds_fjh) where 
 create index zl_fczlb_by_project on tb_zl_fczlb (fds_xmbm, fds_fczt);
 create index zl_fczlb_by_building on tb_zl_fczlb (fds_dlbm, fdn_dypx, fdn_lcpx, fdn_fhpx);
 create index zl_fczlb_by_building_and_kind on tb_zl_fczlb (fds_dlbm, fds_wylx, fdb_scbs);
+-- The property types of a project's live units, without reading the units.
+create index zl_fczlb_kinds_of_project on tb_zl_fczlb (fds_xmbm, fdb_scbs, fds_wylx);
 create index zl_fczlb_by_room on tb_zl_fczlb (fds_fjh);
 -- A search by the end of a room number reads only the rooms that end so.
 create index zl_fczlb_by_room_end on tb_zl_fczlb ((reverse(lower(fds_fjh))));

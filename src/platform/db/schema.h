@@ -63,7 +63,7 @@ class Schema {
 public:
     // Raised whenever a released schema changes. An older database is given the indexes that it lacks; any other change
     // needs a step of its own in the installer.
-    static constexpr int version = 2;
+    static constexpr int version = 3;
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.

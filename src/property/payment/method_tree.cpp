@@ -72,11 +72,18 @@ void uo_fkfs::uf_expand(Node project) {
     if (project->parent() || project->childCount() > 0)
         return;
     const QString code = path_of(project).front();
+    // The project's types one after the other, each one look into the units' index instead of reading every unit.
     const auto types = sqlca.rows(R"(
-        select distinct u.fds_wylx, t.fds_lxmc
-        from tb_zl_fczlb u left join tb_zl_wylxb t on t.fds_lxbm = u.fds_wylx and t.fdb_scbs = 0
-        where u.fds_xmbm = ? and u.fdb_scbs = 0 and trim(u.fds_wylx) <> '' order by u.fds_wylx
-    )"_sql(code));
+        with recursive kinds (fds_wylx) as (
+            select min(fds_wylx) from tb_zl_fczlb where fds_xmbm = ? and fdb_scbs = 0
+            union all
+            select (select min(u.fds_wylx) from tb_zl_fczlb u
+                    where u.fds_xmbm = ? and u.fdb_scbs = 0 and u.fds_wylx > k.fds_wylx)
+            from kinds k where k.fds_wylx is not null)
+        select k.fds_wylx, t.fds_lxmc
+        from kinds k left join tb_zl_wylxb t on t.fds_lxbm = k.fds_wylx and t.fdb_scbs = 0
+        where trim(k.fds_wylx) <> '' order by k.fds_wylx
+    )"_sql(code, code));
     DataStore kinds("ddw_gslx"), methods("d_zl_fkfs_store");
     kinds.set_sort("fds_lxmc");
     kinds.retrieve_where("fdb_scbs = 0"_sql);

@@ -65,12 +65,14 @@ QString uo_fczl::is_fds_dlbm() const {
 
 void uo_fczl::reload() {
     QHash<QString, std::vector<Record>> buildings;
-    // Each pair is one look into the units' index, where their distinct pairs would read every unit.
+    // Each pair is one look into the units' index, where their distinct pairs would read every unit. As an exists,
+    // PostgreSQL would look by the building alone and read past its units of the other types.
     for (Record& building : sqlca.rows(R"(
         select b.fds_xmbm, t.fds_lxbm, t.fds_lxmc, b.fds_dlbm, b.fds_dlmc
         from tb_zl_dlb b join tb_zl_wylxb t on t.fdb_scbs = 0
-        where b.fdb_scbs = 0 and exists (
-            select 1 from tb_zl_fczlb u where u.fds_dlbm = b.fds_dlbm and u.fds_wylx = t.fds_lxbm and u.fdb_scbs = 0)
+        where b.fdb_scbs = 0 and 1 = (
+            select 1 from tb_zl_fczlb u
+            where u.fds_dlbm = b.fds_dlbm and u.fds_wylx = t.fds_lxbm and u.fdb_scbs = 0 limit 1)
         order by t.fds_lxbm, b.fds_dldh, b.fds_dlbm
     )"_sql))
         buildings[building["fds_xmbm"].text()].push_back(std::move(building));
