@@ -129,6 +129,15 @@ DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
     EXPECT_EQ(read_file(library_path()), cut);
 }
 
+// Desks that share the working directory each see what another last saved.
+DB_TEST_F(Templates, ALayoutFollowsTheLibraryThatAnotherDeskSaved) {
+    save_layout(definition("t_project_card_td"));
+    EXPECT_EQ(layout_of("t_project_card_td").title, definition("t_project_card_td").title);
+    const QString theirs = other_library([](Definition& layout) { layout.title = "他们改过的"; });
+    write_atomically(library_path(), read_file(theirs));
+    EXPECT_EQ(layout_of("t_project_card_td").title, "他们改过的");
+}
+
 // However often an entry has been used, what is made of it next follows the entry as it was last saved.
 DB_TEST_F(Templates, AStoreOfAnEntryTakesItsLatestColumnsAndTexts) {
     const auto card = [this] {

@@ -20,9 +20,14 @@ struct ColumnBinding {
 // column. Throws Error.
 std::vector<ColumnBinding> complete_columns(Definition& definition);
 
+// Rules compiled against one completed definition, by their text. Each store that still has that definition takes them
+// with memos of its own.
+using CompiledRules = QHash<QString, std::shared_ptr<const Expression>>;
+
 struct CompletedDefinition {
     Definition definition;
     std::vector<ColumnBinding> plans;
+    std::shared_ptr<CompiledRules> rules = std::make_shared<CompiledRules>();
 };
 // One of the program's own definitions, completed once for each engine. What completing it asks the database, the
 // columns of its SELECT, is asked once for each engine too, as every database of this program has the same schema. A

@@ -13,7 +13,8 @@ bool same_structure(const Definition& a, const Definition& b) {
 
 } // namespace
 
-void StoreState::adopt(Definition completed, std::vector<ColumnBinding> new_plans) {
+void StoreState::adopt(Definition completed, std::vector<ColumnBinding> new_plans,
+                       std::shared_ptr<CompiledRules> common) {
     for (auto& [column, list] : lists) {
         list.stamp.reset();
         if (!same_list(definition.column(column), completed.column(column)))
@@ -25,6 +26,7 @@ void StoreState::adopt(Definition completed, std::vector<ColumnBinding> new_plan
     for (int i = 0; i < std::ssize(plans); ++i)
         indexes[definition.columns[i].name.toLower()] = i;
     rules.clear();
+    common_rules = std::move(common);
     groups_by_level.clear();
 }
 
@@ -41,10 +43,11 @@ void StoreState::use_rows(std::shared_ptr<RowSet> other) {
         places.push_back(column.compute.isEmpty() ? rows->place_of(column.name) : -1);
 }
 
-void StoreState::start_anew(Definition completed, std::vector<ColumnBinding> new_plans) {
+void StoreState::start_anew(Definition completed, std::vector<ColumnBinding> new_plans,
+                            std::shared_ptr<CompiledRules> common) {
     const bool had_row = view.current != 0;
     lists.clear();
-    adopt(std::move(completed), std::move(new_plans));
+    adopt(std::move(completed), std::move(new_plans), std::move(common));
     use_rows(std::make_shared<RowSet>());
     borrowed = false;
     view = {.sort = definition.sort, .filter = definition.filter, .owes_row_changed = had_row};
@@ -227,7 +230,7 @@ void DataStore::start_from(const CompletedDefinition& completed) {
         if (plan.compute)
             plan.compute = with_own_memos(plan.compute);
     }
-    state_->start_anew(completed.definition, std::move(plans));
+    state_->start_anew(completed.definition, std::move(plans), completed.rules);
 }
 
 void DataStore::change_definition(const std::function<void(Definition&)>& edit) {

@@ -4,10 +4,12 @@
 
 namespace {
 
+// Names of other lengths never compare equal, whatever their case, so most are passed over without comparing.
 template <class Items>
 auto* named(Items& items, QStringView name) {
-    const auto found = std::ranges::find_if(
-        items, [&](const auto& item) { return name.compare(item.name, Qt::CaseInsensitive) == 0; });
+    const auto found = std::ranges::find_if(items, [&](const auto& item) {
+        return item.name.size() == name.size() && name.compare(item.name, Qt::CaseInsensitive) == 0;
+    });
     return found == items.end() ? nullptr : &*found;
 }
 

@@ -260,7 +260,22 @@ StoreState::Rule StoreState::rule(const QString& text) {
         return *found;
     if (rules.size() >= max_rules_kept)
         rules.clear();
-    return *rules.insert(text, text.trimmed().isEmpty() ? std::make_shared<Expression>() : compile(text, definition));
+    return *rules.insert(text, compiled(text));
+}
+
+// What the stores of one definition compile is theirs in common, but not what an aggregate gathers from their rows.
+StoreState::Rule StoreState::compiled(const QString& text) const {
+    if (text.trimmed().isEmpty())
+        return std::make_shared<Expression>();
+    if (!common_rules)
+        return compile(text, definition);
+    auto found = common_rules->constFind(text);
+    if (found == common_rules->cend()) {
+        if (common_rules->size() >= max_rules_kept)
+            common_rules->clear();
+        found = common_rules->insert(text, compile(text, definition));
+    }
+    return with_own_memos(*found);
 }
 
 Value StoreState::evaluate(const Expression& rule, RowId id, const RuleScope& scope, bool is_total) {

@@ -3,6 +3,8 @@
 #include "platform/core/error.h"
 #include "platform/db/schema.h"
 
+#include <QSet>
+
 namespace {
 
 const QRegularExpression& argument_pattern() {
@@ -173,10 +175,12 @@ qsizetype place_among(const QStringList& names, const QString& name) {
 
 QStringList distinct_names(const QStringList& names) {
     QStringList distinct;
+    QSet<QString> taken;
     for (const QString& name : names) {
         QString candidate = name.toLower();
-        for (int number = 2; distinct.contains(candidate); ++number)
+        for (int number = 2; taken.contains(candidate); ++number)
             candidate = name.toLower() + u'_' + QString::number(number);
+        taken.insert(candidate);
         distinct << candidate;
     }
     return distinct;

@@ -67,6 +67,8 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     Sql list_condition;
 
     QHash<QString, Rule> rules;
+    // Those of the completed definition that this one still is; null once it has been changed.
+    std::shared_ptr<CompiledRules> common_rules;
     std::map<int, Groups> groups_by_level;
 
     std::vector<std::pair<QString, std::function<void(Edit&)>>> before_change;
@@ -76,9 +78,10 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     static StoreState& of(const DataStore& store) { return *store.state_; }
 
     // datastore.cpp
-    void adopt(Definition completed, std::vector<ColumnBinding> new_plans);
+    void adopt(Definition completed, std::vector<ColumnBinding> new_plans, std::shared_ptr<CompiledRules> common = {});
     // Drops the rows and what was made of the old definition.
-    void start_anew(Definition completed, std::vector<ColumnBinding> new_plans);
+    void start_anew(Definition completed, std::vector<ColumnBinding> new_plans,
+                    std::shared_ptr<CompiledRules> common = {});
     void use_rows(std::shared_ptr<RowSet> other);
     int index_of(const QString& column) const;
     DataRow handle(RowId id) const;
@@ -99,6 +102,7 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
 
     // evaluation.cpp
     Rule rule(const QString& text);
+    Rule compiled(const QString& text) const;
     Value evaluate(const Expression& rule, RowId id, const RuleScope& scope = {}, bool is_total = false);
     Value compute(int column, RowId id, const RuleScope& scope = {});
     Stamp stamp_of(int column) const;

@@ -6,6 +6,7 @@
 #include "system/printing/page_setup.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -59,6 +60,37 @@ LibraryContents read_library(const QString& path) {
     return {file["entries"].toObject(), file["unadjusted"].toObject()};
 }
 
+// The library file last read, kept while it stays as it was: other desks may save it at any time.
+struct ReadLibrary {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified, changed;
+    LibraryContents contents;
+    // The entries parsed so far.
+    std::map<QString, Definition> layouts;
+};
+
+ReadLibrary& last_read() {
+    static ReadLibrary last;
+    return last;
+}
+
+// Looked at before it is read, so that a change made meanwhile is read the next time.
+ReadLibrary& library_at(const QString& path) {
+    const QFileInfo file(path);
+    ReadLibrary& last = last_read();
+    if (last.path != file.absoluteFilePath() || last.size != file.size() || last.modified != file.lastModified() ||
+        last.changed != file.metadataChangeTime()) {
+        LibraryContents contents = read_library(path);
+        last = {.path = file.absoluteFilePath(),
+                .size = file.size(),
+                .modified = file.lastModified(),
+                .changed = file.metadataChangeTime(),
+                .contents = std::move(contents)};
+    }
+    return last;
+}
+
 LibraryContents built_in_library() {
     LibraryContents library;
     for (const QString& name : definition_names())
@@ -76,6 +108,7 @@ void change_library(const std::function<void(LibraryContents&)>& change) {
     LibraryContents library = QFile::exists(path) ? read_library(path) : built_in_library();
     change(library);
     const QJsonObject file{{"format", format}, {"entries", library.entries}, {"unadjusted", library.unadjusted}};
+    last_read() = {};
     write_atomically(path, QJsonDocument(file).toJson());
 }
 
@@ -91,16 +124,18 @@ void seed_library() {
 }
 
 std::optional<Definition> library_entry(const QString& path, const QString& entry) {
-    const LibraryContents library = read_library(path);
-    if (library.unadjusted.contains(entry) && has_definition(entry))
-        return on_sheet(definition(entry), library.unadjusted[entry].toObject());
-    const QJsonValue text = library.entries[entry];
+    ReadLibrary& library = library_at(path);
+    if (library.contents.unadjusted.contains(entry) && has_definition(entry))
+        return on_sheet(definition(entry), library.contents.unadjusted.value(entry).toObject());
+    if (const auto found = library.layouts.find(entry); found != library.layouts.end())
+        return found->second;
+    const QJsonValue text = library.contents.entries.value(entry);
     if (text.isUndefined())
         return {};
     try {
         Definition layout = Definition::parse(text.toString());
         layout.name = entry;
-        return layout;
+        return library.layouts[entry] = layout;
     } catch (const Error& error) {
         throw Refusal(QString("文件%1中的模板%2已损坏：%3").arg(path, entry, error.text()));
     }

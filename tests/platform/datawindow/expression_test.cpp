@@ -98,6 +98,22 @@ TEST(Expressions, KeepAnAggregateUntilWhatItReadsChanges) {
     EXPECT_EQ(numbers.evaluate(rule), 0);
 }
 
+// Stores of one definition compile a rule once between them, yet each gathers its own totals.
+TEST(Expressions, AreSharedByTheStoresOfADefinitionButNotTheirTotals) {
+    DataStore first("d_numbers"), second("d_numbers");
+    second.share_rows_of(first);
+    first.set_current(1);
+    second.set_current(2);
+    const QString rule = "sum(n * currentrow() for all)";
+    EXPECT_EQ(first.evaluate(rule), 7.5_d);
+    EXPECT_EQ(second.evaluate(rule), 15);
+
+    EXPECT_EQ(first.evaluate("t", first.row(2)), "a");
+    second.change_definition([](Definition& numbers) { std::ranges::reverse(numbers.columns); });
+    EXPECT_EQ(second.evaluate("t", second.row(2)), "a");
+    EXPECT_EQ(second.evaluate(rule), 15);
+}
+
 DB_TEST(Expressions, ServeTheBandsOfAReport) {
     DataStore report("d_items_by_shelf");
     report.retrieve();
