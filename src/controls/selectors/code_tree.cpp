@@ -66,7 +66,7 @@ QCache<NodeLook, T>& kept(qsizetype most) {
 
 // Nodes are drawn by the style, which lays out and shapes each text anew every time it is measured or painted, and
 // blends its letters onto the view at several times the cost of laying a picture down. So each text's size is measured
-// once in a sitting, and each node is painted once for each way it looks onto a picture of the view's plain
+// once while the program runs, and each node is painted once for each way it looks onto a picture of the view's plain
 // background, which is then laid down in its place pixel for pixel: the letters are blended onto the same colour
 // either way.
 class NodeDelegate final : public QStyledItemDelegate {
