@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolTip>
@@ -186,6 +187,26 @@ void GridTable::read_lines() {
     lines_ = Lines(host_);
     model_->set_lines(lines_.count());
     updateGeometries();
+}
+
+// The view's own follow-up of each resized section comes after the next painting, and would have the cells painted a
+// second time; so it is done here, once for them all.
+void GridTable::set_widths(const std::vector<int>& widths) {
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(headings_);
+        for (int section = 0; section < section_count(); ++section) {
+            if (columnWidth(section) != widths[section]) {
+                setColumnWidth(section, widths[section]);
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return;
+    headings_->viewport()->update();
+    updateGeometries();
+    viewport()->update();
 }
 
 void GridTable::read_selection() {

@@ -38,6 +38,8 @@ public:
     // Where the caption of a totals line goes: over the first columns that have no total. In the viewport.
     QRect caption_rect(int top, int height) const;
 
+    // The sections' widths, given at once.
+    void set_widths(const std::vector<int>& widths);
     void set_cursor_section(int section);
     void scroll_to(int line, int section = -1);
 

@@ -112,8 +112,7 @@ void ColumnWidths::fit() {
     else if (spare > 0)
         // A few columns in a wide window stay together, where the eye can follow a row.
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);
-    for (int section = 0; section < table_.section_count(); ++section)
-        table_.setColumnWidth(section, widths[section]);
+    table_.set_widths(widths);
 }
 
 double ColumnWidths::keep_by_hand(int resized) {
