@@ -15,44 +15,37 @@ using Cause = DatabaseError::Cause;
 
 // The client library, and the libraries for TLS and Kerberos that it brings, are loaded with the first connection to
 // a server, so that a standalone office never maps them.
-class Libpq : LibraryOnDemand {
-    static DatabaseError cannot_load(const QString& reason) {
-        return DatabaseError(Cause::connection, "无法载入数据库服务器的客户端库：" + reason);
-    }
-    static DatabaseError lacks(const char* name) {
-        return DatabaseError(Cause::connection, QString("数据库服务器的客户端库缺少 %1。").arg(name));
-    }
-
+class Libpq : LibraryOnDemand<DatabaseError> {
 public:
-#ifdef Q_OS_WIN
-    Libpq() : LibraryOnDemand("libpq", 5, cannot_load) {}
-#else
-    Libpq() : LibraryOnDemand("pq", 5, cannot_load) {}
-#endif
+    Libpq()
+        : LibraryOnDemand({.name = "pq", .windows_name = "libpq", .version = 5, .role = "数据库服务器的客户端库"},
+                          [](const QString& text, const QString& detail) {
+                              return DatabaseError(Cause::connection, detail.isEmpty() ? text : text + detail);
+                          }) {}
 
-    LIBRARY_FUNCTION(PQclear, lacks);
-    LIBRARY_FUNCTION(PQcmdStatus, lacks);
-    LIBRARY_FUNCTION(PQcmdTuples, lacks);
-    LIBRARY_FUNCTION(PQconnectdbParams, lacks);
-    LIBRARY_FUNCTION(PQconsumeInput, lacks);
-    LIBRARY_FUNCTION(PQdescribePrepared, lacks);
-    LIBRARY_FUNCTION(PQerrorMessage, lacks);
-    LIBRARY_FUNCTION(PQexec, lacks);
-    LIBRARY_FUNCTION(PQexecPrepared, lacks);
-    LIBRARY_FUNCTION(PQfinish, lacks);
-    LIBRARY_FUNCTION(PQfname, lacks);
-    LIBRARY_FUNCTION(PQftype, lacks);
-    LIBRARY_FUNCTION(PQgetisnull, lacks);
-    LIBRARY_FUNCTION(PQgetlength, lacks);
-    LIBRARY_FUNCTION(PQgetvalue, lacks);
-    LIBRARY_FUNCTION(PQnfields, lacks);
-    LIBRARY_FUNCTION(PQntuples, lacks);
-    LIBRARY_FUNCTION(PQprepare, lacks);
-    LIBRARY_FUNCTION(PQresultErrorField, lacks);
-    LIBRARY_FUNCTION(PQresultStatus, lacks);
-    LIBRARY_FUNCTION(PQsetNoticeProcessor, lacks);
-    LIBRARY_FUNCTION(PQstatus, lacks);
-    LIBRARY_FUNCTION(PQtransactionStatus, lacks);
+    LIBRARY_FUNCTION(PQclear);
+    LIBRARY_FUNCTION(PQcmdStatus);
+    LIBRARY_FUNCTION(PQcmdTuples);
+    LIBRARY_FUNCTION(PQconnectdbParams);
+    LIBRARY_FUNCTION(PQconsumeInput);
+    LIBRARY_FUNCTION(PQdescribePrepared);
+    LIBRARY_FUNCTION(PQerrorMessage);
+    LIBRARY_FUNCTION(PQexec);
+    LIBRARY_FUNCTION(PQexecPrepared);
+    LIBRARY_FUNCTION(PQfinish);
+    LIBRARY_FUNCTION(PQfname);
+    LIBRARY_FUNCTION(PQftype);
+    LIBRARY_FUNCTION(PQgetisnull);
+    LIBRARY_FUNCTION(PQgetlength);
+    LIBRARY_FUNCTION(PQgetvalue);
+    LIBRARY_FUNCTION(PQnfields);
+    LIBRARY_FUNCTION(PQntuples);
+    LIBRARY_FUNCTION(PQprepare);
+    LIBRARY_FUNCTION(PQresultErrorField);
+    LIBRARY_FUNCTION(PQresultStatus);
+    LIBRARY_FUNCTION(PQsetNoticeProcessor);
+    LIBRARY_FUNCTION(PQstatus);
+    LIBRARY_FUNCTION(PQtransactionStatus);
 };
 
 const Libpq& libpq() {

@@ -12,37 +12,33 @@ namespace {
 
 // The container library, and the object and I/O libraries that it brings, are loaded with the first workbook or
 // document, so that a start never maps them.
-class Libgsf : LibraryOnDemand {
-    static Refusal cannot_load(const QString& reason) { return Refusal("无法载入读写工作簿和文档的库。", reason); }
-    static Refusal lacks(const char* name) { return Refusal(QString("读写工作簿和文档的库缺少 %1。").arg(name)); }
-
+class Libgsf : LibraryOnDemand<Refusal> {
 public:
-#ifdef Q_OS_WIN
-    Libgsf() : LibraryOnDemand("libgsf-1-114", 114, cannot_load) {}
-#else
-    Libgsf() : LibraryOnDemand("gsf-1", 114, cannot_load) {}
-#endif
+    Libgsf()
+        : LibraryOnDemand(
+              {.name = "gsf-1", .windows_name = "libgsf-1-114", .version = 114, .role = "读写工作簿和文档的库"},
+              [](const QString& text, const QString& detail) { return Refusal(text, detail); }) {}
 
-    LIBRARY_FUNCTION(g_log_set_handler, lacks);
-    LIBRARY_FUNCTION(g_object_unref, lacks);
-    LIBRARY_FUNCTION(gsf_infile_child_by_index, lacks);
-    LIBRARY_FUNCTION(gsf_infile_child_by_name, lacks);
-    LIBRARY_FUNCTION(gsf_infile_msole_new, lacks);
-    LIBRARY_FUNCTION(gsf_infile_name_by_index, lacks);
-    LIBRARY_FUNCTION(gsf_infile_num_children, lacks);
-    LIBRARY_FUNCTION(gsf_infile_zip_new, lacks);
-    LIBRARY_FUNCTION(gsf_input_memory_new, lacks);
-    LIBRARY_FUNCTION(gsf_input_read, lacks);
-    LIBRARY_FUNCTION(gsf_input_size, lacks);
-    LIBRARY_FUNCTION(gsf_outfile_msole_new, lacks);
-    LIBRARY_FUNCTION(gsf_outfile_new_child, lacks);
-    LIBRARY_FUNCTION(gsf_outfile_new_child_full, lacks);
-    LIBRARY_FUNCTION(gsf_outfile_zip_new, lacks);
-    LIBRARY_FUNCTION(gsf_output_close, lacks);
-    LIBRARY_FUNCTION(gsf_output_memory_get_bytes, lacks);
-    LIBRARY_FUNCTION(gsf_output_memory_new, lacks);
-    LIBRARY_FUNCTION(gsf_output_size, lacks);
-    LIBRARY_FUNCTION(gsf_output_write, lacks);
+    LIBRARY_FUNCTION(g_log_set_handler);
+    LIBRARY_FUNCTION(g_object_unref);
+    LIBRARY_FUNCTION(gsf_infile_child_by_index);
+    LIBRARY_FUNCTION(gsf_infile_child_by_name);
+    LIBRARY_FUNCTION(gsf_infile_msole_new);
+    LIBRARY_FUNCTION(gsf_infile_name_by_index);
+    LIBRARY_FUNCTION(gsf_infile_num_children);
+    LIBRARY_FUNCTION(gsf_infile_zip_new);
+    LIBRARY_FUNCTION(gsf_input_memory_new);
+    LIBRARY_FUNCTION(gsf_input_read);
+    LIBRARY_FUNCTION(gsf_input_size);
+    LIBRARY_FUNCTION(gsf_outfile_msole_new);
+    LIBRARY_FUNCTION(gsf_outfile_new_child);
+    LIBRARY_FUNCTION(gsf_outfile_new_child_full);
+    LIBRARY_FUNCTION(gsf_outfile_zip_new);
+    LIBRARY_FUNCTION(gsf_output_close);
+    LIBRARY_FUNCTION(gsf_output_memory_get_bytes);
+    LIBRARY_FUNCTION(gsf_output_memory_new);
+    LIBRARY_FUNCTION(gsf_output_size);
+    LIBRARY_FUNCTION(gsf_output_write);
 };
 
 const Libgsf& gsf() {
