@@ -143,6 +143,33 @@ DB_TEST_F(Selectors, a_branch_that_could_not_be_fetched_is_fetched_at_the_next_o
     EXPECT_THAT(desk.items("tv_1"), ElementsAre("房屋", "房屋/户型--901"));
 }
 
+DB_TEST_F(Selectors, a_branch_added_later_that_could_not_be_filled_waits_to_be_filled_again) {
+    CodeTree tree;
+    int failures = 2;
+    const CodeTree::Node east = tree.add(nullptr, "001", "东区");
+    tree.add_later(east, [&] {
+        tree.add(tree.add(east, "001001", "1号楼"), "001001001", "1单元");
+        if (failures-- > 0)
+            throw std::runtime_error("读取失败");
+    });
+    const auto waiting = [&] {
+        return east->childCount() == 0 && !east->isExpanded() &&
+               east->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+    };
+
+    // A look-up hands the failure on; an opening reports it and leaves the node closed.
+    EXPECT_THROW(tree.node_at({"001", "001001"}), std::runtime_error);
+    EXPECT_TRUE(waiting());
+    desk.allow_errors();
+    desk.run([&] { east->setExpanded(true); });
+    desk.see("程序运行出错，本次操作没有完成。");
+    EXPECT_TRUE(waiting());
+
+    desk.run([&] { east->setExpanded(true); });
+    EXPECT_EQ(tree.node_at({"001", "001001", "001001001"})->text(0), "1单元");
+    EXPECT_EQ(east->childCount(), 1);
+}
+
 DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_node_itself) {
     CodeTree tree;
     tree.resize(150, 120);

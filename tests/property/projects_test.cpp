@@ -166,6 +166,10 @@ DB_TEST_F(Projects, a_unit_type_derives_its_areas) {
 
 DB_TEST_F(Projects, the_unit_tree_shows_buildings_under_the_types_they_hold) {
     const QString tower = sample::add_building(project, 2);
+    // A project whose buildings hold no units shows nothing to open.
+    const QString bare = sample::add_project("09", "空项目");
+    sample::add_building(bare, 1);
+    sample::grant_project(gs_czybm, bare, false);
     QStringList seen;
     Sql listing;
     db::watch.succeeded = [&](const db::TracedStatement& statement) {
@@ -177,6 +181,10 @@ DB_TEST_F(Projects, the_unit_tree_shows_buildings_under_the_types_they_hold) {
         db::watch.succeeded = {};
         tree.ue_selectdl = [&] { seen << tree.is_fds_xmbm() << tree.is_fds_wylx() << tree.is_fds_dlbm(); };
         EXPECT_FALSE(tree.node(tower));
+        ASSERT_TRUE(tree.node(bare));
+        EXPECT_EQ(tree.node(bare)->childCount(), 0);
+        EXPECT_EQ(tree.node(bare)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        EXPECT_GT(tree.node(project)->childCount(), 0);
         sample::add_unit(tower, {"铺", 50, "", property_type::shop}, {.building_number = 2});
         tree.ue_add_dl(property_type::shop, tower);
         tree.select(tree.node(project));

@@ -137,7 +137,10 @@ CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
     setMinimumWidth(fontMetrics().height() * 8);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
-    connect(this, &QTreeWidget::itemExpanded, this, [this](Node node) { grow(node); });
+    connect(this, &QTreeWidget::itemExpanded, this, [this](Node node) {
+        if (!guarded([&] { grow(node); }))
+            node->setExpanded(false);
+    });
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         // Not from within the click: the question that may follow would leave the view believing the button is down.
         if (!marking_)
@@ -175,13 +178,22 @@ void CodeTree::add_later(Node node, std::function<void()> fill) {
 void CodeTree::grow(Node node) const {
     if (!node || !node->data(0, waiting_role).toBool())
         return;
-    const auto waiting = waiting_.extract(node);
+    auto waiting = waiting_.extract(node);
     node->setData(0, waiting_role, {});
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     if (waiting.empty())
         return;
-    const QScopedValueRollback into(growing_, node);
-    waiting.mapped()();
+    try {
+        const QScopedValueRollback into(growing_, node);
+        waiting.mapped()();
+    } catch (...) {
+        // The children may be read from the database; the node waits for them as before, to try again.
+        qDeleteAll(std::exchange(grown_, {}));
+        node->setData(0, waiting_role, true);
+        node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        waiting_.insert(std::move(waiting));
+        throw;
+    }
     node->addChildren(std::exchange(grown_, {}));
 }
 

@@ -14,7 +14,8 @@ public:
     // As the last child of `parent`, or at the top. Without a picture it is a folder.
     Node add(Node parent, const QString& code, const QString& label, const QString& picture = {});
     // The node shows that it can be opened, and `fill` adds its children when it is first opened or when a look-up
-    // has to pass through it. Until then a large tree costs only the nodes that can be seen.
+    // has to pass through it. Until then a large tree costs only the nodes that can be seen. Should `fill` fail, the
+    // node is left closed and waiting, and the failure goes on to the look-up or, on an opening, to the operator.
     void add_later(Node node, std::function<void()> fill);
     // Fills the tree anew. What was open stays open, and the selection stays on its node or falls back to the nearest
     // one above; `on_select` is not told.

@@ -5,6 +5,7 @@
 #include "property/projects/project_tree.h"
 #include "system/dictionary/dictionary.h"
 
+#include <QSet>
 #include <QTabWidget>
 
 // Keeps projects, their buildings and unit types, and the property types. The toolbar acts on the page that shows.
@@ -92,21 +93,32 @@ private:
 
     // The tree
 
+    // Which projects hold buildings is all that shows before a project is opened, so its buildings are read then.
     void fill_tree() {
-        QHash<QString, std::vector<Record>> live;
-        for (
-            Record& one : sqlca.rows(
-                "select fds_xmbm, fds_dlbm, fds_dlmc from tb_zl_dlb where fdb_scbs = 0 order by fds_dldh, fds_dlbm"_sql))
-            live[one["fds_xmbm"].text()].push_back(std::move(one));
+        const QStringList holding = sqlca.texts("select distinct fds_xmbm from tb_zl_dlb where fdb_scbs = 0"_sql);
+        const QSet<QString> held(holding.begin(), holding.end());
+        projects_.clear();
         tree->rebuild([&] {
-            add_granted_projects(*tree, [&](CodeTree::Node node, const QString& code) {
-                if (const auto held = live.find(code); held != live.end())
-                    tree->add_later(node, [this, node, buildings = std::move(*held)] {
-                        for (const Record& one : buildings)
-                            tree->add(node, one["fds_dlbm"].text(), one["fds_dlmc"].text(), "close01.ico");
-                    });
+            projects_ = add_granted_projects(*tree, [&](CodeTree::Node node, const QString& code) {
+                if (held.contains(code))
+                    tree->add_later(node, [this, node, code] { add_buildings(node, code); });
             });
         });
+    }
+
+    void add_buildings(CodeTree::Node project_node, const QString& project) {
+        for (const Record& one : sqlca.rows(R"(
+                select fds_dlbm, fds_dlmc from tb_zl_dlb
+                where fds_xmbm = ? and fdb_scbs = 0 order by fds_dldh, fds_dlbm
+            )"_sql(project)))
+            tree->add(project_node, one["fds_dlbm"].text(), one["fds_dlmc"].text(), "close01.ico");
+    }
+
+    // Only the project of a building is opened to find it.
+    CodeTree::Node saved_node(const QString& project, const QString& code) const {
+        const CodeTree::Node project_node = projects_.value(project);
+        return ii_tab == buildings && project_node ? tree->node_at(CodeTree::path_of(project_node) << code)
+                                                   : projects_.value(code);
     }
 
     void show_selected() {
@@ -167,7 +179,8 @@ private:
         if (!has_changes())
             return;
         const bool new_project = ii_tab == projects && project->current().is_new();
-        transact(kind().save_failure, [&] { kind().save(idw_dw(), is_fds_xmbm()); });
+        const QString in_project = is_fds_xmbm();
+        transact(kind().save_failure, [&] { kind().save(idw_dw(), in_project); });
         idw_dw().set_read_only(true);
         if (new_project)
             f_setsqxm();
@@ -181,7 +194,7 @@ private:
             list_unit_types(code);
         } else {
             fill_tree();
-            tree->select(tree->node(code));
+            tree->select(saved_node(in_project, code));
         }
     }
 
@@ -229,6 +242,7 @@ private:
 
     Page ii_tab = projects;
     CodeTree* tree = named("tv_1", new CodeTree);
+    QHash<QString, CodeTree::Node> projects_;
     QTabWidget* tabs = named("tab_1", new QTabWidget);
     DataWindow* project = grid("dw_1", "d_zl_xmb_detail");
     DataWindow* building = grid("dw_2", "d_zl_dlb_detail");
