@@ -6,9 +6,6 @@
 #include "support/office/sales_office.h"
 #include "system/staff/password.h"
 
-#include <QHeaderView>
-#include <QTableView>
-
 namespace {
 
 int rows_in(const QString& table, Database& database = sqlca) {
@@ -240,12 +237,9 @@ DB_TEST_F(Administration, the_login_log_deletes_one_entry_of_ones_own_or_all) {
     };
     remove("删除失败!");
 
-    const auto sort_by = [&](int section) {
-        desk.run([&] { desk.grid("dw_master").findChild<QTableView*>()->horizontalHeader()->sectionClicked(section); });
-    };
-    sort_by(2);
+    desk.click_heading("dw_master", "fdnsno");
     EXPECT_THAT(desk.column("dw_master", "fdnsno"), ElementsAre("3", "2", "1"));
-    sort_by(0);
+    desk.click_heading("dw_master", "fdsczyxm");
     EXPECT_THAT(desk.column("dw_master", "fdsczyxm"), ElementsAre(salesperson, salesperson, cashier));
 
     desk.run([&] { desk.window()->trigger("ue_action_print"); });

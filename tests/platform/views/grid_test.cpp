@@ -2,10 +2,10 @@
 
 #include "platform/datawindow/functions.h"
 
+#include "platform/views/grid/table.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -14,12 +14,16 @@ class Grid : public EditingTest {
 protected:
     Grid() : EditingTest("d_test_schedule") {}
 
-    QTableView& table() const { return *dw.findChild<QTableView*>(); }
+    GridTable& table() const { return *table_of(dw); }
     QString cursor() const { return QString("%1:%2").arg(dw.current_row()).arg(dw.current_column()); }
-    QStringList drawn(int section) const {
+    QStringList drawn(int section) {
         QStringList texts;
-        for (int line = 0; line < table().model()->rowCount(); ++line)
-            texts << table().model()->index(line, section).data().toString();
+        desk.run([&] {
+            table().painting([&] {
+                for (int line = 0; line < table().lines().count(); ++line)
+                    texts << table().text_at(line, section);
+            });
+        });
         return texts;
     }
     QString selection() const {
@@ -215,7 +219,7 @@ TEST_F(Grid, a_double_click_stays_with_a_row_that_its_first_click_scrolls) {
         while (dw.row_count() < 60)
             dw.insert_row();
     });
-    const QWidget* cells = table().viewport();
+    const QWidget* cells = table().cells();
     const QRect fifth = dw.cell_rect(dw.row(5), "amount");
     const int cut_off = cells->mapTo(&dw, cells->rect().bottomLeft()).y() - fifth.bottom() + 4;
     desk.run([&] { dw.setFixedHeight(dw.height() - cut_off); });
@@ -306,8 +310,12 @@ TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_
 TEST_F(Grid, a_repeat_is_suppressed_until_its_run_ends) {
     const auto shown = [this] {
         QStringList texts;
-        for (int line = 0; line < 3; ++line)
-            texts << table().model()->index(line, 3).data().toString();
+        desk.run([&] {
+            table().painting([&] {
+                for (int line = 0; line < 3; ++line)
+                    texts << table().text_at(line, 3);
+            });
+        });
         return texts;
     };
     desk.run([this] { dw.column("paid").change([](ColumnDef& column) { column.suppress_repeats = true; }); });

@@ -1,6 +1,7 @@
 #include "support/desk/desk.h"
 
 #include "platform/runtime/look.h"
+#include "platform/views/grid/table.h"
 #include "support/desk/app_thread.h"
 
 #include <QAbstractItemView>
@@ -14,7 +15,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -77,17 +77,17 @@ void reach(QWidget* widget) {
 
 void reach(DataWindow& view, DataRow row, const QString& column) {
     reach(&view);
-    const auto* table = view.findChild<QTableView*>();
+    const GridTable* table = table_of(view);
     if (!table)
         return;
-    const auto spot = [&] { return table->viewport()->mapFrom(&view, view.cell_rect(row, column).center()); };
-    const QRect shown = table->viewport()->rect();
+    const auto spot = [&] { return table->cells()->mapFrom(&view, view.cell_rect(row, column).center()); };
+    const QRect shown = table->cells()->rect();
     const auto scroll = [](QScrollBar* bar, const auto& reached) {
-        for (int to = 0; !reached() && to <= bar->maximum() + bar->singleStep(); to += bar->singleStep())
+        for (int to = 0; bar && !reached() && to <= bar->maximum() + bar->singleStep(); to += bar->singleStep())
             bar->setValue(to);
     };
-    scroll(table->verticalScrollBar(), [&] { return spot().y() >= 0 && spot().y() < shown.height(); });
-    scroll(table->horizontalScrollBar(), [&] { return shown.contains(spot()); });
+    scroll(table->bar_down(), [&] { return spot().y() >= 0 && spot().y() < shown.height(); });
+    scroll(&table->bar_across(), [&] { return shown.contains(spot()); });
 }
 
 QWidget* keyboard_target(QWidget* window) {
@@ -131,6 +131,13 @@ void list_nodes(const QTreeWidgetItem* under, const QString& path, QStringList& 
 }
 
 } // namespace
+
+GridTable* table_of(const DataWindow& view) {
+    for (QWidget* child : view.findChildren<QWidget*>())
+        if (auto* table = dynamic_cast<GridTable*>(child))
+            return table;
+    return nullptr;
+}
 
 Desk::Desk() : app_(std::make_unique<AppThread>()) {
     apply_look();
@@ -341,6 +348,18 @@ void Desk::click_cell(const QString& datawindow, int row, const QString& column,
     const QString name = column.isEmpty() ? first->name : column;
     step([&] { reach(view, view.row(row), name); });
     step([=, &view] { click_at(&view, view.cell_rect(view.row(row), name).center(), button, twice); });
+}
+
+void Desk::click_heading(const QString& datawindow, const QString& column) {
+    step([] {});
+    DataWindow& view = grid(datawindow);
+    if (!view.isVisible() || view.row_count() == 0)
+        stuck(datawindow + " shows no rows under its headings");
+    step([&] { reach(view, view.row(1), column); });
+    step([&] {
+        const QRect cell = view.cell_rect(view.row(1), column);
+        click_at(&view, QPoint(cell.center().x(), cell.top() - 8), Qt::LeftButton, false);
+    });
 }
 
 void Desk::select(const QString& datawindow, int row, const QString& column) {

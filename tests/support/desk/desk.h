@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 class AppThread;
+class GridTable;
+
+// The table that a grid shows its rows in; null for a form.
+GridTable* table_of(const DataWindow& view);
 
 // An operator at a desk. Each step sends real input events and returns once the program waits for him again, also when
 // it waits in a dialog; so a test reads from top to bottom:
@@ -49,6 +53,8 @@ public:
     void select(const QString& datawindow, int row, const QString& column = {});
     void double_click(const QString& datawindow, int row, const QString& column = {});
     void right_click(const QString& control, int row = 0);
+    // The heading of a column of a grid that shows rows.
+    void click_heading(const QString& datawindow, const QString& column);
     // From the pop-up menu that is open.
     void choose(const QString& entry);
 

@@ -79,14 +79,14 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setFont(bold(font()));
     painter.setPen(look::text);
 
-    const QRect cells = table_.viewport()->geometry();
+    const QRect cells = table_.cells()->geometry();
     draw_line(painter, QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计", true);
     painter.translate(cells.left(), 0);
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {
         for (int section = 0; section < totals_.size(); ++section) {
-            const QRect room(table_.columnViewportPosition(section) + GridTable::padding, 1,
-                             table_.columnWidth(section) - 2 * GridTable::padding, height() - 1);
+            const QRect room(table_.x_of(section) + GridTable::padding, 1,
+                             table_.width_of(section) - 2 * GridTable::padding, height() - 1);
             painter.drawText(room, static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter),
                              painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
         }

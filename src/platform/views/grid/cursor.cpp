@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -79,7 +78,7 @@ void GridPresentation::open_editor() {
     const auto kept = std::ranges::find_if(editors(), [&](const Editor* editor) {
         return editor->column() == column.name && editor->kind() == Editor::kind_for(column, true);
     });
-    Editor* editor = kept != editors().end() ? *kept : add_editor(column, true, table_->viewport());
+    Editor* editor = kept != editors().end() ? *kept : add_editor(column, true, table_->cells());
     if (editor != active())
         close_editor();
     editor->follow(host().current());
@@ -103,7 +102,7 @@ void GridPresentation::place_editor() {
         return;
     QRect place = table_->rect_of(line, section).adjusted(-1, -1, 0, 0);
     if (active()->kind() == Editor::Kind::lines) {
-        const int room = table_->viewport()->height();
+        const int room = table_->cells()->height();
         const bool in_view = place.top() < room;
         place.setHeight(std::min(active()->widget()->sizeHint().height(), room));
         if (in_view)
@@ -171,12 +170,12 @@ bool GridPresentation::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
 
 // Qt's own handling never sees the press, so a box that opens here leaves no drag or selection half done.
 void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
-    const int section = point.x() < 0 ? -1 : table_->columnAt(point.x());
+    const int section = point.x() < 0 ? -1 : table_->section_at(point.x());
     const QString column = section < 0 ? QString() : table_->column(section).name;
     const bool twice = mouse.type() == QEvent::MouseButtonDblClick;
     // The first of two clicks scrolls a half-hidden row into view, which puts another one under the pointer.
     const bool same_row = twice && last_clicked_ && last_clicked_ == host().current();
-    const DataRow row = same_row ? last_clicked_ : table_->row_on(table_->rowAt(point.y()));
+    const DataRow row = same_row ? last_clicked_ : table_->row_on(table_->line_at(point.y()));
     last_clicked_ = row;
     const bool on_button = section >= 0 && point.x() > table_->rect_of(0, section).right() - button_width;
 
@@ -208,7 +207,7 @@ void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
 }
 
 bool GridPresentation::row_key(const QKeyEvent& key) {
-    const int page = std::max(table_->viewport()->height() / line_height(table_) - 1, 1);
+    const int page = std::max(table_->cells()->height() / table_->line_height() - 1, 1);
     const bool control = key.modifiers() & Qt::ControlModifier;
     const bool editing = active() != nullptr;
     int number = host().current_row();
@@ -308,30 +307,35 @@ void GridPresentation::copy_cell() {
 }
 
 bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
-    const bool cells = watched == table_->viewport();
-    const bool numbers = watched == table_->verticalHeader()->viewport();
-    if (retired() || (watched != table_ && !cells && !numbers))
+    const bool cells = watched == table_->cells();
+    if (retired() || (watched != table_ && !cells))
         return EditingPresentation::eventFilter(watched, event);
 
     bool used = true;
     switch (event->type()) {
     case QEvent::Resize:
-        if (cells)
+        // The spare width is shared out again, but not under the operator's hand as he widens a column.
+        if (const auto* resize = static_cast<QResizeEvent*>(event);
+            cells && resize->size().width() != resize->oldSize().width() && !table_->headings().holds())
             table_->painting([this] { widths_.fit(); });
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         const QPoint point = mouse.position().toPoint();
+        // A press on a row's number is one on the row; the headings answer their own.
+        const QRect place = table_->cells()->geometry();
+        if (!cells && (point.x() >= place.x() || point.y() < place.y()))
+            return false;
         // What an editor lets pass is still not a click on the cell beneath it.
-        if (watched == table_ || (cells && active() && active()->widget()->geometry().contains(point)))
+        if (cells && active() && active()->widget()->geometry().contains(point))
             return true;
         catch_up();
-        run([&] { mouse_pressed(mouse, cells ? point : QPoint(-1, point.y())); });
+        run([&] { mouse_pressed(mouse, cells ? point : QPoint(-1, point.y() - place.y())); });
         return true;
     }
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: return true;
+    case QEvent::MouseButtonRelease: return cells;
     case QEvent::KeyPress:
         if (watched != table_)
             return false;

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/look.h"
 #include "platform/views/grid/bands.h"
-#include "platform/views/grid/headings.h"
 #include "platform/views/grid/sorting.h"
 #include "platform/views/grid/table.h"
 
@@ -11,8 +10,8 @@
 #include <QScrollBar>
 
 GridPresentation::GridPresentation(DataWindow& host)
-    : EditingPresentation(host), table_(new GridTable(host, this)), title_(new TitleBand(*table_)),
-      totals_(new TotalsBand(*table_)), across_(new QScrollBar(Qt::Horizontal)), widths_(*table_) {
+    : EditingPresentation(host), across_(new QScrollBar(Qt::Horizontal)), table_(new GridTable(host, *across_, this)),
+      title_(new TitleBand(*table_)), totals_(new TotalsBand(*table_)), widths_(*table_) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -35,8 +34,7 @@ GridPresentation::~GridPresentation() {
 
 void GridPresentation::connect_table() {
     table_->installEventFilter(this);
-    table_->viewport()->installEventFilter(this);
-    table_->verticalHeader()->viewport()->installEventFilter(this);
+    table_->cells()->installEventFilter(this);
 
     table_->painting = [this](const std::function<void()>& paint) {
         catch_up();
@@ -57,19 +55,7 @@ void GridPresentation::connect_table() {
     Headings& headings = table_->headings();
     headings.on_resized = [this](int section) { keep_width(section); };
     headings.on_reordered = [this](int from, int to) { keep_order(from, to); };
-    connect(&headings, &QHeaderView::sectionClicked, this, [this](int section) { sort_by(section); });
-    connect(&headings, &QHeaderView::sectionResized, this, table_->on_moved);
-
-    // The table's own bar would come between the rows and their totals.
-    QScrollBar* own = table_->horizontalScrollBar();
-    connect(own, &QScrollBar::rangeChanged, this, [this](int least, int most) {
-        across_->setRange(least, most);
-        across_->setPageStep(table_->viewport()->width());
-        across_->setSingleStep(40);
-        across_->setVisible(most > least);
-    });
-    connect(own, &QScrollBar::valueChanged, across_, &QScrollBar::setValue);
-    connect(across_, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    headings.on_clicked = [this](int section) { sort_by(section); };
 }
 
 void GridPresentation::changed(Change change, int row) {
@@ -142,7 +128,7 @@ void GridPresentation::sort_by(int section) {
     if (!run([&] { host().set_sort(order_); }))
         return;
     catch_up();
-    table_->verticalScrollBar()->setValue(0);
+    table_->scroll_to_top();
 }
 
 void GridPresentation::keep_width(int section) {
@@ -174,7 +160,7 @@ QRect GridPresentation::cell_rect(DataRow row, const QString& column) const {
     const int line = table_->lines().line_of(row.number()), section = table_->section_of(column);
     if (line < 0 || section < 0)
         return {};
-    return table_->rect_of(line, section).translated(table_->viewport()->mapTo(this, QPoint()));
+    return table_->rect_of(line, section).translated(table_->cells()->mapTo(this, QPoint()));
 }
 
 void GridPresentation::paintEvent(QPaintEvent*) {

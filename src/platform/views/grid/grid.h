@@ -56,10 +56,10 @@ private:
     bool start_typing(QEvent& event);
     void copy_cell();
 
+    QScrollBar* across_;
     GridTable* table_;
     TitleBand* title_;
     TotalsBand* totals_;
-    QScrollBar* across_;
     ColumnWidths widths_;
 
     // What the next refresh has to read.

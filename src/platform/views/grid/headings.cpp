@@ -4,10 +4,13 @@
 #include "platform/views/grid/table.h"
 #include "platform/views/measure.h"
 
+#include <QApplication>
 #include <QPainter>
-#include <QScopedValueRollback>
+#include <QStyle>
 
 namespace {
+
+constexpr int narrowest = 16;
 
 void paint_heading(QPainter& painter, const QRect& rect, const QString& text) {
     const QRect inner = rect.adjusted(0, 0, -1, -1);
@@ -22,26 +25,13 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text) {
 
 } // namespace
 
-Headings::Headings(GridTable* table) : QHeaderView(Qt::Horizontal, table) {
-    setSectionsClickable(true);
-    setSectionsMovable(true);
-    setMinimumSectionSize(16);
-    connect(this, &QHeaderView::sectionResized, this, [this](int section) {
-        if (dragging_)
-            resized_ = section;
-        viewport()->update();
-    });
-    connect(this, &QHeaderView::sectionMoved, this, [this](int, int from, int to) { moved_ = {from, to}; });
-}
-
 void Headings::read_labels() {
-    const auto* table = static_cast<const GridTable*>(parentWidget());
-    const int line = fontMetrics().height();
+    const int line = table_.fontMetrics().height();
     labels_.clear();
     height_ = line + 8;
     over_height_ = 0;
-    for (int section = 0; section < table->section_count(); ++section) {
-        const ColumnDef& column = table->column(section);
+    for (int section = 0; section < table_.section_count(); ++section) {
+        const ColumnDef& column = table_.column(section);
         labels_.push_back({column.name, column.label, column.over});
         int needed = line * static_cast<int>(column.label.count(u'\n') + 1) + 6;
         if (!column.over.isEmpty()) {
@@ -64,7 +54,7 @@ std::pair<int, int> Headings::span_of(int section) const {
 int Headings::width_needed(int section) const {
     const Label& label = labels_[section];
     if (label.width < 0) {
-        const auto width_of = [this](const QString& text) { return measured(*this, text).width() + 20; };
+        const auto width_of = [this](const QString& text) { return measured(table_, text).width() + 20; };
         label.width = width_of(label.text);
         // An empty one asks for no more than the label itself.
         label.over_width = label.over.isEmpty() ? 0 : width_of(label.over);
@@ -74,67 +64,143 @@ int Headings::width_needed(int section) const {
 }
 
 void Headings::show_sort(const QString& column, bool descending) {
+    if (column == sorted_ && descending == descending_)
+        return;
     sorted_ = column;
     descending_ = descending;
-    viewport()->update();
+    table_.update();
 }
 
-void Headings::paintEvent(QPaintEvent* event) {
-    QHeaderView::paintEvent(event);
-    const int end = length() - offset();
-    QPainter painter(viewport());
-    paint_heading(painter, QRect(end, 0, std::max(width() - end, 0) + 1, height()), {});
+void Headings::forget_widths() {
+    for (const Label& label : labels_)
+        label.width = label.over_width = -1;
 }
 
-void Headings::paintSection(QPainter* painter, const QRect& rect, int section) const {
-    if (section >= std::ssize(labels_))
-        return;
-    const Label& label = labels_[section];
-    painter->save();
-    painter->setClipRect(rect);
-    painter->setFont(font());
-    QRect own = rect;
-    if (!label.over.isEmpty()) {
-        const auto [first, last] = span_of(section);
-        const int left = rect.left() + sectionPosition(first) - sectionPosition(section);
-        const int width = sectionPosition(last) + sectionSize(last) - sectionPosition(first);
-        paint_heading(*painter, QRect(left, rect.top(), width, over_height_), label.over);
-        own.setTop(rect.top() + over_height_);
+void Headings::paint(QPainter& painter, int width) const {
+    painter.setFont(table_.font());
+    const auto right_of = [this](int section) { return table_.x_of(section) + table_.width_of(section); };
+    for (int first = 0; first < std::ssize(labels_) && table_.x_of(first) < width;) {
+        const int last = span_of(first).second;
+        // An `over` heading goes once across all of its columns.
+        if (!labels_[first].over.isEmpty() && right_of(last) > 0)
+            paint_heading(painter, QRect(table_.x_of(first), 0, right_of(last) - table_.x_of(first), over_height_),
+                          labels_[first].over);
+        for (int section = first; section <= last; ++section)
+            if (right_of(section) > 0 && table_.x_of(section) < width)
+                paint_section(painter, section, table_.x_of(section));
+        first = last + 1;
     }
-    paint_heading(*painter, own, label.text);
+    const int end = table_.length() - table_.across_offset_;
+    paint_heading(painter, QRect(end, 0, std::max(width - end, 0) + 1, height_), {});
+
+    if (hold_ == Hold::moving) {
+        painter.setOpacity(0.6);
+        paint_section(painter, held_, table_.x_of(held_) + pointer_at_ - pressed_at_);
+        painter.setOpacity(1);
+        const int target = target_at(held_, pointer_at_);
+        const int edge = target < held_ ? table_.x_of(target) : right_of(target);
+        painter.fillRect(edge - 1, 0, 2, height_, look::accent);
+    }
+}
+
+void Headings::paint_section(QPainter& painter, int section, int left) const {
+    const Label& label = labels_[section];
+    QRect own(left, 0, table_.width_of(section), height_);
+    if (!label.over.isEmpty())
+        own.setTop(over_height_);
+    paint_heading(painter, own, label.text);
 
     if (label.column == sorted_) {
         const QPointF centre(own.right() - 5.5, own.center().y() + 0.5);
         const qreal tip = descending_ ? 2.5 : -2.5;
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(look::accent);
-        painter->drawPolygon(
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look::accent);
+        painter.drawPolygon(
             QPolygonF{centre + QPointF(0, tip), centre - QPointF(3.5, tip), centre + QPointF(3.5, -tip)});
-    }
-    painter->restore();
-}
-
-void Headings::mouseMoveEvent(QMouseEvent* event) {
-    const QScopedValueRollback dragging(dragging_, true);
-    QHeaderView::mouseMoveEvent(event);
-}
-
-void Headings::mouseReleaseEvent(QMouseEvent* event) {
-    moved_.reset();
-    QHeaderView::mouseReleaseEvent(event);
-    if (const int section = std::exchange(resized_, -1); section >= 0)
-        on_resized(section);
-    // The order is kept in the definition alone, so the sections go back to theirs.
-    if (const auto moved = moved_) {
-        moveSection(moved->second, moved->first);
-        on_reordered(moved->first, moved->second);
+        painter.restore();
     }
 }
 
-void Headings::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
-        for (const Label& label : labels_)
-            label.width = label.over_width = -1;
-    QHeaderView::changeEvent(event);
+// As wide a grip on either side of an edge as the style gives headings; the left one of a section is its neighbour's.
+int Headings::edge_at(int x) const {
+    const int section = table_.section_at(x);
+    if (section < 0)
+        return -1;
+    const int grip = table_.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &table_);
+    if (x < table_.x_of(section) + grip)
+        return section - 1;
+    return x > table_.x_of(section) + table_.width_of(section) - grip ? section : -1;
+}
+
+// Past the middle of another heading, the held one goes in its place.
+int Headings::target_at(int held, int x) const {
+    const int under = table_.section_at(std::clamp(x, 0, std::max(table_.length() - table_.across_offset_ - 1, 0)));
+    if (under < 0)
+        return held;
+    const int middle = table_.x_of(under) + table_.width_of(under) / 2;
+    if (under < held)
+        return x < middle ? under : under + 1;
+    if (under > held)
+        return x > middle ? under : under - 1;
+    return held;
+}
+
+int Headings::width_at(int x) const {
+    return std::max(held_width_ + x - pressed_at_, narrowest);
+}
+
+Qt::CursorShape Headings::cursor_at(int x) const {
+    return hold_ == Hold::edge || (hold_ == Hold::nothing && edge_at(x) >= 0) ? Qt::SplitHCursor : Qt::ArrowCursor;
+}
+
+void Headings::press(int x) {
+    pressed_at_ = pointer_at_ = x;
+    if (const int edge = edge_at(x); edge >= 0) {
+        hold_ = Hold::edge;
+        held_ = edge;
+        held_width_ = table_.width_of(edge);
+    } else if (const int section = table_.section_at(x); section >= 0) {
+        hold_ = Hold::section;
+        held_ = section;
+    }
+}
+
+void Headings::drag(int x) {
+    pointer_at_ = x;
+    switch (hold_) {
+    case Hold::edge: table_.resize_section(held_, width_at(x)); break;
+    case Hold::section:
+        if (std::abs(x - pressed_at_) < QApplication::startDragDistance())
+            break;
+        hold_ = Hold::moving;
+        [[fallthrough]];
+    case Hold::moving: table_.update(); break;
+    case Hold::nothing: break;
+    }
+}
+
+void Headings::release(int x) {
+    const Hold hold = std::exchange(hold_, Hold::nothing);
+    const int held = std::exchange(held_, -1);
+    switch (hold) {
+    case Hold::edge:
+        // The columns may have been fitted again on the way, when a bar came or went.
+        if (const int width = width_at(x); width != held_width_) {
+            table_.resize_section(held, width);
+            on_resized(held);
+        }
+        break;
+    case Hold::section:
+        if (table_.section_at(x) == held)
+            on_clicked(held);
+        break;
+    case Hold::moving:
+        table_.update();
+        if (const int target = target_at(held, x); target != held)
+            on_reordered(held, target);
+        break;
+    case Hold::nothing: break;
+    }
 }

@@ -6,80 +6,18 @@
 #include "platform/views/grid/headings.h"
 #include "platform/views/grid/hint.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolTip>
+#include <numeric>
 
 namespace {
 
 constexpr QColor editable_tint{255, 253, 238};
 constexpr QColor cell_line{226, 232, 240};
-
-class CellDelegate final : public QStyledItemDelegate {
-public:
-    explicit CellDelegate(GridTable* table) : QStyledItemDelegate(table), table_(table) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        table_->paint_cell(*painter, option.rect, index.row(), index.column());
-    }
-
-private:
-    GridTable* table_;
-};
-
-// The row numbers, as wide as the highest needs.
-class Gutter final : public QHeaderView {
-public:
-    explicit Gutter(GridTable* table) : QHeaderView(Qt::Vertical, table), table_(table) {
-        setSectionResizeMode(Fixed);
-        setMinimumSectionSize(1);
-        setDefaultSectionSize(line_height(table));
-    }
-
-    // Layouts ask for it many times over, and it changes only with the number of digits.
-    QSize sizeHint() const override {
-        const auto digits = std::max<qsizetype>(QString::number(count()).size(), 3);
-        if (digits != measured_.digits)
-            measured_ = {digits, fontMetrics().horizontalAdvance(QString(digits, u'0')) + 14};
-        return {measured_.width, 0};
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int line) const override {
-        table_->painting([&] { table_->paint_number(*painter, rect, line); });
-    }
-
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::FontChange)
-            measured_ = {};
-        QHeaderView::changeEvent(event);
-    }
-
-private:
-    GridTable* table_;
-    struct Measured {
-        qsizetype digits = 0;
-        int width = 0;
-    };
-    mutable Measured measured_;
-};
-
-// Covers the button that Qt has where the headings meet the row numbers.
-class Corner final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), look::line);
-        painter.fillRect(rect().adjusted(0, 0, -1, -1), look::heading);
-    }
-};
 
 void paint_tick(QPainter& painter, const QRect& cell, bool ticked, bool editable) {
     const QRectF box(cell.center().x() - 5.5, cell.center().y() - 5.5, 13, 13);
@@ -99,55 +37,34 @@ void paint_tick(QPainter& painter, const QRect& cell, bool ticked, bool editable
 
 } // namespace
 
-// Tells Qt how many cells there are. It grows and shrinks at its end, so the view keeps its place and its widths.
-class GridTable::Model final : public QAbstractTableModel {
+// The editors are its children, so they are cut off where the cells end.
+class GridTable::Cells final : public QWidget {
 public:
-    explicit Model(GridTable* table) : QAbstractTableModel(table), table_(table) {}
-
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : lines_; }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : sections_; }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        QVariant text;
-        if (role == Qt::DisplayRole)
-            table_->painting([&] { text = table_->text_at(index.row(), index.column()); });
-        return text;
+    explicit Cells(GridTable& table) : QWidget(&table), table_(table) {
+        // What the cells leave uncovered is filled with them.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        QVariant text;
-        if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section < table_->section_count())
-            table_->painting([&] { text = table_->column(section).label; });
-        return text;
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        bool painted = false;
+        table_.painting([&] {
+            table_.paint_cells(painter, event->rect());
+            painted = true;
+        });
+        if (!painted)
+            painter.fillRect(event->rect(), palette().base());
     }
 
-    void set_lines(int count) {
-        if (count > lines_) {
-            beginInsertRows({}, lines_, count - 1);
-            lines_ = count;
-            endInsertRows();
-        } else if (count < lines_) {
-            beginRemoveRows({}, count, lines_ - 1);
-            lines_ = count;
-            endRemoveRows();
-        }
-    }
-
-    void set_sections(int count) {
-        if (count > sections_) {
-            beginInsertColumns({}, sections_, count - 1);
-            sections_ = count;
-            endInsertColumns();
-        } else if (count < sections_) {
-            beginRemoveColumns({}, count, sections_ - 1);
-            sections_ = count;
-            endRemoveColumns();
-        }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip)
+            return table_.show_tip(*static_cast<QHelpEvent*>(event));
+        return QWidget::event(event);
     }
 
 private:
-    GridTable* table_;
-    int lines_ = 0, sections_ = 0;
+    GridTable& table_;
 };
 
 QFont bold(QFont font) {
@@ -155,67 +72,57 @@ QFont bold(QFont font) {
     return font;
 }
 
-GridTable::GridTable(DataWindow& host, QWidget* parent)
-    : QTableView(parent), painting([](const auto&) {}), host_(host), model_(new Model(this)),
-      headings_(new Headings(this)), corner_(new Corner(this)) {
-    setHorizontalHeader(headings_);
-    setVerticalHeader(new Gutter(this));
-    setModel(model_);
-    setItemDelegate(new CellDelegate(this));
-    setFrameShape(NoFrame);
-    setShowGrid(false);
-    setCornerButtonEnabled(false);
-    setSelectionMode(NoSelection);
-    setEditTriggers(NoEditTriggers);
-    setAutoScroll(false);
+GridTable::GridTable(DataWindow& host, QScrollBar& across, QWidget* parent)
+    : QWidget(parent), painting([](const auto&) {}), host_(host), across_(across), cells_(new Cells(*this)),
+      headings_(*this), line_height_(::line_height(this)) {
     setFocusPolicy(Qt::ClickFocus);
-    setHorizontalScrollMode(ScrollPerPixel);
-    setVerticalScrollMode(ScrollPerItem);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Qt's own fit of a column would go through the delegate, which knows no sizes.
-    disconnect(headings_, &QHeaderView::sectionHandleDoubleClicked, this, nullptr);
+    // For the pointer over the headings' edges.
+    setMouseTracking(true);
+    connect(&across_, &QScrollBar::valueChanged, this, [this](int offset) {
+        across_offset_ = offset;
+        cells_->update();
+        update(0, 0, width(), cells_->y());
+        moved();
+    });
 }
 
 void GridTable::read_columns() {
     places_ = shown_columns(host_.definition());
-    model_->set_sections(section_count());
-    headings_->read_labels();
-    updateGeometries();
+    widths_.resize(places_.size(), 100);
+    starts_.resize(places_.size() + 1);
+    std::partial_sum(widths_.begin(), widths_.end(), starts_.begin() + 1);
+    const int height = headings_.height();
+    headings_.read_labels();
+    if (headings_.height() != height)
+        updateGeometry();
+    arrange();
 }
 
 void GridTable::read_lines() {
     lines_ = Lines(host_);
-    model_->set_lines(lines_.count());
-    updateGeometries();
+    arrange();
 }
 
-// The view's own follow-up of each resized section comes after the next painting, and would have the cells painted a
-// second time; so it is done here, once for them all.
 void GridTable::set_widths(const std::vector<int>& widths) {
-    bool changed = false;
-    {
-        const QSignalBlocker quiet(headings_);
-        for (int section = 0; section < section_count(); ++section) {
-            if (columnWidth(section) != widths[section]) {
-                setColumnWidth(section, widths[section]);
-                changed = true;
-            }
-        }
-    }
-    if (!changed)
+    if (widths == widths_)
         return;
-    headings_->viewport()->update();
-    updateGeometries();
-    viewport()->update();
+    widths_ = widths;
+    std::partial_sum(widths_.begin(), widths_.end(), starts_.begin() + 1);
+    arrange();
+}
+
+void GridTable::resize_section(int section, int width) {
+    std::vector<int> widths = widths_;
+    widths[section] = width;
+    set_widths(widths);
 }
 
 void GridTable::read_selection() {
     selected_.clear();
     for (DataRow row : host_.selected_rows())
         selected_.push_back(row.number());
-    viewport()->update();
-    verticalHeader()->viewport()->update();
-    headings_->viewport()->update();
+    cells_->update();
+    update(0, cells_->y(), cells_->x(), cells_->height());
 }
 
 int GridTable::section_of(const QString& name) const {
@@ -223,6 +130,23 @@ int GridTable::section_of(const QString& name) const {
         if (column(section).name == name)
             return section;
     return -1;
+}
+
+int GridTable::section_at(int x) const {
+    x += across_offset_;
+    if (x < 0 || x >= length())
+        return -1;
+    return static_cast<int>(std::ranges::upper_bound(starts_, x) - starts_.begin()) - 1;
+}
+
+int GridTable::first_section_from(int x) const {
+    const auto after = std::ranges::upper_bound(starts_, x + across_offset_);
+    return std::clamp(static_cast<int>(after - starts_.begin()) - 1, 0, section_count());
+}
+
+int GridTable::line_at(int y) const {
+    const int line = y < 0 ? -1 : top_ + y / line_height_;
+    return line < lines_.count() ? line : -1;
 }
 
 DataRow GridTable::row_on(int line) const {
@@ -243,36 +167,108 @@ QString GridTable::text_at(int index, int section) const {
 }
 
 QRect GridTable::rect_of(int line, int section) const {
-    return {columnViewportPosition(section), rowViewportPosition(line), columnWidth(section), rowHeight(line)};
+    return {x_of(section), y_of(line), widths_[section], line_height_};
 }
 
 QRect GridTable::caption_rect(int top, int height) const {
     int section = 0;
     while (section < section_count() && !column(section).total.isEmpty())
         ++section;
-    QRect rect(section < section_count() ? columnViewportPosition(section) : 0, top, 0, height);
+    QRect rect(section < section_count() ? x_of(section) : 0, top, 0, height);
     for (; section < section_count() && column(section).total.isEmpty(); ++section)
-        rect.setWidth(rect.width() + columnWidth(section));
+        rect.setWidth(rect.width() + widths_[section]);
     return rect;
 }
 
 void GridTable::set_cursor_section(int section) {
-    cursor_section_ = section;
-    viewport()->update();
+    if (std::exchange(cursor_section_, section) != section)
+        cells_->update();
+}
+
+int GridTable::gutter_width() const {
+    const auto digits = std::max<qsizetype>(QString::number(lines_.count()).size(), 3);
+    if (digits != gutter_.digits)
+        gutter_ = {digits, fontMetrics().horizontalAdvance(QString(digits, u'0')) + 14};
+    return gutter_.width;
+}
+
+// The bar down the side scrolls by whole lines, and is there only while some are out of view.
+void GridTable::arrange() {
+    const int top = headings_.height(), left = gutter_width();
+    const int room = std::max(height() - top, 0);
+    const int fitting = room / line_height_;
+    const int most = std::max(lines_.count() - fitting, 0);
+    if (most > 0 && !down_) {
+        down_ = new QScrollBar(Qt::Vertical, this);
+        down_->setSingleStep(1);
+        connect(down_, &QScrollBar::valueChanged, this, [this](int line) {
+            top_ = line;
+            cells_->update();
+            update(0, cells_->y(), cells_->x(), cells_->height());
+            moved();
+        });
+    }
+    int bar = 0;
+    if (down_) {
+        down_->setRange(0, most);
+        down_->setPageStep(std::max(fitting, 1));
+        if (most > 0) {
+            bar = down_->sizeHint().width();
+            down_->setGeometry(width() - bar, 0, bar, height());
+        }
+        down_->setVisible(most > 0);
+    }
+    top_ = std::min(top_, most);
+    cells_->setGeometry(left, top, std::max(width() - left - bar, 0), room);
+
+    const int beyond = std::max(length() - cells_->width(), 0);
+    across_.setRange(0, beyond);
+    across_.setPageStep(cells_->width());
+    across_.setSingleStep(40);
+    if (across_.isHidden() == (beyond > 0))
+        across_.setVisible(beyond > 0);
+    update();
+    cells_->update();
+    moved();
+}
+
+void GridTable::moved() {
+    if (on_moved)
+        on_moved();
+}
+
+void GridTable::set_top(int line) {
+    if (down_ && down_->isVisible())
+        down_->setValue(line);
+}
+
+void GridTable::scroll_to_top() {
+    set_top(0);
 }
 
 void GridTable::scroll_to(int line, int section) {
     if (line < 0 || section_count() == 0 || !isVisible())
         return;
+    const int fitting = std::max(cells_->height() / line_height_, 1);
+    const auto reveal = [&](int shown) {
+        if (shown < top_)
+            set_top(shown);
+        else if (shown >= top_ + fitting)
+            set_top(shown - fitting + 1);
+    };
     // The headers above a row come into view with it.
-    int top = line;
-    while (top > 0 && lines_[top - 1].kind == Line::Kind::header)
-        --top;
-    const int across = horizontalScrollBar()->value();
-    scrollTo(model_->index(top, std::max(section, 0)));
-    scrollTo(model_->index(line, std::max(section, 0)));
+    int first = line;
+    while (first > 0 && lines_[first - 1].kind == Line::Kind::header)
+        --first;
+    reveal(first);
+    reveal(line);
     if (section < 0)
-        horizontalScrollBar()->setValue(across);
+        return;
+    const int start = starts_[section], room = cells_->width();
+    if (start < across_offset_ || widths_[section] > room)
+        across_.setValue(start);
+    else if (start + widths_[section] > across_offset_ + room)
+        across_.setValue(start + widths_[section] - room);
 }
 
 bool GridTable::is_selected(int row) const {
@@ -287,6 +283,34 @@ QColor GridTable::background_of(const Line& line) const {
     if (is_selected(line.first_row))
         return look::selection;
     return line.first_row % 2 ? QColor(Qt::white) : look::stripe;
+}
+
+void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
+    const int first = top_ + std::max(region.top(), 0) / line_height_;
+    const int last = std::min(top_ + region.bottom() / line_height_, lines_.count() - 1);
+    for (int line = first; line <= last; ++line) {
+        for (int section = first_section_from(region.left()); section < section_count(); ++section) {
+            const QRect rect = rect_of(line, section);
+            if (rect.left() > region.right())
+                break;
+            paint_cell(painter, rect, line, section);
+        }
+    }
+    const int right = length() - across_offset_, bottom = y_of(lines_.count());
+    const QBrush base = palette().base();
+    if (right < cells_->width())
+        painter.fillRect(QRect(right, 0, cells_->width() - right, std::min(bottom, cells_->height())), base);
+    if (bottom < cells_->height())
+        painter.fillRect(QRect(0, bottom, cells_->width(), cells_->height() - bottom), base);
+
+    if (!host_.definition().groups.empty() && section_count() > 0)
+        paint_group_texts(painter);
+    if (host_.row_count() == 0) {
+        painter.setFont(font());
+        painter.setPen(look::faint_text.darker(115));
+        painter.drawText(cells_->rect().adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                         empty_hint(host_));
+    }
 }
 
 void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int section) const {
@@ -364,15 +388,15 @@ void GridTable::paint_number(QPainter& painter, const QRect& rect, int index) co
 
 void GridTable::paint_group_texts(QPainter& painter) const {
     painter.setFont(bold(font()));
-    for (int index = std::max(rowAt(0), 0); index < lines_.count(); ++index) {
-        const int top = rowViewportPosition(index), height = rowHeight(index) - 1;
-        if (top > viewport()->height())
+    for (int index = top_; index < lines_.count(); ++index) {
+        const int top = y_of(index), height = line_height_ - 1;
+        if (top > cells_->height())
             break;
         const Line line = lines_[index];
         if (line.kind == Line::Kind::row)
             continue;
         const bool header = line.kind == Line::Kind::header;
-        const QRect across(columnViewportPosition(0), top, horizontalHeader()->length(), height);
+        const QRect across(x_of(0), top, length(), height);
         const QRect room =
             (header ? across : caption_rect(top, height)).adjusted(padding + 14 * (line.level - 1), 0, 0, 0);
         painter.setPen(header ? look::accent : look::text);
@@ -381,60 +405,118 @@ void GridTable::paint_group_texts(QPainter& painter) const {
     }
 }
 
+// The corner, the headings and the row numbers: what lies around the cells.
 void GridTable::paintEvent(QPaintEvent* event) {
     painting([&] {
-        QTableView::paintEvent(event);
-        if (!host_.definition().groups.empty() && section_count() > 0) {
-            QPainter painter(viewport());
-            paint_group_texts(painter);
+        QPainter painter(this);
+        const QRect cells = cells_->geometry(), region = event->rect();
+        painter.fillRect(0, 0, cells.x(), cells.y(), look::line);
+        painter.fillRect(0, 0, cells.x() - 1, cells.y() - 1, look::heading);
+
+        const QRect headings(cells.x(), 0, cells.width(), cells.y());
+        if (headings.intersects(region)) {
+            painter.save();
+            painter.setClipRect(headings);
+            painter.translate(headings.topLeft());
+            headings_.paint(painter, headings.width());
+            painter.restore();
         }
-        if (host_.row_count() == 0) {
-            QPainter painter(viewport());
-            painter.setPen(look::faint_text.darker(115));
-            painter.drawText(viewport()->rect().adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                             empty_hint(host_));
-        }
+
+        const QRect gutter(0, cells.y(), cells.x(), cells.height());
+        if (!gutter.intersects(region))
+            return;
+        painter.setClipRect(gutter);
+        const int last = std::min(top_ + (cells.height() - 1) / line_height_, lines_.count() - 1);
+        for (int line = top_; line <= last; ++line)
+            paint_number(painter, QRect(0, cells.y() + y_of(line), cells.x(), line_height_), line);
+        if (const int bottom = cells.y() + y_of(last + 1); bottom < height())
+            painter.fillRect(0, bottom, cells.x(), height() - bottom, palette().window());
     });
 }
 
+void GridTable::resizeEvent(QResizeEvent*) {
+    arrange();
+}
+
+void GridTable::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        line_height_ = ::line_height(this);
+        gutter_ = {};
+        headings_.forget_widths();
+        headings_.read_labels();
+        updateGeometry();
+        arrange();
+    }
+    QWidget::changeEvent(event);
+}
+
+void GridTable::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? &across_ : down_;
+    if (bar && bar->isVisible())
+        QApplication::sendEvent(bar, event);
+    else
+        event->ignore();
+}
+
+void GridTable::mousePressEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && point.y() < cells_->y() && point.x() >= cells_->x())
+        headings_.press(point.x() - cells_->x());
+}
+
+void GridTable::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    const int x = point.x() - cells_->x();
+    if (headings_.holds())
+        headings_.drag(x);
+    const bool over = headings_.holds() || (point.y() < cells_->y() && x >= 0);
+    const Qt::CursorShape shape = over ? headings_.cursor_at(x) : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        shape == Qt::ArrowCursor ? unsetCursor() : setCursor(shape);
+}
+
+void GridTable::mouseReleaseEvent(QMouseEvent* event) {
+    if (headings_.holds())
+        headings_.release(event->position().toPoint().x() - cells_->x());
+}
+
+void GridTable::leaveEvent(QEvent*) {
+    if (!headings_.holds())
+        unsetCursor();
+}
+
+void GridTable::focusInEvent(QFocusEvent*) {
+    cells_->update();
+}
+
+void GridTable::focusOutEvent(QFocusEvent*) {
+    cells_->update();
+}
+
 // A text that is cut short shows whole under the pointer.
-bool GridTable::viewportEvent(QEvent* event) {
-    if (event->type() != QEvent::ToolTip)
-        return QTableView::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex cell = indexAt(help->pos());
-    const QString text = cell.data().toString();
-    const bool cut = cell.isValid() && fontMetrics().horizontalAdvance(text) > columnWidth(cell.column()) - 2 * padding;
-    QToolTip::showText(help->globalPos(), cut ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : QString(), this);
+bool GridTable::show_tip(const QHelpEvent& help) const {
+    const int line = line_at(help.pos().y()), section = section_at(help.pos().x());
+    QString text;
+    if (line >= 0 && section >= 0)
+        painting([&] { text = text_at(line, section); });
+    const bool cut = !text.isEmpty() && fontMetrics().horizontalAdvance(text) > widths_[section] - 2 * padding;
+    QToolTip::showText(help.globalPos(), cut ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : QString(),
+                       cells_);
     return true;
 }
 
-void GridTable::scrollContentsBy(int dx, int dy) {
-    QTableView::scrollContentsBy(dx, dy);
-    if (host_.row_count() == 0) // the hint stays where it is
-        viewport()->update();
-    if (on_moved)
-        on_moved();
-}
-
-void GridTable::updateGeometries() {
-    QTableView::updateGeometries();
-    corner_->resize(viewport()->x(), viewport()->y());
-    if (on_moved)
-        on_moved();
-}
-
 QSize GridTable::sizeHint() const {
-    return {360, headings_->sizeHint().height() + 6 * line_height(this)};
+    return {360, headings_.height() + 6 * line_height_};
 }
 
 QSize GridTable::minimumSizeHint() const {
-    return {120, headings_->sizeHint().height() + 2 * line_height(this)};
+    return {120, headings_.height() + 2 * line_height_};
 }
 
 QVariant GridTable::inputMethodQuery(Qt::InputMethodQuery query) const {
     const int line = lines_.line_of(host_.current_row());
     if (query == Qt::ImCursorRectangle && line >= 0 && cursor_section_ >= 0)
-        return rect_of(line, cursor_section_).translated(viewport()->pos());
+        return rect_of(line, cursor_section_).translated(cells_->pos());
     return QWidget::inputMethodQuery(query);
 }

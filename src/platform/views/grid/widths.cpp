@@ -2,7 +2,6 @@
 
 #include "platform/core/text.h"
 #include "platform/views/editors/editor.h"
-#include "platform/views/grid/headings.h"
 #include "platform/views/grid/table.h"
 
 #include <numeric>
@@ -106,7 +105,7 @@ void ColumnWidths::fit() {
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
-    const int spare = table_.viewport()->width() - sum(widths);
+    const int spare = table_.cells()->width() - sum(widths);
     if (spare < 0 && -spare <= sum(slack))
         share(widths, spare, slack);
     else if (spare > 0)
@@ -118,7 +117,7 @@ void ColumnWidths::fit() {
 double ColumnWidths::keep_by_hand(int resized) {
     for (int section = 0; section < table_.section_count(); ++section)
         if (table_.column(section).width <= 0)
-            needed_[table_.column(section).name] = table_.columnWidth(section);
+            needed_[table_.column(section).name] = table_.width_of(section);
     by_hand_ << table_.column(resized).name;
-    return std::max(std::round(100.0 * (table_.columnWidth(resized) - margins) / character()) / 100, 0.5);
+    return std::max(std::round(100.0 * (table_.width_of(resized) - margins) / character()) / 100, 0.5);
 }
