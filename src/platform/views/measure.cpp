@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QWidget>
+#include <QtMath>
+#include <optional>
 
 QSize measured(const QWidget& widget, const QString& text) {
     static QHash<std::pair<QFont, int>, QHash<QString, QSize>> by_font;
@@ -15,37 +17,116 @@ QSize measured(const QWidget& widget, const QString& text) {
     return *found;
 }
 
-void draw_line(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped) {
-    struct Laid {
-        QStaticText text;
-        qreal width, height;
-    };
-    static QHash<std::pair<QFont, QString>, Laid> laid_out;
-    if (text.contains(u'\n'))
-        return painter.drawText(room, alignment | (clipped ? 0 : Qt::TextDontClip), text);
-    const QFont& font = painter.font();
-    auto found = laid_out.constFind({font, text});
-    if (found == laid_out.constEnd()) {
+namespace {
+
+struct Laid {
+    QStaticText text;
+    qreal width, height;
+    // Where its letters may leave a mark, from its top left corner.
+    QRectF ink;
+};
+
+const Laid& laid_out(const QFont& font, const QString& text) {
+    static QHash<std::pair<QFont, QString>, Laid> laid;
+    auto found = laid.constFind({font, text});
+    if (found == laid.constEnd()) {
         // The program's labels are far fewer; this bounds it against ever new texts.
-        if (laid_out.size() >= 10000)
-            laid_out.clear();
+        if (laid.size() >= 10000)
+            laid.clear();
         QStaticText line(text);
         line.setTextFormat(Qt::PlainText);
         line.setPerformanceHint(QStaticText::AggressiveCaching);
         line.prepare({}, font);
         const QFontMetricsF metrics(font);
-        found = laid_out.insert({font, text}, {line, line.size().width(), metrics.ascent() + metrics.descent()});
+        const QRectF box(0, 0, line.size().width(), metrics.ascent() + metrics.descent());
+        found = laid.insert({font, text}, {line, box.width(), box.height(),
+                                           box | metrics.boundingRect(text).translated(0, metrics.ascent())});
     }
-    if (clipped && (found->width > room.width() || found->height > room.height()))
-        return painter.drawText(room, alignment, text);
+    return *found;
+}
+
+// Where QPainter::drawText would set it, or nothing where it would cut it off.
+std::optional<QPointF> place_of(const Laid& laid, const QRectF& room, int alignment, bool clipped) {
+    if (clipped && (laid.width > room.width() || laid.height > room.height()))
+        return {};
     qreal x = room.x(), y = room.y();
     if (alignment & Qt::AlignRight)
-        x += room.width() - found->width;
+        x += room.width() - laid.width;
     else if (alignment & Qt::AlignHCenter)
-        x += (room.width() - found->width) / 2;
+        x += (room.width() - laid.width) / 2;
     if (alignment & Qt::AlignBottom)
-        y += room.height() - found->height;
+        y += room.height() - laid.height;
     else if (alignment & Qt::AlignVCenter)
-        y += (room.height() - found->height) / 2;
-    painter.drawStaticText(QPointF(x, y), found->text);
+        y += (room.height() - laid.height) / 2;
+    return QPointF(x, y);
+}
+
+// Whether a picture laid down comes out as the letters drawn in its place would: whole pixels apart, at full strength.
+bool lays_letters_as_drawn(const QPainter& painter) {
+    const QTransform& shift = painter.deviceTransform();
+    return shift.type() <= QTransform::TxTranslate && shift.dx() == std::round(shift.dx()) &&
+           shift.dy() == std::round(shift.dy()) && painter.opacity() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.pen().brush().style() == Qt::SolidPattern && painter.device()->devicePixelRatio() == 1;
+}
+
+struct Stamp {
+    QFont font;
+    QString text;
+    QRgb colour, ground;
+    // The place of the text within a pixel, in 64ths.
+    int x, y;
+    bool operator==(const Stamp&) const = default;
+};
+
+size_t qHash(const Stamp& stamp, size_t seed = 0) {
+    return qHashMulti(seed, stamp.font, stamp.text, stamp.colour, stamp.ground, stamp.x, stamp.y);
+}
+
+} // namespace
+
+void draw_line(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped) {
+    if (text.contains(u'\n'))
+        return painter.drawText(room, alignment | (clipped ? 0 : Qt::TextDontClip), text);
+    const Laid& laid = laid_out(painter.font(), text);
+    if (const auto place = place_of(laid, room, alignment, clipped))
+        painter.drawStaticText(*place, laid.text);
+    else
+        painter.drawText(room, alignment, text);
+}
+
+void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, int alignment, const QString& text,
+                  bool clipped) {
+    if (text.contains(u'\n') || !lays_letters_as_drawn(painter))
+        return draw_line(painter, room, alignment, text, clipped);
+    const Laid& laid = laid_out(painter.font(), text);
+    const auto place = place_of(laid, room, alignment, clipped);
+    if (!place)
+        return painter.drawText(room, alignment, text);
+    const QPoint corner(qFloor(place->x()), qFloor(place->y()));
+    const QPointF within = *place - corner;
+    const QRect picture = laid.ink.translated(within).toAlignedRect();
+    // Only the room is known to be of that colour. A letter may reach out of it, as QPainter lets it where the line
+    // fits.
+    if (!room.contains(picture.translated(corner)))
+        return painter.drawStaticText(*place, laid.text);
+
+    static QHash<Stamp, QPixmap> stamps;
+    const Stamp stamp{
+        painter.font(),         text, painter.pen().color().rgba(), ground.rgba(), qRound(within.x() * 64),
+        qRound(within.y() * 64)};
+    auto found = stamps.constFind(stamp);
+    if (found == stamps.constEnd()) {
+        if (stamps.size() >= 2000)
+            stamps.clear();
+        QPixmap made(picture.size());
+        made.fill(ground);
+        QPainter onto(&made);
+        onto.setFont(painter.font());
+        onto.setPen(painter.pen());
+        onto.drawStaticText(within - picture.topLeft(), laid.text);
+        onto.end();
+        found = stamps.insert(stamp, made);
+    }
+    painter.drawPixmap(corner + picture.topLeft(), *found);
 }

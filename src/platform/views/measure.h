@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QColor;
 class QPainter;
 class QRectF;
 class QString;
@@ -15,3 +16,9 @@ QSize measured(const QWidget& widget, const QString& text);
 // if `clipped`. It is laid out once for each font while the program runs, instead of at every painting: for labels,
 // headings and the like, not for values, which come and go.
 void draw_line(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped = false);
+
+// As draw_line, where all of `room` is known to be of the colour `ground`: the text is drawn once onto a picture of
+// that colour, for each font, colour and place within a pixel, and the picture is laid down from then on. It comes out
+// the same, and costs a copy where drawing the letters blends each of them anew.
+void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, int alignment, const QString& text,
+                  bool clipped = false);

@@ -36,4 +36,33 @@ TEST(Measure, ALineDrawsAsThePainterDrawsIt) {
             }
 }
 
+// A line laid down from its picture must come out as the letters drawn in its place on that ground, wherever it falls
+// within a pixel, and where the painter has been moved.
+TEST(Measure, ALineLaidDownAsAPictureComesOutAsDrawn) {
+    apply_look();
+    const QRectF rooms[] = {{3, 2, 150, 32}, {7.5, 5.25, 120.5, 29.5}, {0, 0, 30, 25}};
+    const int alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignRight | Qt::AlignBottom};
+    for (const QColor ground : {QColor(Qt::white), look::heading})
+        for (const QString& text : {QString("客户名称"), QString("Ajy 12.5%"), QString("合同签订日期与付款日期")})
+            for (const QRectF& room : rooms)
+                for (const int alignment : alignments) {
+                    SCOPED_TRACE(
+                        (text + QString(" %1,%2 %3").arg(room.x()).arg(room.width()).arg(alignment)).toStdString());
+                    const auto drawn = [&](bool laid) {
+                        QImage image(180, 48, QImage::Format_RGB32);
+                        image.fill(Qt::gray);
+                        QPainter painter(&image);
+                        painter.translate(9, 4);
+                        painter.fillRect(room, ground);
+                        painter.setFont(QApplication::font());
+                        painter.setPen(look::text);
+                        laid ? draw_line_on(ground, painter, room, alignment, text, true)
+                             : painter.drawText(room, alignment, text);
+                        return image;
+                    };
+                    EXPECT_EQ(drawn(true), drawn(false));
+                    EXPECT_EQ(drawn(true), drawn(false));
+                }
+}
+
 } // namespace

@@ -80,7 +80,7 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setPen(look::text);
 
     const QRect cells = table_.cells()->geometry();
-    draw_line(painter, QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计", true);
+    draw_line_on(look::heading, painter, QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计", true);
     painter.translate(cells.left(), 0);
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {

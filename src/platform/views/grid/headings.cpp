@@ -12,15 +12,16 @@ namespace {
 
 constexpr int narrowest = 16;
 
-void paint_heading(QPainter& painter, const QRect& rect, const QString& text) {
+void paint_heading(QPainter& painter, const QRect& rect, const QString& text, const QWidget& table) {
     const QRect inner = rect.adjusted(0, 0, -1, -1);
     painter.fillRect(rect, look::line);
     painter.fillRect(inner, look::heading);
     QStringList lines = text.split(u'\n');
     for (QString& line : lines)
-        line = painter.fontMetrics().elidedText(line, Qt::ElideRight, inner.width() - 2);
+        if (measured(table, line).width() >= inner.width() - 2)
+            line = painter.fontMetrics().elidedText(line, Qt::ElideRight, inner.width() - 2);
     painter.setPen(look::text);
-    draw_line(painter, inner, Qt::AlignCenter, lines.join(u'\n'), true);
+    draw_line_on(look::heading, painter, inner, Qt::AlignCenter, lines.join(u'\n'), true);
 }
 
 } // namespace
@@ -84,14 +85,14 @@ void Headings::paint(QPainter& painter, int width) const {
         // An `over` heading goes once across all of its columns.
         if (!labels_[first].over.isEmpty() && right_of(last) > 0)
             paint_heading(painter, QRect(table_.x_of(first), 0, right_of(last) - table_.x_of(first), over_height_),
-                          labels_[first].over);
+                          labels_[first].over, table_);
         for (int section = first; section <= last; ++section)
             if (right_of(section) > 0 && table_.x_of(section) < width)
                 paint_section(painter, section, table_.x_of(section));
         first = last + 1;
     }
     const int end = table_.length() - table_.across_offset_;
-    paint_heading(painter, QRect(end, 0, std::max(width - end, 0) + 1, height_), {});
+    paint_heading(painter, QRect(end, 0, std::max(width - end, 0) + 1, height_), {}, table_);
 
     if (hold_ == Hold::moving) {
         painter.setOpacity(0.6);
@@ -108,7 +109,7 @@ void Headings::paint_section(QPainter& painter, int section, int left) const {
     QRect own(left, 0, table_.width_of(section), height_);
     if (!label.over.isEmpty())
         own.setTop(over_height_);
-    paint_heading(painter, own, label.text);
+    paint_heading(painter, own, label.text, table_);
 
     if (label.column == sorted_) {
         const QPointF centre(own.right() - 5.5, own.center().y() + 0.5);
