@@ -45,13 +45,9 @@ public:
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         const QPalette& colours = option->palette;
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QString key = QString("field %1x%2@%3 %4 %5 %6")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(ratio)
-                                .arg(static_cast<int>(option->state))
-                                .arg(colours.window().color().rgba())
-                                .arg(colours.highlight().color().rgba());
+        const QString key = look::PictureKey("field")
+                            << option->rect.width() << option->rect.height() << ratio << static_cast<int>(option->state)
+                            << colours.window().color().rgba() << colours.highlight().color().rgba();
         QPixmap frame;
         if (!QPixmapCache::find(key, &frame)) {
             frame = QPixmap(option->rect.size() * ratio);
@@ -82,11 +78,9 @@ public:
         if (!frame || !look::lays_pixels(*painter) || area.width() < small || area.height() < small)
             return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QString key = QString("tab frame %1 %2 %3 %4")
-                                .arg(ratio)
-                                .arg(static_cast<int>(option->state))
-                                .arg(static_cast<int>(frame->shape))
-                                .arg(option->palette.cacheKey());
+        const QString key = look::PictureKey("tab frame")
+                            << ratio << static_cast<int>(option->state) << static_cast<int>(frame->shape)
+                            << option->palette.cacheKey();
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap(QSize(small, small) * ratio);

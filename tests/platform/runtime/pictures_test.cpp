@@ -63,6 +63,17 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
 }
 
+// Pictures painted once are found again by their key: two that differ in any number, however little, must not meet.
+TEST(Look, PictureKeysTellApartWhatFormattingWouldRound) {
+    const auto key = [](const char* kind, int width, double stop) {
+        return QString(look::PictureKey(kind) << width << stop);
+    };
+    EXPECT_EQ(key("plate", 40, 0.5), key("plate", 40, 0.5));
+    EXPECT_NE(key("plate", 40, 0.1234567), key("plate", 40, 0.1234568));
+    EXPECT_NE(key("plate", 40, 0.5), key("plate", 41, 0.5));
+    EXPECT_NE(key("plate", 40, 0.5), key("field", 40, 0.5));
+}
+
 // The style lays some frames down from pictures of its own; they must come out as Fusion draws them.
 TEST(Look, FramesComeOutAsFusionDrawsThem) {
     apply_look();
