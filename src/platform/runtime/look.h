@@ -8,6 +8,7 @@
 #include <type_traits>
 
 class QPainter;
+class QPalette;
 
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
@@ -29,6 +30,11 @@ QColor blend(const QColor& from, const QColor& to, qreal share);
 // Whether the painter lays a picture down pixel for pixel: moved by whole pixels only, opaque, blending as usual. Only
 // then may a picture painted once stand for painting it again.
 bool lays_pixels(const QPainter& painter);
+
+// The palette that stands for all that are equal to this one, in its colour group. Every widget resolves a palette of
+// its own, with a cache key of its own, and what Qt's styles and this program keep under a palette's key would be
+// found again only by that widget; under the key of the palette that stands for them, every widget finds it.
+QPalette shared_palette(const QPalette& palette);
 
 // The key under which QPixmapCache keeps a picture painted once: the name of its kind, then the numbers that set it
 // apart, laid into the text bit for bit. Formatting them would cost more than laying the picture down, and would round

@@ -74,6 +74,22 @@ TEST(Look, PictureKeysTellApartWhatFormattingWouldRound) {
     EXPECT_NE(key("plate", 40, 0.5), key("field", 40, 0.5));
 }
 
+// Widgets of equal palettes find what was kept under one key, each in its own colour group; another palette has its
+// own.
+TEST(Look, EqualPalettesShareOneKeyInTheirOwnColourGroups) {
+    apply_look();
+    QWidget enabled, disabled;
+    disabled.setEnabled(false);
+    const QPalette first = look::shared_palette(enabled.palette()), second = look::shared_palette(disabled.palette());
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(first.currentColorGroup(), QPalette::Active);
+    EXPECT_EQ(second.currentColorGroup(), QPalette::Disabled);
+    QPalette yellow = enabled.palette();
+    yellow.setColor(QPalette::Base, Qt::yellow);
+    EXPECT_NE(look::shared_palette(yellow).cacheKey(), first.cacheKey());
+    EXPECT_EQ(look::shared_palette(yellow).base().color(), QColor(Qt::yellow));
+}
+
 // The style lays some frames down from pictures of its own; they must come out as Fusion draws them.
 TEST(Look, FramesComeOutAsFusionDrawsThem) {
     apply_look();

@@ -18,22 +18,23 @@ constexpr int text_inset = 2;
 constexpr int form_margin = 1;
 
 // The form's palette with a field's own colours. A form's fields share a few pairs of them, and setting a palette's
-// colours costs more than painting the field, so each palette made is kept, under the form's palette that it changes.
-const QPalette& palette_for(const QPalette& form, const QColor& base, const QColor& ink) {
+// colours costs more than painting the field, so each palette made is kept, under the palette that stands for the
+// form's everywhere. It is in the form's colour group of the moment.
+QPalette palette_for(const QPalette& form, const QColor& base, const QColor& ink) {
     static QHash<std::pair<qint64, std::pair<quint64, quint64>>, QPalette> made;
-    const std::pair key{form.cacheKey(), std::pair<quint64, quint64>(base.rgba64(), ink.rgba64())};
+    const QPalette shared = look::shared_palette(form);
+    const std::pair key{shared.cacheKey(), std::pair<quint64, quint64>(base.rgba64(), ink.rgba64())};
     auto found = made.constFind(key);
     if (found == made.constEnd()) {
-        // Palettes come and go with the windows' styles; this bounds it against ever new ones.
-        if (made.size() >= 1000)
-            made.clear();
-        QPalette palette = form;
+        QPalette palette = shared;
         palette.setColor(QPalette::Base, base);
         palette.setColor(QPalette::Text, ink);
         palette.setColor(QPalette::WindowText, ink);
-        found = made.insert(key, palette);
+        found = made.insert(key, look::shared_palette(palette));
     }
-    return *found;
+    QPalette palette = *found;
+    palette.setCurrentColorGroup(form.currentColorGroup());
+    return palette;
 }
 
 // As an editor's style option starts, on the form's palette with the field's own colours; nothing is pointed at or
