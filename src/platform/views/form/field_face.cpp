@@ -26,6 +26,9 @@ QPalette palette_for(const QPalette& form, const QColor& base, const QColor& ink
     const std::pair key{shared.cacheKey(), std::pair<quint64, quint64>(base.rgba64(), ink.rgba64())};
     auto found = made.constFind(key);
     if (found == made.constEnd()) {
+        // A palette that stands for others may give way to newer ones; this bounds what their fields leave behind.
+        if (made.size() >= 1000)
+            made.clear();
         QPalette palette = shared;
         palette.setColor(QPalette::Base, base);
         palette.setColor(QPalette::Text, ink);
