@@ -32,22 +32,19 @@ void fill_plate(QPainter& painter, const QRect& area, const QBrush& fill, const 
 
 // What a plate of that size looks like with that fill and edge; empty for a fill that is not kept.
 QString plate_key(const QRect& area, const QBrush& fill, const QPen& edge, qreal ratio) {
-    QString key = QString("plate %1x%2@%3 %4 %5")
-                      .arg(area.width())
-                      .arg(area.height())
-                      .arg(ratio)
-                      .arg(edge.color().rgba())
-                      .arg(edge.style() == Qt::NoPen ? 0 : edge.widthF());
+    look::PictureKey key("plate");
+    key << area.width() << area.height() << ratio << edge.color().rgba()
+        << (edge.style() == Qt::NoPen ? 0 : edge.widthF());
     if (fill.style() == Qt::SolidPattern)
-        return key + QString(" %1").arg(fill.color().rgba());
+        return key << fill.color().rgba();
     const auto* linear =
         fill.style() == Qt::LinearGradientPattern ? static_cast<const QLinearGradient*>(fill.gradient()) : nullptr;
     if (!linear || linear->coordinateMode() != QGradient::LogicalMode || !fill.transform().isIdentity())
         return {};
     const QPointF start = linear->start() - area.topLeft(), end = linear->finalStop() - area.topLeft();
-    key += QString(" %1,%2 %3,%4 %5").arg(start.x()).arg(start.y()).arg(end.x()).arg(end.y()).arg(linear->spread());
+    key << start.x() << start.y() << end.x() << end.y() << linear->spread();
     for (const auto& [at, colour] : linear->stops())
-        key += QString(" %1:%2").arg(at).arg(colour.rgba());
+        key << at << colour.rgba();
     return key;
 }
 

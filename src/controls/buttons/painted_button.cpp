@@ -6,6 +6,7 @@
 
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
+#include "platform/views/measure.h"
 
 namespace {
 constexpr int icon_gap = 5;
@@ -99,7 +100,11 @@ void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const 
                state.enabled ? QIcon::Normal : QIcon::Disabled);
 
     painter.setPen(!state.enabled ? disabletextcolor : state.hovered ? moveintextcolor : textcolor);
-    painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
+    // A caption without a shortcut is a plain line, whose layout is kept from one painting and window to the next.
+    if (text().contains(u'&'))
+        painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
+    else
+        draw_line(painter, content, int(caption_side), text());
 }
 
 void u_newstyle_button::paint_focus(QPainter& painter) const {

@@ -11,6 +11,9 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <algorithm>
+#include <deque>
+
 namespace {
 
 // Fusion, with message boxes and tabs that match the program's other pictures.
@@ -29,12 +32,40 @@ public:
             return draw_field_frame(option, painter, widget);
         if (element == PE_FrameTabWidget)
             return draw_tab_frame(option, painter, widget);
+        if (element == PE_PanelButtonCommand)
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                const QStyleOptionButton shared = on_shared_palette(*button);
+                return QProxyStyle::drawPrimitive(element, &shared, painter, widget);
+            }
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
         icon("tabclose!")
             .paint(painter, option->rect.adjusted(2, 2, -2, -2), Qt::AlignCenter,
                    pointed_at ? QIcon::Normal : QIcon::Disabled);
+    }
+
+    // Fusion keeps its buttons, lists and spin boxes as pictures, under the palette's key among others; on the palette
+    // that stands for the widget's own, they are found again in the next window.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option); box && control == CC_ComboBox) {
+            const QStyleOptionComboBox shared = on_shared_palette(*box);
+            return QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+        }
+        if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option); spin && control == CC_SpinBox) {
+            const QStyleOptionSpinBox shared = on_shared_palette(*spin);
+            return QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // A copy of the option as what it is, for style options are copied and destroyed only by their own type.
+    template <class Option>
+    static Option on_shared_palette(const Option& option) {
+        Option copy = option;
+        copy.palette = look::shared_palette(option.palette);
+        return copy;
     }
 
     // Fusion strokes the rounded frame of every field anew, and antialiased that costs more than the field's text. Each
@@ -45,13 +76,9 @@ public:
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         const QPalette& colours = option->palette;
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QString key = QString("field %1x%2@%3 %4 %5 %6")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(ratio)
-                                .arg(static_cast<int>(option->state))
-                                .arg(colours.window().color().rgba())
-                                .arg(colours.highlight().color().rgba());
+        const QString key = look::PictureKey("field")
+                            << option->rect.width() << option->rect.height() << ratio << static_cast<int>(option->state)
+                            << colours.window().color().rgba() << colours.highlight().color().rgba();
         QPixmap frame;
         if (!QPixmapCache::find(key, &frame)) {
             frame = QPixmap(option->rect.size() * ratio);
@@ -82,11 +109,9 @@ public:
         if (!frame || !look::lays_pixels(*painter) || area.width() < small || area.height() < small)
             return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QString key = QString("tab frame %1 %2 %3 %4")
-                                .arg(ratio)
-                                .arg(static_cast<int>(option->state))
-                                .arg(static_cast<int>(frame->shape))
-                                .arg(option->palette.cacheKey());
+        const QString key = look::PictureKey("tab frame")
+                            << ratio << static_cast<int>(option->state) << static_cast<int>(frame->shape)
+                            << look::shared_palette(option->palette).cacheKey();
         QPixmap picture;
         if (!QPixmapCache::find(key, &picture)) {
             picture = QPixmap(QSize(small, small) * ratio);
@@ -211,6 +236,20 @@ bool look::lays_pixels(const QPainter& painter) {
     return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
            place.dy() == std::trunc(place.dy()) && painter.opacity() == 1 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+QPalette look::shared_palette(const QPalette& palette) {
+    // The program's palettes are few: the application's, and those of fields and headings of their own colours.
+    static std::deque<QPalette> known;
+    auto found = std::ranges::find(known, palette);
+    if (found == known.end()) {
+        if (known.size() >= 100)
+            known.pop_front();
+        found = known.insert(known.end(), palette);
+    }
+    QPalette shared = *found;
+    shared.setCurrentColorGroup(palette.currentColorGroup());
+    return shared;
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {

@@ -63,6 +63,33 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
 }
 
+// Pictures painted once are found again by their key: two that differ in any number, however little, must not meet.
+TEST(Look, PictureKeysTellApartWhatFormattingWouldRound) {
+    const auto key = [](const char* kind, int width, double stop) {
+        return QString(look::PictureKey(kind) << width << stop);
+    };
+    EXPECT_EQ(key("plate", 40, 0.5), key("plate", 40, 0.5));
+    EXPECT_NE(key("plate", 40, 0.1234567), key("plate", 40, 0.1234568));
+    EXPECT_NE(key("plate", 40, 0.5), key("plate", 41, 0.5));
+    EXPECT_NE(key("plate", 40, 0.5), key("field", 40, 0.5));
+}
+
+// Widgets of equal palettes find what was kept under one key, each in its own colour group; another palette has its
+// own.
+TEST(Look, EqualPalettesShareOneKeyInTheirOwnColourGroups) {
+    apply_look();
+    QWidget enabled, disabled;
+    disabled.setEnabled(false);
+    const QPalette first = look::shared_palette(enabled.palette()), second = look::shared_palette(disabled.palette());
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(first.currentColorGroup(), QPalette::Active);
+    EXPECT_EQ(second.currentColorGroup(), QPalette::Disabled);
+    QPalette yellow = enabled.palette();
+    yellow.setColor(QPalette::Base, Qt::yellow);
+    EXPECT_NE(look::shared_palette(yellow).cacheKey(), first.cacheKey());
+    EXPECT_EQ(look::shared_palette(yellow).base().color(), QColor(Qt::yellow));
+}
+
 // The style lays some frames down from pictures of its own; they must come out as Fusion draws them.
 TEST(Look, FramesComeOutAsFusionDrawsThem) {
     apply_look();

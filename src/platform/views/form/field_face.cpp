@@ -5,6 +5,7 @@
 #include "platform/views/editors/choices.h"
 #include "platform/views/grid/hint.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -16,6 +17,29 @@ constexpr int text_inset = 2;
 // A form's line editors keep this much more on either side.
 constexpr int form_margin = 1;
 
+// The form's palette with a field's own colours. A form's fields share a few pairs of them, and setting a palette's
+// colours costs more than painting the field, so each palette made is kept, under the palette that stands for the
+// form's everywhere. It is in the form's colour group of the moment.
+QPalette palette_for(const QPalette& form, const QColor& base, const QColor& ink) {
+    static QHash<std::pair<qint64, std::pair<quint64, quint64>>, QPalette> made;
+    const QPalette shared = look::shared_palette(form);
+    const std::pair key{shared.cacheKey(), std::pair<quint64, quint64>(base.rgba64(), ink.rgba64())};
+    auto found = made.constFind(key);
+    if (found == made.constEnd()) {
+        // A palette that stands for others may give way to newer ones; this bounds what their fields leave behind.
+        if (made.size() >= 1000)
+            made.clear();
+        QPalette palette = shared;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, ink);
+        palette.setColor(QPalette::WindowText, ink);
+        found = made.insert(key, look::shared_palette(palette));
+    }
+    QPalette palette = *found;
+    palette.setCurrentColorGroup(form.currentColorGroup());
+    return palette;
+}
+
 // As an editor's style option starts, on the form's palette with the field's own colours; nothing is pointed at or
 // has the focus, since an editor takes the place of a field that does.
 template <class Option>
@@ -24,9 +48,7 @@ Option option_for(const FieldFace& face, const QRect& place, const QWidget& form
     option.initFrom(&form);
     option.rect = place;
     option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
-    option.palette.setColor(QPalette::Base, face.base);
-    option.palette.setColor(QPalette::Text, face.ink);
-    option.palette.setColor(QPalette::WindowText, face.ink);
+    option.palette = palette_for(option.palette, face.base, face.ink);
     if (face.bold) {
         QFont font = form.font();
         font.setBold(true);

@@ -360,7 +360,8 @@ private:
 
     Text& add_text(Qt::Alignment alignment, int indent = 0) {
         Text& text = texts_.emplace_back(Text{.spot = new Spot(*this, alignment), .indent = indent});
-        text.spot->set_size({.hint = text_size(text), .least = text_size(text)});
+        const QSize size = text_size(text);
+        text.spot->set_size({.hint = size, .least = size});
         return text;
     }
 
