@@ -1,5 +1,6 @@
 #include "platform/runtime/layout.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -160,4 +161,42 @@ void order_tabs_after(QWidget* before, QWidget* holder) {
     QWidgetList order{before};
     list_in_order(holder, order);
     chain(order);
+}
+
+namespace {
+
+void settle_layouts() {
+    // Each round answers what the one before asked: a layout, a tab widget or a splitter that has laid out its
+    // children asks its parent for room in turn.
+    struct Counter : QObject {
+        int asked = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            asked += event->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    for (int round = 0; round < 64; ++round) {
+        counter.asked = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (counter.asked == 0)
+            break;
+    }
+    qApp->removeEventFilter(&counter);
+}
+
+struct SettleBeforePainting : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            settle_layouts();
+        return false;
+    }
+};
+
+} // namespace
+
+void lay_out_before_painting() {
+    static SettleBeforePainting settling;
+    qApp->installEventFilter(&settling);
 }

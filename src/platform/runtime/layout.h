@@ -98,3 +98,8 @@ Widget* named(const QString& name, Widget* widget) {
     widget->setObjectName(name);
     return widget;
 }
+
+// From now on a window lays out whatever has asked for it before it paints. Qt lays out a widget a round of events
+// after the widgets in it, and would paint a window before its outer layouts had caught up, then lay it out and paint
+// it again.
+void lay_out_before_painting();

@@ -1,5 +1,7 @@
 #include "platform/runtime/look.h"
 
+#include "platform/runtime/layout.h"
+
 #include "platform/runtime/pictures.h"
 
 #include <QApplication>
@@ -229,6 +231,7 @@ void apply_look() {
     font.setPixelSize(13);
     QApplication::setFont(font);
     speak_chinese();
+    lay_out_before_painting();
 }
 
 bool look::lays_pixels(const QPainter& painter) {

@@ -1,8 +1,12 @@
+#include "platform/runtime/actions.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
+
+#include <QLabel>
+#include <QTabWidget>
 
 namespace {
 
@@ -29,6 +33,27 @@ public:
     bool closequery() override { return confirm("关闭吗？"); }
 };
 REGISTER_WINDOW(w_sheet);
+
+// A tab widget, which lays out its page when asked and paints itself whole each time.
+class w_tabbed final : public Window {
+public:
+    static inline int paintings = 0;
+
+    w_tabbed() : Window({.title = "分页", .module = "0999"}) {
+        tabs->addTab(label, "一");
+        tabs->installEventFilter(this);
+        Column{tabs}.fill(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paintings += event->type() == QEvent::Paint;
+        return Window::eventFilter(watched, event);
+    }
+
+    QTabWidget* tabs = new QTabWidget;
+    QLabel* label = new QLabel("短");
+};
+REGISTER_WINDOW(w_tabbed);
 
 TEST(Windows, a_dialog_returns_its_result_and_the_close_box_cancels) {
     Desk desk;
@@ -144,6 +169,22 @@ TEST(Windows, a_posted_event_waits_for_a_window_that_shows_boxes_while_it_opens)
     desk.see("构造");
     desk.see("打开");
     EXPECT_EQ(desk.window()->windowTitle(), "abc");
+}
+
+// Qt answers what asks for a layout in the next round of events, after a painting that is already due: the page would
+// be painted, then laid out and painted again.
+TEST(Windows, a_window_that_grows_as_it_is_due_to_paint_is_painted_once) {
+    Desk desk;
+    desk.open("w_tabbed");
+    desk.run([] {});
+    auto& window = dynamic_cast<w_tabbed&>(*desk.window());
+    w_tabbed::paintings = 0;
+    desk.run([&] {
+        window.tabs->update();
+        ::post(&window, [&] { window.label->setText("一段长得多的文字\n占了两行"); });
+    });
+    desk.run([] {});
+    EXPECT_EQ(w_tabbed::paintings, 1);
 }
 
 } // namespace
