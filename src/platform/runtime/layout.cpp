@@ -45,6 +45,14 @@ void chain(const QWidgetList& order) {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
+// behind another and comes back: Qt would paint it again with all that it holds.
+class ScrollArea final : public QScrollArea {
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+};
+
 } // namespace
 
 LayoutItem::LayoutItem(const QString& label) {
@@ -131,7 +139,7 @@ Split::Split(Qt::Orientation orientation, Panes panes) {
 }
 
 Scroll::Scroll(const LayoutItem& content) {
-    auto* area = new QScrollArea;
+    auto* area = new ScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(content.widget());

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/pictures.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -22,6 +23,17 @@ namespace {
 class OfficeStyle final : public QProxyStyle {
 public:
     OfficeStyle() : QProxyStyle("Fusion") {}
+
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QAbstractItemView*>(widget)) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Inactive, QPalette::Highlight, look::selection);
+            palette.setColor(QPalette::Inactive, QPalette::HighlightedText, look::text);
+            widget->setPalette(palette);
+        }
+    }
+    using QProxyStyle::polish;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
@@ -198,10 +210,10 @@ QPalette light_palette() {
     palette.setColor(QPalette::AlternateBase, look::stripe);
     palette.setColor(QPalette::Highlight, look::accent);
     palette.setColor(QPalette::HighlightedText, Qt::white);
-    for (auto group : {QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Highlight, look::selection);
-        palette.setColor(group, QPalette::HighlightedText, look::text);
-    }
+    // A window that goes behind another repaints whatever looks otherwise when it is inactive; only lists and trees
+    // (below) show their selection paler then, so that the rest keeps still.
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, look::selection);
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, look::text);
     palette.setColor(QPalette::Link, look::accent);
     palette.setColor(QPalette::PlaceholderText, look::faint_text);
     palette.setColor(QPalette::Mid, look::line);

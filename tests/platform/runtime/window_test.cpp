@@ -1,12 +1,14 @@
 #include "platform/runtime/actions.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/look.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 
 #include <QLabel>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 
@@ -34,15 +36,16 @@ public:
 };
 REGISTER_WINDOW(w_sheet);
 
-// A tab widget, which lays out its page when asked and paints itself whole each time.
+// A tab widget, which lays out its page when asked and paints it whole each time; the paintings of its page are
+// counted.
 class w_tabbed final : public Window {
 public:
     static inline int paintings = 0;
 
     w_tabbed() : Window({.title = "分页", .module = "0999"}) {
         tabs->addTab(label, "一");
-        tabs->installEventFilter(this);
-        Column{tabs}.fill(this);
+        label->installEventFilter(this);
+        Column{Scroll{tabs}}.fill(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -185,6 +188,23 @@ TEST(Windows, a_window_that_grows_as_it_is_due_to_paint_is_painted_once) {
     });
     desk.run([] {});
     EXPECT_EQ(w_tabbed::paintings, 1);
+}
+
+// Only lists and trees look otherwise behind another window, where their selection is paler, and a scroll area that had
+// the cursor shows nothing of it; the rest keeps still.
+TEST(Windows, a_window_behind_a_dialog_is_not_painted_again) {
+    Desk desk;
+    desk.open("w_tabbed");
+    desk.run([] {});
+    QTreeWidget tree;
+    desk.run([&] { tree.ensurePolished(); });
+    EXPECT_EQ(tree.palette().color(QPalette::Inactive, QPalette::Highlight), look::selection);
+    EXPECT_NE(tree.palette().color(QPalette::Active, QPalette::Highlight), look::selection);
+
+    w_tabbed::paintings = 0;
+    desk.open("w_question", "甲");
+    desk.click("接受");
+    EXPECT_EQ(w_tabbed::paintings, 0);
 }
 
 } // namespace
