@@ -4,7 +4,6 @@
 
 #include "platform/runtime/pictures.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -23,17 +22,6 @@ namespace {
 class OfficeStyle final : public QProxyStyle {
 public:
     OfficeStyle() : QProxyStyle("Fusion") {}
-
-    void polish(QWidget* widget) override {
-        QProxyStyle::polish(widget);
-        if (qobject_cast<QAbstractItemView*>(widget)) {
-            QPalette palette = widget->palette();
-            palette.setColor(QPalette::Inactive, QPalette::Highlight, look::selection);
-            palette.setColor(QPalette::Inactive, QPalette::HighlightedText, look::text);
-            widget->setPalette(palette);
-        }
-    }
-    using QProxyStyle::polish;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
@@ -236,6 +224,11 @@ void speak_chinese() {
 void apply_look() {
     QApplication::setStyle(new OfficeStyle);
     QApplication::setPalette(light_palette());
+    // All lists and trees share the one palette that shows their selection paler behind another window.
+    QPalette views = light_palette();
+    views.setColor(QPalette::Inactive, QPalette::Highlight, look::selection);
+    views.setColor(QPalette::Inactive, QPalette::HighlightedText, look::text);
+    QApplication::setPalette(views, "QAbstractItemView");
     QToolTip::setPalette(light_palette());
 
     QFont font;
