@@ -85,6 +85,19 @@ size_t qHash(const Stamp& stamp, size_t seed = 0) {
 
 } // namespace
 
+int advance_of(const QPainter& painter, const QString& text) {
+    static QHash<std::pair<std::pair<QFont, int>, QString>, int> known;
+    const std::pair key{std::pair{painter.font(), painter.device()->logicalDpiX()}, text};
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        // Values come and go, unlike labels; this bounds what they leave behind.
+        if (known.size() >= 20000)
+            known.clear();
+        found = known.insert(key, painter.fontMetrics().horizontalAdvance(text));
+    }
+    return *found;
+}
+
 void draw_line(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped) {
     if (text.contains(u'\n'))
         return painter.drawText(room, alignment | (clipped ? 0 : Qt::TextDontClip), text);

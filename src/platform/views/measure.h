@@ -17,6 +17,10 @@ QSize measured(const QWidget& widget, const QString& text);
 // headings and the like, not for values, which come and go.
 void draw_line(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped = false);
 
+// How far a text advances in the painter's font, as QFontMetrics::horizontalAdvance gives it. It is kept for a while:
+// the values of a list come back at its next painting and in the next window that shows them.
+int advance_of(const QPainter& painter, const QString& text);
+
 // As draw_line, where all of `room` is known to be of the colour `ground`: the text is drawn once onto a picture of
 // that colour, for each font, colour and place within a pixel, and the picture is laid down from then on. It comes out
 // the same, and costs a copy where drawing the letters blends each of them anew.

@@ -65,4 +65,18 @@ TEST(Measure, ALineLaidDownAsAPictureComesOutAsDrawn) {
                 }
 }
 
+// What is kept of a text's advance is kept for its font: the same value in bold is wider.
+TEST(Measure, AnAdvanceIsKeptForEachFont) {
+    apply_look();
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const QFont& font : {QApplication::font(), bold, QApplication::font()}) {
+        painter.setFont(font);
+        for (const QString& text : {QString("1,008,500.50"), QString("滨江花园 1号楼")})
+            EXPECT_EQ(advance_of(painter, text), painter.fontMetrics().horizontalAdvance(text));
+    }
+}
+
 } // namespace

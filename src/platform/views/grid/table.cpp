@@ -5,6 +5,7 @@
 #include "platform/views/editors/editor.h"
 #include "platform/views/grid/headings.h"
 #include "platform/views/grid/hint.h"
+#include "platform/views/measure.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -358,12 +359,12 @@ void GridTable::paint_text(QPainter& painter, const QRect& cell, QString text, i
     if (text.isEmpty())
         return;
     const QRect room = cell.adjusted(padding, 0, 1 - padding, 0);
-    text.remove(u'\r').replace(u'\n', u' ');
-    const QFontMetrics metrics = painter.fontMetrics();
-    if (const int width = metrics.horizontalAdvance(text); width > room.width()) {
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        text.remove(u'\r').replace(u'\n', u' ');
+    if (const int width = advance_of(painter, text); width > room.width()) {
         if (column(section).type != Type::text)
             on_clipped(section, width + 2 * padding);
-        text = metrics.elidedText(text, Qt::ElideRight, room.width());
+        text = painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width());
     }
     painter.drawText(room, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                      text);
