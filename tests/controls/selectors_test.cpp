@@ -170,38 +170,51 @@ DB_TEST_F(Selectors, a_branch_added_later_that_could_not_be_filled_waits_to_be_f
     EXPECT_EQ(east->childCount(), 1);
 }
 
-DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_node_itself) {
+// A tree whose rows and nodes the style paints itself, every time.
+class PaintedInPlace final : public CodeTree {
+public:
+    PaintedInPlace() { setItemDelegate(new QStyledItemDelegate(this)); }
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QTreeWidget::drawRow(painter, option, index);
+    }
+};
+
+DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_row_itself) {
     CodeTree tree;
-    tree.resize(150, 120);
-    const CodeTree::Node root = tree.add(nullptr, "001", "东区");
-    tree.add(root, "001001", "1号楼", "close01.ico");
-    tree.add(root, "001002", "一个名字长得放不下的楼栋，在末尾省略", "PENS03.ICO");
-    tree.add(nullptr, "002", "西区");
-    root->setExpanded(true);
-    tree.show();
-    const auto shot = [&tree] {
-        QImage taken(tree.size(), QImage::Format_ARGB32_Premultiplied);
-        tree.render(&taken);
+    PaintedInPlace painted;
+    for (CodeTree* one : {&tree, static_cast<CodeTree*>(&painted)}) {
+        one->resize(150, 120);
+        const CodeTree::Node root = one->add(nullptr, "001", "东区");
+        one->add(root, "001001", "1号楼", "close01.ico");
+        one->add(root, "001002", "一个名字长得放不下的楼栋，在末尾省略", "PENS03.ICO");
+        one->add(nullptr, "002", "西区");
+        root->setExpanded(true);
+        one->show();
+    }
+    const auto shot = [](CodeTree& one) {
+        QImage taken(one.size(), QImage::Format_ARGB32_Premultiplied);
+        one.render(&taken);
         return taken;
     };
-    // Each way a node looks is painted once and laid down again from then on, so each picture is taken twice.
-    std::vector<QImage> kept;
-    for (const char* code : {"001001", "001002", "002"}) {
-        tree.select(tree.node(code));
-        kept.push_back(shot());
-        kept.push_back(shot());
-    }
+    // Each way a row looks is painted once and laid down again from then on, so each picture is taken twice.
+    const auto both = [&](const std::function<void(CodeTree&)>& change) {
+        change(tree);
+        change(painted);
+        const QImage expected = shot(painted);
+        EXPECT_EQ(shot(tree), expected);
+        EXPECT_EQ(shot(tree), expected);
+    };
+    for (const char* code : {"001001", "001002", "002"})
+        both([code](CodeTree& one) { one.select(one.node(code)); });
+    both([](CodeTree& one) { one.node("001")->setExpanded(false); });
+    both([](CodeTree& one) { one.node("001")->setExpanded(true); });
+
+    // Each text is measured once, as the style measures it.
     const QAbstractItemView& view = tree;
     view.sizeHintForColumn(0);
-    const int wide = view.sizeHintForColumn(0);
-    tree.setItemDelegate(new QStyledItemDelegate(&tree));
-    for (int at = 0; const char* code : {"001001", "001002", "002"}) {
-        tree.select(tree.node(code));
-        const QImage painted = shot();
-        EXPECT_EQ(kept[at++], painted) << code;
-        EXPECT_EQ(kept[at++], painted) << code;
-    }
-    EXPECT_EQ(view.sizeHintForColumn(0), wide);
+    EXPECT_EQ(view.sizeHintForColumn(0), static_cast<const QAbstractItemView&>(painted).sizeHintForColumn(0));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
 
+#include <QApplication>
 #include <QCache>
 #include <QHeaderView>
 #include <QPaintEngine>
@@ -55,14 +56,27 @@ size_t qHash(const NodeLook& look, size_t seed = 0) {
 }
 
 // Shared by all trees while the program runs, and emptied before the fonts and colours in their keys are gone.
-template <typename T>
-QCache<NodeLook, T>& kept(qsizetype most) {
-    static QCache<NodeLook, T> cache = [most] {
-        qAddPostRoutine([] { kept<T>(0).clear(); });
-        return QCache<NodeLook, T>(most);
+template <typename Key, typename T>
+QCache<Key, T>& kept(qsizetype most) {
+    static QCache<Key, T> cache = [most] {
+        qAddPostRoutine([] { kept<Key, T>(0).clear(); });
+        return QCache<Key, T>(most);
     }();
     return cache;
 }
+
+// The picture that the painter paints on, when another laid down on it pixel for pixel looks as painting in its place
+// would; null otherwise.
+const QImage* laid_on(const QPainter& painter) {
+    const auto* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image && look::lays_pixels(painter)
+               ? static_cast<const QImage*>(device)
+               : nullptr;
+}
+
+// Roles by which a node would look unlike the others of its text and picture.
+constexpr std::array styling_roles{Qt::FontRole,       Qt::ForegroundRole,    Qt::BackgroundRole,
+                                   Qt::CheckStateRole, Qt::TextAlignmentRole, Qt::SizeHintRole};
 
 // Nodes are drawn by the style, which lays out and shapes each text anew every time it is measured or painted, and
 // blends its letters onto the view at several times the cost of laying a picture down. So each text's size is measured
@@ -80,7 +94,7 @@ public:
             return QStyledItemDelegate::sizeHint(option, index);
         NodeLook look(node);
         look.size = {};
-        QCache<NodeLook, QSize>& sizes = kept<QSize>(20'000);
+        QCache<NodeLook, QSize>& sizes = kept<NodeLook, QSize>(20'000);
         if (const QSize* size = sizes.object(look))
             return *size;
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -91,20 +105,20 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem node = option;
         initStyleOption(&node, index);
-        const auto* device = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+        const QImage* device = laid_on(*painter);
         const QBrush ground = view_->viewport()->palette().brush(view_->viewport()->backgroundRole());
-        if (!device || device->devType() != QInternal::Image || !look::lays_pixels(*painter) || option.rect.isEmpty() ||
-            view_->alternatingRowColors() || !view_->viewport()->autoFillBackground() ||
-            ground.style() != Qt::SolidPattern || !ground.isOpaque() || node.backgroundBrush.style() != Qt::NoBrush)
+        if (!device || option.rect.isEmpty() || view_->alternatingRowColors() ||
+            !view_->viewport()->autoFillBackground() || ground.style() != Qt::SolidPattern || !ground.isOpaque() ||
+            node.backgroundBrush.style() != Qt::NoBrush)
             return QStyledItemDelegate::paint(painter, option, index);
 
         NodeLook look(node);
         look.background = ground.color().rgba();
-        look.format = static_cast<const QImage*>(device)->format();
+        look.format = device->format();
         look.hints = static_cast<int>(painter->renderHints());
         look.ratio = device->devicePixelRatio();
         // About 300 nodes of an ordinary tree.
-        QCache<NodeLook, QImage>& pictures = kept<QImage>(4 << 20);
+        QCache<NodeLook, QImage>& pictures = kept<NodeLook, QImage>(4 << 20);
         const QImage* picture = pictures.object(look);
         if (!picture) {
             auto* painted = new QImage(option.rect.size() * look.ratio, static_cast<QImage::Format>(look.format));
@@ -157,6 +171,69 @@ CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& la
     else
         (parent ? parent : invisibleRootItem())->addChild(node);
     return node;
+}
+
+void CodeTree::paintEvent(QPaintEvent* event) {
+    const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
+    const bool plain = columnCount() == 1 && style() == QApplication::style() && !alternatingRowColors() &&
+                       !isAnimated() && viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern &&
+                       ground.isOpaque() && !viewport()->underMouse();
+    if (plain) {
+        const QString font_key = font().key();
+        painting_ = look::PictureKey("tree row")
+                    << ground.color().rgba() << look::shared_palette(palette()).cacheKey() << header()->offset()
+                    << header()->sectionSize(0) << indentation() << iconSize().width() << iconSize().height()
+                    << rootIsDecorated() << allColumnsShowFocus() << wordWrap() << textElideMode() << layoutDirection()
+                    << hasFocus() << font_key.size();
+        painting_ += font_key;
+    }
+    QTreeWidget::paintEvent(event);
+    painting_.clear();
+}
+
+// Qt draws each row anew: its background, the arrows of its branches and its node, each through the style. A row is
+// drawn once for each way it looks onto a picture of the view's plain background, which is then laid down in its
+// place. While the pointer is over the tree, a row may show that it is pointed at, and they are drawn as they are.
+void CodeTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const Node node = itemFromIndex(index);
+    const QImage* device = laid_on(*painter);
+    if (painting_.isEmpty() || !node || !device || option.rect.isEmpty() ||
+        std::ranges::any_of(styling_roles, [&](int role) { return node->data(0, role).isValid(); }))
+        return QTreeWidget::drawRow(painter, option, index);
+
+    const QString text = node->text(0);
+    look::PictureKey key(painting_);
+    key << option.rect.width() << option.rect.height() << static_cast<int>(option.state)
+        << selectionModel()->isSelected(index) << (index == currentIndex()) << static_cast<int>(node->flags())
+        << node->icon(0).cacheKey() << device->format() << device->devicePixelRatio()
+        << static_cast<int>(painter->renderHints());
+    // The branches of the levels above show whether their nodes have others below them.
+    for (Node at = node->parent(); at; at = at->parent()) {
+        const Node above = at->parent() ? at->parent() : invisibleRootItem();
+        key << (above->indexOfChild(at) + 1 < above->childCount());
+    }
+    key << -1 << text.size();
+    const QString whole = static_cast<const QString&>(key) + text;
+
+    // About 200 rows of an ordinary tree.
+    QCache<QString, QImage>& rows = kept<QString, QImage>(4 << 20);
+    const QImage* picture = rows.object(whole);
+    if (!picture) {
+        const qreal ratio = device->devicePixelRatio();
+        auto* painted = new QImage(option.rect.size() * ratio, device->format());
+        painted->setDevicePixelRatio(ratio);
+        painted->fill(viewport()->palette().color(viewport()->backgroundRole()));
+        QStyleOptionViewItem at_origin = option;
+        at_origin.rect.moveTo(0, 0);
+        QPainter onto(painted);
+        onto.setRenderHints(painter->renderHints());
+        QTreeWidget::drawRow(&onto, at_origin, index);
+        onto.end();
+        picture = painted;
+        if (!rows.insert(whole, painted, static_cast<qsizetype>(painted->sizeInBytes())))
+            return QTreeWidget::drawRow(painter, option, index);
+    }
+    painter->drawImage(option.rect.topLeft(), *picture);
 }
 
 bool CodeTree::viewportEvent(QEvent* event) {

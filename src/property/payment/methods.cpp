@@ -27,10 +27,13 @@ void check_discounts(DataRow method) {
     }
 }
 
+// In one change of the form's definition, which is completed and shown anew at each.
 void ue_ajcs(DataWindow& form) {
     const bool mortgage = is_mortgage_kind(form.get("fds_gslx"));
-    for (const char* column : {"fdn_zjcs", "fdn_zjqz", "fdn_ajnx"})
-        form.column(column).read_only(!mortgage);
+    form.change_definition([&](Definition& shown) {
+        for (const char* column : {"fdn_zjcs", "fdn_zjqz", "fdn_ajnx"})
+            shown.column(QString(column))->read_only = !mortgage;
+    });
 }
 
 } // namespace

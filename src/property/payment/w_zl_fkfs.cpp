@@ -43,8 +43,10 @@ private:
 
     void ue_protect() {
         const bool in_use = has_live_sales(dw_master->get("fds_fsbm"));
-        for (const char* column : key_columns)
-            dw_master->column(column).read_only(in_use);
+        dw_master->change_definition([&](Definition& shown) {
+            for (const char* column : key_columns)
+                shown.column(QString(column))->read_only = in_use;
+        });
     }
 
     void set_editing(bool on) override {
