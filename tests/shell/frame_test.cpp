@@ -202,6 +202,15 @@ TEST_F(Frame, ToolbarsAreSetUpAndTheScreenIsPrinted) {
     desk.click("结束设置");
     EXPECT_TRUE(sheet_bar.isVisible() && !frame_bar.isVisible());
     EXPECT_EQ(sheet_bar.orientation(), Qt::Vertical);
+    // It shows the items of the sheet in front, whichever that is.
+    const QList<QAction*> first_items = sheet_bar.actions();
+    EXPECT_FALSE(first_items.isEmpty());
+    desk.open("w_single_sheet");
+    EXPECT_TRUE(sheet_bar.isVisible());
+    EXPECT_FALSE(sheet_bar.actions().isEmpty());
+    EXPECT_NE(sheet_bar.actions(), first_items);
+    desk.close();
+    EXPECT_EQ(sheet_bar.actions(), first_items);
     desk.close();
     EXPECT_FALSE(sheet_bar.isVisible());
 

@@ -31,6 +31,7 @@ public:
         Column{body}.fill(this);
         frame_bar->addActions(menu->pictured_items());
         menu->installEventFilter(this);
+        sheet_bar->installEventFilter(this);
         set_up_tabs();
 
         handle("ue_power", [this] { take_operator(); });
@@ -99,7 +100,9 @@ private:
     }
 
     // An access key that a menu shares with a button of the front sheet is the button's.
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == sheet_bar && event->type() == QEvent::Show)
+            fill_sheet_bar();
         if (event->type() != QEvent::Shortcut || !front_sheet())
             return false;
         for (auto* button : front_sheet()->findChildren<QAbstractButton*>()) {
@@ -220,9 +223,16 @@ private:
         sheet_menu = own;
         menu->show_sheet_menu(own);
         sheet_bar->clear();
-        if (own)
-            sheet_bar->addActions(own->pictured_items());
         sheet_bar->setVisible(own && sheet_bar_wanted);
+        if (!sheet_bar->isHidden())
+            fill_sheet_bar();
+    }
+
+    // The sheet's toolbar is mostly hidden, and its buttons would cost more to make than many a sheet's own; so they
+    // are made when it shows.
+    void fill_sheet_bar() {
+        if (sheet_menu && sheet_bar->actions().isEmpty())
+            sheet_bar->addActions(sheet_menu->pictured_items());
     }
 
     void take_operator() {
