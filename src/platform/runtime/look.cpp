@@ -70,6 +70,44 @@ public:
         return copy;
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuBarItem && look::lays_pixels(*painter))
+            return draw_menu_bar_item(*item, painter, widget);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // Fusion fills each item of a menu bar with the window's colour and draws its text on it, item by item whenever
+    // the bar changes, as it does when a sheet with a menu of its own comes to the front. Each item is drawn once for
+    // each way it looks onto a picture, which is laid down from then on: the letters are blended onto the same colour.
+    void draw_menu_bar_item(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QString font = painter->font().key();
+        const QString key = look::PictureKey("menu bar item")
+                            << item.rect.width() << item.rect.height() << ratio << static_cast<int>(item.state)
+                            << item.menuItemType << look::shared_palette(item.palette).cacheKey()
+                            << item.icon.cacheKey() << static_cast<int>(painter->renderHints())
+                            << styleHint(SH_UnderlineShortcut, &item, widget, nullptr) << font.size()
+                            << item.text.size();
+        const QString whole = key + font + item.text;
+        QPixmap picture;
+        if (!QPixmapCache::find(whole, &picture)) {
+            picture = QPixmap(item.rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(item.palette.window().color());
+            QStyleOptionMenuItem at_origin = item;
+            at_origin.rect.moveTo(0, 0);
+            QPainter onto(&picture);
+            onto.setFont(painter->font());
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawControl(CE_MenuBarItem, &at_origin, &onto, widget);
+            onto.end();
+            QPixmapCache::insert(whole, picture);
+        }
+        painter->drawPixmap(item.rect.topLeft(), picture);
+    }
+
     // Fusion strokes the rounded frame of every field anew, and antialiased that costs more than the field's text. Each
     // size and state is stroked once onto a clear picture, which is then laid down in its place: only the blended
     // corners may come out a shade (1 in 255) apart from a stroke of their own.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -114,6 +115,36 @@ TEST(Look, FramesComeOutAsFusionDrawsThem) {
             pages.lineWidth = 1;
             EXPECT_EQ(drawn_by(*QApplication::style(), QStyle::PE_FrameTabWidget, pages, offset),
                       drawn_by(*fusion, QStyle::PE_FrameTabWidget, pages, offset));
+        }
+}
+
+// A menu bar's items are laid down from pictures too, in each of the ways that they look.
+TEST(Look, MenuBarItemsComeOutAsFusionDrawsThem) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QMenuBar bar;
+    const auto drawn_by = [&](const QStyle& style, const QStyleOptionMenuItem& item) {
+        QImage image(item.rect.size() + QSize(20, 10), QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        painter.translate(5, 3);
+        painter.setFont(bar.font());
+        style.drawControl(QStyle::CE_MenuBarItem, &item, &painter, &bar);
+        return image;
+    };
+    for (const QString& text : {QString("系统(&S)"), QString("Window")})
+        for (const QStyle::State state : {QStyle::State(QStyle::State_Enabled),
+                                          QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_Sunken,
+                                          QStyle::State(QStyle::State_None)}) {
+            SCOPED_TRACE((text + QString(" %1").arg(static_cast<int>(state))).toStdString());
+            QStyleOptionMenuItem item;
+            item.initFrom(&bar);
+            item.rect = QRect(4, 0, 62, 24);
+            item.text = text;
+            item.state = state;
+            item.menuItemType = QStyleOptionMenuItem::Normal;
+            EXPECT_EQ(drawn_by(*QApplication::style(), item), drawn_by(*fusion, item));
+            EXPECT_EQ(drawn_by(*QApplication::style(), item), drawn_by(*fusion, item));
         }
 }
 
