@@ -26,3 +26,8 @@ int advance_of(const QPainter& painter, const QString& text);
 // the same, and costs a copy where drawing the letters blends each of them anew.
 void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, int alignment, const QString& text,
                   bool clipped = false);
+
+// As draw_line, onto what has been painted under it so far: where all of the room is of one colour, as it is under
+// most labels, as draw_line_on with that colour.
+void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text,
+                         bool clipped = false);

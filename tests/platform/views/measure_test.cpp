@@ -79,4 +79,29 @@ TEST(Measure, AnAdvanceIsKeptForEachFont) {
     }
 }
 
+// On whatever lies under it, a line comes out as drawn: laid down from its picture where the ground is of one colour,
+// drawn where it is not.
+TEST(Measure, ALineOnTheGroundUnderItComesOutAsDrawn) {
+    apply_look();
+    const QRect room(6, 4, 120, 28);
+    for (const bool striped : {false, true}) {
+        SCOPED_TRACE(striped ? "striped" : "plain");
+        const auto drawn = [&](bool laid) {
+            QImage image(150, 40, QImage::Format_RGB32);
+            image.fill(look::window);
+            QPainter painter(&image);
+            painter.translate(3, 2);
+            if (striped)
+                painter.fillRect(room.adjusted(40, 10, 0, 0), look::stripe);
+            painter.setFont(QApplication::font());
+            painter.setPen(look::text);
+            laid ? draw_line_on_ground(painter, room, Qt::AlignLeft | Qt::AlignVCenter, "客户名称：")
+                 : painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, "客户名称：");
+            return image;
+        };
+        EXPECT_EQ(drawn(true), drawn(false));
+        EXPECT_EQ(drawn(true), drawn(false));
+    }
+}
+
 } // namespace
