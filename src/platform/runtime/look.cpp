@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -68,6 +71,19 @@ public:
         Option copy = option;
         copy.palette = look::shared_palette(option.palette);
         return copy;
+    }
+
+    // As Fusion draws a label's, a check box's or a tab's text, which it does anew at every painting; on a ground of
+    // one colour it is laid down from a picture.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool,
+                      const QString& text, QPalette::ColorRole role) const override {
+        if (text.isEmpty())
+            return;
+        const QPen kept = painter->pen();
+        if (role != QPalette::NoRole)
+            painter->setPen(QPen(palette.brush(role), kept.widthF()));
+        look::draw_text_on_ground(*painter, rect, flags, text);
+        painter->setPen(kept);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -301,4 +317,76 @@ QPalette look::shared_palette(const QPalette& palette) {
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {
     const auto between = [share](int a, int b) { return qRound(a + (b - a) * share); };
     return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
+}
+
+std::optional<QColor> look::one_colour_under(const QPainter& painter, const QRectF& room) {
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || !look::lays_pixels(painter) ||
+        painter.device()->devicePixelRatio() != 1)
+        return {};
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    const QRect area = painter.deviceTransform().mapRect(room).toAlignedRect() & image->rect();
+    if (area.isEmpty())
+        return {};
+    const QRgb first = reinterpret_cast<const QRgb*>(image->constScanLine(area.top()))[area.left()];
+    if (qAlpha(first) != 255)
+        return {};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+        if (!std::all_of(line + area.left(), line + area.right() + 1, [first](QRgb pixel) { return pixel == first; }))
+            return {};
+    }
+    return QColor::fromRgb(first);
+}
+
+void look::draw_text_on_ground(QPainter& painter, const QRect& room, int flags, const QString& text) {
+    // Room for what a letter may reach out of the room by.
+    constexpr int reach = 3;
+    const QRect around = room.adjusted(-reach, -reach, reach, reach);
+    const bool plain = painter.backgroundMode() == Qt::TransparentMode &&
+                       painter.pen().brush().style() == Qt::SolidPattern && !text.isEmpty();
+    const auto ground = plain ? look::one_colour_under(painter, around) : std::nullopt;
+    if (!ground)
+        return painter.drawText(room, flags, text);
+
+    struct Key {
+        QFont font;
+        QString text;
+        QRgb colour, ground;
+        int flags, direction;
+        QSize size;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            return qHashMulti(0, key.font, key.text, key.colour, key.ground, key.flags, key.size.width());
+        }
+    };
+    // Labels, check boxes, tabs and the like of a few hundred windows; bounded by their pixels.
+    static std::unordered_map<Key, QPixmap, Hash> pictures;
+    static qint64 kept = 0;
+    const Key key{painter.font(), text,  painter.pen().color().rgba(),
+                  ground->rgba(), flags, static_cast<int>(painter.layoutDirection()),
+                  room.size()};
+    auto found = pictures.find(key);
+    if (found == pictures.end()) {
+        if (kept > 16 << 20) {
+            pictures.clear();
+            kept = 0;
+        }
+        QPixmap picture(around.size());
+        picture.fill(*ground);
+        QPainter onto(&picture);
+        onto.setFont(painter.font());
+        onto.setPen(painter.pen());
+        onto.setLayoutDirection(painter.layoutDirection());
+        onto.setRenderHints(painter.renderHints());
+        onto.drawText(QRect(QPoint(reach, reach), room.size()), flags, text);
+        onto.end();
+        kept += qint64(around.width()) * around.height() * 4;
+        found = pictures.emplace(key, picture).first;
+    }
+    painter.drawPixmap(around.topLeft(), found->second);
 }

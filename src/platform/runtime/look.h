@@ -5,10 +5,13 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 #include <type_traits>
 
 class QPainter;
 class QPalette;
+class QRect;
+class QRectF;
 
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
@@ -30,6 +33,15 @@ QColor blend(const QColor& from, const QColor& to, qreal share);
 // Whether the painter lays a picture down pixel for pixel: moved by whole pixels only, opaque, blending as usual. Only
 // then may a picture painted once stand for painting it again.
 bool lays_pixels(const QPainter& painter);
+
+// The one colour of all of `area`, as far as it has been painted on the picture that the painter paints on; none if it
+// has more, or if a picture laid down there would not come out as painting in its place.
+std::optional<QColor> one_colour_under(const QPainter& painter, const QRectF& area);
+
+// As QPainter::drawText with those flags, onto what has been painted under it so far: where all around the room is of
+// one colour, the text is drawn once onto a picture of that colour and laid down from then on. It comes out the same,
+// and costs a copy where drawing blends each letter anew.
+void draw_text_on_ground(QPainter& painter, const QRect& room, int flags, const QString& text);
 
 // The palette that stands for all that are equal to this one, in its colour group. Every widget resolves a palette of
 // its own, with a cache key of its own, and what Qt's styles and this program keep under a palette's key would be

@@ -1,5 +1,7 @@
 #include "platform/views/measure.h"
 
+#include "platform/runtime/look.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintEngine>
@@ -85,29 +87,6 @@ size_t qHash(const Stamp& stamp, size_t seed = 0) {
     return qHashMulti(seed, stamp.font, stamp.text, stamp.colour, stamp.ground, stamp.x, stamp.y);
 }
 
-// The one colour of all of `room`, as far as it has been painted on the picture that the painter paints on; none if it
-// has more or cannot be told.
-std::optional<QColor> one_colour_under(const QPainter& painter, const QRectF& room) {
-    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || !lays_letters_as_drawn(painter))
-        return {};
-    const auto* image = static_cast<const QImage*>(device);
-    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
-        return {};
-    const QRect area = painter.deviceTransform().mapRect(room).toAlignedRect() & image->rect();
-    if (area.isEmpty())
-        return {};
-    const QRgb first = reinterpret_cast<const QRgb*>(image->constScanLine(area.top()))[area.left()];
-    if (qAlpha(first) != 255)
-        return {};
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
-        if (!std::all_of(line + area.left(), line + area.right() + 1, [first](QRgb pixel) { return pixel == first; }))
-            return {};
-    }
-    return QColor::fromRgb(first);
-}
-
 } // namespace
 
 int advance_of(const QPainter& painter, const QString& text) {
@@ -170,7 +149,7 @@ void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, i
 }
 
 void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped) {
-    if (const auto ground = one_colour_under(painter, room))
+    if (const auto ground = look::one_colour_under(painter, room))
         draw_line_on(*ground, painter, room, alignment, text, clipped);
     else
         draw_line(painter, room, alignment, text, clipped);

@@ -148,4 +148,31 @@ TEST(Look, MenuBarItemsComeOutAsFusionDrawsThem) {
         }
 }
 
+// A text laid down from its picture comes out as drawn, with any flags; where the ground under it is not of one colour
+// it is drawn.
+TEST(Look, ATextOnTheGroundUnderItComesOutAsDrawn) {
+    apply_look();
+    const QRect room(8, 6, 90, 40);
+    for (const int flags : {int(Qt::AlignLeft | Qt::AlignVCenter), int(Qt::AlignCenter | Qt::TextShowMnemonic),
+                            int(Qt::AlignLeft | Qt::TextWordWrap)})
+        for (const bool striped : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(flags).arg(striped).toStdString());
+            const auto drawn = [&](bool laid) {
+                QImage image(120, 60, QImage::Format_RGB32);
+                image.fill(look::window);
+                QPainter painter(&image);
+                painter.translate(2, 1);
+                if (striped)
+                    painter.fillRect(room.adjusted(30, 0, 0, 0), look::stripe);
+                painter.setFont(QApplication::font());
+                painter.setPen(look::text);
+                const QString text = "客户(&K)名称与地址";
+                laid ? look::draw_text_on_ground(painter, room, flags, text) : painter.drawText(room, flags, text);
+                return image;
+            };
+            EXPECT_EQ(drawn(true), drawn(false));
+            EXPECT_EQ(drawn(true), drawn(false));
+        }
+}
+
 } // namespace
