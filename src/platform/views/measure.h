@@ -31,3 +31,8 @@ void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, i
 // most labels, as draw_line_on with that colour.
 void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text,
                          bool clipped = false);
+
+// As draw_line_on, whatever lies behind the text: it is drawn once onto a copy of the pixels that the painter has laid
+// down where its letters go, and that is laid down wherever the same text comes onto the same pixels again, as a
+// button's caption on its plate. Where those pixels cannot be read, as in a recording, it is drawn as draw_line does.
+void draw_line_over(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped = false);
