@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStaticText>
@@ -87,6 +88,25 @@ size_t qHash(const Stamp& stamp, size_t seed = 0) {
     return qHashMulti(seed, stamp.font, stamp.text, stamp.colour, stamp.ground, stamp.x, stamp.y);
 }
 
+// A text on a ground of any pixels, known by their hash. The ground itself is kept beside what was drawn on it, and
+// compared.
+struct Backdrop {
+    QFont font;
+    QString text;
+    QRgb colour;
+    int x, y;
+    size_t ground;
+    bool operator==(const Backdrop&) const = default;
+};
+
+size_t qHash(const Backdrop& backdrop, size_t seed = 0) {
+    return qHashMulti(seed, backdrop.font, backdrop.text, backdrop.colour, backdrop.x, backdrop.y, backdrop.ground);
+}
+
+struct Overlay {
+    QImage ground, drawn;
+};
+
 } // namespace
 
 int advance_of(const QPainter& painter, const QString& text) {
@@ -149,8 +169,46 @@ void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, i
 }
 
 void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped) {
+    // Under most labels lies one colour, which is cheaper to tell than to copy.
     if (const auto ground = look::one_colour_under(painter, room))
-        draw_line_on(*ground, painter, room, alignment, text, clipped);
-    else
-        draw_line(painter, room, alignment, text, clipped);
+        return draw_line_on(*ground, painter, room, alignment, text, clipped);
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (text.contains(u'\n') || !device || device->devType() != QInternal::Image || !lays_letters_as_drawn(painter))
+        return draw_line(painter, room, alignment, text, clipped);
+    const Laid& laid = laid_out(painter.font(), text);
+    const auto place = place_of(laid, room, alignment, clipped);
+    if (!place)
+        return painter.drawText(room, alignment, text);
+    // Where its letters go on the device, whose pixels below them are as the painter has laid them down so far. Those
+    // outside the painter's clip may be older; what lies within is laid down as drawing the letters there would.
+    const QPointF on_device = painter.deviceTransform().map(*place);
+    const QPoint corner(qFloor(on_device.x()), qFloor(on_device.y()));
+    const QPointF within = on_device - corner;
+    const QRect area = laid.ink.translated(within).toAlignedRect().translated(corner);
+    const auto& pixels = *static_cast<const QImage*>(device);
+    if (pixels.depth() != 32 || pixels.devicePixelRatio() != 1 || area.isEmpty() || !pixels.rect().contains(area))
+        return painter.drawStaticText(*place, laid.text);
+
+    const QImage ground = pixels.copy(area);
+    static QHash<Backdrop, Overlay> overlays;
+    const Backdrop backdrop{painter.font(),
+                            text,
+                            painter.pen().color().rgba(),
+                            qRound(within.x() * 64),
+                            qRound(within.y() * 64),
+                            qHashBits(ground.constBits(), size_t(ground.sizeInBytes()))};
+    auto found = overlays.constFind(backdrop);
+    if (found == overlays.constEnd() || found->ground != ground) {
+        // A caption on each plate that it is shown on; this bounds it at a few megabytes.
+        if (overlays.size() >= 500)
+            overlays.clear();
+        QImage drawn = ground;
+        QPainter onto(&drawn);
+        onto.setFont(painter.font());
+        onto.setPen(painter.pen());
+        onto.drawStaticText(on_device - area.topLeft(), laid.text);
+        onto.end();
+        found = overlays.insert(backdrop, {ground, drawn});
+    }
+    painter.drawImage(painter.deviceTransform().inverted().map(area.topLeft()), found->drawn);
 }

@@ -27,7 +27,9 @@ int advance_of(const QPainter& painter, const QString& text);
 void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, int alignment, const QString& text,
                   bool clipped = false);
 
-// As draw_line, onto what has been painted under it so far: where all of the room is of one colour, as it is under
-// most labels, as draw_line_on with that colour.
+// As draw_line, onto what has been painted under it so far. Where all of the room is of one colour, as it is under most
+// labels, as draw_line_on with that colour; otherwise the text is drawn once onto a copy of the pixels where its
+// letters go, and that is laid down wherever the same text comes onto the same pixels again, as a button's caption on
+// its plate. Where those pixels cannot be read, as in a recording, it is drawn as draw_line does.
 void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text,
                          bool clipped = false);

@@ -104,4 +104,38 @@ TEST(Measure, ALineOnTheGroundUnderItComesOutAsDrawn) {
     }
 }
 
+// A line drawn over a copy of what lies behind it must come out as the letters drawn in its place, on a plain ground, a
+// shaded one or one of scattered pixels, and again from what was kept, but not over a ground that has changed since.
+TEST(Measure, ALineDrawnOverItsGroundComesOutAsDrawn) {
+    apply_look();
+    QLinearGradient shaded(0, 0, 0, 30);
+    shaded.setColorAt(0, Qt::white);
+    shaded.setColorAt(1, QColor(168, 204, 216));
+    QImage scattered(180, 48, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < scattered.height(); ++y)
+        for (int x = 0; x < scattered.width(); ++x)
+            scattered.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, 200));
+    const QRectF rooms[] = {{3, 2, 150, 32}, {7.5, 5.25, 120.5, 29.5}};
+    for (const QBrush& ground : {QBrush(look::heading), QBrush(shaded), QBrush(scattered)})
+        for (const QString& text : {QString("客户名称"), QString("Ajy 12.5%")})
+            for (const QRectF& room : rooms) {
+                SCOPED_TRACE((text + QString(" %1 %2").arg(room.x()).arg(ground.style())).toStdString());
+                const auto drawn = [&](bool over, const QBrush& behind) {
+                    QImage image(180, 48, QImage::Format_ARGB32_Premultiplied);
+                    image.fill(Qt::gray);
+                    QPainter painter(&image);
+                    painter.translate(9, 4);
+                    painter.fillRect(room, behind);
+                    painter.setFont(QApplication::font());
+                    painter.setPen(look::text);
+                    over ? draw_line_on_ground(painter, room, Qt::AlignCenter, text)
+                         : painter.drawText(room, Qt::AlignCenter, text);
+                    return image;
+                };
+                EXPECT_EQ(drawn(true, ground), drawn(false, ground));
+                EXPECT_EQ(drawn(true, ground), drawn(false, ground));
+                EXPECT_EQ(drawn(true, Qt::white), drawn(false, Qt::white));
+            }
+}
+
 } // namespace
