@@ -319,13 +319,25 @@ QColor look::blend(const QColor& from, const QColor& to, qreal share) {
     return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
 }
 
-std::optional<QColor> look::one_colour_under(const QPainter& painter, const QRectF& room) {
+namespace {
+
+// The picture that the painter paints on, where one laid down on it comes out as painting in its place would.
+const QImage* readable_under(const QPainter& painter) {
     const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image || !look::lays_pixels(painter) ||
         painter.device()->devicePixelRatio() != 1)
-        return {};
+        return nullptr;
     const auto* image = static_cast<const QImage*>(device);
-    if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+    const bool opaque =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+    return opaque ? image : nullptr;
+}
+
+} // namespace
+
+std::optional<QColor> look::one_colour_under(const QPainter& painter, const QRectF& room) {
+    const QImage* image = readable_under(painter);
+    if (!image)
         return {};
     const QRect area = painter.deviceTransform().mapRect(room).toAlignedRect() & image->rect();
     if (area.isEmpty())
@@ -347,46 +359,60 @@ void look::draw_text_on_ground(QPainter& painter, const QRect& room, int flags, 
     const QRect around = room.adjusted(-reach, -reach, reach, reach);
     const bool plain = painter.backgroundMode() == Qt::TransparentMode &&
                        painter.pen().brush().style() == Qt::SolidPattern && !text.isEmpty();
-    const auto ground = plain ? look::one_colour_under(painter, around) : std::nullopt;
-    if (!ground)
+    const QImage* pixels = plain ? readable_under(painter) : nullptr;
+    const QRect on_device = painter.deviceTransform().mapRect(around);
+    if (!pixels || !pixels->rect().contains(on_device))
         return painter.drawText(room, flags, text);
+    // A ground of one colour is told by that; any other, as a tab's shaded face, by a copy of its pixels.
+    const auto colour = look::one_colour_under(painter, around);
+    const QImage ground = colour ? QImage() : pixels->copy(on_device);
 
     struct Key {
         QFont font;
         QString text;
         QRgb colour, ground;
+        size_t pattern;
         int flags, direction;
         QSize size;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
         size_t operator()(const Key& key) const {
-            return qHashMulti(0, key.font, key.text, key.colour, key.ground, key.flags, key.size.width());
+            return qHashMulti(0, key.font, key.text, key.colour, key.ground, key.pattern, key.size.width());
         }
     };
+    struct Picture {
+        QImage ground, drawn;
+    };
     // Labels, check boxes, tabs and the like of a few hundred windows; bounded by their pixels.
-    static std::unordered_map<Key, QPixmap, Hash> pictures;
+    static std::unordered_map<Key, Picture, Hash> pictures;
     static qint64 kept = 0;
-    const Key key{painter.font(), text,  painter.pen().color().rgba(),
-                  ground->rgba(), flags, static_cast<int>(painter.layoutDirection()),
+    const Key key{painter.font(),
+                  text,
+                  painter.pen().color().rgba(),
+                  colour ? colour->rgba() : 0,
+                  colour ? 0 : qHashBits(ground.constBits(), size_t(ground.sizeInBytes())),
+                  flags,
+                  static_cast<int>(painter.layoutDirection()),
                   room.size()};
     auto found = pictures.find(key);
-    if (found == pictures.end()) {
+    if (found == pictures.end() || found->second.ground != ground) {
         if (kept > 16 << 20) {
             pictures.clear();
             kept = 0;
         }
-        QPixmap picture(around.size());
-        picture.fill(*ground);
-        QPainter onto(&picture);
+        QImage drawn = colour ? QImage(around.size(), pixels->format()) : ground.copy();
+        if (colour)
+            drawn.fill(*colour);
+        QPainter onto(&drawn);
         onto.setFont(painter.font());
         onto.setPen(painter.pen());
         onto.setLayoutDirection(painter.layoutDirection());
         onto.setRenderHints(painter.renderHints());
         onto.drawText(QRect(QPoint(reach, reach), room.size()), flags, text);
         onto.end();
-        kept += qint64(around.width()) * around.height() * 4;
-        found = pictures.emplace(key, picture).first;
+        kept += drawn.sizeInBytes() + ground.sizeInBytes();
+        found = pictures.insert_or_assign(key, Picture{ground, drawn}).first;
     }
-    painter.drawPixmap(around.topLeft(), found->second);
+    painter.drawImage(around.topLeft(), found->second.drawn);
 }

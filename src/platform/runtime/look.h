@@ -38,9 +38,9 @@ bool lays_pixels(const QPainter& painter);
 // has more, or if a picture laid down there would not come out as painting in its place.
 std::optional<QColor> one_colour_under(const QPainter& painter, const QRectF& area);
 
-// As QPainter::drawText with those flags, onto what has been painted under it so far: where all around the room is of
-// one colour, the text is drawn once onto a picture of that colour and laid down from then on. It comes out the same,
-// and costs a copy where drawing blends each letter anew.
+// As QPainter::drawText with those flags, onto what has been painted under it so far: the text is drawn once onto a
+// picture of what lies around the room, of one colour or a copy of its pixels, and laid down wherever it comes onto the
+// same again. It comes out the same, and costs a copy where drawing blends each letter anew.
 void draw_text_on_ground(QPainter& painter, const QRect& room, int flags, const QString& text);
 
 // The palette that stands for all that are equal to this one, in its colour group. Every widget resolves a palette of
