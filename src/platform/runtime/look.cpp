@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QTranslator>
@@ -62,7 +63,44 @@ public:
             const QStyleOptionSpinBox shared = on_shared_palette(*spin);
             return QProxyStyle::drawComplexControl(control, &shared, painter, widget);
         }
+        // A bar painting itself, which Qt keeps within it: Fusion's edges would reach a pixel beyond.
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            bar && control == CC_ScrollBar && qobject_cast<const QScrollBar*>(widget) && widget->rect() == bar->rect &&
+            look::lays_pixels(*painter))
+            return draw_scroll_bar(*bar, painter, widget);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // Fusion shades a scroll bar's groove, handle and arrows anew at every painting. On a ground of one colour, a bar
+    // is painted once onto a picture of that colour for each size, place of its handle and look, and laid down from
+    // then on.
+    void draw_scroll_bar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const {
+        const auto ground = look::one_colour_under(*painter, bar.rect);
+        if (!ground)
+            return QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget);
+        const QString key = look::PictureKey("scroll bar")
+                            << bar.rect.width() << bar.rect.height() << ground->rgba()
+                            << static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format()
+                            << static_cast<int>(bar.state) << bar.orientation << static_cast<int>(bar.subControls)
+                            << static_cast<int>(bar.activeSubControls) << bar.minimum << bar.maximum
+                            << bar.sliderPosition << bar.sliderValue << bar.pageStep << bar.singleStep << bar.upsideDown
+                            << look::shared_palette(bar.palette).cacheKey() << static_cast<int>(painter->renderHints());
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            // Of the device's own kind of pixels, on which Fusion's shades blend the same.
+            const auto format = static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format();
+            QImage painted(bar.rect.size(), format);
+            painted.fill(*ground);
+            QStyleOptionSlider at_origin = bar;
+            at_origin.rect.moveTo(0, 0);
+            QPainter onto(&painted);
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &at_origin, &onto, widget);
+            onto.end();
+            picture = QPixmap::fromImage(std::move(painted));
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(bar.rect.topLeft(), picture);
     }
 
     // A copy of the option as what it is, for style options are copied and destroyed only by their own type.

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPicture>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -173,6 +175,58 @@ TEST(Look, ATextOnTheGroundUnderItComesOutAsDrawn) {
             EXPECT_EQ(drawn(true), drawn(false));
             EXPECT_EQ(drawn(true), drawn(false));
         }
+}
+
+// A scroll bar on a ground of one colour is laid down from a picture of its own, wherever its handle stands; it comes
+// out as painted in its place, as through a recording, but for the rounding of a shade at another place, within 1 in
+// 255.
+TEST(Look, ScrollBarsComeOutAsPaintedInPlace) {
+    apply_look();
+    QScrollBar widget(Qt::Horizontal);
+    widget.resize(300, 15);
+    const auto drawn = [&](const QStyleOptionSlider& bar, bool recorded) {
+        QImage image(bar.rect.size() + QSize(30, 20), QImage::Format_RGB32);
+        image.fill(look::window);
+        QPicture recording;
+        QPainter into(&recording);
+        QPainter onto(&image);
+        QPainter& painter = recorded ? into : onto;
+        painter.translate(9, 7);
+        // As a bar's own painting is kept within it.
+        painter.setClipRect(bar.rect);
+        QApplication::style()->drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, &widget);
+        into.end();
+        if (recorded)
+            onto.drawPicture(0, 0, recording);
+        return image;
+    };
+    const auto farthest = [](const QImage& one, const QImage& other) {
+        int most = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                for (const int shift : {0, 8, 16})
+                    most = std::max(
+                        most, std::abs(int(one.pixel(x, y) >> shift & 0xff) - int(other.pixel(x, y) >> shift & 0xff)));
+        return most;
+    };
+    QImage before;
+    for (const int at : {0, 40, 100}) {
+        SCOPED_TRACE(at);
+        QStyleOptionSlider bar;
+        bar.initFrom(&widget);
+        bar.rect = QRect(0, 0, 300, 15);
+        bar.orientation = Qt::Horizontal;
+        bar.subControls = QStyle::SC_All;
+        bar.maximum = 100;
+        bar.pageStep = 50;
+        bar.singleStep = 1;
+        bar.sliderPosition = bar.sliderValue = at;
+        const QImage laid = drawn(bar, false);
+        EXPECT_LE(farthest(laid, drawn(bar, true)), 1);
+        EXPECT_EQ(drawn(bar, false), laid);
+        EXPECT_NE(laid, before);
+        before = laid;
+    }
 }
 
 } // namespace
