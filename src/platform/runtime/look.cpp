@@ -395,8 +395,11 @@ void look::draw_text_on_ground(QPainter& painter, const QRect& room, int flags, 
     // Room for what a letter may reach out of the room by.
     constexpr int reach = 3;
     const QRect around = room.adjusted(-reach, -reach, reach, reach);
+    // A room much larger than a line, as of a page of text, would keep a large picture to save little.
+    constexpr int most_pixels = 32 * 1024;
     const bool plain = painter.backgroundMode() == Qt::TransparentMode &&
-                       painter.pen().brush().style() == Qt::SolidPattern && !text.isEmpty();
+                       painter.pen().brush().style() == Qt::SolidPattern && !text.isEmpty() &&
+                       around.width() * around.height() <= most_pixels;
     const QImage* pixels = plain ? readable_under(painter) : nullptr;
     const QRect on_device = painter.deviceTransform().mapRect(around);
     if (!pixels || !pixels->rect().contains(on_device))
