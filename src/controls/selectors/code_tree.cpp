@@ -74,6 +74,28 @@ const QImage* laid_on(const QPainter& painter) {
                : nullptr;
 }
 
+// Lays down the picture kept under `key` of what `paint` paints in `place`, on a ground of that colour, painting it
+// there once; in place if it cannot be kept. `paint` paints in the rectangle that it is given.
+template <typename Key>
+void lay_down(QCache<Key, QImage>& pictures, const Key& key, QPainter& painter, const QImage& device,
+              const QRect& place, const QColor& ground, const std::function<void(QPainter&, const QRect&)>& paint) {
+    const QImage* picture = pictures.object(key);
+    if (!picture) {
+        const qreal ratio = device.devicePixelRatio();
+        auto* painted = new QImage(place.size() * ratio, device.format());
+        painted->setDevicePixelRatio(ratio);
+        painted->fill(ground);
+        QPainter onto(painted);
+        onto.setRenderHints(painter.renderHints());
+        paint(onto, QRect(QPoint(0, 0), place.size()));
+        onto.end();
+        picture = painted;
+        if (!pictures.insert(key, painted, static_cast<qsizetype>(painted->sizeInBytes())))
+            return paint(painter, place);
+    }
+    painter.drawImage(place.topLeft(), *picture);
+}
+
 // Roles by which a node would look unlike the others of its text and picture.
 constexpr std::array styling_roles{Qt::FontRole,       Qt::ForegroundRole,    Qt::BackgroundRole,
                                    Qt::CheckStateRole, Qt::TextAlignmentRole, Qt::SizeHintRole};
@@ -118,23 +140,12 @@ public:
         look.hints = static_cast<int>(painter->renderHints());
         look.ratio = device->devicePixelRatio();
         // About 300 nodes of an ordinary tree.
-        QCache<NodeLook, QImage>& pictures = kept<NodeLook, QImage>(4 << 20);
-        const QImage* picture = pictures.object(look);
-        if (!picture) {
-            auto* painted = new QImage(option.rect.size() * look.ratio, static_cast<QImage::Format>(look.format));
-            painted->setDevicePixelRatio(look.ratio);
-            painted->fill(ground.color());
-            QStyleOptionViewItem at_origin = option;
-            at_origin.rect.moveTo(0, 0);
-            QPainter onto(painted);
-            onto.setRenderHints(painter->renderHints());
-            QStyledItemDelegate::paint(&onto, at_origin, index);
-            onto.end();
-            picture = painted;
-            if (!pictures.insert(look, painted, static_cast<qsizetype>(painted->sizeInBytes())))
-                return QStyledItemDelegate::paint(painter, option, index);
-        }
-        painter->drawImage(option.rect.topLeft(), *picture);
+        lay_down(kept<NodeLook, QImage>(4 << 20), look, *painter, *device, option.rect, ground.color(),
+                 [&](QPainter& onto, const QRect& place) {
+                     QStyleOptionViewItem at = option;
+                     at.rect = place;
+                     QStyledItemDelegate::paint(&onto, at, index);
+                 });
     }
 
 private:
@@ -216,24 +227,12 @@ void CodeTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
     const QString whole = static_cast<const QString&>(key) + text;
 
     // About 200 rows of an ordinary tree.
-    QCache<QString, QImage>& rows = kept<QString, QImage>(4 << 20);
-    const QImage* picture = rows.object(whole);
-    if (!picture) {
-        const qreal ratio = device->devicePixelRatio();
-        auto* painted = new QImage(option.rect.size() * ratio, device->format());
-        painted->setDevicePixelRatio(ratio);
-        painted->fill(viewport()->palette().color(viewport()->backgroundRole()));
-        QStyleOptionViewItem at_origin = option;
-        at_origin.rect.moveTo(0, 0);
-        QPainter onto(painted);
-        onto.setRenderHints(painter->renderHints());
-        QTreeWidget::drawRow(&onto, at_origin, index);
-        onto.end();
-        picture = painted;
-        if (!rows.insert(whole, painted, static_cast<qsizetype>(painted->sizeInBytes())))
-            return QTreeWidget::drawRow(painter, option, index);
-    }
-    painter->drawImage(option.rect.topLeft(), *picture);
+    lay_down(kept<QString, QImage>(4 << 20), whole, *painter, *device, option.rect,
+             viewport()->palette().color(viewport()->backgroundRole()), [&](QPainter& onto, const QRect& place) {
+                 QStyleOptionViewItem at = option;
+                 at.rect = place;
+                 QTreeWidget::drawRow(&onto, at, index);
+             });
 }
 
 bool CodeTree::viewportEvent(QEvent* event) {
