@@ -5,6 +5,7 @@
 #include "platform/runtime/pictures.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLibraryInfo>
 #include <QPaintEngine>
 #include <QPainter>
@@ -38,6 +39,8 @@ public:
             return draw_field_frame(option, painter, widget);
         if (element == PE_FrameTabWidget)
             return draw_tab_frame(option, painter, widget);
+        if (element == PE_FrameGroupBox && look::lays_pixels(*painter))
+            return draw_group_box_frame(option, painter, widget);
         if (element == PE_PanelButtonCommand)
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                 const QStyleOptionButton shared = on_shared_palette(*button);
@@ -69,6 +72,37 @@ public:
             look::lays_pixels(*painter))
             return draw_scroll_bar(*bar, painter, widget);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // Fusion draws a group box's frame out of a small shaded picture, stretched along its sides with smooth scaling. On
+    // a ground of one colour it is drawn once for each size onto a picture of that colour, and laid down from then on.
+    void draw_group_box_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const auto ground = look::one_colour_under(*painter, option->rect);
+        if (!ground)
+            return QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+        // Where the frame starts below the title depends on the box, as Fusion sees it.
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const QString key = look::PictureKey("group box")
+                            << option->rect.width() << option->rect.height() << ground->rgba()
+                            << static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format()
+                            << static_cast<int>(option->state) << option->fontMetrics.height()
+                            << (box && box->isCheckable()) << (box && box->title().isEmpty())
+                            << static_cast<int>(painter->renderHints());
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            QImage painted(option->rect.size(),
+                           static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format());
+            painted.fill(*ground);
+            QStyleOption at_origin = *option;
+            at_origin.rect.moveTo(0, 0);
+            QPainter onto(&painted);
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawPrimitive(PE_FrameGroupBox, &at_origin, &onto, widget);
+            onto.end();
+            picture = QPixmap::fromImage(std::move(painted));
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(option->rect.topLeft(), picture);
     }
 
     // Fusion shades a scroll bar's groove, handle and arrows anew at every painting. On a ground of one colour, a bar

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPicture>
@@ -227,6 +228,37 @@ TEST(Look, ScrollBarsComeOutAsPaintedInPlace) {
         EXPECT_NE(laid, before);
         before = laid;
     }
+}
+
+// So is a group box's frame, for each size; where its ground is not of one colour it is drawn in place.
+TEST(Look, GroupBoxFramesComeOutAsDrawnInPlace) {
+    apply_look();
+    QGroupBox box("明细");
+    const auto drawn = [&](QSize size, bool recorded, bool speckled) {
+        QImage image(size + QSize(20, 20), QImage::Format_RGB32);
+        image.fill(look::window);
+        if (speckled)
+            image.setPixel(12, 40, qRgb(1, 2, 3));
+        QStyleOption frame;
+        frame.initFrom(&box);
+        frame.rect = QRect(QPoint(0, 0), size);
+        QPicture recording;
+        QPainter into(&recording);
+        QPainter onto(&image);
+        QPainter& painter = recorded ? into : onto;
+        painter.translate(7, 5);
+        QApplication::style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, &box);
+        into.end();
+        if (recorded)
+            onto.drawPicture(0, 0, recording);
+        return image;
+    };
+    for (const QSize size : {QSize(120, 80), QSize(400, 150)})
+        for (const bool speckled : {false, true}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(speckled).toStdString());
+            EXPECT_EQ(drawn(size, false, speckled), drawn(size, true, speckled));
+            EXPECT_EQ(drawn(size, false, speckled), drawn(size, true, speckled));
+        }
 }
 
 } // namespace
