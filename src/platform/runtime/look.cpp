@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -74,67 +75,65 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
-    // Fusion draws a group box's frame out of a small shaded picture, stretched along its sides with smooth scaling. On
-    // a ground of one colour it is drawn once for each size onto a picture of that colour, and laid down from then on.
-    void draw_group_box_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-        const auto ground = look::one_colour_under(*painter, option->rect);
+    // On a ground of one colour, lays down the picture kept under `key` of what `paint` paints in `place`, painted once
+    // onto a picture of that colour and of the device's own kind of pixels, on which Fusion's shades blend the same.
+    // Paints nothing and returns false where the ground is not of one colour.
+    static bool lay_down_on_ground(const QString& key, QPainter* painter, const QRect& place,
+                                   const std::function<void(QPainter&, const QRect&)>& paint) {
+        const auto ground = look::one_colour_under(*painter, place);
         if (!ground)
-            return QProxyStyle::drawPrimitive(PE_FrameGroupBox, option, painter, widget);
+            return false;
+        const auto format = static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format();
+        const QString whole = look::PictureKey(key)
+                              << ground->rgba() << format << static_cast<int>(painter->renderHints());
+        QPixmap picture;
+        if (!QPixmapCache::find(whole, &picture)) {
+            QImage painted(place.size(), format);
+            painted.fill(*ground);
+            QPainter onto(&painted);
+            onto.setRenderHints(painter->renderHints());
+            paint(onto, QRect(QPoint(0, 0), place.size()));
+            onto.end();
+            picture = QPixmap::fromImage(std::move(painted));
+            QPixmapCache::insert(whole, picture);
+        }
+        painter->drawPixmap(place.topLeft(), picture);
+        return true;
+    }
+
+    // Fusion draws a group box's frame out of a small shaded picture, stretched along its sides with smooth scaling. On
+    // a ground of one colour it is drawn once for each size, and laid down from then on.
+    void draw_group_box_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
         // Where the frame starts below the title depends on the box, as Fusion sees it.
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const QString key = look::PictureKey("group box")
-                            << option->rect.width() << option->rect.height() << ground->rgba()
-                            << static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format()
-                            << static_cast<int>(option->state) << option->fontMetrics.height()
-                            << (box && box->isCheckable()) << (box && box->title().isEmpty())
-                            << static_cast<int>(painter->renderHints());
-        QPixmap picture;
-        if (!QPixmapCache::find(key, &picture)) {
-            QImage painted(option->rect.size(),
-                           static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format());
-            painted.fill(*ground);
-            QStyleOption at_origin = *option;
-            at_origin.rect.moveTo(0, 0);
-            QPainter onto(&painted);
-            onto.setRenderHints(painter->renderHints());
-            QProxyStyle::drawPrimitive(PE_FrameGroupBox, &at_origin, &onto, widget);
-            onto.end();
-            picture = QPixmap::fromImage(std::move(painted));
-            QPixmapCache::insert(key, picture);
-        }
-        painter->drawPixmap(option->rect.topLeft(), picture);
+                            << option->rect.width() << option->rect.height() << static_cast<int>(option->state)
+                            << option->fontMetrics.height() << (box && box->isCheckable())
+                            << (box && box->title().isEmpty());
+        const auto paint = [&](QPainter& onto, const QRect& place) {
+            QStyleOption at = *option;
+            at.rect = place;
+            QProxyStyle::drawPrimitive(PE_FrameGroupBox, &at, &onto, widget);
+        };
+        if (!lay_down_on_ground(key, painter, option->rect, paint))
+            paint(*painter, option->rect);
     }
 
     // Fusion shades a scroll bar's groove, handle and arrows anew at every painting. On a ground of one colour, a bar
-    // is painted once onto a picture of that colour for each size, place of its handle and look, and laid down from
-    // then on.
+    // is painted once for each size, place of its handle and look, and laid down from then on.
     void draw_scroll_bar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const {
-        const auto ground = look::one_colour_under(*painter, bar.rect);
-        if (!ground)
-            return QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget);
         const QString key = look::PictureKey("scroll bar")
-                            << bar.rect.width() << bar.rect.height() << ground->rgba()
-                            << static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format()
-                            << static_cast<int>(bar.state) << bar.orientation << static_cast<int>(bar.subControls)
-                            << static_cast<int>(bar.activeSubControls) << bar.minimum << bar.maximum
-                            << bar.sliderPosition << bar.sliderValue << bar.pageStep << bar.singleStep << bar.upsideDown
-                            << look::shared_palette(bar.palette).cacheKey() << static_cast<int>(painter->renderHints());
-        QPixmap picture;
-        if (!QPixmapCache::find(key, &picture)) {
-            // Of the device's own kind of pixels, on which Fusion's shades blend the same.
-            const auto format = static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format();
-            QImage painted(bar.rect.size(), format);
-            painted.fill(*ground);
-            QStyleOptionSlider at_origin = bar;
-            at_origin.rect.moveTo(0, 0);
-            QPainter onto(&painted);
-            onto.setRenderHints(painter->renderHints());
-            QProxyStyle::drawComplexControl(CC_ScrollBar, &at_origin, &onto, widget);
-            onto.end();
-            picture = QPixmap::fromImage(std::move(painted));
-            QPixmapCache::insert(key, picture);
-        }
-        painter->drawPixmap(bar.rect.topLeft(), picture);
+                            << bar.rect.width() << bar.rect.height() << static_cast<int>(bar.state) << bar.orientation
+                            << static_cast<int>(bar.subControls) << static_cast<int>(bar.activeSubControls)
+                            << bar.minimum << bar.maximum << bar.sliderPosition << bar.sliderValue << bar.pageStep
+                            << bar.singleStep << bar.upsideDown << look::shared_palette(bar.palette).cacheKey();
+        const auto paint = [&](QPainter& onto, const QRect& place) {
+            QStyleOptionSlider at = bar;
+            at.rect = place;
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &at, &onto, widget);
+        };
+        if (!lay_down_on_ground(key, painter, bar.rect, paint))
+            paint(*painter, bar.rect);
     }
 
     // A copy of the option as what it is, for style options are copied and destroyed only by their own type.
