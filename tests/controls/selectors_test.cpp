@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QImage>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -211,10 +212,31 @@ DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_row_it
     both([](CodeTree& one) { one.node("001")->setExpanded(false); });
     both([](CodeTree& one) { one.node("001")->setExpanded(true); });
 
-    // Each text is measured once, as the style measures it.
+    // Each text is measured once, as the style measures it, and anew when it changes or its node gives way to another.
     const QAbstractItemView& view = tree;
-    view.sizeHintForColumn(0);
-    EXPECT_EQ(view.sizeHintForColumn(0), static_cast<const QAbstractItemView&>(painted).sizeHintForColumn(0));
+    const auto measured_alike = [&] {
+        view.sizeHintForColumn(0);
+        EXPECT_EQ(view.sizeHintForColumn(0), static_cast<const QAbstractItemView&>(painted).sizeHintForColumn(0));
+    };
+    measured_alike();
+    both([](CodeTree& one) { one.node("002")->setText(0, "西区，这个名字改得比别的楼栋的名字都要长出许多"); });
+    measured_alike();
+    both([](CodeTree& one) {
+        delete one.node("002");
+        one.add(nullptr, "003", "北区，这个名字比改过以后的西区的名字还要长上许多许多");
+    });
+    measured_alike();
+}
+
+DB_TEST_F(Selectors, a_tree_shows_a_scroll_bar_as_it_shows_only_when_its_nodes_overflow_it) {
+    for (const int nodes : {3, 30}) {
+        CodeTree tree;
+        tree.resize(150, 120);
+        for (int node = 0; node < nodes; ++node)
+            tree.add(nullptr, QString::number(node), "节点");
+        tree.show();
+        EXPECT_EQ(tree.verticalScrollBar()->isVisible(), nodes == 30) << nodes;
+    }
 }
 
 } // namespace

@@ -107,20 +107,32 @@ constexpr std::array styling_roles{Qt::FontRole,       Qt::ForegroundRole,    Qt
 // either way.
 class NodeDelegate final : public QStyledItemDelegate {
 public:
-    explicit NodeDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+    explicit NodeDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {
+        // A node's size holds until its data change or it may be gone, its address then another's.
+        const auto forget = [this] { fitted_.clear(); };
+        const QAbstractItemModel* nodes = view->model();
+        connect(nodes, &QAbstractItemModel::dataChanged, this, forget);
+        connect(nodes, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+        connect(nodes, &QAbstractItemModel::columnsAboutToBeRemoved, this, forget);
+        connect(nodes, &QAbstractItemModel::modelAboutToBeReset, this, forget);
+        connect(nodes, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+    }
 
+    // The column is fitted to the nodes at each change of the tree's size, each node measured anew; its size is kept
+    // for as long as the node and the view's options for it stay as they are.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem node = option;
-        initStyleOption(&node, index);
-        if (node.features & QStyleOptionViewItem::WrapText)
+        if (option.features & QStyleOptionViewItem::WrapText)
             return QStyledItemDelegate::sizeHint(option, index);
-        NodeLook look(node);
-        look.size = {};
-        QCache<NodeLook, QSize>& sizes = kept<NodeLook, QSize>(20'000);
-        if (const QSize* size = sizes.object(look))
-            return *size;
-        const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        sizes.insert(look, new QSize(size));
+        const OptionLook asked(option);
+        if (asked != fitted_for_) {
+            fitted_.clear();
+            fitted_for_ = asked;
+        }
+        const std::pair<const void*, int> node{index.internalPointer(), index.column()};
+        if (const auto fitted = fitted_.constFind(node); fitted != fitted_.cend())
+            return *fitted;
+        const QSize size = measure(option, index);
+        fitted_.insert(node, size);
         return size;
     }
 
@@ -149,7 +161,46 @@ public:
     }
 
 private:
+    // What a node's size depends on among the view's options, before the node's own data are added to them.
+    struct OptionLook {
+        const QStyle* style = nullptr;
+        QFont font;
+        QSize decoration;
+        std::array<int, 8> kind{};
+
+        OptionLook() = default;
+        explicit OptionLook(const QStyleOptionViewItem& option)
+            : style(option.widget ? option.widget->style() : QApplication::style()), font(option.font),
+              decoration(option.decorationSize), kind{static_cast<int>(option.state),
+                                                      static_cast<int>(option.features),
+                                                      static_cast<int>(option.displayAlignment),
+                                                      static_cast<int>(option.decorationAlignment),
+                                                      option.decorationPosition,
+                                                      option.textElideMode,
+                                                      option.direction,
+                                                      option.showDecorationSelected} {}
+
+        bool operator==(const OptionLook& other) const {
+            return style == other.style && kind == other.kind && decoration == other.decoration && font == other.font;
+        }
+    };
+
+    QSize measure(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem node = option;
+        initStyleOption(&node, index);
+        NodeLook look(node);
+        look.size = {};
+        QCache<NodeLook, QSize>& sizes = kept<NodeLook, QSize>(20'000);
+        if (const QSize* size = sizes.object(look))
+            return *size;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        sizes.insert(look, new QSize(size));
+        return size;
+    }
+
     QAbstractItemView* view_;
+    mutable OptionLook fitted_for_;
+    mutable QHash<std::pair<const void*, int>, QSize> fitted_;
 };
 
 } // namespace
@@ -233,6 +284,17 @@ void CodeTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, co
                  at.rect = place;
                  QTreeWidget::drawRow(&onto, at, index);
              });
+}
+
+bool CodeTree::event(QEvent* event) {
+    const bool done = QTreeWidget::event(event);
+    // As it shows, the tree has learnt whether its nodes overflow it, yet would show or hide its scroll bars only by a
+    // queued call, once the window is painted, and then paint them a second time. They are placed as it shows.
+    if (event->type() == QEvent::Show) {
+        QEvent placing(QEvent::LayoutRequest);
+        QTreeWidget::event(&placing);
+    }
+    return done;
 }
 
 bool CodeTree::viewportEvent(QEvent* event) {
