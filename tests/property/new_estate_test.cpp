@@ -81,7 +81,7 @@ DB_TEST_F(NewEstate, a_manager_takes_a_project_from_nothing_to_its_price_list) {
     desk.click("退出");
 
     desk.open("w_zl_fkfs");
-    desk.select("tv_1", {"滨江花园", "签约", "按揭", "按揭"});
+    desk.select("tv_1", {"滨江花园", "住宅", "签约", "按揭", "按揭"});
     desk.click("付款方式拷贝");
     desk.fill("dw_2", {{"fds_xmbm", "山水城"}, {"fds_fsmc", "山水按揭"}});
     desk.click("确定");

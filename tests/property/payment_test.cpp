@@ -51,7 +51,7 @@ class PaymentMethods : public SalesOffice {
 protected:
     static inline const QString lump_sum = "一次性付款", mortgage = "按揭", instalments = "分期付款";
 
-    void show(const QString& name) { desk.select("tv_1", {"签约", name, name}); }
+    void show(const QString& name) { desk.select("tv_1", {"住宅", "签约", name, name}); }
     void describe(const QString& form, const QString& kind) {
         desk.fill(form, {{"fds_xmbm", "滨江花园"}, {"fds_lxbm", "住宅"}, {"fds_gmfs", "签约"}, {"fds_gslx", kind}});
     }
@@ -223,7 +223,7 @@ DB_TEST_F(PaymentMethods, no_edit_is_dropped_unasked) {
 DB_TEST_F(PaymentMethods, the_events_follow_a_row_move_and_go_with_a_refresh) {
     const auto send = [&](const char* event) { desk.run([&] { desk.window()->trigger(event); }); };
     desk.open("w_zl_fkfs");
-    desk.select("tv_1", {"签约"});
+    desk.select("tv_1", {"住宅", "签约"});
     send("ue_move_last");
     EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("30%", "30%", "30%", "10%"));
     send("ue_move_prior");

@@ -5,6 +5,7 @@
 #include "platform/runtime/pictures.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QPaintEngine>
@@ -17,9 +18,11 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -83,40 +86,139 @@ public:
         const auto ground = look::one_colour_under(*painter, place);
         if (!ground)
             return false;
-        const auto format = static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format();
+        painter->drawPixmap(place.topLeft(), picture_on_ground(key, *painter, *ground, place.size(), paint));
+        return true;
+    }
+
+    // The picture kept under `key` of what `paint` paints on a picture of that size and colour.
+    static QPixmap picture_on_ground(const QString& key, const QPainter& painter, const QColor& ground,
+                                     const QSize& size, const std::function<void(QPainter&, const QRect&)>& paint) {
+        const auto format = static_cast<const QImage*>(painter.paintEngine()->paintDevice())->format();
         const QString whole = look::PictureKey(key)
-                              << ground->rgba() << format << static_cast<int>(painter->renderHints());
+                              << ground.rgba() << format << static_cast<int>(painter.renderHints());
         QPixmap picture;
         if (!QPixmapCache::find(whole, &picture)) {
-            QImage painted(place.size(), format);
-            painted.fill(*ground);
+            QImage painted(size, format);
+            painted.fill(ground);
             QPainter onto(&painted);
-            onto.setRenderHints(painter->renderHints());
-            paint(onto, QRect(QPoint(0, 0), place.size()));
+            onto.setRenderHints(painter.renderHints());
+            paint(onto, QRect(QPoint(0, 0), size));
             onto.end();
             picture = QPixmap::fromImage(std::move(painted));
             QPixmapCache::insert(whole, picture);
         }
-        painter->drawPixmap(place.topLeft(), picture);
-        return true;
+        return picture;
     }
 
-    // Fusion draws a group box's frame out of a small shaded picture, stretched along its sides with smooth scaling. On
-    // a ground of one colour it is drawn once for each size, and laid down from then on.
+    // What a group box's frame paints at one size: nothing beyond `outside`, and within `inside` one shade laid over
+    // whatever lies there. An empty `inside` where the frame paints otherwise.
+    struct FrameShape {
+        QRect outside;
+        QRect inside;
+        QRgb shade = 0;
+    };
+
+    // Paints the frame once onto a clear picture and finds its shape there.
+    static FrameShape shape_of(const QSize& size, QPainter::RenderHints hints,
+                               const std::function<void(QPainter&, const QRect&)>& paint) {
+        QImage alone(size, QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        QPainter onto(&alone);
+        onto.setRenderHints(hints);
+        paint(onto, alone.rect());
+        onto.end();
+        const auto at = [&](QPoint point) {
+            return reinterpret_cast<const QRgb*>(alone.constScanLine(point.y()))[point.x()];
+        };
+        FrameShape shape;
+        for (int y = 0; y < size.height(); ++y) {
+            const std::span line(reinterpret_cast<const QRgb*>(alone.constScanLine(y)), size.width());
+            const auto first = std::ranges::find_if(line, [](QRgb pixel) { return pixel != 0; });
+            if (first == line.end())
+                continue;
+            const auto last = std::find_if(line.rbegin(), line.rend(), [](QRgb pixel) { return pixel != 0; });
+            shape.outside |= QRect(QPoint(int(first - line.begin()), y), QPoint(int(line.rend() - last) - 1, y));
+        }
+        const QPoint middle = shape.outside.center();
+        const QRgb shade = at(middle);
+        if (shape.outside.isEmpty() || qPremultiply(qUnpremultiply(shade)) != shade)
+            return shape;
+        // Out from the middle as far as the shade goes, then every pixel of that checked.
+        QRect inside(middle, middle);
+        while (inside.left() > shape.outside.left() && at({inside.left() - 1, middle.y()}) == shade)
+            inside.setLeft(inside.left() - 1);
+        while (inside.right() < shape.outside.right() && at({inside.right() + 1, middle.y()}) == shade)
+            inside.setRight(inside.right() + 1);
+        while (inside.top() > shape.outside.top() && at({middle.x(), inside.top() - 1}) == shade)
+            inside.setTop(inside.top() - 1);
+        while (inside.bottom() < shape.outside.bottom() && at({middle.x(), inside.bottom() + 1}) == shade)
+            inside.setBottom(inside.bottom() + 1);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+            if (!std::all_of(line + inside.left(), line + inside.right() + 1,
+                             [shade](QRgb pixel) { return pixel == shade; }))
+                return shape;
+        }
+        shape.inside = inside;
+        shape.shade = shade;
+        return shape;
+    }
+
+    // Fusion draws a group box's frame out of a small shaded picture, stretched along its sides with smooth scaling,
+    // and lays a faint shade over all that the frame encloses. Where the band along the frame is of one colour, the
+    // band is laid down from a picture painted onto that colour once for each size, and the shade is laid over the
+    // inside, whatever lies there: most of a large box is covered by what it holds, and Qt leaves the ground under that
+    // unpainted, so that it is seldom of one colour.
     void draw_group_box_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
         // Where the frame starts below the title depends on the box, as Fusion sees it.
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const QString key = look::PictureKey("group box")
                             << option->rect.width() << option->rect.height() << static_cast<int>(option->state)
                             << option->fontMetrics.height() << (box && box->isCheckable())
-                            << (box && box->title().isEmpty());
+                            << (box && box->title().isEmpty()) << static_cast<int>(painter->renderHints());
         const auto paint = [&](QPainter& onto, const QRect& place) {
             QStyleOption at = *option;
             at.rect = place;
             QProxyStyle::drawPrimitive(PE_FrameGroupBox, &at, &onto, widget);
         };
-        if (!lay_down_on_ground(key, painter, option->rect, paint))
+        static QCache<QString, FrameShape> shapes(256);
+        if (!shapes.contains(key))
+            shapes.insert(key, new FrameShape(shape_of(option->rect.size(), painter->renderHints(), paint)));
+        const FrameShape shape = *shapes.object(key);
+        if (shape.inside.isEmpty() || !lay_down_band(key, shape, painter, option->rect, paint))
             paint(*painter, option->rect);
+    }
+
+    // Lays down the band of the frame between its outside and its inside, where it is of one colour, and the shade over
+    // the inside. Paints nothing and returns false where the band is not of one colour.
+    static bool lay_down_band(const QString& key, const FrameShape& shape, QPainter* painter, const QRect& place,
+                              const std::function<void(QPainter&, const QRect&)>& paint) {
+        const QRect& outside = shape.outside;
+        const QRect& inside = shape.inside;
+        const std::array band{
+            QRect(QPoint(outside.left(), outside.top()), QPoint(outside.right(), inside.top() - 1)),
+            QRect(QPoint(outside.left(), inside.bottom() + 1), QPoint(outside.right(), outside.bottom())),
+            QRect(QPoint(outside.left(), inside.top()), QPoint(inside.left() - 1, inside.bottom())),
+            QRect(QPoint(inside.right() + 1, inside.top()), QPoint(outside.right(), inside.bottom())),
+        };
+        std::optional<QColor> ground;
+        for (const QRect& part : band) {
+            if (part.isEmpty())
+                continue;
+            const auto under = look::one_colour_under(*painter, part.translated(place.topLeft()));
+            if (!under || (ground && *under != *ground))
+                return false;
+            ground = under;
+        }
+        if (!ground)
+            return false;
+        const QPixmap picture = picture_on_ground(key, *painter, *ground, place.size(), paint);
+        for (const QRect& part : band)
+            if (!part.isEmpty())
+                painter->drawPixmap(part.topLeft() + place.topLeft(), picture, part);
+        if (qAlpha(shape.shade) != 0)
+            painter->fillRect(inside.translated(place.topLeft()), QColor::fromRgba(qUnpremultiply(shape.shade)));
+        return true;
     }
 
     // Fusion shades a scroll bar's groove, handle and arrows anew at every painting. On a ground of one colour, a bar

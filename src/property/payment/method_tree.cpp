@@ -7,6 +7,43 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The tree takes in each node put into it on its own, as a change of its own; grown apart, a branch comes in at once.
+void put_in(CodeTree::Node parent, QTreeWidgetItem& grown) {
+    parent->addChildren(grown.takeChildren());
+}
+
+struct Named {
+    QString code, label;
+};
+
+// A method, under the property type that holds it.
+struct Method {
+    QString sale_type, kind;
+    Named name;
+};
+
+// Under a property type: each sale type, each kind under each, and under its kind each method of the type.
+void add_sale_types(CodeTree& tree, CodeTree::Node type, const std::vector<Named>& kinds,
+                    const std::vector<Method>& methods) {
+    // The first of each, as a look-up by path finds it.
+    std::map<std::pair<QString, QString>, CodeTree::Node> kind_nodes;
+    for (const char* sale : {sale_type::booked, sale_type::ordered, sale_type::contracted}) {
+        const CodeTree::Node sale_node = tree.add(type, sale, sale, "DISTLSTL.ICO");
+        for (const Named& kind : kinds)
+            kind_nodes.try_emplace({sale, kind.code}, tree.add(sale_node, kind.code, kind.label, "SIGNL.ICO"));
+    }
+    for (const Method& method : methods)
+        if (const auto kind = kind_nodes.find({method.sale_type, method.kind}); kind != kind_nodes.end())
+            tree.add(kind->second, method.name.code, method.name.label, "NOTEL.ICO");
+}
+
+} // namespace
 
 uo_fkfs::uo_fkfs() {
     // Five levels deep, and still room for a name.
@@ -59,12 +96,14 @@ void uo_fkfs::reload(const QString& project) {
             projects_with_units("fds_xmbm"_sql)));
     const QStringList needed{project, code_at(project_level)};
     rebuild([&] {
-        for (const Record& one : projects) {
-            const Node node = add(nullptr, one["fds_xmbm"].text(), one["fds_xmmc"].text());
-            node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-            if (needed.contains(one["fds_xmbm"].text()))
-                uf_expand(node);
-        }
+        QTreeWidgetItem top;
+        for (const Record& one : projects)
+            add(&top, one["fds_xmbm"].text(), one["fds_xmmc"].text())
+                ->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        put_in(invisibleRootItem(), top);
+        for (int at = 0; at < topLevelItemCount(); ++at)
+            if (needed.contains(path_of(topLevelItem(at)).front()))
+                uf_expand(topLevelItem(at));
     });
 }
 
@@ -89,18 +128,25 @@ void uo_fkfs::uf_expand(Node project) {
     kinds.retrieve_where("fdb_scbs = 0"_sql);
     methods.retrieve_where("fds_xmbm = ?"_sql(code));
 
-    for (const Record& type : types) {
-        const Node type_node = add(project, type["fds_wylx"].text(), type["fds_lxmc"].text(), "PENS03.ICO");
-        for (const char* sale : {sale_type::booked, sale_type::ordered, sale_type::contracted}) {
-            const Node sale_node = add(type_node, sale, sale, "DISTLSTL.ICO");
-            for (const DataRow kind : kinds.rows())
-                add(sale_node, kind["fds_gslx"].text(), kind["fds_lxmc"].text(), "SIGNL.ICO");
-        }
-    }
+    auto kind_names = std::make_shared<std::vector<Named>>();
+    for (const DataRow kind : kinds.rows())
+        kind_names->push_back({kind["fds_gslx"].text(), kind["fds_lxmc"].text()});
+    std::map<QString, std::vector<Method>> methods_of_type;
     for (const DataRow method : methods.rows())
-        if (const Node kind =
-                node_at({code, method["fds_lxbm"].text(), method["fds_gmfs"].text(), method["fds_gslx"].text()}))
-            add(kind, method["fds_fsbm"].text(), method["fds_fsmc"].text(), "NOTEL.ICO");
+        methods_of_type[method["fds_lxbm"].text()].push_back({method["fds_gmfs"].text(),
+                                                              method["fds_gslx"].text(),
+                                                              {method["fds_fsbm"].text(), method["fds_fsmc"].text()}});
+
+    QTreeWidgetItem branch;
+    for (const Record& type : types) {
+        const QString type_code = type["fds_wylx"].text();
+        const Node type_node = add(&branch, type_code, type["fds_lxmc"].text(), "PENS03.ICO");
+        // Its sale types, kinds and methods are made once it is opened or looked through.
+        add_later(type_node, [this, type_node, kind_names, methods = methods_of_type[type_code]] {
+            add_sale_types(*this, type_node, *kind_names, methods);
+        });
+    }
+    put_in(project, branch);
 }
 
 void uo_fkfs::keyPressEvent(QKeyEvent* event) {

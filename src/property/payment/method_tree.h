@@ -3,7 +3,8 @@
 #include "controls/selectors/code_tree.h"
 #include "platform/db/sql.h"
 
-// The payment methods by project, property type, sale type and kind. A project's branch is read when first opened.
+// The payment methods by project, property type, sale type and kind. A project's branch is read when first opened,
+// and the nodes under each of its property types are made when that is.
 class uo_fkfs : public CodeTree {
 public:
     enum Level { project_level = 1, property_type_level, sale_type_level, kind_level, method_level };

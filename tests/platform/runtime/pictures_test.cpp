@@ -14,6 +14,7 @@
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <optional>
 
 #include "platform/runtime/look.h"
 #include "platform/runtime/workpath.h"
@@ -230,15 +231,16 @@ TEST(Look, ScrollBarsComeOutAsPaintedInPlace) {
     }
 }
 
-// So is a group box's frame, for each size; where its ground is not of one colour it is drawn in place.
+// So is a group box's frame, for each size; its shade comes out the same over whatever lies inside it, and where the
+// ground along the frame is not of one colour it is drawn in place.
 TEST(Look, GroupBoxFramesComeOutAsDrawnInPlace) {
     apply_look();
     QGroupBox box("明细");
-    const auto drawn = [&](QSize size, bool recorded, bool speckled) {
+    const auto drawn = [&](QSize size, bool recorded, std::optional<QPoint> speck) {
         QImage image(size + QSize(20, 20), QImage::Format_RGB32);
         image.fill(look::window);
-        if (speckled)
-            image.setPixel(12, 40, qRgb(1, 2, 3));
+        if (speck)
+            image.setPixel(*speck, qRgb(1, 2, 3));
         QStyleOption frame;
         frame.initFrom(&box);
         frame.rect = QRect(QPoint(0, 0), size);
@@ -254,10 +256,11 @@ TEST(Look, GroupBoxFramesComeOutAsDrawnInPlace) {
         return image;
     };
     for (const QSize size : {QSize(120, 80), QSize(400, 150)})
-        for (const bool speckled : {false, true}) {
-            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(speckled).toStdString());
-            EXPECT_EQ(drawn(size, false, speckled), drawn(size, true, speckled));
-            EXPECT_EQ(drawn(size, false, speckled), drawn(size, true, speckled));
+        for (const std::optional<QPoint> speck : {std::optional<QPoint>(), std::optional(QPoint(60, 50)),
+                                                  std::optional(QPoint(8, 50)), std::optional(QPoint(50, 8))}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(speck ? speck->x() : -1).toStdString());
+            EXPECT_EQ(drawn(size, false, speck), drawn(size, true, speck));
+            EXPECT_EQ(drawn(size, false, speck), drawn(size, true, speck));
         }
 }
 
