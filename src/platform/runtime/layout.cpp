@@ -5,9 +5,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -173,38 +175,80 @@ void order_tabs_after(QWidget* before, QWidget* holder) {
 
 namespace {
 
-void settle_layouts() {
-    // Each round answers what the one before asked: a layout, a tab widget or a splitter that has laid out its
-    // children asks its parent for room in turn.
-    struct Counter : QObject {
-        int asked = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            asked += event->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } counter;
-    qApp->installEventFilter(&counter);
-    for (int round = 0; round < 64; ++round) {
-        counter.asked = 0;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (counter.asked == 0)
-            break;
-    }
-    qApp->removeEventFilter(&counter);
+int depth_of(const QWidget* widget) {
+    int depth = 0;
+    for (; widget; widget = widget->parentWidget())
+        ++depth;
+    return depth;
 }
 
-struct SettleBeforePainting : QObject {
+// Lays out whatever has asked for it, the innermost first. A widget that has been laid out asks its parent for room
+// in turn, a round of events later; answered round by round in the order in which they asked, an outer layout would be
+// laid out again for each level below it that asked in a later round, and the window's own layouts once for each level
+// of the window.
+class Settling final : public QObject {
+public:
+    void settle() {
+        if (std::exchange(settling_, true))
+            return;
+        take_asked();
+        // A layout that never stops asking is left to the event loop, as Qt would leave it.
+        int answered = 0;
+        while (!asked_.empty()) {
+            const auto deepest = std::ranges::max_element(asked_, {}, &Asked::depth);
+            const QPointer<QWidget> widget = deepest->widget;
+            asked_.erase(deepest);
+            if (!widget) {
+                continue;
+            } else if (answered++ < most_answers) {
+                answer(widget);
+                take_asked();
+            } else {
+                QCoreApplication::postEvent(widget, new QEvent(QEvent::LayoutRequest));
+            }
+        }
+        settling_ = false;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && settling_ && !answering_ && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (std::ranges::none_of(asked_, [widget](const Asked& asked) { return asked.widget == widget; }))
+                asked_.push_back({widget, depth_of(widget)});
+            return true;
+        }
         if (event->type() == QEvent::UpdateRequest && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow())
-            settle_layouts();
+            settle();
         return false;
     }
+
+private:
+    struct Asked {
+        QPointer<QWidget> widget;
+        int depth;
+    };
+
+    static constexpr int most_answers = 10'000;
+
+    // The requests that are waiting come to the event filter, which holds them.
+    static void take_asked() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
+    void answer(QWidget* widget) {
+        answering_ = true;
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(widget, &request);
+        answering_ = false;
+    }
+
+    std::vector<Asked> asked_;
+    bool settling_ = false;
+    bool answering_ = false;
 };
 
 } // namespace
 
 void lay_out_before_painting() {
-    static SettleBeforePainting settling;
+    static Settling settling;
     qApp->installEventFilter(&settling);
 }

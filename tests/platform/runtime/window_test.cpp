@@ -190,6 +190,44 @@ TEST(Windows, a_window_that_grows_as_it_is_due_to_paint_is_painted_once) {
     EXPECT_EQ(w_tabbed::paintings, 1);
 }
 
+// Two labels, one right in a frame of the window and one three frames deeper; the layouts that the window itself
+// answers are counted.
+class w_nested final : public Window {
+public:
+    static inline int layouts = 0;
+
+    w_nested() : Window({.title = "框中框", .module = "0999"}) {
+        Column{Group{"甲", shallow}, Group{"乙", Group{"丙", Group{"丁", deep}}}}.fill(this);
+        installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        layouts += watched == this && event->type() == QEvent::LayoutRequest;
+        return Window::eventFilter(watched, event);
+    }
+
+    QLabel* shallow = new QLabel("短");
+    QLabel* deep = new QLabel("短");
+};
+REGISTER_WINDOW(w_nested);
+
+// Each frame that has been laid out asks the one around it for room, a round of events later. Answered from the
+// innermost out, the window is laid out once, when the deepest frame's asking has come up to it.
+TEST(Windows, frames_that_ask_for_room_at_several_depths_lay_out_the_window_once) {
+    Desk desk;
+    desk.open("w_nested");
+    desk.run([] {});
+    auto& window = dynamic_cast<w_nested&>(*desk.window());
+    w_nested::layouts = 0;
+    desk.run([&] {
+        window.shallow->setText("一段长得多的文字");
+        window.deep->setText("一段长得多的文字");
+    });
+    desk.run([] {});
+    EXPECT_EQ(w_nested::layouts, 1);
+    EXPECT_GE(window.deep->width(), window.deep->sizeHint().width());
+}
+
 // Only lists and trees look otherwise behind another window, where their selection is paler, and a scroll area that had
 // the cursor shows nothing of it; the rest keeps still.
 TEST(Windows, a_window_behind_a_dialog_is_not_painted_again) {
