@@ -112,6 +112,16 @@ TEST(DateField, HoldsADateOrNoneAndNeverAnImpossibleOne) {
     }
 }
 
+TEST(DateField, TabbedIntoIsTypedOverFromItsFirstDigit) {
+    uo_xp_editdatemask field(QDate(2024, 1, 15));
+    QFocusEvent arriving(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &arriving);
+    QTest::keyClicks(&field, "2025");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), "2025-01-15");
+    EXPECT_EQ(field.date(), QDate(2025, 1, 15));
+}
+
 TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
     uo_xpddlb list({"c", "a", "b"});
     QStringList chosen;
