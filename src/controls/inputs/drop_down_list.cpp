@@ -10,6 +10,7 @@
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
 #include "platform/runtime/look.h"
+#include "platform/views/measure.h"
 
 namespace {
 
@@ -120,15 +121,34 @@ void uo_xpddlb::paintEvent(QPaintEvent*) {
     QStyleOptionComboBox option;
     initStyleOption(&option);
     QStylePainter painter(this);
-    painter.fillRect(rect(), isEnabled() ? QColor(Qt::white) : field_look::locked_background);
+    const QColor ground = isEnabled() ? QColor(Qt::white) : field_look::locked_background;
+    painter.fillRect(rect(), ground);
 
     constexpr int button_width = 19;
     paint_drop_button(painter, QRect(width() - button_width, 0, button_width, height()));
     if (!isEditable())
         option.rect.adjust(1, 0, 0, 0);
     painter.setPen(isEnabled() ? look::text : field_look::disabled_text);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    if (isEditable() || !option.currentIcon.isNull())
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    else
+        paint_label(painter, option, ground);
     field_look::draw_frame(painter, *this);
+}
+
+// As the style draws the chosen item's text, in the colour of a button's text, onto the ground that the field has just
+// been filled with: the style would tell that ground from the pixels around the text, which reach out of the field.
+void uo_xpddlb::paint_label(QPainter& painter, const QStyleOptionComboBox& option, const QColor& ground) const {
+    if (option.currentText.isEmpty())
+        return;
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect room = field.adjusted(1, 0, -1, 0);
+    painter.save();
+    painter.setClipRect(room);
+    painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
+    draw_line_on(ground, painter, room, QStyle::visualAlignment(option.direction, option.textAlignment),
+                 option.currentText, true);
+    painter.restore();
 }
 
 bool uo_xpddlb::list_open() const {
