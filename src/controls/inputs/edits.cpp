@@ -52,8 +52,10 @@ int digits_width(const QWidget& field, int digits) {
 }
 
 QString date_with(QString mask, QChar digit) {
-    static const QRegularExpression letter("[ymd]");
-    return mask.replace(letter, digit);
+    for (QChar& character : mask)
+        if (character == u'y' || character == u'm' || character == u'd')
+            character = digit;
+    return mask;
 }
 
 } // namespace
