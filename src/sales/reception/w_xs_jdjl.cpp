@@ -34,9 +34,6 @@ public:
         visits->on_double_click([this](DataRow line, const QString&) { ue_retrieve(line); }); // and Enter
         when(typed, &QLineEdit::returnPressed, [this] { search(); });
 
-        const QDate today = f_getsysdate();
-        first_day->set_date(
-            sqlca.value("select min(fdd_jdrq) from tb_xs_lfmxb"_sql).or_else(QDate(today.year(), 1, 1)).date());
         show_reception({}, {});
     }
 
@@ -278,7 +275,13 @@ private:
         return named(name, new uo_c_basebutton(text, picture, if_stored, right));
     }
 
-    uo_xp_editdatemask* first_day = named("uo_3", new uo_xp_editdatemask);
+    // The search goes back to the first visit on file, or else to New Year's Day.
+    static QDate first_visit_day() {
+        const QDate today = f_getsysdate();
+        return sqlca.value("select min(fdd_jdrq) from tb_xs_lfmxb"_sql).or_else(QDate(today.year(), 1, 1)).date();
+    }
+
+    uo_xp_editdatemask* first_day = named("uo_3", new uo_xp_editdatemask(first_visit_day()));
     uo_xp_editdatemask* last_day = named("uo_4", new uo_xp_editdatemask);
     uo_xp_textbox* typed = named("uo_2", new uo_xp_textbox);
     DataWindow* visits = grid("dw_4", "d_xs_jdjl_khcx");
