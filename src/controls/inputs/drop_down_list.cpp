@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -159,12 +160,35 @@ bool uo_xpddlb::list_open() const {
     return false;
 }
 
+// The button is stroked once for each size and colour onto a picture of its ground, and laid down from then on: the
+// chevron is antialiased, which costs more than copying it.
 void uo_xpddlb::paint_drop_button(QPainter& painter, const QRect& area) const {
-    if (isEnabled())
-        painter.fillRect(area, list_open() || underMouse() ? look::selection : look::heading);
-    const QPointF centre = QRectF(area).center() - QPointF(0.5, 0);
-    const QPointF chevron[] = {centre + QPointF(-3.5, -1.5), centre + QPointF(0, 2), centre + QPointF(3.5, -1.5)};
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(isEnabled() ? look::accent : field_look::disabled_text, 1.5));
-    painter.drawPolyline(chevron, 3);
+    const QColor ground = !isEnabled()                  ? field_look::locked_background
+                          : list_open() || underMouse() ? look::selection
+                                                        : look::heading;
+    const auto stroke = [&](QPainter& onto, const QRect& place) {
+        if (isEnabled())
+            onto.fillRect(place, ground);
+        const QPointF centre = QRectF(place).center() - QPointF(0.5, 0);
+        const QPointF chevron[] = {centre + QPointF(-3.5, -1.5), centre + QPointF(0, 2), centre + QPointF(3.5, -1.5)};
+        onto.setRenderHint(QPainter::Antialiasing);
+        onto.setPen(QPen(isEnabled() ? look::accent : field_look::disabled_text, 1.5));
+        onto.drawPolyline(chevron, 3);
+    };
+    if (!look::lays_pixels(painter))
+        return stroke(painter, area);
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QString key = look::PictureKey("drop button")
+                        << area.width() << area.height() << ratio << ground.rgba() << isEnabled();
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(area.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(ground);
+        QPainter onto(&picture);
+        stroke(onto, QRect(QPoint(0, 0), area.size()));
+        onto.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(area.topLeft(), picture);
 }
