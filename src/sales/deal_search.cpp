@@ -1,5 +1,6 @@
 #include "sales/deal_search.h"
 
+#include "controls/inputs/caption.h"
 #include "database/codes.h"
 #include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
@@ -26,14 +27,14 @@ DealSearch::DealSearch(Fields fields)
       text_(named("uo_2", new uo_xp_textbox)), first_day_(named("uo_4", new uo_xp_editdatemask(QDate()))),
       last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
       cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
-    Row{fields_.scope_label,
+    Row{new Caption(fields_.scope_label),
         Grow{scope},
         text_field_,
         Grow{text_},
-        date_field_ ? QString() : fields_.dates.front().label,
+        date_field_ ? LayoutItem(QString()) : new Caption(fields_.dates.front().label),
         date_field_,
         first_day_,
-        "—",
+        new Caption("—"),
         last_day_,
         cancelled_}
         .fill(this);

@@ -1,3 +1,4 @@
+#include "controls/inputs/caption.h"
 #include "controls/inputs/edits.h"
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
@@ -10,8 +11,17 @@ class w_xs_jdjl final : public wroot_sheet {
 public:
     w_xs_jdjl() : wroot_sheet({.title = "接待记录", .module = "0201", .picture = "05_01_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
-        const Row search_bar{"接待日期",    first_day, "-",     last_day,      "客户查找", typed,
-                             search_button, stretch,   history, questionnaire, contacts};
+        const Row search_bar{new Caption("接待日期"),
+                             first_day,
+                             new Caption("-"),
+                             last_day,
+                             new Caption("客户查找"),
+                             typed,
+                             search_button,
+                             stretch,
+                             history,
+                             questionnaire,
+                             contacts};
         const Column reception{
             Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
             Grow(Group{"意向选择", Column{Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}, units}})};
