@@ -1,5 +1,6 @@
 #include "sales/deal_search.h"
 
+#include "controls/inputs/caption.h"
 #include "database/codes.h"
 #include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
@@ -21,15 +22,22 @@ uo_xpddlb* choice_of(const auto& fields) {
 
 DealSearch::DealSearch(Fields fields)
     : scope(named("ddlb_2", new uo_xmxz(fields.scope_list, uo_xmxz::without_blank))), fields_(std::move(fields)),
-      text_field_(named("ddlb_1", choice_of(fields_.texts))), date_field_(named("ddlb_3", choice_of(fields_.dates))),
+      text_field_(named("ddlb_1", choice_of(fields_.texts))),
+      date_field_(fields_.dates.size() > 1 ? named("ddlb_3", choice_of(fields_.dates)) : nullptr),
       text_(named("uo_2", new uo_xp_textbox)), first_day_(named("uo_4", new uo_xp_editdatemask(QDate()))),
       last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
       cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
-    const bool one_date = fields_.dates.size() == 1;
-    Row{fields_.scope_label, Grow{scope}, text_field_, Grow{text_}, one_date ? fields_.dates.front().label : QString(),
-        date_field_,         first_day_,  "—",         last_day_,   cancelled_}
+    Row{new Caption(fields_.scope_label),
+        Grow{scope},
+        text_field_,
+        Grow{text_},
+        date_field_ ? LayoutItem(QString()) : new Caption(fields_.dates.front().label),
+        date_field_,
+        first_day_,
+        new Caption("—"),
+        last_day_,
+        cancelled_}
         .fill(this);
-    date_field_->setHidden(one_date);
     cancelled_->setHidden(fields_.cancelled.isEmpty());
 }
 
@@ -46,8 +54,8 @@ Sql DealSearch::condition() const {
     if (gi_fdb_ckqx)
         where = where && "{} = ?"_sql(column(gi_fdb_xsy ? "fds_xsybm" : "fds_czybm"), gs_czybm);
     if (first_day_->date().isValid() && last_day_->date().isValid())
-        where = where && between_days(fields_.dates.at(date_field_->currentIndex()).column, first_day_->date(),
-                                      last_day_->date());
+        where = where && between_days(fields_.dates.at(date_field_ ? date_field_->currentIndex() : 0).column,
+                                      first_day_->date(), last_day_->date());
     return where;
 }
 

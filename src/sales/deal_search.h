@@ -25,7 +25,7 @@ public:
         // Every search keeps to one project or subscription item: its label, its drop-down definition, its column.
         QString scope_label, scope_list, scope_column;
         std::vector<TextField> texts;
-        // A single one is only a label.
+        // A single one is only a label, without a list to choose from.
         std::vector<DateField> dates;
         // The box that asks for the cancelled deals instead of the live ones; without a text there is none.
         QString cancelled;
@@ -43,7 +43,9 @@ private:
     Sql column(const QString& name) const { return Sql::column(fields_.table + '.' + name); }
 
     Fields fields_;
-    uo_xpddlb *text_field_, *date_field_;
+    uo_xpddlb* text_field_;
+    // None where there is a single date.
+    uo_xpddlb* date_field_;
     uo_xp_textbox* text_;
     uo_xp_editdatemask *first_day_, *last_day_;
     QCheckBox* cancelled_;

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "controls/inputs/caption.h"
 #include "controls/inputs/drop_down_list.h"
 #include "controls/inputs/edits.h"
 #include "controls/inputs/field_look.h"
@@ -109,6 +111,35 @@ TEST(DateField, HoldsADateOrNoneAndNeverAnImpossibleOne) {
         QTest::keyClick(&field, Qt::Key_Return);
         EXPECT_EQ(field.text(), each.shown);
         EXPECT_EQ(field.date(), each.date);
+    }
+}
+
+TEST(DateField, TabbedIntoIsTypedOverFromItsFirstDigit) {
+    uo_xp_editdatemask field(QDate(2024, 1, 15));
+    QFocusEvent arriving(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &arriving);
+    QTest::keyClicks(&field, "2025");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), "2025-01-15");
+    EXPECT_EQ(field.date(), QDate(2025, 1, 15));
+}
+
+TEST(Caption, TakesTheRoomOfALabelOfItsTextAndLooksTheSame) {
+    for (const QString text : {"认购项目：", "—", "Tom & Jerry", "x", "مرحبا"}) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel label(text);
+        label.setTextFormat(Qt::PlainText);
+        Caption caption(text);
+        EXPECT_EQ(caption.sizeHint(), label.sizeHint());
+        EXPECT_EQ(caption.minimumSizeHint(), label.minimumSizeHint());
+        EXPECT_EQ(caption.sizePolicy(), label.sizePolicy());
+        for (const bool enabled : {true, false}) {
+            label.setEnabled(enabled);
+            caption.setEnabled(enabled);
+            for (QWidget* each : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&caption)})
+                each->resize(label.sizeHint() + QSize(9, 10));
+            EXPECT_EQ(caption.grab().toImage(), label.grab().toImage()) << enabled;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Every registered window, in the hands of an operator who presses everything and types anything. A new window is
 // covered as soon as it registers; if it needs a parameter, give it one in tools/samples/window_parameters.cpp.
 
+#include "controls/inputs/edits.h"
 #include "controls/toolbar/toolbar.h"
 #include "functions/rights_watch.h"
 #include "journeys/contents.h"
@@ -312,8 +313,9 @@ private:
                 is_in_a_datawindow(box))
                 continue;
             SCOPED_TRACE(box->objectName().toStdString());
-            // A mask lets only its own kind through.
-            const bool is_date = box->property("inputMask").toString().contains('-');
+            // A mask lets only its own kind through. A date field takes its mask only when typed into.
+            const bool is_date =
+                dynamic_cast<uo_xp_editdatemask*>(box.data()) || box->property("inputMask").toString().contains('-');
             const auto* line = qobject_cast<QLineEdit*>(box);
             act([&] {
                 type_over(box, is_date ? hostile.date : line && line->validator() ? hostile.number : hostile.text);

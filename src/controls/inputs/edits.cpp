@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <utility>
 
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
@@ -40,9 +41,21 @@ QString text_input_mask(const QString& mask) {
     return result;
 }
 
+// How wide so many digits are in the field's font. Layouts ask a field for its size again and again, and every window
+// has fields of the same few widths, so each is measured once for each font and screen resolution.
+int digits_width(const QWidget& field, int digits) {
+    static QHash<std::pair<std::pair<QFont, int>, int>, int> widths;
+    const std::pair key{std::pair{field.font(), field.logicalDpiY()}, digits};
+    if (const auto found = widths.constFind(key); found != widths.cend())
+        return *found;
+    return *widths.insert(key, field.fontMetrics().horizontalAdvance(QString(digits, '0')));
+}
+
 QString date_with(QString mask, QChar digit) {
-    static const QRegularExpression letter("[ymd]");
-    return mask.replace(letter, digit);
+    for (QChar& character : mask)
+        if (character == u'y' || character == u'm' || character == u'd')
+            character = digit;
+    return mask;
 }
 
 } // namespace
@@ -83,7 +96,7 @@ void FlatEdit::fit_characters(int count) {
 
 QSize FlatEdit::sizeHint() const {
     const int digits = characters_ > 0 ? characters_ : 18;
-    return {fontMetrics().horizontalAdvance(QString(digits, '0')) + 2 * side_margin + 10, field_look::height(*this)};
+    return {digits_width(*this, digits) + 2 * side_margin + 10, field_look::height(*this)};
 }
 
 QSize FlatEdit::minimumSizeHint() const {
@@ -159,39 +172,75 @@ void uo_xp_textbox::of_uppercase(bool upper) {
     setValidator(validator);
 }
 
-uo_xp_editmask::uo_xp_editmask(const QString& mask, Type type, QWidget* parent) : FlatEdit(parent) {
+uo_xp_editmask::uo_xp_editmask(const QString& mask, Type type, QWidget* parent)
+    : uo_xp_editmask(mask, type, null, parent) {}
+
+uo_xp_editmask::uo_xp_editmask(const QString& mask, Type type, const Value& first, QWidget* parent) : FlatEdit(parent) {
     of_align(Qt::AlignHCenter);
-    if (!of_setmask(type, mask))
+    if (!take_mask(type, mask))
         throw Error("Unusable edit mask: " + mask);
+    set_value(first);
 }
 
 bool uo_xp_editmask::of_setmask(Type type, const QString& mask) {
-    static const QRegularExpression number_mask(R"(^[#0,]+(\.[#0]+)?$)");
-    static const QRegularExpression date_mask("^yyyy([-/.])mm\\1dd$");
-    bool usable = true;
-    if (type == Type::number && mask.contains(number_mask))
-        allow_only(number_pattern(mask), {});
-    else if (type == Type::datetime && mask.contains(date_mask))
-        allow_only({}, date_with(mask, '0'));
-    else if (type == Type::text)
-        allow_only({}, text_input_mask(mask));
-    else
-        usable = false;
-    if (usable) {
-        type_ = type;
-        mask_ = mask;
-        fit_characters(std::max(int(mask.size()), 4));
-        setInputMethodHints(type == Type::text ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
-    }
+    const bool usable = take_mask(type, mask);
     set_value(null);
     return usable;
 }
 
-void uo_xp_editmask::allow_only(const QString& pattern, const QString& input_mask) {
+bool uo_xp_editmask::take_mask(Type type, const QString& mask) {
+    static const QRegularExpression number_mask(R"(^[#0,]+(\.[#0]+)?$)");
+    static const QRegularExpression date_mask("^yyyy([-/.])mm\\1dd$");
+    if (type == Type::number && mask.contains(number_mask))
+        allow_only(number_pattern(mask), {});
+    else if (type == Type::datetime && mask.contains(date_mask))
+        allow_only({}, date_with(mask, '0'), until_typing);
+    else if (type == Type::text)
+        allow_only({}, text_input_mask(mask));
+    else
+        return false;
+    type_ = type;
+    mask_ = mask;
+    fit_characters(std::max(int(mask.size()), 4));
+    setInputMethodHints(type == Type::text ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+    return true;
+}
+
+void uo_xp_editmask::allow_only(const QString& pattern, const QString& input_mask, When when) {
     delete validator();
     if (!pattern.isEmpty())
         setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
-    setInputMask(input_mask);
+    typing_mask_ = when == until_typing ? input_mask : QString();
+    setInputMask(when == until_typing ? QString() : input_mask);
+}
+
+bool uo_xp_editmask::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter: apply_typing_mask(); break;
+    default: break;
+    }
+    return FlatEdit::event(event);
+}
+
+// The mask retypes the text; what the field shows, where its caret is and what it holds as typed stay as they were.
+void uo_xp_editmask::apply_typing_mask() {
+    if (typing_mask_.isEmpty())
+        return;
+    const int caret = cursorPosition(), start = selectionStart(), length = selectionLength();
+    const bool typed = isModified();
+    setInputMask(std::exchange(typing_mask_, {}));
+    if (length > 0 && caret == start)
+        setSelection(start + length, -length);
+    else if (length > 0)
+        setSelection(start, length);
+    else
+        setCursorPosition(caret);
+    setModified(typed);
 }
 
 std::optional<Value> uo_xp_editmask::parsed(const QString& typed) const {
@@ -233,7 +282,6 @@ void uo_xp_editmask::set_value(const Value& value) {
 uo_xp_editdatemask::uo_xp_editdatemask(QWidget* parent) : uo_xp_editdatemask(f_getsysdate(), parent) {}
 
 uo_xp_editdatemask::uo_xp_editdatemask(QDate date, QWidget* parent)
-    : uo_xp_editmask("yyyy-mm-dd", Type::datetime, parent) {
+    : uo_xp_editmask("yyyy-mm-dd", Type::datetime, date, parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    set_date(date);
 }

@@ -89,15 +89,25 @@ public:
     void set_value(const Value& value);
 
 protected:
+    // Starts with `first` shown.
+    uo_xp_editmask(const QString& mask, Type type, const Value& first, QWidget* parent);
+
     std::optional<QString> tidied(const QString& typed) const override;
+    bool event(QEvent* event) override;
 
 private:
+    bool take_mask(Type type, const QString& mask);
     std::optional<Value> parsed(const QString& typed) const;
     QString shown(const Value& value) const;
-    void allow_only(const QString& pattern, const QString& input_mask);
+    enum When { at_once, until_typing };
+    void allow_only(const QString& pattern, const QString& input_mask, When when = at_once);
+    void apply_typing_mask();
 
     Type type_ = Type::text;
     QString mask_;
+    // A date's input mask, until the operator first comes to type: it shapes only what is typed, since what the
+    // program shows is already as the mask would make it, and setting it lays the text out again.
+    QString typing_mask_;
 };
 
 // A date that is typed as yyyy-mm-dd. What is no date gives way to the former one when the operator moves on.

@@ -1,3 +1,4 @@
+#include "controls/inputs/caption.h"
 #include "controls/inputs/edits.h"
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
@@ -10,8 +11,17 @@ class w_xs_jdjl final : public wroot_sheet {
 public:
     w_xs_jdjl() : wroot_sheet({.title = "接待记录", .module = "0201", .picture = "05_01_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
-        const Row search_bar{"接待日期",    first_day, "-",     last_day,      "客户查找", typed,
-                             search_button, stretch,   history, questionnaire, contacts};
+        const Row search_bar{new Caption("接待日期"),
+                             first_day,
+                             new Caption("-"),
+                             last_day,
+                             new Caption("客户查找"),
+                             typed,
+                             search_button,
+                             stretch,
+                             history,
+                             questionnaire,
+                             contacts};
         const Column reception{
             Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
             Grow(Group{"意向选择", Column{Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}, units}})};
@@ -34,9 +44,6 @@ public:
         visits->on_double_click([this](DataRow line, const QString&) { ue_retrieve(line); }); // and Enter
         when(typed, &QLineEdit::returnPressed, [this] { search(); });
 
-        const QDate today = f_getsysdate();
-        first_day->set_date(
-            sqlca.value("select min(fdd_jdrq) from tb_xs_lfmxb"_sql).or_else(QDate(today.year(), 1, 1)).date());
         show_reception({}, {});
     }
 
@@ -278,7 +285,13 @@ private:
         return named(name, new uo_c_basebutton(text, picture, if_stored, right));
     }
 
-    uo_xp_editdatemask* first_day = named("uo_3", new uo_xp_editdatemask);
+    // The search goes back to the first visit on file, or else to New Year's Day.
+    static QDate first_visit_day() {
+        const QDate today = f_getsysdate();
+        return sqlca.value("select min(fdd_jdrq) from tb_xs_lfmxb"_sql).or_else(QDate(today.year(), 1, 1)).date();
+    }
+
+    uo_xp_editdatemask* first_day = named("uo_3", new uo_xp_editdatemask(first_visit_day()));
     uo_xp_editdatemask* last_day = named("uo_4", new uo_xp_editdatemask);
     uo_xp_textbox* typed = named("uo_2", new uo_xp_textbox);
     DataWindow* visits = grid("dw_4", "d_xs_jdjl_khcx");
