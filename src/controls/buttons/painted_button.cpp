@@ -100,10 +100,11 @@ void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const 
                state.enabled ? QIcon::Normal : QIcon::Disabled);
 
     painter.setPen(!state.enabled ? disabletextcolor : state.hovered ? moveintextcolor : textcolor);
-    // A caption without a shortcut is a plain line, whose layout is kept from one painting and window to the next, and
-    // which is drawn once onto the plate of each size and look.
+    // A caption without a shortcut is a plain line, whose layout is kept from one painting and window to the next; one
+    // with a shortcut is underlined where it is drawn. Either is drawn once onto the plate of each size and look.
     if (text().contains(u'&'))
-        painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
+        look::draw_text_on_ground(painter, content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip,
+                                  text());
     else
         draw_line_on_ground(painter, content, int(caption_side), text());
 }

@@ -60,6 +60,9 @@ Option option_for(const FieldFace& face, const QRect& place, const QWidget& form
 // One line of text where a line edit draws it: centred in the height, placed across by whole pixels with room for the
 // font's overhangs and the cursor, and from its start when it is too wide.
 void paint_line(QPainter& painter, const FieldFace& face, const QRect& contents) {
+    // Most fields of a new record show nothing at all.
+    if (face.text.isEmpty() && face.placeholder.isEmpty())
+        return;
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect line(contents.x() + text_inset, contents.y() + (contents.height() - metrics.height() + 1) / 2,
                      contents.width() - 2 * text_inset, metrics.height());
