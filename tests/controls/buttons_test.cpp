@@ -1,7 +1,9 @@
+#include <QPainter>
 #include <QTest>
 #include <gmock/gmock.h>
 
 #include "controls/buttons/button.h"
+#include "platform/runtime/look.h"
 
 namespace {
 
@@ -28,6 +30,38 @@ TEST(Button, EveryStyleShowsEveryStateDifferently) {
             const QImage look = button.grab().toImage();
             EXPECT_FALSE(looks.contains(look)) << "style " << style << ", " << state.toStdString();
             looks << look;
+        }
+}
+
+// On a ground of one colour a button is laid down from a picture of its look: it comes out as painted in its place, as
+// on a ground with a speck under its plate, in every style and state, and a change of its look shows at once.
+TEST(Button, ALookLaidDownComesOutAsPaintedInPlace) {
+    using Button = u_newstyle_button;
+    const auto drawn = [](Button& button, bool speckled) {
+        QImage image(button.size() + QSize(10, 6), QImage::Format_RGB32);
+        image.fill(look::window);
+        if (speckled)
+            image.setPixel(5 + 3, 3 + button.height() / 2, qRgb(1, 2, 3));
+        QPainter painter(&image);
+        button.render(&painter, QPoint(5, 3), {}, QWidget::DrawChildren);
+        return image;
+    };
+    for (Button::Style style : {Button::flatstyle, Button::gradientstyle, Button::xpstyle})
+        for (const QString state : {"at rest", "hovered", "pressed", "disabled"}) {
+            SCOPED_TRACE(QString("style %1, %2").arg(style).arg(state).toStdString());
+            Button button("查找(&F)", style);
+            button.set_picture("search!");
+            button.setAttribute(Qt::WA_UnderMouse, state == "hovered");
+            button.setDown(state == "pressed");
+            button.setEnabled(state != "disabled");
+            button.resize(90, 28);
+            const QImage laid = drawn(button, false);
+            EXPECT_EQ(laid, drawn(button, true));
+            EXPECT_EQ(drawn(button, false), laid);
+            button.textcolor = button.moveintextcolor = button.disabletextcolor = Qt::red;
+            button.setText("筛选");
+            EXPECT_EQ(drawn(button, false), drawn(button, true));
+            EXPECT_NE(drawn(button, false), laid);
         }
 }
 

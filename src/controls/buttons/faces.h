@@ -21,6 +21,8 @@ struct FaceEdge {
     bool border = true;
     bool frameborder = false; // a frame in `bordercolor` instead of the edge
     QColor bordercolor{0, 128, 192};
+
+    bool operator==(const FaceEdge&) const = default;
 };
 
 enum GradientType { style_hgradient, style_vgradient, style_vheadergradient, style_vedgegradient, style_solid };
@@ -36,6 +38,7 @@ struct GradientFace : FaceEdge {
     bool pushdowninvertgradient = true;
 
     void paint(QPainter& painter, const QRect& area, FaceState state) const;
+    bool operator==(const GradientFace&) const = default;
 };
 
 // A face of one colour, or tiled with a picture.
@@ -47,6 +50,7 @@ struct FlatFace : FaceEdge {
     QString bkbmpname;
 
     void paint(QPainter& painter, const QRect& area, FaceState state) const;
+    bool operator==(const FlatFace&) const = default;
 };
 
 // A pale face in a dark blue outline, lined in orange under the pointer and in blue on the default button.

@@ -41,6 +41,8 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_FrameLineEdit)
             return draw_field_frame(option, painter, widget);
+        if (element == PE_PanelLineEdit)
+            return draw_field_panel(option, painter, widget);
         if (element == PE_FrameTabWidget)
             return draw_tab_frame(option, painter, widget);
         if (element == PE_FrameGroupBox && look::lays_pixels(*painter))
@@ -328,6 +330,41 @@ public:
         painter->drawPixmap(option->rect.topLeft(), frame);
     }
 
+    // A field's panel is its base and, over its rim, its frame. Where the ground under the rim is of one colour, as it
+    // is around most fields, the panel is painted once onto that colour for each size and look, and laid down whole
+    // from then on: a copy, where the base is filled and the frame blended onto it at every painting.
+    void draw_field_panel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const QBrush& base = option->palette.base();
+        const bool opaque = base.style() == Qt::SolidPattern && base.color().alpha() == 255;
+        const auto ground = panel && opaque && panel->lineWidth > 0 && !option->rect.isEmpty()
+                                ? look::one_colour_around(*painter, option->rect, panel->lineWidth)
+                                : std::nullopt;
+        if (!ground)
+            return QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+        const auto format = static_cast<const QImage*>(painter->paintEngine()->paintDevice())->format();
+        const QPalette& colours = option->palette;
+        const QString key = look::PictureKey("field panel")
+                            << option->rect.width() << option->rect.height() << panel->lineWidth
+                            << static_cast<int>(option->state) << colours.window().color().rgba()
+                            << colours.highlight().color().rgba() << base.color().rgba() << ground->rgba() << format
+                            << static_cast<int>(painter->renderHints());
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            QImage painted(option->rect.size(), format);
+            painted.fill(*ground);
+            QStyleOptionFrame at_origin = *panel;
+            at_origin.rect.moveTo(0, 0);
+            QPainter onto(&painted);
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &at_origin, &onto, widget);
+            onto.end();
+            picture = QPixmap::fromImage(std::move(painted));
+            QPixmapCache::insert(key, picture);
+        }
+        painter->drawPixmap(option->rect.topLeft(), picture);
+    }
+
     // Fusion strokes and fills the frame of a tab widget's pages antialiased along its whole size, which costs as much
     // as the fields inside it. The frame is the same all along each side: it is drawn once at a small size, and its
     // corners are laid down as they are and its middle lines and middle drawn out to the frame's size.
@@ -521,6 +558,30 @@ std::optional<QColor> look::one_colour_under(const QPainter& painter, const QRec
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
         if (!std::all_of(line + area.left(), line + area.right() + 1, [first](QRgb pixel) { return pixel == first; }))
+            return {};
+    }
+    return QColor::fromRgb(first);
+}
+
+std::optional<QColor> look::one_colour_around(const QPainter& painter, const QRect& area, int band) {
+    const QImage* image = readable_under(painter);
+    const QRect on_device = image ? painter.deviceTransform().mapRect(area) : QRect();
+    if (!image || on_device.isEmpty() || !image->rect().contains(on_device))
+        return {};
+    const QRgb first = reinterpret_cast<const QRgb*>(image->constScanLine(on_device.top()))[on_device.left()];
+    if (qAlpha(first) != 255)
+        return {};
+    const auto same = [first](const QRgb* from, const QRgb* to) {
+        return std::all_of(from, to, [first](QRgb pixel) { return pixel == first; });
+    };
+    const int across = std::min(band, on_device.width()), down = std::min(band, on_device.height());
+    for (int y = on_device.top(); y <= on_device.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y)) + on_device.left();
+        const bool edge = y < on_device.top() + down || y > on_device.bottom() - down;
+        const bool all =
+            edge ? same(line, line + on_device.width())
+                 : same(line, line + across) && same(line + on_device.width() - across, line + on_device.width());
+        if (!all)
             return {};
     }
     return QColor::fromRgb(first);

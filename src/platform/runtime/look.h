@@ -37,6 +37,9 @@ bool lays_pixels(const QPainter& painter);
 // The one colour of all of `area`, as far as it has been painted on the picture that the painter paints on; none if it
 // has more, or if a picture laid down there would not come out as painting in its place.
 std::optional<QColor> one_colour_under(const QPainter& painter, const QRectF& area);
+// As one_colour_under, for the band of that width along the inside of the edges of `area`, all of which is to be on the
+// picture.
+std::optional<QColor> one_colour_around(const QPainter& painter, const QRect& area, int band);
 
 // As QPainter::drawText with those flags, onto what has been painted under it so far: the text is drawn once onto a
 // picture of what lies around the room, of one colour or a copy of its pixels, and laid down wherever it comes onto the

@@ -231,6 +231,40 @@ TEST(Look, ScrollBarsComeOutAsPaintedInPlace) {
     }
 }
 
+// A field's panel on a ground of one colour is laid down whole from a picture; it comes out as drawn in place, as on a
+// ground with a speck under its base, for each size, base and state.
+TEST(Look, FieldPanelsComeOutAsDrawnInPlace) {
+    apply_look();
+    const auto drawn = [](const QStyleOptionFrame& panel, bool speckled) {
+        QImage image(panel.rect.size() + QSize(20, 20), QImage::Format_RGB32);
+        image.fill(look::window);
+        if (speckled)
+            image.setPixel(7 + panel.rect.width() / 2, 5 + panel.rect.height() / 2, qRgb(1, 2, 3));
+        QPainter painter(&image);
+        painter.translate(7, 5);
+        QApplication::style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, nullptr);
+        return image;
+    };
+    QImage before;
+    for (const QSize size : {QSize(120, 25), QSize(300, 60)})
+        for (const QColor& base : {QColor(Qt::white), look::read_only})
+            for (const QStyle::State state :
+                 {QStyle::State(QStyle::State_Enabled), QStyle::State_Enabled | QStyle::State_HasFocus}) {
+                SCOPED_TRACE(QString("%1 %2 %3").arg(size.width()).arg(base.name()).arg(int(state)).toStdString());
+                QStyleOptionFrame panel;
+                panel.rect = QRect(QPoint(0, 0), size);
+                panel.palette = QApplication::palette();
+                panel.palette.setColor(QPalette::Base, base);
+                panel.state = state | QStyle::State_Sunken;
+                panel.lineWidth = 2;
+                const QImage laid = drawn(panel, false);
+                EXPECT_EQ(laid, drawn(panel, true));
+                EXPECT_EQ(drawn(panel, false), laid);
+                EXPECT_NE(laid, before);
+                before = laid;
+            }
+}
+
 // So is a group box's frame, for each size; its shade comes out the same over whatever lies inside it, and where the
 // ground along the frame is not of one colour it is drawn in place.
 TEST(Look, GroupBoxFramesComeOutAsDrawnInPlace) {

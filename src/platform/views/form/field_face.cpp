@@ -4,6 +4,7 @@
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/choices.h"
 #include "platform/views/grid/hint.h"
+#include "platform/views/measure.h"
 
 #include <QHash>
 #include <QPainter>
@@ -60,15 +61,20 @@ Option option_for(const FieldFace& face, const QRect& place, const QWidget& form
 // One line of text where a line edit draws it: centred in the height, placed across by whole pixels with room for the
 // font's overhangs and the cursor, and from its start when it is too wide.
 void paint_line(QPainter& painter, const FieldFace& face, const QRect& contents) {
+    // Most fields of a new record show nothing at all.
+    if (face.text.isEmpty() && face.placeholder.isEmpty())
+        return;
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect line(contents.x() + text_inset, contents.y() + (contents.height() - metrics.height() + 1) / 2,
                      contents.width() - 2 * text_inset, metrics.height());
     const bool empty = face.text.isEmpty();
     const QString text = empty ? metrics.elidedText(face.placeholder, Qt::ElideRight, line.width()) : face.text;
     const Qt::Alignment alignment = empty ? Qt::AlignLeft : face.alignment;
-    const int used = qRound(QFontMetricsF(painter.font()).horizontalAdvance(text)) + 1;
+    // The advance rounded to whole pixels, as the painter's font metrics round it.
+    const int used = advance_of(painter, text) + 1;
+    const bool fits = used + 1 <= line.width();
     int left = line.x();
-    if (used + 1 <= line.width()) {
+    if (fits) {
         if (alignment & Qt::AlignRight)
             left += line.width() - used - 1;
         else if (alignment & Qt::AlignHCenter)
@@ -77,8 +83,13 @@ void paint_line(QPainter& painter, const FieldFace& face, const QRect& contents)
     painter.save();
     painter.setClipRect(contents, Qt::IntersectClip);
     painter.setPen(empty ? look::faint_text : face.ink);
-    painter.drawText(QRect(left, line.y(), std::max(used, line.width()), line.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    // A value that fits lies on the field's base, and is laid down onto it where it has been seen before.
+    if (fits && !text.contains(u'\n'))
+        draw_line_on_ground(painter, QRect(left, line.y(), used, line.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                            text);
+    else
+        painter.drawText(QRect(left, line.y(), std::max(used, line.width()), line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter.restore();
 }
 

@@ -87,8 +87,14 @@ void TotalsBand::paintEvent(QPaintEvent*) {
         for (int section = 0; section < totals_.size(); ++section) {
             const QRect room(table_.x_of(section) + GridTable::padding, 1,
                              table_.width_of(section) - 2 * GridTable::padding, height() - 1);
-            painter.drawText(room, static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter),
-                             painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
+            const int alignment = static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter);
+            // A total that has room, as most have, is laid down onto the band's colour; a pixel to spare keeps a
+            // rounded advance from hiding one that would be cut short.
+            if (advance_of(painter, totals_[section]) < room.width())
+                draw_line_on(look::heading, painter, room, alignment, totals_[section], true);
+            else
+                painter.drawText(room, alignment,
+                                 painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
         }
     });
 }

@@ -309,8 +309,15 @@ void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
     if (host_.row_count() == 0) {
         painter.setFont(font());
         painter.setPen(look::faint_text.darker(115));
-        painter.drawText(cells_->rect().adjusted(padding, 0, -padding, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                         empty_hint(host_));
+        const QRect room = cells_->rect().adjusted(padding, 0, -padding, 0);
+        const QString hint = empty_hint(host_);
+        // Without a line, all of the cells are of the base's colour, and a hint that has room for one line, as it
+        // mostly has, is laid down onto it.
+        if (lines_.count() == 0 && base.style() == Qt::SolidPattern && !hint.contains(u'\n') &&
+            advance_of(painter, hint) < room.width())
+            draw_line_on(base.color(), painter, room, Qt::AlignCenter, hint, true);
+        else
+            painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, hint);
     }
 }
 
