@@ -60,7 +60,8 @@ DB_TEST_F(Selectors, a_branch_added_later_is_found_selected_and_shown_as_if_it_h
     int fills = 0;
     const auto fill = [&] {
         tree.clear();
-        const CodeTree::Node east = tree.add(nullptr, "001", "东区"), west = tree.add(nullptr, "002", "西区");
+        // One branch is in the tree as it is filled, the other is built apart and put in whole.
+        const CodeTree::Node east = tree.add(nullptr, "001", "东区"), west = CodeTree::apart("002", "西区");
         tree.add_later(east, [&, east] {
             ++fills;
             tree.add(tree.add(east, "001001", "1号楼"), "001001001", "1单元");
@@ -70,6 +71,7 @@ DB_TEST_F(Selectors, a_branch_added_later_is_found_selected_and_shown_as_if_it_h
             ++fills;
             tree.add(west, "002001", "3号楼");
         });
+        tree.addTopLevelItem(west);
     };
     tree.rebuild(fill);
     EXPECT_EQ(tree.topLevelItem(0)->childCount(), 0);

@@ -224,10 +224,15 @@ CodeTree::CodeTree(QWidget* parent) : QTreeWidget(parent) {
     });
 }
 
-CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& label, const QString& picture) {
+CodeTree::Node CodeTree::apart(const QString& code, const QString& label, const QString& picture) {
     auto* node = new QTreeWidgetItem({label});
     node->setData(0, Qt::UserRole, code);
     node->setIcon(0, icon(picture.isEmpty() ? "CLSDFOLD.ICO" : picture));
+    return node;
+}
+
+CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& label, const QString& picture) {
+    const Node node = apart(code, label, picture);
     if (parent && parent == growing_)
         grown_.append(node);
     else

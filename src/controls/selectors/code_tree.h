@@ -13,6 +13,9 @@ public:
 
     // As the last child of `parent`, or at the top. Without a picture it is a folder.
     Node add(Node parent, const QString& code, const QString& label, const QString& picture = {});
+    // A node of no tree yet. What is added below it tells no view, so a branch built on it and then put in the tree
+    // with addTopLevelItem costs the view one insertion. Opening a node works only once it is in the tree.
+    static Node apart(const QString& code, const QString& label, const QString& picture = {});
     // The node shows that it can be opened, and `fill` adds its children when it is first opened or when a look-up
     // has to pass through it. Until then a large tree costs only the nodes that can be seen. Should `fill` fail, the
     // node is left closed and waiting, and the failure goes on to the look-up or, on an opening, to the operator.

@@ -28,7 +28,8 @@ add_granted_projects(CodeTree& tree, const std::function<void(CodeTree::Node, co
         where fdb_scbs = 0 and length(fds_fjbm) >= 3 and {} order by length(fds_fjbm), fds_xmdm
     )"_sql(gs_sqxm("fds_xmbm"_sql)));
 
-    const CodeTree::Node root = tree.add(nullptr, all_projects, "所有项目", "CreateLibrary5!");
+    // Built apart and put in whole, the nodes tell the view nothing one by one.
+    const CodeTree::Node root = CodeTree::apart(all_projects, "所有项目", "CreateLibrary5!");
     QHash<QString, CodeTree::Node> by_place{{"", root}}, by_code;
     std::vector<std::pair<CodeTree::Node, QString>> shown;
     for (const Record& project : projects) {
@@ -40,6 +41,7 @@ add_granted_projects(CodeTree& tree, const std::function<void(CodeTree::Node, co
     for (const auto& [node, code] : shown)
         if (node->childCount() == 0)
             add_contents(node, code);
+    tree.addTopLevelItem(root);
     root->setExpanded(true);
     return by_code;
 }
