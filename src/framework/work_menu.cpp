@@ -5,6 +5,15 @@
 #include "functions/tagged_rights.h"
 #include "platform/runtime/pictures.h"
 
+namespace {
+
+// A copy is added by the button that adds.
+QString button_event(const QString& event) {
+    return QString(event).replace("newcopy", "new");
+}
+
+} // namespace
+
 struct m_work::Operation {
     QString name, text, event, hint, picture, button_text;
     QKeySequence key = {};
@@ -12,8 +21,9 @@ struct m_work::Operation {
 
 m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
     setObjectName("m_0");
-    // A text field keeps the keys that it has a use for, so Ctrl+A there still selects its text.
-    const Operation records[] = {
+    // A text field keeps the keys that it has a use for, so Ctrl+A there still selects its text. The same for every
+    // sheet, and their keys read from text once.
+    static const Operation records[] = {
         {"m_operation_add", "增加记录", "ue_action_new", "输入新记录", "add.ico", "增加", {"Ctrl+A"}},
         {"m_operation_modify",
          "修改数据",
@@ -43,23 +53,32 @@ m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
     for (const Operation& operation : records)
         add(this, operation);
     addSeparator();
-    add(this, {"m_operation_query", "定位查询", "ue_action_query", "简单查询检索", "Find!", "模糊查询", {"Ctrl+Q"}});
-    add(this, {"m_operation_print",
-               "数据打印",
-               "ue_action_print",
-               "打印当前活动窗口的数据",
-               "Print!",
-               "数据打印",
-               {"Ctrl+P"}});
+    static const Operation finding[] = {
+        {"m_operation_query", "定位查询", "ue_action_query", "简单查询检索", "Find!", "模糊查询", {"Ctrl+Q"}},
+        {"m_operation_print",
+         "数据打印",
+         "ue_action_print",
+         "打印当前活动窗口的数据",
+         "Print!",
+         "数据打印",
+         {"Ctrl+P"}},
+    };
+    for (const Operation& operation : finding)
+        add(this, operation);
     items_.back()->setVisible(!dynamic_cast<wroot_single*>(sheet));
 
     // The keys named from here on are the grid's and the frame's own.
+    static const Operation moves[] = {
+        {"m_move_first", "记录首\tCtrl+Home", "ue_move_first", "移动到记录首", "VCRFirst!", "移动到记录首"},
+        {"m_move_prior", "上一记录\tUpArrow", "ue_move_prior", "移动到上一记录", "VCRPrior!", "上一记录"},
+        {"m_move_next", "下一记录\tDownArrow", "ue_move_next", "移动到下一记录", "VCRNext!", "下一记录"},
+        {"m_move_last", "记录尾\tCtrl+End", "ue_move_last", "移动到记录尾", "VCRLast!", "移动到记录尾"},
+    };
     QMenu* move = addMenu("&M.移动");
-    add(move, {"m_move_first", "记录首\tCtrl+Home", "ue_move_first", "移动到记录首", "VCRFirst!", "移动到记录首"});
-    add(move, {"m_move_prior", "上一记录\tUpArrow", "ue_move_prior", "移动到上一记录", "VCRPrior!", "上一记录"});
-    add(move, {"m_move_next", "下一记录\tDownArrow", "ue_move_next", "移动到下一记录", "VCRNext!", "下一记录"});
-    add(move, {"m_move_last", "记录尾\tCtrl+End", "ue_move_last", "移动到记录尾", "VCRLast!", "移动到记录尾"});
-    add(this, {"m_f", "&F.返回\tCtrl+F4", {}, "返回上级菜单", "Exit!", "返回"});
+    for (const Operation& operation : moves)
+        add(move, operation);
+    static const Operation back{"m_f", "&F.返回\tCtrl+F4", {}, "返回上级菜单", "Exit!", "返回"};
+    add(this, back);
 
     if (sheet->toolbar())
         for (u_toolbutton* button : sheet->toolbar()->buttons())
@@ -102,6 +121,15 @@ void m_work::enable_items() {
         item->setEnabled(allows(item->data().toString()));
 }
 
+// The items that the button stands for. Its buttons change one by one as a sheet opens, and each change would
+// otherwise look up the button of every item.
+void m_work::follow(const u_toolbutton& button) {
+    for (QAction* item : items_)
+        if (const QString event = item->data().toString();
+            !event.isEmpty() && button_event(event).compare(button.tool().event, Qt::CaseInsensitive) == 0)
+            item->setEnabled(allows(event));
+}
+
 bool m_work::allows(const QString& event) const {
     if (denied_events_.contains(event))
         return false;
@@ -109,8 +137,7 @@ bool m_work::allows(const QString& event) const {
     if (dynamic_cast<wroot_single*>(sheet_) && by_toolbar_only.contains(event))
         return false;
     const u_toolbar* toolbar = event.isEmpty() ? nullptr : sheet_->toolbar();
-    const u_toolbutton* button =
-        toolbar ? toolbar->button_for_event(QString(event).replace("newcopy", "new")) : nullptr;
+    const u_toolbutton* button = toolbar ? toolbar->button_for_event(button_event(event)) : nullptr;
     return !button || (button->isEnabled() && button->isVisibleTo(toolbar));
 }
 
@@ -130,7 +157,7 @@ void m_work::send(const QString& event) {
 bool m_work::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::EnabledChange || type == QEvent::ShowToParent || type == QEvent::HideToParent)
-        if (dynamic_cast<u_toolbutton*>(watched))
-            enable_items();
+        if (const auto* button = dynamic_cast<u_toolbutton*>(watched))
+            follow(*button);
     return QMenu::eventFilter(watched, event);
 }

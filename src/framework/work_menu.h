@@ -2,6 +2,7 @@
 
 #include <QMenu>
 
+class u_toolbutton;
 class wroot_sheet;
 
 // The record operations of one sheet, which the frame shows while that sheet is in front. Each item sends its sheet
@@ -23,6 +24,7 @@ private:
     void add(QMenu* menu, const Operation& operation);
     bool allows(const QString& event) const;
     void enable_items();
+    void follow(const u_toolbutton& button);
     void send(const QString& event);
 
     wroot_sheet* const sheet_;

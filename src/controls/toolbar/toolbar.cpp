@@ -153,8 +153,9 @@ u_toolbutton* u_toolbar::button(const QString& key) const {
 }
 
 u_toolbutton* u_toolbar::button_for_event(const QString& event) const {
-    const auto found =
-        std::ranges::find(buttons_, event.toLower(), [](auto* each) { return each->tool().event.toLower(); });
+    const auto found = std::ranges::find_if(buttons_, [&](const u_toolbutton* each) {
+        return each->tool().event.compare(event, Qt::CaseInsensitive) == 0;
+    });
     return found == buttons_.end() ? nullptr : *found;
 }
 
