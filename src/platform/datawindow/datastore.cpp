@@ -229,6 +229,10 @@ const Definition& DataStore::definition() const {
     return state_->definition;
 }
 
+std::shared_ptr<const void> DataStore::completion() const {
+    return state_->common_rules;
+}
+
 void DataStore::set_definition(Definition definition) {
     if (!definition.name.isEmpty())
         return start_from(completed_definition(definition));
