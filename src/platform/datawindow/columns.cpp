@@ -217,6 +217,8 @@ const CompletedDefinition& completed_definition(const QString& name) {
         return found->second;
     Definition definition = ::definition(name);
     std::vector<ColumnBinding> plans = complete_columns(definition);
+    // Each store's copy finds its columns by the same guide.
+    definition.place_columns();
     return known.emplace(std::move(key), CompletedDefinition{std::move(definition), std::move(plans)}).first->second;
 }
 
@@ -230,6 +232,7 @@ const CompletedDefinition& completed_definition(const Definition& definition) {
     if (last.as_given != definition) {
         Definition completed = definition;
         std::vector<ColumnBinding> plans = complete_columns(completed);
+        completed.place_columns();
         last = {definition, {std::move(completed), std::move(plans)}};
     }
     return last.completed;

@@ -24,10 +24,23 @@ std::vector<ColumnBinding> complete_columns(Definition& definition);
 // with memos of its own.
 using CompiledRules = QHash<QString, std::shared_ptr<const Expression>>;
 
+// Where a store finds the columns of a definition: by name, and in the rows that it starts with.
+struct StorePlaces {
+    // By the lower-cased name.
+    QHash<QString, int> indexes;
+    // The places of the cells of new rows by the columns' case-folded names, and each column's place; -1 for a
+    // computed field.
+    QHash<QString, int> cells;
+    std::vector<int> places;
+};
+StorePlaces places_of(const Definition& definition);
+
 struct CompletedDefinition {
     Definition definition;
     std::vector<ColumnBinding> plans;
     std::shared_ptr<CompiledRules> rules = std::make_shared<CompiledRules>();
+    // Worked out once for all the stores that take it.
+    StorePlaces places = places_of(definition);
 };
 // One of the program's own definitions, completed once for each engine. What completing it asks the database, the
 // columns of its SELECT, is asked once for each engine too, as every database of this program has the same schema. A

@@ -11,10 +11,30 @@ bool same_structure(const Definition& a, const Definition& b) {
            std::ranges::is_permutation(a.columns, b.columns, {}, &ColumnDef::name, &ColumnDef::name);
 }
 
+QHash<QString, int> indexes_of(const Definition& definition) {
+    QHash<QString, int> indexes;
+    for (int i = 0; i < std::ssize(definition.columns); ++i)
+        indexes[definition.columns[i].name.toLower()] = i;
+    return indexes;
+}
+
+std::vector<int> places_in(RowSet& rows, const Definition& definition) {
+    std::vector<int> places;
+    for (const ColumnDef& column : definition.columns)
+        places.push_back(column.compute.isEmpty() ? rows.place_of(column.name) : -1);
+    return places;
+}
+
 } // namespace
 
+StorePlaces places_of(const Definition& definition) {
+    RowSet rows;
+    std::vector<int> places = places_in(rows, definition);
+    return {.indexes = indexes_of(definition), .cells = rows.places(), .places = std::move(places)};
+}
+
 void StoreState::adopt(Definition completed, std::vector<ColumnBinding> new_plans,
-                       std::shared_ptr<CompiledRules> common) {
+                       std::shared_ptr<CompiledRules> common, const StorePlaces* known) {
     for (auto& [column, list] : lists) {
         list.stamp.reset();
         if (!same_list(definition.column(column), completed.column(column)))
@@ -22,15 +42,13 @@ void StoreState::adopt(Definition completed, std::vector<ColumnBinding> new_plan
     }
     definition = std::move(completed);
     plans = std::move(new_plans);
-    indexes.clear();
-    for (int i = 0; i < std::ssize(plans); ++i)
-        indexes[definition.columns[i].name.toLower()] = i;
+    indexes = known ? known->indexes : indexes_of(definition);
     rules.clear();
     common_rules = std::move(common);
     groups_by_level.clear();
 }
 
-void StoreState::use_rows(std::shared_ptr<RowSet> other) {
+void StoreState::use_rows(std::shared_ptr<RowSet> other, const StorePlaces* known) {
     if (other != rows) {
         if (rows)
             rows->detach(this);
@@ -38,17 +56,15 @@ void StoreState::use_rows(std::shared_ptr<RowSet> other) {
         rows->attach(shared_from_this());
         view_before.reset();
     }
-    places.clear();
-    for (const ColumnDef& column : definition.columns)
-        places.push_back(column.compute.isEmpty() ? rows->place_of(column.name) : -1);
+    places = known ? known->places : places_in(*rows, definition);
 }
 
 void StoreState::start_anew(Definition completed, std::vector<ColumnBinding> new_plans,
-                            std::shared_ptr<CompiledRules> common) {
+                            std::shared_ptr<CompiledRules> common, const StorePlaces* known) {
     const bool had_row = view.current != 0;
     lists.clear();
-    adopt(std::move(completed), std::move(new_plans), std::move(common));
-    use_rows(std::make_shared<RowSet>());
+    adopt(std::move(completed), std::move(new_plans), std::move(common), known);
+    use_rows(known ? std::make_shared<RowSet>(known->cells) : std::make_shared<RowSet>(), known);
     borrowed = false;
     view = {.sort = definition.sort, .filter = definition.filter, .owes_row_changed = had_row};
     tell(Change::definition);
@@ -213,6 +229,10 @@ const Definition& DataStore::definition() const {
     return state_->definition;
 }
 
+std::shared_ptr<const void> DataStore::completion() const {
+    return state_->common_rules;
+}
+
 void DataStore::set_definition(Definition definition) {
     if (!definition.name.isEmpty())
         return start_from(completed_definition(definition));
@@ -230,7 +250,7 @@ void DataStore::start_from(const CompletedDefinition& completed) {
         if (plan.compute)
             plan.compute = with_own_memos(plan.compute);
     }
-    state_->start_anew(completed.definition, std::move(plans), completed.rules);
+    state_->start_anew(completed.definition, std::move(plans), completed.rules, &completed.places);
 }
 
 void DataStore::change_definition(const std::function<void(Definition&)>& edit) {

@@ -100,6 +100,8 @@ public:
 
     // With every column's type filled in.
     const Definition& definition() const;
+    // The same for every store whose definition is still the one that it was completed as; null once it has changed.
+    std::shared_ptr<const void> completion() const;
     // Drops the rows. Handlers stay.
     void set_definition(Definition definition);
     void set_definition(const QString& name);

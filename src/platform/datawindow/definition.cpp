@@ -13,30 +13,40 @@ auto* named(Items& items, QStringView name) {
     return found == items.end() ? nullptr : &*found;
 }
 
+// A name without capitals or other letters than ASCII, as most are, is its own case-folded form and is looked up as it
+// is, without a copy.
+QString folded(QStringView name) {
+    const bool ascii_lower = std::ranges::all_of(name, [](QChar c) { return c.unicode() < 0x80 && !c.isUpper(); });
+    return ascii_lower ? QString::fromRawData(name.data(), name.size()) : name.toString().toCaseFolded();
+}
+
 // The first column of that name, as a search through them all would find it.
 int column_place(const Definition& definition, QStringView name) {
     const auto& columns = definition.columns;
-    ColumnPlaces& places = definition.column_places;
+    const ColumnPlaces& places = definition.column_places;
     const auto fits = [&](int place) {
         return place >= 0 && place < static_cast<int>(columns.size()) &&
                name.compare(columns[place].name, Qt::CaseInsensitive) == 0;
     };
     if (places.of_columns == columns.size())
-        if (const auto found = places.at.constFind(name.toString().toCaseFolded());
-            found != places.at.cend() && fits(*found))
+        if (const auto found = places.at.constFind(folded(name)); found != places.at.cend() && fits(*found))
             return *found;
     const ColumnDef* column = named(columns, name);
     if (!column)
         return -1;
     // Either new or since moved: the guide no longer matches the columns.
-    places.at.clear();
-    for (int place = static_cast<int>(columns.size()) - 1; place >= 0; --place)
-        places.at.insert(columns[place].name.toCaseFolded(), place);
-    places.of_columns = columns.size();
+    definition.place_columns();
     return static_cast<int>(column - columns.data());
 }
 
 } // namespace
+
+void Definition::place_columns() const {
+    column_places.at.clear();
+    for (int place = static_cast<int>(columns.size()) - 1; place >= 0; --place)
+        column_places.at.insert(columns[place].name.toCaseFolded(), place);
+    column_places.of_columns = columns.size();
+}
 
 const ColumnDef* Definition::column(QStringView name) const {
     const int place = column_place(*this, name);

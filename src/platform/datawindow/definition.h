@@ -216,6 +216,8 @@ struct Definition {
 
     const ColumnDef* column(QStringView name) const;
     ColumnDef* column(QStringView name);
+    // Makes `column_places` anew, so that copies made from now on share it.
+    void place_columns() const;
     PageObject* object(QStringView name);
 
     // One entry as YAML, and back: parse(d.text()) equals d, except that it is untrusted. `parse` throws Error.

@@ -43,8 +43,13 @@ struct HeldRow {
 // each row until that row is edited.
 class RowSet : public std::enable_shared_from_this<RowSet> {
 public:
+    RowSet() = default;
+    // With the places of those columns made already, by their case-folded names.
+    explicit RowSet(QHash<QString, int> places) : places_(std::move(places)), cell_stamps_(places_.size(), 0) {}
+
     // The place of a column's cells, which is made when it is first asked for.
     int place_of(const QString& column);
+    const QHash<QString, int>& places() const { return places_; }
     int width() const { return static_cast<int>(places_.size()); }
 
     const HeldRow* find(RowId id) const;

@@ -78,11 +78,13 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     static StoreState& of(const DataStore& store) { return *store.state_; }
 
     // datastore.cpp
-    void adopt(Definition completed, std::vector<ColumnBinding> new_plans, std::shared_ptr<CompiledRules> common = {});
-    // Drops the rows and what was made of the old definition.
+    void adopt(Definition completed, std::vector<ColumnBinding> new_plans, std::shared_ptr<CompiledRules> common = {},
+               const StorePlaces* known = nullptr);
+    // Drops the rows and what was made of the old definition. `known` are the definition's places, when they are.
     void start_anew(Definition completed, std::vector<ColumnBinding> new_plans,
-                    std::shared_ptr<CompiledRules> common = {});
-    void use_rows(std::shared_ptr<RowSet> other);
+                    std::shared_ptr<CompiledRules> common = {}, const StorePlaces* known = nullptr);
+    // `known` are the places of the definition's columns in `other`, when they are.
+    void use_rows(std::shared_ptr<RowSet> other, const StorePlaces* known = nullptr);
     int index_of(const QString& column) const;
     DataRow handle(RowId id) const;
     void tell(Change change, int row = 0);

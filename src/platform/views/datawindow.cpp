@@ -36,6 +36,8 @@ const ColumnDef& known_column(const Definition& definition, const QString& name)
 // and a dialog takes the size that its contents ask for before they show.
 struct DataWindow::Room {
     Definition definition;
+    // What the definition was completed as, if it was unchanged; a window with that one has the same definition.
+    std::shared_ptr<const void> completion;
     std::optional<QSize> hint, least;
     int version = 0;
 };
@@ -107,8 +109,7 @@ void DataWindow::make_rows() {
 
 bool DataWindow::knows_room() const {
     const auto found = rooms().find(definition().name);
-    if (found == rooms().end() || !found->second.hint || !found->second.least ||
-        found->second.definition != definition())
+    if (found == rooms().end() || !found->second.hint || !found->second.least || !fits(found->second))
         return false;
     parts_->room = {&found->second, found->second.version};
     return true;
@@ -120,10 +121,14 @@ const DataWindow::Room* DataWindow::room() const {
     return room && room->version == version ? room : nullptr;
 }
 
+bool DataWindow::fits(const Room& room) const {
+    return (room.completion && room.completion == completion()) || room.definition == definition();
+}
+
 void DataWindow::measure_room() {
     Room& room = rooms()[definition().name];
-    if (room.definition != definition() || hasHeightForWidth())
-        room = {.definition = definition(), .version = room.version + 1};
+    if (!fits(room) || hasHeightForWidth())
+        room = {.definition = definition(), .completion = completion(), .version = room.version + 1};
     // One whose height follows its width is never guessed.
     parts_->room = {&room, hasHeightForWidth() ? -1 : room.version};
 }

@@ -93,6 +93,8 @@ private:
     struct Room;
     static std::map<QString, Room>& rooms();
     const Room* room() const;
+    // Whether the room was measured for this definition.
+    bool fits(const Room& room) const;
     // Keeps what its widgets ask for, for the next one of its definition.
     void measure_room();
     // One size that its widgets ask for, by `measure`; before they are made, what those of its definition asked for.

@@ -38,6 +38,8 @@ TEST(Definitions, FindTheirColumnsAfterTheyChange) {
     EXPECT_EQ(place_of(u"sold"), -1);
     grid.columns.push_back({.name = "Added"});
     EXPECT_EQ(place_of(u"added"), static_cast<int>(grid.columns.size()) - 1);
+    grid.columns.push_back({.name = "Ärger"});
+    EXPECT_EQ(place_of(u"äRGER"), static_cast<int>(grid.columns.size()) - 1);
     grid.columns.erase(grid.columns.begin());
     EXPECT_EQ(place_of(u"renamed"), -1);
     EXPECT_EQ(grid.column(u"price")->name, "price");

@@ -351,4 +351,18 @@ TEST_F(HiddenPage, makes_its_fields_when_first_shown_and_asks_for_their_room_mea
     EXPECT_EQ(tab_from_the_tabs(), "pick");
 }
 
+// The room that one form asked for is taken by the next of the same definition, not by one whose definition changed.
+TEST_F(HiddenPage, takes_the_room_of_its_definition_only_while_that_is_unchanged) {
+    const auto room = [](const DataWindow& form) { return std::pair(form.sizeHint(), form.minimumSizeHint()); };
+    const QSize plain = room(DataWindow("d_test_customer")).first;
+    DataWindow same("d_test_customer");
+    EXPECT_EQ(same.sizeHint(), plain);
+    EXPECT_TRUE(same.findChildren<QWidget*>().isEmpty());
+
+    DataWindow changed("d_test_customer");
+    changed.column("name").label(QString(40, u'长'));
+    EXPECT_GT(changed.sizeHint().width(), plain.width());
+    EXPECT_EQ(DataWindow("d_test_customer").sizeHint(), plain);
+}
+
 } // namespace
