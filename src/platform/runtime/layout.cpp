@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int gap = 6;
 
 void list_in_order(QWidget* widget, QWidgetList& order);
+QWidget* scrolled_content(QWidget* widget);
 
 void list_in_order(const QLayout* layout, QWidgetList& order) {
     for (int i = 0; i < layout->count(); ++i) {
@@ -35,6 +38,8 @@ void list_in_order(QWidget* widget, QWidgetList& order) {
             list_in_order(tabs->widget(i), order);
     } else if (auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget()) {
         list_in_order(area->widget(), order);
+    } else if (QWidget* content = scrolled_content(widget)) {
+        list_in_order(content, order);
     } else if (widget->focusPolicy() & Qt::TabFocus) {
         order << widget;
     } else if (widget->layout()) {
@@ -54,6 +59,132 @@ protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
 };
+
+// The size a scroll bar asks for, as the style gives it.
+QSize bar_hint(const QWidget& widget, Qt::Orientation orientation) {
+    QStyleOptionSlider option;
+    option.initFrom(&widget);
+    option.orientation = orientation;
+    if (orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QStyle& style = *widget.style();
+    const int extent = style.pixelMetric(QStyle::PM_ScrollBarExtent, &option, &widget);
+    const int length = extent * 2 + style.pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, &widget);
+    const QSize size = orientation == Qt::Horizontal ? QSize(length, extent) : QSize(extent, length);
+    return style.sizeFromContents(QStyle::CT_ScrollBar, &option, size, &widget);
+}
+
+// The least and the most that a scroll area lets its content have, in one direction.
+struct Bounds {
+    int least;
+    int most;
+};
+
+Bounds bounds(QSizePolicy::Policy policy, int hint, int least_hint, int least_set, int most_set) {
+    const int wanted = policy == QSizePolicy::Ignored     ? 0
+                       : policy & QSizePolicy::ShrinkFlag ? least_hint
+                                                          : std::max(hint, least_hint);
+    const int least = least_set > 0 ? least_set : std::max(std::min(wanted, most_set), 0);
+    const bool grows = policy & QSizePolicy::GrowFlag;
+    const int most = most_set == QWIDGETSIZE_MAX && !grows ? std::max({hint, least_hint, least_set}) : most_set;
+    return {least, most};
+}
+
+bool fits_in(int room, const Bounds& bounds) {
+    return bounds.least <= room && room <= bounds.most;
+}
+
+// Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
+// are no scroll bars to make, to lay out and to show. Its sizes are those of a scroll area, so that its window is
+// laid out alike either way.
+class Scroller final : public QWidget {
+public:
+    explicit Scroller(QWidget* content) : content_(content) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // It takes the cursor where a scroll area would, and shows nothing of having it.
+        setFocusPolicy(Qt::StrongFocus);
+        content->setParent(this);
+        content->setAutoFillBackground(false);
+    }
+
+    QWidget* content() const { return content_; }
+
+    QSize sizeHint() const override {
+        // Asked of the content once, as a scroll area asks it.
+        if (!content_hint_.isValid())
+            content_hint_ = content_->sizeHint();
+        const int line = fontMetrics().height();
+        return content_hint_.boundedTo({36 * line, 24 * line});
+    }
+
+    QSize minimumSizeHint() const override {
+        const QSize across = bar_hint(*this, Qt::Horizontal);
+        const QSize down = bar_hint(*this, Qt::Vertical);
+        return {across.width() + down.width(), down.height() + across.height()};
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest)
+            place();
+        return QWidget::event(event);
+    }
+
+    void resizeEvent(QResizeEvent*) override { place(); }
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+    void showEvent(QShowEvent*) override { place(); }
+
+private:
+    bool fits() const {
+        if (content_->layout() ? content_->layout()->hasHeightForWidth() : content_->sizePolicy().hasHeightForWidth())
+            return false;
+        const QSizePolicy policy = content_->sizePolicy();
+        const QSize hint = content_->sizeHint();
+        const QSize least_hint = content_->minimumSizeHint();
+        const QSize set = content_->minimumSize();
+        const QSize most = content_->maximumSize();
+        return fits_in(width(), bounds(policy.horizontalPolicy(), hint.width(), least_hint.width(), set.width(),
+                                       most.width())) &&
+               fits_in(height(), bounds(policy.verticalPolicy(), hint.height(), least_hint.height(), set.height(),
+                                        most.height()));
+    }
+
+    void place() {
+        if (!area_ && isVisible() && !fits())
+            become_area();
+        if (area_)
+            area_->setGeometry(rect());
+        else
+            content_->setGeometry(rect());
+    }
+
+    void become_area() {
+        auto* area = new ScrollArea;
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->viewport()->setAutoFillBackground(false);
+        area->setParent(this);
+        area->setGeometry(rect());
+        area->setWidget(content_);
+        area->show();
+        area_ = area;
+        // The scroll area takes the cursor from now on.
+        const bool focused = hasFocus();
+        setFocusPolicy(Qt::NoFocus);
+        if (focused)
+            area->setFocus();
+    }
+
+    QWidget* content_;
+    QScrollArea* area_ = nullptr;
+    mutable QSize content_hint_;
+};
+
+QWidget* scrolled_content(QWidget* widget) {
+    auto* scroller = dynamic_cast<Scroller*>(widget);
+    return scroller ? scroller->content() : nullptr;
+}
 
 } // namespace
 
@@ -141,13 +272,7 @@ Split::Split(Qt::Orientation orientation, Panes panes) {
 }
 
 Scroll::Scroll(const LayoutItem& content) {
-    auto* area = new ScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(content.widget());
-    area->widget()->setAutoFillBackground(false);
-    area->viewport()->setAutoFillBackground(false);
-    widget_ = area;
+    widget_ = new Scroller(content.widget());
 }
 
 Tabs::Tabs(QTabWidget* tabs, Pages pages) {

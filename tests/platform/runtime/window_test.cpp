@@ -7,6 +7,9 @@
 #include "support/engines/engines.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -243,6 +246,52 @@ TEST(Windows, a_window_behind_a_dialog_is_not_painted_again) {
     desk.open("w_question", "甲");
     desk.click("接受");
     EXPECT_EQ(w_tabbed::paintings, 0);
+}
+
+// A scrolled content that fits is held without scroll bars, yet with a scroll area's sizes; once it no longer fits, a
+// scroll area holds it. Tab goes through its fields either way.
+TEST(Layouts, a_scroll_makes_its_bars_only_once_its_content_no_longer_fits) {
+    QWidget window;
+    auto* first = new QLineEdit;
+    auto* second = new QLineEdit;
+    auto* after = new QLineEdit;
+    auto* content = new QWidget;
+    Column{first, second}.fill(content);
+    content->setMinimumSize(200, 150);
+    Column{Grow{Scroll{content}}, after}.fill(&window);
+    QWidget* scroll = content->parentWidget();
+
+    auto* alike_content = new QWidget;
+    Column{new QLineEdit, new QLineEdit}.fill(alike_content);
+    alike_content->setMinimumSize(200, 150);
+    QScrollArea alike;
+    alike.setFrameShape(QFrame::NoFrame);
+    alike.setWidgetResizable(true);
+    alike.setWidget(alike_content);
+    EXPECT_EQ(scroll->sizeHint(), alike.sizeHint());
+    EXPECT_EQ(scroll->minimumSizeHint(), alike.minimumSizeHint());
+    EXPECT_EQ(scroll->sizePolicy(), alike.sizePolicy());
+
+    order_tabs_as_laid_out(&window);
+    EXPECT_EQ(first->nextInFocusChain(), second);
+    EXPECT_EQ(second->nextInFocusChain(), after);
+
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.findChildren<QScrollBar*>().isEmpty());
+    EXPECT_EQ(content->geometry(), scroll->rect());
+
+    window.resize(300, 100);
+    QApplication::processEvents();
+    auto* area = window.findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->widget(), content);
+    EXPECT_EQ(area->geometry(), scroll->rect());
+    EXPECT_GE(content->height(), 150);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    order_tabs_as_laid_out(&window);
+    EXPECT_EQ(second->nextInFocusChain(), after);
 }
 
 } // namespace
