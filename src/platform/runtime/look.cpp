@@ -14,11 +14,13 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QToolTip>
 #include <QTranslator>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -26,6 +28,8 @@
 #include <unordered_map>
 
 namespace {
+
+const QImage* readable_under(const QPainter& painter);
 
 // Fusion, with message boxes and tabs that match the program's other pictures.
 class OfficeStyle final : public QProxyStyle {
@@ -266,6 +270,8 @@ public:
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
             item && element == CE_MenuBarItem && look::lays_pixels(*painter))
             return draw_menu_bar_item(*item, painter, widget);
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && element == CE_TabBarTab)
+            return draw_tab(*tab, painter, widget);
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
@@ -365,6 +371,85 @@ public:
         painter->drawPixmap(option->rect.topLeft(), picture);
     }
 
+    // Fusion shades each tab's face and strokes its rounded edges antialiased anew at every painting. A tab overlaps
+    // its neighbours and the frame below, so that its ground is seldom of one colour: it is painted once onto a copy of
+    // its ground, and that picture laid down wherever the same tab comes again onto the same ground.
+    void draw_tab(const QStyleOptionTab& tab, QPainter* painter, const QWidget* widget) const {
+        const QImage* pixels = readable_under(*painter);
+        const bool plain = painter->pen().brush().style() == Qt::SolidPattern &&
+                           (painter->brush().style() == Qt::NoBrush || painter->brush().style() == Qt::SolidPattern);
+        if (!pixels || !plain || painter->hasClipping() || tab.shape != QTabBar::RoundedNorth)
+            return QProxyStyle::drawControl(CE_TabBarTab, &tab, painter, widget);
+        // How far the tab reaches, with a pixel or two to spare: beyond its right edge by the overlap, and a selected
+        // tab fills its last lines down as far again as its bottom lies below the bar's top. What lies outside the
+        // widget's painting is left as it is anyway.
+        const int overlap = proxy()->pixelMetric(PM_TabBarTabOverlap, &tab, widget);
+        QRect reach = tab.rect.adjusted(-2, -2, overlap + 2, 2);
+        reach.setBottom(std::max(reach.bottom(), 2 * tab.rect.bottom()));
+        const QPoint offset(int(painter->deviceTransform().dx()), int(painter->deviceTransform().dy()));
+        const QRegion painted = painter->paintEngine()->systemClip();
+        const QRect on_device =
+            reach.translated(offset) & pixels->rect() & (painted.isEmpty() ? pixels->rect() : painted.boundingRect());
+        if (on_device.isEmpty())
+            return;
+        const QRect area = on_device.translated(-offset);
+
+        QString key = look::PictureKey("tab")
+                      << tab.rect.x() << tab.rect.y() << tab.rect.width() << tab.rect.height() << area.x() << area.y()
+                      << area.width() << area.height() << static_cast<int>(tab.state) << tab.position
+                      << tab.selectedPosition << static_cast<int>(tab.cornerWidgets) << static_cast<int>(tab.features)
+                      << tab.documentMode << tab.row << tab.icon.cacheKey() << tab.iconSize.width()
+                      << tab.iconSize.height() << tab.leftButtonSize.width() << tab.leftButtonSize.height()
+                      << tab.rightButtonSize.width() << tab.rightButtonSize.height() << tab.direction
+                      << look::shared_palette(tab.palette).cacheKey() << tab.palette.currentColorGroup()
+                      << painter->pen().color().rgba() << painter->pen().widthF() << painter->pen().style()
+                      << painter->brush().style() << painter->brush().color().rgba()
+                      << painter->background().color().rgba() << painter->backgroundMode()
+                      << static_cast<int>(painter->renderHints()) << painter->layoutDirection() << pixels->format()
+                      << tab.text.size();
+        key += tab.text;
+        const QImage ground = pixels->copy(on_device);
+
+        struct Picture {
+            QFont font;
+            QImage ground, drawn;
+        };
+        // A few pictures of each tab, on the grounds it was last seen on; those of a few hundred windows, bounded by
+        // their pixels.
+        static QHash<QString, std::deque<Picture>> pictures;
+        static qint64 kept = 0;
+        const auto same = [&](const Picture& picture) {
+            return picture.font == painter->font() &&
+                   std::memcmp(picture.ground.constBits(), ground.constBits(), size_t(ground.sizeInBytes())) == 0;
+        };
+        std::deque<Picture>& seen = pictures[key];
+        auto found = std::ranges::find_if(seen, same);
+        if (found == seen.end()) {
+            if (kept > 8 << 20) {
+                pictures.clear();
+                kept = 0;
+            }
+            QImage drawn = ground.copy();
+            QPainter onto(&drawn);
+            onto.translate(-area.topLeft());
+            onto.setFont(painter->font());
+            onto.setPen(painter->pen());
+            onto.setBrush(painter->brush());
+            onto.setBackground(painter->background());
+            onto.setBackgroundMode(painter->backgroundMode());
+            onto.setLayoutDirection(painter->layoutDirection());
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawControl(CE_TabBarTab, &tab, &onto, widget);
+            onto.end();
+            kept += 2 * drawn.sizeInBytes();
+            std::deque<Picture>& now = pictures[key];
+            if (now.size() >= 4)
+                now.pop_front();
+            found = now.insert(now.end(), Picture{painter->font(), ground, drawn});
+        }
+        painter->drawImage(area.topLeft(), found->drawn);
+    }
+
     // Fusion strokes and fills the frame of a tab widget's pages antialiased along its whole size, which costs as much
     // as the fields inside it. The frame is the same all along each side: it is drawn once at a small size, and its
     // corners are laid down as they are and its middle lines and middle drawn out to the frame's size.
@@ -391,7 +476,9 @@ public:
             QPixmapCache::insert(key, picture);
         }
         // Each of the three columns and rows of the small picture, and of the frame. The corners are laid down as they
-        // are; each line of the sides, and the middle, is one colour, which is filled along them.
+        // are; each line of the sides, and the middle, is one colour, which is filled along them. The raster engine
+        // fills a rectangle line by line, at a cost for each line far above its pixels' where it is a pixel wide: the
+        // left and right sides are laid down from pictures of their length instead.
         const int from[] = {0, corner, corner + 1};
         const int left[] = {area.left(), area.left() + corner, area.right() + 1 - corner};
         const int wide[] = {corner, area.width() - 2 * corner, corner};
@@ -413,6 +500,8 @@ public:
                     painter->drawPixmap(to.topLeft(), picture, QRectF(from[column], from[row], corner, corner));
                 } else if (row == 1 && column == 1) {
                     fill(to, {corner, corner});
+                } else if (row == 1 && ratio == 1) {
+                    painter->drawPixmap(to.topLeft(), side_of(key, pixels, from[column], corner, to.height()));
                 } else if (row == 1) {
                     for (int x = 0; x < corner; ++x)
                         fill({to.left() + x, to.top(), 1, to.height()}, {from[column] + x, corner});
@@ -422,6 +511,22 @@ public:
                 }
             }
         }
+    }
+
+    // The band of a tab frame's left or right side, `corner` wide from `column` of its small picture, drawn out to
+    // `length` from the picture's middle line.
+    static QPixmap side_of(const QString& key, const QImage& small, int column, int corner, int length) {
+        const QString whole = look::PictureKey(key) << column << length;
+        QPixmap side;
+        if (!QPixmapCache::find(whole, &side)) {
+            const QImage line = small.copy(column, small.height() / 2, corner, 1);
+            QImage drawn(corner, length, line.format());
+            for (int y = 0; y < length; ++y)
+                std::memcpy(drawn.scanLine(y), line.constScanLine(0), size_t(corner) * sizeof(QRgb));
+            side = QPixmap::fromImage(std::move(drawn));
+            QPixmapCache::insert(whole, side);
+        }
+        return side;
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <optional>
@@ -296,6 +297,50 @@ TEST(Look, GroupBoxFramesComeOutAsDrawnInPlace) {
             EXPECT_EQ(drawn(size, false, speck), drawn(size, true, speck));
             EXPECT_EQ(drawn(size, false, speck), drawn(size, true, speck));
         }
+}
+
+// A tab is laid down from a picture of it painted onto a copy of its ground, which is seldom of one colour; it comes
+// out as painted in place in each of the ways it looks, with what it paints below itself, and anew where its ground
+// changes.
+TEST(Look, TabsComeOutAsPaintedInPlace) {
+    apply_look();
+    QTabBar bar;
+    const auto drawn = [&](const QStyleOptionTab& tab, bool in_place, std::optional<QPoint> speck) {
+        QImage image(160, 60, QImage::Format_RGB32);
+        image.fill(look::window);
+        // Never of one colour, as the ground of a bar's tabs.
+        image.setPixel(30, 29, qRgb(200, 200, 210));
+        if (speck)
+            image.setPixel(*speck, qRgb(1, 2, 3));
+        QPainter painter(&image);
+        painter.translate(9, 4);
+        painter.setFont(bar.font());
+        // Under a clip of its own a tab is painted in place.
+        if (in_place)
+            painter.setClipRect(QRect(-9, -4, 160, 60));
+        QApplication::style()->drawControl(QStyle::CE_TabBarTab, &tab, &painter, &bar);
+        painter.end();
+        return image;
+    };
+    for (const auto position :
+         {QStyleOptionTab::Beginning, QStyleOptionTab::Middle, QStyleOptionTab::End, QStyleOptionTab::OnlyOneTab})
+        for (const bool selected : {false, true})
+            for (const std::optional<QPoint> speck :
+                 {std::optional<QPoint>(), std::optional(QPoint(40, 20)), std::optional(QPoint(10, 36))}) {
+                SCOPED_TRACE(
+                    QString("%1 %2 %3").arg(position).arg(selected).arg(speck ? speck->x() : -1).toStdString());
+                QStyleOptionTab tab;
+                tab.initFrom(&bar);
+                tab.rect = QRect(4, 2, 96, 31);
+                tab.text = "大楼资料(&B)";
+                tab.position = position;
+                tab.shape = QTabBar::RoundedNorth;
+                // As on a tab widget, whose pages' colour a selected tab takes.
+                tab.features = QStyleOptionTab::HasFrame;
+                tab.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+                EXPECT_EQ(drawn(tab, false, speck), drawn(tab, true, speck));
+                EXPECT_EQ(drawn(tab, false, speck), drawn(tab, true, speck));
+            }
 }
 
 } // namespace
