@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCache>
 #include <QGroupBox>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QPaintEngine>
 #include <QPainter>
@@ -51,6 +52,9 @@ public:
             return draw_tab_frame(option, painter, widget);
         if (element == PE_FrameGroupBox && look::lays_pixels(*painter))
             return draw_group_box_frame(option, painter, widget);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && element == PE_Frame && look::lays_pixels(*painter) && painter->brush().style() == Qt::NoBrush)
+            return draw_panel_frame(*frame, painter, widget);
         if (element == PE_PanelButtonCommand)
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
                 const QStyleOptionButton shared = on_shared_palette(*button);
@@ -450,6 +454,55 @@ public:
         painter->drawImage(area.topLeft(), found->drawn);
     }
 
+    // Fusion strokes the frame of a list, a tree or a panel with a pen, pixel by pixel all around, which for a large
+    // list costs as much as filling it. The frame is stroked once at a small size for each look; where it comes out as
+    // a ring of one opaque colour around nothing, the four sides of every frame of that look are filled with that
+    // colour.
+    void draw_panel_frame(const QStyleOptionFrame& frame, QPainter* painter, const QWidget* widget) const {
+        const QString key = look::PictureKey("panel frame")
+                            << static_cast<int>(frame.state) << look::shared_palette(frame.palette).cacheKey()
+                            << frame.lineWidth << frame.midLineWidth << static_cast<int>(frame.features)
+                            << frame.frameShape << static_cast<int>(painter->renderHints())
+                            << reinterpret_cast<quintptr>(widget ? widget->metaObject() : nullptr);
+        static QHash<QString, std::optional<QColor>> rings;
+        auto found = rings.constFind(key);
+        if (found == rings.constEnd()) {
+            if (rings.size() >= 256)
+                rings.clear();
+            QImage small(4, 4, QImage::Format_ARGB32_Premultiplied);
+            small.fill(Qt::transparent);
+            QStyleOptionFrame at = frame;
+            at.rect = small.rect();
+            QPainter onto(&small);
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawPrimitive(PE_Frame, &at, &onto, widget);
+            onto.end();
+            found = rings.insert(key, ring_in(small));
+        }
+        const QRect& area = frame.rect;
+        if (!*found || area.width() < 2 || area.height() < 2)
+            return QProxyStyle::drawPrimitive(PE_Frame, &frame, painter, widget);
+        const QColor& colour = **found;
+        painter->fillRect(QRect(area.left(), area.top(), area.width(), 1), colour);
+        painter->fillRect(QRect(area.left(), area.bottom(), area.width(), 1), colour);
+        painter->fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), colour);
+        painter->fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
+    }
+
+    // The colour of the picture's outermost pixels, where they are all of it, opaque, and all within are clear.
+    static std::optional<QColor> ring_in(const QImage& picture) {
+        const QRgb first = picture.pixel(0, 0);
+        if (qAlpha(first) != 255)
+            return {};
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const bool edge = x == 0 || y == 0 || x == picture.width() - 1 || y == picture.height() - 1;
+                if (picture.pixel(x, y) != (edge ? first : 0))
+                    return {};
+            }
+        return QColor::fromRgb(first);
+    }
+
     // Fusion strokes and fills the frame of a tab widget's pages antialiased along its whole size, which costs as much
     // as the fields inside it. The frame is the same all along each side: it is drawn once at a small size, and its
     // corners are laid down as they are and its middle lines and middle drawn out to the frame's size.
@@ -636,16 +689,30 @@ QColor look::blend(const QColor& from, const QColor& to, qreal share) {
 
 namespace {
 
-// The picture that the painter paints on, where one laid down on it comes out as painting in its place would.
+// The picture that the painter paints on, where one laid down on it comes out as painting in its place would. A
+// painter's place on a device of more pixels than points is scaled, which lays_pixels tells apart; asking a widget for
+// its ratio costs more than reading the pixels under a label.
 const QImage* readable_under(const QPainter& painter) {
     const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || !look::lays_pixels(painter) ||
-        painter.device()->devicePixelRatio() != 1)
+    if (!device || device->devType() != QInternal::Image || !look::lays_pixels(painter))
         return nullptr;
     const auto* image = static_cast<const QImage*>(device);
     const bool opaque =
         image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
-    return opaque ? image : nullptr;
+    return opaque && image->devicePixelRatio() == 1 ? image : nullptr;
+}
+
+// Whether all the pixels from `from` to `to` are `pixel`. Telling a ground of one colour is mostly this; it compares
+// eight at a time, and stops only between them.
+bool all_are(const QRgb* from, const QRgb* to, QRgb pixel) {
+    const quint64 two = quint64(pixel) << 32 | pixel;
+    for (; to - from >= 8; from += 8) {
+        std::array<quint64, 4> words;
+        std::memcpy(words.data(), from, sizeof words);
+        if (((words[0] ^ two) | (words[1] ^ two) | (words[2] ^ two) | (words[3] ^ two)) != 0)
+            return false;
+    }
+    return std::all_of(from, to, [pixel](QRgb other) { return other == pixel; });
 }
 
 } // namespace
@@ -662,7 +729,7 @@ std::optional<QColor> look::one_colour_under(const QPainter& painter, const QRec
         return {};
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y));
-        if (!std::all_of(line + area.left(), line + area.right() + 1, [first](QRgb pixel) { return pixel == first; }))
+        if (!all_are(line + area.left(), line + area.right() + 1, first))
             return {};
     }
     return QColor::fromRgb(first);
@@ -676,9 +743,7 @@ std::optional<QColor> look::one_colour_around(const QPainter& painter, const QRe
     const QRgb first = reinterpret_cast<const QRgb*>(image->constScanLine(on_device.top()))[on_device.left()];
     if (qAlpha(first) != 255)
         return {};
-    const auto same = [first](const QRgb* from, const QRgb* to) {
-        return std::all_of(from, to, [first](QRgb pixel) { return pixel == first; });
-    };
+    const auto same = [first](const QRgb* from, const QRgb* to) { return all_are(from, to, first); };
     const int across = std::min(band, on_device.width()), down = std::min(band, on_device.height());
     for (int y = on_device.top(); y <= on_device.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image->constScanLine(y)) + on_device.left();

@@ -67,12 +67,15 @@ std::optional<QPointF> place_of(const Laid& laid, const QRectF& room, int alignm
 }
 
 // Whether a picture laid down comes out as the letters drawn in its place would: whole pixels apart, at full strength.
+// On a device of more pixels than points the painter's place is scaled; the ratio is asked of what the engine paints
+// on, as a widget answers it slowly.
 bool lays_letters_as_drawn(const QPainter& painter) {
     const QTransform& shift = painter.deviceTransform();
     return shift.type() <= QTransform::TxTranslate && shift.dx() == std::round(shift.dx()) &&
            shift.dy() == std::round(shift.dy()) && painter.opacity() == 1 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter.pen().brush().style() == Qt::SolidPattern && painter.device()->devicePixelRatio() == 1;
+           painter.pen().brush().style() == Qt::SolidPattern && painter.paintEngine() &&
+           painter.paintEngine()->paintDevice()->devicePixelRatio() == 1;
 }
 
 struct Stamp {
@@ -132,22 +135,13 @@ void draw_line(QPainter& painter, const QRectF& room, int alignment, const QStri
         painter.drawText(room, alignment, text);
 }
 
-void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, int alignment, const QString& text,
-                  bool clipped) {
-    if (text.contains(u'\n') || !lays_letters_as_drawn(painter))
-        return draw_line(painter, room, alignment, text, clipped);
-    const Laid& laid = laid_out(painter.font(), text);
-    const auto place = place_of(laid, room, alignment, clipped);
-    if (!place)
-        return painter.drawText(room, alignment, text);
-    const QPoint corner(qFloor(place->x()), qFloor(place->y()));
-    const QPointF within = *place - corner;
-    const QRect picture = laid.ink.translated(within).toAlignedRect();
-    // Only the room is known to be of that colour. A letter may reach out of it, as QPainter lets it where the line
-    // fits.
-    if (!room.contains(picture.translated(corner)))
-        return painter.drawStaticText(*place, laid.text);
+namespace {
 
+// Lays down a picture of the line laid out as `laid`, on the colour `ground`, set at `place`.
+void stamp_on(const QColor& ground, QPainter& painter, const Laid& laid, QPointF place, const QString& text) {
+    const QPoint corner(qFloor(place.x()), qFloor(place.y()));
+    const QPointF within = place - corner;
+    const QRect picture = laid.ink.translated(within).toAlignedRect();
     static QHash<Stamp, QPixmap> stamps;
     const Stamp stamp{
         painter.font(),         text, painter.pen().color().rgba(), ground.rgba(), qRound(within.x() * 64),
@@ -168,10 +162,30 @@ void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, i
     painter.drawPixmap(corner + picture.topLeft(), *found);
 }
 
+// Where the letters of the line set at `place` may leave a mark, in whole pixels.
+QRect ink_of(const Laid& laid, QPointF place) {
+    const QPoint corner(qFloor(place.x()), qFloor(place.y()));
+    return laid.ink.translated(place - corner).toAlignedRect().translated(corner);
+}
+
+} // namespace
+
+void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, int alignment, const QString& text,
+                  bool clipped) {
+    if (text.contains(u'\n') || !lays_letters_as_drawn(painter))
+        return draw_line(painter, room, alignment, text, clipped);
+    const Laid& laid = laid_out(painter.font(), text);
+    const auto place = place_of(laid, room, alignment, clipped);
+    if (!place)
+        return painter.drawText(room, alignment, text);
+    // Only the room is known to be of that colour. A letter may reach out of it, as QPainter lets it where the line
+    // fits.
+    if (!room.contains(ink_of(laid, *place)))
+        return painter.drawStaticText(*place, laid.text);
+    stamp_on(ground, painter, laid, *place, text);
+}
+
 void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped) {
-    // Under most labels lies one colour, which is cheaper to tell than to copy.
-    if (const auto ground = look::one_colour_under(painter, room))
-        return draw_line_on(*ground, painter, room, alignment, text, clipped);
     const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (text.contains(u'\n') || !device || device->devType() != QInternal::Image || !lays_letters_as_drawn(painter))
         return draw_line(painter, room, alignment, text, clipped);
@@ -179,6 +193,10 @@ void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, c
     const auto place = place_of(laid, room, alignment, clipped);
     if (!place)
         return painter.drawText(room, alignment, text);
+    // Under most labels lies one colour, which is cheaper to tell than to copy; only where the letters go matters.
+    const QRect ink = ink_of(laid, *place);
+    if (const auto ground = look::one_colour_under(painter, ink))
+        return stamp_on(*ground, painter, laid, *place, text);
     // Where its letters go on the device, whose pixels below them are as the painter has laid them down so far. Those
     // outside the painter's clip may be older; what lies within is laid down as drawing the letters there would.
     const QPointF on_device = painter.deviceTransform().map(*place);

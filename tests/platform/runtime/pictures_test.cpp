@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFrame>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPainter>
@@ -120,7 +121,33 @@ TEST(Look, FramesComeOutAsFusionDrawsThem) {
             pages.lineWidth = 1;
             EXPECT_EQ(drawn_by(*QApplication::style(), QStyle::PE_FrameTabWidget, pages, offset),
                       drawn_by(*fusion, QStyle::PE_FrameTabWidget, pages, offset));
+            // A list's or a tree's frame, twice: the second time from what was found of its look.
+            QStyleOptionFrame panel;
+            panel.rect = QRect(QPoint(2, 2), size);
+            panel.palette = QApplication::palette();
+            panel.state = QStyle::State_Enabled | QStyle::State_Sunken;
+            panel.lineWidth = 1;
+            panel.frameShape = QFrame::StyledPanel;
+            for (int time = 0; time < 2; ++time)
+                EXPECT_EQ(drawn_by(*QApplication::style(), QStyle::PE_Frame, panel, offset),
+                          drawn_by(*fusion, QStyle::PE_Frame, panel, offset));
         }
+}
+
+// A ground is of one colour only if every pixel of it is, wherever another lies among them.
+TEST(Look, OneColourIsToldOnlyWhereEveryPixelIsOfIt) {
+    QImage image(40, 6, QImage::Format_RGB32);
+    const QRect area(3, 1, 29, 4);
+    for (int x = area.left() - 1; x <= area.right() + 1; ++x) {
+        SCOPED_TRACE(x);
+        image.fill(look::window);
+        image.setPixelColor(x, 3, look::stripe);
+        QPainter painter(&image);
+        const bool within = area.contains(x, 3);
+        EXPECT_EQ(look::one_colour_under(painter, area), within ? std::nullopt : std::optional(look::window));
+        EXPECT_EQ(look::one_colour_around(painter, area.adjusted(0, -1, 0, 1), 1).has_value(),
+                  x != area.left() && x != area.right());
+    }
 }
 
 // A menu bar's items are laid down from pictures too, in each of the ways that they look.
