@@ -136,9 +136,11 @@ private:
         show_unfolded();
     }
 
+    // Asked of every module at each retrieval: the code is read without copying its parent's out of it.
     void show_unfolded() {
-        modules->set_filter([this](DataRow module) {
-            const QString parent = module["fds_mkid"].text().chopped(2);
+        modules->set_filter([this, column = QString("fds_mkid")](DataRow module) {
+            const QString code = module[column].text();
+            const QStringView parent = QStringView(code).chopped(2);
             return parent.isEmpty() || unfolded.contains(parent);
         });
     }
