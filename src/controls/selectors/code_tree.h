@@ -9,6 +9,8 @@ class CodeTree : public QTreeWidget {
 public:
     using Node = QTreeWidgetItem*;
 
+    // Made in its window rather than alone, a tree has the palette of lists and trees before Qt makes the widgets
+    // inside it; taken into the window later, it would pass that change down to each of them.
     explicit CodeTree(QWidget* parent = nullptr);
 
     // As the last child of `parent`, or at the top. Without a picture it is a folder.

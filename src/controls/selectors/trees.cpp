@@ -2,7 +2,7 @@
 
 #include "platform/runtime/actions.h"
 
-uo_treeview::uo_treeview(const QString& tree_definition) {
+uo_treeview::uo_treeview(const QString& tree_definition, QWidget* parent) : CodeTree(parent) {
     require(!tree_definition.isEmpty(), "uo_treeview的tag值不允许为空, 请赋值, 如 d_treeview");
     levels_.set_definition(tree_definition);
     levels_.set_sort("level");
@@ -41,7 +41,7 @@ void uo_treeview::of_add_items(Node parent, const Sql& condition) {
     }
 }
 
-uo_treeview_bm::uo_treeview_bm() {
+uo_treeview_bm::uo_treeview_bm(QWidget* parent) : CodeTree(parent) {
     const Node root = add(nullptr, "000", "所有部门");
     std::map<QString, Node> nodes{{"", root}};
     DataStore departments("d_bmwh");

@@ -8,7 +8,7 @@
 // the first is retrieved, with its parent's code as the argument, when that parent is first opened.
 class uo_treeview : public CodeTree {
 public:
-    explicit uo_treeview(const QString& tree_definition);
+    explicit uo_treeview(const QString& tree_definition, QWidget* parent = nullptr);
 
     // Fills the top level with its rows that meet `condition`.
     void ue_populate(const Sql& condition = {});
@@ -25,7 +25,7 @@ private:
 // The departments by their hierarchical codes, three characters a level, under one root.
 class uo_treeview_bm : public CodeTree {
 public:
-    uo_treeview_bm();
+    explicit uo_treeview_bm(QWidget* parent = nullptr);
 
     // The selected department's hierarchical code and its own; "000" and "" at the root.
     QString is_fds_fjbm() const { return code(); }

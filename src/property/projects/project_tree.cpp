@@ -46,7 +46,7 @@ add_granted_projects(CodeTree& tree, const std::function<void(CodeTree::Node, co
     return by_code;
 }
 
-uo_fczl::uo_fczl() {
+uo_fczl::uo_fczl(QWidget* parent) : CodeTree(parent) {
     on_select = [this] {
         const auto length = code().size();
         const auto& handler = length == building_code_length ? ue_selectdl

@@ -15,7 +15,7 @@ add_granted_projects(CodeTree& tree, const std::function<void(CodeTree::Node, co
 // The operator's projects, the property types among their units, and the buildings that hold those units.
 class uo_fczl : public CodeTree {
 public:
-    uo_fczl();
+    explicit uo_fczl(QWidget* parent = nullptr);
 
     // The codes at and above the selected node; "" for what lies below it.
     QString is_fds_xmbm() const;

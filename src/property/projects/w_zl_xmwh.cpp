@@ -241,7 +241,7 @@ private:
     }
 
     Page ii_tab = projects;
-    CodeTree* tree = named("tv_1", new CodeTree);
+    CodeTree* tree = named("tv_1", new CodeTree(this));
     QHash<QString, CodeTree::Node> projects_;
     QTabWidget* tabs = named("tab_1", new QTabWidget);
     DataWindow* project = grid("dw_1", "d_zl_xmb_detail");

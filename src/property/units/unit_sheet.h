@@ -57,7 +57,7 @@ protected:
     // can be typed is entered as if it had been; an empty cell changes nothing. Nothing is saved yet.
     void ue_action_import() override;
 
-    uo_fczl* const tree = named("tv_1", new uo_fczl);
+    uo_fczl* const tree = named("tv_1", new uo_fczl(this));
     DataWindow* const units;
 
 private:

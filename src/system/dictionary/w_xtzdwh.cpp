@@ -58,7 +58,7 @@ private:
             retire(*entries, entries->current(), "删除失败！");
     }
 
-    uo_treeview* kinds = named("tv_1", new uo_treeview("d_treeview_zdwh"));
+    uo_treeview* kinds = named("tv_1", new uo_treeview("d_treeview_zdwh", this));
     DataWindow* entries = grid("dw_1", "d_xtzdwh");
     QWidget* edit = button("cb_3", "编辑(E)", [this] { offer_actions(edit); });
 };

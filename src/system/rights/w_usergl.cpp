@@ -217,7 +217,7 @@ private:
         tree->select(tree->node_at(above));
     }
 
-    CodeTree* tree = named("tv_1", new CodeTree);
+    CodeTree* tree = named("tv_1", new CodeTree(this));
     QLabel* chosen_name = named("st_1", new QLabel);
     QTabWidget* pages = named("tab_1", new QTabWidget);
 

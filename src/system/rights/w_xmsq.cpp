@@ -64,8 +64,8 @@ private:
 
     DataStore warehouses{"d_zl_ckb"};
     TickGrid ticks{warehouses, "fdb_qx", warehouse_grants, "保存失败！"};
-    CodeTree* granted = named("tv_2", new CodeTree);
-    CodeTree* others = named("tv_1", new CodeTree);
+    CodeTree* granted = named("tv_2", new CodeTree(this));
+    CodeTree* others = named("tv_1", new CodeTree(this));
     QWidget* add = button("cb_7", "&A.增加<<", [this] { wf_single(others); });
     QWidget* remove = button("cb_6", "&R.移走>>", [this] { wf_single(granted); });
 };

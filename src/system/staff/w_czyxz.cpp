@@ -46,7 +46,7 @@ private:
 
     // The person who was selected last.
     QString is_fds_czybm;
-    CodeTree* tree = named("tv_1", new CodeTree);
+    CodeTree* tree = named("tv_1", new CodeTree(this));
 };
 
 REGISTER_WINDOW(w_czyxz);

@@ -117,7 +117,7 @@ private:
         show_stored(person->get("fds_czybm").text());
     }
 
-    CodeTree* tree = named("tv_1", new CodeTree);
+    CodeTree* tree = named("tv_1", new CodeTree(this));
     DataWindow* person = grid("dw_1", "d_czywh");
     uo_c_basebutton* leave = button("cb_2", "离职(&T)", leave_right, [this] { leave_or_resume(); });
 };

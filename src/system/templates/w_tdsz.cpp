@@ -39,7 +39,7 @@ private:
         open_window("w_printsetup_td", stru_cw_sksj{.dw1 = &page, .sklx = print_kind::form, .bbbm = form.code});
     }
 
-    uo_treeview* templates = named("tv_1", new uo_treeview("d_treeview_td"));
+    uo_treeview* templates = named("tv_1", new uo_treeview("d_treeview_td", this));
 };
 
 REGISTER_WINDOW(w_tdsz);
