@@ -438,7 +438,7 @@ private:
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
-        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        const int text = measured_caption(*button, button->text()).width();
         button->setFixedSize(text + (button->text().size() > 1 ? 20 : 12), line_height(button));
         connect(button, &QPushButton::clicked, this, [this, name = item.name] {
             if (accept_text())
