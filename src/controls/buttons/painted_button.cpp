@@ -37,7 +37,7 @@ void u_newstyle_button::set_picture(const QString& normaliconame, const QString&
 
 QSize u_newstyle_button::caption_size() const {
     if (!caption_ || caption_->text != text() || caption_->font != font())
-        caption_ = {text(), font(), text().isEmpty() ? QSize(0, 0) : fontMetrics().size(Qt::TextShowMnemonic, text())};
+        caption_ = {text(), font(), text().isEmpty() ? QSize(0, 0) : measured_caption(*this, text())};
     return caption_->size;
 }
 

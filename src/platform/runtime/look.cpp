@@ -276,7 +276,31 @@ public:
             return draw_menu_bar_item(*item, painter, widget);
         if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option); tab && element == CE_TabBarTab)
             return draw_tab(*tab, painter, widget);
+        if (element == CE_MenuBarEmptyArea && draw_menu_bar_end(*option, painter, widget))
+            return;
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // Fusion fills the rest of a menu bar with the window's colour and strokes a line along its bottom pixel by pixel,
+    // whenever the bar is painted. The line is of one colour from end to end: it is read off the end of a narrow bar
+    // that Fusion paints, and filled in along the bottom. False, having painted nothing, where the colours could blend
+    // otherwise.
+    bool draw_menu_bar_end(const QStyleOption& option, QPainter* painter, const QWidget* widget) const {
+        const QBrush& window = option.palette.window();
+        if (!look::lays_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
+            window.style() != Qt::SolidPattern || !window.color().isValid() || window.color().alpha() != 255 ||
+            option.rect.isEmpty())
+            return false;
+        QImage narrow(3, 2, QImage::Format_RGB32);
+        QStyleOption at = option;
+        at.rect = narrow.rect();
+        QPainter onto(&narrow);
+        QProxyStyle::drawControl(CE_MenuBarEmptyArea, &at, &onto, widget);
+        onto.end();
+        painter->fillRect(option.rect, window);
+        if (const QRgb line = narrow.pixel(1, 1); line != window.color().rgb())
+            painter->fillRect(option.rect.x(), option.rect.bottom(), option.rect.width(), 1, QColor(line));
+        return true;
     }
 
     // Fusion fills each item of a menu bar with the window's colour and draws its text on it, item by item whenever

@@ -22,6 +22,10 @@ QSize measured(const QWidget& widget, const QString& text) {
     return *found;
 }
 
+QSize measured_caption(const QWidget& widget, const QString& text) {
+    return text.contains(u'&') ? widget.fontMetrics().size(Qt::TextShowMnemonic, text) : measured(widget, text);
+}
+
 namespace {
 
 struct Laid {

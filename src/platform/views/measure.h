@@ -11,6 +11,9 @@ class QWidget;
 // The size of a text in a widget's font, as QFontMetrics::size gives it without flags. It is kept while the program
 // runs: the same labels come back window after window, and measuring one lays it out.
 QSize measured(const QWidget& widget, const QString& text);
+// As measured, for a button's caption, as QFontMetrics::size gives it with Qt::TextShowMnemonic: one without a
+// shortcut measures as a label.
+QSize measured_caption(const QWidget& widget, const QString& text);
 
 // Draws one line of plain text as QPainter::drawText does with those flags of alignment, and cut off at the room's edge
 // if `clipped`. It is laid out once for each font while the program runs, instead of at every painting: for labels,

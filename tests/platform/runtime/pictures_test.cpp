@@ -180,6 +180,31 @@ TEST(Look, MenuBarItemsComeOutAsFusionDrawsThem) {
         }
 }
 
+// The rest of a menu bar and its bottom line are filled in, at any width.
+TEST(Look, AMenuBarsEndComesOutAsFusionDrawsIt) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QMenuBar bar;
+    const auto drawn_by = [&](const QStyle& style, const QStyleOptionMenuItem& end) {
+        QImage image(end.rect.size() + QSize(20, 10), QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        painter.translate(5, 3);
+        style.drawControl(QStyle::CE_MenuBarEmptyArea, &end, &painter, &bar);
+        return image;
+    };
+    for (const QSize size : {QSize(1, 1), QSize(2, 24), QSize(61, 24), QSize(1350, 25)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        QStyleOptionMenuItem end;
+        end.initFrom(&bar);
+        end.state = QStyle::State_None;
+        end.menuItemType = QStyleOptionMenuItem::EmptyArea;
+        end.rect = QRect(QPoint(3, 0), size);
+        end.menuRect = end.rect;
+        EXPECT_EQ(drawn_by(*QApplication::style(), end), drawn_by(*fusion, end));
+    }
+}
+
 // A text laid down from its picture comes out as drawn, with any flags; where the ground under it is not of one colour
 // it is drawn.
 TEST(Look, ATextOnTheGroundUnderItComesOutAsDrawn) {

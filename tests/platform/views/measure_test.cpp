@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/runtime/look.h"
@@ -77,6 +78,21 @@ TEST(Measure, AnAdvanceIsKeptForEachFont) {
         for (const QString& text : {QString("1,008,500.50"), QString("滨江花园 1号楼")})
             EXPECT_EQ(advance_of(painter, text), painter.fontMetrics().horizontalAdvance(text));
     }
+}
+
+// A caption measures as Qt measures it with its shortcut shown, whether it has one or not, in each font.
+TEST(Measure, ACaptionMeasuresAsWithItsShortcutShown) {
+    apply_look();
+    QWidget widget;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const QFont& font : {QApplication::font(), bold})
+        for (const QString& text :
+             {QString("查询"), QString("保存(&S)"), QString("R&&D"), QString("…"), QString("Ajy 1")}) {
+            SCOPED_TRACE(text.toStdString());
+            widget.setFont(font);
+            EXPECT_EQ(measured_caption(widget, text), widget.fontMetrics().size(Qt::TextShowMnemonic, text));
+        }
 }
 
 // On whatever lies under it, a line comes out as drawn: laid down from its picture where the ground is of one colour,

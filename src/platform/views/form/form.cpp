@@ -71,7 +71,10 @@ public:
             grid_->setColumnStretch(2 * place + 1, 1);
         for (int line = 0; const FormRow& row : rows_)
             add_row(row, line++);
-        if (!(grid_->expandingDirections() & Qt::Vertical))
+        // Only a field can grow downwards: the texts and buttons keep to the top of their rows. Asking the grid would
+        // lay it all out before the fields' rooms are final.
+        if (std::ranges::none_of(fields_,
+                                 [](const Field& field) { return field.spot->expandingDirections() & Qt::Vertical; }))
             grid_->setAlignment(Qt::AlignTop);
         catch_up();
     }
@@ -435,7 +438,7 @@ private:
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::TabFocus);
         button->installEventFilter(this);
-        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        const int text = measured_caption(*button, button->text()).width();
         button->setFixedSize(text + (button->text().size() > 1 ? 20 : 12), line_height(button));
         connect(button, &QPushButton::clicked, this, [this, name = item.name] {
             if (accept_text())
