@@ -60,6 +60,8 @@ int Headings::width_needed(int section) const {
         // An empty one asks for no more than the label itself.
         label.over_width = label.over.isEmpty() ? 0 : width_of(label.over);
     }
+    if (label.over_width == 0)
+        return label.width;
     const auto [first, last] = span_of(section);
     return std::max(label.width, label.over_width / (last - first + 1));
 }

@@ -57,6 +57,7 @@ void ColumnWidths::measure() {
     const DataWindow& host = table_.host();
     const QFontMetrics metrics = table_.fontMetrics();
     const std::vector<int> sample = sample_of(host.row_count());
+    const int character = this->character();
     for (int section = 0; section < table_.section_count(); ++section) {
         const ColumnDef& column = table_.column(section);
         if (column.check || column.password)
@@ -71,8 +72,8 @@ void ColumnWidths::measure() {
             widest = std::max(widest, metrics.horizontalAdvance(text));
         if (!host.is_read_only() && !column.read_only && column.compute.isEmpty() && column.width <= 0)
             widest = std::max(widest + (column.list.isEmpty() && column.values.empty() ? 0 : 16),
-                              characters_to_edit(column) * character());
-        need(section, std::min(widest, widest_text * character()) + margins + 2);
+                              characters_to_edit(column) * character);
+        need(section, std::min(widest, widest_text * character) + margins + 2);
     }
 }
 
@@ -85,6 +86,7 @@ bool ColumnWidths::need(int section, int width) {
 }
 
 void ColumnWidths::fit() {
+    const int character = this->character();
     // What each needs, what it could do without, and how much of the spare room it should get.
     std::vector<int> widths, slack, appetite;
     for (int section = 0; section < table_.section_count(); ++section) {
@@ -94,14 +96,13 @@ void ColumnWidths::fit() {
         const bool text = column.type == Type::text && !column.check;
         int width = std::max(needed, heading);
         if (column.width > 0) {
-            width = qRound(column.width * character()) + margins;
+            width = qRound(column.width * character) + margins;
             if (!text && !by_hand_.contains(column.name))
                 width = std::max(width, needed);
         }
         const bool free = column.width <= 0 && by_hand_.isEmpty();
         widths.push_back(width);
-        slack.push_back(free && text ? std::max(width - std::max(heading, narrowest_squeezed_text * character()), 0)
-                                     : 0);
+        slack.push_back(free && text ? std::max(width - std::max(heading, narrowest_squeezed_text * character), 0) : 0);
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
