@@ -312,6 +312,22 @@ bool CodeTree::viewportEvent(QEvent* event) {
     return QTreeWidget::viewportEvent(event);
 }
 
+// A scroll bar that comes into sight while the tree is showing asks to be painted by a queued request; should the
+// window be painted first, as it is when the tree is filled just after it shows, the bar would be painted a second
+// time. Its request is taken at once, so that it joins the painting that is already due.
+void CodeTree::updateGeometries() {
+    const auto in_sight = [this] {
+        return std::pair(verticalScrollBar()->isVisible(), horizontalScrollBar()->isVisible());
+    };
+    const auto before = in_sight();
+    QTreeWidget::updateGeometries();
+    if (in_sight() == before)
+        return;
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        for (QWidget* part : {static_cast<QWidget*>(bar), bar->parentWidget()})
+            QCoreApplication::sendPostedEvents(part, QEvent::UpdateLater);
+}
+
 void CodeTree::add_later(Node node, std::function<void()> fill) {
     node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     node->setData(0, waiting_role, true);

@@ -54,6 +54,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
