@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyleOptionSlider>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -186,6 +188,37 @@ QWidget* scrolled_content(QWidget* widget) {
     return scroller ? scroller->content() : nullptr;
 }
 
+// The frame of a tab widget as it describes itself to the style.
+struct TabFrame : QTabWidget {
+    using QTabWidget::initStyleOption;
+};
+
+// Gives the pages of a tab widget that is about to show their room before they show. The tab widget places its tab
+// bar and pages only once it has shown itself, after its children: they would be shown and laid out at a size of
+// no use, then laid out again, and a grid on the current page would show scroll bars only to hide them.
+class TabPanes final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            if (auto* tabs = qobject_cast<QTabWidget*>(watched); tabs && !tabs->isVisible())
+                place(*tabs);
+        return false;
+    }
+
+private:
+    // Where the tab widget will put them, as it does.
+    static void place(QTabWidget& tabs) {
+        QWidget* pages = tabs.currentWidget() ? tabs.currentWidget()->parentWidget() : nullptr;
+        if (!pages)
+            return;
+        QStyleOptionTabWidgetFrame option;
+        (tabs.*&TabFrame::initStyleOption)(&option);
+        const QStyle& style = *tabs.style();
+        tabs.tabBar()->setGeometry(style.subElementRect(QStyle::SE_TabWidgetTabBar, &option, &tabs));
+        pages->setGeometry(style.subElementRect(QStyle::SE_TabWidgetTabContents, &option, &tabs));
+    }
+};
+
 } // namespace
 
 LayoutItem::LayoutItem(const QString& label) {
@@ -281,6 +314,8 @@ Tabs::Tabs(QTabWidget* tabs, Pages pages) {
         content.fill(page, gap);
         tabs->addTab(page, title);
     }
+    static TabPanes panes;
+    tabs->installEventFilter(&panes);
     widget_ = tabs;
 }
 

@@ -294,4 +294,46 @@ TEST(Layouts, a_scroll_makes_its_bars_only_once_its_content_no_longer_fits) {
     EXPECT_EQ(second->nextInFocusChain(), after);
 }
 
+// Records the sizes it shows at and is given once shown.
+class Sized final : public QWidget {
+public:
+    QSize shown_at;
+    std::vector<QSize> resized;
+
+protected:
+    void showEvent(QShowEvent*) override { shown_at = size(); }
+    void resizeEvent(QResizeEvent* event) override {
+        if (isVisible())
+            resized.push_back(event->size());
+    }
+};
+
+// The current page of a tab widget shows at its real size and is laid out there once, not first at a size of no use.
+TEST(Layouts, a_tab_page_shows_at_its_real_size) {
+    QWidget window;
+    auto* first = new Sized;
+    auto* second = new Sized;
+    auto* tabs = new QTabWidget;
+    tabs->setTabPosition(QTabWidget::South);
+    Column{Tabs{tabs, {{"一", Column{first}}, {"二", Column{second}}}}}.fill(&window);
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(first->shown_at, first->size());
+    EXPECT_TRUE(first->resized.empty());
+    EXPECT_GT(first->width(), 300);
+
+    window.hide();
+    window.resize(500, 350);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(first->shown_at, first->size());
+    EXPECT_GT(first->width(), 400);
+
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(second->shown_at, second->size());
+    EXPECT_EQ(second->size(), first->size());
+}
+
 } // namespace
