@@ -31,6 +31,9 @@ namespace {
 struct Laid {
     QStaticText text;
     qreal width, height;
+    // How far its letters advance, which is less than its width where the last of them reaches beyond its own, as a
+    // block does. QPainter::drawText aligns a line by it.
+    qreal advance;
     // Where its letters may leave a mark, from its top left corner.
     QRectF ink;
 };
@@ -48,7 +51,7 @@ const Laid& laid_out(const QFont& font, const QString& text) {
         line.prepare({}, font);
         const QFontMetricsF metrics(font);
         const QRectF box(0, 0, line.size().width(), metrics.ascent() + metrics.descent());
-        found = laid.insert({font, text}, {line, box.width(), box.height(),
+        found = laid.insert({font, text}, {line, box.width(), box.height(), metrics.horizontalAdvance(text),
                                            box | metrics.boundingRect(text).translated(0, metrics.ascent())});
     }
     return *found;
@@ -60,9 +63,9 @@ std::optional<QPointF> place_of(const Laid& laid, const QRectF& room, int alignm
         return {};
     qreal x = room.x(), y = room.y();
     if (alignment & Qt::AlignRight)
-        x += room.width() - laid.width;
+        x += room.width() - laid.advance;
     else if (alignment & Qt::AlignHCenter)
-        x += (room.width() - laid.width) / 2;
+        x += (room.width() - laid.advance) / 2;
     if (alignment & Qt::AlignBottom)
         y += room.height() - laid.height;
     else if (alignment & Qt::AlignVCenter)
@@ -113,6 +116,22 @@ size_t qHash(const Backdrop& backdrop, size_t seed = 0) {
 struct Overlay {
     QImage ground, drawn;
 };
+
+// A text of any lines drawn in a room on an area of one colour, the room's place taken from the area's corner.
+struct Sheet {
+    QFont font;
+    QString text;
+    QRgb colour, ground;
+    int flags, width, height, x, y, room_width, room_height;
+    QPainter::RenderHints hints;
+    Qt::LayoutDirection direction;
+    bool operator==(const Sheet&) const = default;
+};
+
+size_t qHash(const Sheet& sheet, size_t seed = 0) {
+    return qHashMulti(seed, sheet.font, sheet.text, sheet.colour, sheet.ground, sheet.flags, sheet.width, sheet.height,
+                      sheet.x, sheet.y, sheet.room_width, sheet.room_height);
+}
 
 } // namespace
 
@@ -233,4 +252,42 @@ void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, c
         found = overlays.insert(backdrop, {ground, drawn});
     }
     painter.drawImage(painter.deviceTransform().inverted().map(area.topLeft()), found->drawn);
+}
+
+void draw_text_on(const QColor& ground, QPainter& painter, const QRect& area, const QRect& room, int flags,
+                  const QString& text) {
+    if (!lays_letters_as_drawn(painter) || ground.alpha() != 255 || area.isEmpty())
+        return painter.drawText(room, flags, text);
+    static QHash<Sheet, QPixmap> sheets;
+    const QRect within = room.translated(-area.topLeft());
+    const Sheet sheet{painter.font(),
+                      text,
+                      painter.pen().color().rgba(),
+                      ground.rgba(),
+                      flags,
+                      area.width(),
+                      area.height(),
+                      within.x(),
+                      within.y(),
+                      within.width(),
+                      within.height(),
+                      painter.renderHints(),
+                      painter.layoutDirection()};
+    auto found = sheets.constFind(sheet);
+    if (found == sheets.constEnd()) {
+        // A few lists' hints at the sizes they are shown at; each picture is of a whole list.
+        if (sheets.size() >= 16)
+            sheets.clear();
+        QPixmap made(area.size());
+        made.fill(ground);
+        QPainter onto(&made);
+        onto.setRenderHints(painter.renderHints());
+        onto.setLayoutDirection(painter.layoutDirection());
+        onto.setFont(painter.font());
+        onto.setPen(painter.pen());
+        onto.drawText(within, flags, text);
+        onto.end();
+        found = sheets.insert(sheet, made);
+    }
+    painter.drawPixmap(area.topLeft(), *found);
 }

@@ -4,6 +4,7 @@
 
 class QColor;
 class QPainter;
+class QRect;
 class QRectF;
 class QString;
 class QWidget;
@@ -36,3 +37,9 @@ void draw_line_on(const QColor& ground, QPainter& painter, const QRectF& room, i
 // its plate. Where those pixels cannot be read, as in a recording, it is drawn as draw_line does.
 void draw_line_on_ground(QPainter& painter, const QRectF& room, int alignment, const QString& text,
                          bool clipped = false);
+
+// As QPainter::drawText with those flags in `room`, of a text of any lines, where all of `area` is known to be of the
+// colour `ground` and holds all that the text can mark, as the cells of an empty list hold its hint: the area is drawn
+// once onto a picture, for each font, colour and size, and the picture is laid down from then on.
+void draw_text_on(const QColor& ground, QPainter& painter, const QRect& area, const QRect& room, int flags,
+                  const QString& text);

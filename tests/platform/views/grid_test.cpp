@@ -307,6 +307,22 @@ TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_
     EXPECT_LT(evaluations, 200);
 }
 
+// A value is drawn on one line, each tab or other control as a space, however it is laid down.
+TEST_F(Grid, a_tab_in_a_value_shows_as_a_space) {
+    const auto shown = [&](const QString& remark) {
+        QImage cell;
+        desk.run([&] {
+            dw.row(2).set("remark", remark);
+            // The column is fitted to its values, which a tab widens; the text starts at its left.
+            const QRect room = dw.cell_rect(dw.row(2), "remark");
+            cell = dw.grab(QRect(room.topLeft(), QSize(40, room.height()))).toImage();
+        });
+        return cell;
+    };
+    EXPECT_EQ(shown("a\tb"), shown("a b"));
+    EXPECT_EQ(shown("\t1\t2"), shown(" 1 2"));
+}
+
 TEST_F(Grid, a_repeat_is_suppressed_until_its_run_ends) {
     const auto shown = [this] {
         QStringList texts;

@@ -11,13 +11,13 @@
 namespace {
 
 // A line drawn from its kept layout must come out as QPainter draws it, in any room and alignment, and cut off where
-// QPainter would cut it off.
+// QPainter would cut it off; also one whose last letter reaches beyond its advance, as blocks and an "f" do.
 TEST(Measure, ALineDrawsAsThePainterDrawsIt) {
     apply_look();
     const QRect rooms[] = {{3, 2, 120, 25}, {7, 5, 61, 18}, {0, 0, 30, 25}};
     const int alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignRight | Qt::AlignBottom};
-    for (const QString& text :
-         {QString("客户名称"), QString("合同签订日期与付款日期"), QString("Ab 12.5"), QString("两行\n标题")})
+    for (const QString& text : {QString("客户名称"), QString("合同签订日期与付款日期"), QString("Ab 12.5"),
+                                QString("两行\n标题"), QString("██████"), QString("Elf")})
         for (const QRect& room : rooms)
             for (const int alignment : alignments) {
                 SCOPED_TRACE(
@@ -44,7 +44,8 @@ TEST(Measure, ALineLaidDownAsAPictureComesOutAsDrawn) {
     const QRectF rooms[] = {{3, 2, 150, 32}, {7.5, 5.25, 120.5, 29.5}, {0, 0, 30, 25}};
     const int alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignRight | Qt::AlignBottom};
     for (const QColor ground : {QColor(Qt::white), look::heading})
-        for (const QString& text : {QString("客户名称"), QString("Ajy 12.5%"), QString("合同签订日期与付款日期")})
+        for (const QString& text :
+             {QString("客户名称"), QString("Ajy 12.5%"), QString("合同签订日期与付款日期"), QString("██████")})
             for (const QRectF& room : rooms)
                 for (const int alignment : alignments) {
                     SCOPED_TRACE(
@@ -64,6 +65,34 @@ TEST(Measure, ALineLaidDownAsAPictureComesOutAsDrawn) {
                     EXPECT_EQ(drawn(true), drawn(false));
                     EXPECT_EQ(drawn(true), drawn(false));
                 }
+}
+
+// A text of several lines laid down as a picture of the area under it comes out as drawn there, wrapped or cut off
+// where QPainter wraps or cuts it, and again from what was kept.
+TEST(Measure, ATextLaidDownAsAPictureOfItsAreaComesOutAsDrawn) {
+    apply_look();
+    const QRect area(0, 0, 150, 60);
+    const QString hint("单击“查找”列出接待记录，或单击“新增”接待一位客户。");
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const QRect& room : {area.adjusted(6, 0, -6, 0), QRect(6, 10, 60, 20)})
+            for (const QString& text : {hint, QString("两行\n提示"), QString("Ajy")}) {
+                SCOPED_TRACE((text + QString(" %1 %2").arg(room.width()).arg(format)).toStdString());
+                const auto drawn = [&](bool laid) {
+                    QImage image(170, 70, format);
+                    image.fill(Qt::gray);
+                    QPainter painter(&image);
+                    painter.translate(9, 4);
+                    painter.fillRect(area, look::stripe);
+                    painter.setFont(QApplication::font());
+                    painter.setPen(look::faint_text);
+                    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+                    laid ? draw_text_on(look::stripe, painter, area, room, flags, text)
+                         : painter.drawText(room, flags, text);
+                    return image;
+                };
+                EXPECT_EQ(drawn(true), drawn(false));
+                EXPECT_EQ(drawn(true), drawn(false));
+            }
 }
 
 // What is kept of a text's advance is kept for its font: the same value in bold is wider.
