@@ -98,10 +98,6 @@ void DataWindow::make_rows() {
     parts_->rows = make_presentation(*this);
     layout()->addWidget(parts_->rows);
     parts_->rows->lower();
-    // Made as it shows, it takes its room before it shows, so that it is laid out once, at its real size: the layout
-    // would place it only once it is shown.
-    if (isVisible())
-        parts_->rows->setGeometry(rect());
     parts_->rows->show();
     // Its controls take the place that it held for them, whether or not it takes the focus itself now.
     const Qt::FocusPolicy own = focusPolicy();
