@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/views/measure.h"

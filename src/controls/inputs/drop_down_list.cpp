@@ -10,6 +10,7 @@
 
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
+#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/views/measure.h"
 

@@ -1,6 +1,7 @@
 #include "controls/selectors/code_tree.h"
 
 #include "platform/runtime/actions.h"
+#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"

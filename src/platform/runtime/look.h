@@ -5,13 +5,9 @@
 
 #include <array>
 #include <bit>
-#include <optional>
 #include <type_traits>
 
-class QPainter;
 class QPalette;
-class QRect;
-class QRectF;
 
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
@@ -30,22 +26,6 @@ inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
 
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.
 QColor blend(const QColor& from, const QColor& to, qreal share);
-// Whether the painter lays a picture down pixel for pixel: moved by whole pixels only, opaque, blending as usual. Only
-// then may a picture painted once stand for painting it again.
-bool lays_pixels(const QPainter& painter);
-
-// The one colour of all of `area`, as far as it has been painted on the picture that the painter paints on; none if it
-// has more, or if a picture laid down there would not come out as painting in its place.
-std::optional<QColor> one_colour_under(const QPainter& painter, const QRectF& area);
-// As one_colour_under, for the band of that width along the inside of the edges of `area`, all of which is to be on the
-// picture.
-std::optional<QColor> one_colour_around(const QPainter& painter, const QRect& area, int band);
-
-// As QPainter::drawText with those flags, onto what has been painted under it so far: the text is drawn once onto a
-// picture of what lies around the room, of one colour or a copy of its pixels, and laid down wherever it comes onto the
-// same again. It comes out the same, and costs a copy where drawing blends each letter anew.
-void draw_text_on_ground(QPainter& painter, const QRect& room, int flags, const QString& text);
-
 // The palette that stands for all that are equal to this one, in its colour group. Every widget resolves a palette of
 // its own, with a cache key of its own, and what Qt's styles and this program keep under a palette's key would be
 // found again only by that widget; under the key of the palette that stands for them, every widget finds it.

@@ -1,6 +1,6 @@
 #include "platform/views/measure.h"
 
-#include "platform/runtime/look.h"
+#include "platform/runtime/ground.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 QSize measured(const QWidget& widget, const QString& text) {
@@ -160,6 +161,27 @@ void draw_line(QPainter& painter, const QRectF& room, int alignment, const QStri
 
 namespace {
 
+// The picture kept under `key`, or else made: of that size, filled with `ground` and drawn on by `draw` in the
+// painter's font and pen. Kept while there are fewer than `most`; the rest are let go when there are that many.
+template <class Key>
+const QPixmap& kept_picture(QHash<Key, QPixmap>& kept, const Key& key, qsizetype most, const QPainter& painter,
+                            QSize size, const QColor& ground, const std::function<void(QPainter&)>& draw) {
+    auto found = kept.constFind(key);
+    if (found == kept.constEnd()) {
+        if (kept.size() >= most)
+            kept.clear();
+        QPixmap made(size);
+        made.fill(ground);
+        QPainter onto(&made);
+        onto.setFont(painter.font());
+        onto.setPen(painter.pen());
+        draw(onto);
+        onto.end();
+        found = kept.insert(key, made);
+    }
+    return *found;
+}
+
 // Lays down a picture of the line laid out as `laid`, on the colour `ground`, set at `place`.
 void stamp_on(const QColor& ground, QPainter& painter, const Laid& laid, QPointF place, const QString& text) {
     const QPoint corner(qFloor(place.x()), qFloor(place.y()));
@@ -169,20 +191,10 @@ void stamp_on(const QColor& ground, QPainter& painter, const Laid& laid, QPointF
     const Stamp stamp{
         painter.font(),         text, painter.pen().color().rgba(), ground.rgba(), qRound(within.x() * 64),
         qRound(within.y() * 64)};
-    auto found = stamps.constFind(stamp);
-    if (found == stamps.constEnd()) {
-        if (stamps.size() >= 2000)
-            stamps.clear();
-        QPixmap made(picture.size());
-        made.fill(ground);
-        QPainter onto(&made);
-        onto.setFont(painter.font());
-        onto.setPen(painter.pen());
-        onto.drawStaticText(within - picture.topLeft(), laid.text);
-        onto.end();
-        found = stamps.insert(stamp, made);
-    }
-    painter.drawPixmap(corner + picture.topLeft(), *found);
+    painter.drawPixmap(corner + picture.topLeft(),
+                       kept_picture(stamps, stamp, 2000, painter, picture.size(), ground, [&](QPainter& onto) {
+                           onto.drawStaticText(within - picture.topLeft(), laid.text);
+                       }));
 }
 
 // Where the letters of the line set at `place` may leave a mark, in whole pixels.
@@ -273,21 +285,11 @@ void draw_text_on(const QColor& ground, QPainter& painter, const QRect& area, co
                       within.height(),
                       painter.renderHints(),
                       painter.layoutDirection()};
-    auto found = sheets.constFind(sheet);
-    if (found == sheets.constEnd()) {
-        // A few lists' hints at the sizes they are shown at; each picture is of a whole list.
-        if (sheets.size() >= 16)
-            sheets.clear();
-        QPixmap made(area.size());
-        made.fill(ground);
-        QPainter onto(&made);
-        onto.setRenderHints(painter.renderHints());
-        onto.setLayoutDirection(painter.layoutDirection());
-        onto.setFont(painter.font());
-        onto.setPen(painter.pen());
-        onto.drawText(within, flags, text);
-        onto.end();
-        found = sheets.insert(sheet, made);
-    }
-    painter.drawPixmap(area.topLeft(), *found);
+    // A few lists' hints at the sizes they are shown at; each picture is of a whole list.
+    painter.drawPixmap(area.topLeft(),
+                       kept_picture(sheets, sheet, 16, painter, area.size(), ground, [&](QPainter& onto) {
+                           onto.setRenderHints(painter.renderHints());
+                           onto.setLayoutDirection(painter.layoutDirection());
+                           onto.drawText(within, flags, text);
+                       }));
 }

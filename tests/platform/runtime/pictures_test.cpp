@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <optional>
 
+#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/workpath.h"
 
