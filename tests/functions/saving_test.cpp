@@ -68,6 +68,12 @@ DB_TEST_F(Saving, an_or_does_not_escape_the_stores_own_condition) {
     EXPECT_EQ(f_setwhere(entries, "fds_zdbm = '066001' or fds_zdbm = '066002'"_sql), 1);
 }
 
+DB_TEST_F(Saving, a_condition_may_end_in_the_order_of_the_rows) {
+    DataStore entries("d_zl_zdwh_detail");
+    ASSERT_GT(f_setwhere(entries, "fds_bm = '066' order by fds_zdbm desc"_sql), 1);
+    EXPECT_GT(entries.row(1)["fds_zdbm"].text(), entries.row(2)["fds_zdbm"].text());
+}
+
 DB_TEST_F(Saving, grids_are_checked_for_repeats_and_for_gaps_in_changed_rows) {
     DataWindow entries("d_zl_zdwh_detail");
     f_setwhere(entries, "fds_bm = '066'"_sql);

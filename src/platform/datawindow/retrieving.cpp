@@ -250,13 +250,13 @@ int StoreState::retrieve(Retrieval retrieval, bool stay) {
         throw Error(QString("数据窗口 %1 需要参数 %2。").arg(definition.name, definition.arguments.join("、")));
 
     Rows fetched;
-    const Sql condition = list_condition && retrieval.condition;
     if (const Sql select = select_for(retrieval); !select.empty()) {
-        Sql whole = select.narrowed(condition);
+        // Narrowed one after the other, so that a condition's own ORDER BY stays outside the brackets.
+        Sql whole = select.narrowed(list_condition).narrowed(retrieval.condition);
         if (!retrieval.outcome.empty())
             whole = with_found(*this, whole) + Sql::from_source("select * from found where") + retrieval.outcome;
         fetched = RowReader(*this).read(whole);
-    } else if (!condition.empty()) {
+    } else if (!list_condition.empty() || !retrieval.condition.empty()) {
         throw Error(QString("数据窗口 %1 没有可加条件的查询语句。").arg(definition.name));
     } else if (definition.source.isEmpty()) {
         fetched = rows_of(definition.rows);

@@ -49,6 +49,7 @@ public:
     explicit Cuttable(const Sql& statement) : statement_(statement), tokens_(db::scan(statement.text())) {}
 
     std::size_t size() const { return tokens_.size(); }
+    bool is(std::size_t place, QStringView spelling) const { return tokens_[place].is(spelling); }
 
     // The first token outside all brackets in [from, to) that passes `test`, else `to`.
     std::size_t find(std::size_t from, std::size_t to, bool (*test)(const Token&)) const {
@@ -168,6 +169,11 @@ Sql operator!(const Sql& condition) {
 Sql Sql::narrowed(const Sql& condition) const {
     if (condition.empty())
         return *this;
+    // A condition may end in an ORDER BY of its own, which then orders the whole result.
+    const Cuttable filter(condition);
+    const std::size_t order = filter.find(0, filter.size(), [](const Token& token) { return token.is(u"order"); });
+    if (order + 1 < filter.size() && filter.is(order + 1, u"by"))
+        return narrowed(filter.piece(0, order)).ordered_by(filter.piece(order + 2, filter.size()));
     const Cuttable select(*this);
     Sql result;
     for (std::size_t start = 0; start < select.size();) {

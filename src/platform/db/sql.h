@@ -38,7 +38,7 @@ public:
     friend Sql operator+(const Sql& a, const Sql& b);
 
     // This SELECT with `condition` added to its outer WHERE, both bracketed, before any GROUP BY, ORDER BY or LIMIT.
-    // Every branch of a UNION gets it.
+    // Every branch of a UNION gets it. A condition that ends in ORDER BY orders the whole in place of its own order.
     Sql narrowed(const Sql& condition) const;
     // This SELECT with `order` as its outer ORDER BY.
     Sql ordered_by(const Sql& order) const;

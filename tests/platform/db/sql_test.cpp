@@ -40,6 +40,15 @@ TEST(Sql, narrowing_finds_the_outer_where_of_every_branch) {
         EXPECT_EQ(shown(select.narrowed("x = ?"_sql(9))), expected);
 }
 
+TEST(Sql, a_condition_that_ends_in_an_order_orders_the_whole) {
+    const Sql condition = "x = ? and y in (select y from u order by y) order by z, ?"_sql(9, 2);
+    EXPECT_EQ(
+        shown("select a from t where b = ? union all select c from v order by 1 limit ?"_sql(1, 3).narrowed(condition)),
+        "select a from t where (b = <1>) and (x = <9> and y in (select y from u order by y)) union all select c "
+        "from v where (x = <9> and y in (select y from u order by y)) order by z, <2> limit <3>");
+    EXPECT_EQ(shown("select a from t"_sql.narrowed("order by a"_sql)), "select a from t order by a");
+}
+
 TEST(Sql, a_new_order_replaces_the_old_one_and_its_values) {
     EXPECT_EQ(shown("select (select a from u order by a) from t order by b = ? limit ?"_sql(1, 2).ordered_by("c"_sql)),
               "select (select a from u order by a) from t order by c limit <2>");
