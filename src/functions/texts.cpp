@@ -41,7 +41,20 @@ const bool registered =
 } // namespace
 
 QString f_getfirstletter(const QString& text) {
-    return pinyin_initials(text).toLower();
+    // The Chinese characters of GB2312's two levels stand in rows B0 to F7 of GBK.
+    const auto in_gb2312 = [](QChar character) {
+        const QByteArray bytes = to_gbk(QStringView(&character, 1));
+        const auto lead = static_cast<uchar>(bytes.front()), trail = static_cast<uchar>(bytes.back());
+        return bytes.size() == 2 && lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && is_chinese(character);
+    };
+    QString initials;
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80)
+            initials += character.toLower();
+        else if (in_gb2312(character))
+            initials += pinyin_initials(QStringView(&character, 1));
+    }
+    return initials;
 }
 
 QString mnemonic(const QString& name, int width) {

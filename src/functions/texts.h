@@ -2,7 +2,8 @@
 
 #include "platform/core/decimal.h"
 
-// The pinyin initials of a text, in lower case; ASCII stays as it is.
+// The pinyin initials of a text's Chinese characters of GB2312, in lower case; ASCII stays as it is, and any other
+// character gives nothing.
 QString f_getfirstletter(const QString& text);
 // The mnemonic that is stored beside a name: its initials in capitals, cut to `width`.
 QString mnemonic(const QString& name, int width);

@@ -35,7 +35,15 @@ TEST(Texts, a_name_is_told_from_a_number_by_its_characters) {
         EXPECT_TRUE(f_ischinese(name)) << name;
     for (const char* number : {"", "0012", "王1", "A"})
         EXPECT_FALSE(f_ischinese(number)) << number;
-    EXPECT_EQ(f_getfirstletter("张三A1"), "zsa1");
+}
+
+TEST(Texts, initials_are_given_for_ascii_and_the_chinese_of_gb2312_alone) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"张三A1", "zsa1"}, {"欧珺", "o"}, {"鑫婷镕喆 ", "xt "}, {"（Ａ）·—", ""}, {"王😀五", "ww"},
+    };
+    for (const auto& [text, initials] : cases)
+        EXPECT_EQ(f_getfirstletter(text), initials) << text;
+    EXPECT_EQ(mnemonic("欧珺", 8), "O");
 }
 
 TEST(Texts, tokens_are_taken_until_the_separator_is_gone) {
