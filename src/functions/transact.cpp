@@ -58,17 +58,20 @@ void retire(DataStore& store, DataRow row, const QString& failure) {
     store.discard_row(row);
 }
 
-void number_new_rows(DataStore& store, const QString& key, const QString& prefix, int digits, int first) {
+QString number_new_rows(DataStore& store, const QString& key, const QString& prefix, int digits, int first, Walk walk) {
+    std::vector<DataRow> fresh;
+    for (const Buffer buffer : {Buffer::primary, Buffer::filtered})
+        std::ranges::copy_if(store.rows(buffer), std::back_inserter(fresh),
+                             [](DataRow row) { return row.status() == Status::fresh_modified; });
+    if (walk == Walk::upwards)
+        std::ranges::reverse(fresh);
     QString code;
-    for (const Buffer buffer : {Buffer::primary, Buffer::filtered}) {
-        for (const DataRow row : store.rows(buffer)) {
-            if (row.status() != Status::fresh_modified)
-                continue;
-            code = code.isEmpty() ? next_code(store.definition().update, key, prefix, digits, first)
-                                  : code_after(code, digits);
-            row.set(key, code);
-        }
+    for (const DataRow row : fresh) {
+        code = code.isEmpty() ? next_code(store.definition().update, key, prefix, digits, first)
+                              : code_after(code, digits);
+        row.set(key, code);
     }
+    return code;
 }
 
 void stamp(DataStore& store, DataRow row) {

@@ -14,8 +14,11 @@ void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_
 // pending changes are dropped; those of other rows are not touched. A new row is only taken out.
 void retire(DataStore& store, DataRow row, const QString& failure);
 
-// Gives the new rows the next codes behind `prefix` (see next_code), from the top down. Call it inside the transaction.
-void number_new_rows(DataStore& store, const QString& key, const QString& prefix, int digits, int first = 1);
+// Gives the new rows the next codes behind `prefix` (see next_code), from the top down or from the bottom up, and
+// returns the last code given, or an empty text. Call it inside the transaction.
+enum class Walk { downwards, upwards };
+QString number_new_rows(DataStore& store, const QString& key, const QString& prefix, int digits, int first = 1,
+                        Walk walk = Walk::downwards);
 
 // Writes who created the row and when, or who changed it, into those of these columns that its store has.
 void stamp(DataStore& store, DataRow row);

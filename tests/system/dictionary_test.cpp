@@ -29,7 +29,8 @@ DB_TEST_F(Dictionary, entries_are_added_edited_and_deleted_and_no_code_comes_twi
     desk.fill("dw_1", {{"fds_sjmc", "工程B部"}});
     desk.click("确定");
     desk.click("退出");
-    EXPECT_THAT(desk.column("dw_1", "fds_zjm").mid(4), ElementsAre("CHB", "GCBB"));
+    // Numbered from the bottom.
+    EXPECT_THAT(desk.column("dw_1", "fds_zjm").mid(4), ElementsAre("GCBB", "CHB"));
 
     desk.right_click("dw_1", 6);
     desk.choose("删除");
@@ -49,6 +50,21 @@ DB_TEST_F(Dictionary, entries_are_added_edited_and_deleted_and_no_code_comes_twi
     desk.click("确定");
     desk.click("退出");
     EXPECT_EQ(desk.shown("dw_1", "fds_sjmc"), "企划部");
+}
+
+DB_TEST_F(Dictionary, the_editor_hands_back_the_last_code_it_gave) {
+    open_departments();
+    desk.open("w_zl_zdwh", "066");
+    desk.fill("dw_1", {{"fds_sjmc", "甲部"}});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_sjmc", "乙部"}});
+    desk.click("确定");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_sjmc", "丙部"}});
+    desk.click("确定");
+    EXPECT_THAT(desk.column("dw_1", "fds_zdbm"), ElementsAre("066006", "066005", "066007"));
+    desk.click("退出");
+    EXPECT_EQ(desk.result().text(), "066007");
 }
 
 DB_TEST_F(Dictionary, shipped_entries_and_missing_rights_are_refused) {

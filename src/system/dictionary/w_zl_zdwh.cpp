@@ -43,13 +43,15 @@ private:
             else
                 require_filled(*entries, "fds_sjmc", "请输入名称！", entry);
         }
+        QString numbered;
         transact("保存失败！", [&] {
             for (const DataRow entry : entries->rows())
                 wf_sjmc(entry);
-            number_new_rows(*entries, "fds_zdbm", kind, 3);
+            // From the bottom, so that the lowest new code goes to the lowest row.
+            numbered = number_new_rows(*entries, "fds_zdbm", kind, 3, 1, Walk::upwards);
             entries->save();
         });
-        set_result(entries->row(1)["fds_zdbm"]);
+        set_result(numbered.isEmpty() ? entries->row(1)["fds_zdbm"].text() : numbered);
     }
 
     void wf_sjmc(DataRow entry) const {
