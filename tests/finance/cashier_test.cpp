@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
+#include "platform/views/grid/hint.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -134,11 +135,13 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     EXPECT_EQ(rows_shown(), 1 + 4 + 1);
     desk.click("入会");
     EXPECT_EQ(rows_shown(), 0);
+    EXPECT_EQ(empty_hint(desk.grid("dw_1")), "选择销售、预约或入会，再单击“查找”。");
 
     find("销售");
     desk.fill("uo_6", "1-2");
     desk.click("查找");
     EXPECT_EQ(rows_shown(), 0);
+    EXPECT_EQ(empty_hint(desk.grid("dw_1")), "没有找到符合条件的记录。");
 
     desk.fill("uo_6", "101");
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
