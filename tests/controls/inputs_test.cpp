@@ -100,8 +100,8 @@ TEST(DateField, HoldsADateOrNoneAndNeverAnImpossibleOne) {
         {"2024-12-31", "2024-12-31", {2024, 12, 31}},
         {"20230229", "2024-01-15", before},
         {"2024", "2024-01-15", before},
-        {"00000000", "0000-00-00", {}},
-        {"", "0000-00-00", {}},
+        {"00000000", "", {}},
+        {"", "", {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.keys);

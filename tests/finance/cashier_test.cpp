@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
+#include "platform/views/grid/hint.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -54,7 +55,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("dw_2", {{"fdn_bcfkje", "5000"}});
     start_receipt();
     EXPECT_EQ(desk.text("uo_1"), "0000001");
-    EXPECT_EQ(desk.text("uo_5"), "305000.00");
+    EXPECT_EQ(desk.text("uo_5"), "305,000.00");
 
     desk.click("结算方式删除"); // a line's first settlement stays
     desk.fill("dw_1", {{"fdn_jsje", "0"}});
@@ -81,7 +82,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     EXPECT_EQ(first_paid(), "300000");
 
     desk.click("退款处理");
-    EXPECT_EQ(desk.text("uo_5"), "-305000.00");
+    EXPECT_EQ(desk.text("uo_5"), "-305,000.00");
     desk.fill("uo_2", "2026-02-30");
     desk.click("确定");
     desk.see("请输入正确的退款日期！");
@@ -134,11 +135,13 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     EXPECT_EQ(rows_shown(), 1 + 4 + 1);
     desk.click("入会");
     EXPECT_EQ(rows_shown(), 0);
+    EXPECT_EQ(empty_hint(desk.grid("dw_1")), "选择销售、预约或入会，再单击“查找”。");
 
     find("销售");
     desk.fill("uo_6", "1-2");
     desk.click("查找");
     EXPECT_EQ(rows_shown(), 0);
+    EXPECT_EQ(empty_hint(desk.grid("dw_1")), "没有找到符合条件的记录。");
 
     desk.fill("uo_6", "101");
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
@@ -198,11 +201,19 @@ DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is
         desk.click("查找");
     }
     EXPECT_EQ(first_paid(), "100000");
+}
 
-    // More than is owed may be taken from a cashier who knows it.
-    desk.select("dw_2", 2, "fdn_bcfkje");
-    desk.fill("dw_2", {{"fdn_bcfkje", "300001"}});
+DB_TEST_F(CashierDesk, more_than_is_owed_is_taken_once_the_cashier_has_seen_both_amounts) {
+    find("销售");
+    desk.select("dw_2", 4, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "3000001"}}); // with Enter, which goes on to the command that takes it
+    desk.press(Qt::Key_Return);
+    const QString question = "分期款尚欠100,000.00元，本次付款3,000,001.00元，多于尚欠金额。确定要收款吗？";
+    desk.answer(question, Answer::no);
+    EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
     desk.click("收据收款");
+    desk.answer(question, Answer::yes);
+    EXPECT_EQ(desk.text("uo_3"), "3,000,001.00");
     save();
 }
 

@@ -89,7 +89,7 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
 
     desk.open("w_qkcs");
     EXPECT_THAT(desk.column("dw_1", "fds_dqsm"),
-                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1234.50"));
+                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1,234.50"));
     desk.close();
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.open("w_qkcs");

@@ -224,7 +224,20 @@ bool uo_xp_editmask::event(QEvent* event) {
     case QEvent::DragEnter: apply_typing_mask(); break;
     default: break;
     }
-    return FlatEdit::event(event);
+    const bool used = FlatEdit::event(event);
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut)
+        rest_if_empty();
+    return used;
+}
+
+// An empty date shows nothing, not the separators of its mask, until the operator types into it again.
+void uo_xp_editmask::rest_if_empty() {
+    static const QRegularExpression digit("\\d");
+    if (type_ != Type::datetime || inputMask().isEmpty() || isModified() || text().contains(digit))
+        return;
+    typing_mask_ = date_with(mask_, '0');
+    setInputMask({});
+    setText({});
 }
 
 // The mask retypes the text; what the field shows, where its caret is and what it holds as typed stay as they were.
@@ -256,7 +269,7 @@ QString uo_xp_editmask::shown(const Value& value) const {
     if (type_ == Type::text)
         return value.text();
     if (value.is_null())
-        return type_ == Type::datetime ? date_with(mask_, '0') : QString();
+        return {};
     if (type_ == Type::datetime)
         return format(value, mask_);
     // The units' digit always shows: under "###" a zero would look like an empty field.

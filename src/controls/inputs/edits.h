@@ -73,7 +73,7 @@ public:
 // A field that takes only what its mask allows:
 //
 //     Type::number      "###", "#,###.00": as many digits before and after the point as the mask has
-//     Type::datetime    "yyyy-mm-dd"; a field without a date reads "0000-00-00"
+//     Type::datetime    "yyyy-mm-dd"; a field without a date is empty
 //     Type::text        # a digit, a a letter or digit, x anything, ! in upper case, ^ in lower case
 class uo_xp_editmask : public FlatEdit {
 public:
@@ -102,6 +102,7 @@ private:
     enum When { at_once, until_typing };
     void allow_only(const QString& pattern, const QString& input_mask, When when = at_once);
     void apply_typing_mask();
+    void rest_if_empty();
 
     Type type_ = Type::text;
     QString mask_;
@@ -117,7 +118,7 @@ public:
     explicit uo_xp_editdatemask(QWidget* parent = nullptr);
     explicit uo_xp_editdatemask(QDate date, QWidget* parent = nullptr);
 
-    // The invalid date stands for "0000-00-00", as between_days() expects of an open end.
+    // The invalid date stands for an empty field, as between_days() expects of an open end.
     QDate date() const { return value().date(); }
     void set_date(QDate date) { set_value(date); }
 };

@@ -22,7 +22,8 @@ public:
                                                     stretch}}},
                            Group{"收据号", Column{numbering, stretch}}},
                        commands, Grow{books}});
-        hint_when_empty(*books, "选择票据类型和领用方，单击“新增”领用一本票据，再单击“票据启用”。");
+        const QString hint = "选择票据类型和领用方，单击“新增”领用一本票据，再单击“票据启用”。";
+        hint_when_empty(*books, hint, hint);
         of_receipts->rb_group = of_invoices->rb_group = 1;
         of_receipts->of_setchecked(true);
         to_department->of_setchecked(true);

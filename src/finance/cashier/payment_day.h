@@ -6,6 +6,6 @@
 // as other date boxes do, would book the money on a day that the cashier did not mean.
 class PaymentDayBox final : public uo_xp_editdatemask {
     std::optional<QString> tidied(const QString& typed) const override {
-        return uo_xp_editdatemask::tidied(typed).value_or("0000-00-00");
+        return uo_xp_editdatemask::tidied(typed).value_or("");
     }
 };

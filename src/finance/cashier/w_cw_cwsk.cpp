@@ -69,9 +69,10 @@ public:
                              button("cb_9", "筛选(&S)", [this] { filter(); }),
                              stretch,
                              cancelled};
+        QWidget* take_receipt =
+            command("cb_1", "收据收款", "Calc.ico", "040211", [this] { take_money(bill_type::receipt); });
         const Row schedule_bar{
-            "付款事件：", stretch,
-            command("cb_1", "收据收款", "Calc.ico", "040211", [this] { take_money(bill_type::receipt); }),
+            "付款事件：", stretch, take_receipt,
             command("cb_2", "发票收款", "clipboard01.ico", "040212", [this] { take_money(bill_type::invoice); }),
             command("cb_6", "首付证明", "help2.ico", "040213", [this] { print_certificate(); })};
         const Row receipt_bar{"收款记录：",
@@ -86,6 +87,8 @@ public:
 
         schedule->edit_only({"fdn_bcfkje"});
         pay_on_double_click(*schedule);
+        // Enter after the amounts goes on to taking them, not to the refunds below.
+        setTabOrder(schedule, take_receipt);
         deals->on_row_changed([this] { show_deal(); });
         name_sought->setFocus();
     }

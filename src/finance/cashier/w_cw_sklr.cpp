@@ -3,6 +3,7 @@
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 #include "functions/site.h"
+#include "platform/core/mask.h"
 #include "system/templates/form_print.h"
 
 // Receipt entry: makes one receipt or invoice of the amounts typed on a deal's schedule, which it takes in dw[1]. s[1]
@@ -55,8 +56,8 @@ private:
             if (!line["fdn_bcfkje"].number().is_zero())
                 add_line(line);
 
-        due->setText(receipt.due().text(2));
-        received->setText(f_round_sk(receipt.due()).text(2));
+        due->setText(money_text(receipt.due()));
+        received->setText(money_text(f_round_sk(receipt.due())));
         if (receipt.book)
             number->setText(receipt.book->next_number);
         (receipt.book ? static_cast<FlatEdit*>(day) : number)->setFocus();

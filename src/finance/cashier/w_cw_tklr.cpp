@@ -2,6 +2,7 @@
 #include "finance/cashier/payment_day.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
+#include "platform/core/mask.h"
 
 // Refunds the whole receipt of that serial, and answers with the serial of the refund.
 class w_cw_tklr final : public wroot_sheet {
@@ -33,7 +34,7 @@ private:
         const Record receipt = reversible_receipt(serial_);
         customer_ = receipt["fds_khbm"].text();
         number->setText(receipt["fds_sjh"].text());
-        amount->setText((-receipt["fdn_skje"].number()).text(2));
+        amount->setText(money_text(-receipt["fdn_skje"].number()));
         day->setFocus();
     }
 

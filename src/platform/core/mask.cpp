@@ -254,3 +254,7 @@ std::optional<Value> parse_typed(QStringView typed, Type type) {
         return std::nullopt;
     return value;
 }
+
+QString money_text(const Value& amount) {
+    return format(amount, u"#,##0.00");
+}

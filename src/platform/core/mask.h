@@ -6,6 +6,8 @@
 // "positive;negative;zero;null". Dates: "yyyy-mm-dd hh:mm:ss", "yyyy年m月d日". "" and "[general]" show the value as it
 // is.
 QString format(const Value& value, QStringView mask);
+// An amount as the grids show money: "355,320.00", "-1,000.50".
+QString money_text(const Value& amount);
 
 // `mask` as a spreadsheet spells it; empty when it has no places for a value of `type`.
 QString spreadsheet_mask(QStringView mask, Type type);

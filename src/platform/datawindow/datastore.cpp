@@ -289,7 +289,12 @@ int DataStore::column_index(const QString& name) const {
 }
 
 void DataStore::reset() {
+    state_->view.holds_retrieval = false;
     state_->change_rows([&] { state_->rows->replace({}); });
+}
+
+bool DataStore::holds_retrieval() const {
+    return state_->view.holds_retrieval;
 }
 
 int DataStore::row_count(Buffer buffer) const {

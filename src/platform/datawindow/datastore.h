@@ -124,6 +124,8 @@ public:
     // Drops its changes. False when the record is no longer in the database.
     bool reread(DataRow row);
     void reset();
+    // Whether what it holds was retrieved: not before the first retrieval, nor after a reset or another definition.
+    bool holds_retrieval() const;
 
     int row_count(Buffer buffer = Buffer::primary) const;
     DataRow row(int number, Buffer buffer = Buffer::primary) const;

@@ -276,7 +276,7 @@ int StoreState::retrieve(Retrieval retrieval, bool stay) {
             other->view.retrieval.arguments = retrieval.arguments;
         }
         view.retrieval = std::move(retrieval);
-        view.retrieved = view.owes_retrieved = view.owes_row_changed = true;
+        view.retrieved = view.holds_retrieval = view.owes_retrieved = view.owes_row_changed = true;
         view.stale = false;
         rows->replace(std::move(fetched));
         apply_filter();

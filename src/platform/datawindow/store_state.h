@@ -25,6 +25,8 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
         RowId current = 0;
         Retrieval retrieval;
         bool retrieved = false;
+        // Its rows are those of a retrieval, not yet reset.
+        bool holds_retrieval = false;
         // A list whose condition has changed since.
         bool stale = false;
         QString sort, filter;

@@ -32,7 +32,8 @@ public:
                       {Column{Row{"物业类型：", property_type, "大楼：", building, stretch, restarting, running_on},
                               Grow{lines}, Row{syntax_help, stretch, Column{generate, stretch}}},
                        3}});
-        hint_when_empty(*rules, "先单击“新增”为规则取名，再在右边填写。");
+        const QString hint = "先单击“新增”为规则取名，再在右边填写。";
+        hint_when_empty(*rules, hint, hint);
         edits({rules, lines});
         property_type->fill();
         building->fill("fds_xmbm = ?"_sql(project));

@@ -30,6 +30,14 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
                     "首付款和按揭款应在0到销售总价之间！");
     });
     schedule.after_change("fdn_ysje", [this](DataRow line) { balance(line); });
+    // A line's fee item brings its memo, summary and category, as a line read from the database has them.
+    schedule.after_change("fds_ejfybm", [](DataRow line) {
+        const auto item = sqlca.row(
+            "select fds_bz, fds_yjfybm, fds_fyzy from tb_zl_ejfyb where fds_ejfybm = ?"_sql(line["fds_ejfybm"]));
+        line.set({{"fds_ejfymc", item ? (*item)["fds_bz"] : null},
+                  {"fds_yjfybm", item ? (*item)["fds_yjfybm"] : null},
+                  {"fds_fyzy", item ? (*item)["fds_fyzy"] : null}});
+    });
 }
 
 void SaleEntry::start_new() {

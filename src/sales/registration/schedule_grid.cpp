@@ -1,6 +1,30 @@
 #include "sales/registration/schedule_grid.h"
 
 #include "database/codes.h"
+#include "platform/core/mask.h"
+#include "platform/runtime/messages.h"
+
+namespace {
+
+QString fee_name(DataRow line) {
+    return line["fds_ejfymc"].is_blank() ? line.shown("fds_ejfybm") : line["fds_ejfymc"].text();
+}
+
+// More than a line owes may be taken, but only from a cashier who has seen both amounts, so that a slipped digit is
+// caught before a receipt exists.
+void confirm_overpayment(const DataWindow& schedule) {
+    for (const DataRow line : schedule.rows()) {
+        const Value paid = line["fdn_bcfkje"], owed = line["fdn_sqje"];
+        if (owed.is_null() || paid.number() <= 0 || paid.number() <= owed.number())
+            continue;
+        require(confirm(fee_name(line) + "尚欠" + money_text(owed) + "元，本次付款" + money_text(paid) +
+                            "元，多于尚欠金额。确定要收款吗？",
+                        Answer::no),
+                {});
+    }
+}
+
+} // namespace
 
 int show_schedule(DataStore& schedule, const QString& deal) {
     if (deal.isEmpty()) {
@@ -37,4 +61,5 @@ void wf_sk_check(DataWindow& schedule) {
             throw Refusal("收据不能同时收多种费用类别，请检查！");
         }
     }
+    confirm_overpayment(schedule);
 }

@@ -10,5 +10,6 @@ int show_schedule(DataStore& schedule, const QString& deal);
 // From now on a double click on a line makes all that it still owes this payment, while the grid takes input.
 void pay_on_double_click(DataWindow& schedule);
 
-// Refuses unless the amounts typed as this payment can go on one receipt; silently when there are no lines.
+// Refuses unless the amounts typed as this payment can go on one receipt; silently when there are no lines, or when the
+// cashier does not confirm an amount above what its line owes.
 void wf_sk_check(DataWindow& schedule);

@@ -8,7 +8,8 @@ public:
     w_xs_rgxmwh() : wroot_sheet({.title = "认购项目维护", .module = "0301", .picture = "05_02_2.gif", .menu = true}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(items);
-        hint_when_empty(*items, "单击“新增”建立认购项目；勾选“启用”之后才能用于预约。");
+        const QString hint = "单击“新增”建立认购项目；勾选“启用”之后才能用于预约。";
+        hint_when_empty(*items, hint, hint);
         edits({items});
         items->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));
         f_setwhere(*items, items_of_granted_projects());

@@ -18,7 +18,8 @@ public:
         keep_reminder_settings(reminds, days);
 
         entries->set_header_sort(false);
-        hint_when_empty(*entries, "在左边选中模块，单击“增加 >>”，它就出现在首页上。");
+        const QString hint = "在左边选中模块，单击“增加 >>”，它就出现在首页上。";
+        hint_when_empty(*entries, hint, hint);
         for (DataWindow* list : {offered, entries})
             list->on_row_changed([this] { enable_commands(); });
         f_setwhere(*entries, "user_id = ?"_sql(gs_czybm));

@@ -28,7 +28,8 @@ private:
     QString kind() const { return kinds->code_at(2); }
 
     void show_kind() {
-        hint_when_empty(*entries, kind().isEmpty() ? "请在左边选择一种字典。" : "单击“编辑”，新增这种字典的条目。");
+        const QString hint = kind().isEmpty() ? "请在左边选择一种字典。" : "单击“编辑”，新增这种字典的条目。";
+        hint_when_empty(*entries, hint, hint);
         entries->retrieve({kind()});
         edit->setEnabled(!kind().isEmpty());
     }

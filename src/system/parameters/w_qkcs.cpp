@@ -52,7 +52,7 @@ public:
         const Record payments = payments_due(last_day);
         remind("1", contracts_to_sign(last_day), "到期应签合同%1份");
         remind("2", expiring_holds(last_day), "保留房号到期%1套");
-        remind("3", payments["lines"].integer(), "到期应收款%1条，金额" + format(payments["owed"], u"0.00"));
+        remind("3", payments["lines"].integer(), "到期应收款%1条，金额" + money_text(payments["owed"]));
     }
 
 private:

@@ -7,7 +7,7 @@
 // The first and last day of a report's period, as two date fields. It counts only when both are filled in.
 class DateRange {
 public:
-    // The fields' object names, and the days that they start with; without one a field reads 0000-00-00.
+    // The fields' object names, and the days that they start with; without one a field is empty.
     DateRange(const QString& first_name, const QString& last_name, QDate first_day = {}, QDate last_day = {})
         : first(named(first_name, new uo_xp_editdatemask(first_day))),
           last(named(last_name, new uo_xp_editdatemask(last_day))) {}

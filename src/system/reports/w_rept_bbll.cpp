@@ -13,7 +13,8 @@ public:
         lay_out(Row{Grow{reports},
                     Column{stretch, named("cb_1", new uo_c_basebutton("浏览(&L)", "find03.ico", [this] { browse(); })),
                            button("cb_2", "退出(&E)", [this] { close(); })}});
-        hint_when_empty(*reports, "这里没有您可以查看的报表。报表在“用户权限”中授予。");
+        const QString hint = "这里没有您可以查看的报表。报表在“用户权限”中授予。";
+        hint_when_empty(*reports, hint, hint);
         f_setwhere(*reports,
                    "fds_flmc = ?"_sql(wanted.s[1]) && equals_if_given("fds_scmk"_sql, wanted.s[2]) && granted());
     }

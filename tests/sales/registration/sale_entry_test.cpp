@@ -153,7 +153,12 @@ DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
     EXPECT_EQ(clerk.save(), "");
     EXPECT_THAT(stored_lines(sale), ElementsAre("000 400000 300000", "001 600000 50000"));
 
+    const auto terms_shown = [&] {
+        return clerk.sale.current().shown("fdn_ajcs") + "|" + clerk.sale.current().shown("fdn_dknx");
+    };
+    EXPECT_EQ(terms_shown(), "6|20");
     clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::instalments));
+    EXPECT_EQ(terms_shown(), "|") << "without a mortgage";
     EXPECT_EQ(clerk.save(), "");
     EXPECT_THAT(stored_lines(sale), ElementsAre("000 300000 300000", "001 0 50000 withdrawn", "002 300000 0",
                                                 "003 300000 0", "004 100000 0"));
@@ -228,6 +233,12 @@ DB_TEST_F(Selling, a_line_that_was_paid_meanwhile_keeps_its_place_and_its_fee) {
     const QString sale = sell("张三", 1);
     const DataRow added = clerk.entry.add_line();
     added.enter("fds_ejfybm", fee::maintenance_fund);
+    EXPECT_EQ(
+        (Values{added["fds_ejfymc"], added["fds_yjfybm"], added["fds_fyzy"]}),
+        sqlca
+            .row("select fds_bz, fds_yjfybm, fds_fyzy from tb_zl_ejfyb where fds_ejfybm = ?"_sql(fee::maintenance_fund))
+            ->values());
+    EXPECT_FALSE(added["fds_fyzy"].is_blank());
     added.enter("fdn_ysje", 8000);
     clerk.entry.save();
 

@@ -4,14 +4,18 @@
 
 #include <QVariant>
 
-// What a grid says while it has no rows: how the operator gets some.
+// What a grid says while it has no rows: how the operator gets some, and once a search has found none, that it has.
+// A grid that lists all there is passes its hint for both.
 
-inline void hint_when_empty(DataWindow& view, const QString& hint) {
+inline const QString found_nothing = "没有找到符合条件的记录。";
+
+inline void hint_when_empty(DataWindow& view, const QString& hint, const QString& after_search = found_nothing) {
     view.setProperty("empty_hint", hint);
+    view.setProperty("empty_result_hint", after_search);
 }
 
 inline QString empty_hint(const DataWindow& view) {
-    return view.property("empty_hint").toString();
+    return view.property(view.holds_retrieval() ? "empty_result_hint" : "empty_hint").toString();
 }
 
 // What a column's drop-down list says while it offers nothing: faint in the empty field, and whole under the pointer.
