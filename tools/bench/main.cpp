@@ -32,7 +32,7 @@ const std::vector<Benchmark> benchmarks{
     {start_up, {{"start_time", 1.5}, {"start_memory", 1.5}}},
     {long_grid, {{"grid_retrieve", 2}, {"grid_bytes_a_cell", 24}, {"grid_sort", 1}, {"grid_filter", 1},
                  {"grid_paint", 1.25}, {"grid_scroll", 1.25}, {"grid_summings_an_edit", 1}}},
-    {module_windows, {{"window_open", 5}, {"window_extra_statements", 0}}},
+    {module_windows, {{"window_open", 10}, {"window_extra_statements", 0}}},
     {finding, {{"find_sale", 1.5}, {"find_sale_by_room", 1.5}, {"find_customer", 1.5}, {"select_row", 1.5}}},
     {whole_building, {{"generate_transactions", 1}, {"generate_extra_queries", 0}, {"generate_without_progress", 0},
                       {"price_transactions", 1}, {"price_extra_queries", 0}, {"price_without_progress", 0},

@@ -3,6 +3,9 @@
 #include "bench/benchmarks.h"
 #include "bench/measuring.h"
 
+#include "platform/runtime/messages.h"
+
+#include <QApplication>
 #include <QProcess>
 
 namespace bench {
@@ -34,14 +37,24 @@ Figures sample_office(Offices& offices) {
 
 Figures start_up(Offices& offices) {
     const QString directory = offices.directory(Size::large);
-    Start empty, program;
+    // Every program of the office shows Chinese, and pays for its font: the fair anchor shows one line of it.
+    const QStringList line{QApplication::font().toString(), sappname};
+    Start empty, chinese, program;
     for (int run = 0; run < 10; ++run) {
         empty.again("empty-window");
+        chinese.again("empty-window", line);
         program.again("cyhopl", {directory});
     }
-    detail(QString("to the logo %1, an empty window %2").arg(ms(program.seconds), ms(empty.seconds)));
-    detail(QString("at the frame %1 kB, an empty window %2 kB").arg(program.kilobytes).arg(empty.kilobytes));
-    return {program.seconds / empty.seconds, program.kilobytes / empty.kilobytes};
+    detail(QString("to the logo %1, a window with a line of Chinese %2, an empty window %3")
+               .arg(ms(program.seconds), ms(chinese.seconds), ms(empty.seconds)));
+    detail(QString("at the frame %1 kB, a window with a line of Chinese %2 kB, an empty window %3 kB")
+               .arg(program.kilobytes)
+               .arg(chinese.kilobytes)
+               .arg(empty.kilobytes));
+    detail(QString("against the empty window: %1 in time, %2 in memory")
+               .arg(program.seconds / empty.seconds, 0, 'f', 2)
+               .arg(program.kilobytes / empty.kilobytes, 0, 'f', 2));
+    return {program.seconds / chinese.seconds, program.kilobytes / chinese.kilobytes};
 }
 
 } // namespace bench

@@ -1,13 +1,9 @@
 #include "controls/buttons/painted_button.h"
 
-#include <QApplication>
-#include <QHash>
 #include <QKeyEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 
-#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/views/measure.h"
@@ -74,8 +70,7 @@ void u_newstyle_button::paintEvent(QPaintEvent* event) {
                           .is_default = isDefault(),
                           .enabled = isEnabled()};
     QPainter painter(this);
-    if (hasFocus() || !lay_down(painter, state))
-        paint_face(painter, state);
+    paint_face(painter, state);
     if (hasFocus())
         paint_focus(painter);
 }
@@ -88,90 +83,6 @@ void u_newstyle_button::paint_face(QPainter& painter, FaceState state) const {
     else
         XpFace().paint(painter, rect(), state);
     paint_content(painter, state);
-}
-
-namespace {
-
-// All that a painted button's look depends on, on a ground of one colour.
-struct Look {
-    u_newstyle_button::Style style;
-    QSize size;
-    bool hovered, pressed, is_default, enabled;
-    QRgb ground, button;
-    QImage::Format format;
-    Qt::LayoutDirection direction;
-    int dpi_x, dpi_y;
-    GradientFace gradient;
-    FlatFace flat;
-    qint64 icon, hover_icon;
-    QSize icon_size;
-    u_newstyle_button::IconSide icon_side;
-    QColor text_colour, hover_text_colour, disabled_text_colour;
-    QString text;
-    QFont font;
-    bool operator==(const Look&) const = default;
-};
-
-size_t qHash(const Look& look, size_t seed = 0) {
-    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.ground, look.hovered, look.pressed);
-}
-
-} // namespace
-
-// A button of one look comes out the same on any ground of one colour, as under most buttons: it is painted once onto
-// a picture of that colour, and laid down from then on, where its plate, picture and caption would be blended anew.
-bool u_newstyle_button::lay_down(QPainter& painter, FaceState state) const {
-    // A tiled plate is read from its file at each painting.
-    if (style_ == flatstyle && !flat.bkbmpname.isEmpty())
-        return false;
-    const auto ground = look::one_colour_under(painter, rect());
-    if (!ground)
-        return false;
-    // A ground of one colour is told only on a picture of opaque pixels, in whose kind the look is painted.
-    const auto format = static_cast<const QImage*>(painter.paintEngine()->paintDevice())->format();
-    const Look look{style_,
-                    size(),
-                    state.hovered,
-                    state.pressed,
-                    state.is_default,
-                    state.enabled,
-                    ground->rgba(),
-                    QApplication::palette().button().color().rgba(),
-                    format,
-                    layoutDirection(),
-                    logicalDpiX(),
-                    logicalDpiY(),
-                    gradient,
-                    flat,
-                    icon().cacheKey(),
-                    hover_icon_.cacheKey(),
-                    iconSize(),
-                    ico_align,
-                    textcolor,
-                    moveintextcolor,
-                    disabletextcolor,
-                    text(),
-                    font()};
-    // The buttons of a few hundred windows.
-    static QHash<Look, QPixmap> pictures;
-    auto found = pictures.constFind(look);
-    if (found == pictures.constEnd()) {
-        if (pictures.size() >= 500)
-            pictures.clear();
-        QImage painted(size(), format);
-        // Of the widget's resolution, for the caption's font to be set as on the widget.
-        painted.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        painted.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        painted.fill(*ground);
-        QPainter onto(&painted);
-        onto.setFont(font());
-        onto.setLayoutDirection(layoutDirection());
-        paint_face(onto, state);
-        onto.end();
-        found = pictures.insert(look, QPixmap::fromImage(std::move(painted)));
-    }
-    painter.drawPixmap(0, 0, *found);
-    return true;
 }
 
 void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const {
@@ -194,12 +105,11 @@ void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const 
 
     painter.setPen(!state.enabled ? disabletextcolor : state.hovered ? moveintextcolor : textcolor);
     // A caption without a shortcut is a plain line, whose layout is kept from one painting and window to the next; one
-    // with a shortcut is underlined where it is drawn. Either is drawn once onto the plate of each size and look.
+    // with a shortcut is underlined where it is drawn.
     if (text().contains(u'&'))
-        look::draw_text_on_ground(painter, content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip,
-                                  text());
+        painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
     else
-        draw_line_on_ground(painter, content, int(caption_side), text());
+        draw_line(painter, content, int(caption_side), text());
 }
 
 void u_newstyle_button::paint_focus(QPainter& painter) const {

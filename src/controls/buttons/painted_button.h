@@ -45,7 +45,6 @@ protected:
 private:
     // The plate with the picture and caption on it.
     void paint_face(QPainter& painter, FaceState state) const;
-    bool lay_down(QPainter& painter, FaceState state) const;
     void paint_content(QPainter& painter, FaceState state) const;
     void paint_focus(QPainter& painter) const;
 

@@ -83,13 +83,8 @@ void paint_line(QPainter& painter, const FieldFace& face, const QRect& contents)
     painter.save();
     painter.setClipRect(contents, Qt::IntersectClip);
     painter.setPen(empty ? look::faint_text : face.ink);
-    // A value that fits lies on the field's base, and is laid down onto it where it has been seen before.
-    if (fits && !text.contains(u'\n'))
-        draw_line_on_ground(painter, QRect(left, line.y(), used, line.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                            text);
-    else
-        painter.drawText(QRect(left, line.y(), std::max(used, line.width()), line.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter.drawText(QRect(left, line.y(), std::max(used, line.width()), line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter.restore();
 }
 
