@@ -63,32 +63,40 @@ TEST(TitleMoney, settlement_of_a_sold_unit) {
         return unit;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"by the gross area", sold,
-              {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
-             {"by the net area; the fund stays on the gross area", with([](auto& u) { u.basis = "1"; }),
+             {"by the gross area", sold, {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
+             {"by the net area; the fund stays on the gross area",
+              with([](auto& u) { u.basis = "1"; }),
               {88, 90, 5681.82_d, 2, 11363.64_d, 3, 15340.91_d, 0, 2030, 15430.91_d}},
-             {"an unknown basis is the gross area", with([](auto& u) { u.basis = ""; }),
+             {"an unknown basis is the gross area",
+              with([](auto& u) { u.basis = ""; }),
               {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
-             {"sold whole: no difference, the tax on the total", with([](auto& u) { u.basis = "2"; }),
+             {"sold whole: no difference, the tax on the total",
+              with([](auto& u) { u.basis = "2"; }),
               {100, 101.5_d, 5000, 1.5_d, 0, 3, 15000, 0, 2030, 15090}},
-             {"the title's own ratio and other fees stay", with([](auto& u) {
+             {"the title's own ratio and other fees stay",
+              with([](auto& u) {
                   u.deed_tax_ratio = 1.5_d;
                   u.other_fees = 20;
               }),
               {100, 101.5_d, 5000, 1.5_d, 7500, 1.5_d, 7612.5_d, 20, 2030, 7722.5_d}},
-             {"a ratio of 0 is the type's", with([](auto& u) { u.deed_tax_ratio = 0; }),
+             {"a ratio of 0 is the type's",
+              with([](auto& u) { u.deed_tax_ratio = 0; }),
               {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
-             {"a smaller title refunds, rounded away from zero", with([](auto& u) {
+             {"a smaller title refunds, rounded away from zero",
+              with([](auto& u) {
                   u.gross_area = 99.5_d;
                   u.sale_total = 500;
                   u.places = 0;
               }),
               {100, 99.5_d, 5, -0.5_d, -3, 3, 15, 0, 1990, 105}},
-             {"without a contract area there is no price to settle at", with([](auto& u) { u.contract_gross_area = 0; }),
+             {"without a contract area there is no price to settle at",
+              with([](auto& u) { u.contract_gross_area = 0; }),
               {0, 101.5_d, 0, 101.5_d, 0, 3, 15000, 0, 2030, 15090}},
-             {"without a sale total nothing is owed that can be known", with([](auto& u) { u.sale_total = null; }),
+             {"without a sale total nothing is owed that can be known",
+              with([](auto& u) { u.sale_total = null; }),
               {100, 101.5_d, null, 1.5_d, null, 3, null, 0, 2030, null}},
-             {"a type that is not known charges nothing", with([](auto& u) { u.type.reset(); }),
+             {"a type that is not known charges nothing",
+              with([](auto& u) { u.type.reset(); }),
               {100, 101.5_d, 5000, 1.5_d, 7500, null, null, 0, 0, null}},
          }) {
         const SettledTitle title = settle_title(c.unit);
