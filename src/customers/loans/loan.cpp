@@ -20,6 +20,10 @@ Decimal loan_on(const Decimal& price, const Decimal& tenths, const Decimal& unit
     return (price * tenths / 10 / unit).truncate() * unit;
 }
 
+Value monthly_rate(const Value& rate, RateUnit unit) {
+    return unit == RateUnit::percent_a_year ? rate / 100 / 12 : rate / 1000;
+}
+
 Value f_getajjs(const Value& as_ajqs, const Value& as_ajll, const Value& as_ajje) {
     if (as_ajqs.number() <= 0)
         return 0;

@@ -32,12 +32,12 @@ void quote_mortgage(DataRow sheet, const QString& variant) {
     const Decimal unit = or_usual(sheet, "ajqz", usual_loan_unit);
     const Decimal years = or_usual(sheet, "ajnx" + variant, usual_years);
     const Value loan = total.is_null() || tenths.is_null() ? null : loan_on(total.number(), tenths.number(), unit);
-    const Decimal monthly_rate = sheet["ajlv" + variant].number() / 12 / 100;
+    const Value rate = monthly_rate(sheet["ajlv" + variant].number(), RateUnit::percent_a_year);
     const Decimal fee_rate = sheet["ajfy" + variant].number() / 1000;
 
     sheet.set("sqje" + variant, total - loan);
     sheet.set("ajje" + variant, loan);
-    sheet.set("ajyg" + variant, rounded(f_getajjs(years * 12, monthly_rate, loan), 2));
+    sheet.set("ajyg" + variant, rounded(f_getajjs(years * 12, rate, loan), 2));
     sheet.set("ajfy" + variant, rounded((sheet["jsfs"].text() == fee_on_total ? total : loan) * fee_rate * years, 2));
 }
 

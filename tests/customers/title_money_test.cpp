@@ -1,0 +1,115 @@
+#include "customers/loans/loan.h"
+#include "customers/settlement/title_money.h"
+
+#include <gtest/gtest.h>
+
+TEST(TitleMoney, deed_tax_is_rounded_once_half_away_from_zero) {
+    struct Case {
+        Value total, difference, ratio;
+        int places;
+        Value tax;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {1000000, 2345.67_d, 3, 2, 30070.37_d},
+             {1000000, 2345.67_d, 3, 1, 30070.4_d},
+             {1000000, 2345.67_d, 3, 0, 30070},
+             {500000, 2000, 3, 0, 15060},
+             {1000, -100, 3, 2, 27},
+             {50, 0, 1, 0, 1},   // 0.5
+             {-50, 0, 1, 0, -1}, // -0.5
+             {null, 2000, 3, 2, null},
+             {500000, null, 3, 2, null},
+         })
+        EXPECT_EQ(deed_tax(c.total, c.difference, c.ratio, c.places), c.tax) << c.total << " " << c.difference;
+}
+
+TEST(TitleMoney, what_is_collected_leaves_no_fee_out) {
+    EXPECT_EQ((TitleFees{30070.37_d, 500, 80, 10, 20}.collected()), 30680.37_d);
+    EXPECT_EQ((TitleFees{30070.37_d, 500, 80, null, 20}.collected()), null);
+}
+
+TEST(TitleMoney, one_rate_conversion_for_both_ways_of_quoting) {
+    EXPECT_EQ(monthly_rate(6, RateUnit::percent_a_year), 0.005_d);
+    EXPECT_EQ(monthly_rate(5, RateUnit::permille_a_month), 0.005_d);
+    EXPECT_EQ(monthly_rate(null, RateUnit::percent_a_year), null);
+    EXPECT_EQ(f_getajjs(240, monthly_rate(6, RateUnit::percent_a_year), 100000).number().round(2), 716.43_d);
+}
+
+TEST(TitleMoney, settlement_of_a_sold_unit) {
+    const PropertyTypeFees dwelling{.deed_tax_ratio = 3,
+                                    .registration = 80,
+                                    .land_certificate = 10,
+                                    .co_owner_certificate = 0,
+                                    .fund_base = 1000,
+                                    .fund_ratio = 2};
+    const SettlementCase sold{.basis = "0",
+                              .net_area = 90,
+                              .gross_area = 101.5_d,
+                              .contract_net_area = 88,
+                              .contract_gross_area = 100,
+                              .sale_total = 500000,
+                              .type = dwelling};
+    struct Expected {
+        Value contract_area, title_area, unit_price, area_difference, difference, ratio, tax, other, fund, collected;
+    };
+    struct Case {
+        const char* what;
+        SettlementCase unit;
+        Expected settled;
+    };
+    const auto with = [&](auto change) {
+        SettlementCase unit = sold;
+        change(unit);
+        return unit;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"by the gross area", sold, {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
+             {"by the net area; the fund stays on the gross area",
+              with([](auto& u) { u.basis = "1"; }),
+              {88, 90, 5681.82_d, 2, 11363.64_d, 3, 15340.91_d, 0, 2030, 15430.91_d}},
+             {"an unknown basis is the gross area",
+              with([](auto& u) { u.basis = ""; }),
+              {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
+             {"sold whole: no difference, the tax on the total",
+              with([](auto& u) { u.basis = "2"; }),
+              {100, 101.5_d, 5000, 1.5_d, 0, 3, 15000, 0, 2030, 15090}},
+             {"the title's own ratio and other fees stay",
+              with([](auto& u) {
+                  u.deed_tax_ratio = 1.5_d;
+                  u.other_fees = 20;
+              }),
+              {100, 101.5_d, 5000, 1.5_d, 7500, 1.5_d, 7612.5_d, 20, 2030, 7722.5_d}},
+             {"a ratio of 0 is the type's",
+              with([](auto& u) { u.deed_tax_ratio = 0; }),
+              {100, 101.5_d, 5000, 1.5_d, 7500, 3, 15225, 0, 2030, 15315}},
+             {"a smaller title refunds, rounded away from zero",
+              with([](auto& u) {
+                  u.gross_area = 99.5_d;
+                  u.sale_total = 500;
+                  u.places = 0;
+              }),
+              {100, 99.5_d, 5, -0.5_d, -3, 3, 15, 0, 1990, 105}},
+             {"without a contract area there is no price to settle at",
+              with([](auto& u) { u.contract_gross_area = 0; }),
+              {0, 101.5_d, 0, 101.5_d, 0, 3, 15000, 0, 2030, 15090}},
+             {"without a sale total nothing is owed that can be known",
+              with([](auto& u) { u.sale_total = null; }),
+              {100, 101.5_d, null, 1.5_d, null, 3, null, 0, 2030, null}},
+             {"a type that is not known charges nothing",
+              with([](auto& u) { u.type.reset(); }),
+              {100, 101.5_d, 5000, 1.5_d, 7500, null, null, 0, 0, null}},
+         }) {
+        const SettledTitle title = settle_title(c.unit);
+        const Expected& e = c.settled;
+        EXPECT_EQ(title.contract_area, e.contract_area) << c.what;
+        EXPECT_EQ(title.title_area, e.title_area) << c.what;
+        EXPECT_EQ(title.unit_price, e.unit_price) << c.what;
+        EXPECT_EQ(title.area_difference, e.area_difference) << c.what;
+        EXPECT_EQ(title.difference, e.difference) << c.what;
+        EXPECT_EQ(title.deed_tax_ratio, e.ratio) << c.what;
+        EXPECT_EQ(title.fees.deed_tax, e.tax) << c.what;
+        EXPECT_EQ(title.fees.other, e.other) << c.what;
+        EXPECT_EQ(title.maintenance_fund, e.fund) << c.what;
+        EXPECT_EQ(title.fees.collected(), e.collected) << c.what;
+    }
+}
