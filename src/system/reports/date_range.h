@@ -18,6 +18,12 @@ public:
     Sql condition(const Sql& moment) const {
         return given() ? between_days(moment, first->date(), last->date()) : Sql();
     }
+    // The first moment of the first day and the last of the last, for a report that takes them as arguments; null
+    // where a day is not given.
+    Value first_moment() const { return first->date(); }
+    Value last_moment() const {
+        return last->date().isValid() ? Value(DateTime(last->date(), QTime(23, 59, 59))) : Value();
+    }
     // "销售日期:2026-01-01 至 2026-01-31"; empty unless they are given.
     QString caption(const QString& prefix, const QString& between = " 至 ") const {
         return given() ? prefix + first->date().toString(Qt::ISODate) + between + last->date().toString(Qt::ISODate)

@@ -1,0 +1,67 @@
+#include "controls/selectors/code_list.h"
+#include "functions/server.h"
+#include "property/with_units.h"
+#include "system/reports/report_sheet.h"
+
+// The management query: five summaries of the sales and of the house money, each in the projects granted to the
+// operator.
+class w_report_ldcx final : public woot_query {
+public:
+    explicit w_report_ldcx(const gstru_cs& entry) : woot_query(entry, "领导查询报表", "d_ldcx_xsb") {
+        if (is_fds_bbbm != "000053")
+            set_conditions(Row{"时间段：", period.editors(), stretch});
+    }
+
+private:
+    void ue_action_del() override {
+        if (is_fds_bbbm == "000053") {
+            report->retrieve({gs_czybm});
+            return;
+        }
+        require(period.given(), "请输入统计日期！");
+        const QString days = period.caption("", "-");
+        if (is_fds_bbbm == "000050" || is_fds_bbbm == "000055") {
+            set_remark((is_fds_bbbm == "000050" ? "销售日期：" : "统计日期：") + days);
+            report->retrieve({period.first_moment(), period.last_moment(), gs_czybm});
+        } else if (is_fds_bbbm == "000051" || is_fds_bbbm == "000052") {
+            const bool signed_sales = is_fds_bbbm == "000052";
+            set_remark((signed_sales ? "合同日期：" : "销售日期：") + days);
+            f_setwhere(*report, period.condition(signed_sales ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql) &&
+                                    gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
+        }
+    }
+
+    DateRange period{"uo_2", "uo_3", f_getsysdate(), f_getsysdate()};
+};
+
+REGISTER_WINDOW(w_report_ldcx);
+
+// How the units of one project and property type stand, by unit type or by floor.
+class w_report_xshz final : public woot_query {
+public:
+    explicit w_report_xshz(const gstru_cs& entry) : woot_query(entry, "销售登记报表", "d_rept_xshzb_hx") {
+        project->fill(gs_sqxm("fds_xmbm"_sql));
+        project->setCurrentIndex(0);
+        project->selectionchanged = [this] { offer_property_types(); };
+        offer_property_types();
+        set_conditions(Row{"项目：", project, "物业类型：", property_type, stretch});
+    }
+
+private:
+    void offer_property_types() {
+        property_type->fill(property_types_of(project->is_bm()));
+        property_type->setCurrentIndex(0);
+    }
+
+    void ue_action_del() override {
+        report->set_filter("");
+        set_remark(" 统计项目：" + project->text() + "    物业类型:" + property_type->text() + "    金额单位:(万元)");
+        if (is_fds_bbbm == "000065" || is_fds_bbbm == "000066")
+            report->retrieve({is_fds_bbbm == "000065" ? "1" : "2", project->is_bm(), property_type->is_bm()});
+    }
+
+    uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb", uo_xmxz::without_blank));
+    uo_xmxz* property_type = named("ddlb_1", new uo_xmxz("ddw_wylx", uo_xmxz::without_blank));
+};
+
+REGISTER_WINDOW(w_report_xshz);

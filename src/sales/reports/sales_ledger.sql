@@ -1,0 +1,75 @@
+-- One line for each sale with its unit, its buyer and how far its schedule has been paid: what the sales registration
+-- report and its signed, unsigned and ledger variants read. An instalment's date and amount are those of its first
+-- live line; what has been paid on it counts withdrawn lines too, since their money came in all the same.
+create view v_xs_xsdjmx as
+select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, u.fds_dlbm as fds_dlmc, u.fds_fjh,
+       k.fds_khmc as tb_kh_khzlb_fds_khmc, k.fds_khbh as tb_kh_khzlb_fds_khbh, k.fdb_khxb as tb_kh_khzlb_fdb_khxb,
+       k.fds_zjh as tb_kh_khzlb_fds_zjh, k.fds_lxdh as tb_kh_khzlb_fds_lxdh, k.fds_sjhm as tb_kh_khzlb_fds_sjhm,
+       k.fds_yzbm as tb_kh_khzlb_fds_yzbm, k.fds_txdz as tb_kh_khzlb_fds_txdz, u.fds_hxmc, u.fds_fsmc, s.fds_fsbm,
+       s.fds_gmfs, s.fdn_tnmj, s.fdn_gtmj, s.fdn_jzmj, s.fdn_xsmj, s.fdn_djdj, s.fdn_djzj, s.fdn_xsdj, s.fdn_xszj,
+       s.fdn_yhbl, s.fdn_djyh, s.fdn_zjyh, s.fdn_fsmj, s.fdn_fsdjdj, s.fdn_fsdjzj, s.fdn_fsxsdj, s.fdn_fsxszj,
+       s.fdn_fcxszj, s.fdn_ajcs, s.fdn_dknx, s.fdd_xsrq, s.fds_xsybm, s.fds_bz, s.fds_hth, s.fdd_htrq, s.fds_bah,
+       s.fdd_barq, s.fds_ddbh, s.fdd_ddrq, s.fds_xdbh, s.fdd_xdrq, s.fds_qydd, s.fds_bcgd, s.fds_tsyd, s.fdd_srsj,
+       s.fds_czybm, s.fdd_xgsj, s.fds_xgczy, s.fdb_shbz,
+       (select r.fds_yybh from tb_xs_yydjb r where r.fds_yybm = s.fds_yybm) as fds_yybh,
+       (select b.fds_dldh from tb_zl_dlb b where b.fds_dlbm = u.fds_dlbm) as fds_dldh,
+       u.fdn_dypx as fds_dyhm, u.fdn_lcpx as fds_fclc, u.fdn_fhpx as fds_fchm, s.fds_xsfs, s.fds_xszt, s.fdn_mjyxwc,
+       s.fdn_zbwc, s.fdn_mjdpl, s.fdn_mjxpl, s.fdd_ydjfrq, s.fdd_sjjfrq, s.fdb_scbs,
+       u.fdn_tnmj as tb_zl_fczlb_fdn_tnmj, u.fdn_gtmj as tb_zl_fczlb_fdn_gtmj, u.fdn_jzmj as tb_zl_fczlb_fdn_jzmj,
+       u.fdn_xsmj as tb_zl_fczlb_fdn_xsmj, u.fdn_djdj as tb_zl_fczlb_fdn_djdj, u.fdn_djzj as tb_zl_fczlb_fdn_djzj,
+       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm in ('000004002', '000004003')
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_djrq,
+       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm in ('000004002', '000004003')
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_djje,
+       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001001'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_sqrq,
+       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001001'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_sqje,
+       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第二期房款'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_eqrq,
+       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第二期房款'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_eqje,
+       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第三期房款'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_ssrq,
+       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第三期房款'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_ssje,
+       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付尾款'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_wkrq,
+       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付尾款'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_wkje,
+       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001002'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_ajrq,
+       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001002'
+          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_ajje,
+       paid.fdn_djyf, paid.fdn_sqyf_w, paid.fdn_sqyf_qk, paid.fdn_eqyf, paid.fdn_ssyf, paid.fdn_wkyf, paid.fdn_ajhk,
+       paid.fdn_hkhj_qw, paid.fdn_hkhj_k, paid.fdn_cqhk, paid.fdn_qshk, paid.fdn_jjhk, paid.fdn_qtys, paid.fdn_qthk,
+       t.fdn_mjwc, t.fdn_bcje, t.fdn_qsbl, t.fdn_cqsf, t.fdn_djf, t.fdn_gtzf, t.fdn_gyrf, t.fdn_qtfy, t.fdn_wxjj,
+       t.fdb_blbs, m.fds_gslx, a.fdd_sqrq as fdd_ajsqrq, a.fdb_btbs as fdb_ajbt, a.fdd_yhfkrq
+from tb_xs_xsdjb s
+join tb_zl_fczlb u on u.fds_fcbm = s.fds_fcbm
+join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
+left join tb_zl_fkfsb m on m.fds_fsbm = s.fds_fsbm
+left join tb_kh_cqblb t on t.fds_xsdjh = s.fds_xsdjh and t.fdb_scbs = 0
+left join tb_kh_ajzlb a on a.fds_xsdjh = s.fds_xsdjh and a.fdb_scbs = 0
+left join (
+    select fds_djbh,
+           sum(case when fds_ejfybm in ('000004002', '000004003') then fdn_yfje end) as fdn_djyf,
+           sum(case when fds_ejfybm = '000001001' then fdn_yfje end) as fdn_sqyf_w,
+           sum(case when fds_ejfybm in ('000001001', '000004002', '000004003') then fdn_yfje end) as fdn_sqyf_qk,
+           sum(case when fds_sjzy = '缴付第二期房款' then fdn_yfje end) as fdn_eqyf,
+           sum(case when fds_sjzy = '缴付第三期房款' then fdn_yfje end) as fdn_ssyf,
+           sum(case when fds_sjzy = '缴付尾款' then fdn_yfje end) as fdn_wkyf,
+           sum(case when fds_ejfybm = '000001002' then fdn_yfje end) as fdn_ajhk,
+           sum(case when fds_ejfybm in ('000001001', '000001006', '000004002', '000004003') then fdn_yfje end)
+               as fdn_hkhj_qw,
+           sum(case when fds_ejfybm in ('000001001', '000001003', '000001004', '000001006', '000004002', '000004003')
+               then fdn_yfje end) as fdn_hkhj_k,
+           sum(case when fds_ejfybm = '000001005' then fdn_yfje end) as fdn_cqhk,
+           sum(case when fds_ejfybm = '000002003' then fdn_yfje end) as fdn_qshk,
+           sum(case when fds_ejfybm = '000002006' then fdn_yfje end) as fdn_jjhk,
+           sum(case when fds_ejfybm not like '000001%' and fds_ejfybm not like '000004%'
+                     and fds_ejfybm not in ('000002003', '000002006') and fdb_scbs = 0 then fdn_ysje end) as fdn_qtys,
+           sum(case when fds_ejfybm not like '000001%' and fds_ejfybm not like '000004%'
+                     and fds_ejfybm not in ('000002003', '000002006') then fdn_yfje end) as fdn_qthk
+    from tb_xs_fksjb group by fds_djbh
+) paid on paid.fds_djbh = s.fds_xsdjh;
