@@ -21,39 +21,50 @@ uo_xpddlb* choice_of(const auto& fields) {
 } // namespace
 
 DealSearch::DealSearch(Fields fields)
-    : scope(named("ddlb_2", new uo_xmxz(fields.scope_list, uo_xmxz::without_blank))), fields_(std::move(fields)),
-      text_field_(named("ddlb_1", choice_of(fields_.texts))),
+    : scope(named("ddlb_2",
+                  new uo_xmxz(fields.scope_list, fields.any_scope ? uo_xmxz::with_blank : uo_xmxz::without_blank))),
+      fields_(std::move(fields)), text_field_(named("ddlb_1", choice_of(fields_.texts))),
       date_field_(fields_.dates.size() > 1 ? named("ddlb_3", choice_of(fields_.dates)) : nullptr),
       text_(named("uo_2", new uo_xp_textbox)), first_day_(named("uo_4", new uo_xp_editdatemask(QDate()))),
       last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
       cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
+    auto* dash = new Caption("—");
+    auto* date_label = fields_.dates.size() == 1 ? new Caption(fields_.dates.front().label) : nullptr;
     Row{new Caption(fields_.scope_label),
         Grow{scope},
         text_field_,
         Grow{text_},
-        date_field_ ? LayoutItem(QString()) : new Caption(fields_.dates.front().label),
+        date_label ? LayoutItem(date_label) : LayoutItem(QString()),
         date_field_,
         first_day_,
-        new Caption("—"),
+        dash,
         last_day_,
         cancelled_}
         .fill(this);
+    for (QWidget* dates :
+         {static_cast<QWidget*>(first_day_), static_cast<QWidget*>(last_day_), static_cast<QWidget*>(dash)})
+        dates->setHidden(fields_.dates.empty());
     cancelled_->setHidden(fields_.cancelled.isEmpty());
+}
+
+Sql DealSearch::visible() const {
+    Sql where = "{} = 0"_sql(column("fdb_scbs")) && gs_sqxm(column("fds_xmbm")) &&
+                equals_if_given(column(fields_.scope_column), scope->is_bm());
+    // A salesman's own deals are those he made; anyone else's are those he entered.
+    if (gi_fdb_ckqx)
+        where = where && "{} = ?"_sql(column(gi_fdb_xsy ? "fds_xsybm" : "fds_czybm"), gs_czybm);
+    return where;
 }
 
 Sql DealSearch::condition() const {
     const Sql state = column(fields_.state);
     const TextField& text = fields_.texts.at(text_field_->currentIndex());
 
-    Sql where = "{} = 0"_sql(column("fdb_scbs")) && gs_sqxm(column("fds_xmbm")) &&
+    Sql where = visible() &&
                 (cancelled_->isChecked() ? "{} = ?"_sql(state, deal_state::cancelled)
                                          : "{} <> ?"_sql(state, deal_state::cancelled)) &&
-                equals_if_given(column(fields_.scope_column), scope->is_bm()) &&
                 text.matches(text.column, text_->text().trimmed());
-    // A salesman's own deals are those he made; anyone else's are those he entered.
-    if (gi_fdb_ckqx)
-        where = where && "{} = ?"_sql(column(gi_fdb_xsy ? "fds_xsybm" : "fds_czybm"), gs_czybm);
-    if (first_day_->date().isValid() && last_day_->date().isValid())
+    if (!fields_.dates.empty() && first_day_->date().isValid() && last_day_->date().isValid())
         where = where && between_days(fields_.dates.at(date_field_ ? date_field_->currentIndex() : 0).column,
                                       first_day_->date(), last_day_->date());
     return where;

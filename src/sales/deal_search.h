@@ -24,8 +24,10 @@ public:
         QString table, state;
         // Every search keeps to one project or subscription item: its label, its drop-down definition, its column.
         QString scope_label, scope_list, scope_column;
+        // Whether the scope's list ends with an empty item, for all of them.
+        bool any_scope = false;
         std::vector<TextField> texts;
-        // A single one is only a label, without a list to choose from.
+        // A single one is only a label, without a list to choose from; with none there are no dates.
         std::vector<DateField> dates;
         // The box that asks for the cancelled deals instead of the live ones; without a text there is none.
         QString cancelled;
@@ -35,6 +37,8 @@ public:
 
     // The undeleted deals that the operator may see and the bar asks for. Dates count only when both are given.
     Sql condition() const;
+    // Those of them that the operator may see in the chosen scope, whatever their state, text and dates.
+    Sql visible() const;
 
     // The window fills it.
     uo_xmxz* const scope;

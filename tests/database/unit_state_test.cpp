@@ -58,7 +58,11 @@ DB_TEST(UnitState, GuardsRefuse) {
     const char* not_for_sale = "该房间已售出或已被保留，不能销售！";
     const char* not_to_hold = "该房间不是待售状态，不能保留！";
     const char* sold = "该预约已转销售，不能退单或删除！";
+    const char* changed = "该销售记录已经退房，不能进行此项操作！";
     const std::vector<Step> attempts{
+        {cancel_sale("D2"), changed},
+        {cancel_sale("D9"), changed},
+        {Script{"update tb_xs_xsdjb set fdb_scbs = 1 where fds_xsdjh = 'D1'"} + cancel_sale("D1"), changed},
         {sell("D9", "U1"), not_for_sale},
         {sell("D9", "U1", "C3"), not_for_sale},
         {sell("D9", "U2"), not_for_sale},

@@ -81,6 +81,7 @@ std::map<QString, std::any> parameters() {
         {"w_xs_xsblwh", gstru_cs{.s = {sale, deal_kind::sale}}},
         {"w_xs_khgm", gstru_cs{.s = {sale, customer, project, project, field("fds_xsybm")}}},
         {"w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, sale}}},
+        {"w_xs_tflr", sale},
 
         {"w_cw_pjlymx", gstru_cs{.s = {field("fds_xsybm"), bill_type::receipt}, .d = {1}}},
         {"w_cw_pjly_qy", book},

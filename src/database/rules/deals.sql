@@ -15,7 +15,14 @@ create rule reservation_stays_live after update of fds_yyzt on tb_xs_yydjb when 
     update tb_xs_yydjb set fds_yyzt = '0' where fds_yybm = new.fds_yybm;
 end;
 
--- A refund, unit change or resale cancels its sale. The sale's schedule and money stay as they are.
+-- A sale is refunded, changed or resold once, while it is live; a second desk is told so.
+create rule change_needs_live_sale before insert on tb_xs_thfjlb begin
+    refuse '该销售记录已经退房，不能进行此项操作！' where not exists (
+        select 1 from tb_xs_xsdjb where fds_xsdjh = new.fds_xsdjh and fdb_scbs = 0 and fds_xszt <> '1');
+end;
+
+-- A refund, unit change or resale cancels its sale, which frees the unit; a resale's new sale takes it again in the
+-- same transaction. The sale's schedule and money stay as they are.
 create rule change_cancels_sale after insert on tb_xs_thfjlb begin
     update tb_xs_xsdjb set fds_xszt = '1' where fds_xsdjh = new.fds_xsdjh;
 end;

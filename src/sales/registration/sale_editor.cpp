@@ -49,9 +49,29 @@ void SaleEditor::show_sale(const QString& number) {
 }
 
 void SaleEditor::start_new() {
+    change_.clear();
     entry.start_new();
     set_mode(Mode::new_sale);
     customer->focus_on("fds_khmc");
+}
+
+void SaleEditor::start_change(const QString& former, const QString& kind) {
+    const auto sold =
+        sqlca.row("select fds_khbm, fds_fcbm, fds_xsybm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(former));
+    entry.start_new();
+    change_ = kind;
+    entry.replace(former, kind);
+    if (sold) {
+        if (kind == change_kind::unit_change)
+            entry.ue_khzl((*sold)["fds_khbm"].text());
+        else
+            entry.ue_fczl((*sold)["fds_fcbm"].text());
+        sale->set("fds_xsybm", (*sold)["fds_xsybm"]);
+    }
+    sale->column("fds_xsybm").read_only(true);
+    set_mode(Mode::new_sale);
+    if (kind != change_kind::unit_change)
+        customer->focus_on("fds_khmc");
 }
 
 void SaleEditor::start_editing() {
@@ -69,15 +89,19 @@ void SaleEditor::lock_views(Mode mode) {
     signing_->set_current(1);
     for (DataWindow* view : {customer, sale, signing_, schedule})
         view->set_read_only(mode == Mode::browsing);
+    // A unit change keeps its buyer as he is.
+    if (change_ == change_kind::unit_change)
+        customer->set_read_only(true);
     if (mode == Mode::browsing && !entry.is_cancelled())
         schedule->edit_only({"fdn_bcfkje"});
 }
 
 void SaleEditor::enable_buttons() {
     const auto enable = [this](const char* button, bool on) { findChild<QAbstractButton*>(button)->setEnabled(on); };
-    enable("cb_kh", mode_ == Mode::new_sale);
-    enable("cb_cy", mode_ == Mode::new_sale);
-    enable("cb_fjh", mode_ == Mode::new_sale && !entry.unit_is_reserved());
+    enable("cb_kh", mode_ == Mode::new_sale && change_ != change_kind::unit_change);
+    // A change takes no reservation over, unless something that knows of one asks for that.
+    enable("cb_cy", mode_ == Mode::new_sale && change_.isEmpty());
+    enable("cb_fjh", mode_ == Mode::new_sale && !entry.unit_is_reserved() && change_ != change_kind::resale);
     enable("cb_xsy", mode_ == Mode::editing);
 }
 

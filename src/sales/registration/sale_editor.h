@@ -13,6 +13,9 @@ public:
     // Browsing: only this payment can be typed, and not even that on a cancelled sale.
     void show_sale(const QString& number);
     void start_new();
+    // A new sale in place of the live sale `former`, as a change of that kind: a unit change keeps its buyer and asks
+    // for another unit, a resale keeps its unit and asks for another buyer. The former salesman stays.
+    void start_change(const QString& former, const QString& kind);
     // Does nothing to a sale that is unsaved, cancelled or audited.
     void start_editing();
 
@@ -41,4 +44,6 @@ private:
     // A second view of the sale's row.
     DataWindow* const signing_;
     Mode mode_ = Mode::browsing;
+    // The kind of change that the new sale comes from; empty for a sale of its own.
+    QString change_;
 };

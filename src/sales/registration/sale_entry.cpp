@@ -42,6 +42,7 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
 
 void SaleEntry::start_new() {
     show({});
+    replace({}, {});
     start_new_customer(customer_, customer_state::intending);
     sale_.reset();
     sale_.insert_row({{"fdd_xsrq", f_getsysdate()}, {"fds_xsybm", customer_.get("fds_ywy")}});
@@ -66,6 +67,11 @@ bool SaleEntry::is_cancelled() const {
 
 bool SaleEntry::modified() const {
     return customer_.modified() || sale_.modified() || schedule_.modified() || withdrawn_.modified();
+}
+
+void SaleEntry::replace(const QString& former, const QString& kind) {
+    former_ = former;
+    change_ = kind;
 }
 
 void SaleEntry::ue_khzl(const QString& customer) {

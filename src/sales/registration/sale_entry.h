@@ -27,6 +27,10 @@ public:
     bool unit_is_reserved() const { return unit_is_reserved_; }
     bool modified() const;
 
+    // Makes the new sale take the place of the live sale `former`, by a change_kind. A resale's unit is then sold to
+    // that sale until the change is stored.
+    void replace(const QString& former, const QString& kind);
+
     // The choices of a new sale. An empty code is no choice.
     void ue_khzl(const QString& customer);
     void ue_fczl(const QString& unit);
@@ -41,9 +45,11 @@ public:
 
     // The checks that `save` makes, for a window that wants to make them earlier.
     void require_unit_free() const;
+    void require_terms() const;
     void require_schedule_covers_price() const;
-    // Stores all of it or none, as a transaction of its own or within the open one. Throws Refusal.
-    void save();
+    // Stores all of it or none, as a transaction of its own or within the open one. Throws Refusal. `first` is a step
+    // before any other, and `then` one after the sale has its number and its buyer.
+    void save(const std::function<void()>& first = {}, const std::function<void()>& then = {});
 
 private:
     void watch_prices();
@@ -66,10 +72,14 @@ private:
     void store_schedule();
     void store_withdrawals();
 
+    void require_resellable(const Value& unit) const;
+
     DataStore &customer_, &sale_, &schedule_;
     // The stored lines that have left the schedule.
     DataStore withdrawn_{"d_xs_fksjb_sheet"};
     bool unit_is_reserved_ = false;
+    // The sale that this one replaces, and the change_kind.
+    QString former_, change_;
 };
 
 // The units that can be sold: for sale, priced and, where the site says so, not sealed.

@@ -40,13 +40,38 @@ void SaleEntry::require_unit_free() const {
     require(!unit.is_blank(), "请选择要购买的房间！");
     if (!sale_.current().is_new())
         return;
-    if (unit_is_reserved_)
+    if (change_ == change_kind::resale &&
+        sqlca.exists(
+            "select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_fcbm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
+                former_, unit, deal_state::cancelled)))
+        require_resellable(unit);
+    else if (unit_is_reserved_)
         require_reservation_sellable(sqlca.exists("select 1 from v_xs_blfc where fds_yybm = ? and fds_fcbm = ?"_sql(
                                          sale_.get("fds_yybm"), unit)),
                                      sale_.get("fds_yybm"));
     else
         require(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
                 "该房间状态已经不是待售状态，不能销售！");
+}
+
+// A unit is sold on only as it was sold: booked units cannot be, and one sale of it is all that there may be.
+void SaleEntry::require_resellable(const Value& unit) const {
+    const Value state = sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit));
+    require(state.is_blank() || state == unit_state::ordered || state == unit_state::contracted,
+            "该房间状态已经改变，不能该操作！");
+    require(sqlca.value("select count(*) from tb_xs_xsdjb where fds_fcbm = ? and fds_xszt <> ?"_sql(
+                            unit, deal_state::cancelled))
+                    .integer() < 2,
+            "该房间已经销售，请检查！");
+}
+
+// What every sale names, whoever enters it.
+void SaleEntry::require_terms() const {
+    require(!customer_.get("fds_khmc").is_blank(), "请输入客户名称");
+    require(!sale_.get("fds_fcbm").is_blank(), "请选择要购买的房间！");
+    require(!sale_.get("fds_gmfs").is_blank(), "请选择销售方式！");
+    require(!sale_.get("fds_fsbm").is_blank(), "请选择付款方式！");
+    require(!sale_.get("fds_xsybm").is_blank(), "请选择销售员！");
 }
 
 // One reservation makes one sale, also when it holds no unit.
@@ -74,7 +99,8 @@ void SaleEntry::require_schedule_covers_price() const {
     require(sale_.get("fdn_fcxszj").number() > 0, "请输入销售总价!");
 }
 
-void SaleEntry::save() {
+void SaleEntry::save(const std::function<void()>& first, const std::function<void()>& then) {
+    require_terms();
     for (const DataRow line : schedule_.rows())
         if (line.status() == Status::fresh)
             schedule_.discard_row(line); // added, and never filled in
@@ -83,6 +109,8 @@ void SaleEntry::save() {
     require_schedule_covers_price();
 
     transact("销售信息保存失败！", [&] {
+        if (first)
+            first();
         if (sale_.current().is_new()) {
             require_unit_free();
             require_reservation_open();
@@ -94,6 +122,8 @@ void SaleEntry::save() {
         QString customer;
         transact("客户资料保存失败！", [&] { customer = store_customer(customer_, sale_.get("fds_xsybm").text()); });
         store_sale(customer);
+        if (then)
+            then();
         transact("付款事件保存失败！", [&] { store_schedule(); });
         transact("付款事件删除失败！", [&] { store_withdrawals(); });
     });

@@ -1,0 +1,33 @@
+#include "sales/changes/change_record.h"
+
+#include "customers/customer/customer.h"
+#include "database/codes.h"
+#include "functions/globals.h"
+#include "functions/server.h"
+#include "functions/transact.h"
+
+DataRow prepare_change(DataStore& record, const QString& sale, const QString& kind) {
+    const auto sold =
+        sqlca.row("select fds_xmbm, fds_fcbm, fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale));
+    record.reset();
+    return record.insert_row({{"fds_xsdjh", sale},
+                              {"fds_lx", kind},
+                              {"fds_xmbm", sold ? (*sold)["fds_xmbm"] : Value("")},
+                              {"fds_fcbm", sold ? (*sold)["fds_fcbm"] : Value("")},
+                              {"fdn_tfje", sold ? (*sold)["fdn_fcxszj"] : Value(Decimal(0))},
+                              {"fds_czybm", gs_czybm},
+                              {"fds_ywdbm", gs_ywdbm},
+                              {"fdd_thfrq", f_getsysdate()}});
+}
+
+void store_change(DataStore& record) {
+    const DataRow row = record.current();
+    const bool ends_a_purchase = row.is_new() && row["fds_lx"] != change_kind::unit_change;
+    const QString sale = row["fds_xsdjh"].text();
+    record.save();
+    // The sale is cancelled now, so it no longer counts for its buyer.
+    if (ends_a_purchase)
+        settle_customer_state(
+            sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)).text(),
+            customer_record::cancelled_sale);
+}

@@ -1,0 +1,61 @@
+#include "framework/sheet.h"
+#include "sales/changes/change_record.h"
+#include "sales/registration/sale_editor.h"
+
+// A unit change or a resale of a live sale: its change record, and the new sale that takes its place, stored together.
+// Opened with s[1] the change_kind and s[2] the former sale's number; returns the new sale's number once stored, and ""
+// when left.
+class w_xs_hflr final : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+
+    explicit w_xs_hflr(const gstru_cs& parameter)
+        : wroot_sheet({.title = "换房录入", .picture = "05_06_1.gif", .modal = true, .size = {1180, 760}}),
+          kind(parameter.s[1]), former(parameter.s[2]) {
+        lay_out(Column{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
+                                                button("cb_3", "退出(&E)", [this] { close_with(""); })}},
+                       Grow{editor}});
+        edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
+        // Any kind but a unit change is taken for a resale, and stored as it was given.
+        prepare_change(*record, former, kind);
+        record->set_read_only(false);
+        record->column("fdd_thfrq").label(kind == change_kind::unit_change ? "换房日期" : "交易日期");
+        editor->start_change(former, kind == change_kind::unit_change ? change_kind::unit_change : change_kind::resale);
+        if (kind == change_kind::unit_change)
+            record->focus_on("fds_thfyy");
+    }
+
+private:
+    bool has_changes() const override { return editor->has_changes() || record->modified(); }
+
+    void ue_action_save() override {
+        require(record->accept_text(), {});
+        editor->accept_edits();
+        require(!record->get("fds_thfyy").text().isEmpty(), "请输入退换房原因！");
+        require_live_sale(former);
+        editor->wf_save_check();
+        entry.save([this] { transact("换房记录保存失败!！", [this] { store_change(*record); }); },
+                   [this] { note_new_sale(); });
+        close_with(entry.number());
+    }
+
+    // The record names the new sale and what changed: the unit, or the buyer.
+    void note_new_sale() {
+        const DataRow row = record->current();
+        row.set("fds_hhxsdjh", entry.number());
+        if (kind == change_kind::unit_change)
+            row.set({{"fds_hhfcbm", editor->sale->get("fds_fcbm")}, {"fds_hhxmbm", editor->sale->get("fds_xmbm")}});
+        else
+            row.set("fds_hhkhbm", editor->sale->get("fds_khbm"));
+        transact("换房记录保存失败!！", [this] { record->save(); });
+    }
+
+    void ue_action_openedit() override { editor->start_editing(); }
+
+    const QString kind, former;
+    DataWindow* record = grid("dw_1", "d_xs_hfjlb_detail");
+    SaleEditor* editor = named("editor", new SaleEditor);
+    SaleEntry& entry = editor->entry;
+};
+
+REGISTER_WINDOW(w_xs_hflr);

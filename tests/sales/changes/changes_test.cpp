@@ -1,0 +1,203 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Changes : public SalesOffice {
+protected:
+    void pick_unit(const QString& room) {
+        desk.click("cb_fjh");
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("uo_1", room);
+        desk.click("查找");
+        desk.click("确定");
+    }
+
+    // Opens a list and starts the change of its first sale.
+    void start_change(const QString& list) {
+        desk.open(list);
+        desk.click("cb_3");
+        desk.click("新增");
+    }
+
+    static Value of_sale(const QString& column, const QString& sale) {
+        return sqlca.value("select {} from tb_xs_xsdjb where fds_xsdjh = ?"_sql(Sql::column(column), sale));
+    }
+    // State and sale of a unit.
+    static QString unit_held(const QString& unit) {
+        return sqlca.value("select fds_fczt || ' ' || fds_xsdjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text();
+    }
+    static Value state_of(const QString& customer) {
+        return sqlca.value("select fds_zt from tb_kh_khzlb where fds_khbm = ?"_sql(customer));
+    }
+    static Values record_of(const QString& sale) {
+        return sqlca
+            .row(R"(select fds_lx, fds_thfyy, fdn_tfje, fdn_tffj, fds_hhxsdjh, fds_hhfcbm, fds_hhxmbm,
+                           coalesce(fds_hhkhbm, '')
+                    from tb_xs_thfjlb where fds_xsdjh = ?)"_sql(sale))
+            ->values();
+    }
+    static int count(const QString& table) {
+        return sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer();
+    }
+
+    QStringList listed(const QString& grid) const { return desk.column(grid, "tb_kh_khzlb_fds_khmc"); }
+};
+
+DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_deals_give_him) {
+    const QString buyer = add_customer("张三");
+    const QString sale = add_sale(buyer, unit(1));
+    add_receipt(sale, 300000);
+    start_change("w_xs_tfcl");
+    EXPECT_EQ(desk.shown("dw_1", "fdn_tfje"), "1000000.00");
+    desk.click("确定");
+    desk.see("请输入退房原因！");
+    desk.fill("dw_1", {{"fds_thfyy", "工作调动"}, {"fdn_tffj", "5000"}});
+    desk.click("确定");
+
+    EXPECT_THAT(listed("dw_1"), IsEmpty());
+    EXPECT_THAT(listed("dw_2"), ElementsAre("张三"));
+    EXPECT_EQ(record_of(sale), (Values{change_kind::refund, "工作调动", 1000000, 5000, "", "", "", ""}));
+    EXPECT_EQ(of_sale("fds_xszt", sale), deal_state::cancelled);
+    EXPECT_EQ(unit_held(unit(1)), "0 ");
+    EXPECT_EQ(state_of(buyer), customer_state::former);
+    // The money stays on the old sale, for the cashier to refund.
+    EXPECT_EQ(sqlca.value("select sum(fdn_yfje) from tb_xs_fksjb where fds_djbh = ?"_sql(sale)), 300000);
+
+    // Edited later, the record keeps its kind.
+    desk.select("dw_2", 1);
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_pzr", "陈建国"}});
+    desk.click("确定");
+    EXPECT_EQ(desk.shown("dw_2", "tb_kh_khzlb_fds_pzr"), "陈建国");
+    EXPECT_EQ(record_of(sale).front(), change_kind::refund);
+
+    // What his other deals leave him.
+    const auto other = add_customer("李四");
+    const std::tuple<std::function<void()>, int, const char*> cases[] = {
+        {[] {}, 2, customer_state::former},
+        {[&] { add_reservation(other); }, 4, customer_state::sincere},
+        {[&] { add_sale(other, unit(3), {.type = sale_type::ordered}); }, 6, customer_state::intending},
+        {[&] { add_sale(other, unit(5)); }, 7, customer_state::buyer},
+    };
+    for (const auto& [deals, unit_number, expected] : cases) {
+        deals();
+        const QString refunded = add_sale(other, unit(unit_number));
+        desk.open("w_xs_tflr", refunded);
+        desk.fill("dw_1", {{"fds_thfyy", "资金困难"}});
+        desk.click("确定");
+        EXPECT_EQ(desk.result(), "成功");
+        EXPECT_EQ(state_of(other), expected);
+    }
+    expect_invariants();
+}
+
+DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
+    const QString sale = add_sale(add_customer("张三"), unit(1));
+    desk.open("w_xs_tflr", sale);
+    desk.fill("dw_1", {{"fds_thfyy", "工作调动"}});
+    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "另一台"}});
+    desk.click("确定");
+    desk.see("退房失败！");
+    desk.click("退出");
+    EXPECT_EQ(desk.result(), "");
+    EXPECT_EQ(record_of(sale)[1], "另一台");
+
+    const QString resold = add_sale(add_customer("李四"), unit(2));
+    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, resold}});
+    desk.fill("dw_1", {{"fds_thfyy", "转让"}});
+    desk.fill("dw_2", {{"fds_khmc", "王五"}});
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", resold}, {"fds_lx", change_kind::refund}});
+    desk.click("确定");
+    desk.see("该销售记录已经退房，不能进行此项操作！");
+    desk.click("退出");
+    EXPECT_EQ(count("tb_xs_xsdjb"), 2);
+    EXPECT_EQ(count("tb_kh_khzlb"), 2);
+    expect_invariants();
+}
+
+DB_TEST_F(Changes, a_unit_change_moves_the_buyer_to_a_new_sale_of_another_unit) {
+    const QString buyer = add_customer("张三");
+    const QString former = add_sale(buyer, unit(1), {.type = sale_type::ordered});
+    add_receipt(former, 100000);
+    const Value buyer_state = state_of(buyer);
+    start_change("w_xs_hfcl");
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "张三");
+    EXPECT_FALSE(desk.grid("dw_2").is_editable(desk.grid("dw_2").current(), "fds_khmc"));
+    EXPECT_FALSE(desk.can_click("cb_kh"));
+    EXPECT_FALSE(desk.can_click("cb_cy"));
+    desk.click("确定");
+    desk.see("请输入退换房原因！");
+    desk.fill("dw_1", {{"fds_thfyy", "换大户型"}});
+    desk.click("确定");
+    desk.see("请选择要购买的房间！");
+    pick_unit("1-202");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(378000, 882000));
+    desk.click("确定");
+
+    EXPECT_THAT(listed("dw_1"), IsEmpty());
+    EXPECT_EQ(desk.shown("dw_2", "fds_hhfjh"), "1-202");
+    const QString sale = sqlca.value("select fds_hhxsdjh from tb_xs_thfjlb"_sql).text();
+    EXPECT_EQ(record_of(former),
+              (Values{change_kind::unit_change, "换大户型", 1000000, 0, sale, unit(4), project, ""}));
+    EXPECT_EQ(of_sale("fds_khbm", sale), buyer);
+    EXPECT_EQ(of_sale("fds_xsybm", sale), of_sale("fds_xsybm", former));
+    EXPECT_EQ(unit_held(unit(1)), "0 ");
+    EXPECT_EQ(unit_held(unit(4)), "2 " + sale);
+    EXPECT_EQ(state_of(buyer), buyer_state);
+    EXPECT_EQ(sqlca.value("select sum(fdn_yfje) from tb_xs_fksjb where fds_djbh = ?"_sql(former)), 100000);
+    expect_invariants();
+}
+
+DB_TEST_F(Changes, a_unit_that_another_desk_sells_first_leaves_nothing_behind) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+    desk.fill("dw_1", {{"fds_thfyy", "换房"}});
+    pick_unit("1-202");
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    add_sale(add_customer("李四"), unit(4));
+    desk.click("确定");
+    desk.see("该房间状态已经不是待售状态，不能销售！");
+    desk.click("退出");
+    EXPECT_EQ(count("tb_xs_thfjlb"), 0);
+    EXPECT_EQ(unit_held(unit(1)), "3 " + former);
+    expect_invariants();
+}
+
+DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
+    const QString seller = add_customer("张三");
+    const QString former = add_sale(seller, unit(1));
+    const QString booked = add_sale(add_customer("王五"), unit(2), {.type = sale_type::booked});
+    start_change("w_xs_ecjy");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-101");
+    EXPECT_FALSE(desk.can_click("cb_fjh"));
+    EXPECT_TRUE(desk.can_click("cb_kh"));
+    desk.fill("dw_1", {{"fds_thfyy", "转让"}});
+    desk.fill("dw_2", {{"fds_khmc", "李四"}, {"fds_lxdh", "66668888"}});
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    desk.click("确定");
+
+    EXPECT_EQ(desk.shown("dw_2", "fds_hhkhmc"), "李四");
+    const QString sale = sqlca.value("select fds_hhxsdjh from tb_xs_thfjlb"_sql).text();
+    const QString buyer = of_sale("fds_khbm", sale).text();
+    EXPECT_EQ(record_of(former), (Values{change_kind::resale, "转让", 1000000, 0, sale, "", "", buyer}));
+    EXPECT_EQ(unit_held(unit(1)), "2 " + sale);
+    EXPECT_EQ(state_of(seller), customer_state::former);
+    EXPECT_EQ(state_of(buyer), customer_state::intending);
+
+    // A booked unit is not sold on.
+    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, booked}});
+    desk.fill("dw_1", {{"fds_thfyy", "转让"}});
+    desk.fill("dw_2", {{"fds_khmc", "赵六"}});
+    desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+    desk.click("确定");
+    desk.see("该房间状态已经改变，不能该操作！");
+    desk.click("退出");
+    EXPECT_EQ(unit_held(unit(2)), "1 " + booked);
+    expect_invariants();
+}
+
+} // namespace
