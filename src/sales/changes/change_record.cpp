@@ -7,8 +7,7 @@
 #include "functions/transact.h"
 
 DataRow prepare_change(DataStore& record, const QString& sale, const QString& kind) {
-    const auto sold =
-        sqlca.row("select fds_xmbm, fds_fcbm, fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale));
+    const auto sold = sqlca.row("select fds_xmbm, fds_fcbm, fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale));
     record.reset();
     return record.insert_row({{"fds_xsdjh", sale},
                               {"fds_lx", kind},
@@ -27,7 +26,6 @@ void store_change(DataStore& record) {
     record.save();
     // The sale is cancelled now, so it no longer counts for its buyer.
     if (ends_a_purchase)
-        settle_customer_state(
-            sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)).text(),
-            customer_record::cancelled_sale);
+        settle_customer_state(sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)).text(),
+                              customer_record::cancelled_sale);
 }

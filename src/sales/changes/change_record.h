@@ -2,8 +2,8 @@
 
 #include "platform/datawindow/datastore.h"
 
-// A refund, unit change or resale is one row of tb_xs_thfjlb, keyed by the sale that it cancels. Storing it cancels that
-// sale and gives its unit back (the database sees to that); the sale keeps its schedule and its money, which the
+// A refund, unit change or resale is one row of tb_xs_thfjlb, keyed by the sale that it cancels. Storing it cancels
+// that sale and gives its unit back (the database sees to that); the sale keeps its schedule and its money, which the
 // cashier refunds receipt by receipt.
 
 // Replaces the store's rows with a new record of that kind for the sale, taken from the sale as it is stored: its
