@@ -250,6 +250,8 @@ DB_TEST_F(OperatorRights, the_entry_dialog_checks_numbers_and_never_shows_a_pass
     desk.click("确定");
     const QString qian = desk.result().text();
     EXPECT_EQ(stored("fds_zjm", qian), "QD");
+    // A newcomer is shown what falls due when he logs in.
+    EXPECT_EQ(stored("fdb_ckts", qian), 1);
     EXPECT_TRUE(stored("fds_pass", qian).text().startsWith("$argon2id$"));
 
     const auto edit = [&](const QString& column, const QString& text, const QString& button = "确定") {

@@ -44,8 +44,10 @@ public:
         handle("ue_closeall", [this] { wf_closeall(); });
         handle("ue_setframebar", [this] { menu->wf_setframebar(wf_getsheetcount() > 0); });
         handle("ue_barset", [this] { open_window("w_setbar", Toolbars{frame_bar, sheet_menu ? sheet_bar : nullptr}); });
+        // Only a flag of 0 keeps the reminder away; one never set shows it.
         handle("ue_qkcs", [] {
-            if (sqlca.value("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm)).flag())
+            const auto own = sqlca.row("select fdb_ckts from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm));
+            if (own && ((*own)["fdb_ckts"].is_null() || (*own)["fdb_ckts"].flag()))
                 open_window("w_qkcs");
         });
         when(new QShortcut(Qt::CTRL | Qt::Key_F4, this), &QShortcut::activated, [this] { post("ue_closesheet"); });
