@@ -4,6 +4,7 @@
 #include "platform/runtime/pictures.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace {
 
@@ -70,6 +71,9 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
 }
 
 void wroot_sheet::keyPressEvent(QKeyEvent* event) {
+    // A sheet's operations menu bears the keys itself, with the rights of its own that it may have been given.
+    if (findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly))
+        return Window::keyPressEvent(event);
     const QKeySequence pressed(event->keyCombination());
     for (const auto& [operation, key] : operation_keys()) {
         u_toolbutton* button = key == pressed && toolbar_ ? toolbar_->button_for_event(operation) : nullptr;
