@@ -1,6 +1,31 @@
 #include "framework/sheet.h"
 
+#include "controls/inputs/edits.h"
 #include "platform/runtime/pictures.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+// The same for every sheet, and read from text once.
+const std::vector<std::pair<QString, QKeySequence>>& operation_keys() {
+    static const std::vector<std::pair<QString, QKeySequence>> keys{
+        {"ue_action_new", {"Ctrl+A"}},         {"ue_action_openedit", {"Ctrl+E"}}, {"ue_action_del", {"Ctrl+D"}},
+        {"ue_action_save", {"Ctrl+S"}},        {"ue_action_refresh", {"Ctrl+F"}},  {"ue_action_newcopy", {"Ctrl+9"}},
+        {"ue_action_reselectrow", {"Ctrl+R"}}, {"ue_action_query", {"Ctrl+Q"}},    {"ue_action_print", {"Ctrl+P"}},
+    };
+    return keys;
+}
+
+} // namespace
+
+QKeySequence operation_key(const QString& event) {
+    for (const auto& [operation, key] : operation_keys())
+        if (operation == event)
+            return key;
+    return {};
+}
 
 wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
     setWindowTitle(sappname + '-' + windowTitle() + "   操作员：" + gs_czyxm);
@@ -43,6 +68,29 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
             discard_changes();
     });
     post("ue_postopen");
+}
+
+void wroot_sheet::keyPressEvent(QKeyEvent* event) {
+    // A sheet's operations menu bears the keys itself, with the rights of its own that it may have been given.
+    if (findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly))
+        return Window::keyPressEvent(event);
+    const QKeySequence pressed(event->keyCombination());
+    for (const auto& [operation, key] : operation_keys()) {
+        u_toolbutton* button = key == pressed && toolbar_ ? toolbar_->button_for_event(operation) : nullptr;
+        if (!button)
+            continue;
+        if (button->isEnabled() && button->isVisibleTo(toolbar_)) {
+            // What was typed counts, as it does when the button is clicked.
+            if (const QPointer field = dynamic_cast<FlatEdit*>(focusWidget()); field && field->isModified()) {
+                field->clearFocus();
+                if (field)
+                    field->setFocus();
+            }
+            button->click();
+        }
+        return;
+    }
+    Window::keyPressEvent(event);
 }
 
 void wroot_sheet::check_right(const QString& event) const {

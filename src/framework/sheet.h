@@ -53,6 +53,9 @@ protected:
     bool may_leave();
     bool closequery() override { return may_leave(); }
 
+    // A record operation's key clicks its toolbar button, where the sheet has no menu to take it first.
+    void keyPressEvent(QKeyEvent* event) override;
+
     // Posted once the window shows.
     virtual void ue_postopen() {}
     virtual void ue_action_new() {}
@@ -87,6 +90,10 @@ private:
     Answer preset_ = Answer::yes;
     bool editing_ = false;
 };
+
+// The key of a record operation (ue_action_save: Ctrl+S), which the operations menu bears and a toolbar button of that
+// event answers wherever it stands; empty for any other event.
+QKeySequence operation_key(const QString& event);
 
 // A modal dialog that keeps its plain title.
 class wroot_response : public wroot_sheet {

@@ -16,52 +16,27 @@ QString button_event(const QString& event) {
 
 struct m_work::Operation {
     QString name, text, event, hint, picture, button_text;
-    QKeySequence key = {};
 };
 
 m_work::m_work(wroot_sheet* sheet) : QMenu("&O.操作", sheet), sheet_(sheet) {
     setObjectName("m_0");
-    // A text field keeps the keys that it has a use for, so Ctrl+A there still selects its text. The same for every
-    // sheet, and their keys read from text once.
+    // A text field keeps the keys that it has a use for, so Ctrl+A there still selects its text.
     static const Operation records[] = {
-        {"m_operation_add", "增加记录", "ue_action_new", "输入新记录", "add.ico", "增加", {"Ctrl+A"}},
-        {"m_operation_modify",
-         "修改数据",
-         "ue_action_openedit",
-         "打开/关闭数据修改状态",
-         "edit.ico",
-         "修改",
-         {"Ctrl+E"}},
-        {"m_operation_del", "删除记录", "ue_action_del", "删除当前记录", "del.ico", "删除", {"Ctrl+D"}},
-        {"m_operation_save", "数据存盘", "ue_action_save", "存入当前数据", "Save!", "存盘", {"Ctrl+S"}},
-        {"m_operation_refrash", "数据刷新", "ue_action_refresh", "刷新窗口数据", "Retrieve!", "刷新", {"Ctrl+F"}},
-        {"m_operation_addcopy",
-         "拷加记录",
-         "ue_action_newcopy",
-         "拷贝当前行记录到一新增加的记录",
-         "Copy!",
-         "拷加",
-         {"Ctrl+9"}},
-        {"m_operation_reselectrow",
-         "取消操作",
-         "ue_action_reselectrow",
-         "从库中重新检索出当前记录",
-         "undo.ico",
-         "取消操作",
-         {"Ctrl+R"}},
+        {"m_operation_add", "增加记录", "ue_action_new", "输入新记录", "add.ico", "增加"},
+        {"m_operation_modify", "修改数据", "ue_action_openedit", "打开/关闭数据修改状态", "edit.ico", "修改"},
+        {"m_operation_del", "删除记录", "ue_action_del", "删除当前记录", "del.ico", "删除"},
+        {"m_operation_save", "数据存盘", "ue_action_save", "存入当前数据", "Save!", "存盘"},
+        {"m_operation_refrash", "数据刷新", "ue_action_refresh", "刷新窗口数据", "Retrieve!", "刷新"},
+        {"m_operation_addcopy", "拷加记录", "ue_action_newcopy", "拷贝当前行记录到一新增加的记录", "Copy!", "拷加"},
+        {"m_operation_reselectrow", "取消操作", "ue_action_reselectrow", "从库中重新检索出当前记录", "undo.ico",
+         "取消操作"},
     };
     for (const Operation& operation : records)
         add(this, operation);
     addSeparator();
     static const Operation finding[] = {
-        {"m_operation_query", "定位查询", "ue_action_query", "简单查询检索", "Find!", "模糊查询", {"Ctrl+Q"}},
-        {"m_operation_print",
-         "数据打印",
-         "ue_action_print",
-         "打印当前活动窗口的数据",
-         "Print!",
-         "数据打印",
-         {"Ctrl+P"}},
+        {"m_operation_query", "定位查询", "ue_action_query", "简单查询检索", "Find!", "模糊查询"},
+        {"m_operation_print", "数据打印", "ue_action_print", "打印当前活动窗口的数据", "Print!", "数据打印"},
     };
     for (const Operation& operation : finding)
         add(this, operation);
@@ -90,7 +65,7 @@ void m_work::add(QMenu* menu, const Operation& operation) {
     item->setObjectName(operation.name);
     item->setIconText(operation.button_text);
     item->setStatusTip(operation.hint);
-    item->setShortcut(operation.key);
+    item->setShortcut(operation_key(operation.event));
     // A key held down must not delete one record after another.
     item->setAutoRepeat(false);
     item->setData(operation.event);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -217,6 +218,35 @@ TEST_F(Frame, ToolbarsAreSetUpAndTheScreenIsPrinted) {
     desk.press(Qt::Key_P, Qt::ShiftModifier);
     desk.answer("开始打印屏幕吗?", Answer::yes);
     EXPECT_GT(QFileInfo(desk.printed().value(0)).size(), 5000);
+}
+
+// Nothing moves under the pointer as sheets come and go, and a slip of Enter does not end the program.
+DB_TEST_F(Frame, TheSystemMenuDisablesWhatCannotActAndExitAsksNoFirst) {
+    add_operator("li", "李明", {"06", "0601", "0602"});
+    log_in("li");
+    const auto listed = [] {
+        QStringList texts;
+        for (const QAction* entry :
+             find_window("w_frame")->findChild<QMenuBar*>()->actions().front()->menu()->actions())
+            if (entry->isVisible() && !entry->isSeparator())
+                texts << entry->text().section('.', -1).section('\t', 0, 0);
+        return texts;
+    };
+    const QStringList all = listed();
+    EXPECT_EQ(all.mid(0, 2), (QStringList{"关闭窗口", "关闭所有窗口"}));
+    EXPECT_FALSE(offered("系统").contains("关闭窗口"));
+    desk.menu({"基础数据", "人事档案信息"});
+    EXPECT_TRUE(offered("系统").contains("关闭窗口"));
+    desk.click("退出");
+    EXPECT_FALSE(offered("系统").contains("关闭所有窗口"));
+    EXPECT_EQ(listed(), all);
+
+    desk.menu({"系统", "退出系统"});
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    desk.answer("结束 房地产销售管理系统?", Answer::no);
+    EXPECT_EQ(desk.window_class(), "w_frame");
 }
 
 TEST_F(Frame, TheWindowMenuArrangesSheetsOnceItIsShown) {

@@ -59,6 +59,7 @@ void m_frame::add_system_menu() {
     QMenu* menu = addMenu("&S.系统");
     closing_ = {add(menu, "&C.关闭窗口\tCtrl+F4", "关闭当前活动子窗口", sending("ue_closesheet")),
                 add(menu, "&A.关闭所有窗口", "关闭当前所有活动子窗口", sending("ue_closeall")), menu->addSeparator()};
+    follow_sheets(false);
     add(menu, "&T.打印机设置", "打印机设置", set_up_printer);
     add(menu, "&R.屏幕打印\tShift+P", {}, [this] { print_screen(frame_); });
     add(menu, "&B.工具条设置", "工具条设置", sending("ue_barset"));
@@ -121,8 +122,6 @@ void m_frame::wf_power() {
     // Should the database fail below, nothing of the last operator's is left on offer.
     for (QAction* item : modules_)
         item->setVisible(false);
-    for (QAction* item : closing_)
-        item->setVisible(is_super_user());
 
     QHash<QString, QString> names;
     for (const Record& row : sqlca.rows("select fds_mkid, fds_mkname from tb_gy_module where fdn_mklevel = 2"_sql))
@@ -136,8 +135,14 @@ void m_frame::wf_power() {
 }
 
 void m_frame::wf_setframebar(bool any_sheet) {
-    for (QAction* item : closing_ + QList{window_menu_})
-        item->setVisible(any_sheet);
+    window_menu_->setVisible(any_sheet);
+    follow_sheets(any_sheet);
+}
+
+// They stay in their places, so that the items below them do not move under the pointer.
+void m_frame::follow_sheets(bool any_sheet) {
+    for (QAction* item : closing_)
+        item->setEnabled(any_sheet);
 }
 
 void m_frame::show_sheet_menu(QMenu* menu) {

@@ -14,8 +14,11 @@ public:
 
     // Shows just what the logged-in operator may open, under the names that the catalogue gives.
     void wf_power();
-    // Offers the commands that close and arrange sheets, to any operator, or withdraws them. They start hidden.
+    // Offers the commands that arrange sheets, to any operator, or withdraws them; they start hidden. Those that close
+    // sheets follow too.
     void wf_setframebar(bool any_sheet);
+    // 关闭窗口 and 关闭所有窗口 are always there, and enabled while a sheet is open.
+    void follow_sheets(bool any_sheet);
     // The menu of the sheet in front, or none.
     void show_sheet_menu(QMenu* menu);
     // The items that have a picture, for a toolbar.

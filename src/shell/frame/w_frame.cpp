@@ -75,7 +75,7 @@ private:
     }
 
     bool closequery() override {
-        if (!gs_czybm.isEmpty() && !confirm("结束 " + sappname + "?", Answer::yes, sappname))
+        if (!gs_czybm.isEmpty() && !confirm("结束 " + sappname + "?", Answer::no, sappname))
             return false;
         if (!close_sheets())
             return false;
@@ -211,6 +211,7 @@ private:
             page->showMaximized();
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);
+        menu->follow_sheets(wf_getsheetcount() > 0);
         if (std::exchange(sheet_in_front, sheet) && !sheet)
             post("ue_refresh_panel");
     }

@@ -48,7 +48,7 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     desk.see("请选择付款方式！");
     desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fdn_yhbl", "2"}});
     EXPECT_FALSE(desk.grid("dw_3").is_editable(desk.grid("dw_3").current(), "fdn_xszj"));
-    desk.click("保存");
+    desk.press(Qt::Key_S, Qt::ControlModifier); // the window has no menu to bear the key
 
     EXPECT_THAT(listed(), ElementsAre("赵敏"));
     EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(309000, 720000));
