@@ -5,10 +5,10 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "functions/transact.h"
+#include "sales/registration/sale_entry.h"
 
 DataRow prepare_change(DataStore& record, const QString& sale, const QString& kind) {
-    const auto sold =
-        sqlca.row("select fds_xmbm, fds_fcbm, fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale));
+    const auto sold = sqlca.row("select fds_xmbm, fds_fcbm, fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale));
     record.reset();
     return record.insert_row({{"fds_xsdjh", sale},
                               {"fds_lx", kind},
@@ -27,7 +27,21 @@ void store_change(DataStore& record) {
     record.save();
     // The sale is cancelled now, so it no longer counts for its buyer.
     if (ends_a_purchase)
-        settle_customer_state(
-            sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)).text(),
-            customer_record::cancelled_sale);
+        settle_customer_state(sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)).text(),
+                              customer_record::cancelled_sale);
+}
+
+void save_change(DataStore& record, SaleEntry& entry, const DataStore& sale) {
+    const QString failure = "换房记录保存失败!！";
+    // The record names the new sale and what changed: the unit, or the buyer.
+    const auto name_new_sale = [&] {
+        const DataRow row = record.current();
+        row.set("fds_hhxsdjh", entry.number());
+        if (row["fds_lx"] == change_kind::unit_change)
+            row.set({{"fds_hhfcbm", sale.get("fds_fcbm")}, {"fds_hhxmbm", sale.get("fds_xmbm")}});
+        else
+            row.set("fds_hhkhbm", sale.get("fds_khbm"));
+        transact(failure, [&] { record.save(); });
+    };
+    entry.save([&] { transact(failure, [&] { store_change(record); }); }, name_new_sale);
 }

@@ -200,4 +200,41 @@ DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
     expect_invariants();
 }
 
+DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
+    const QDate day(2024, 3, 1);
+    const std::tuple<const char*, const char*, DateTime> records[] = {
+        {"张三", change_kind::refund, DateTime(day, QTime(15, 0))},
+        {"李四", change_kind::refund, DateTime(day.addDays(1), QTime())},
+        {"王五", change_kind::unit_change, DateTime(day, QTime())},
+        {"赵六", change_kind::resale, DateTime(day, QTime())},
+    };
+    for (int unit_number = 1; const auto& [name, kind, when] : records)
+        sqlca.insert(
+            "tb_xs_thfjlb",
+            {{"fds_xsdjh", add_sale(add_customer(name), unit(unit_number++))}, {"fds_lx", kind}, {"fdd_thfrq", when}});
+    add_sale(add_customer("孙七"), unit(5));
+
+    const std::pair<const char*, QStringList> lists[] = {
+        {"w_xs_tfcl", {"张三"}}, {"w_xs_hfcl", {"王五"}}, {"w_xs_ecjy", {"赵六"}}};
+    for (const auto& [list, names] : lists) {
+        desk.open(list);
+        desk.click("cb_3");
+        EXPECT_THAT(listed("dw_1"), ElementsAre("孙七"));
+        desk.fill("uo_4", "2024-03-01");
+        desk.fill("uo_5", "2024-03-01");
+        desk.click("cb_1");
+        EXPECT_EQ(listed("dw_2"), names) << list;
+        // Nothing is done to a sale that is no longer listed.
+        desk.fill("uo_2", "999");
+        desk.click("cb_3");
+        desk.click("新增");
+        EXPECT_EQ(desk.window_class(), list);
+        desk.close();
+    }
+    desk.open("w_xs_tfcl");
+    desk.fill("uo_5", "");
+    desk.click("cb_1");
+    EXPECT_THAT(listed("dw_2"), ElementsAre("张三", "李四"));
+}
+
 } // namespace
