@@ -99,7 +99,7 @@ DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
     desk.fill("dw_1", {{"fds_thfyy", "工作调动"}});
     sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "另一台"}});
     desk.click("确定");
-    desk.see("退房失败！");
+    desk.see("该销售记录已经退房，不能进行此项操作！");
     desk.click("退出");
     EXPECT_EQ(desk.result(), "");
     EXPECT_EQ(record_of(sale)[1], "另一台");
