@@ -24,9 +24,12 @@ void store_change(DataStore& record) {
     const DataRow row = record.current();
     const bool ends_a_purchase = row.is_new() && row["fds_lx"] != change_kind::unit_change;
     const QString sale = row["fds_xsdjh"].text();
-    // Said plainly, although the database refuses it too.
-    if (row.is_new())
+    if (row.is_new()) {
+        require(!row["fds_thfyy"].text().isEmpty(),
+                row["fds_lx"] == change_kind::refund ? "请输入退房原因！" : "请输入退换房原因！");
+        // Said plainly, although the database refuses it too.
         require_live_sale(sale);
+    }
     record.save();
     // The sale is cancelled now, so it no longer counts for its buyer.
     if (ends_a_purchase)

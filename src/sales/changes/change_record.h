@@ -12,8 +12,8 @@ class SaleEntry;
 // project, unit and price, the operator, the site and today. Nothing is written.
 DataRow prepare_change(DataStore& record, const QString& sale, const QString& kind);
 
-// Stores the record as a step of the open transaction. A new refund or resale also gives the former buyer the state
-// that his other deals leave him.
+// Stores the record as a step of the open transaction. A new one needs a reason and a live sale; a new refund or resale
+// also gives the former buyer the state that his other deals leave him.
 void store_change(DataStore& record);
 
 // Stores a unit change or a resale with the sale that takes the former one's place, all or none: the record first, so

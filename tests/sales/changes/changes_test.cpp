@@ -1,5 +1,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "functions/transact.h"
+#include "sales/changes/change_record.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -49,6 +51,12 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     const QString buyer = add_customer("张三");
     const QString sale = add_sale(buyer, unit(1));
     add_receipt(sale, 300000);
+    // Whoever stores it, a refund needs its reason.
+    DataStore typed("d_xs_tfjlb_detail");
+    prepare_change(typed, sale, change_kind::refund);
+    EXPECT_THROW(transact("退房失败！", [&] { store_change(typed); }), Refusal);
+    EXPECT_EQ(count("tb_xs_thfjlb"), 0);
+
     start_change("w_xs_tfcl");
     EXPECT_EQ(desk.shown("dw_1", "fdn_tfje"), "1000000.00");
     desk.click("确定");
