@@ -39,9 +39,11 @@ const std::vector<Benchmark> benchmarks{
                       {"effective_transactions", 1}, {"effective_extra_queries", 0}, {"effective_without_progress", 0}}},
     {chart, {{"chart_open", 3}, {"chart_cell_queries", 1}}},
     {standalone_saves, {{"sale_save", 1.5}, {"sale_extra_statements", 0},
-                        {"receipt_save", 1.5}, {"receipt_extra_statements", 0}}},
+                        {"receipt_save", 1.5}, {"receipt_extra_statements", 0},
+                        {"change_save", 1.5}, {"change_extra_statements", 0}}},
     {server_saves, {{"server_sale_save", 1.5}, {"server_sale_extra_statements", 0},
-                    {"server_receipt_save", 1.5}, {"server_receipt_extra_statements", 0}}},
+                    {"server_receipt_save", 1.5}, {"server_receipt_extra_statements", 0},
+                    {"server_change_save", 1.5}, {"server_change_extra_statements", 0}}},
     {crowd, {{"server_32_desks", 1.43}}},
 };
 // clang-format on

@@ -1,9 +1,11 @@
-// Saving a sale and a receipt, with few stored and with many.
+// Saving a sale, a receipt and changes of a sale, with few stored and with many.
 
 #include "bench/benchmarks.h"
 #include "bench/measuring.h"
 #include "bench/typed_sale.h"
 #include "finance/cashier/receipts.h"
+#include "functions/transact.h"
+#include "sales/changes/change_record.h"
 #include "samples/records.h"
 
 namespace bench {
@@ -35,18 +37,35 @@ void take_money(const TypedSale& typed) {
     save_receipt(receipt);
 }
 
-// Of a sale, and of a receipt.
-std::array<Cost, 2> costs() {
+// Moves the buyer of the typed sale to another flat, and then refunds the sale of that one.
+void change_and_refund(const TypedSale& typed, const QString& flat, Cost& cost) {
+    const QString former = typed.entry.number();
+    DataStore change("d_xs_hfjlb_detail"), refund("d_xs_tfjlb_detail");
+    prepare_change(change, former, change_kind::unit_change).set("fds_thfyy", "换房");
+    TypedSale moved(flat, former);
+    cost.add([&] {
+        save_change(change, moved.entry, moved.sale);
+        prepare_change(refund, moved.entry.number(), change_kind::refund).set("fds_thfyy", "退房");
+        transact("退房失败！", [&] { store_change(refund); });
+    });
+}
+
+// Of a sale, of a receipt, and of a unit change with the refund of its new sale.
+std::array<Cost, 3> costs() {
+    constexpr int sales = 30;
     const QString cashier = sqlca.value("select fds_lyr from tb_cw_sjglb"_sql).text();
-    Cost of_sale, of_receipt;
-    for (const QString& unit : free_flats(30)) {
+    const QStringList flats = free_flats(2 * sales);
+    Cost of_sale, of_receipt, of_change;
+    for (int i = 0; i < sales; ++i) {
         sample::sit_down(super_user_code);
-        TypedSale typed(unit);
+        TypedSale typed(flats[i]);
         of_sale.add([&] { typed.entry.save(); });
         sample::sit_down(cashier);
         of_receipt.add([&] { take_money(typed); });
+        sample::sit_down(super_user_code);
+        change_and_refund(typed, flats[sales + i], of_change);
     }
-    return {of_sale, of_receipt};
+    return {of_sale, of_receipt, of_change};
 }
 
 Figures growth(const std::function<void(Size)>& open) {

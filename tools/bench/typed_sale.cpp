@@ -5,10 +5,17 @@
 
 namespace bench {
 
-TypedSale::TypedSale(const QString& unit) {
+TypedSale::TypedSale(const QString& unit) : TypedSale(unit, {}) {}
+
+TypedSale::TypedSale(const QString& unit, const QString& former) {
     entry.start_new();
-    customer.current().enter("fds_khmc", "新客户");
-    customer.set("fds_khbh", buyer_number(unit));
+    if (former.isEmpty()) {
+        customer.current().enter("fds_khmc", "新客户");
+        customer.set("fds_khbh", buyer_number(unit));
+    } else {
+        entry.replace(former, change_kind::unit_change);
+        entry.ue_khzl(sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(former)).text());
+    }
     entry.ue_fczl(unit);
     const DataRow row = sale.current();
     row.enter("fds_xsybm", sqlca.value("select min(fds_czybm) from tb_gy_czyb where fdb_xsy = 1"_sql));

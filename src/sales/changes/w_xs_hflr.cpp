@@ -34,20 +34,8 @@ private:
         require(!record->get("fds_thfyy").text().isEmpty(), "请输入退换房原因！");
         require_live_sale(former);
         editor->wf_save_check();
-        entry.save([this] { transact("换房记录保存失败!！", [this] { store_change(*record); }); },
-                   [this] { note_new_sale(); });
+        save_change(*record, entry, *editor->sale);
         close_with(entry.number());
-    }
-
-    // The record names the new sale and what changed: the unit, or the buyer.
-    void note_new_sale() {
-        const DataRow row = record->current();
-        row.set("fds_hhxsdjh", entry.number());
-        if (kind == change_kind::unit_change)
-            row.set({{"fds_hhfcbm", editor->sale->get("fds_fcbm")}, {"fds_hhxmbm", editor->sale->get("fds_xmbm")}});
-        else
-            row.set("fds_hhkhbm", editor->sale->get("fds_khbm"));
-        transact("换房记录保存失败!！", [this] { record->save(); });
     }
 
     void ue_action_openedit() override { editor->start_editing(); }

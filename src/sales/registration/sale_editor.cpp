@@ -75,8 +75,10 @@ void SaleEditor::start_change(const QString& former, const QString& kind) {
 }
 
 void SaleEditor::start_editing() {
-    if (!entry.number().isEmpty() && !entry.is_cancelled() && !entry.is_audited())
-        set_mode(Mode::editing);
+    if (entry.number().isEmpty() || entry.is_cancelled() || entry.is_audited())
+        return;
+    sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
+    set_mode(Mode::editing);
 }
 
 void SaleEditor::set_mode(Mode mode) {

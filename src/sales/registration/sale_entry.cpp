@@ -78,7 +78,8 @@ void SaleEntry::ue_khzl(const QString& customer) {
     if (!take_customer(customer_, customer, customer_state::intending))
         return;
     sale_.set("fds_khbm", customer);
-    if (!customer_.get("fds_ywy").is_blank())
+    // A change keeps the salesman of the sale that it replaces.
+    if (change_.isEmpty() && !customer_.get("fds_ywy").is_blank())
         sale_.set("fds_xsybm", customer_.get("fds_ywy"));
     offer_salesmen();
 }

@@ -67,6 +67,7 @@ void delete_reservation(const QString& code) {
 }
 
 void cancel_reservation(const QString& code, QDate day, const QString& reason) {
+    require(!reason.isEmpty(), "请输入退单原因！");
     transact(removal_failed, [&] {
         require_live_reservation(code);
         require_unsold(code);

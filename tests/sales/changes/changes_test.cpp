@@ -1,5 +1,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "functions/transact.h"
+#include "sales/changes/change_record.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -49,6 +51,12 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     const QString buyer = add_customer("张三");
     const QString sale = add_sale(buyer, unit(1));
     add_receipt(sale, 300000);
+    // Whoever stores it, a refund needs its reason.
+    DataStore typed("d_xs_tfjlb_detail");
+    prepare_change(typed, sale, change_kind::refund);
+    EXPECT_THROW(transact("退房失败！", [&] { store_change(typed); }), Refusal);
+    EXPECT_EQ(count("tb_xs_thfjlb"), 0);
+
     start_change("w_xs_tfcl");
     EXPECT_EQ(desk.shown("dw_1", "fdn_tfje"), "1000000.00");
     desk.click("确定");
@@ -99,7 +107,7 @@ DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
     desk.fill("dw_1", {{"fds_thfyy", "工作调动"}});
     sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "另一台"}});
     desk.click("确定");
-    desk.see("退房失败！");
+    desk.see("该销售记录已经退房，不能进行此项操作！");
     desk.click("退出");
     EXPECT_EQ(desk.result(), "");
     EXPECT_EQ(record_of(sale)[1], "另一台");
@@ -198,6 +206,43 @@ DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
     desk.click("退出");
     EXPECT_EQ(unit_held(unit(2)), "1 " + booked);
     expect_invariants();
+}
+
+DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
+    const QDate day(2024, 3, 1);
+    const std::tuple<const char*, const char*, DateTime> records[] = {
+        {"张三", change_kind::refund, DateTime(day, QTime(15, 0))},
+        {"李四", change_kind::refund, DateTime(day.addDays(1), QTime())},
+        {"王五", change_kind::unit_change, DateTime(day, QTime())},
+        {"赵六", change_kind::resale, DateTime(day, QTime())},
+    };
+    for (int unit_number = 1; const auto& [name, kind, when] : records)
+        sqlca.insert(
+            "tb_xs_thfjlb",
+            {{"fds_xsdjh", add_sale(add_customer(name), unit(unit_number++))}, {"fds_lx", kind}, {"fdd_thfrq", when}});
+    add_sale(add_customer("孙七"), unit(5));
+
+    const std::pair<const char*, QStringList> lists[] = {
+        {"w_xs_tfcl", {"张三"}}, {"w_xs_hfcl", {"王五"}}, {"w_xs_ecjy", {"赵六"}}};
+    for (const auto& [list, names] : lists) {
+        desk.open(list);
+        desk.click("cb_3");
+        EXPECT_THAT(listed("dw_1"), ElementsAre("孙七"));
+        desk.fill("uo_4", "2024-03-01");
+        desk.fill("uo_5", "2024-03-01");
+        desk.click("cb_1");
+        EXPECT_EQ(listed("dw_2"), names) << list;
+        // Nothing is done to a sale that is no longer listed.
+        desk.fill("uo_2", "999");
+        desk.click("cb_3");
+        desk.click("新增");
+        EXPECT_EQ(desk.window_class(), list);
+        desk.close();
+    }
+    desk.open("w_xs_tfcl");
+    desk.fill("uo_5", "");
+    desk.click("cb_1");
+    EXPECT_THAT(listed("dw_2"), ElementsAre("张三", "李四"));
 }
 
 } // namespace

@@ -104,6 +104,21 @@ DB_TEST_F(Selling, no_figure_takes_the_price_below_nothing) {
     EXPECT_EQ(clerk.entry.number(), "");
 }
 
+// The save checks whatever the window checks, so that no window that uses it can leave anything out.
+DB_TEST_F(Selling, a_sale_is_stored_only_with_all_of_its_terms) {
+    const std::pair<const char*, const char*> missing[] = {
+        {"fds_xsybm", "请选择销售员！"}, {"fds_fsbm", "请选择付款方式！"}, {"fds_gmfs", "请选择销售方式！"}};
+    for (const auto& [column, refusal] : missing) {
+        prepare(clerk, "张三", 1);
+        clerk.sale.set(column, "");
+        EXPECT_EQ(clerk.save(), refusal) << column;
+    }
+    prepare(clerk, "张三", 1);
+    clerk.customer.set("fds_khmc", " ");
+    EXPECT_EQ(clerk.save(), "请输入客户名称");
+    EXPECT_EQ(count("tb_xs_xsdjb"), 0);
+}
+
 DB_TEST_F(Selling, a_method_needs_the_building_dates_that_it_counts_from) {
     const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
     sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}, {"fdn_jgts", 3}, {"fdn_jgdw", "3"}},

@@ -67,6 +67,10 @@ DB_TEST_F(ReservationRules, what_another_desk_sold_or_cancelled_is_not_changed) 
     EXPECT_EQ(mine.refusal(), "该记录已经转销售，不能修改！");
     EXPECT_EQ(theirs.refusal(), "该预约已经退单或删除，不能进行此项操作！");
     EXPECT_THROW(cancel_reservation(cancelled, f_getsysdate(), "又退一次"), Refusal);
+    // Whoever calls it, a cancellation needs its reason.
+    const QString live = add_reservation(buyer);
+    EXPECT_THROW(cancel_reservation(live, f_getsysdate(), ""), Refusal);
+    EXPECT_EQ(sqlca.value("select fds_yyzt from tb_xs_yydjb where fds_yybm = ?"_sql(live)), deal_state::live);
     expect_invariants();
 }
 
