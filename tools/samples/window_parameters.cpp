@@ -69,6 +69,10 @@ std::map<QString, std::any> parameters() {
         {"w_kh_lxhdlr_js", of_customer},
         {"w_kh_yxlr", of_customer},
         {"w_kh_qtlxrlr", of_customer},
+        {"w_kh_gmyxxz", customer},
+        {"w_kh_gkfw", customer},
+        {"w_kh_zpjl", gstru_cs{.s = {customer}}},
+        {"w_kh_zywyjl", gstru_cs{.s = {customer}}},
         {"w_xs_jdjl_ls", of_customer},
 
         {"w_xs_fcsjb", gstru_cs{.s = {"", unsold}}},

@@ -17,6 +17,13 @@ void CustomerRecordDialog::frame(const LayoutItem& body, const LayoutItem& extra
                        button("cb_exit", "退出(&E)", [this] { close(); })}});
 }
 
+QWidget* CustomerRecordDialog::related_intentions() {
+    return named("cb_1", new uo_c_basebutton("相关意向", "PENS03.ICO", [this] {
+                     if (record->current())
+                         open_window("w_kh_gmyxxz", customer());
+                 }));
+}
+
 void CustomerRecordDialog::open() {
     if (istru_cs.s[1].isEmpty()) {
         Fields initial = defaults();
@@ -46,6 +53,15 @@ void CustomerRecordDialog::ue_action_save() {
     QString key;
     transact("保存失败！", [&] { key = store(); });
     set_result(key);
+    // The opener's list may now show an entry that was added here.
+    if (DataWindow* opener = istru_cs.dw[1])
+        for (const ColumnDef& column : record->definition().columns)
+            if (!column.tag.isEmpty() && opener->has_column(column.name))
+                f_childretrieve(column.name, *opener);
+}
+
+QString CustomerRecordDialog::customer() const {
+    return istru_cs.s[3].isEmpty() ? record->get("fds_khbm").text() : istru_cs.s[3];
 }
 
 QString CustomerRecordDialog::store() {
@@ -63,4 +79,17 @@ QString CustomerRecordDialog::store() {
 QString CustomerRecordDialog::wf_getbm() const {
     require(!customer().isEmpty(), "编码产生错误！");
     return next_customer_record(record->definition().update, key_column(), customer());
+}
+
+void show_saved_record(DataStore& list, const QString& key, const QString& code) {
+    if (code.isEmpty())
+        return;
+    if (const DataRow row = list.find(key, code)) {
+        if (list.reread(row))
+            return list.set_current(row);
+        return list.discard_row(row);
+    }
+    DataStore record(list.definition().name);
+    if (record.retrieve_where("{} = ?"_sql(Sql::column(key), code)) > 0)
+        list.set_current(list.move_row(record.row(1)));
 }

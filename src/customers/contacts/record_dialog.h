@@ -5,7 +5,8 @@
 inline const QString save_changes_question = "数据已经发生改变你要保存吗？";
 
 // A dialog that enters one record of a customer: s[1] is its key, empty for a new one, s[3] the customer's code and
-// s[4] his name. It returns the key that it saved, or "".
+// s[4] his name; dw[1] is the opener's list, whose lists of names learn of a dictionary entry added here. It returns
+// the key that it saved, or "".
 class CustomerRecordDialog : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
@@ -18,6 +19,9 @@ protected:
     // Puts `body` between the customer's name and the buttons. `extras` stand to the left of those.
     void frame(const LayoutItem& body, const LayoutItem& extras = stretch);
 
+    // 相关意向: the customer's purchase intentions.
+    QWidget* related_intentions();
+
     // What a new record starts with.
     virtual Fields defaults() const { return {}; }
     // Throws Refusal.
@@ -28,7 +32,8 @@ protected:
     void open() override;
     void ue_action_save() override;
 
-    QString customer() const { return istru_cs.s[3]; }
+    // The opener's, or else the record's own.
+    QString customer() const;
 
     const gstru_cs istru_cs;
     DataWindow* const record;
@@ -38,3 +43,7 @@ private:
     QString wf_getbm() const;
     void save_and_close();
 };
+
+// Brings a record that such a dialog saved into the opener's list: read again where it stands, or added at the end,
+// and made current. A record that is gone leaves the list.
+void show_saved_record(DataStore& list, const QString& key, const QString& code);

@@ -122,6 +122,14 @@ void check_customer(DataWindow& form, NumberRules rules) {
     ask_if_on_file(form, "fds_zjh", "证件号重复，是否继续？");
 }
 
+void check_customer_file(DataWindow& form) {
+    check_customer(form, {.missing = BadNumber::refuse, .taken = BadNumber::refuse});
+    if (form.get("fds_xmbm").is_blank())
+        refuse_at(form, "fds_xmbm", "请选择归属楼盘！");
+    if (form.get("fds_ywy").is_blank())
+        refuse_at(form, "fds_ywy", "请选择归属业务员");
+}
+
 QString store_customer(DataStore& form, const QString& salesman, NumberRules rules) {
     const DataRow row = form.current();
     check_number(form, rules);

@@ -43,6 +43,9 @@ struct NumberRules {
 // Requires a number and a name, then asks about a name, telephone or identity number that is on file already.
 // Throws Refusal, with the cursor on the field.
 void check_customer(DataWindow& form, NumberRules rules = {});
+// The same for the customer file itself, where a number must be given and be his alone, and a project and a salesman
+// are required too.
+void check_customer_file(DataWindow& form);
 // Saves the form as a step of the open transaction, and returns the customer's code. A new customer gets his code and
 // `salesman`. The number is checked once more, since another desk may have taken it meanwhile.
 QString store_customer(DataStore& form, const QString& salesman, NumberRules rules = {});

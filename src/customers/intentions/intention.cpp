@@ -61,6 +61,18 @@ QString store_intention(DataStore& form, const QString& customer, const QString&
     return row["fds_yxbm"].text();
 }
 
+bool remove_intention(const QString& code) {
+    require(!sqlca.exists("select 1 from tb_kh_lxhdb where fds_yxbm = ?"_sql(code)),
+            "该购买意向已经建立相关活动，不能删除！");
+    if (!confirm("你确实要删除吗?是/否?"))
+        return false;
+    transact("删除失败！", [&] {
+        sqlca.execute("delete from tb_kh_gmyxb where fds_yxbm = ?"_sql(code));
+        sqlca.execute("delete from tb_xs_lfyxmxb where fds_yxbm = ? and (fds_yybm is null or fds_yybm = '')"_sql(code));
+    });
+    return true;
+}
+
 void pick_units_of_interest(DataWindow& units, const QString& customer) {
     if (customer.isEmpty())
         return;

@@ -14,6 +14,10 @@ void set_intention_project(DataStore& form, const QString& project);
 // Saves it as a step of the open transaction. Returns its code, which is empty for a new one that was never edited.
 QString store_intention(DataStore& form, const QString& customer, const QString& reservation = {});
 
+// Deletes an intention that no follow-up refers to, once the operator agrees, with those of its units of interest
+// that no reservation holds. False when it stays.
+bool remove_intention(const QString& code);
+
 // Opens the unit search on the units for sale that the customer has not noted yet; its picks go to `units`.
 // Does nothing without a customer.
 void pick_units_of_interest(DataWindow& units, const QString& customer);

@@ -70,6 +70,7 @@ create table tb_kh_khzlb (
     primary key (fds_khbm)
 );
 create index kh_khzlb_by_number on tb_kh_khzlb (fds_khbh);
+create unique index kh_khzlb_number_once on tb_kh_khzlb (fds_khbh) where fdb_scbs = 0 and fds_khbh <> '';
 create index kh_khzlb_by_number_length on tb_kh_khzlb ((length(fds_khbh)));
 create index kh_khzlb_by_numeric_number on tb_kh_khzlb ((digits_value(fds_khbh))) where fdb_scbs = 0;
 create index kh_khzlb_by_name on tb_kh_khzlb (fds_khmc);

@@ -1,0 +1,490 @@
+#include "controls/inputs/caption.h"
+#include "controls/inputs/edits.h"
+#include "controls/selectors/code_tree.h"
+#include "customers/contacts/record_dialog.h"
+#include "customers/customer/customer_form.h"
+#include "customers/intentions/intention.h"
+#include "framework/menus.h"
+#include "framework/sheet.h"
+#include "functions/export_import.h"
+#include "platform/runtime/pictures.h"
+#include "system/dictionary/dictionary.h"
+
+#include <QTabWidget>
+#include <set>
+
+namespace {
+
+struct State {
+    const char* code;
+    const char* caption;
+    const char* picture;
+};
+
+constexpr std::array states{State{customer_state::potential, "潜在客户", "SCDRESTL.ICO"},
+                            State{customer_state::sincere, "诚意客户", "SCDREQL.ICO"},
+                            State{customer_state::intending, "意向客户", "SCDRESNL1.ICO"},
+                            State{customer_state::buyer, "成交客户", "SCDRESPL.ICO"},
+                            State{customer_state::former, "历史客户", "SCDRESNL.ICO"}};
+
+const char* picture_of(const QString& state) {
+    for (const State& one : states)
+        if (state == one.code)
+            return one.picture;
+    return states[0].picture;
+}
+
+// One page of the customer's history. A page without a dialog only lists.
+struct HistoryPage {
+    const char* caption;
+    const char* picture;
+    const char* list;
+    const char* definition;
+    const char* table;
+    const char* key;
+    const char* dialog;
+    const char* record; // what its pop-up menu calls a record
+    const char* verb;   // and how it starts one
+};
+
+constexpr std::array history_pages{
+    HistoryPage{"接待记录", "DFVS.ICO", "dw_4", "d_kh_jdjl", "tb_xs_lfmxb", "fds_bm", "w_kh_lxhdlr", "接待记录", "新建"},
+    HistoryPage{"跟踪回访", "book16.ico", "dw_5", "d_kh_lxhd", "tb_kh_lxhdb", "fds_hdbm", "w_kh_lxhdlr_js", "回访记录", "新建"},
+    HistoryPage{"意向", "ico159.ico", "dw_6", "d_kh_gmyx", "tb_kh_gmyxb", "fds_yxbm", "w_kh_yxlr", "购买意向", "新建"},
+    HistoryPage{"销售", "AAA.ICO", "dw_7", "d_kh_xszl", "", "", "", "", ""},
+    HistoryPage{"联系人", "arrow5.ico", "dw_10", "d_kh_qtlxr", "tb_kh_qtlxr", "fds_lxrbm", "w_kh_qtlxrlr", "其他联系人", "新增"}};
+
+enum FormPage { basic_page, detail_page, related_page };
+
+} // namespace
+
+// The customer file: the customers whom the operator may see, by state, one customer's particulars and his history.
+// New customers come from the reception, the reservation and the sale; here they are kept.
+class w_kh_khgl final : public wroot_sheet {
+public:
+    w_kh_khgl() : wroot_sheet({.title = "客户管理", .module = "0303", .picture = "04_01_1.gif"}) {
+        add_toolbar({"EDIT", "DEL", "SAVE", "REPORT", "EXPORT", "EXIT", "HELP"});
+        for (const HistoryPage& page : history_pages)
+            lists.push_back(grid(page.list, page.definition));
+
+        const Tabs form_pages(form_tabs, {{"基本信息", Column{basic, stretch}},
+                                          {"详细信息", Column{detail, stretch}},
+                                          {"相关信息", Row{Column{related, stretch}, grants}}});
+        const Tabs history(history_tabs, {{history_pages[0].caption, lists[0]},
+                                          {history_pages[1].caption, lists[1]},
+                                          {history_pages[2].caption, lists[2]},
+                                          {history_pages[3].caption, lists[3]},
+                                          {history_pages[4].caption, lists[4]}});
+        lay_out(Column{Row{new Caption("客户查找："), typed, search_button, stretch, questionnaire, project_move,
+                           salesman_move},
+                       Split{{tree, 1}, {Column{Grow(form_pages), Row{stretch, records_button}, Grow(history)}, 3}}});
+        form_tabs->setTabPosition(QTabWidget::East);
+        for (int index = 0; const HistoryPage& page : history_pages)
+            history_tabs->setTabIcon(index++, icon(page.picture));
+        edits({basic, detail}, "需要保存当前数据吗？");
+
+        set_up_form();
+        set_up_history();
+        set_up_related();
+        when(form_tabs, &QTabWidget::currentChanged, [this] { follow_form_page(); });
+        when(history_tabs, &QTabWidget::currentChanged, [this] { follow_history_page(); });
+        when(typed, &QLineEdit::returnPressed, [this] { search(); });
+        tree->may_leave = [this] { return may_leave(); };
+        tree->on_select = [this] {
+            if (tree->level() == customer_level)
+                show_customer(tree->code());
+        };
+        build_tree();
+        follow_history_page();
+    }
+
+private:
+    enum Level { root_level = 1, state_level, customer_level };
+
+    // Setting up
+
+    void set_up_form() {
+        detail->share_rows_of(*basic);
+        use_dictionary(*basic);
+        use_dictionary(*detail);
+        warn_of_duplicates(*basic, {"fds_khmc", "fds_zjh", "fds_lxdh", "fds_sjhm"});
+        derive_from_name(*basic, ContactPerson::individuals_only);
+        basic->after_change("fds_xmbm", [](DataRow row) { row.set("fds_gsxm", row["fds_xmbm"]); });
+        basic->on_row_changed([this] {
+            const Sql own = "fds_xmbm = ?"_sql(basic->get("fds_xmbm").text());
+            basic->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql) || own);
+            follow_customer();
+        });
+        basic->before_row_change([this] { return may_leave(); });
+        basic->insert_row();
+    }
+
+    void set_up_history() {
+        for (std::size_t page = 0; page < lists.size(); ++page) {
+            DataWindow* list = lists[page];
+            if (!has_records(page))
+                continue;
+            list->on_right_click([this, page](DataRow, const QString&) { pop_up_records(page, nullptr); });
+            list->on_double_click([this, page](DataRow row, const QString&) {
+                if (row)
+                    edit_record(page);
+            });
+        }
+    }
+
+    void set_up_related() {
+        related->insert_row();
+        related->after_change("fdb_gkbz", [this](DataRow row) { make_public(row); });
+        related->on_button("b_gkfw", [this] { choose_who_sees(); });
+    }
+
+    void ue_postopen() override {
+        if (is_super_user())
+            return;
+        for (int page = 0; page < history_tabs->count(); ++page)
+            if (!has_right(is_mkid + QString::number(15 + page)))
+                history_tabs->setTabEnabled(page, false);
+        if (!has_right(is_mkid + "20"))
+            form_tabs->setTabEnabled(basic_page, false);
+        // One right serves both further pages.
+        for (const int page : {detail_page, related_page})
+            if (!has_right(is_mkid + "21"))
+                form_tabs->setTabEnabled(page, false);
+    }
+
+    // The tree
+
+    Sql of_state(const QString& state) const { return visible_customers() && "tb_kh_khzlb.fds_zt = ?"_sql(state); }
+
+    void build_tree() {
+        tree->rebuild([&] {
+            const CodeTree::Node root = tree->add(nullptr, "1", "客户浏览", "CreateLibrary5!");
+            for (const State& state : states) {
+                const CodeTree::Node node = tree->add(root, state.code, state.caption);
+                // Each state's customers are read when it is first opened.
+                if (sqlca.exists("select 1 from tb_kh_khzlb where {}"_sql(of_state(state.code)))) {
+                    waiting.insert(state.code);
+                    tree->add_later(node, [this, node, code = QString(state.code)] { add_customers(code, node); });
+                }
+            }
+            root->setExpanded(true);
+        });
+    }
+
+    void add_customers(const QString& state, CodeTree::Node node) {
+        waiting.erase(state);
+        loaded.insert(state);
+        for (const Record& customer : sqlca.rows(
+                 "select fds_khbm, fds_khmc from tb_kh_khzlb where {} order by fds_khbm"_sql(of_state(state))))
+            tree->add(node, customer["fds_khbm"].text(), customer["fds_khmc"].text(), picture_of(state));
+    }
+
+    // The customer's node, in the states read so far; null when it is not among them.
+    CodeTree::Node node_of(const QString& code) const {
+        const CodeTree::Node root = tree->topLevelItem(0);
+        for (int s = 0; root && s < root->childCount(); ++s)
+            if (loaded.contains(root->child(s)->data(0, Qt::UserRole).toString()))
+                for (int c = 0; c < root->child(s)->childCount(); ++c)
+                    if (root->child(s)->child(c)->data(0, Qt::UserRole).toString() == code)
+                        return root->child(s)->child(c);
+        return nullptr;
+    }
+
+    // A customer who has just been stored for the first time joins his state.
+    void ue_addrow(const QString& code, const QString& name) {
+        const QString state = sqlca.value("select fds_zt from tb_kh_khzlb where fds_khbm = ?"_sql(code)).text();
+        const CodeTree::Node node = tree->node_at({"1", state});
+        if (!node)
+            return;
+        if (!loaded.contains(state)) {
+            if (!waiting.contains(state))
+                add_customers(state, node);
+            node->setExpanded(true);
+            return;
+        }
+        tree->add(node, code, name, picture_of(state));
+        tree->select(node_of(code));
+    }
+
+    void ue_editrow(const QString& code, const QString& name) {
+        if (const CodeTree::Node node = node_of(code))
+            node->setText(0, name);
+    }
+
+    void ue_delrow(const QString& code) {
+        if (const CodeTree::Node node = node_of(code))
+            delete node;
+    }
+
+    // The form
+
+    // Empty while no stored customer is shown.
+    QString is_fds_khbm() const { return basic->get("fds_khbm").text(); }
+
+    void show_customer(const QString& code) { find_customers("tb_kh_khzlb.fds_khbm = ?"_sql(code)); }
+
+    void find_customers(const Sql& condition) {
+        if (f_setwhere(*basic, condition) == 0)
+            basic->insert_row();
+        set_editing(false);
+    }
+
+    // Every page follows the customer whom the form shows.
+    void follow_customer() {
+        const QString code = is_fds_khbm();
+        if (code.isEmpty() || f_setwhere(*related, "fds_khbm = ?"_sql(code)) == 0) {
+            related->reset();
+            related->insert_row();
+        }
+        related->set_read_only(code.isEmpty());
+        list_grants();
+        follow_history_page();
+    }
+
+    void set_editing(bool on) override {
+        wroot_sheet::set_editing(on);
+        const bool is_new = basic->current().is_new();
+        // The project and the salesman of a stored customer change by a transfer, except that a salesman who may see
+        // every customer may hand his own to another; a restricted salesman keeps his new customers.
+        basic->column("fds_xmbm").read_only(!is_new);
+        basic->column("fds_ywy").read_only(gi_fdb_xsy ? bool(gi_fdb_ckqx) : !is_new);
+    }
+
+    DataWindow* idw_dw() const { return form_tabs->currentIndex() == detail_page ? detail : basic; }
+
+    void follow_form_page() {
+        if (form_tabs->currentIndex() == related_page)
+            follow_customer();
+    }
+
+    void search() {
+        const QString text = typed->text();
+        require(!text.trimmed().isEmpty(), "请输入查询条件！");
+        if (may_leave())
+            find_customers(visible_customers() && customers_matching(text));
+    }
+
+    void ue_action_query() override {
+        if (const QString code = look_up_customer(); !code.isEmpty() && may_leave())
+            show_customer(code);
+    }
+
+    void ue_action_new() override {
+        if (!may_leave())
+            return;
+        start_new_customer(*basic, customer_state::potential, {{"fds_ylzt", customer_state::potential}});
+        form_tabs->setCurrentIndex(basic_page);
+        set_editing(true);
+        basic->focus_on("fds_khbh");
+    }
+
+    void ue_action_openedit() override {
+        if (is_fds_khbm().isEmpty())
+            return;
+        set_editing(true);
+        idw_dw()->focus_on();
+    }
+
+    void ue_action_reselectrow() override {
+        discard_changes();
+        if (is_fds_khbm().isEmpty()) {
+            basic->reset();
+            basic->insert_row();
+        }
+        set_editing(false);
+    }
+
+    void ue_action_reset() {
+        basic->reset();
+        basic->insert_row();
+        set_editing(false);
+    }
+
+    void ue_action_save() override {
+        accept_edits();
+        if (!has_changes())
+            return;
+        try {
+            check_customer_file(*basic);
+        } catch (const Refusal&) {
+            const QString column = basic->current_column();
+            form_tabs->setCurrentIndex(basic_page);
+            basic->focus_on(column);
+            throw;
+        }
+        const bool is_new = basic->current().is_new();
+        QString code;
+        transact("保存失败！", [&] { code = store_customer(*basic, basic->get("fds_ywy").text()); });
+        const QString name = basic->get("fds_khmc").text();
+        if (is_new)
+            ue_addrow(code, name);
+        else
+            ue_editrow(code, name);
+        show_customer(code);
+    }
+
+    bool closequery() override {
+        return !has_changes() || !confirm("要先保存数据吗？", Answer::no) || trigger("ue_action_save");
+    }
+
+    // Only a potential customer whom nothing holds leaves the file, and then only from the lists.
+    void ue_action_del() override {
+        const QString code = is_fds_khbm();
+        if (code.isEmpty())
+            return;
+        const Value stored = sqlca.value("select fds_zt from tb_kh_khzlb where fds_khbm = ?"_sql(code));
+        require(stored.is_null() || stored.text() == customer_state::potential, "潜在客户才能删除！");
+        require(f_sckh(code), "该客户已有收款、会员或销售记录，不能删除！");
+        if (!confirm("你确认要删除该客户资料吗？"))
+            return;
+        transact("删除失败！", [&] {
+            const int removed = sqlca.update("tb_kh_khzlb", {{"fdb_scbs", 1}},
+                                             "fds_khbm = ? and fdb_scbs = 0 and (fds_zt = ? or fds_zt is null)"_sql(
+                                                 code, customer_state::potential));
+            require(removed == 1 && f_sckh(code), "潜在客户才能删除！");
+        });
+        ue_delrow(code);
+        ue_action_reset();
+    }
+
+    void ue_action_export() override { f_export(*lists[history_tabs->currentIndex()]); }
+
+    // The public flag and the grants
+
+    // Writes the flag at once, for the customer of that row; making him public ends his grants.
+    void make_public(DataRow row) {
+        const QString code = row["fds_khbm"].text();
+        const bool to_all = row["fdb_gkbz"].integer() == 1;
+        try {
+            transact("公开失败！", [&] {
+                sqlca.update("tb_kh_khzlb", {{"fdb_gkbz", to_all ? 1 : 0}}, "fds_khbm = ?"_sql(code));
+                if (to_all)
+                    sqlca.execute("delete from tb_kh_gkfwb where fds_khbm = ?"_sql(code));
+            });
+        } catch (...) {
+            related->revert();
+            throw;
+        }
+        related->mark_saved();
+        list_grants();
+    }
+
+    void list_grants() {
+        if (is_fds_khbm().isEmpty() || related->get("fdb_gkbz").integer() == 1)
+            grants->reset();
+        else
+            f_setwhere(*grants, "g.fds_khbm = ?"_sql(is_fds_khbm()));
+    }
+
+    void choose_who_sees() {
+        if (!is_fds_khbm().isEmpty() && !open_window("w_kh_gkfw", is_fds_khbm()).text().isEmpty())
+            list_grants();
+    }
+
+    // The history
+
+    bool has_records(std::size_t page) const { return !QString(history_pages[page].dialog).isEmpty(); }
+
+    void follow_history_page() {
+        const auto page = static_cast<std::size_t>(history_tabs->currentIndex());
+        records_button->setEnabled(has_records(page));
+        if (is_fds_khbm().isEmpty())
+            return lists[page]->reset();
+        const Sql customer = "{} = ?"_sql(Sql::column(page == 3 ? "s.fds_khbm" : "fds_khbm"), is_fds_khbm());
+        f_setwhere(*lists[page], page == 1 ? customer && "fdb_wcbz = 1"_sql : customer);
+    }
+
+    void pop_up_records(std::size_t page, QWidget* button) {
+        if (is_fds_khbm().isEmpty() || !has_records(page))
+            return;
+        const HistoryPage& kind = history_pages[page];
+        const QString record = kind.record;
+        m_keymenu{.add = needing("14", no_right_text, [this, page] { new_record(page); }),
+                  .edit = needing("14", no_right_text, [this, page] { edit_record(page); }),
+                  .del = needing("14", no_right_text, [this, page] { delete_record(page); }),
+                  .add_text = kind.verb + record,
+                  .edit_text = "编辑" + record,
+                  .del_text = "删除" + record}
+            .pop_up(lists[page]->current_row() > 0, button);
+    }
+
+    gstru_cs about_record(std::size_t page, const QString& key) const {
+        return {.s = {key, "", is_fds_khbm(), basic->get("fds_khmc").text()}, .dw = {lists[page]}};
+    }
+
+    void new_record(std::size_t page) {
+        const QString code = open_window(history_pages[page].dialog, about_record(page, {})).text();
+        if (code.isEmpty())
+            return;
+        // A follow-up entered here has been made.
+        if (page == 1)
+            transact("保存失败！",
+                     [&] { sqlca.update("tb_kh_lxhdb", {{"fdb_wcbz", 1}}, "fds_hdbm = ?"_sql(code)); });
+        ue_rowcopy(page, code);
+    }
+
+    void edit_record(std::size_t page) {
+        DataWindow* list = lists[page];
+        if (!list->current())
+            return;
+        const QString key = history_pages[page].key;
+        if (const QString code = open_window(history_pages[page].dialog, about_record(page, list->get(key).text()))
+                                     .text();
+            !code.isEmpty())
+            ue_rowcopy(page, code);
+    }
+
+    void ue_rowcopy(std::size_t page, const QString& code) {
+        show_saved_record(*lists[page], history_pages[page].key, code);
+    }
+
+    void delete_record(std::size_t page) {
+        DataWindow* list = lists[page];
+        const DataRow row = list->current();
+        if (!row)
+            return;
+        const QString code = row[history_pages[page].key].text();
+        if (page == 2) {
+            if (!remove_intention(code))
+                return;
+        } else {
+            if (!confirm("你确实要删除吗?是/否?"))
+                return;
+            transact("删除失败！", [&] {
+                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(history_pages[page].table),
+                                                                Sql::column(history_pages[page].key), code));
+            });
+        }
+        list->discard_row(row);
+    }
+
+    CodeTree* tree = named("tv_1", new CodeTree(this));
+    std::set<QString> waiting, loaded;
+    uo_xp_textbox* typed = named("uo_2", new uo_xp_textbox);
+    uo_c_basebutton* search_button = button("cb_3", "查找(&F)", [this] { search(); });
+    const std::function<void(const QString&)> hand_over = [this](const QString& window) {
+        if (!is_fds_khbm().isEmpty())
+            open_window(window, gstru_cs{.s = {is_fds_khbm()}, .dw = {basic}});
+    };
+    uo_c_basebutton* questionnaire = named("cb_4", new uo_c_basebutton("问卷调查", "POSTL.ICO", [this] {
+                                               if (!is_fds_khbm().isEmpty())
+                                                   open_window("w_kh_khwjb", is_fds_khbm());
+                                           }, "030311"));
+    uo_c_basebutton* project_move = named(
+        "cb_1", new uo_c_basebutton("转楼盘 ", "close01.ico", [this] { hand_over("w_kh_zpjl"); }, "030312"));
+    uo_c_basebutton* salesman_move = named(
+        "cb_2", new uo_c_basebutton("转业务员", "DISTLSTL.ICO", [this] { hand_over("w_kh_zywyjl"); }, "030313"));
+    QTabWidget* form_tabs = named("tab_1", new QTabWidget);
+    DataWindow* basic = grid("dw_1", "d_kh_khjbxx");
+    DataWindow* detail = grid("dw_2", "d_kh_khxxzl");
+    DataWindow* related = grid("dw_12", "d_kh_xgxx");
+    DataWindow* grants = grid("dw_13", "d_kh_gkfw");
+    QTabWidget* history_tabs = named("tab_2", new QTabWidget);
+    std::vector<DataWindow*> lists;
+    uo_c_basebutton* records_button = named(
+        "cb_5", new uo_c_basebutton("子集录入", "edit2.ico", [this] {
+            pop_up_records(static_cast<std::size_t>(history_tabs->currentIndex()), records_button);
+        }, "030314"));
+};
+
+REGISTER_WINDOW(w_kh_khgl);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/sheet.h"
+
+// A move of the customer s[1] to another salesman or project, recorded in tb_kh_xmzjb with his earlier moves below it.
+// His file's form dw[1], if the customer file gives it, is saved with the move, after the customer file's own check
+// when it holds changes of its own; otherwise the customer is changed in the database.
+class CustomerTransfer : public wroot_response {
+public:
+    using Parameter = gstru_cs;
+
+protected:
+    struct Kind {
+        const char* title;
+        const char* picture;
+        const char* entry;
+        const char* history;
+        const char* code; // fds_lx
+        const char* required;
+        const char* refusal;
+        QSize size;
+    };
+
+    CustomerTransfer(const Kind& kind, const Parameter& parameter, const Sql& earlier);
+
+    // Writes the move into the customer's row.
+    virtual void move(DataRow customer) const = 0;
+    // What the customer's stored row has that the move starts from.
+    Value customer_value(const QString& column) const;
+
+    const Kind kind;
+    const QString is_fds_khbm;
+    DataWindow* const entry;
+    DataWindow* const history;
+
+private:
+    bool closequery() override { return true; }
+    void save();
+
+    DataWindow* const customer_form;
+};

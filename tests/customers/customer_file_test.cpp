@@ -1,0 +1,203 @@
+#include "customers/birthdays/birthdays.h"
+#include "customers/contacts/follow_up_times.h"
+#include "customers/intentions/intention.h"
+#include "framework/parameters.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class CustomerFile : public SalesOffice {
+protected:
+    static Value of_customer(const QString& column, const QString& code) {
+        return sqlca.value("select {} from tb_kh_khzlb where fds_khbm = ?"_sql(Sql::column(column), code));
+    }
+
+    void show(const QString& name) {
+        desk.open("w_kh_khgl");
+        desk.fill("uo_2", name);
+        desk.click("查找");
+    }
+};
+
+DB_TEST_F(CustomerFile, each_live_customer_is_counted_once_for_each_attribute) {
+    const QString known = add_customer("张三", {{"fds_khly", "045001"}, {"fdb_khxb", 1}, {"fds_hf", "已婚"}});
+    add_customer("李四", {{"fds_khly", ""}, {"fds_hf", ""}});
+    add_customer("已删", {{"fds_khly", "045001"}, {"fdb_scbs", 1}});
+    const auto named = [](const char* kind) {
+        return sqlca.texts("select fds_fxmc || ':' || fdn_sl from (select fds_fxmc, count(*) as fdn_sl "
+                           "from v_tb_kh_khgxfx where fds_fxlx = ? group by fds_fxmc) c order by fds_fxmc"_sql(kind));
+    };
+    const QString source = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '045001'"_sql).text();
+    EXPECT_EQ(named("客户来源"), (QStringList{source + ":1", "未填:1"}));
+    EXPECT_EQ(named("性别"), (QStringList{"女:1", "男:1"}));
+    EXPECT_EQ(named("婚否"), (QStringList{"已婚:1", "未填:1"}));
+    EXPECT_EQ(sqlca.value("select count(*) from v_tb_kh_khgxfx"_sql), 20);
+
+    // Only his latest intention speaks for him, so he is not counted twice.
+    for (const auto& [key, type] : {std::pair{"01", "001001"}, {"02", "001002"}})
+        sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", known + key}, {"fds_khbm", known}, {"fds_txbm", type}});
+    EXPECT_EQ(sqlca.texts("select fds_txbm from v_tb_kh_khgxfx where fds_khbm = ? and fds_fxlx = '地区'"_sql(known)),
+              QStringList{"001002"});
+}
+
+DB_TEST_F(CustomerFile, the_analysis_counts_within_its_conditions_and_prints_the_pie_with_the_table) {
+    add_customer("张三", {{"fds_dq", "036001"}, {"fds_zt", "3"}});
+    add_customer("李四", {{"fds_dq", "036001"}, {"fds_zt", "0"}});
+    add_customer("王五", {{"fds_dq", ""}, {"fds_zt", "3"}});
+    add_customer("他人", {{"fds_dq", "036001"}, {"fds_xmbm", "009009"}});
+    desk.open("w_kh_khgxfx");
+    desk.click("查找");
+    desk.see("请选择分析内容！");
+    desk.fill("ddlb_1", "地区");
+    const QString region = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '036001'"_sql).text();
+    EXPECT_EQ(desk.column("dw_2", "fds_fxmc"), (QStringList{region, "未填"}));
+    EXPECT_EQ(desk.column("dw_2", "fdn_sl"), (QStringList{"2", "1"}));
+
+    desk.fill("dw_1", {{"fds_zt", "成交客户"}});
+    desk.click("查找");
+    EXPECT_EQ(desk.column("dw_2", "fdn_sl"), (QStringList{"1", "1"}));
+    desk.click("打印");
+    desk.click("确定");
+    const Pdf printed(desk.printed().last());
+    EXPECT_EQ(printed.page_count(), 1);
+    for (const QString& text : {QString("客户分析（地区）"), region, QString("合计"), QString("50.00")})
+        EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
+}
+
+DB_TEST_F(CustomerFile, birthdays_are_found_by_month_and_day_also_across_new_year) {
+    for (const char* born : {"1975-03-10", "1980-03-20", "1990-03-21", "1988-02-29", "1970-12-31", "1999-01-01",
+                             "2001-01-02"})
+        add_customer(born, {{"fdd_csrq", DateTime::parse(QString(born))->date()}});
+    add_customer("无生日");
+    const auto born = [](QDate first, QDate last) {
+        return sqlca.texts("select fds_khmc from tb_kh_khzlb where {} order by fds_khmc"_sql(born_between(first, last)));
+    };
+    EXPECT_EQ(born({2026, 3, 10}, {2031, 3, 20}), (QStringList{"1975-03-10", "1980-03-20"}));
+    EXPECT_EQ(born({2027, 2, 1}, {2027, 3, 1}), QStringList{"1988-02-29"});
+    EXPECT_EQ(born({2026, 12, 1}, {2027, 1, 1}), (QStringList{"1970-12-31", "1999-01-01"}));
+}
+
+DB_TEST_F(CustomerFile, a_follow_ups_end_and_length_agree_by_whole_minutes) {
+    DataStore visit("d_kh_lxhdlr_js");
+    const auto at = [](const char* time) { return *DateTime::parse(QString(time)); };
+    const DataRow row = visit.insert_row({{"fdd_jskssj", at("2026-05-01 09:00:50")}, {"fdd_sjcxsj", 45}});
+    EXPECT_EQ(end_of_visit(row), at("2026-05-01 09:45:50"));
+    for (const auto& [end, minutes] : {std::pair{"2026-05-01 09:30:10", 30}, {"2026-05-01 08:45:00", -15},
+                                       {"2026-05-01 09:00:59", 0}, {"2026-05-02 09:01:00", 1441}}) {
+        row.set("fdd_jsjssj", at(end));
+        EXPECT_EQ(minutes_of_visit(row), minutes) << end;
+    }
+    row.set("fdd_sjcxsj", null);
+    EXPECT_EQ(end_of_visit(row), null);
+}
+
+DB_TEST_F(CustomerFile, a_removed_intention_takes_its_free_units_of_interest_with_it) {
+    const QString customer = add_customer();
+    const QString intention = customer + "01";
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", intention}, {"fds_khbm", customer}});
+    for (const auto& [unit_number, reservation] : {std::pair{1, ""}, {2, "C000000001"}})
+        sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(unit_number)},
+                                       {"fds_khbm", customer},
+                                       {"fds_fcbm", unit(unit_number)},
+                                       {"fds_yxbm", intention},
+                                       {"fds_yybm", reservation}});
+    sqlca.insert("tb_kh_lxhdb", {{"fds_hdbm", customer + "01"}, {"fds_khbm", customer}, {"fds_yxbm", intention}});
+    desk.run([&] { EXPECT_FALSE(remove_intention(intention)); });
+    desk.see("该购买意向已经建立相关活动，不能删除！");
+
+    sqlca.execute("delete from tb_kh_lxhdb"_sql);
+    desk.run([&] { EXPECT_TRUE(remove_intention(intention)); });
+    desk.answer("你确实要删除吗?是/否?", Answer::yes);
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_gmyxb"_sql));
+    EXPECT_EQ(sqlca.texts("select fds_fcbm from tb_xs_lfyxmxb"_sql), QStringList{unit(2)});
+}
+
+DB_TEST_F(CustomerFile, the_public_flag_is_written_for_the_customer_found_and_ends_his_grants) {
+    const QString first = add_customer("张三"), second = add_customer("李四");
+    for (const QString& customer : {first, second})
+        sqlca.insert("tb_kh_gkfwb", {{"fds_bm", customer + cashier}, {"fds_khbm", customer}, {"fds_czybm", cashier}});
+    show("张三");
+    desk.turn_to("相关信息");
+    EXPECT_EQ(desk.column("dw_13", "tb_zl_rsdab_fds_ygxm").size(), 1);
+    desk.fill("uo_2", "李四");
+    desk.click("查找");
+    desk.fill("dw_12", {{"fdb_gkbz", "1"}});
+    EXPECT_EQ(of_customer("fdb_gkbz", second), 1);
+    EXPECT_EQ(of_customer("fdb_gkbz", first), 0);
+    EXPECT_EQ(sqlca.texts("select fds_khbm from tb_kh_gkfwb"_sql), QStringList{first});
+    EXPECT_TRUE(desk.column("dw_13", "tb_zl_rsdab_fds_ygxm").isEmpty());
+}
+
+DB_TEST_F(CustomerFile, only_a_potential_customer_whom_nothing_holds_is_deleted) {
+    const QString member = add_customer("会员", {{"fds_zt", "0"}});
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B000000001"}, {"fds_khbm", member}});
+    const QString other = add_customer("意向", {{"fds_zt", "2"}});
+    const QString free = add_customer("潜在", {{"fds_zt", "0"}});
+    show("会员");
+    desk.click("删除");
+    desk.see("该客户已有收款、会员或销售记录，不能删除！");
+
+    // Another desk has moved him on meanwhile: what is stored decides.
+    show("潜在");
+    sqlca.execute("update tb_kh_khzlb set fds_zt = '1' where fds_khbm = ?"_sql(free));
+    desk.click("删除");
+    desk.see("潜在客户才能删除！");
+    sqlca.execute("update tb_kh_khzlb set fds_zt = '0' where fds_khbm = ?"_sql(free));
+    desk.click("删除");
+    desk.answer("你确认要删除该客户资料吗？", Answer::yes);
+    EXPECT_EQ(of_customer("fdb_scbs", free), 1);
+    EXPECT_EQ(of_customer("fdb_scbs", other), 0);
+    EXPECT_TRUE(desk.grid("dw_1").get("fds_khbm").is_null());
+}
+
+DB_TEST_F(CustomerFile, an_edit_is_saved_after_its_checks_and_asked_about_before_another_customer) {
+    add_customer("张三", {{"fds_khbh", "000100"}});
+    const QString second = add_customer("李四", {{"fds_khbh", "000200"}});
+    show("李四");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khbh", "000100"}, {"fds_bz", "改过"}});
+    desk.fill("uo_2", "张三");
+    desk.click("查找");
+    desk.answer("需要保存当前数据吗？", Answer::yes);
+    desk.see("客户编号输入重复，请检查！");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_khmc"), "李四");
+
+    desk.fill("dw_1", {{"fds_khbh", "000201"}});
+    desk.click("保存");
+    EXPECT_EQ(of_customer("fds_khbh", second), "000201");
+    EXPECT_EQ(of_customer("fds_bz", second), "改过");
+    EXPECT_EQ(of_customer("fds_xgczy", second), super_user_code);
+}
+
+DB_TEST_F(CustomerFile, a_transfer_is_a_new_record_each_time_and_moves_the_customer) {
+    const QString customer = add_customer("张三", {{"fds_ywy", cashier}});
+    show("张三");
+    for (const char* key : {"00", "01"}) {
+        desk.click("转业务员");
+        desk.click("确定");
+        desk.see("请选择现业务员！");
+        desk.fill("dw_2", {{"fds_xywy", "王芳"}});
+        desk.click("确定");
+        EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_xmzjb where fds_bm = ? and fds_lx = '0'"_sql(customer + key)));
+    }
+    EXPECT_EQ(of_customer("fds_ywy", customer), salesperson);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ywy"), salesperson);
+
+    // Changes of his own go with a move only if they pass.
+    const QString elsewhere = sample::add_project("002", "城南花园");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khmc", ""}});
+    desk.click("转楼盘");
+    desk.fill("dw_2", {{"fds_xxmbm", "城南花园"}});
+    desk.click("确定");
+    desk.see("请输入客户名称");
+    desk.click("退出");
+    EXPECT_EQ(of_customer("fds_khmc", customer), "张三");
+    EXPECT_EQ(of_customer("fds_xmbm", customer), project);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb"_sql), 2);
+    desk.click("退出");
+    desk.answer("要先保存数据吗？", Answer::no);
+}
+
+} // namespace
