@@ -27,18 +27,25 @@ DealSearch::DealSearch(Fields fields)
       text_(named("uo_2", new uo_xp_textbox)), first_day_(named("uo_4", new uo_xp_editdatemask(QDate()))),
       last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
       cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
-    Row{new Caption(fields_.scope_label),
-        Grow{scope},
-        text_field_,
-        Grow{text_},
-        date_field_ ? LayoutItem(QString()) : new Caption(fields_.dates.front().label),
-        date_field_,
-        first_day_,
-        new Caption("—"),
-        last_day_,
-        cancelled_}
-        .fill(this);
-    cancelled_->setHidden(fields_.cancelled.isEmpty());
+    if (fields_.dates.empty()) {
+        Row{new Caption(fields_.scope_label), Grow{scope}, text_field_, Grow{text_}}.fill(this);
+        for (QWidget* unused : std::initializer_list<QWidget*>{first_day_, last_day_, cancelled_}) {
+            unused->setParent(this);
+            unused->hide();
+        }
+    } else
+        Row{new Caption(fields_.scope_label),
+            Grow{scope},
+            text_field_,
+            Grow{text_},
+            date_field_ ? LayoutItem(QString()) : new Caption(fields_.dates.front().label),
+            date_field_,
+            first_day_,
+            new Caption("—"),
+            last_day_,
+            cancelled_}
+            .fill(this);
+    cancelled_->setHidden(fields_.cancelled.isEmpty() || fields_.dates.empty());
 }
 
 Sql DealSearch::condition() const {
@@ -53,7 +60,7 @@ Sql DealSearch::condition() const {
     // A salesman's own deals are those he made; anyone else's are those he entered.
     if (gi_fdb_ckqx)
         where = where && "{} = ?"_sql(column(gi_fdb_xsy ? "fds_xsybm" : "fds_czybm"), gs_czybm);
-    if (first_day_->date().isValid() && last_day_->date().isValid())
+    if (!fields_.dates.empty() && first_day_->date().isValid() && last_day_->date().isValid())
         where = where && between_days(fields_.dates.at(date_field_ ? date_field_->currentIndex() : 0).column,
                                       first_day_->date(), last_day_->date());
     return where;

@@ -25,7 +25,7 @@ public:
         // Every search keeps to one project or subscription item: its label, its drop-down definition, its column.
         QString scope_label, scope_list, scope_column;
         std::vector<TextField> texts;
-        // A single one is only a label, without a list to choose from.
+        // A single one is only a label, without a list to choose from; without any, the bar has no days.
         std::vector<DateField> dates;
         // The box that asks for the cancelled deals instead of the live ones; without a text there is none.
         QString cancelled;
