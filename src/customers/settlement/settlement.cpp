@@ -10,9 +10,8 @@
 namespace {
 
 // What the grid shows of a title, in the order that the record takes it.
-const QStringList title_figures = {"fdn_htmj", "fdn_cqmj", "fdn_xsdj", "fds_blbs", "fdn_mjwc", "fdn_bcje",
-                                   "fdn_qsbl", "fdn_cqsf", "fdn_djf",  "fdn_gtzf", "fdn_gyrf", "fdn_qtfy",
-                                   "fdn_wxjj"};
+const QStringList title_figures = {"fdn_htmj", "fdn_cqmj", "fdn_xsdj", "fds_blbs", "fdn_mjwc", "fdn_bcje", "fdn_qsbl",
+                                   "fdn_cqsf", "fdn_djf",  "fdn_gtzf", "fdn_gyrf", "fdn_qtfy", "fdn_wxjj"};
 
 std::optional<PropertyTypeFees> fees_of(const DataStore& types, const QString& code) {
     const DataRow type = types.find("fds_lxbm", code);
@@ -82,16 +81,16 @@ void TitleSettlement::write_title(DataRow unit) {
     DataRow title = titles_.find("fds_xsdjh", sale);
     if (!title) {
         title = titles_.add_row({{"fds_xsdjh", sale},
-                                    {"fds_khbm", unit["fds_khbm"]},
-                                    {"fds_fcbm", unit["fds_fcbm"]},
-                                    {"fds_xmbm", unit["fds_xmbm"]},
-                                    {"fds_czybm", gs_czybm},
+                                 {"fds_khbm", unit["fds_khbm"]},
+                                 {"fds_fcbm", unit["fds_fcbm"]},
+                                 {"fds_xmbm", unit["fds_xmbm"]},
+                                 {"fds_czybm", gs_czybm},
                                  {"fds_ywdbm", gs_ywdbm}});
         unit.set("fdb_blbs", 0);
     }
     for (const QString& column : title_figures)
         title.set(column, unit[column]);
-    title.set("fdn_dsje", TitleFees{unit["fdn_cqsf"], unit["fdn_djf"], unit["fdn_gtzf"], unit["fdn_gyrf"],
-                                    unit["fdn_qtfy"]}
-                              .collected());
+    title.set(
+        "fdn_dsje",
+        TitleFees{unit["fdn_cqsf"], unit["fdn_djf"], unit["fdn_gtzf"], unit["fdn_gyrf"], unit["fdn_qtfy"]}.collected());
 }

@@ -54,14 +54,13 @@ private:
     }
 
     void show_building() {
-        show_units("tb_zl_fczlb.fds_dlbm = ? and tb_zl_fczlb.fds_wylx = ?"_sql(tree->is_fds_dlbm(),
-                                                                               tree->is_fds_wylx()));
+        show_units(
+            "tb_zl_fczlb.fds_dlbm = ? and tb_zl_fczlb.fds_wylx = ?"_sql(tree->is_fds_dlbm(), tree->is_fds_wylx()));
     }
 
     void find_rooms() {
         if (may_leave())
-            show_units(contains("tb_zl_fczlb.fds_fjh"_sql, room->text()) &&
-                       gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
+            show_units(contains("tb_zl_fczlb.fds_fjh"_sql, room->text()) && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
     }
 
     void choose_range() {
@@ -90,8 +89,8 @@ private:
             return;
         const ColumnDef& def = *units->column(column).operator->();
         const bool is_number = def.type == Type::number;
-        const Value typed = open_window(
-            "w_zl_lrdgz", gstru_cs{.s = {def.label, clicked[column].text(), QString::number(is_number ? 0 : def.length)}});
+        const Value typed = open_window("w_zl_lrdgz", gstru_cs{.s = {def.label, clicked[column].text(),
+                                                                     QString::number(is_number ? 0 : def.length)}});
         if (typed.is_null())
             return;
         Value value = typed.text();
@@ -154,12 +153,13 @@ private:
             return;
         for (const DataRow line : lines.rows()) {
             const QString room_number = line["fds_zd1"].text().trimmed().toUpper();
-            const DataRow unit = units->find_if([&](DataRow u) { return u["fds_fjh"].text().toUpper() == room_number; });
+            const DataRow unit =
+                units->find_if([&](DataRow u) { return u["fds_fjh"].text().toUpper() == room_number; });
             if (!unit)
                 continue;
             unit.set("fds_hxmc", line["fds_zd2"].text().trimmed());
-            for (const auto& [cell, column] : {std::pair{"fds_zd3", "fdn_tnmj"}, {"fds_zd4", "fdn_gtmj"},
-                                               {"fds_zd5", "fdn_fsmj"}}) {
+            for (const auto& [cell, column] :
+                 {std::pair{"fds_zd3", "fdn_tnmj"}, {"fds_zd4", "fdn_gtmj"}, {"fds_zd5", "fdn_fsmj"}}) {
                 const QString text = line[cell].text().trimmed();
                 const auto area = Decimal::parse(text.isEmpty() ? QString("0") : text);
                 if (!area)
@@ -200,8 +200,7 @@ private:
     uo_c_basebutton* single = button("cb_6", "单独结算", settle_one_right, [this] { settle_one(); });
     uo_c_basebutton* all = button("cb_1", "面积结算", settle_all_right, [this] { settle_all(); });
     uo_c_basebutton* range = button("cb_2", "范围选择", [this] { choose_range(); });
-    uo_c_basebutton* slip =
-        button("cb_4", "面积结算单", slip_right, [this] { print_form("w_xt_pjdy_cq", "011"); });
+    uo_c_basebutton* slip = button("cb_4", "面积结算单", slip_right, [this] { print_form("w_xt_pjdy_cq", "011"); });
     uo_c_basebutton* attorney =
         button("cb_5", "产权委托书", attorney_right, [this] { print_form("w_kh_cqwts_td", "012"); });
     DataWindow* units = grid("dw_1", "d_kh_cqmjjs_sheet");

@@ -41,8 +41,9 @@ private:
 
     // The bank's share of the loan that it holds back, in per cent; 0 for a bank that is no longer listed.
     static Value deposit_ratio(const QString& bank) {
-        const auto ratio = sqlca.row("select fdn_fwq from tb_gy_xtzdwh where fds_zdbm = ? and fds_bm = ? and fdb_scbs = 0"_sql(
-            bank, dictionary::mortgage_bank));
+        const auto ratio =
+            sqlca.row("select fdn_fwq from tb_gy_xtzdwh where fds_zdbm = ? and fds_bm = ? and fdb_scbs = 0"_sql(
+                bank, dictionary::mortgage_bank));
         return ratio ? (*ratio)[0] : Value(0);
     }
     Value deposit(DataRow loan) const { return loan["fdn_ajje"] * deposit_ratio(loan["fds_ajyh"].text()) / 100; }
@@ -76,7 +77,8 @@ private:
                 return;
         }
         const QString number = sale();
-        const auto terms = sqlca.row("select fdn_dknx, fdn_fcxszj, fds_fcbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number));
+        const auto terms =
+            sqlca.row("select fdn_dknx, fdn_fcxszj, fds_fcbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number));
         const auto site = sqlca.row(
             "select fdn_ajnl, fdn_bxjll from tb_gy_xtcsb where fds_ywdbm = ? order by fds_ywdbm limit 1"_sql(gs_ywdbm));
         const Value expected = sqlca.value(R"(
@@ -97,21 +99,21 @@ private:
         loans->set_current(0);
         form->reset();
         form->add_row({{"fdn_dkje", expected.or_else(0)},
-                          {"fds_xsdjh", number},
-                          {"fds_ajyh", bank ? (*bank)[0] : Value("")},
-                          {"fdn_ajje", amount},
-                          {"fdn_ajnx", years},
-                          {"fdn_ajqs", years * 12},
-                          {"fdn_ajll", site_rate},
-                          {"fdd_sqrq", get_datetime()},
-                          {"fds_xmbm", sale_project()},
-                          {"fds_fcbm", terms ? (*terms)[2] : Value("")},
-                          {"fds_czybm", gs_czybm},
-                          {"fds_ywdbm", gs_ywdbm},
-                          {"fdn_ygk", f_getajjs(years * 12, rate(site_rate), amount)},
-                          {"fdn_bxje", total * insurance_rate / 1000 * years},
-                          {"fdn_bzje", amount * deposit_ratio / 100},
-                          {"fdn_bzjbl", deposit_ratio}});
+                       {"fds_xsdjh", number},
+                       {"fds_ajyh", bank ? (*bank)[0] : Value("")},
+                       {"fdn_ajje", amount},
+                       {"fdn_ajnx", years},
+                       {"fdn_ajqs", years * 12},
+                       {"fdn_ajll", site_rate},
+                       {"fdd_sqrq", get_datetime()},
+                       {"fds_xmbm", sale_project()},
+                       {"fds_fcbm", terms ? (*terms)[2] : Value("")},
+                       {"fds_czybm", gs_czybm},
+                       {"fds_ywdbm", gs_ywdbm},
+                       {"fdn_ygk", f_getajjs(years * 12, rate(site_rate), amount)},
+                       {"fdn_bxje", total * insurance_rate / 1000 * years},
+                       {"fdn_bzje", amount * deposit_ratio / 100},
+                       {"fdn_bzjbl", deposit_ratio}});
         set_editing(true);
         form->focus_on();
     }
@@ -150,9 +152,11 @@ private:
 
     // The project's next record number, drawn inside the save so that two desks never share one.
     static QString wf_getzlbh(const QString& project) {
-        const int last = sqlca.value(R"(
+        const int last = sqlca
+                             .value(R"(
             select max(digits_value(fds_zlbh)) from tb_kh_ajzlb where fds_xmbm = ? and fdb_scbs = 0
-        )"_sql(project)).integer();
+        )"_sql(project))
+                             .integer();
         return QString::number(last + 1).rightJustified(6, '0');
     }
 
