@@ -103,6 +103,7 @@ std::map<QString, std::any> parameters() {
         {"w_kh_cqwts_td", printed_form("012", of_unit)},
         {"w_xs_cyrgs_pl", gstru_cs{.s = {"006", project, sale}}},
         {"w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}}},
+        {"w_kh_mjjsddy", gstru_cs{.s = {"011", project}}},
 
         {"w_rept_bbmc", first("select min(fds_bbbm) from tb_gy_bbmc"_sql)},
         {"w_rept_bbll", gstru_cs{.s = {"销售管理"}}},

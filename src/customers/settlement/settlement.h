@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+
+// The settlement of sold units' surveyed areas, over rows of d_kh_cqmjjs_sheet (the units with what their sales and
+// titles say) and d_kh_cqbl (the titles). Nothing here is stored: the window's save writes both.
+class TitleSettlement {
+public:
+    // `titles` holds the title records of the sales of the units shown; `property_types` every property type.
+    TitleSettlement(DataStore& titles, const DataStore& property_types);
+
+    // Settles a sold unit: its title area, the differences, the deed tax, the fees of its property type and the
+    // maintenance fund; and writes them into its sale's title record, which it adds if there is none, unless the title
+    // has been registered. A unit that is not sold is left alone.
+    void ue_cqzl(DataRow unit);
+    // After the operator typed one of a sold unit's tax, fees or fund: the tax from a typed ratio, and the record
+    // takes what he typed, with the amount collected.
+    void after_typing(DataRow unit, const QString& column);
+
+    // The places of the amounts, from the site's parameters: 0 to 2.
+    int places() const { return places_; }
+
+private:
+    static bool is_settled(DataRow unit);
+    void write_title(DataRow unit);
+
+    DataStore& titles_;
+    const DataStore& property_types_;
+    int places_;
+};

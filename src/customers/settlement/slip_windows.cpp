@@ -1,0 +1,28 @@
+#include "system/templates/form_print.h"
+#include "system/templates/letters.h"
+
+// The area settlement slips, and the power of attorney by which a buyer has his title registered.
+REGISTER_FORM_WINDOW(w_xt_pjdy_cq, "面积结算单", "04_09_2.gif");
+REGISTER_FORM_WINDOW(w_kh_cqwts_td, "产权委托书", "04_09_3.gif");
+
+// The slips of the sold units that the settlement window shows, each through the word-processor document of the
+// project, in the order shown.
+class w_kh_mjjsddy final : public w_xs_cyrgs {
+public:
+    explicit w_kh_mjjsddy(const gstru_cs& request) : w_xs_cyrgs(request, "面积结算单打印") {}
+
+private:
+    QStringList records() const override {
+        QStringList sales;
+        const Window* settlement = find_window("w_kh_cqmjjs");
+        const auto* units = settlement ? settlement->findChild<DataWindow*>("dw_1") : nullptr;
+        if (!units)
+            return sales;
+        for (const DataRow unit : units->rows())
+            if (!unit["fds_xsdjh"].is_blank())
+                sales << unit["fds_xsdjh"].text();
+        return sales;
+    }
+};
+
+REGISTER_WINDOW(w_kh_mjjsddy);

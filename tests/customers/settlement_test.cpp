@@ -1,0 +1,93 @@
+#include "database/codes.h"
+#include "framework/parameters.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Settlement : public SalesOffice {
+protected:
+    Settlement() {
+        sqlca.execute(R"(
+            update tb_zl_wylxb set fdn_qsbl = 3, fdn_djf = 80, fdn_gtzf = 10, fdn_gyrf = 0, fdn_wxjs = 1000,
+                                   fdn_wxjj = 2 where fds_lxbm = ?
+        )"_sql(property_type::dwelling));
+        sqlca.execute("update tb_gy_xtcsb set fdn_ckts = 2"_sql);
+    }
+
+    void open_building() {
+        desk.open("w_kh_cqmjjs");
+        desk.select("tv_1", {"所有项目", "滨江花园", "住宅", "1号楼"});
+    }
+
+    static std::vector<Values> owed(const QString& sale) {
+        std::vector<Values> lines;
+        for (const Record& line : sqlca.rows(R"(
+                select fds_ejfybm, fdn_ysje from tb_xs_fksjb
+                where fds_djbh = ? and fds_ejfybm in (?, ?, ?) order by fds_sjbm
+            )"_sql(sale, fee::area_difference, fee::collected, fee::maintenance_fund)))
+            lines.push_back(line.values());
+        return lines;
+    }
+};
+
+// 1-101 was sold as 100 square metres gross for 1,000,000; the survey finds 101.5.
+DB_TEST_F(Settlement, a_surveyed_area_settles_the_sale_and_bills_its_buyer) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    const int prices_before = sqlca.value("select count(*) from tb_zl_jgjlb"_sql).integer();
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    EXPECT_EQ(desk.shown("dw_1", "fdn_jzmj"), "101.500");
+    EXPECT_EQ(desk.shown("dw_1", "fdn_bcje"), "15,000.00");
+    EXPECT_EQ(desk.shown("dw_1", "fdn_cqsf"), "30,450.00");
+    EXPECT_EQ(desk.shown("dw_1", "fdn_wxjj"), "2,030.00");
+    desk.click("保存");
+
+    EXPECT_EQ(sqlca.row("select fdn_cqmj, fdn_mjwc, fdn_xsdj, fdn_bcje, fdn_dsje, fdn_wxjj, fds_blbs, fdb_blbs "
+                        "from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
+                  ->values(),
+              (Values{101.5_d, 1.5_d, 10000, 15000, 30540, 2030, "0", 0}));
+    EXPECT_EQ(owed(sale), (std::vector<Values>{{fee::area_difference, 15000},
+                                               {fee::collected, 30540},
+                                               {fee::maintenance_fund, 2030}}));
+    EXPECT_EQ(sqlca.row("select fdn_jzmj, fdn_cqmj, fdn_djzj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1)))->values(),
+              (Values{101.5_d, 101.5_d, 1015000}));
+    EXPECT_GT(sqlca.value("select count(*) from tb_zl_jgjlb"_sql).integer(), prices_before);
+    EXPECT_EQ(sqlca.value("select fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)), 1000000);
+    expect_invariants();
+}
+
+DB_TEST_F(Settlement, a_registered_title_stays_as_the_title_office_has_it) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)), 0);
+    sqlca.execute("update tb_kh_cqblb set fdb_blbs = 1, fdn_qtfy = 5"_sql);
+
+    desk.close();
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    desk.click("单独结算");
+    EXPECT_EQ(sqlca.row("select fdn_bcje, fdn_qtfy from tb_kh_cqblb"_sql)->values(), (Values{0, 5}));
+    EXPECT_EQ(sqlca.value("select fdn_jzmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 101.5_d);
+}
+
+DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
+    open_building();
+    desk.click("修改");
+    for (const auto& [typed, refusal] : {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}}) {
+        desk.double_click("dw_1", 1, "fdn_tnmj");
+        desk.fill("sle_1", typed);
+        desk.click("确定");
+        desk.see(refusal);
+    }
+    EXPECT_THAT(desk.column("dw_1", "fdn_tnmj"), testing::Each(testing::Ne("0.000")));
+    desk.double_click("dw_1", 1, "fdn_tnmj");
+    desk.fill("sle_1", "85.5");
+    desk.click("确定");
+    EXPECT_THAT(desk.column("dw_1", "fdn_tnmj"), testing::Each(testing::Eq("85.500")));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "database/codes.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class AfterSale : public SalesOffice {
+protected:
+    AfterSale() {
+        sqlca.execute("update tb_gy_xtcsb set fdn_ajnl = 6, fdn_bxjll = 1, fdn_ckts = 2"_sql);
+        sqlca.execute("update tb_gy_xtzdwh set fdn_fwq = 10 where fds_zdbm = '021001'"_sql);
+    }
+
+    static QString mortgaged_sale(int unit_number) {
+        return add_sale(add_customer(), unit(unit_number),
+                        {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-" + unit(unit_number)}, {"fdn_dknx", 20}}});
+    }
+
+    static Value loan_of(const QString& sale) {
+        return sqlca.value("select sum(fdn_ysje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(
+            sale, fee::mortgage_loan));
+    }
+};
+
+DB_TEST_F(AfterSale, a_mortgage_takes_what_the_schedule_expects_from_the_bank) {
+    const QString sale = mortgaged_sale(1);
+    add_sale(add_customer(), unit(2), {.more = {{"fds_hth", "HT-2"}}});
+    const Decimal loan = loan_of(sale).number();
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    EXPECT_EQ(desk.column("dw_1", "tb_zl_fczlb_fds_fjh"), QStringList{"1-101"});
+    desk.click("新增");
+    desk.click("保存");
+
+    const Record stored = *sqlca.row("select * from tb_kh_ajzlb"_sql);
+    EXPECT_EQ(stored["fds_zlbm"], sale + "071003");
+    EXPECT_EQ(stored["fds_zlbh"], "000001");
+    EXPECT_EQ(stored["fdn_dkje"], loan);
+    EXPECT_EQ(stored["fdn_ajje"], loan);
+    EXPECT_EQ(stored["fdn_ajqs"], 240);
+    EXPECT_EQ(stored["fdn_ygk"], (loan * 0.005_d / (1 - (1 / 1.005_d).pow(240))).round(2));
+    EXPECT_EQ(stored["fdn_bzje"], loan / 10);
+    EXPECT_EQ(stored["fds_ajyh"], "021001");
+    EXPECT_EQ(desk.column("dw_2", "fds_dklx"), QStringList{"商业贷款"});
+
+    // What is left to lend is nothing, and the loan type is taken.
+    desk.click("新增");
+    desk.click("保存");
+    desk.see("请输入贷款金额！");
+    desk.fill("dw_3", {{"fdn_ajje", QString::number(loan.to_double() + 1, 'f', 2)}});
+    desk.see("按揭金额不能大于贷款金额!");
+    desk.fill("dw_3", {{"fdn_ajje", "100"}});
+    desk.click("保存");
+    desk.see("该贷款类型已经输入,请检查!");
+    desk.fill("dw_3", {{"fds_dklx", "公积金贷款"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_zlbh from tb_kh_ajzlb order by fds_zlbh"_sql),
+              (QStringList{"000001", "000002"}));
+
+    // Edited, the first may not take the type of the second.
+    desk.select("dw_2", 1);
+    desk.click("修改");
+    desk.fill("dw_3", {{"fds_dklx", "公积金贷款"}});
+    desk.click("保存");
+    desk.see("该贷款类型已经输入,请检查!");
+    desk.click("退出");
+    desk.answer("要先保存数据吗？", Answer::no);
+    EXPECT_EQ(sqlca.value("select fds_dklx from tb_kh_ajzlb where fds_zlbh = '000001'"_sql), "071003");
+}
+
+DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
+    mortgaged_sale(1);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    desk.click("新增");
+    desk.click("保存");
+    desk.fill("uo_2", "9-999");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 0);
+    desk.click("删除");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 1);
+
+    desk.fill("uo_2", "");
+    desk.click("查找");
+    desk.click("删除");
+    desk.answer("你确定要删除吗？", Answer::yes);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
+}
+
+DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_bcje, fdn_dsje, fdb_blbs)
+        values (?, ?, ?, 2345.67, 0, 0)
+    )"_sql(sale, unit(1), project));
+    sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = 1000000"_sql);
+    desk.open("w_kh_cqbl");
+    desk.click("查找");
+    desk.click("修改");
+    desk.fill("dw_3", {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+    EXPECT_EQ(desk.grid("dw_3").get("fdn_cqsf"), 30070.37_d);
+    desk.fill("dw_3", {{"fdb_blbs", "1"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_dsje, fdb_blbs from tb_kh_cqblb"_sql)->values(), (Values{30680.37_d, 1}));
+    EXPECT_FALSE(sqlca.value("select fdd_blrq from tb_kh_cqblb"_sql).is_null());
+    EXPECT_EQ(sqlca.value("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(sale, fee::collected)),
+              30680.37_d);
+}
+
+} // namespace
