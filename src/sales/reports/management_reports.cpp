@@ -26,8 +26,9 @@ private:
         } else if (is_fds_bbbm == "000051" || is_fds_bbbm == "000052") {
             const bool signed_sales = is_fds_bbbm == "000052";
             set_remark((signed_sales ? "合同日期：" : "销售日期：") + days);
-            f_setwhere(*report, period.condition(signed_sales ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql) &&
-                                    gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
+            f_setwhere(*report,
+                       period.condition(signed_sales ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql) &&
+                           gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
         }
     }
 

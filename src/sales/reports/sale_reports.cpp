@@ -6,13 +6,12 @@ namespace {
 
 // The estate lists of a sales report, starting on every granted project.
 struct Estate : EstateChoice {
-    Estate() : EstateChoice(Options{.project = "ddlb_2", .property_type = "ddlb_1", .project_blank = uo_xmxz::with_blank}) {
+    Estate()
+        : EstateChoice(Options{.project = "ddlb_2", .property_type = "ddlb_1", .project_blank = uo_xmxz::with_blank}) {
         pick("");
     }
 
-    LayoutItem lists() const {
-        return Row{"项目：", project, "物业类型：", property_type, "大楼：", building};
-    }
+    LayoutItem lists() const { return Row{"项目：", project, "物业类型：", property_type, "大楼：", building}; }
 };
 
 } // namespace
