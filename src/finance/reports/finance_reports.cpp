@@ -52,8 +52,8 @@ public:
         std::vector<QCheckBox*> fee(std::size(fee_boxes));
         for (std::size_t i = 0; i < fee.size(); ++i)
             fee[i] = named(fee_boxes[i].name, new QCheckBox(fee_boxes[i].text));
-        const Row boxes{"催款天数：", days_ahead, "天", all_fees, fee[0], fee[1], fee[2], fee[3], fee[4], fee[5], others,
-                        stretch};
+        const Row boxes{"催款天数：", days_ahead, "天",   all_fees, fee[0], fee[1],
+                        fee[2],       fee[3],     fee[4], fee[5],   others, stretch};
         for (QCheckBox* box : findChildren<QCheckBox*>())
             box->setChecked(true);
         QObject::connect(all_fees, &QCheckBox::clicked, [this](bool checked) {
@@ -109,9 +109,9 @@ REGISTER_WINDOW(w_report_qkcs);
 class w_report_cwtz final : public woot_query {
 public:
     explicit w_report_cwtz(const gstru_cs& entry) : woot_query(entry, "财务报表", "d_report_cwsktz") {
-        set_conditions(Column{Row{"统计日期：", period.editors(), day_kind, range.editors(), stretch},
-                              Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：",
-                                  estate.building, stretch}});
+        set_conditions(Column{
+            Row{"统计日期：", period.editors(), day_kind, range.editors(), stretch},
+            Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch}});
     }
 
 private:
@@ -119,8 +119,7 @@ private:
         require(!estate.project->is_bm().isEmpty(), "请选择项目！");
         require(period.given(), "请输入统计日期！");
         const bool by_contract = day_kind->text() == "合同日期";
-        set_remark(period.caption(" 统计日期:") + "    " +
-                   range.caption(by_contract ? "合同日期:" : "销售日期:"));
+        set_remark(period.caption(" 统计日期:") + "    " + range.caption(by_contract ? "合同日期:" : "销售日期:"));
         report->retrieve_where(range.condition(by_contract ? "s.fdd_htrq"_sql : "s.fdd_xsrq"_sql) &&
                                    estate.condition("u.fds_xmbm"_sql, "u.fds_wylx"_sql, "u.fds_dlbm"_sql),
                                {period.first_moment(), period.last_moment()});
