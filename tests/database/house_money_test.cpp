@@ -18,7 +18,8 @@ const QString by_day = "select day_text(fdd_sfrq), sum(fdn_mxje) from v_cw_hkmx 
 
 } // namespace
 
-// House money is what sale receipts took on the price and on deposits; a reversal takes it back on its own day.
+// House money is what sale receipts took on the price and on deposits; a refund takes it back on its own day, and a
+// void takes its receipt away.
 DB_TEST(HouseMoney, CountsThePriceAndDepositsOfSalesOnTheirDays) {
     follow(by_day, {
                        {sell("D1", "U1") + bill("D1000", fee::deposit, "20") + bill("D1001", fee::down_payment, "300") +
@@ -32,9 +33,9 @@ DB_TEST(HouseMoney, CountsThePriceAndDepositsOfSalesOnTheirDays) {
                             receive("E5", "D1004", "10", "2026-03-31") + receive("E6", "D1005", "5", "2026-03-31"),
                         "2026-03-01 300, 2026-03-31 715"},
                        {receive("E7", "D1002", "-700", "2026-04-01", receipt_state::voided, "E4"),
-                        "2026-03-01 300, 2026-03-31 715, 2026-04-01 -700"},
+                        "2026-03-01 300, 2026-03-31 15"},
                        {receive("E8", "D1001", "-280", "2026-04-01", receipt_state::refund, "E2"),
-                        "2026-03-01 300, 2026-03-31 715, 2026-04-01 -980"},
+                        "2026-03-01 300, 2026-03-31 15, 2026-04-01 -280"},
                    });
 }
 

@@ -27,13 +27,16 @@ from (
 where round(fdn_sqje - deposit, 2) > 0;
 
 -- House money: what sale receipts took on the price (the 000001 fees) and on deposits, one row for each receipt line,
--- on its receipt's day of payment and under its project. A refund or a void mirrors its receipt with every
--- amount negated, so that a receipt and its reversal net to nothing. Every money report adds these rows up.
+-- on its receipt's day of payment and under its project. A refund mirrors its receipt with every amount negated and
+-- takes the money back on its own day. A void undoes a receipt as if it had never been written, so neither stands
+-- here. Every money report adds these rows up.
 create view v_cw_hkmx as
 select receipt.fds_sklsh, receipt.fds_sjh, receipt.fds_sjzt, receipt.fds_tflsh, receipt.fds_djbh, receipt.fds_fcbm,
        receipt.fds_xmbm, receipt.fdd_sfrq, line.fds_skmxbm, line.fds_sjbm, schedule.fds_ejfybm, line.fdn_mxje
 from tb_cw_skmx line
 join tb_cw_skzd receipt on receipt.fds_sklsh = line.fds_sklsh
 join tb_xs_fksjb schedule on schedule.fds_sjbm = line.fds_sjbm
-where receipt.fds_sklx = 'D'
-  and (schedule.fds_ejfybm like '000001%' or schedule.fds_ejfybm in ('000004002', '000004003'));
+where receipt.fds_sklx = 'D' and receipt.fds_sjzt <> '2'
+  and (schedule.fds_ejfybm like '000001%' or schedule.fds_ejfybm in ('000004002', '000004003'))
+  and not exists (select 1 from tb_cw_skzd void
+                  where void.fds_tflsh = receipt.fds_sklsh and void.fds_sjzt = '2' and void.fds_tflsh <> '');

@@ -11,6 +11,7 @@ QString report_window(const QString& code) {
         {"w_report_fczl", {3, 5, 6, 8, 11, 27, 31, 33}},
         {"w_report_xm", {7, 9, 10, 35, 36, 37}},
         {"w_report_cw", {14, 15}},
+        {"w_report_cwtz", {67}},
         {"w_report_xsdj", {20, 21, 22, 23}},
         {"w_report_tf", {24}},
         {"w_report_hf", {25}},

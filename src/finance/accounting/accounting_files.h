@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/decimal.h"
+#include "platform/core/value.h"
+
+#include <QDate>
+#include <QStringList>
+#include <vector>
+
+// The files that the two accounting packages import. Nothing here asks the operator anything.
+
+// Comma-separated text: the headings, then a line for each row, in GBK with CR LF. A field with a comma, a quote or a
+// line break is quoted, its quotes doubled.
+QByteArray comma_text(const QStringList& headings, const std::vector<Values>& rows);
+
+// The 用友 lines of these receipts, in their order and line numbers, with the view's columns but the receipt.
+struct CommaTable {
+    QStringList headings;
+    std::vector<Values> rows;
+};
+CommaTable yonyou_lines(const QStringList& serials);
+
+// One way that a receipt line was paid, as the 金蝶 export lists it.
+struct PaidLine {
+    QString unit, fee, method;
+    Decimal amount;
+    QDate day;
+};
+
+// A voucher of two entries for each line, numbered on from `first_number` and `first_serial`: the contra account
+// debited, the fee's account credited with the customer as its item, by the accounts of the fee and method and the
+// site's year, period and voucher type. Each row holds the 36 columns of the workbook, whose headings these are.
+const QStringList& kingdee_headings();
+std::vector<Values> kingdee_vouchers(const std::vector<PaidLine>& lines, qint64 first_number, qint64 first_serial,
+                                     const QString& preparer);

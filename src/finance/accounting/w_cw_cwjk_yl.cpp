@@ -1,0 +1,46 @@
+#include "framework/sheet.h"
+
+// The parameters of the accounting packages and the accounts of each fee item and settlement method. Every pair of a
+// live fee item and a live settlement method gets a line, so that only the accounts are left to fill in.
+class w_cw_cwjk_yl final : public wroot_response {
+public:
+    w_cw_cwjk_yl() : wroot_response({.title = "财务接口", .size = {900, 620}}) {
+        lay_out(Column{settings, Grow{subjects},
+                       Row{stretch, named("cb_1", new uo_c_basebutton("确定(&O)", "OK.ico", [this] { save(); })),
+                           button("cb_2", "退出(&E)", [this] { close(); })}});
+        edits({settings, subjects});
+        settings->retrieve();
+        if (settings->row_count() == 0)
+            settings->insert_row({{"fds_ywdbm", gs_ywdbm}});
+        subjects->retrieve();
+        complete_subjects();
+    }
+
+private:
+    void complete_subjects() {
+        const auto missing = sqlca.rows(R"(
+            select fee.fds_ejfybm, method.fds_zdbm from tb_zl_ejfyb fee cross join tb_gy_xtzdwh method
+            where fee.fdb_scbs = 0 and method.fdb_scbs = 0 and method.fds_bm = '020' and not exists (
+                select 1 from tb_cw_entrykm subject
+                where subject.fds_ejfybm = fee.fds_ejfybm and subject.fds_jsfs = method.fds_zdbm)
+            order by fee.fds_ejfybm, method.fds_zdbm
+        )"_sql);
+        for (const Record& pair : missing)
+            subjects->insert_row({{"fds_ejfybm", pair["fds_ejfybm"]}, {"fds_jsfs", pair["fds_zdbm"]}, {"fds_lx", "金碟"}},
+                                 subjects->row_count() + 1);
+        subjects->set_current(1);
+    }
+
+    void save() {
+        accept_edits();
+        transact("保存失败!", [&] {
+            subjects->save();
+            settings->save();
+        });
+    }
+
+    DataWindow* settings = grid("dw_3", "d_cw_skjksz");
+    DataWindow* subjects = grid("dw_1", "d_cwjk_jd");
+};
+
+REGISTER_WINDOW(w_cw_cwjk_yl);

@@ -1,0 +1,46 @@
+#include "finance/register/receipt_frame.h"
+
+ReceiptFrame::ReceiptFrame(WindowTraits traits, const QString& list_definition)
+    : wroot_sheet(std::move(traits)), list(grid("dw_1", list_definition)) {
+    receipt->set_read_only(true);
+    list->on_row_changed([this] { show_picked(); });
+}
+
+LayoutItem ReceiptFrame::kind_buttons() {
+    struct Kind {
+        const char* name;
+        const char* text;
+        const char* code;
+        const char* number;
+    };
+    static const Kind kinds[] = {
+        {"uo_2", "入会", "B", "会员卡号："}, {"uo_3", "预约", "C", "预约编号："}, {"uo_4", "销售", "D", "房间号："}};
+    std::vector<QWidget*> buttons;
+    for (const Kind& kind : kinds)
+        buttons.push_back(named(kind.name, new uo_xpradiobutton(
+                                               kind.text,
+                                               [this, &kind] {
+                                                   kind_ = kind.code;
+                                                   number_label->setText(kind.number);
+                                               },
+                                               kind_ == kind.code)));
+    return Row{buttons[0], buttons[1], buttons[2]};
+}
+
+Sql ReceiptFrame::typed(const Sql& name_column, const Sql& number_column) const {
+    return contains(name_column, name_sought->text()) && contains(number_column, number_sought->text());
+}
+
+void ReceiptFrame::search(const Sql& condition) {
+    f_setwhere(*list, condition);
+    show_picked();
+    if (list->row_count() == 0)
+        message("没有你要检索的数据！");
+}
+
+void ReceiptFrame::show_picked() {
+    if (list->current())
+        f_setwhere(*receipt, "tb_cw_skzd.fds_sklsh = ?"_sql(list->get("fds_sklsh")));
+    else
+        receipt->reset();
+}
