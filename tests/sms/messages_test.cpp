@@ -165,6 +165,10 @@ DB_TEST_F(Messaging, each_row_keeps_the_time_and_category_it_was_added_with) {
     EXPECT_EQ(desk.text("mle_1"), "{住户名称}您好，请来交房。");
     EXPECT_EQ(desk.text("sle_2"), "交房通知");
     add("13800000002");
+    add("13800000009");
+    EXPECT_FALSE(desk.can_click("选择删除"));
+    desk.select("dw_1", 3);
+    desk.click("选择删除");
     desk.fill("mle_1", "请于明日来交房");
     desk.click("保存内容");
     desk.click("短信发送");

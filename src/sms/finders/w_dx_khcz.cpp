@@ -12,9 +12,9 @@ namespace {
 class RecipientFinder : public wroot_sheet {
 protected:
     explicit RecipientFinder(const QString& list)
-        : wroot_sheet({.title = "客户查找", .module = "0311", .modal = true, .size = {1000, 460}}),
+        : wroot_sheet({.title = "客户查找", .module = "0311", .modal = true, .size = {1100, 480}}),
           residents(grid("dw_1", list)) {
-        lay_out(Split{{residents, 3}, {Column{place, tick_all, find, stretch, confirm, leave}, 1}});
+        lay_out(Split{{residents, 4}, {Column{place, tick_all, find, stretch, confirm, leave}, 1}});
         hint_when_empty(*residents, "选择所属管理区和大楼，单击“查找”。");
         residents->set_read_only(false);
         residents->edit_only({"fdb_xzbz"});
