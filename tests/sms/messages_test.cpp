@@ -34,12 +34,9 @@ TEST(Messages, numbers_are_judged_by_their_length_in_bytes) {
         QString number, typed_refusal;
         bool doubtful;
     } cases[] = {
-        {"", "请输入接收手机号!", true},
-        {"1380000000", "输入的接收手机号有错,请检查!", true},
-        {"13800000000", "", false},
-        {"abcdefghijk", "", true},
-        {"138-0000-0000", "", true},
-        {"手机一二三四五", "", true},
+        {"", "请输入接收手机号!", true}, {"1380000000", "输入的接收手机号有错,请检查!", true},
+        {"13800000000", "", false},      {"abcdefghijk", "", true},
+        {"138-0000-0000", "", true},     {"手机一二三四五", "", true},
     };
     for (const auto& one : cases) {
         EXPECT_EQ(sms::typed_number_refusal(one.number), one.typed_refusal) << one.number.toStdString();
@@ -146,10 +143,10 @@ DB_TEST_F(Messaging, typed_numbers_are_queued_as_one_row_each) {
     EXPECT_EQ(desk.window_class(), "w_dsfs");
     EXPECT_THAT(outbox(), ElementsAre("13800000001|您好|0||00000000", "13800000001|您好|0||00000000"));
     EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001", "13800000001"));
-    EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dfxx where fdd_kssj <= ? and fdd_tjsj >= ?"_sql(
-                              get_datetime(), now))
-                  .integer(),
-              2);
+    EXPECT_EQ(
+        sqlca.value("select count(*) from tb_dx_dfxx where fdd_kssj <= ? and fdd_tjsj >= ?"_sql(get_datetime(), now))
+            .integer(),
+        2);
 }
 
 DB_TEST_F(Messaging, each_row_keeps_the_time_and_category_it_was_added_with) {
@@ -176,9 +173,10 @@ DB_TEST_F(Messaging, each_row_keeps_the_time_and_category_it_was_added_with) {
 
     EXPECT_THAT(outbox(), ElementsAre("13800000001|请来交房|0||00000000",
                                       "13800000002|{住户名称}您好，请来交房。|1|交房通知|00000000"));
-    EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dfxx where fdd_kssj = ?"_sql(DateTime(later.date(), later.time())))
-                  .integer(),
-              2);
+    EXPECT_EQ(
+        sqlca.value("select count(*) from tb_dx_dfxx where fdd_kssj = ?"_sql(DateTime(later.date(), later.time())))
+            .integer(),
+        2);
     EXPECT_EQ(sqlca.value("select fdv_dxnr from tb_dx_dxlb"_sql), "请于明日来交房");
 }
 
@@ -189,7 +187,8 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     desk.fill("mle_1", "您好");
 
     const QString text_file = desk.file("numbers.txt");
-    write_tab_text(text_file, {.columns = {{"手机"}, {"姓名"}}, .rows = {{"13800000001", "张三"}, {"138-0000-0002"}, {""}, {"13800000003"}}});
+    write_tab_text(text_file, {.columns = {{"手机"}, {"姓名"}},
+                               .rows = {{"13800000001", "张三"}, {"138-0000-0002"}, {""}, {"13800000003"}}});
     desk.will_choose_file(text_file);
     desk.click("资料导入");
     desk.see("在 2 行的接收手机号:'138-0000-0002'有错,请检查!");

@@ -6,7 +6,8 @@ namespace {
 class Recipients : public SalesOffice {
 protected:
     static QStringList categories() {
-        return sqlca.texts("select fdi_dxlb || ' ' || fdv_lbmc || ' ' || fdb_scbs from tb_dx_dxlb order by fdi_dxlb"_sql);
+        return sqlca.texts(
+            "select fdi_dxlb || ' ' || fdv_lbmc || ' ' || fdb_scbs from tb_dx_dxlb order by fdi_dxlb"_sql);
     }
 
     void add_category(const QString& name) {

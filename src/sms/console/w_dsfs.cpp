@@ -41,8 +41,8 @@ public:
         auto* rules_box = new QWidget;
         rules_box->setLayout(rules);
 
-        lay_out(Row{Grow(Column{named("st_4", coloured("今日已发短信：", Qt::darkBlue, true)), Grow(sent, 7), named("st_3", coloured("待发短信：", Qt::darkBlue, true)),
-                                Grow(waiting, 8)}),
+        lay_out(Row{Grow(Column{named("st_4", coloured("今日已发短信：", Qt::darkBlue, true)), Grow(sent, 7),
+                                named("st_3", coloured("待发短信：", Qt::darkBlue, true)), Grow(waiting, 8)}),
                     Column{Row{named("st_1", new QLabel("注意事项：")), stretch, details}, rules_box, enter,
                            delete_button, history, leave, stretch}});
         hint_when_empty(*sent, "今天还没有发出的短信。");
@@ -71,8 +71,8 @@ private:
             return;
         int deleted = 0;
         transact("短信删除失败！", [&] {
-            deleted = sqlca.execute("delete from tb_dx_dfxx where fdv_dfxxid = ? and {}"_sql(row["fdv_dfxxid"],
-                                                                                             sms::own_messages()));
+            deleted = sqlca.execute(
+                "delete from tb_dx_dfxx where fdv_dfxxid = ? and {}"_sql(row["fdv_dfxxid"], sms::own_messages()));
         });
         if (deleted == 0) {
             read_waiting();
@@ -106,14 +106,14 @@ public:
         heading->setAlignment(Qt::AlignCenter);
         auto* items = new QVBoxLayout;
         items->setContentsMargins(24, 0, 0, 0);
-        for (const char* item : {"1 、违反中华人民共和国宪法所确定的基本原则的。",
-                                 "2 、危害国家安全，泄露国家秘密，颠覆国家政权，破坏国家统一的。",
-                                 "3 、损害国家荣誉和利益。 ", "4 、煽动民族仇恨，民族歧视，破坏民族团结的。 ",
-                                 "5 、破坏国家宗教政策，宣扬邪教和封建迷信的。",
-                                 "6 、造谣中伤，扰乱社会秩序，破坏社会稳定的。 ",
-                                 "7 、反动，色情，淫秽，赌博，暴力，凶杀，恐怖，恐吓或者教唆犯罪的。 ",
-                                 "8 、侮辱，谩骂，诽谤他人合法权益的。国家法律，行政法规所禁止的其他内容。 ",
-                                 "9 、移动运营商禁止发送的内容。"})
+        for (const char* item :
+             {"1 、违反中华人民共和国宪法所确定的基本原则的。",
+              "2 、危害国家安全，泄露国家秘密，颠覆国家政权，破坏国家统一的。", "3 、损害国家荣誉和利益。 ",
+              "4 、煽动民族仇恨，民族歧视，破坏民族团结的。 ", "5 、破坏国家宗教政策，宣扬邪教和封建迷信的。",
+              "6 、造谣中伤，扰乱社会秩序，破坏社会稳定的。 ",
+              "7 、反动，色情，淫秽，赌博，暴力，凶杀，恐怖，恐吓或者教唆犯罪的。 ",
+              "8 、侮辱，谩骂，诽谤他人合法权益的。国家法律，行政法规所禁止的其他内容。 ",
+              "9 、移动运营商禁止发送的内容。"})
             items->addWidget(blue(item));
         auto* list = new QWidget;
         list->setLayout(items);

@@ -48,9 +48,8 @@ void import_recipients(MessageEntry& entry) {
     for (const QString& warning : imported.warnings)
         message(warning, "信息提示");
 
-    const Message common{.scheduled = entry.scheduled_time(),
-                          .category = entry.category(),
-                          .category_name = entry.category_title()};
+    const Message common{
+        .scheduled = entry.scheduled_time(), .category = entry.category(), .category_name = entry.category_title()};
     for (const QString& number : imported.numbers) {
         Message one = common;
         one.number = number;

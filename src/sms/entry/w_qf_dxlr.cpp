@@ -22,14 +22,14 @@ public:
         delete_row->setEnabled(false);
         hint_when_empty(*messages, "输入手机号码和短信内容，单击“短信添加”；或者导入、查找接收人。");
 
-        lay_out(Split{{messages, 3},
-                      {Column{Table{{"预发时间：", scheduled},
-                                    {"手机号码：", number},
-                                    {"短信类别：", Row{Grow(category_name), choose_category}}},
-                              "短信内容：", Grow(text), Row{stretch, save_text},
-                              Row{Column{delete_row, clear_all, queue, stretch},
-                                  Column{add, import, residents, arrears, leave}}},
-                       2}});
+        lay_out(Split{
+            {messages, 3},
+            {Column{Table{{"预发时间：", scheduled},
+                          {"手机号码：", number},
+                          {"短信类别：", Row{Grow(category_name), choose_category}}},
+                    "短信内容：", Grow(text), Row{stretch, save_text},
+                    Row{Column{delete_row, clear_all, queue, stretch}, Column{add, import, residents, arrears, leave}}},
+             2}});
 
         messages->on_click([this](DataRow row, const QString&) { delete_row->setEnabled(bool(row)); });
         messages->on_row_changed([this] { delete_row->setEnabled(delete_row->isEnabled() && messages->current()); });
@@ -125,8 +125,7 @@ private:
     uo_cmd_pic* choose_category = named("cb_1", new uo_cmd_pic("…", [this] { choose(); }));
     uo_cmd_pic* save_text = named("pb_7", new uo_cmd_pic("保存内容", "save.gif", [this] { keep_text(); }));
     uo_cmd_pic* delete_row = named("pb_8", new uo_cmd_pic("选择删除", "delete.gif", [this] { remove_current(); }));
-    uo_cmd_pic* residents =
-        named("pb_9", new uo_cmd_pic("客户查找", "find.gif", [this] { find("w_dx_khcz2"); }));
+    uo_cmd_pic* residents = named("pb_9", new uo_cmd_pic("客户查找", "find.gif", [this] { find("w_dx_khcz2"); }));
     uo_cmd_pic* clear_all = named("pb_6", new uo_cmd_pic("全部清除", "cancel.gif", [this] { clear(); }));
     uo_cmd_pic* arrears = named("pb_3", new uo_cmd_pic("欠缴客户", "kccx.gif", [this] { find("w_dx_khcz"); }));
     uo_cmd_pic* add = named("pb_1", new uo_cmd_pic("短信添加", "new.gif", [this] { add_typed(); }));

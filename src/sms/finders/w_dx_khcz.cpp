@@ -1,5 +1,5 @@
-#include "framework/pictures.h"
 #include "controls/inputs/tick_box.h"
+#include "framework/pictures.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sms/entry/entry.h"
@@ -40,7 +40,9 @@ private:
         return gs_sqxm("fds_xmbm"_sql) && "fds_xmbm in (select fds_xmbm from tb_zl_fczlb where fdb_scbs = 0)"_sql;
     }
 
-    void show_buildings_of(const QString& project) { place->set_list_condition("fds_dlbm", "fds_xmbm = ?"_sql(project)); }
+    void show_buildings_of(const QString& project) {
+        place->set_list_condition("fds_dlbm", "fds_xmbm = ?"_sql(project));
+    }
 
     void search() {
         place->accept_text();

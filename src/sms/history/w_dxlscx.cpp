@@ -12,9 +12,9 @@ public:
     w_dxlscx() : wroot_sheet({.title = "短信发送历史", .module = "0311", .modal = true, .size = {1000, 560}}) {
         if (const Value earliest = sqlca.value("select min(fdd_fssj) from tb_dx_yfxx"_sql); !earliest.is_null())
             first_day->setDate(earliest.date());
-        submitter->setEnabled(is_super_user());
-        lay_out(Column{Row{"时间段：", first_day, "—", last_day, "提交人：", submitter, find, export_rows, leave, stretch},
-                       messages});
+        lay_out(
+            Column{Row{"时间段：", first_day, "—", last_day, "提交人：", submitter, find, export_rows, leave, stretch},
+                   messages});
         hint_when_empty(*messages, "选择时间段，单击“查询”。");
     }
 

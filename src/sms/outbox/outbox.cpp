@@ -29,13 +29,13 @@ void check_fits_template(const QString& text) {
 void add_to_list(DataStore& list, const Message& message) {
     check_fits_outbox(message.number, message.text);
     list.add_row({{"fdv_sjhm", message.number},
-                     {"fdv_dxnr", message.text},
-                     {"fdd_tjsj", get_datetime()},
-                     {"fdd_kssj", message.scheduled},
-                     {"fdi_dxlb", message.category},
-                     {"fdv_dxlbmc", message.category_name},
-                     {"fdv_tjrxm", gs_czyxm},
-                     {"fds_czybm", gs_czybm}});
+                  {"fdv_dxnr", message.text},
+                  {"fdd_tjsj", get_datetime()},
+                  {"fdd_kssj", message.scheduled},
+                  {"fdi_dxlb", message.category},
+                  {"fdv_dxlbmc", message.category_name},
+                  {"fdv_tjrxm", gs_czyxm},
+                  {"fds_czybm", gs_czybm}});
 }
 
 QString typed_number_refusal(const QString& number) {
