@@ -1,0 +1,270 @@
+#include "functions/server.h"
+#include "platform/files/table.h"
+#include "sms/entry/entry.h"
+#include "sms/outbox/outbox.h"
+#include "support/office/sales_office.h"
+
+#include <QDateTimeEdit>
+
+namespace {
+
+TEST(Messages, merge_fields_are_filled_once_each) {
+    const sms::Recipient zhang{.name = "张三", .project = "滨江花园", .building = "1号楼", .room = "1-101"};
+    const struct {
+        QString text;
+        std::optional<Decimal> owed;
+        QString merged;
+    } cases[] = {
+        {"{住户名称}您好，{住户名称}", {}, "张三您好，{住户名称}"},
+        {"{管理区名}{大楼名称}{房间号}尚欠{金额}", Decimal::parse(u"12.50"), "滨江花园1号楼1-101尚欠￥12.5元"},
+        {"尚欠{金额}", {}, "尚欠{金额}"},
+        {"{金额}{金额}", Decimal::parse(u"100.00"), "￥100元{金额}"},
+        {"{金额}", Decimal::parse(u"-3.10"), "￥-3.1元"},
+        {"{房间}", {}, "{房间}"},
+    };
+    for (const auto& one : cases) {
+        sms::Recipient recipient = zhang;
+        recipient.owed = one.owed;
+        EXPECT_EQ(sms::merged(one.text, recipient), one.merged) << one.text.toStdString();
+    }
+}
+
+TEST(Messages, numbers_are_judged_by_their_length_in_bytes) {
+    const struct {
+        QString number, typed_refusal;
+        bool doubtful;
+    } cases[] = {
+        {"", "请输入接收手机号!", true}, {"1380000000", "输入的接收手机号有错,请检查!", true},
+        {"13800000000", "", false},      {"abcdefghijk", "", true},
+        {"138-0000-0000", "", true},     {"手机一二三四五", "", true},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(sms::typed_number_refusal(one.number), one.typed_refusal) << one.number.toStdString();
+        EXPECT_EQ(sms::is_doubtful_number(one.number), one.doubtful) << one.number.toStdString();
+    }
+}
+
+TEST(Messages, an_import_keeps_the_order_and_warns_from_the_bottom_up) {
+    const std::vector<Values> rows = {
+        {"13800000001", null}, {null, "张三"}, {" 13800000002 ", "李四"}, {"138-0000-0003", null}, {"12345", null}};
+    const sms::ImportedNumbers found = sms::numbers_in(rows, 2);
+    EXPECT_THAT(found.numbers, ElementsAre("13800000001", "13800000002", "138-0000-0003", "12345"));
+    EXPECT_THAT(found.warnings, ElementsAre("在 6 行的接收手机号:'12345'有错,请检查!",
+                                            "在 5 行的接收手机号:'138-0000-0003'有错,请检查!"));
+
+    try {
+        sms::numbers_in({{"13800000001"}, {QString(21, '1')}}, 1);
+        ADD_FAILURE() << "a number too long for the outbox was taken";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text(), "在 2 行的接收手机号:'111111111111111111111'太长,最多 20 个字符!");
+    }
+}
+
+DB_TEST(Outbox, keys_come_from_the_database_and_are_never_given_again) {
+    for (const char* number : {"13800000001", "13800000002", "13800000003"})
+        sqlca.insert("tb_dx_dfxx", {{"fdv_sjhm", number}});
+    const int last = sqlca.value("select max(fdv_dfxxid) from tb_dx_dfxx"_sql).integer();
+    sqlca.execute("delete from tb_dx_dfxx where fdv_dfxxid = ?"_sql(last));
+    sqlca.insert("tb_dx_dfxx", {{"fdv_sjhm", "13800000004"}});
+    EXPECT_GT(sqlca.value("select max(fdv_dfxxid) from tb_dx_dfxx"_sql).integer(), last);
+    EXPECT_EQ(sqlca.value("select count(distinct fdv_dfxxid) from tb_dx_dfxx where fdb_yfcs = 0"_sql).integer(), 3);
+
+    sqlca.insert("tb_dx_dxlb", {{"fdv_lbmc", "催款"}});
+    EXPECT_EQ(sqlca.value("select fdi_dxlb from tb_dx_dxlb"_sql).integer(), 1);
+}
+
+class Messaging : public SalesOffice {
+protected:
+    static QStringList outbox() {
+        return sqlca.texts(R"(
+            select fdv_sjhm || '|' || fdv_dxnr || '|' || fdi_dxlb || '|' || coalesce(fdv_dxlbmc, '') || '|' || fds_czybm
+            from tb_dx_dfxx order by fdv_dfxxid
+        )"_sql);
+    }
+
+    static void add_sent(int key, const QString& number, const DateTime& sent, const QString& submitter,
+                         const QString& code = super_user_code) {
+        sqlca.insert("tb_dx_yfxx", {{"fdv_dfxxid", key},
+                                    {"fdv_sjhm", number},
+                                    {"fdv_dxnr", "您好"},
+                                    {"fdd_fssj", sent},
+                                    {"fdv_tjrxm", submitter},
+                                    {"fds_czybm", code}});
+    }
+
+    static void add_waiting(const QString& number, const DateTime& scheduled, const QString& code = super_user_code) {
+        sqlca.insert("tb_dx_dfxx",
+                     {{"fdv_sjhm", number}, {"fdv_dxnr", "您好"}, {"fdd_kssj", scheduled}, {"fds_czybm", code}});
+    }
+
+    void start_writing(const QString& text) {
+        desk.open("w_dsfs");
+        desk.click("短信录入");
+        desk.fill("mle_1", text);
+    }
+
+    void add(const QString& number) {
+        desk.fill("sle_1", number);
+        desk.click("短信添加");
+    }
+
+    const DateTime now = get_datetime();
+    const DateTime today{now.date()};
+};
+
+DB_TEST_F(Messaging, typed_numbers_are_queued_as_one_row_each) {
+    start_writing("  您好  ");
+    desk.click("短信发送");
+    EXPECT_EQ(desk.window_class(), "w_qf_dxlr");
+    add("1380000000");
+    desk.see("输入的接收手机号有错,请检查!");
+    add(QString(21, '1'));
+    desk.see("“接收手机号”太长，最多 20 个字符（一个汉字算两个）。");
+    add("13800000001");
+    add("13800000001");
+    desk.fill("mle_1", QString(128, u'长'));
+    add("13800000002");
+    desk.see("“短信内容”太长，最多 255 个字符（一个汉字算两个）。");
+    EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("您好", "您好"));
+
+    desk.click("短信发送");
+    desk.answer("是否发送2条短信？", Answer::no);
+    EXPECT_THAT(outbox(), IsEmpty());
+    sqlca.fail_statement(2);
+    desk.click("短信发送");
+    desk.answer("是否发送2条短信？", Answer::yes);
+    desk.see("短信发送失败！");
+    sqlca.fail_statement(0);
+    EXPECT_THAT(outbox(), IsEmpty());
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+
+    desk.click("短信发送");
+    desk.answer("是否发送2条短信？", Answer::yes);
+    EXPECT_EQ(desk.window_class(), "w_dsfs");
+    EXPECT_THAT(outbox(), ElementsAre("13800000001|您好|0||00000000", "13800000001|您好|0||00000000"));
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001", "13800000001"));
+    EXPECT_EQ(
+        sqlca.value("select count(*) from tb_dx_dfxx where fdd_kssj <= ? and fdd_tjsj >= ?"_sql(get_datetime(), now))
+            .integer(),
+        2);
+}
+
+DB_TEST_F(Messaging, each_row_keeps_the_time_and_category_it_was_added_with) {
+    sqlca.insert("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}, {"fdv_dxnr", "{住户名称}您好，请来交房。"}});
+    start_writing("请来交房");
+    const QDateTime later(now.date().addDays(1), QTime(9, 30));
+    desk.run([&] { desk.control<QDateTimeEdit>("em_1").setDateTime(later); });
+    add("13800000001");
+    desk.click("cb_1");
+    EXPECT_EQ(desk.window_class(), "w_dx_dxlbxz");
+    desk.select("dw_1", 1);
+    desk.click("选择确定");
+    EXPECT_EQ(desk.text("mle_1"), "{住户名称}您好，请来交房。");
+    EXPECT_EQ(desk.text("sle_2"), "交房通知");
+    add("13800000002");
+    add("13800000009");
+    EXPECT_FALSE(desk.can_click("选择删除"));
+    desk.select("dw_1", 3);
+    desk.click("选择删除");
+    desk.fill("mle_1", "请于明日来交房");
+    desk.click("保存内容");
+    desk.click("短信发送");
+    desk.answer("是否发送2条短信？", Answer::yes);
+
+    EXPECT_THAT(outbox(), ElementsAre("13800000001|请来交房|0||00000000",
+                                      "13800000002|{住户名称}您好，请来交房。|1|交房通知|00000000"));
+    EXPECT_EQ(
+        sqlca.value("select count(*) from tb_dx_dfxx where fdd_kssj = ?"_sql(DateTime(later.date(), later.time())))
+            .integer(),
+        2);
+    EXPECT_EQ(sqlca.value("select fdv_dxnr from tb_dx_dxlb"_sql), "请于明日来交房");
+}
+
+DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
+    start_writing("");
+    desk.click("资料导入");
+    desk.see("请输入群发内容！");
+    desk.fill("mle_1", "您好");
+
+    const QString text_file = desk.file("numbers.txt");
+    write_tab_text(text_file, {.columns = {{"手机"}, {"姓名"}},
+                               .rows = {{"13800000001", "张三"}, {"138-0000-0002"}, {""}, {"13800000003"}}});
+    desk.will_choose_file(text_file);
+    desk.click("资料导入");
+    desk.see("在 2 行的接收手机号:'138-0000-0002'有错,请检查!");
+
+    const QString workbook = desk.file("numbers.xls");
+    write_workbook(workbook, {.columns = {{"手机"}, {"姓名"}}, .rows = {{"13900000001", "王五"}, {"1390000"}}});
+    desk.will_choose_file(workbook);
+    desk.click("资料导入");
+    desk.see("在 3 行的接收手机号:'1390000'有错,请检查!");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"),
+                ElementsAre("13800000001", "138-0000-0002", "13800000003", "13900000001", "1390000"));
+}
+
+DB_TEST_F(Messaging, the_console_shows_an_operators_own_messages_of_today) {
+    const QString other = add_operator("XS02", "李四", sample::rights_under({"03"}));
+    add_sent(1, "13800000001", DateTime::from_seconds(today.seconds() - 1), "系统管理员");
+    add_sent(2, "13800000002", today, "系统管理员");
+    add_sent(3, "13800000003", today, "李四", other);
+    add_waiting("13900000001", DateTime(today.date().addDays(2)));
+    add_waiting("13900000002", today);
+    add_waiting("13900000003", today, other);
+
+    sit_down(other);
+    desk.open("w_dsfs");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000003"));
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13900000003"));
+    desk.close();
+
+    sit_down(super_user_code);
+    desk.open("w_dsfs");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000002", "13800000003"));
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13900000002", "13900000003", "13900000001"));
+}
+
+DB_TEST_F(Messaging, a_message_is_deleted_only_while_it_waits) {
+    add_waiting("13900000001", today);
+    add_waiting("13900000002", today);
+    desk.open("w_dsfs");
+    EXPECT_FALSE(desk.can_click("选择删除"));
+    desk.select("dw_2", 2);
+    desk.click("选择删除");
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13900000001"));
+    EXPECT_FALSE(desk.can_click("选择删除"));
+
+    desk.select("dw_2", 1);
+    sqlca.execute("delete from tb_dx_dfxx"_sql); // the sending service took it
+    desk.click("选择删除");
+    desk.see("该短信已经发出，不能删除！");
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+    EXPECT_FALSE(desk.can_click("选择删除"));
+}
+
+DB_TEST_F(Messaging, the_history_takes_whole_days_and_a_submitter_as_plain_text) {
+    const QDate day = today.date().addDays(-10);
+    add_sent(1, "13800000001", DateTime(day), "王芳");
+    add_sent(2, "13800000002", DateTime(day.addDays(1), QTime(23, 59, 59)), "O'Neil");
+    add_sent(3, "13800000003", DateTime(day.addDays(2)), "100%王");
+    desk.open("w_dxlscx");
+    desk.click("查询");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000001", "13800000002", "13800000003"));
+
+    desk.run([&] { desk.control<QDateTimeEdit>("uo_2").setDate(day.addDays(1)); });
+    desk.click("查询");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000001", "13800000002"));
+    desk.fill("sle_1", "'");
+    desk.click("查询");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000002"));
+    desk.run([&] { desk.control<QDateTimeEdit>("uo_2").setDate(today.date()); });
+    desk.fill("sle_1", "0%");
+    desk.click("查询");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000003"));
+
+    desk.will_choose_file(desk.file("history.txt"));
+    desk.click("导出");
+    desk.see("文件导出完毕！");
+    EXPECT_EQ(read_tab_text(desk.file("history.txt")).size(), 1u);
+}
+
+} // namespace

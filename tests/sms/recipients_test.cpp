@@ -1,0 +1,111 @@
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Recipients : public SalesOffice {
+protected:
+    static QStringList categories() {
+        return sqlca.texts(
+            "select fdi_dxlb || ' ' || fdv_lbmc || ' ' || fdb_scbs from tb_dx_dxlb order by fdi_dxlb"_sql);
+    }
+
+    void add_category(const QString& name) {
+        desk.click("新增");
+        desk.fill("sle_1", name);
+        desk.click("保存");
+    }
+
+    void find_recipients(const QString& finder, const QString& text) {
+        desk.open("w_qf_dxlr");
+        desk.fill("mle_1", text);
+        desk.click(finder);
+        desk.click("查找");
+    }
+};
+
+DB_TEST_F(Recipients, categories_are_named_once_and_deleted_only_as_chosen) {
+    desk.open("w_dx_dxlbxz", QString());
+    for (const char* button : {"修改", "保存", "删除", "选择确定"})
+        EXPECT_FALSE(desk.can_click(button)) << button;
+    add_category("  ");
+    desk.see("请输入类别名称!");
+    add_category("催款");
+    desk.see("新增类别名称已保存!");
+    add_category("交房通知");
+    desk.see("新增类别名称已保存!");
+    add_category(" 催款 ");
+    desk.see("该类别名称已存在,请检查!");
+
+    desk.select("dw_1", 1);
+    EXPECT_EQ(desk.text("sle_1"), "催款");
+    desk.click("修改");
+    desk.click("保存");
+    desk.see("该类别名称已存在,请检查!");
+    desk.fill("sle_1", "催缴");
+    desk.click("保存");
+    desk.see("修改类别名称已保存!");
+    EXPECT_THAT(categories(), ElementsAre("1 催缴 0", "2 交房通知 0"));
+
+    // A search leaves the buttons to the row clicked before it, which it may no longer list.
+    desk.select("dw_1", 2);
+    desk.fill("sle_1", "缴'");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+    desk.fill("sle_1", "缴");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fdv_lbmc"), ElementsAre("催缴"));
+    EXPECT_FALSE(desk.can_click("删除"));
+    EXPECT_FALSE(desk.can_click("选择确定"));
+    desk.select("dw_1", 1);
+    desk.click("删除");
+    desk.see("类别名称'催缴'已删除!");
+    EXPECT_THAT(categories(), ElementsAre("2 交房通知 0"));
+
+    sqlca.execute("update tb_dx_dxlb set fdb_scbs = 1"_sql);
+    desk.fill("sle_1", "交房");
+    desk.click("查找");
+    desk.select("dw_1", 1);
+    EXPECT_FALSE(desk.can_click("删除"));
+    desk.click("选择确定");
+    EXPECT_EQ(desk.result(), "2");
+}
+
+DB_TEST_F(Recipients, the_arrears_finder_fills_in_what_each_buyer_owes_by_today) {
+    const QDate month_ago = f_getsysdate().addDays(-30);
+    add_sale(add_customer("张三", {{"fds_sjhm", "13800000001"}}), unit(1), {.day = month_ago});
+    add_sale(add_customer("李四", {{"fds_sjhm", ""}}), unit(2), {.day = month_ago});
+    add_sale(add_customer("王五", {{"fds_sjhm", "13800000003"}}), unit(3));
+
+    find_recipients("欠缴客户", "{住户名称}：{管理区名}{大楼名称}{房间号}尚欠{金额}。{住户名称}");
+    EXPECT_THAT(desk.column("dw_1", "tb_zl_khdab_fds_khmc"), ElementsAre("张三"));
+    EXPECT_EQ(desk.text("cbx_1"), "全选");
+    desk.click("确定");
+    EXPECT_EQ(desk.window_class(), "w_qf_dxlr");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000001"));
+    EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("张三：滨江花园1号楼1-101尚欠￥1000000元。{住户名称}"));
+}
+
+DB_TEST_F(Recipients, the_residents_finder_lists_the_buyers_of_live_sales_with_a_number) {
+    add_sale(add_customer("张三", {{"fds_sjhm", "13800000001"}}), unit(1));
+    add_sale(add_customer("李四", {{"fds_sjhm", ""}}), unit(2));
+    const QString wang = add_sale(add_customer("王五", {{"fds_sjhm", "13800000003"}}), unit(3));
+    add_sale(add_customer("赵六", {{"fds_sjhm", "13800000004"}}), unit(4));
+    sqlca.execute("update tb_xs_xsdjb set fds_xszt = '1' where fds_xsdjh = ?"_sql(wang));
+
+    find_recipients("客户查找", "{住户名称}您好，{金额}");
+    EXPECT_THAT(desk.column("dw_1", "tb_zl_khdab_fds_khmc"), ElementsAre("张三", "赵六"));
+    desk.fill("dw_1", {{"fdb_xzbz", "0"}});
+    desk.click("确定");
+    EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("赵六您好，{金额}"));
+
+    desk.click("客户查找");
+    desk.fill("dw_2", {{"fds_xmbm", "滨江花园"}});
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+    desk.fill("cbx_1", "0");
+    desk.click("确定");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+}
+
+} // namespace
