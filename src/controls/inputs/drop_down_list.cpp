@@ -3,16 +3,13 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
-#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
-#include "platform/views/measure.h"
 
 namespace {
 
@@ -131,26 +128,8 @@ void uo_xpddlb::paintEvent(QPaintEvent*) {
     if (!isEditable())
         option.rect.adjust(1, 0, 0, 0);
     painter.setPen(isEnabled() ? look::text : field_look::disabled_text);
-    if (isEditable() || !option.currentIcon.isNull())
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    else
-        paint_label(painter, option, ground);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     field_look::draw_frame(painter, *this);
-}
-
-// As the style draws the chosen item's text, in the colour of a button's text, onto the ground that the field has just
-// been filled with: the style would tell that ground from the pixels around the text, which reach out of the field.
-void uo_xpddlb::paint_label(QPainter& painter, const QStyleOptionComboBox& option, const QColor& ground) const {
-    if (option.currentText.isEmpty())
-        return;
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    const QRect room = field.adjusted(1, 0, -1, 0);
-    painter.save();
-    painter.setClipRect(room);
-    painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), painter.pen().widthF()));
-    draw_line_on(ground, painter, room, QStyle::visualAlignment(option.direction, option.textAlignment),
-                 option.currentText, true);
-    painter.restore();
 }
 
 bool uo_xpddlb::list_open() const {
@@ -161,35 +140,17 @@ bool uo_xpddlb::list_open() const {
     return false;
 }
 
-// The button is stroked once for each size and colour onto a picture of its ground, and laid down from then on: the
-// chevron is antialiased, which costs more than copying it.
 void uo_xpddlb::paint_drop_button(QPainter& painter, const QRect& area) const {
     const QColor ground = !isEnabled()                  ? field_look::locked_background
                           : list_open() || underMouse() ? look::selection
                                                         : look::heading;
-    const auto stroke = [&](QPainter& onto, const QRect& place) {
-        if (isEnabled())
-            onto.fillRect(place, ground);
-        const QPointF centre = QRectF(place).center() - QPointF(0.5, 0);
-        const QPointF chevron[] = {centre + QPointF(-3.5, -1.5), centre + QPointF(0, 2), centre + QPointF(3.5, -1.5)};
-        onto.setRenderHint(QPainter::Antialiasing);
-        onto.setPen(QPen(isEnabled() ? look::accent : field_look::disabled_text, 1.5));
-        onto.drawPolyline(chevron, 3);
-    };
-    if (!look::lays_pixels(painter))
-        return stroke(painter, area);
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QString key = look::PictureKey("drop button")
-                        << area.width() << area.height() << ratio << ground.rgba() << isEnabled();
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        picture = QPixmap(area.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(ground);
-        QPainter onto(&picture);
-        stroke(onto, QRect(QPoint(0, 0), area.size()));
-        onto.end();
-        QPixmapCache::insert(key, picture);
-    }
-    painter.drawPixmap(area.topLeft(), picture);
+    if (isEnabled())
+        painter.fillRect(area, ground);
+    const QPointF centre = QRectF(area).center() - QPointF(0.5, 0);
+    const QPointF chevron[] = {centre + QPointF(-3.5, -1.5), centre + QPointF(0, 2), centre + QPointF(3.5, -1.5)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(isEnabled() ? look::accent : field_look::disabled_text, 1.5));
+    painter.drawPolyline(chevron, 3);
+    painter.restore();
 }

@@ -37,7 +37,6 @@ private:
     // Whether the list is open, asked without making it.
     bool list_open() const;
     void paint_drop_button(QPainter& painter, const QRect& area) const;
-    void paint_label(QPainter& painter, const QStyleOptionComboBox& option, const QColor& ground) const;
 
     bool rows_styled_ = false;
     // Layouts ask for the size many times over; the items forget it when they change.

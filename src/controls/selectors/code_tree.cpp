@@ -1,7 +1,6 @@
 #include "controls/selectors/code_tree.h"
 
 #include "platform/runtime/actions.h"
-#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
@@ -9,8 +8,6 @@
 #include <QApplication>
 #include <QCache>
 #include <QHeaderView>
-#include <QPaintEngine>
-#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -33,10 +30,6 @@ struct NodeLook {
     qint64 icon;
     QSize size, decoration;
     std::array<int, 8> kind;
-    // Of the picture that the node is painted on; 0 when its size is asked.
-    QRgb background = 0;
-    int format = 0, hints = 0;
-    qreal ratio = 0;
 
     explicit NodeLook(const QStyleOptionViewItem& node)
         : text(node.text), font(node.font), palette(node.palette), icon(node.icon.cacheKey()), size(node.rect.size()),
@@ -53,62 +46,23 @@ struct NodeLook {
 };
 
 size_t qHash(const NodeLook& look, size_t seed = 0) {
-    return qHashMulti(seed, look.text, look.icon, look.kind[0], look.size.width(), look.background, look.format);
+    return qHashMulti(seed, look.text, look.icon, look.kind[0], look.size.width());
 }
 
-// Shared by all trees while the program runs, and emptied before the fonts and colours in their keys are gone.
-template <typename Key, typename T>
-QCache<Key, T>& kept(qsizetype most) {
-    static QCache<Key, T> cache = [most] {
-        qAddPostRoutine([] { kept<Key, T>(0).clear(); });
-        return QCache<Key, T>(most);
+// The sizes of nodes, shared by all trees while the program runs, and emptied before the fonts in their keys are gone.
+QCache<NodeLook, QSize>& known_sizes() {
+    static QCache<NodeLook, QSize> sizes = [] {
+        qAddPostRoutine([] { known_sizes().clear(); });
+        return QCache<NodeLook, QSize>(20'000);
     }();
-    return cache;
+    return sizes;
 }
 
-// The picture that the painter paints on, when another laid down on it pixel for pixel looks as painting in its place
-// would; null otherwise.
-const QImage* laid_on(const QPainter& painter) {
-    const auto* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    return device && device->devType() == QInternal::Image && look::lays_pixels(painter)
-               ? static_cast<const QImage*>(device)
-               : nullptr;
-}
-
-// Lays down the picture kept under `key` of what `paint` paints in `place`, on a ground of that colour, painting it
-// there once; in place if it cannot be kept. `paint` paints in the rectangle that it is given.
-template <typename Key>
-void lay_down(QCache<Key, QImage>& pictures, const Key& key, QPainter& painter, const QImage& device,
-              const QRect& place, const QColor& ground, const std::function<void(QPainter&, const QRect&)>& paint) {
-    const QImage* picture = pictures.object(key);
-    if (!picture) {
-        const qreal ratio = device.devicePixelRatio();
-        auto* painted = new QImage(place.size() * ratio, device.format());
-        painted->setDevicePixelRatio(ratio);
-        painted->fill(ground);
-        QPainter onto(painted);
-        onto.setRenderHints(painter.renderHints());
-        paint(onto, QRect(QPoint(0, 0), place.size()));
-        onto.end();
-        picture = painted;
-        if (!pictures.insert(key, painted, static_cast<qsizetype>(painted->sizeInBytes())))
-            return paint(painter, place);
-    }
-    painter.drawImage(place.topLeft(), *picture);
-}
-
-// Roles by which a node would look unlike the others of its text and picture.
-constexpr std::array styling_roles{Qt::FontRole,       Qt::ForegroundRole,    Qt::BackgroundRole,
-                                   Qt::CheckStateRole, Qt::TextAlignmentRole, Qt::SizeHintRole};
-
-// Nodes are drawn by the style, which lays out and shapes each text anew every time it is measured or painted, and
-// blends its letters onto the view at several times the cost of laying a picture down. So each text's size is measured
-// once while the program runs, and each node is painted once for each way it looks onto a picture of the view's plain
-// background, which is then laid down in its place pixel for pixel: the letters are blended onto the same colour
-// either way.
+// Nodes are drawn by the style, which lays out and shapes each text anew every time it is measured. So each text's
+// size is measured once while the program runs.
 class NodeDelegate final : public QStyledItemDelegate {
 public:
-    explicit NodeDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {
+    explicit NodeDelegate(QAbstractItemView* view) : QStyledItemDelegate(view) {
         // A node's size holds until its data change or it may be gone, its address then another's.
         const auto forget = [this] { fitted_.clear(); };
         const QAbstractItemModel* nodes = view->model();
@@ -135,30 +89,6 @@ public:
         const QSize size = measure(option, index);
         fitted_.insert(node, size);
         return size;
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem node = option;
-        initStyleOption(&node, index);
-        const QImage* device = laid_on(*painter);
-        const QBrush ground = view_->viewport()->palette().brush(view_->viewport()->backgroundRole());
-        if (!device || option.rect.isEmpty() || view_->alternatingRowColors() ||
-            !view_->viewport()->autoFillBackground() || ground.style() != Qt::SolidPattern || !ground.isOpaque() ||
-            node.backgroundBrush.style() != Qt::NoBrush)
-            return QStyledItemDelegate::paint(painter, option, index);
-
-        NodeLook look(node);
-        look.background = ground.color().rgba();
-        look.format = device->format();
-        look.hints = static_cast<int>(painter->renderHints());
-        look.ratio = device->devicePixelRatio();
-        // About 300 nodes of an ordinary tree.
-        lay_down(kept<NodeLook, QImage>(4 << 20), look, *painter, *device, option.rect, ground.color(),
-                 [&](QPainter& onto, const QRect& place) {
-                     QStyleOptionViewItem at = option;
-                     at.rect = place;
-                     QStyledItemDelegate::paint(&onto, at, index);
-                 });
     }
 
 private:
@@ -191,7 +121,7 @@ private:
         initStyleOption(&node, index);
         NodeLook look(node);
         look.size = {};
-        QCache<NodeLook, QSize>& sizes = kept<NodeLook, QSize>(20'000);
+        QCache<NodeLook, QSize>& sizes = known_sizes();
         if (const QSize* size = sizes.object(look))
             return *size;
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -199,7 +129,6 @@ private:
         return size;
     }
 
-    QAbstractItemView* view_;
     mutable OptionLook fitted_for_;
     mutable QHash<std::pair<const void*, int>, QSize> fitted_;
 };
@@ -239,57 +168,6 @@ CodeTree::Node CodeTree::add(Node parent, const QString& code, const QString& la
     else
         (parent ? parent : invisibleRootItem())->addChild(node);
     return node;
-}
-
-void CodeTree::paintEvent(QPaintEvent* event) {
-    const QBrush ground = viewport()->palette().brush(viewport()->backgroundRole());
-    const bool plain = columnCount() == 1 && style() == QApplication::style() && !alternatingRowColors() &&
-                       !isAnimated() && viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern &&
-                       ground.isOpaque() && !viewport()->underMouse();
-    if (plain) {
-        const QString font_key = font().key();
-        painting_ = look::PictureKey("tree row")
-                    << ground.color().rgba() << look::shared_palette(palette()).cacheKey() << header()->offset()
-                    << header()->sectionSize(0) << indentation() << iconSize().width() << iconSize().height()
-                    << rootIsDecorated() << allColumnsShowFocus() << wordWrap() << textElideMode() << layoutDirection()
-                    << hasFocus() << font_key.size();
-        painting_ += font_key;
-    }
-    QTreeWidget::paintEvent(event);
-    painting_.clear();
-}
-
-// Qt draws each row anew: its background, the arrows of its branches and its node, each through the style. A row is
-// drawn once for each way it looks onto a picture of the view's plain background, which is then laid down in its
-// place. While the pointer is over the tree, a row may show that it is pointed at, and they are drawn as they are.
-void CodeTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    const Node node = itemFromIndex(index);
-    const QImage* device = laid_on(*painter);
-    if (painting_.isEmpty() || !node || !device || option.rect.isEmpty() ||
-        std::ranges::any_of(styling_roles, [&](int role) { return node->data(0, role).isValid(); }))
-        return QTreeWidget::drawRow(painter, option, index);
-
-    const QString text = node->text(0);
-    look::PictureKey key(painting_);
-    key << option.rect.width() << option.rect.height() << static_cast<int>(option.state)
-        << selectionModel()->isSelected(index) << (index == currentIndex()) << static_cast<int>(node->flags())
-        << node->icon(0).cacheKey() << device->format() << device->devicePixelRatio()
-        << static_cast<int>(painter->renderHints());
-    // The branches of the levels above show whether their nodes have others below them.
-    for (Node at = node->parent(); at; at = at->parent()) {
-        const Node above = at->parent() ? at->parent() : invisibleRootItem();
-        key << (above->indexOfChild(at) + 1 < above->childCount());
-    }
-    key << -1 << text.size();
-    const QString whole = static_cast<const QString&>(key) + text;
-
-    // About 200 rows of an ordinary tree.
-    lay_down(kept<QString, QImage>(4 << 20), whole, *painter, *device, option.rect,
-             viewport()->palette().color(viewport()->backgroundRole()), [&](QPainter& onto, const QRect& place) {
-                 QStyleOptionViewItem at = option;
-                 at.rect = place;
-                 QTreeWidget::drawRow(&onto, at, index);
-             });
 }
 
 bool CodeTree::event(QEvent* event) {

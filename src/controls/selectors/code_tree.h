@@ -51,8 +51,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool viewportEvent(QEvent* event) override;
     void updateGeometries() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,9 +62,6 @@ private:
     void grow(Node node) const;
 
     QStringList path_;
-    // What all rows of the painting under way share in the key of their pictures; empty when they are drawn as they
-    // are.
-    QString painting_;
     bool marking_ = false;
     mutable std::unordered_map<Node, std::function<void()>> waiting_;
     mutable Node growing_ = nullptr;

@@ -80,7 +80,7 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setPen(look::text);
 
     const QRect cells = table_.cells()->geometry();
-    draw_line_on(look::heading, painter, QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计", true);
+    draw_line(painter, QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计", true);
     painter.translate(cells.left(), 0);
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {
@@ -88,13 +88,8 @@ void TotalsBand::paintEvent(QPaintEvent*) {
             const QRect room(table_.x_of(section) + GridTable::padding, 1,
                              table_.width_of(section) - 2 * GridTable::padding, height() - 1);
             const int alignment = static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter);
-            // A total that has room, as most have, is laid down onto the band's colour; a pixel to spare keeps a
-            // rounded advance from hiding one that would be cut short.
-            if (advance_of(painter, totals_[section]) < room.width())
-                draw_line_on(look::heading, painter, room, alignment, totals_[section], true);
-            else
-                painter.drawText(room, alignment,
-                                 painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
+            painter.drawText(room, alignment,
+                             painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
         }
     });
 }

@@ -311,16 +311,7 @@ void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
         painter.setFont(font());
         painter.setPen(look::faint_text.darker(115));
         const QRect room = cells_->rect().adjusted(padding, 0, -padding, 0);
-        const QString hint = empty_hint(host_);
-        // Without a line, all of the cells are of the base's colour, and the hint is laid down onto it: a hint that
-        // has room for one line, as it mostly has, as a line, and one that takes more as a picture of the cells.
-        const bool plain = lines_.count() == 0 && base.style() == Qt::SolidPattern;
-        if (plain && !hint.contains(u'\n') && advance_of(painter, hint) < room.width())
-            draw_line_on(base.color(), painter, room, Qt::AlignCenter, hint, true);
-        else if (plain)
-            draw_text_on(base.color(), painter, cells_->rect(), room, Qt::AlignCenter | Qt::TextWordWrap, hint);
-        else
-            painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, hint);
+        painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, empty_hint(host_));
     }
 }
 
@@ -354,10 +345,7 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
         } else {
             painter.setPen(style.colour.isValid() ? style.colour : look::text);
             painter.setFont(style.bold ? bold(font()) : font());
-            // Under the text lies the background alone, unless a frame or a tint has been drawn on it.
-            const bool plain = !style.border && !(editable && selected) && background.alpha() == 255;
-            paint_text(painter, inner, text_at(index, section), section, style.alignment,
-                       plain ? std::optional(background) : std::nullopt);
+            paint_text(painter, inner, text_at(index, section), section, style.alignment);
         }
     }
     if (section == cursor_section_ && row && line.first_row == host_.current_row() && hasFocus() &&
@@ -367,8 +355,8 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
     }
 }
 
-void GridTable::paint_text(QPainter& painter, const QRect& cell, QString text, int section, Qt::Alignment alignment,
-                           std::optional<QColor> ground) const {
+void GridTable::paint_text(QPainter& painter, const QRect& cell, QString text, int section,
+                           Qt::Alignment alignment) const {
     if (text.isEmpty())
         return;
     const QRect room = cell.adjusted(padding, 0, 1 - padding, 0);
@@ -379,12 +367,6 @@ void GridTable::paint_text(QPainter& painter, const QRect& cell, QString text, i
             on_clipped(section, width + 2 * padding);
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width());
     }
-    // Drawing a text blends each of its letters anew; laid down from a picture of it on its ground it comes out the
-    // same, where the line is as plain as the picture's: no tabs or other controls, which drawing makes spaces of.
-    if (ground && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-            return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-        }))
-        return draw_line_on(*ground, painter, room, static_cast<int>(alignment | Qt::AlignVCenter), text);
     painter.drawText(room, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                      text);
 }
@@ -401,14 +383,8 @@ void GridTable::paint_number(QPainter& painter, const QRect& rect, int index) co
     if (is_row) {
         painter.setFont(font());
         painter.setPen(current ? look::accent : look::blend(look::faint_text, look::text, 0.25));
-        const QRect room = rect.adjusted(0, 0, -padding, -1);
-        const int alignment = Qt::AlignRight | Qt::AlignVCenter;
-        const QString number = QString::number(line.first_row);
-        // The current row's mark lies beside its number.
-        if (!current && ground.alpha() == 255)
-            draw_line_on(ground, painter, room, alignment, number, true);
-        else
-            painter.drawText(room, alignment, number);
+        painter.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(line.first_row));
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QWidget>
-#include <optional>
 
 class QScrollBar;
 
@@ -107,9 +106,7 @@ private:
     void paint_cells(QPainter& painter, const QRect& region) const;
     void paint_cell(QPainter& painter, const QRect& rect, int line, int section) const;
     void paint_number(QPainter& painter, const QRect& rect, int line) const;
-    // Onto `ground` where all of the cell's room is of that colour.
-    void paint_text(QPainter& painter, const QRect& rect, QString text, int section, Qt::Alignment alignment,
-                    std::optional<QColor> ground) const;
+    void paint_text(QPainter& painter, const QRect& rect, QString text, int section, Qt::Alignment alignment) const;
     void paint_group_texts(QPainter& painter) const;
     bool show_tip(const QHelpEvent& help) const;
 
