@@ -229,6 +229,9 @@ DB_TEST_F(Messaging, a_message_is_deleted_only_while_it_waits) {
     desk.open("w_dsfs");
     EXPECT_FALSE(desk.can_click("选择删除"));
     desk.select("dw_2", 2);
+    desk.click_heading("dw_2", "fdv_sjhm");
+    EXPECT_FALSE(desk.can_click("选择删除"));
+    desk.select("dw_2", 2);
     desk.click("选择删除");
     EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13900000001"));
     EXPECT_FALSE(desk.can_click("选择删除"));

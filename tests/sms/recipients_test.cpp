@@ -39,6 +39,10 @@ DB_TEST_F(Recipients, categories_are_named_once_and_deleted_only_as_chosen) {
 
     desk.select("dw_1", 1);
     EXPECT_EQ(desk.text("sle_1"), "催款");
+    desk.click_heading("dw_1", "fdv_lbmc");
+    EXPECT_EQ(desk.text("sle_1"), "");
+    EXPECT_FALSE(desk.can_click("选择确定"));
+    desk.select("dw_1", 1);
     desk.click("修改");
     desk.click("保存");
     desk.see("该类别名称已存在,请检查!");
@@ -92,20 +96,27 @@ DB_TEST_F(Recipients, the_residents_finder_lists_the_buyers_of_live_sales_with_a
     const QString wang = add_sale(add_customer("王五", {{"fds_sjhm", "13800000003"}}), unit(3));
     add_sale(add_customer("赵六", {{"fds_sjhm", "13800000004"}}), unit(4));
     sqlca.execute("update tb_xs_xsdjb set fds_xszt = '1' where fds_xsdjh = ?"_sql(wang));
+    // Residents whom the property managers keep, where they keep any.
+    for (const auto& [resident, name, account, deleted] :
+         {std::tuple("R1", "孙七", "Z1", 0), std::tuple("R2", "周八", "Z2", 1)}) {
+        sqlca.insert("tb_zl_khdab", {{"fds_khbm", resident}, {"fds_khmc", name}, {"fs_sjhm", "13900000001"}});
+        sqlca.insert("tb_zl_khzhb", {{"fds_zhbm", account}, {"fds_khbm", resident}, {"fdb_scbs", deleted}});
+        sqlca.insert("tb_zl_rzdjb", {{"fds_khbm", resident}, {"fds_fcbm", unit(5)}});
+    }
 
     find_recipients("客户查找", "{住户名称}您好，{金额}");
-    EXPECT_THAT(desk.column("dw_1", "tb_zl_khdab_fds_khmc"), ElementsAre("张三", "赵六"));
+    EXPECT_THAT(desk.column("dw_1", "tb_zl_khdab_fds_khmc"), ElementsAre("张三", "赵六", "孙七"));
     desk.fill("dw_1", {{"fdb_xzbz", "0"}});
     desk.click("确定");
-    EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("赵六您好，{金额}"));
+    EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("赵六您好，{金额}", "孙七您好，{金额}"));
 
     desk.click("客户查找");
     desk.fill("dw_2", {{"fds_xmbm", "滨江花园"}});
     desk.click("查找");
-    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 3);
     desk.fill("cbx_1", "0");
     desk.click("确定");
-    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
 }
 
 } // namespace

@@ -319,6 +319,11 @@ void DataWindow::on_right_click(std::function<void(DataRow, const QString&)> han
     parts_->clicked[Presentation::Click::right].push_back(std::move(handler));
 }
 
+void DataWindow::on_click_beside(std::function<void()> handler) {
+    parts_->clicked[Presentation::Click::beside].push_back(
+        [handler = std::move(handler)](DataRow, const QString&) { handler(); });
+}
+
 // A window that handles a button looks it up by its name too, so it is made at once.
 void DataWindow::on_button(const QString& name, std::function<void()> handler) {
     parts_->buttons.emplace_back(name, std::move(handler));

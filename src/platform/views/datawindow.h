@@ -60,6 +60,8 @@ public:
     void on_click(std::function<void(DataRow, const QString& column)> handler);
     void on_double_click(std::function<void(DataRow, const QString& column)> handler);
     void on_right_click(std::function<void(DataRow, const QString& column)> handler);
+    // A left click in a grid on no row: on its headings, or in the room below its rows.
+    void on_click_beside(std::function<void()> handler);
     // A button of a form's layout.
     void on_button(const QString& name, std::function<void()> handler);
     // The operator typed a key or changed a value.

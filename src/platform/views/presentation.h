@@ -6,7 +6,8 @@
 class Presentation : public QWidget {
 public:
     using Change = DataWindow::Change;
-    enum class Click { single, twice, right };
+    // `beside`: a left click in a grid that is on no row, on the headings or below the rows.
+    enum class Click { single, twice, right, beside };
 
     explicit Presentation(DataWindow& host) : QWidget(&host), host_(&host) {}
 

@@ -27,6 +27,7 @@ public:
             button->setEnabled(false);
 
         categories->on_click([this](DataRow row, const QString&) { take(row); });
+        categories->on_click_beside([this] { take({}); });
         categories->on_double_click([this](DataRow row, const QString&) {
             if (row)
                 ue_choose();

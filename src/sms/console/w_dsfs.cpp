@@ -50,7 +50,9 @@ public:
         delete_button->setEnabled(false);
 
         waiting->on_click([this](DataRow row, const QString&) { delete_button->setEnabled(bool(row)); });
+        waiting->on_click_beside([this] { delete_button->setEnabled(false); });
         sent->on_click([this](DataRow, const QString&) { delete_button->setEnabled(false); });
+        sent->on_click_beside([this] { delete_button->setEnabled(false); });
         handle(sms::refresh_waiting, [this] { read_waiting(); });
 
         const DateTime today(get_datetime().date());

@@ -32,6 +32,7 @@ public:
              2}});
 
         messages->on_click([this](DataRow row, const QString&) { delete_row->setEnabled(bool(row)); });
+        messages->on_click_beside([this] { delete_row->setEnabled(false); });
         messages->on_row_changed([this] { delete_row->setEnabled(delete_row->isEnabled() && messages->current()); });
         number->setFocus();
     }

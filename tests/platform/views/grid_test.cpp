@@ -178,6 +178,20 @@ TEST_F(Grid, a_row_change_can_be_vetoed_or_outlive_a_new_retrieve) {
     EXPECT_EQ(cursor(), "2:amount");
 }
 
+TEST_F(Grid, a_click_on_no_row_is_told_apart_from_one_on_a_row) {
+    QStringList clicks;
+    dw.on_click([&](DataRow row, const QString&) { clicks << row["id"].text(); });
+    dw.on_click_beside([&] { clicks << "beside"; });
+    desk.select("dw_1", 2, "paid");
+    desk.click_heading("dw_1", "paid");
+    desk.run([&] {
+        const QRect last = dw.cell_rect(dw.row(dw.row_count()), "paid");
+        const QPoint below = dw.mapTo(desk.window(), last.center() + QPoint(0, 3 * last.height()));
+        QTest::mouseClick(desk.window()->windowHandle(), Qt::LeftButton, {}, below);
+    });
+    EXPECT_THAT(clicks, testing::ElementsAre("2", "beside", "beside"));
+}
+
 TEST_F(Grid, survives_whatever_a_handler_does_to_the_rows) {
     std::function<void(DataRow)> upheaval;
     dw.after_change({}, [&](DataRow row) { upheaval(row), message("好了"); });

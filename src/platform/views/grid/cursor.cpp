@@ -189,8 +189,11 @@ void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
         report_click(Click::right, row ? host().current() : row, column);
         return;
     }
-    if (mouse.button() != Qt::LeftButton || !row)
+    if (mouse.button() != Qt::LeftButton || !row) {
+        if (mouse.button() == Qt::LeftButton && !twice)
+            report_click(Click::beside, row, column);
         return;
+    }
 
     const bool selecting = mouse.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     if (!move_to(row, mouse.modifiers()))

@@ -55,7 +55,10 @@ void GridPresentation::connect_table() {
     Headings& headings = table_->headings();
     headings.on_resized = [this](int section) { keep_width(section); };
     headings.on_reordered = [this](int from, int to) { keep_order(from, to); };
-    headings.on_clicked = [this](int section) { sort_by(section); };
+    headings.on_clicked = [this](int section) {
+        sort_by(section);
+        report_click(Click::beside, {}, {});
+    };
 }
 
 void GridPresentation::changed(Change change, int row) {
