@@ -71,7 +71,7 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
 }
 
 int f_import(DataStore& dw, const QStringList& headings) {
-    const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls);;Text 文件 (*.TXT)");
+    const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return 0;
     try {

@@ -1,5 +1,6 @@
 #include "functions/grids.h"
 
+#include "platform/datawindow/columns.h"
 #include "platform/datawindow/functions.h"
 
 namespace {
@@ -22,6 +23,10 @@ void require_filled(DataWindow& view, const QString& column, const QString& refu
         view.focus_on(column, row);
         throw Refusal(refusal);
     }
+}
+
+void require_filled(DataWindow& view, const QString& column, DataRow row) {
+    require_filled(view, column, blank_refusal(*view.definition().column(column)), row);
 }
 
 void f_check_required(DataWindow& view) {

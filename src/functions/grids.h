@@ -10,6 +10,8 @@ inline constexpr auto& gf_setwhere = f_setwhere;
 
 // Refuses, with the cursor on the field, unless it is filled.
 void require_filled(DataWindow& view, const QString& column, const QString& refusal, DataRow row = {});
+// The same, saying what the column says when it is left blank.
+void require_filled(DataWindow& view, const QString& column, DataRow row = {});
 // Refuses at the first required column that a changed row leaves empty.
 void f_check_required(DataWindow& view);
 // Refuses at the first two rows that hold the same in `column`.

@@ -11,6 +11,10 @@ DB_TEST_F(Parameters, ASaveIsCheckedAndAFailedOneKeepsTheEntry) {
     desk.open("w_xtcsb");
     DataWindow& form = desk.grid("dw_2");
     EXPECT_FALSE(form.is_editable(form.current(), "fds_ywddm"));
+    // The window's own text, and not the generic one, as the field is left blank.
+    desk.fill("dw_2", {{"fds_ywdmc", ""}});
+    desk.see("业务点名称不能为空!");
+    desk.fill("dw_2", {{"fds_ywdmc", "滨江售楼处"}});
     desk.fill("dw_2", {{"fdn_ajnl", "-0.5"}, {"fdn_skjs", "元"}, {"fds_mjgs", "小数点后 3 位"}});
     desk.click("确定");
     desk.see("打印表头不能为空!");

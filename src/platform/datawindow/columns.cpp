@@ -265,6 +265,10 @@ QString caption_of(const ColumnDef& column) {
     return column.label.isEmpty() ? column.name : column.over + QString(column.label).remove(decoration);
 }
 
+QString blank_refusal(const ColumnDef& column) {
+    return column.if_blank.isEmpty() ? QString("“%1”不能为空。").arg(caption_of(column)) : column.if_blank;
+}
+
 std::optional<Value> converted(const Value& value, const ColumnDef& column) {
     if (column.type != Type::text && value.is_blank())
         return null;

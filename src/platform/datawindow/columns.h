@@ -57,6 +57,8 @@ void as_trusted_as(const Definition& definition, const std::function<void()>& wo
 QString default_mask(Type type, int places);
 // What messages call a column.
 QString caption_of(const ColumnDef& column);
+// What a required column says when it is left blank: its own text, else that it may not be empty.
+QString blank_refusal(const ColumnDef& column);
 // `value` in the column's type and places; nothing when it does not convert.
 std::optional<Value> converted(const Value& value, const ColumnDef& column);
 // Throws Refusal when a text is wider than `length`, or a number has more digits.

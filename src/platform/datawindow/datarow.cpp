@@ -142,7 +142,7 @@ void DataRow::enter(const QString& name, const Value& value) const {
     if (edit.value == old || (old.is_null() && edit.value == Value("")))
         return;
     if (column.required && edit.value.is_blank())
-        throw Refusal(QString("“%1”不能为空。").arg(caption_of(column)));
+        throw Refusal(blank_refusal(column));
     for (const auto& [wanted, handler] : std::vector(s->before_change)) {
         if (concerns(wanted) && is_there())
             handler(edit);

@@ -26,6 +26,8 @@ struct ColumnDef {
     QString compute;
     Value initial;
     bool required = false;
+    // What a blank in a required column says, where the window has its own text.
+    QString if_blank;
     // Whether it is written, if the update table has it. Unless told, all are, and those that the database keeps only
     // in a new row.
     std::optional<bool> update;

@@ -93,7 +93,7 @@ private:
         const SchemaColumn& stored = *s_.plans[column].stored;
         const Value value = value_in(row.cells, s_.places[column]);
         if (own.required && value.is_blank())
-            throw Refusal(QString("“%1”不能为空。").arg(caption_of(own)));
+            throw Refusal(blank_refusal(own));
         const Value sent = converted(value, {.type = stored.type, .places = stored.places}).value_or(value);
         check_fits(sent, stored.width, stored.places, caption_of(own));
         return sent;

@@ -5,11 +5,13 @@
 #include "platform/files/import_limits.h"
 #include "platform/files/table.h"
 
+#include <QDateTime>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <bit>
 
 // The records are read here because FreeXL gives the result of a formula as an empty cell, and areas and prices are
-// often formulas.
+// often formulas. A .xlsx is read from its XML, through the zip that documents are opened with.
 
 namespace {
 
@@ -112,6 +114,33 @@ double unpacked(quint32 packed) {
 
 // A text, so that a failed formula is not taken for an empty cell.
 const Value failed_formula = "#ERROR!";
+
+// A number as its cell's mask shows it: a date, a code with its zeros, or a number.
+Value cell_number(double held, const Shown& shown, QDate day_zero) {
+    constexpr double last_day = 2'957'000; // In the year 9999.
+    if (!(std::abs(held) < 1e37))
+        return failed_formula;
+    if (shown.as_date && held >= 0 && held < last_day)
+        return DateTime::from_seconds(DateTime(day_zero).seconds() + std::llround(held * biff::seconds_per_day));
+    const Decimal number = Decimal::from_double(held);
+    if (shown.code_digits > 0 && number >= 0 && number.is_whole())
+        return number.text().rightJustified(shown.code_digits, u'0');
+    return number;
+}
+
+// An empty cell is left null.
+void put_cell(std::vector<Values>& rows, int& width, std::size_t row, int column, Value value) {
+    if (value.is_null() || value == Value(QString()))
+        return;
+    if (row >= rows.size()) {
+        check_import_size(qint64(row) + 1, std::max(width, column + 1));
+        rows.resize(row + 1);
+    }
+    width = std::max(width, column + 1);
+    check_import_size(std::ssize(rows), width);
+    rows[row].resize(width);
+    rows[row][column] = std::move(value);
+}
 
 // Whether two rows hold the same, whatever nulls end them.
 bool alike(const Values& a, const Values& b) {
@@ -248,28 +277,12 @@ private:
     }
 
     Value number(double held) const {
-        constexpr double last_day = 2'957'000; // In the year 9999.
-        if (!(std::abs(held) < 1e37))
-            return failed_formula;
-        const Shown shown = format_ < formats_.size() ? formats_[format_] : Shown();
-        if (shown.as_date && held >= 0 && held < last_day)
-            return DateTime::from_seconds(DateTime(day_zero_).seconds() + std::llround(held * biff::seconds_per_day));
-        const Decimal number = Decimal::from_double(held);
-        if (shown.code_digits > 0 && number >= 0 && number.is_whole())
-            return number.text().rightJustified(shown.code_digits, u'0');
-        return number;
+        return cell_number(held, format_ < formats_.size() ? formats_[format_] : Shown(), day_zero_);
     }
 
     void put(Value value) {
-        if (value.is_null() || value == Value(QString()))
-            return;
         expect(column_ < biff::max_columns);
-        if (row_ >= rows_.size())
-            rows_.resize(row_ + 1);
-        width_ = std::max(width_, column_ + 1);
-        check_import_size(std::ssize(rows_), width_);
-        rows_[row_].resize(width_);
-        rows_[row_][column_] = std::move(value);
+        put_cell(rows_, width_, row_, column_, std::move(value));
     }
 
     std::vector<quint32> sheets_;
@@ -289,11 +302,223 @@ private:
     std::size_t format_ = 0;
 };
 
+// The parts of an Office Open XML workbook (.xlsx) that hold its cells: the same cells, masks and last results of
+// formulas as the .xls holds, in XML within a zip archive.
+class XlsxReader {
+public:
+    explicit XlsxReader(Archive archive) : archive_(std::move(archive)) {
+        const QString sheet = active_sheet();
+        read_styles();
+        read_shared_texts();
+        read_sheet(sheet);
+    }
+
+    std::vector<Values> take_rows() { return std::move(rows_); }
+
+private:
+    static constexpr int max_columns = 16384;
+
+    // A part that must be there.
+    QXmlStreamReader part(const QString& name) const {
+        const auto found = archive_.find(name);
+        expect(found != archive_.end());
+        return QXmlStreamReader(found->second);
+    }
+
+    // Calls `element` at the start of each element, with its name, until the end of the part.
+    template <class Element>
+    static void walk(QXmlStreamReader& xml, Element element) {
+        while (xml.readNext() != QXmlStreamReader::EndDocument) {
+            expect(!xml.hasError());
+            if (xml.isStartElement())
+                element(xml.name());
+        }
+    }
+
+    static QStringView attribute(const QXmlStreamReader& xml, QStringView name) {
+        for (const QXmlStreamAttribute& attribute : xml.attributes())
+            if (attribute.name() == name)
+                return attribute.value();
+        return {};
+    }
+
+    // All the text within the element that the reader stands on, leaving out phonetic guides.
+    static QString text_within(QXmlStreamReader& xml) {
+        QString text;
+        for (int depth = 1, phonetic = 0; depth > 0;) {
+            expect(!xml.hasError() && !xml.atEnd());
+            switch (xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                ++depth;
+                phonetic += xml.name() == u"rPh";
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                phonetic -= xml.name() == u"rPh";
+                break;
+            case QXmlStreamReader::Characters:
+                if (phonetic == 0)
+                    text += xml.text();
+                break;
+            default: break;
+            }
+        }
+        return text;
+    }
+
+    // The path within the archive of the sheet that was in front when the book was saved.
+    QString active_sheet() {
+        QXmlStreamReader book = part("xl/workbook.xml");
+        int active = 0;
+        QStringList sheets;
+        walk(book, [&](QStringView name) {
+            if (name == u"workbookPr") {
+                const QStringView mode = attribute(book, u"date1904");
+                if (mode == u"1" || mode == u"true")
+                    day_zero_ = QDate(1904, 1, 1);
+            } else if (name == u"workbookView") {
+                active = attribute(book, u"activeTab").toInt();
+            } else if (name == u"sheet") {
+                sheets << attribute(book, u"id").toString();
+            }
+        });
+        expect(active >= 0 && active < sheets.size());
+        QString target;
+        QXmlStreamReader links = part("xl/_rels/workbook.xml.rels");
+        walk(links, [&](QStringView name) {
+            if (name == u"Relationship" && attribute(links, u"Id") == sheets[active])
+                target = attribute(links, u"Target").toString();
+        });
+        expect(!target.isEmpty());
+        return target.startsWith('/') ? target.mid(1) : "xl/" + target;
+    }
+
+    void read_styles() {
+        if (!archive_.contains("xl/styles.xml"))
+            return;
+        QXmlStreamReader styles = part("xl/styles.xml");
+        std::map<int, Shown> masks;
+        bool in_cell_formats = false;
+        walk(styles, [&](QStringView name) {
+            if (name == u"numFmt")
+                masks[attribute(styles, u"numFmtId").toInt()] = shown_by(attribute(styles, u"formatCode").toString());
+            else if (name == u"cellStyleXfs" || name == u"cellXfs")
+                in_cell_formats = name == u"cellXfs";
+            else if (name == u"xf" && in_cell_formats) {
+                const int id = attribute(styles, u"numFmtId").toInt();
+                formats_.push_back(masks.contains(id) ? masks[id] : shown_by_standard_mask(id));
+            }
+        });
+    }
+
+    void read_shared_texts() {
+        if (!archive_.contains("xl/sharedStrings.xml"))
+            return;
+        QXmlStreamReader texts = part("xl/sharedStrings.xml");
+        walk(texts, [&](QStringView name) {
+            if (name == u"si") {
+                check_import_size(texts_.size() + 1, 1);
+                texts_ << text_within(texts);
+            }
+        });
+    }
+
+    void read_sheet(const QString& name) {
+        QXmlStreamReader sheet = part(name);
+        std::size_t row = 0;
+        int column = 0;
+        walk(sheet, [&](QStringView element) {
+            if (element == u"row") {
+                const int number = attribute(sheet, u"r").toInt();
+                row = number > 0 ? number - 1 : rows_.size();
+                column = 0;
+            } else if (element == u"c") {
+                if (const QStringView at = attribute(sheet, u"r"); !at.isEmpty())
+                    column = column_of(at);
+                expect(column < max_columns);
+                put_cell(rows_, width_, row, column, cell(sheet));
+                ++column;
+            }
+        });
+    }
+
+    // "AB12" is the 28th column.
+    static int column_of(QStringView reference) {
+        int column = 0;
+        for (const QChar letter : reference) {
+            if (letter < 'A' || letter > 'Z')
+                break;
+            column = column * 26 + (letter.unicode() - 'A' + 1);
+            expect(column <= max_columns);
+        }
+        expect(column > 0);
+        return column - 1;
+    }
+
+    // The reader stands on a cell; it is left at the cell's end.
+    Value cell(QXmlStreamReader& xml) const {
+        const QString type = attribute(xml, u"t").toString();
+        const std::size_t style = attribute(xml, u"s").toUInt();
+        QString held;
+        bool has_value = false;
+        for (int depth = 1; depth > 0;) {
+            expect(!xml.hasError() && !xml.atEnd());
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                --depth;
+            } else if (token == QXmlStreamReader::StartElement) {
+                if (xml.name() == u"v" || xml.name() == u"is") {
+                    held = text_within(xml);
+                    has_value = true;
+                } else {
+                    ++depth;
+                }
+            }
+        }
+        if (!has_value)
+            return null;
+        if (type == u"s") {
+            bool whole = false;
+            const qsizetype index = held.toLongLong(&whole);
+            expect(whole && index >= 0 && index < texts_.size());
+            return texts_[index];
+        }
+        if (type == u"str" || type == u"inlineStr")
+            return held;
+        if (type == u"b")
+            return Value(held.trimmed() == u"1" || held.trimmed() == u"true" ? 1 : 0);
+        if (type == u"e")
+            return failed_formula;
+        if (type == u"d") {
+            const QDateTime when = QDateTime::fromString(held.trimmed(), Qt::ISODate);
+            expect(when.isValid());
+            return DateTime(when.date(), when.time());
+        }
+        bool sound = false;
+        const double number = held.toDouble(&sound);
+        expect(sound);
+        return cell_number(number, style < formats_.size() ? formats_[style] : Shown(), day_zero_);
+    }
+
+    Archive archive_;
+    QDate day_zero_ = biff::day_zero;
+    std::vector<Shown> formats_;
+    QStringList texts_;
+    std::vector<Values> rows_;
+    int width_ = 0;
+};
+
 } // namespace
 
 std::vector<Values> read_workbook(const QString& path) {
-    const auto stream = unpack_compound(read_file(path), biff::stream_name);
+    const QByteArray file = read_file(path);
+    if (file.startsWith("PK")) {
+        std::optional<Archive> archive = unpack_zip(file);
+        expect(archive.has_value());
+        return squared(XlsxReader(std::move(*archive)).take_rows());
+    }
+    const auto stream = unpack_compound(file, biff::stream_name);
     if (!stream)
-        throw Refusal("所选文件不是 Excel 97-2003 工作簿，或者已经损坏。请用 Excel 将它另存为 .xls 格式。");
+        throw Refusal("所选文件不是 Excel 工作簿，或者已经损坏。");
     return squared(WorkbookReader(*stream).take_rows());
 }

@@ -103,8 +103,8 @@ void SaleEntry::save(const std::function<void()>& first, const std::function<voi
     require_terms();
     for (const DataRow line : schedule_.rows())
         if (line.status() == Status::fresh)
-            schedule_.discard_row(line); // added, and never filled in
-        else
+            schedule_.discard_row(line);        // added, and never filled in
+        else if (line["fds_fksjbm"].is_blank()) // a method's milestone has no fee item, but dates what follows it
             require(!line["fds_ejfybm"].is_blank(), "请选择费用名称！");
     require_schedule_covers_price();
 

@@ -30,9 +30,8 @@ private:
 
     void ue_action_save() override {
         accept_edits();
-        require_filled(*form, "fds_ywddm", "业务点代码不能为空!");
-        require_filled(*form, "fds_ywdmc", "业务点名称不能为空!");
-        require_filled(*form, "fds_dybt", "打印表头不能为空!");
+        for (const char* column : {"fds_ywddm", "fds_ywdmc", "fds_dybt"})
+            require_filled(*form, column);
         if (form->get("fdn_ajnl").number() < 0) {
             form->focus_on("fdn_ajnl");
             throw Refusal("按揭利率不能为负 !");

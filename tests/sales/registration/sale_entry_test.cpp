@@ -1,3 +1,4 @@
+#include "functions/globals.h"
 #include "functions/server.h"
 #include "sales/registration/sale_entry.h"
 #include "support/office/sales_office.h"
@@ -313,6 +314,33 @@ DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {
     sqlca.update("tb_zl_fksjb", {{"fdb_scbs", 1}}, {});
     clerk.enter("fdn_zjyh", 1);
     EXPECT_EQ(clerk.save(), "没有付款事件，请检查！");
+}
+
+DB_TEST_F(Selling, a_milestone_without_a_fee_item_dates_what_follows_it_and_lets_the_sale_through) {
+    const QString terms = method(sale_type::ordered, purchase_mode::mortgage), milestone_code = gs_ywdbm + "99999";
+    sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", milestone_code},
+                                 {"fds_fsbm", terms},
+                                 {"fds_qsbm", start_event::sale_date},
+                                 {"fdn_jgts", 10},
+                                 {"fdn_jgdw", "1"},
+                                 {"fds_jsbm", "000099"},
+                                 {"fds_jsfs", amount_mode::none},
+                                 {"fds_jegs", "0"}});
+    sqlca.update("tb_zl_fksjb", {{"fds_qsbm", "000099"}, {"fdn_jgts", 5}, {"fdn_jgdw", "1"}},
+                 "fds_fsbm = ? and fds_ejfybm = ?"_sql(terms, fee::mortgage_loan));
+    const QString sale = sell("张三", 1);
+    ASSERT_FALSE(sale.isEmpty());
+    const QDate sold = clerk.sale.get("fdd_xsrq").date();
+    const auto milestone = sqlca.row(
+        "select fds_ejfybm, fdd_ysrq from tb_xs_fksjb where fds_djbh = ? and fds_fksjbm = ?"_sql(sale, milestone_code));
+    ASSERT_TRUE(milestone);
+    EXPECT_TRUE((*milestone)["fds_ejfybm"].is_blank());
+    EXPECT_EQ((*milestone)["fdd_ysrq"].date(), sold.addDays(10));
+    EXPECT_EQ(sqlca
+                  .value("select fdd_ysrq from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(
+                      sale, fee::mortgage_loan))
+                  .date(),
+              sold.addDays(15));
 }
 
 DB_TEST_F(Selling, of_two_desks_the_second_is_told_and_leaves_nothing) {
