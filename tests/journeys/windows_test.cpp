@@ -87,7 +87,6 @@ protected:
 
     void set_up_sample_office() {
         sample::make_office(30);
-        sample::add_receipt_book(super_user_code, 1000);
         has_records_ = true;
     }
 

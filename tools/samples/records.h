@@ -24,8 +24,8 @@ QStringList rights_under(const QStringList& modules);
 void grant_project(const QString& operator_code, const QString& project, bool own = true);
 // His eleven discount limits. He may change the sale's columns that `highest` names, up to that value, and no other.
 void add_limits(const QString& operator_code, const std::map<QString, Decimal>& highest = {});
-// An enabled book of receipts, numbered from 0000001.
-QString add_receipt_book(const QString& cashier, int forms);
+// An enabled book of receipts, numbered from `first` (0000001).
+QString add_receipt_book(const QString& cashier, int forms, int first = 1);
 
 QString add_project(const QString& short_code, const QString& name, const Fields& more = {});
 QString add_building(const QString& project, int number, const Fields& more = {});

@@ -78,14 +78,14 @@ void add_limits(const QString& operator_code, const std::map<QString, Decimal>& 
                      "fds_czybm = ? and fds_zde = ?"_sql(operator_code, column));
 }
 
-QString add_receipt_book(const QString& cashier, int forms) {
+QString add_receipt_book(const QString& cashier, int forms, int first) {
     const DateTime now = get_datetime();
     const QString code = next_code("tb_cw_sjglb", "fds_lybm", gs_ywdbm + now.date().toString("yyyy"), 4);
     write("tb_cw_sjglb", {{"fds_lybm", code},
                           {"fds_lybh", code.mid(gs_ywdbm.size())},
-                          {"fds_kshm", "0000001"},
-                          {"fds_dqph", "0000001"},
-                          {"fds_jshm", zero_padded(forms, 7)},
+                          {"fds_kshm", zero_padded(first, 7)},
+                          {"fds_dqph", zero_padded(first, 7)},
+                          {"fds_jshm", zero_padded(first + forms - 1, 7)},
                           {"fds_lyr", cashier},
                           {"fds_pjlx", bill_type::receipt},
                           {"fdb_lylx", 1},

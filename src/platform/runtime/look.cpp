@@ -2,6 +2,7 @@
 
 #include "platform/runtime/layout.h"
 #include "platform/runtime/office_style.h"
+#include "platform/runtime/qt_texts.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -43,6 +44,7 @@ void speak_chinese() {
     auto* translator = new QTranslator(qApp);
     if (translator->load(chinese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+    supply_missing_qt_texts();
 }
 
 } // namespace

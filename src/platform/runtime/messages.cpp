@@ -2,6 +2,8 @@
 
 #include "platform/core/error.h"
 #include "platform/db/database.h"
+#include "platform/runtime/qt_texts.h"
+#include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 
 #include <QApplication>
@@ -62,17 +64,36 @@ Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& tex
     return pressed == QMessageBox::Yes ? Answer::yes : pressed == QMessageBox::No ? Answer::no : Answer::cancel;
 }
 
+// The first extension that the filter names: "xls" of "Excel 文件 (*.xls);;Text 文件 (*.txt)".
+QString first_suffix(const QString& filter) {
+    return QRegularExpression(R"(\*\.(\w+))").match(filter).captured(1).toLower();
+}
+
+// A file to be saved is offered the title of the window that the operator works in, and the day.
+QString offered_name(const QString& filter) {
+    const std::vector<Window*> windows = open_windows();
+    const auto sheet = std::find_if(windows.rbegin(), windows.rend(), [](Window* window) {
+        return !window->traits().modal && !window->traits().title.isEmpty();
+    });
+    const QString title = sheet == windows.rend() ? sappname : (*sheet)->traits().title;
+    const QString suffix = first_suffix(filter);
+    return title + '_' + QDate::currentDate().toString(Qt::ISODate) + (suffix.isEmpty() ? "" : '.' + suffix);
+}
+
 QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const QString& title, const QString& filter,
-               const QString& start) {
+               QString start) {
     require_no_transaction(title);
+    if (start.isEmpty())
+        start = work_file(accept == QFileDialog::AcceptSave ? offered_name(filter) : QString());
     if (outside.choose_file)
-        return outside.choose_file();
-    QFileDialog dialog(asking_window(), title, start.isEmpty() ? work_file({}) : start, filter);
+        return outside.choose_file(start);
+    QFileDialog dialog(asking_window(), title, start, filter);
+    // Qt's own, which speaks Chinese whatever the desktop speaks.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(chinese_file_details(&dialog));
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
-    const auto follow = [&dialog](const QString& chosen) {
-        dialog.setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(chosen).captured(1).toLower());
-    };
+    const auto follow = [&dialog](const QString& chosen) { dialog.setDefaultSuffix(first_suffix(chosen)); };
     follow(filter);
     QObject::connect(&dialog, &QFileDialog::filterSelected, follow);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

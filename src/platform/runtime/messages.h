@@ -21,7 +21,8 @@ bool confirm(const QString& question, Answer preset = Answer::yes, const QString
 Answer ask(const QString& question, const QString& title = gs_ts);
 
 // Empty when cancelled. `filter` is Qt's: "Excel 文件 (*.xls);;Text 文件 (*.txt)". A name typed without an extension
-// gets that of the chosen filter.
+// gets that of the chosen filter. Without a `start`, a file to save is offered a name in the working directory: the
+// title of the window that the operator works in, and the day ("销售登记_2026-03-01.xls").
 QString choose_file_to_open(const QString& title, const QString& filter, const QString& start = {});
 QString choose_file_to_save(const QString& title, const QString& filter, const QString& start = {});
 QString choose_directory(const QString& title, const QString& start = {});
@@ -38,7 +39,8 @@ bool set_up_printer();
 
 // What stands outside the program; tests put their own in its place.
 struct Outside {
-    std::function<QString()> choose_file;
+    // Given where the dialog would start, and what it would offer.
+    std::function<QString(const QString& offered)> choose_file;
     std::function<void(const QString& path)> open_document;
     // Every print goes to the PDF file that this names.
     std::function<QString()> print_file;

@@ -1,17 +1,21 @@
 #include "platform/runtime/pictures.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <optional>
 
 #include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/qt_texts.h"
 #include "platform/runtime/workpath.h"
 
 namespace {
@@ -61,6 +65,30 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     apply_look();
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "文件夹");
+}
+
+// Whatever the desktop's language, a file dialog lists a file's size and date as the program writes them.
+TEST(Look, AFileDialogWritesSizesAndDatesInChinese) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+    const QDateTime written(QDate(2026, 3, 1), QTime(9, 5));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+
+    QFileSystemModel files;
+    const QModelIndex root = files.setRootPath(folder.path());
+    for (int tries = 0; files.rowCount(root) == 0 && tries < 200; ++tries)
+        QTest::qWait(10);
+    QAbstractProxyModel* details = chinese_file_details(&files);
+    details->setSourceModel(&files);
+    const QModelIndex shown = details->mapFromSource(files.index(folder.filePath("a.txt")));
+    EXPECT_EQ(shown.siblingAtColumn(3).data().toString(), "2026-03-01 09:05");
+    EXPECT_EQ(shown.siblingAtColumn(1).data().toString(), "2.0 kB");
+    EXPECT_EQ(shown.siblingAtColumn(0).data().toString(), "a.txt");
 }
 
 // Pictures painted once are found again by their key: two that differ in any number, however little, must not meet.

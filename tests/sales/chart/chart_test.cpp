@@ -6,6 +6,7 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 
 namespace {
@@ -261,6 +262,11 @@ DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_w
     const Pdf paper(desk.file("chart.pdf"));
     EXPECT_THAT(paper.text().remove(' ').toStdString(), testing::AllOf(HasSubstr("[8套]"), HasSubstr("●签约:1")));
     EXPECT_LT(paper.place_of("1-401").top(), paper.place_of("1-101").top());
+    // Each is offered the name of the window, not of the print dialog, and the day.
+    const QString offered = desk.window()->traits().title + '_' + QDate::currentDate().toString(Qt::ISODate);
+    ASSERT_EQ(desk.offered_files().size(), 2);
+    EXPECT_EQ(QFileInfo(desk.offered_files()[0]).fileName(), offered + ".xls");
+    EXPECT_EQ(QFileInfo(desk.offered_files()[1]).fileName(), offered + ".pdf");
 
     desk.close();
     const QString visitor = add_operator("FK", "访客", {"0203"});

@@ -146,7 +146,11 @@ Desk::Desk() : app_(std::make_unique<AppThread>()) {
                       << ": " << failure.text.toStdString();
     });
     outside = {
-        .choose_file = [this] { return files_to_choose_.isEmpty() ? QString() : files_to_choose_.takeFirst(); },
+        .choose_file =
+            [this](const QString& offered) {
+                offered_ << offered;
+                return files_to_choose_.isEmpty() ? QString() : files_to_choose_.takeFirst();
+            },
         .open_document = [this](const QString& path) { documents_ << path; },
         .print_file = [this] { return (printed_ << file(QString("print%1.pdf").arg(printed_.size() + 1))).back(); },
     };

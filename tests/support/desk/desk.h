@@ -65,6 +65,8 @@ public:
     QString read_box();
     // What the next file dialog answers.
     void will_choose_file(const QString& path);
+    // Where each file dialog started, with the name that it offered.
+    const QStringList& offered_files() const { return offered_; }
     // A path in a folder of this desk's own.
     QString file(const QString& name) const { return folder_.filePath(name); }
     // The PDF files printed, and the documents handed to other programs.
@@ -99,6 +101,6 @@ private:
 
     std::unique_ptr<AppThread> app_;
     QTemporaryDir folder_;
-    QStringList files_to_choose_, printed_, documents_;
+    QStringList files_to_choose_, offered_, printed_, documents_;
     Value result_;
 };
