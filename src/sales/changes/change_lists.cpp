@@ -2,7 +2,7 @@
 
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
-#include "sales/deal_search.h"
+#include "sales/registration/sale_search.h"
 
 namespace {
 
@@ -73,15 +73,7 @@ private:
     void ue_rowcopy(const QString& sale) { list_deal(*records, "tb_xs_thfjlb.fds_xsdjh = ?"_sql(sale)); }
 
     const QString kind;
-    DealSearch* search = new DealSearch({
-        .table = "tb_xs_xsdjb",
-        .state = "fds_xszt",
-        .scope_label = "项目：",
-        .scope_list = "ddw_xmb",
-        .scope_column = "fds_xmbm",
-        .any_scope = true,
-        .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with}, {"客户名称", "fds_khmc"_sql, contains}},
-    });
+    DealSearch* search = sale_search({}, {}, true);
     DataWindow* sales = grid("dw_1", "d_xs_xsdjb_sheet");
     uo_xp_editdatemask* first_day = named("uo_4", new uo_xp_editdatemask);
     uo_xp_editdatemask* last_day = named("uo_5", new uo_xp_editdatemask);
