@@ -25,9 +25,8 @@ DealSearch::DealSearch(Fields fields)
                   new uo_xmxz(fields.scope_list, fields.any_scope ? uo_xmxz::with_blank : uo_xmxz::without_blank))),
       fields_(std::move(fields)), text_field_(named("ddlb_1", choice_of(fields_.texts))),
       date_field_(fields_.dates.size() > 1 ? named("ddlb_3", choice_of(fields_.dates)) : nullptr),
-      text_(named("uo_2", new uo_xp_textbox)), first_day_(named("uo_4", new uo_xp_editdatemask(QDate()))),
-      last_day_(named("uo_5", new uo_xp_editdatemask(QDate()))),
-      cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
+      text_(named("uo_2", new uo_xp_textbox)), first_day_(new uo_xp_editdatemask(QDate())),
+      last_day_(new uo_xp_editdatemask(QDate())), cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
     auto* dash = new Caption("—");
     auto* date_label = fields_.dates.size() == 1 ? new Caption(fields_.dates.front().label) : nullptr;
     Row{new Caption(fields_.scope_label),
@@ -41,9 +40,15 @@ DealSearch::DealSearch(Fields fields)
         last_day_,
         cancelled_}
         .fill(this);
-    for (QWidget* dates :
-         {static_cast<QWidget*>(first_day_), static_cast<QWidget*>(last_day_), static_cast<QWidget*>(dash)})
-        dates->setHidden(fields_.dates.empty());
+    // Without dates of its own, the bar leaves their names to the window's.
+    if (fields_.dates.empty()) {
+        for (QWidget* dates :
+             {static_cast<QWidget*>(first_day_), static_cast<QWidget*>(last_day_), static_cast<QWidget*>(dash)})
+            dates->hide();
+    } else {
+        named("uo_4", first_day_);
+        named("uo_5", last_day_);
+    }
     cancelled_->setHidden(fields_.cancelled.isEmpty());
 }
 

@@ -1,5 +1,5 @@
-// A new office from its first start to its first receipts, told as a manual would tell it: by menus, buttons and keys
-// alone, with everyone logged in as himself.
+// A new office from its first start to its first receipts and a change of unit, told as a manual would tell it: by
+// menus, buttons and keys alone, with everyone logged in as himself.
 #include "functions/rights.h"
 #include "sales/chart/chart_canvas.h"
 #include "support/desk/pdf.h"
@@ -254,6 +254,37 @@ protected:
         EXPECT_EQ(desk.grid("dw_2").get("fdn_yfje"), 0);
     }
 
+    void move_the_buyer_to_another_unit() {
+        log_in("ADMIN", "boss");
+        desk.menu({"销售管理", "换房处理"});
+        desk.click("cb_3");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_thfyy", "换成两居室"}});
+        pick_unit("cb_fjh", "1-202");
+        // The only method of the type is taken at once.
+        EXPECT_EQ(desk.shown("dw_3", "fds_fsbm"), "按揭");
+        desk.click("确定");
+        EXPECT_THAT(desk.column("dw_2", "fds_hhfjh"), ElementsAre("1-202"));
+    }
+
+    // Refunds the down payment of the cancelled sale, and takes it again on the new one.
+    void move_the_money_after_it() {
+        log_in("CW01");
+        find_to_pay("销售");
+        desk.fill("cbx_1", "1");
+        desk.click("查找");
+        desk.select("dw_5", desk.grid("dw_5").find("fds_sjh", "0000003").number());
+        desk.click("退款处理");
+        desk.click("确定");
+
+        desk.fill("cbx_1", "0");
+        desk.click("查找");
+        const int down_payment = desk.grid("dw_2").find("fds_ejfybm", fee::down_payment).number();
+        desk.double_click("dw_2", down_payment, "fdn_sqje");
+        desk.click("收据收款");
+        EXPECT_THAT(save_and_print_receipt(), AllOf(HasSubstr("1-202"), HasSubstr("0000004"), HasSubstr("叁拾万元整")));
+    }
+
     // The super user again
 
     void audit_the_sale() {
@@ -285,7 +316,7 @@ protected:
         ASSERT_EQ(desk.window_class(), "w_qkcs");
         desk.click("退出");
         find_to_pay("销售");
-        EXPECT_THAT(desk.column("dw_5", "fds_sjh"), testing::Contains(QString("0000003")));
+        EXPECT_THAT(desk.column("dw_5", "fds_sjh"), testing::Contains(QString("0000004")));
     }
 
 private:
@@ -366,6 +397,11 @@ DB_TEST_F(MainRoad, a_new_office_sells_its_first_unit_and_takes_the_money) {
 
     log_in("ADMIN", "boss");
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "●签约:1"));
+    move_the_buyer_to_another_unit();
+    move_the_money_after_it();
+
+    log_in("ADMIN", "boss");
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "▲预定:1"));
     if (engine() == Engine::sqlite)
         back_up_and_restore();
     expect_invariants();

@@ -1,5 +1,6 @@
-// The four saves that an office cannot afford to lose or to double, made at their windows while the database fails.
+// The saves that an office cannot afford to lose or to double, made at their windows while the database fails.
 
+#include "framework/parameters.h"
 #include "journeys/cable.h"
 #include "journeys/contents.h"
 #include "support/office/sales_office.h"
@@ -11,7 +12,7 @@ using testing::HasSubstr;
 
 namespace {
 
-enum class Save { reservation, sale, receipt, voiding };
+enum class Save { reservation, sale, receipt, voiding, unit_change };
 
 class FailingSave : public SalesOffice {
 protected:
@@ -35,6 +36,8 @@ protected:
             sample::add_unit(building, {.area = 100, .code = type_a}, {.floor = 10 + entries_, .unit_price = 10000});
         if (kind == Save::reservation || kind == Save::sale)
             enter_deal("1-" + QString::number(10 + entries_) + "01");
+        else if (kind == Save::unit_change)
+            enter_change("1-" + QString::number(10 + entries_) + "01");
         else
             enter_payment(add_sale(add_customer(buyer_), fresh_unit, {.mode = purchase_mode::instalments}));
         stored_before_ = stored();
@@ -47,6 +50,9 @@ protected:
             if (const auto* box = QApplication::activeModalWidget();
                 box && box->property("text").toString().endsWith("作废吗？"))
                 desk.answer(box->property("text").toString(), Answer::yes);
+        } else if (kind_ == Save::unit_change) {
+            if (desk.window_class() == "w_xs_hflr")
+                desk.click("确定");
         } else if (desk.can_click("保存")) {
             desk.click("保存");
         }
@@ -153,6 +159,21 @@ private:
             desk.fill("dw_3", {{"fds_yxlc", "3-5"}});
     }
 
+    // The buyer of a sale of another unit moves to this room.
+    void enter_change(const QString& room) {
+        const QString former_unit =
+            sample::add_unit(building, {.area = 100, .code = type_a}, {.floor = 60 + entries_, .unit_price = 10000});
+        const QString former = add_sale(add_customer(buyer_), former_unit);
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.fill("dw_1", {{"fds_thfyy", "换房"}});
+        desk.click("cb_fjh");
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("uo_1", room);
+        desk.click("查找");
+        desk.double_click("dw_1", 1);
+        desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    }
+
     void enter_payment(const QString& sale) {
         if (kind_ == Save::voiding)
             add_receipt(sale, 400000);
@@ -169,9 +190,10 @@ private:
     }
 
     int stored() const {
-        const char* table = kind_ == Save::reservation ? "tb_xs_yydjb"
-                            : kind_ == Save::sale      ? "tb_xs_xsdjb"
-                                                       : "tb_cw_skzd";
+        const char* table = kind_ == Save::reservation   ? "tb_xs_yydjb"
+                            : kind_ == Save::sale        ? "tb_xs_xsdjb"
+                            : kind_ == Save::unit_change ? "tb_xs_thfjlb"
+                                                         : "tb_cw_skzd";
         return sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer();
     }
 
@@ -193,9 +215,12 @@ DB_TEST_F(FailingSave, each_statement_of_a_receipt) {
 DB_TEST_F(FailingSave, each_statement_of_a_void) {
     fail_each_statement(Save::voiding);
 }
+DB_TEST_F(FailingSave, each_statement_of_a_unit_change) {
+    fail_each_statement(Save::unit_change);
+}
 
 SERVER_TEST_F(FailingSave, a_commit_or_its_answer_is_lost_on_the_way) {
-    for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding}) {
+    for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding, Save::unit_change}) {
         SCOPED_TRACE(int(kind));
         lose_each_commit(kind);
     }

@@ -2,7 +2,7 @@
 
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
-#include "sales/deal_search.h"
+#include "sales/registration/sale_search.h"
 
 namespace {
 
@@ -13,10 +13,25 @@ struct Variant {
     QString kind, date_label, records;
 };
 
+// Refunds: the sale is cancelled and its unit offered again. Unit changes: the buyer moves to another unit under a new
+// sale. Resales: the unit passes to a new buyer under a new sale.
+const Variant refunds{.traits = {.title = "退房处理", .module = "0206", .picture = "05_05_1.gif", .menu = true},
+                      .kind = change_kind::refund,
+                      .date_label = "退房日期",
+                      .records = "d_xs_tfjlb_sheet"};
+const Variant unit_changes{.traits = {.title = "换房处理", .module = "0207", .picture = "05_06_1.gif", .menu = true},
+                           .kind = change_kind::unit_change,
+                           .date_label = "换房日期",
+                           .records = "d_xs_hfjlb_sheet"};
+const Variant resales{.traits = {.title = "二次交易", .module = "0208", .picture = "05_07_1.gif", .menu = true},
+                      .kind = change_kind::resale,
+                      .date_label = "换房日期",
+                      .records = "d_xs_ejcy_sheet"};
+
 // One sheet, three kinds of change. A change moves its sale from the upper list into the lower one.
 class ChangeList : public wroot_sheet {
 protected:
-    explicit ChangeList(Variant variant)
+    explicit ChangeList(const Variant& variant)
         : wroot_sheet(variant.traits), kind(variant.kind), records(grid("dw_2", variant.records)) {
         add_toolbar({"NEW", "EDIT", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_sales(); }),
@@ -33,10 +48,14 @@ protected:
         search->scope->pick("");
     }
 
-    // Opens the entry of the change for that sale; its answer is empty unless it stored one.
-    virtual Value enter_change(const QString& sale) = 0;
-
 private:
+    // Opens the entry of the change for that sale; its answer is empty unless it stored one.
+    Value enter_change(const QString& sale) {
+        if (kind == change_kind::refund)
+            return open_window("w_xs_tflr", sale);
+        return open_window("w_xs_hflr", gstru_cs{.s = {kind, sale}});
+    }
+
     void find_sales() { find_deals(*sales, search->condition()); }
 
     void find_records() {
@@ -73,65 +92,24 @@ private:
     void ue_rowcopy(const QString& sale) { list_deal(*records, "tb_xs_thfjlb.fds_xsdjh = ?"_sql(sale)); }
 
     const QString kind;
-    DealSearch* search = new DealSearch({
-        .table = "tb_xs_xsdjb",
-        .state = "fds_xszt",
-        .scope_label = "项目：",
-        .scope_list = "ddw_xmb",
-        .scope_column = "fds_xmbm",
-        .any_scope = true,
-        .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with}, {"客户名称", "fds_khmc"_sql, contains}},
-    });
+    DealSearch* search = sale_search({}, {}, true);
     DataWindow* sales = grid("dw_1", "d_xs_xsdjb_sheet");
     uo_xp_editdatemask* first_day = named("uo_4", new uo_xp_editdatemask);
     uo_xp_editdatemask* last_day = named("uo_5", new uo_xp_editdatemask);
     DataWindow* records;
 };
 
+template <const Variant& variant>
+class ChangeListOf final : public ChangeList {
+public:
+    ChangeListOf() : ChangeList(variant) {}
+};
+
+using w_xs_tfcl = ChangeListOf<refunds>;
+using w_xs_hfcl = ChangeListOf<unit_changes>;
+using w_xs_ecjy = ChangeListOf<resales>;
+
 } // namespace
-
-// Refunds: the sale is cancelled and its unit offered again.
-class w_xs_tfcl final : public ChangeList {
-public:
-    w_xs_tfcl()
-        : ChangeList({.traits = {.title = "退房处理", .module = "0206", .picture = "05_05_1.gif", .menu = true},
-                      .kind = change_kind::refund,
-                      .date_label = "退房日期",
-                      .records = "d_xs_tfjlb_sheet"}) {}
-
-private:
-    Value enter_change(const QString& sale) override { return open_window("w_xs_tflr", sale); }
-};
-
-// Unit changes: the buyer moves to another unit under a new sale.
-class w_xs_hfcl final : public ChangeList {
-public:
-    w_xs_hfcl()
-        : ChangeList({.traits = {.title = "换房处理", .module = "0207", .picture = "05_06_1.gif", .menu = true},
-                      .kind = change_kind::unit_change,
-                      .date_label = "换房日期",
-                      .records = "d_xs_hfjlb_sheet"}) {}
-
-private:
-    Value enter_change(const QString& sale) override {
-        return open_window("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, sale}});
-    }
-};
-
-// Resales: the unit passes to a new buyer under a new sale.
-class w_xs_ecjy final : public ChangeList {
-public:
-    w_xs_ecjy()
-        : ChangeList({.traits = {.title = "二次交易", .module = "0208", .picture = "05_07_1.gif", .menu = true},
-                      .kind = change_kind::resale,
-                      .date_label = "换房日期",
-                      .records = "d_xs_ejcy_sheet"}) {}
-
-private:
-    Value enter_change(const QString& sale) override {
-        return open_window("w_xs_hflr", gstru_cs{.s = {change_kind::resale, sale}});
-    }
-};
 
 REGISTER_WINDOW(w_xs_tfcl);
 REGISTER_WINDOW(w_xs_hfcl);

@@ -1,8 +1,8 @@
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
-#include "sales/deal_search.h"
 #include "sales/documents/sale_documents.h"
 #include "sales/registration/sale_editor.h"
+#include "sales/registration/sale_search.h"
 #include "sales/registration/schedule_grid.h"
 
 // Sales registration: finds, enters and edits sales, and leads on to their documents and their money.
@@ -148,16 +148,7 @@ private:
                 command("cb_8", "销售审核", "dotfuscator.ico", {}, [this] { audit(); })};
     }
 
-    DealSearch* search = new DealSearch({
-        .table = "tb_xs_xsdjb",
-        .state = "fds_xszt",
-        .scope_label = "项目：",
-        .scope_list = "ddw_xmb",
-        .scope_column = "fds_xmbm",
-        .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with}, {"客户名称", "fds_khmc"_sql, contains}},
-        .dates = {{"销售日期", "fdd_xsrq"_sql}, {"合同日期", "fdd_htrq"_sql}},
-        .cancelled = "退房记录",
-    });
+    DealSearch* search = sale_search({{"销售日期", "fdd_xsrq"_sql}, {"合同日期", "fdd_htrq"_sql}}, "退房记录");
     DataWindow* list = grid("dw_1", "d_xs_xsdjb_sheet");
     SaleEditor* editor = named("editor", new SaleEditor(commands()));
     SaleEntry& entry = editor->entry;

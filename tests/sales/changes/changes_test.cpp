@@ -8,14 +8,6 @@ namespace {
 
 class Changes : public SalesOffice {
 protected:
-    void pick_unit(const QString& room) {
-        desk.click("cb_fjh");
-        desk.fill("ddlb_2", "滨江花园");
-        desk.fill("uo_1", room);
-        desk.click("查找");
-        desk.click("确定");
-    }
-
     // Opens a list and starts the change of its first sale.
     void start_change(const QString& list) {
         desk.open(list);

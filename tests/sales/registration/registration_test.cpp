@@ -17,14 +17,6 @@ protected:
         desk.click("查找");
     }
 
-    void pick_unit(const QString& room) {
-        desk.click("cb_fjh");
-        desk.fill("ddlb_2", "滨江花园");
-        desk.fill("uo_1", room);
-        desk.click("查找");
-        desk.click("确定");
-    }
-
     static Value stored(const QString& column, const QString& sale = "D000000001") {
         return sqlca.value("select {} from tb_xs_xsdjb where fds_xsdjh = ?"_sql(Sql::column(column), sale));
     }

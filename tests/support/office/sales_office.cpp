@@ -56,6 +56,14 @@ QString SalesOffice::add_reservation(const QString& customer, const QString& hel
     return sample::add_reservation(customer, subscription_item, held_unit, f_getsysdate(), more);
 }
 
+void SalesOffice::pick_unit(const QString& room) {
+    desk.click("cb_fjh");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("uo_1", room);
+    desk.click("查找");
+    desk.click("确定");
+}
+
 QString SalesOffice::add_sale(const QString& customer, const QString& sold_unit, const sample::Sale& sale) {
     return sample::add_sale(customer, sold_unit, sale);
 }

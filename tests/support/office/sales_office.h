@@ -32,6 +32,8 @@ protected:
     static inline const QString cashier = "00100002";
 
     static QString unit(int number);
+    // Picks a unit of 滨江花园 through the sale form's unit button.
+    void pick_unit(const QString& room);
     static QString method(const QString& type, const QString& mode);
 
     // These return the new key: 00000001, C000000001, D000000001, E000000001 at first. All is dated today.
