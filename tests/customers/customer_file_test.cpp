@@ -66,12 +66,13 @@ DB_TEST_F(CustomerFile, the_analysis_counts_within_its_conditions_and_prints_the
 }
 
 DB_TEST_F(CustomerFile, birthdays_are_found_by_month_and_day_also_across_new_year) {
-    for (const char* born : {"1975-03-10", "1980-03-20", "1990-03-21", "1988-02-29", "1970-12-31", "1999-01-01",
-                             "2001-01-02"})
+    for (const char* born :
+         {"1975-03-10", "1980-03-20", "1990-03-21", "1988-02-29", "1970-12-31", "1999-01-01", "2001-01-02"})
         add_customer(born, {{"fdd_csrq", DateTime::parse(QString(born))->date()}});
     add_customer("无生日");
     const auto born = [](QDate first, QDate last) {
-        return sqlca.texts("select fds_khmc from tb_kh_khzlb where {} order by fds_khmc"_sql(born_between(first, last)));
+        return sqlca.texts(
+            "select fds_khmc from tb_kh_khzlb where {} order by fds_khmc"_sql(born_between(first, last)));
     };
     EXPECT_EQ(born({2026, 3, 10}, {2031, 3, 20}), (QStringList{"1975-03-10", "1980-03-20"}));
     EXPECT_EQ(born({2027, 2, 1}, {2027, 3, 1}), QStringList{"1988-02-29"});
@@ -83,8 +84,10 @@ DB_TEST_F(CustomerFile, a_follow_ups_end_and_length_agree_by_whole_minutes) {
     const auto at = [](const char* time) { return *DateTime::parse(QString(time)); };
     const DataRow row = visit.insert_row({{"fdd_jskssj", at("2026-05-01 09:00:50")}, {"fdd_sjcxsj", 45}});
     EXPECT_EQ(end_of_visit(row), at("2026-05-01 09:45:50"));
-    for (const auto& [end, minutes] : {std::pair{"2026-05-01 09:30:10", 30}, {"2026-05-01 08:45:00", -15},
-                                       {"2026-05-01 09:00:59", 0}, {"2026-05-02 09:01:00", 1441}}) {
+    for (const auto& [end, minutes] : {std::pair{"2026-05-01 09:30:10", 30},
+                                       {"2026-05-01 08:45:00", -15},
+                                       {"2026-05-01 09:00:59", 0},
+                                       {"2026-05-02 09:01:00", 1441}}) {
         row.set("fdd_jsjssj", at(end));
         EXPECT_EQ(minutes_of_visit(row), minutes) << end;
     }
@@ -198,6 +201,27 @@ DB_TEST_F(CustomerFile, a_transfer_is_a_new_record_each_time_and_moves_the_custo
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb"_sql), 2);
     desk.click("退出");
     desk.answer("要先保存数据吗？", Answer::no);
+}
+
+DB_TEST_F(CustomerFile, grants_are_stored_as_moved_between_the_lists) {
+    const QString customer = add_customer();
+    const QString other = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    desk.open("w_kh_gkfw", customer);
+    EXPECT_THAT(desk.column("dw_2", "fds_czyxm"), testing::Contains("赵敏"));
+    EXPECT_THAT(desk.column("dw_2", "fds_czyxm"), testing::Not(testing::Contains("超级用户")));
+    desk.click("cb_3");
+    desk.click("确定");
+    EXPECT_EQ(desk.result(), "确定");
+    EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_gkfwb where fds_bm = ?"_sql(customer + other)));
+
+    desk.open("w_kh_gkfw", customer);
+    desk.click("cb_4");
+    desk.click("退出");
+    EXPECT_EQ(desk.result(), "");
+    desk.open("w_kh_gkfw", customer);
+    desk.click("cb_4");
+    desk.click("确定");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_gkfwb"_sql));
 }
 
 } // namespace
