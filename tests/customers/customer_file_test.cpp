@@ -224,4 +224,39 @@ DB_TEST_F(CustomerFile, grants_are_stored_as_moved_between_the_lists) {
     EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_gkfwb"_sql));
 }
 
+DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_follow_up_is_done) {
+    const QString customer = add_customer("张三");
+    const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    sqlca.insert("tb_xs_lfmxb", {{"fds_bm", customer + "01"}, {"fds_khbm", customer}, {"fds_jdr", cashier}});
+    sit_down(salesperson);
+    desk.open("w_kh_lxhdlr", gstru_cs{.s = {customer + "01", "", customer, "张三"}});
+    desk.fill("dw_1", {{"fds_sjms", "再来"}});
+    desk.click("确定");
+    EXPECT_EQ(sqlca.value("select fds_jdr from tb_xs_lfmxb"_sql), cashier);
+
+    show("张三");
+    desk.turn_to("跟踪回访");
+    desk.click("子集录入");
+    desk.choose("新建回访记录");
+    const QString subject = sqlca.value("select min(fds_sjmc) from tb_gy_xtzdwh where fds_bm = '050'"_sql).text();
+    desk.fill("dw_1", {{"fds_hdzt", subject}, {"fds_czybm", "赵敏"}});
+    desk.click("确定");
+    EXPECT_EQ(sqlca.row("select fds_hdbm, fds_czybm, fdb_wcbz from tb_kh_lxhdb"_sql)->values(),
+              (Values{customer + "01", colleague, 1}));
+    EXPECT_EQ(desk.column("dw_5", "fds_hdzt").size(), 1);
+}
+
+DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
+    const QString customer = add_customer("张三");
+    desk.open("w_kh_yxlr", gstru_cs{.s = {"", "", customer, "张三"}});
+    desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(3)); });
+    desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(3)); });
+    desk.see("该客户不能重复选择意向单位！");
+    desk.click("确定");
+    const QString intention = desk.result().text();
+    EXPECT_EQ(intention, customer + "01");
+    EXPECT_EQ(sqlca.row("select fds_bm, fds_yxbm, fds_khbm from tb_xs_lfyxmxb"_sql)->values(),
+              (Values{customer + unit(3), intention, customer}));
+}
+
 } // namespace
