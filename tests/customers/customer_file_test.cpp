@@ -2,6 +2,7 @@
 #include "customers/contacts/follow_up_times.h"
 #include "customers/intentions/intention.h"
 #include "framework/parameters.h"
+#include "functions/rights.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -257,6 +258,20 @@ DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
     EXPECT_EQ(intention, customer + "01");
     EXPECT_EQ(sqlca.row("select fds_bm, fds_yxbm, fds_khbm from tb_xs_lfyxmxb"_sql)->values(),
               (Values{customer + unit(3), intention, customer}));
+}
+
+DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
+    add_customer("张三");
+    const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    show("张三");
+    desk.right_click("dw_4");
+    desk.choose("新建接待记录");
+    desk.see(no_right_text);
+    desk.click("子集录入");
+    desk.see(no_right_text);
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_lfmxb"_sql));
 }
 
 } // namespace
