@@ -155,6 +155,24 @@ DB_TEST_F(CustomerFile, only_a_potential_customer_whom_nothing_holds_is_deleted)
     EXPECT_TRUE(desk.grid("dw_1").get("fds_khbm").is_null());
 }
 
+DB_TEST_F(CustomerFile, the_tree_holds_the_customers_of_each_state_that_has_any_and_follows_a_rename) {
+    add_customer("张三", {{"fds_zt", "2"}});
+    add_customer("李四", {{"fds_zt", "2"}});
+    add_customer("别人的", {{"fds_zt", "2"}, {"fds_xmbm", "009009"}});
+    desk.open("w_kh_khgl");
+    const auto& tree = desk.control<QTreeWidget>("tv_1");
+    const QTreeWidgetItem* states = tree.topLevelItem(0);
+    for (int state = 0; state < states->childCount(); ++state)
+        EXPECT_EQ(states->child(state)->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator, state == 2) << state;
+    desk.select("tv_1", {"客户浏览", "意向客户", "李四"});
+    EXPECT_EQ(states->child(2)->childCount(), 2);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_khmc"), "李四");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khmc", "李四海"}});
+    desk.click("保存");
+    EXPECT_EQ(states->child(2)->child(1)->text(0), "李四海");
+}
+
 DB_TEST_F(CustomerFile, an_edit_is_saved_after_its_checks_and_asked_about_before_another_customer) {
     add_customer("张三", {{"fds_khbh", "000100"}});
     const QString second = add_customer("李四", {{"fds_khbh", "000200"}});
