@@ -96,6 +96,21 @@ DB_TEST_F(CustomerFile, a_follow_ups_end_and_length_agree_by_whole_minutes) {
     EXPECT_EQ(end_of_visit(row), null);
 }
 
+DB_TEST_F(CustomerFile, the_follow_up_dialog_keeps_its_times_in_step_as_they_are_typed) {
+    const QString customer = add_customer("张三");
+    desk.open("w_kh_lxhdlr_js", gstru_cs{.s = {"", "", customer, "张三"}});
+    DataWindow& visit = desk.grid("dw_1");
+    desk.fill("dw_1", {{"fdd_jskssj", "2026-05-01 09:00"}, {"fdd_sjcxsj", "45"}});
+    EXPECT_EQ(visit.get("fdd_jsjssj").text(), "2026-05-01 09:45:00");
+    desk.fill("dw_1", {{"fdd_jsjssj", "2026-05-01 08:30"}});
+    EXPECT_EQ(visit.get("fdd_sjcxsj"), -30);
+    desk.fill("dw_1", {{"fdd_sjcxsj", ""}});
+    EXPECT_EQ(visit.get("fdd_jsjssj").text(), "2026-05-01 09:00:00");
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+    EXPECT_EQ(desk.result(), "");
+}
+
 DB_TEST_F(CustomerFile, a_removed_intention_takes_its_free_units_of_interest_with_it) {
     const QString customer = add_customer();
     const QString intention = customer + "01";
