@@ -2,6 +2,7 @@
 #include "customers/contacts/follow_up_times.h"
 #include "customers/intentions/intention.h"
 #include "framework/parameters.h"
+#include "functions/rights.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -66,12 +67,13 @@ DB_TEST_F(CustomerFile, the_analysis_counts_within_its_conditions_and_prints_the
 }
 
 DB_TEST_F(CustomerFile, birthdays_are_found_by_month_and_day_also_across_new_year) {
-    for (const char* born : {"1975-03-10", "1980-03-20", "1990-03-21", "1988-02-29", "1970-12-31", "1999-01-01",
-                             "2001-01-02"})
+    for (const char* born :
+         {"1975-03-10", "1980-03-20", "1990-03-21", "1988-02-29", "1970-12-31", "1999-01-01", "2001-01-02"})
         add_customer(born, {{"fdd_csrq", DateTime::parse(QString(born))->date()}});
     add_customer("无生日");
     const auto born = [](QDate first, QDate last) {
-        return sqlca.texts("select fds_khmc from tb_kh_khzlb where {} order by fds_khmc"_sql(born_between(first, last)));
+        return sqlca.texts(
+            "select fds_khmc from tb_kh_khzlb where {} order by fds_khmc"_sql(born_between(first, last)));
     };
     EXPECT_EQ(born({2026, 3, 10}, {2031, 3, 20}), (QStringList{"1975-03-10", "1980-03-20"}));
     EXPECT_EQ(born({2027, 2, 1}, {2027, 3, 1}), QStringList{"1988-02-29"});
@@ -83,13 +85,30 @@ DB_TEST_F(CustomerFile, a_follow_ups_end_and_length_agree_by_whole_minutes) {
     const auto at = [](const char* time) { return *DateTime::parse(QString(time)); };
     const DataRow row = visit.insert_row({{"fdd_jskssj", at("2026-05-01 09:00:50")}, {"fdd_sjcxsj", 45}});
     EXPECT_EQ(end_of_visit(row), at("2026-05-01 09:45:50"));
-    for (const auto& [end, minutes] : {std::pair{"2026-05-01 09:30:10", 30}, {"2026-05-01 08:45:00", -15},
-                                       {"2026-05-01 09:00:59", 0}, {"2026-05-02 09:01:00", 1441}}) {
+    for (const auto& [end, minutes] : {std::pair{"2026-05-01 09:30:10", 30},
+                                       {"2026-05-01 08:45:00", -15},
+                                       {"2026-05-01 09:00:59", 0},
+                                       {"2026-05-02 09:01:00", 1441}}) {
         row.set("fdd_jsjssj", at(end));
         EXPECT_EQ(minutes_of_visit(row), minutes) << end;
     }
     row.set("fdd_sjcxsj", null);
     EXPECT_EQ(end_of_visit(row), null);
+}
+
+DB_TEST_F(CustomerFile, the_follow_up_dialog_keeps_its_times_in_step_as_they_are_typed) {
+    const QString customer = add_customer("张三");
+    desk.open("w_kh_lxhdlr_js", gstru_cs{.s = {"", "", customer, "张三"}});
+    DataWindow& visit = desk.grid("dw_1");
+    desk.fill("dw_1", {{"fdd_jskssj", "2026-05-01 09:00"}, {"fdd_sjcxsj", "45"}});
+    EXPECT_EQ(visit.get("fdd_jsjssj").text(), "2026-05-01 09:45:00");
+    desk.fill("dw_1", {{"fdd_jsjssj", "2026-05-01 08:30"}});
+    EXPECT_EQ(visit.get("fdd_sjcxsj"), -30);
+    desk.fill("dw_1", {{"fdd_sjcxsj", ""}});
+    EXPECT_EQ(visit.get("fdd_jsjssj").text(), "2026-05-01 09:00:00");
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+    EXPECT_EQ(desk.result(), "");
 }
 
 DB_TEST_F(CustomerFile, a_removed_intention_takes_its_free_units_of_interest_with_it) {
@@ -151,6 +170,24 @@ DB_TEST_F(CustomerFile, only_a_potential_customer_whom_nothing_holds_is_deleted)
     EXPECT_TRUE(desk.grid("dw_1").get("fds_khbm").is_null());
 }
 
+DB_TEST_F(CustomerFile, the_tree_holds_the_customers_of_each_state_that_has_any_and_follows_a_rename) {
+    add_customer("张三", {{"fds_zt", "2"}});
+    add_customer("李四", {{"fds_zt", "2"}});
+    add_customer("别人的", {{"fds_zt", "2"}, {"fds_xmbm", "009009"}});
+    desk.open("w_kh_khgl");
+    const auto& tree = desk.control<QTreeWidget>("tv_1");
+    const QTreeWidgetItem* states = tree.topLevelItem(0);
+    for (int state = 0; state < states->childCount(); ++state)
+        EXPECT_EQ(states->child(state)->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator, state == 2) << state;
+    desk.select("tv_1", {"客户浏览", "意向客户", "李四"});
+    EXPECT_EQ(states->child(2)->childCount(), 2);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_khmc"), "李四");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khmc", "李四海"}});
+    desk.click("保存");
+    EXPECT_EQ(states->child(2)->child(1)->text(0), "李四海");
+}
+
 DB_TEST_F(CustomerFile, an_edit_is_saved_after_its_checks_and_asked_about_before_another_customer) {
     add_customer("张三", {{"fds_khbh", "000100"}});
     const QString second = add_customer("李四", {{"fds_khbh", "000200"}});
@@ -198,6 +235,76 @@ DB_TEST_F(CustomerFile, a_transfer_is_a_new_record_each_time_and_moves_the_custo
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb"_sql), 2);
     desk.click("退出");
     desk.answer("要先保存数据吗？", Answer::no);
+}
+
+DB_TEST_F(CustomerFile, grants_are_stored_as_moved_between_the_lists) {
+    const QString customer = add_customer();
+    const QString other = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    desk.open("w_kh_gkfw", customer);
+    EXPECT_THAT(desk.column("dw_2", "fds_czyxm"), testing::Contains("赵敏"));
+    EXPECT_THAT(desk.column("dw_2", "fds_czyxm"), testing::Not(testing::Contains("超级用户")));
+    desk.click("cb_3");
+    desk.click("确定");
+    EXPECT_EQ(desk.result(), "确定");
+    EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_gkfwb where fds_bm = ?"_sql(customer + other)));
+
+    desk.open("w_kh_gkfw", customer);
+    desk.click("cb_4");
+    desk.click("退出");
+    EXPECT_EQ(desk.result(), "");
+    desk.open("w_kh_gkfw", customer);
+    desk.click("cb_4");
+    desk.click("确定");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_gkfwb"_sql));
+}
+
+DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_follow_up_is_done) {
+    const QString customer = add_customer("张三");
+    const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    sqlca.insert("tb_xs_lfmxb", {{"fds_bm", customer + "01"}, {"fds_khbm", customer}, {"fds_jdr", cashier}});
+    sit_down(salesperson);
+    desk.open("w_kh_lxhdlr", gstru_cs{.s = {customer + "01", "", customer, "张三"}});
+    desk.fill("dw_1", {{"fds_sjms", "再来"}});
+    desk.click("确定");
+    EXPECT_EQ(sqlca.value("select fds_jdr from tb_xs_lfmxb"_sql), cashier);
+
+    show("张三");
+    desk.turn_to("跟踪回访");
+    desk.click("子集录入");
+    desk.choose("新建回访记录");
+    const QString subject = sqlca.value("select min(fds_sjmc) from tb_gy_xtzdwh where fds_bm = '050'"_sql).text();
+    desk.fill("dw_1", {{"fds_hdzt", subject}, {"fds_czybm", "赵敏"}});
+    desk.click("确定");
+    EXPECT_EQ(sqlca.row("select fds_hdbm, fds_czybm, fdb_wcbz from tb_kh_lxhdb"_sql)->values(),
+              (Values{customer + "01", colleague, 1}));
+    EXPECT_EQ(desk.column("dw_5", "fds_hdzt").size(), 1);
+}
+
+DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
+    const QString customer = add_customer("张三");
+    desk.open("w_kh_yxlr", gstru_cs{.s = {"", "", customer, "张三"}});
+    desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(3)); });
+    desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(3)); });
+    desk.see("该客户不能重复选择意向单位！");
+    desk.click("确定");
+    const QString intention = desk.result().text();
+    EXPECT_EQ(intention, customer + "01");
+    EXPECT_EQ(sqlca.row("select fds_bm, fds_yxbm, fds_khbm from tb_xs_lfyxmxb"_sql)->values(),
+              (Values{customer + unit(3), intention, customer}));
+}
+
+DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
+    add_customer("张三");
+    const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    show("张三");
+    desk.right_click("dw_4");
+    desk.choose("新建接待记录");
+    desk.see(no_right_text);
+    desk.click("子集录入");
+    desk.see(no_right_text);
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_lfmxb"_sql));
 }
 
 } // namespace

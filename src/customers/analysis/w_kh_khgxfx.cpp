@@ -18,7 +18,8 @@ public:
         counts->insert_row();
         content->setCurrentIndex(-1);
         when(content, &QComboBox::activated, [this] {
-            counts->change_definition([this](Definition& shown) { shown.title = "客户分析（" + content->text() + "）"; });
+            counts->change_definition(
+                [this](Definition& shown) { shown.title = "客户分析（" + content->text() + "）"; });
             find->click();
         });
     }
@@ -28,10 +29,14 @@ private:
         require(scope->accept_text(), {});
         require(content->currentIndex() >= 0, "请选择分析内容！");
         Sql where = "fds_fxlx = ?"_sql(content->text()) && gs_sqxm("fds_gsxm"_sql);
-        for (const auto& [condition, column] : {std::pair{"fds_zt", "fds_zt"}, {"fds_qybm", "fds_dq"},
-                                                {"fds_khlx", "fds_khlx"}, {"fds_khxz", "fds_gsxm"},
-                                                {"fds_khzt", "fds_khzt"}, {"fds_ywy", "fds_ywy"},
-                                                {"name_1", "fds_wylx"}, {"name_2", "fds_txbm"}})
+        for (const auto& [condition, column] : {std::pair{"fds_zt", "fds_zt"},
+                                                {"fds_qybm", "fds_dq"},
+                                                {"fds_khlx", "fds_khlx"},
+                                                {"fds_khxz", "fds_gsxm"},
+                                                {"fds_khzt", "fds_khzt"},
+                                                {"fds_ywy", "fds_ywy"},
+                                                {"name_1", "fds_wylx"},
+                                                {"name_2", "fds_txbm"}})
             where = where && equals_if_given(Sql::column(column), scope->get(condition).text());
         if (const QDate day = scope->get("fds_jdrq").date(); day.isValid())
             where = where && between_days("fdd_cjsj"_sql, day, day);
@@ -56,11 +61,12 @@ private:
     DataWindow* scope = grid("dw_1", "d_kh_khgxfxxz");
     DataWindow* counts = grid("dw_2", "d_kh_khgxfx");
     uo_xpddlb* content = named("ddlb_1", new uo_xpddlb({"客户来源", "地区", "客户类型", "客户状态", "置业动机", "职业",
-                                                         "性别", "年龄段", "婚否", "家庭结构"},
-                                                        uo_xpddlb::pick_only));
-    uo_c_basebutton* find = named("cb_1", new uo_c_basebutton("查找(&F)", "find.ico", [this] { analyse(); }, "030511"));
-    uo_c_basebutton* clear =
-        named("cb_2", new uo_c_basebutton("清除条件", "del01.ico", [this] { clear_scope(); }, "030512"));
+                                                        "性别", "年龄段", "婚否", "家庭结构"},
+                                                       uo_xpddlb::pick_only));
+    uo_c_basebutton* find = named("cb_1", new uo_c_basebutton(
+                                              "查找(&F)", "find.ico", [this] { analyse(); }, "030511"));
+    uo_c_basebutton* clear = named("cb_2", new uo_c_basebutton(
+                                               "清除条件", "del01.ico", [this] { clear_scope(); }, "030512"));
 };
 
 REGISTER_WINDOW(w_kh_khgxfx);

@@ -16,8 +16,8 @@ private:
     static QDate first_of_month(QDate day) { return {day.year(), day.month(), 1}; }
 
     void wf_setwhere() {
-        f_setwhere(*birthdays, born_between(first_day->date(), last_day->date()) &&
-                                   "tb_kh_khzlb.fdb_scbs = 0"_sql && gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql));
+        f_setwhere(*birthdays, born_between(first_day->date(), last_day->date()) && "tb_kh_khzlb.fdb_scbs = 0"_sql &&
+                                   gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql));
     }
 
     void ue_action_new() override { wf_setwhere(); }
@@ -28,7 +28,8 @@ private:
     }
 
     void ue_action_query() override {
-        open_window("wroot_dw_query", str_result_column{.adw_result = birthdays, .ai_bz = str_result_column::filter_rows});
+        open_window("wroot_dw_query",
+                    str_result_column{.adw_result = birthdays, .ai_bz = str_result_column::filter_rows});
     }
     void ue_action_export() override { f_export(*birthdays, 1); }
 
@@ -38,8 +39,7 @@ private:
     }
 
     uo_xp_editdatemask* first_day = named("uo_2", new uo_xp_editdatemask(first_of_month(f_getsysdate())));
-    uo_xp_editdatemask* last_day =
-        named("uo_3", new uo_xp_editdatemask(first_of_month(f_getsysdate()).addMonths(1)));
+    uo_xp_editdatemask* last_day = named("uo_3", new uo_xp_editdatemask(first_of_month(f_getsysdate()).addMonths(1)));
     DataWindow* birthdays = grid("dw_1", "d_kh_srtx");
 };
 

@@ -9,7 +9,12 @@ public:
                                parameter) {
         frame(record, related_intentions());
         record->after_change("fdd_jskssj", [](DataRow row) { row.set("fdd_jsjssj", end_of_visit(row)); });
-        record->after_change("fdd_sjcxsj", [](DataRow row) { row.set("fdd_jsjssj", end_of_visit(row)); });
+        record->after_change("fdd_sjcxsj", [](DataRow row) {
+            // A length that is taken away is none.
+            if (row["fdd_sjcxsj"].is_null())
+                row.set("fdd_sjcxsj", 0);
+            row.set("fdd_jsjssj", end_of_visit(row));
+        });
         record->after_change("fdd_jsjssj", [](DataRow row) { row.set("fdd_sjcxsj", minutes_of_visit(row)); });
     }
 

@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "functions/texts.h"
 #include "platform/core/text.h"
+#include "system/dictionary/dictionary.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ void derive_from_name(DataWindow& form, ContactPerson contact) {
         row.set("fds_zjm", mnemonic(name, form.column("fds_zjm")->length));
         if (contact == ContactPerson::always || row["fds_khxz"].text() == "个人")
             row.set("fds_lxr", gbk_left(name, form.column("fds_lxr")->length));
+    });
+}
+
+void set_up_customer_form(DataWindow& form) {
+    use_dictionary(form);
+    warn_of_duplicates(form, {"fds_khmc", "fds_zjh", "fds_lxdh", "fds_sjhm"});
+    derive_from_name(form, ContactPerson::individuals_only);
+    form.after_change("fds_xmbm", [](DataRow row) { row.set("fds_gsxm", row["fds_xmbm"]); });
+    form.on_row_changed([&form] {
+        const Sql own = "fds_xmbm = ?"_sql(form.get("fds_xmbm").text());
+        form.set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql) || own);
     });
 }
 

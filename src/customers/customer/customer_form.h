@@ -20,6 +20,10 @@ void warn_of_duplicates(DataWindow& form, const QStringList& columns);
 enum class ContactPerson { always, individuals_only };
 void derive_from_name(DataWindow& form, ContactPerson contact);
 
+// A whole customer's form: its dictionary lists, the duplicate warnings on the name, identity number, telephone and
+// mobile, what the name gives, the credited project that follows the project, and the operator's projects offered.
+void set_up_customer_form(DataWindow& form);
+
 // Replaces the row with a customer in that state, with a proposed number, the operator's default project and, if the
 // operator sells, him as salesman. `fields` come on top. None of this counts as a change yet.
 DataRow start_new_customer(DataStore& form, const QString& state, const Fields& fields = {});

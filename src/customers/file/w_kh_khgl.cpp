@@ -48,11 +48,14 @@ struct HistoryPage {
 };
 
 constexpr std::array history_pages{
-    HistoryPage{"接待记录", "DFVS.ICO", "dw_4", "d_kh_jdjl", "tb_xs_lfmxb", "fds_bm", "w_kh_lxhdlr", "接待记录", "新建"},
-    HistoryPage{"跟踪回访", "book16.ico", "dw_5", "d_kh_lxhd", "tb_kh_lxhdb", "fds_hdbm", "w_kh_lxhdlr_js", "回访记录", "新建"},
+    HistoryPage{"接待记录", "DFVS.ICO", "dw_4", "d_kh_jdjl", "tb_xs_lfmxb", "fds_bm", "w_kh_lxhdlr", "接待记录",
+                "新建"},
+    HistoryPage{"跟踪回访", "book16.ico", "dw_5", "d_kh_lxhd", "tb_kh_lxhdb", "fds_hdbm", "w_kh_lxhdlr_js", "回访记录",
+                "新建"},
     HistoryPage{"意向", "ico159.ico", "dw_6", "d_kh_gmyx", "tb_kh_gmyxb", "fds_yxbm", "w_kh_yxlr", "购买意向", "新建"},
     HistoryPage{"销售", "AAA.ICO", "dw_7", "d_kh_xszl", "", "", "", "", ""},
-    HistoryPage{"联系人", "arrow5.ico", "dw_10", "d_kh_qtlxr", "tb_kh_qtlxr", "fds_lxrbm", "w_kh_qtlxrlr", "其他联系人", "新增"}};
+    HistoryPage{"联系人", "arrow5.ico", "dw_10", "d_kh_qtlxr", "tb_kh_qtlxr", "fds_lxrbm", "w_kh_qtlxrlr", "其他联系人",
+                "新增"}};
 
 enum FormPage { basic_page, detail_page, related_page };
 
@@ -75,10 +78,9 @@ public:
                                           {history_pages[2].caption, lists[2]},
                                           {history_pages[3].caption, lists[3]},
                                           {history_pages[4].caption, lists[4]}});
-        lay_out(Column{Row{new Caption("客户查找："), typed, search_button, stretch, questionnaire, project_move,
-                           salesman_move},
-                       Split{{tree, 1}, {Column{Grow(form_pages), Row{stretch, records_button}, Grow(history)}, 3}}});
-        form_tabs->setTabPosition(QTabWidget::East);
+        lay_out(Column{
+            Row{new Caption("客户查找："), typed, search_button, stretch, questionnaire, project_move, salesman_move},
+            Split{{tree, 1}, {Column{Grow(form_pages), Row{stretch, records_button}, Grow(history)}, 3}}});
         for (int index = 0; const HistoryPage& page : history_pages)
             history_tabs->setTabIcon(index++, icon(page.picture));
         edits({basic, detail}, "需要保存当前数据吗？");
@@ -105,16 +107,9 @@ private:
 
     void set_up_form() {
         detail->share_rows_of(*basic);
-        use_dictionary(*basic);
+        set_up_customer_form(*basic);
         use_dictionary(*detail);
-        warn_of_duplicates(*basic, {"fds_khmc", "fds_zjh", "fds_lxdh", "fds_sjhm"});
-        derive_from_name(*basic, ContactPerson::individuals_only);
-        basic->after_change("fds_xmbm", [](DataRow row) { row.set("fds_gsxm", row["fds_xmbm"]); });
-        basic->on_row_changed([this] {
-            const Sql own = "fds_xmbm = ?"_sql(basic->get("fds_xmbm").text());
-            basic->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql) || own);
-            follow_customer();
-        });
+        basic->on_row_changed([this] { follow_customer(); });
         basic->before_row_change([this] { return may_leave(); });
         basic->insert_row();
     }
@@ -174,8 +169,8 @@ private:
     void add_customers(const QString& state, CodeTree::Node node) {
         waiting.erase(state);
         loaded.insert(state);
-        for (const Record& customer : sqlca.rows(
-                 "select fds_khbm, fds_khmc from tb_kh_khzlb where {} order by fds_khbm"_sql(of_state(state))))
+        for (const Record& customer :
+             sqlca.rows("select fds_khbm, fds_khmc from tb_kh_khzlb where {} order by fds_khbm"_sql(of_state(state))))
             tree->add(node, customer["fds_khbm"].text(), customer["fds_khmc"].text(), picture_of(state));
     }
 
@@ -314,7 +309,8 @@ private:
         }
         const bool is_new = basic->current().is_new();
         QString code;
-        transact("保存失败！", [&] { code = store_customer(*basic, basic->get("fds_ywy").text()); });
+        transact("保存失败！",
+                 [&] { code = store_customer(*basic, basic->get("fds_ywy").text(), {.taken = BadNumber::refuse}); });
         const QString name = basic->get("fds_khmc").text();
         if (is_new)
             ue_addrow(code, name);
@@ -418,8 +414,7 @@ private:
             return;
         // A follow-up entered here has been made.
         if (page == 1)
-            transact("保存失败！",
-                     [&] { sqlca.update("tb_kh_lxhdb", {{"fdb_wcbz", 1}}, "fds_hdbm = ?"_sql(code)); });
+            transact("保存失败！", [&] { sqlca.update("tb_kh_lxhdb", {{"fdb_wcbz", 1}}, "fds_hdbm = ?"_sql(code)); });
         ue_rowcopy(page, code);
     }
 
@@ -428,8 +423,8 @@ private:
         if (!list->current())
             return;
         const QString key = history_pages[page].key;
-        if (const QString code = open_window(history_pages[page].dialog, about_record(page, list->get(key).text()))
-                                     .text();
+        if (const QString code =
+                open_window(history_pages[page].dialog, about_record(page, list->get(key).text())).text();
             !code.isEmpty())
             ue_rowcopy(page, code);
     }
@@ -466,14 +461,19 @@ private:
         if (!is_fds_khbm().isEmpty())
             open_window(window, gstru_cs{.s = {is_fds_khbm()}, .dw = {basic}});
     };
-    uo_c_basebutton* questionnaire = named("cb_4", new uo_c_basebutton("问卷调查", "POSTL.ICO", [this] {
-                                               if (!is_fds_khbm().isEmpty())
-                                                   open_window("w_kh_khwjb", is_fds_khbm());
-                                           }, "030311"));
-    uo_c_basebutton* project_move = named(
-        "cb_1", new uo_c_basebutton("转楼盘 ", "close01.ico", [this] { hand_over("w_kh_zpjl"); }, "030312"));
-    uo_c_basebutton* salesman_move = named(
-        "cb_2", new uo_c_basebutton("转业务员", "DISTLSTL.ICO", [this] { hand_over("w_kh_zywyjl"); }, "030313"));
+    uo_c_basebutton* questionnaire = named("cb_4", new uo_c_basebutton(
+                                                       "问卷调查", "POSTL.ICO",
+                                                       [this] {
+                                                           if (!is_fds_khbm().isEmpty())
+                                                               open_window("w_kh_khwjb", is_fds_khbm());
+                                                       },
+                                                       "030311"));
+    uo_c_basebutton* project_move =
+        named("cb_1", new uo_c_basebutton(
+                          "转楼盘 ", "close01.ico", [this] { hand_over("w_kh_zpjl"); }, "030312"));
+    uo_c_basebutton* salesman_move =
+        named("cb_2", new uo_c_basebutton(
+                          "转业务员", "DISTLSTL.ICO", [this] { hand_over("w_kh_zywyjl"); }, "030313"));
     QTabWidget* form_tabs = named("tab_1", new QTabWidget);
     DataWindow* basic = grid("dw_1", "d_kh_khjbxx");
     DataWindow* detail = grid("dw_2", "d_kh_khxxzl");
@@ -482,9 +482,10 @@ private:
     QTabWidget* history_tabs = named("tab_2", new QTabWidget);
     std::vector<DataWindow*> lists;
     uo_c_basebutton* records_button = named(
-        "cb_5", new uo_c_basebutton("子集录入", "edit2.ico", [this] {
-            pop_up_records(static_cast<std::size_t>(history_tabs->currentIndex()), records_button);
-        }, "030314"));
+        "cb_5", new uo_c_basebutton(
+                    "子集录入", "edit2.ico",
+                    [this] { pop_up_records(static_cast<std::size_t>(history_tabs->currentIndex()), records_button); },
+                    "030314"));
 };
 
 REGISTER_WINDOW(w_kh_khgl);

@@ -43,9 +43,8 @@ private:
     void revoke(DataRow grant) {
         if (!grant)
             return;
-        candidates->add_row({{"fds_czybm", grant["fds_czybm"]},
-                             {"fds_czybh", grant["fds_czybh"]},
-                             {"fds_czyxm", grant["fds_czyxm"]}});
+        candidates->add_row(
+            {{"fds_czybm", grant["fds_czybm"]}, {"fds_czybh", grant["fds_czybh"]}, {"fds_czyxm", grant["fds_czyxm"]}});
         granted->delete_row(grant);
     }
 

@@ -29,21 +29,22 @@ private:
 
     void narrow_buildings() {
         const QString project = record->get("fds_xmbm").text();
-        record->set_list_condition("fds_dlbm",
-                                   "fdb_scbs = 0 and fds_xmbm = ?"_sql(project) ||
-                                       "fds_dlbm = ?"_sql(record->get("fds_dlbm").text()));
+        record->set_list_condition("fds_dlbm", "fdb_scbs = 0 and fds_xmbm = ?"_sql(project) ||
+                                                   "fds_dlbm = ?"_sql(record->get("fds_dlbm").text()));
     }
 
     QString store() override {
+        // Units alone make an intention worth keeping.
+        if (record->current().status() == Status::fresh && units->modified())
+            record->current().set_status(Status::fresh_modified);
         const QString code = store_intention(*record, customer());
         store_units_of_interest(*units, customer(), code);
         return code;
     }
 
     DataWindow* units = grid("dw_3", "d_jd_yxfjlr");
-    uo_c_basebutton* remove_unit = button("cb_1", "清除房间", [this] {
-        remove_unit_of_interest(*units, Removal::with_the_save);
-    });
+    uo_c_basebutton* remove_unit =
+        button("cb_1", "清除房间", [this] { remove_unit_of_interest(*units, Removal::with_the_save); });
     uo_c_basebutton* add_unit = button("cb_2", "意向房间", [this] { pick_units_of_interest(*units, customer()); });
 };
 

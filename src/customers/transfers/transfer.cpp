@@ -6,9 +6,9 @@ CustomerTransfer::CustomerTransfer(const Kind& kind, const Parameter& parameter,
     : wroot_response({.title = kind.title, .picture = kind.picture, .size = kind.size}), kind(kind),
       is_fds_khbm(parameter.s[1]), entry(grid("dw_2", kind.entry)), history(grid("dw_1", kind.history)),
       customer_form(parameter.dw[1]) {
-    lay_out(Column{entry, Grow(history),
-                   Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
-                       button("cb_2", "退出(&E)", [this] { close(); })}});
+    lay_out(Column{
+        entry, Grow(history),
+        Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }), button("cb_2", "退出(&E)", [this] { close(); })}});
     entry->insert_row({{"fds_khbm", is_fds_khbm},
                        {"fds_zjrq", f_getsysdate()},
                        {"fds_czybm", gs_czybm},

@@ -32,7 +32,7 @@ public:
         edits({customer, intention, units, visit}, "有数据尚未保存，你需要保存吗？", Answer::no);
         handle("ue_action_reset", [this] { ue_action_reset(); });
 
-        set_up_customer();
+        set_up_customer_form(*customer);
         set_up_visit();
         set_up_intention_form(*intention);
         units->on_right_click([this](DataRow, const QString&) {
@@ -49,17 +49,6 @@ public:
 
 private:
     static constexpr NumberRules number_rules{.missing = BadNumber::refuse, .taken = BadNumber::refuse};
-
-    void set_up_customer() {
-        use_dictionary(*customer);
-        warn_of_duplicates(*customer, {"fds_khmc", "fds_zjh", "fds_lxdh", "fds_sjhm"});
-        derive_from_name(*customer, ContactPerson::individuals_only);
-        customer->after_change("fds_xmbm", [](DataRow row) { row.set("fds_gsxm", row["fds_xmbm"]); });
-        customer->on_row_changed([this] {
-            const Sql own = "fds_xmbm = ?"_sql(customer->get("fds_xmbm").text());
-            customer->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql) || own);
-        });
-    }
 
     void set_up_visit() {
         use_dictionary(*visit, {{"fds_sjxz", "新增主题"}});

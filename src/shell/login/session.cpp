@@ -61,8 +61,7 @@ void begin_session(const Record& person) {
     gs_czyxm = person["fds_czyxm"].text();
     const bool is_staff = gs_czybm != super_user_code;
     gi_fdb_xsy = is_staff && person["fdb_xsy"].flag();
-    // Whoever is not known to see everything sees only his own records.
-    gi_fdb_ckqx = is_staff && (person["fdb_ckqx"].is_null() || person["fdb_ckqx"].flag());
+    gi_fdb_ckqx = is_staff && person["fdb_ckqx"].flag();
     set_profile_string(application_section, "UserID", gs_czybh);
     f_setsqxm();
 }
