@@ -15,6 +15,9 @@ public:
         QString project = "ddlb_1", property_type = "ddlb_2", building = "ddlb_3";
         // With the empty item, "every granted project" can be picked too.
         uo_xmxz::Blank project_blank = uo_xmxz::without_blank;
+        // The property types offered are those of the project's units, the first of them picked with the project; the
+        // buildings are those that hold the project's units of the picked type. Otherwise any of the project's.
+        bool by_units = false;
     };
 
     // It starts on the operator's default project, with every property type and building.
@@ -39,5 +42,8 @@ public:
     std::function<void()> on_change;
 
 private:
+    void fill_types();
     void fill_buildings();
+
+    const bool by_units_;
 };

@@ -1,5 +1,6 @@
 #include "database/codes.h"
 #include "framework/parameters.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -43,15 +44,16 @@ DB_TEST_F(Settlement, a_surveyed_area_settles_the_sale_and_bills_its_buyer) {
     EXPECT_EQ(desk.shown("dw_1", "fdn_wxjj"), "2,030.00");
     desk.click("保存");
 
-    EXPECT_EQ(sqlca.row("select fdn_cqmj, fdn_mjwc, fdn_xsdj, fdn_bcje, fdn_dsje, fdn_wxjj, fds_blbs, fdb_blbs "
-                        "from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
+    EXPECT_EQ(sqlca
+                  .row("select fdn_cqmj, fdn_mjwc, fdn_xsdj, fdn_bcje, fdn_dsje, fdn_wxjj, fds_blbs, fdb_blbs "
+                       "from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
                   ->values(),
               (Values{101.5_d, 1.5_d, 10000, 15000, 30540, 2030, "0", 0}));
-    EXPECT_EQ(owed(sale), (std::vector<Values>{{fee::area_difference, 15000},
-                                               {fee::collected, 30540},
-                                               {fee::maintenance_fund, 2030}}));
-    EXPECT_EQ(sqlca.row("select fdn_jzmj, fdn_cqmj, fdn_djzj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1)))->values(),
-              (Values{101.5_d, 101.5_d, 1015000}));
+    EXPECT_EQ(owed(sale), (std::vector<Values>{
+                              {fee::area_difference, 15000}, {fee::collected, 30540}, {fee::maintenance_fund, 2030}}));
+    EXPECT_EQ(
+        sqlca.row("select fdn_jzmj, fdn_cqmj, fdn_djzj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1)))->values(),
+        (Values{101.5_d, 101.5_d, 1015000}));
     EXPECT_GT(sqlca.value("select count(*) from tb_zl_jgjlb"_sql).integer(), prices_before);
     EXPECT_EQ(sqlca.value("select fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)), 1000000);
     expect_invariants();
@@ -88,6 +90,29 @@ DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_no
     desk.fill("sle_1", "85.5");
     desk.click("确定");
     EXPECT_THAT(desk.column("dw_1", "fdn_tnmj"), testing::Each(testing::Eq("85.500")));
+}
+
+DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
+    add_sale(add_customer("李四"), unit(1));
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    desk.click("面积结算单");
+    desk.answer("要先保存数据吗？", Answer::yes);
+    desk.click("打印");
+    desk.click("确定");
+    const auto printed = [&] { return Pdf(desk.printed().last()).text().remove(QRegularExpression(R"(\s)")); };
+    for (const char* text : {"面积结算单", "李四", "1-101", "101.500", "15,000.00", "壹万伍仟元整", "30,540.00"})
+        EXPECT_TRUE(printed().contains(text)) << text;
+    EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
+    desk.close();
+
+    desk.click("产权委托书");
+    desk.click("打印");
+    desk.click("确定");
+    for (const char* text : {"产权委托书", "委托人（买受人）：李四", "101.500平方米", "合计30540.00元"})
+        EXPECT_TRUE(printed().contains(text)) << text;
+    EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
 }
 
 } // namespace
