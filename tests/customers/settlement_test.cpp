@@ -92,6 +92,33 @@ DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_no
     EXPECT_THAT(desk.column("dw_1", "fdn_tnmj"), testing::Each(testing::Eq("85.500")));
 }
 
+// A surveying office's file: a heading, a room written otherwise, an area that is no number, an empty one.
+DB_TEST_F(Settlement, surveyed_areas_are_read_from_a_file_room_by_room) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    QFile file(desk.file("areas.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString("房间号\t户型\t套内\t公摊\t附设\n"
+                       " 1-101 \t 大三房 \t80\t21.5\t\n"
+                       "1-102\t\t约96\t20\t3\n"
+                       "9-999\t\t1\t1\t1\n")
+                   .toUtf8());
+    file.close();
+    open_building();
+    desk.will_choose_file(file.fileName());
+    desk.click("导入");
+    desk.click("保存");
+
+    const auto areas = [](int room) {
+        return sqlca
+            .row("select fds_hxmc, fdn_tnmj, fdn_gtmj, fdn_jzmj, fdn_fsmj from tb_zl_fczlb where fds_fcbm = ?"_sql(
+                unit(room)))
+            ->values();
+    };
+    EXPECT_EQ(areas(1), (Values{"大三房", 80, 21.5_d, 101.5_d, 0}));
+    EXPECT_EQ(areas(2), (Values{"", 96, 20, 116, 3}));
+    EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)), 15000);
+}
+
 DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     add_sale(add_customer("李四"), unit(1));
     open_building();
