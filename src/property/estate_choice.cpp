@@ -20,8 +20,9 @@ Sql picked_in(const uo_xmxz& list, const Sql& column) {
 EstateChoice::EstateChoice(const Options& options)
     : project(named(options.project, new uo_xmxz("ddw_xmb", options.project_blank))),
       property_type(named(options.property_type, new uo_xmxz("ddw_wylx"))),
-      building(named(options.building, new uo_xmxz("ddw_dlb"))), by_units_(options.by_units) {
-    project->fill(gs_sqxm("fds_xmbm"_sql));
+      building(named(options.building, new uo_xmxz("ddw_dlb"))), by_units_(options.by_units),
+      granted_(options.granted) {
+    project->fill(granted_("fds_xmbm"_sql));
     property_type->fill();
     pick(gs_xmbm);
 
@@ -53,7 +54,7 @@ void EstateChoice::pick(const QString& project_code, const QString& type_code, c
 }
 
 Sql EstateChoice::condition(const Sql& project_column, const Sql& type_column, const Sql& building_column) const {
-    const Sql granted = project_column.empty() ? Sql() : gs_sqxm(project_column);
+    const Sql granted = project_column.empty() ? Sql() : granted_(project_column);
     return granted && picked_in(*project, project_column) && picked_in(*property_type, type_column) &&
            picked_in(*building, building_column);
 }
@@ -67,12 +68,12 @@ void EstateChoice::fill_types() {
 
 void EstateChoice::fill_buildings() {
     if (by_units_ && !project->is_bm().isEmpty() && !property_type->is_bm().isEmpty()) {
-        building->fill(gs_sqxm("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql) &&
+        building->fill(granted_("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql) &&
                        buildings_of(project->is_bm(), property_type->is_bm()));
         building->setCurrentIndex(building->count() - 1);
         return;
     }
-    building->fill(gs_sqxm("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql));
+    building->fill(granted_("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql));
     if (by_units_)
         building->setCurrentIndex(building->count() - 1);
 }

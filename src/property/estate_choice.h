@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/selectors/code_list.h"
+#include "functions/rights.h"
 
 // The three lists that narrow a window to a part of the estate: a granted project, a property type, and a building of
 // that project. The window lays out those it wants:
@@ -18,6 +19,8 @@ public:
         // The property types offered are those of the project's units, the first of them picked with the project; the
         // buildings are those that hold the project's units of the picked type. Otherwise any of the project's.
         bool by_units = false;
+        // The projects that may be picked and reported on: those granted, or gs_sqxm's alternative visible_projects.
+        Sql (*granted)(const Sql& column) = gs_sqxm;
     };
 
     // It starts on the operator's default project, with every property type and building.
@@ -46,4 +49,5 @@ private:
     void fill_buildings();
 
     const bool by_units_;
+    Sql (*const granted_)(const Sql& column);
 };

@@ -1,5 +1,7 @@
 #include "database/codes.h"
 #include "framework/parameters.h"
+#include "platform/files/document.h"
+#include "platform/files/file.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -140,6 +142,16 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     for (const char* text : {"产权委托书", "委托人（买受人）：李四", "101.500平方米", "合计30540.00元"})
         EXPECT_TRUE(printed().contains(text)) << text;
     EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
+    desk.close();
+
+    // The word-processor slip, one for each sold unit shown.
+    desk.click("结算单");
+    desk.click("打印");
+    ASSERT_EQ(desk.documents().size(), 1);
+    const QString letter = document_text(read_file(desk.documents().last()));
+    EXPECT_FALSE(letter.contains('&')) << letter.toStdString();
+    for (const char* text : {"面积结算单", "李四", "1-101", "15000", "壹万伍仟元整", "30540"})
+        EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
 }
 
 } // namespace

@@ -40,7 +40,8 @@ private:
                          .property_type = "ddlb_1",
                          .building = "ddlb_3",
                          .project_blank = uo_xmxz::with_blank,
-                         .by_units = true}};
+                         .by_units = true,
+                         .granted = visible_projects}};
 };
 
 } // namespace

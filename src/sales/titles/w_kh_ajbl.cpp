@@ -146,8 +146,9 @@ private:
             }
             form->save();
         });
-        set_editing(false);
-        list_deal(*loans, "fds_zlbm = ?"_sql(loan["fds_zlbm"]));
+        const Value saved = loan["fds_zlbm"];
+        list_deal(*loans, "fds_zlbm = ?"_sql(saved));
+        show_loan();
     }
 
     // The project's next record number, drawn inside the save so that two desks never share one.
