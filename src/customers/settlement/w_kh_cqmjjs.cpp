@@ -88,6 +88,9 @@ private:
         if (!clicked || units->is_read_only() || !units->is_editable(clicked, column))
             return;
         const ColumnDef& def = *units->column(column).operator->();
+        // What a list or a check box holds is a code, which nobody types.
+        if (!def.list.isEmpty() || !def.values.empty() || def.check)
+            return;
         const bool is_number = def.type == Type::number;
         const Value typed = open_window("w_zl_lrdgz", gstru_cs{.s = {def.label, clicked[column].text(),
                                                                      QString::number(is_number ? 0 : def.length)}});
