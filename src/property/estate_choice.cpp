@@ -20,8 +20,8 @@ Sql picked_in(const uo_xmxz& list, const Sql& column) {
 EstateChoice::EstateChoice(const Options& options)
     : project(named(options.project, new uo_xmxz("ddw_xmb", options.project_blank))),
       property_type(named(options.property_type, new uo_xmxz("ddw_wylx"))),
-      building(named(options.building, new uo_xmxz("ddw_dlb"))), by_units_(options.by_units),
-      granted_(options.granted) {
+      building(named(options.building, new uo_xmxz("ddw_dlb"))), by_units_(options.by_units), granted_(options.granted),
+      project_blank_(options.project_blank) {
     project->fill(granted_("fds_xmbm"_sql));
     property_type->fill();
     pick(gs_xmbm);
@@ -46,7 +46,10 @@ EstateChoice::~EstateChoice() {
 }
 
 void EstateChoice::pick(const QString& project_code, const QString& type_code, const QString& building_code) {
-    project->pick(project_code);
+    if (project_code.isEmpty() && project_blank_ == uo_xmxz::with_blank)
+        project->setCurrentIndex(project->count() - 1);
+    else
+        project->pick(project_code);
     fill_types();
     pick_or_blank(*property_type, type_code);
     fill_buildings();

@@ -30,7 +30,7 @@ public:
     EstateChoice(const EstateChoice&) = delete;
     EstateChoice& operator=(const EstateChoice&) = delete;
 
-    // Picks these codes, without telling `on_change`.
+    // Picks these codes, without telling `on_change`; with the project's empty item, "" picks that.
     void pick(const QString& project_code, const QString& type_code = {}, const QString& building_code = {});
 
     // What is picked, as a condition on these columns; it never holds outside the granted projects. An empty Sql stands
@@ -50,4 +50,5 @@ private:
 
     const bool by_units_;
     Sql (*const granted_)(const Sql& column);
+    const uo_xmxz::Blank project_blank_;
 };

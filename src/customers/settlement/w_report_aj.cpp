@@ -19,6 +19,7 @@ protected:
         : woot_query(entry, days.title, "d_rept_ajblb"), days_(std::move(days)) {
         set_conditions(Row{days_.first + "：", first.editors(), days_.second + "：", second.editors(), "项目：",
                            estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch});
+        estate.pick("");
     }
 
 private:
