@@ -30,6 +30,7 @@ public:
             row.set("fdn_ajqs", periods(row));
             row.set("fdn_ygk", instalment(row));
         });
+        loans->before_row_change([this] { return may_leave(); });
         loans->on_row_changed([this] { show_loan(); });
         show_loan();
     }
