@@ -61,6 +61,21 @@ DB_TEST_F(Settlement, a_surveyed_area_settles_the_sale_and_bills_its_buyer) {
     expect_invariants();
 }
 
+// Another desk has given the sale its title record meanwhile: nothing is stored, and nothing is forgotten.
+DB_TEST_F(Settlement, a_save_stores_the_units_and_their_titles_or_neither) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("修改");
+    sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm) values (?, ?)"_sql(sale, unit(1)));
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    desk.click("保存");
+    desk.see("保存失败！");
+    EXPECT_EQ(sqlca.value("select fdn_jzmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 100);
+    EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb"_sql), null);
+    desk.click("退出");
+    desk.answer("要先保存数据吗？", Answer::no);
+}
+
 DB_TEST_F(Settlement, a_registered_title_stays_as_the_title_office_has_it) {
     const QString sale = add_sale(add_customer(), unit(1));
     open_building();
