@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/selectors/code_list.h"
+#include "functions/rights.h"
 
 // The three lists that narrow a window to a part of the estate: a granted project, a property type, and a building of
 // that project. The window lays out those it wants:
@@ -15,6 +16,11 @@ public:
         QString project = "ddlb_1", property_type = "ddlb_2", building = "ddlb_3";
         // With the empty item, "every granted project" can be picked too.
         uo_xmxz::Blank project_blank = uo_xmxz::without_blank;
+        // The property types offered are those of the project's units, the first of them picked with the project; the
+        // buildings are those that hold the project's units of the picked type. Otherwise any of the project's.
+        bool by_units = false;
+        // The projects that may be picked and reported on: those granted, or gs_sqxm's alternative visible_projects.
+        Sql (*granted)(const Sql& column) = gs_sqxm;
     };
 
     // It starts on the operator's default project, with every property type and building.
@@ -24,7 +30,7 @@ public:
     EstateChoice(const EstateChoice&) = delete;
     EstateChoice& operator=(const EstateChoice&) = delete;
 
-    // Picks these codes, without telling `on_change`.
+    // Picks these codes, without telling `on_change`; with the project's empty item, "" picks that.
     void pick(const QString& project_code, const QString& type_code = {}, const QString& building_code = {});
 
     // What is picked, as a condition on these columns; it never holds outside the granted projects. An empty Sql stands
@@ -39,5 +45,10 @@ public:
     std::function<void()> on_change;
 
 private:
+    void fill_types();
     void fill_buildings();
+
+    const bool by_units_;
+    Sql (*const granted_)(const Sql& column);
+    const uo_xmxz::Blank project_blank_;
 };

@@ -1,5 +1,8 @@
 #include "database/codes.h"
 #include "framework/parameters.h"
+#include "platform/files/document.h"
+#include "platform/files/file.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -43,18 +46,34 @@ DB_TEST_F(Settlement, a_surveyed_area_settles_the_sale_and_bills_its_buyer) {
     EXPECT_EQ(desk.shown("dw_1", "fdn_wxjj"), "2,030.00");
     desk.click("保存");
 
-    EXPECT_EQ(sqlca.row("select fdn_cqmj, fdn_mjwc, fdn_xsdj, fdn_bcje, fdn_dsje, fdn_wxjj, fds_blbs, fdb_blbs "
-                        "from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
+    EXPECT_EQ(sqlca
+                  .row("select fdn_cqmj, fdn_mjwc, fdn_xsdj, fdn_bcje, fdn_dsje, fdn_wxjj, fds_blbs, fdb_blbs "
+                       "from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
                   ->values(),
               (Values{101.5_d, 1.5_d, 10000, 15000, 30540, 2030, "0", 0}));
-    EXPECT_EQ(owed(sale), (std::vector<Values>{{fee::area_difference, 15000},
-                                               {fee::collected, 30540},
-                                               {fee::maintenance_fund, 2030}}));
-    EXPECT_EQ(sqlca.row("select fdn_jzmj, fdn_cqmj, fdn_djzj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1)))->values(),
-              (Values{101.5_d, 101.5_d, 1015000}));
+    EXPECT_EQ(owed(sale), (std::vector<Values>{
+                              {fee::area_difference, 15000}, {fee::collected, 30540}, {fee::maintenance_fund, 2030}}));
+    EXPECT_EQ(
+        sqlca.row("select fdn_jzmj, fdn_cqmj, fdn_djzj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1)))->values(),
+        (Values{101.5_d, 101.5_d, 1015000}));
     EXPECT_GT(sqlca.value("select count(*) from tb_zl_jgjlb"_sql).integer(), prices_before);
     EXPECT_EQ(sqlca.value("select fdn_fcxszj from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)), 1000000);
     expect_invariants();
+}
+
+// Another desk has given the sale its title record meanwhile: nothing is stored, and nothing is forgotten.
+DB_TEST_F(Settlement, a_save_stores_the_units_and_their_titles_or_neither) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("修改");
+    sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm) values (?, ?)"_sql(sale, unit(1)));
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    desk.click("保存");
+    desk.see("保存失败！");
+    EXPECT_EQ(sqlca.value("select fdn_jzmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 100);
+    EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb"_sql), null);
+    desk.click("退出");
+    desk.answer("要先保存数据吗？", Answer::no);
 }
 
 DB_TEST_F(Settlement, a_registered_title_stays_as_the_title_office_has_it) {
@@ -88,6 +107,66 @@ DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_no
     desk.fill("sle_1", "85.5");
     desk.click("确定");
     EXPECT_THAT(desk.column("dw_1", "fdn_tnmj"), testing::Each(testing::Eq("85.500")));
+}
+
+// A surveying office's file: a heading, a room written otherwise, an area that is no number, an empty one.
+DB_TEST_F(Settlement, surveyed_areas_are_read_from_a_file_room_by_room) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    QFile file(desk.file("areas.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString("房间号\t户型\t套内\t公摊\t附设\n"
+                       " 1-101 \t 大三房 \t80\t21.5\t\n"
+                       "1-102\t\t约96\t20\t3\n"
+                       "9-999\t\t1\t1\t1\n")
+                   .toUtf8());
+    file.close();
+    open_building();
+    desk.will_choose_file(file.fileName());
+    desk.click("导入");
+    desk.click("保存");
+
+    const auto areas = [](int room) {
+        return sqlca
+            .row("select fds_hxmc, fdn_tnmj, fdn_gtmj, fdn_jzmj, fdn_fsmj from tb_zl_fczlb where fds_fcbm = ?"_sql(
+                unit(room)))
+            ->values();
+    };
+    EXPECT_EQ(areas(1), (Values{"大三房", 80, 21.5_d, 101.5_d, 0}));
+    EXPECT_EQ(areas(2), (Values{"", 96, 20, 116, 3}));
+    EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)), 15000);
+}
+
+DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
+    add_sale(add_customer("李四"), unit(1));
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    desk.click("面积结算单");
+    desk.answer("要先保存数据吗？", Answer::yes);
+    desk.click("打印");
+    desk.click("确定");
+    const auto printed = [&] { return Pdf(desk.printed().last()).text().remove(QRegularExpression(R"(\s)")); };
+    for (const char* text : {"面积结算单", "李四", "1-101", "101.500", "15,000.00", "壹万伍仟元整", "30,540.00"})
+        EXPECT_TRUE(printed().contains(text)) << text;
+    EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
+    desk.close();
+
+    desk.click("产权委托书");
+    desk.click("打印");
+    desk.click("确定");
+    for (const char* text : {"产权委托书", "委托人（买受人）：李四", "101.500平方米", "合计30540.00元"})
+        EXPECT_TRUE(printed().contains(text)) << text;
+    EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
+    desk.close();
+
+    // The word-processor slip, one for each sold unit shown.
+    desk.click("结算单");
+    desk.click("打印");
+    ASSERT_EQ(desk.documents().size(), 1);
+    const QString letter = document_text(read_file(desk.documents().last()));
+    EXPECT_FALSE(letter.contains('&')) << letter.toStdString();
+    for (const char* text : {"面积结算单", "李四", "1-101", "15000", "壹万伍仟元整", "30540"})
+        EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
 }
 
 } // namespace

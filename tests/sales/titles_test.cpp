@@ -11,8 +11,9 @@ protected:
     }
 
     static QString mortgaged_sale(int unit_number) {
-        return add_sale(add_customer(), unit(unit_number),
-                        {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-" + unit(unit_number)}, {"fdn_dknx", 20}}});
+        return add_sale(
+            add_customer(), unit(unit_number),
+            {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-" + unit(unit_number)}, {"fdn_dknx", 20}}});
     }
 
     static Value loan_of(const QString& sale) {
@@ -53,8 +54,7 @@ DB_TEST_F(AfterSale, a_mortgage_takes_what_the_schedule_expects_from_the_bank) {
     desk.see("该贷款类型已经输入,请检查!");
     desk.fill("dw_3", {{"fds_dklx", "公积金贷款"}});
     desk.click("保存");
-    EXPECT_EQ(sqlca.texts("select fds_zlbh from tb_kh_ajzlb order by fds_zlbh"_sql),
-              (QStringList{"000001", "000002"}));
+    EXPECT_EQ(sqlca.texts("select fds_zlbh from tb_kh_ajzlb order by fds_zlbh"_sql), (QStringList{"000001", "000002"}));
 
     // Edited, the first may not take the type of the second.
     desk.select("dw_2", 1);
@@ -72,6 +72,13 @@ DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     desk.open("w_kh_ajbl");
     desk.click("查找");
     desk.click("新增");
+    desk.click("保存");
+    desk.click("修改");
+    desk.fill("dw_3", {{"fdn_ajje", "120000"}, {"fdn_ajnx", "10"}});
+    EXPECT_EQ(desk.grid("dw_3").get("fdn_ajqs"), 120);
+    EXPECT_EQ(desk.grid("dw_3").get("fdn_bzje"), 12000);
+    desk.fill("dw_3", {{"fdn_ajll", ""}});
+    EXPECT_EQ(desk.grid("dw_3").get("fdn_ygk"), 1000) << "without interest the loan is paid off in equal parts";
     desk.click("保存");
     desk.fill("uo_2", "9-999");
     desk.click("查找");
@@ -99,14 +106,16 @@ DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
     desk.open("w_kh_cqbl");
     desk.click("查找");
     desk.click("修改");
-    desk.fill("dw_3", {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+    desk.fill("dw_3",
+              {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
     EXPECT_EQ(desk.grid("dw_3").get("fdn_cqsf"), 30070.37_d);
     desk.fill("dw_3", {{"fdb_blbs", "1"}});
     desk.click("保存");
     EXPECT_EQ(sqlca.row("select fdn_dsje, fdb_blbs from tb_kh_cqblb"_sql)->values(), (Values{30680.37_d, 1}));
     EXPECT_FALSE(sqlca.value("select fdd_blrq from tb_kh_cqblb"_sql).is_null());
-    EXPECT_EQ(sqlca.value("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(sale, fee::collected)),
-              30680.37_d);
+    EXPECT_EQ(
+        sqlca.value("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(sale, fee::collected)),
+        30680.37_d);
 }
 
 } // namespace

@@ -27,9 +27,12 @@ std::optional<PropertyTypeFees> fees_of(const DataStore& types, const QString& c
 
 } // namespace
 
+int title_places() {
+    return std::clamp(site_parameter("fdn_ckts").integer(), 0, 2);
+}
+
 TitleSettlement::TitleSettlement(DataStore& titles, const DataStore& property_types)
-    : titles_(titles), property_types_(property_types),
-      places_(std::clamp(site_parameter("fdn_ckts").integer(), 0, 2)) {}
+    : titles_(titles), property_types_(property_types), places_(title_places()) {}
 
 bool TitleSettlement::is_settled(DataRow unit) {
     const Value state = unit["fds_fczt"];

@@ -2,6 +2,9 @@
 
 #include "platform/datawindow/datastore.h"
 
+// The places that the amounts of titles are rounded to, from the site's parameters: 0 to 2, and 0 without a setting.
+int title_places();
+
 // The settlement of sold units' surveyed areas, over rows of d_kh_cqmjjs_sheet (the units with what their sales and
 // titles say) and d_kh_cqbl (the titles). Nothing here is stored: the window's save writes both.
 class TitleSettlement {

@@ -88,6 +88,9 @@ private:
         if (!clicked || units->is_read_only() || !units->is_editable(clicked, column))
             return;
         const ColumnDef& def = *units->column(column).operator->();
+        // What a list or a check box holds is a code, which nobody types.
+        if (!def.list.isEmpty() || !def.values.empty() || def.check)
+            return;
         const bool is_number = def.type == Type::number;
         const Value typed = open_window("w_zl_lrdgz", gstru_cs{.s = {def.label, clicked[column].text(),
                                                                      QString::number(is_number ? 0 : def.length)}});
@@ -128,6 +131,43 @@ private:
     }
 
     void ue_action_openedit() override { set_editing(true); }
+
+    // A unit more in the building chosen, entered by the unit register's own form; it joins the end of the list.
+    void ue_action_new() override {
+        if (!may_leave())
+            return;
+        if (tree->is_fds_dlbm().isEmpty())
+            throw Refusal("请选择要增加的大楼！");
+        const Value made =
+            open_window("w_zl_fcwh_lr", gstru_cs{.s = {tree->is_fds_xmbm(), tree->is_fds_dlbm(), tree->is_fds_wylx()}});
+        if (made.is_blank())
+            return;
+        DataStore stored(units->definition().name);
+        if (stored.retrieve_where("tb_zl_fczlb.fds_fcbm = ?"_sql(made)) == 0)
+            return;
+        const DataRow row = units->copy_row(stored.row(1));
+        row.set_status(Status::unchanged);
+        units->set_current(row);
+    }
+
+    // A unit that has never been priced can be taken out of the register.
+    void ue_action_del() override {
+        const DataRow unit = units->current();
+        if (!unit || unit["fdb_scbs"].integer() == 1 || !may_leave())
+            return;
+        require(sqlca.value("select fdn_djzj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit["fds_fcbm"])).number() <= 0,
+                "该房间已经销售定价，不能删除！");
+        if (!confirm("你确定要删除该房间吗？", Answer::no))
+            return;
+        unit.set("fdb_scbs", 1);
+        try {
+            ue_action_save();
+        } catch (...) {
+            unit.set("fdb_scbs", 0);
+            unit.set_changed("fdb_scbs", false);
+            throw;
+        }
+    }
 
     // The units first, their prices with their history, then the titles; all or none.
     void ue_action_save() override {

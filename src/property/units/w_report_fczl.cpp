@@ -1,40 +1,28 @@
-#include "controls/selectors/code_list.h"
-#include "property/with_units.h"
+#include "property/estate_choice.h"
 #include "system/reports/report_sheet.h"
 
 // Reports over units, narrowed to a project, a property type and a building. Their SELECTs must name tb_zl_fczlb.
 class w_report_fczl final : public woot_query {
 public:
     explicit w_report_fczl(const gstru_cs& entry) : woot_query(entry, "统计报表", "d_rept_fczlb") {
-        set_conditions(Row{"项目：", project, "物业类型：", property_type, "大楼：", building, stretch});
-        project->fill(visible_projects("fds_xmbm"_sql));
-        property_type->fill();
-        project->selectionchanged = [this] { offer_property_types(); };
-        property_type->selectionchanged = [this] { offer_buildings(); };
+        set_conditions(
+            Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch});
+        estate.pick("");
     }
 
 private:
-    void offer_property_types() {
-        property_type->fill(property_types_of(project->is_bm()));
-        property_type->setCurrentIndex(0);
-        offer_buildings();
-    }
-
-    void offer_buildings() {
-        building->fill(buildings_of(project->is_bm(), property_type->is_bm()));
-        building->setCurrentIndex(building->count() - 1);
-    }
-
     void ue_action_del() override {
-        f_setwhere(*report, "tb_zl_fczlb.fdb_scbs = 0"_sql && visible_projects("tb_zl_fczlb.fds_xmbm"_sql) &&
-                                equals_if_given("tb_zl_fczlb.fds_xmbm"_sql, project->is_bm()) &&
-                                equals_if_given("tb_zl_fczlb.fds_wylx"_sql, property_type->is_bm()) &&
-                                equals_if_given("tb_zl_fczlb.fds_dlbm"_sql, building->is_bm()));
+        f_setwhere(*report, "tb_zl_fczlb.fdb_scbs = 0"_sql &&
+                                estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
+                                                 "tb_zl_fczlb.fds_dlbm"_sql));
     }
 
-    uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb"));
-    uo_xmxz* property_type = named("ddlb_1", new uo_xmxz("ddw_wylx"));
-    uo_xmxz* building = named("ddlb_3", new uo_xmxz("ddw_dlb"));
+    EstateChoice estate{{.project = "ddlb_2",
+                         .property_type = "ddlb_1",
+                         .building = "ddlb_3",
+                         .project_blank = uo_xmxz::with_blank,
+                         .by_units = true,
+                         .granted = visible_projects}};
 };
 
 REGISTER_WINDOW(w_report_fczl);

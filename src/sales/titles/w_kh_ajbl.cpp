@@ -30,6 +30,7 @@ public:
             row.set("fdn_ajqs", periods(row));
             row.set("fdn_ygk", instalment(row));
         });
+        loans->before_row_change([this] { return may_leave(); });
         loans->on_row_changed([this] { show_loan(); });
         show_loan();
     }
@@ -146,8 +147,9 @@ private:
             }
             form->save();
         });
-        set_editing(false);
-        list_deal(*loans, "fds_zlbm = ?"_sql(loan["fds_zlbm"]));
+        const Value saved = loan["fds_zlbm"];
+        list_deal(*loans, "fds_zlbm = ?"_sql(saved));
+        show_loan();
     }
 
     // The project's next record number, drawn inside the save so that two desks never share one.

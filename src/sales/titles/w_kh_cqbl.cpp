@@ -1,3 +1,4 @@
+#include "customers/settlement/settlement.h"
 #include "customers/settlement/title_money.h"
 #include "sales/titles/after_sale.h"
 
@@ -16,8 +17,8 @@ public:
             title.set("fdd_blrq", title["fdb_blbs"].integer() == 1 ? Value(get_datetime()) : null);
         });
         form->after_change("fdn_qsbl", [](DataRow title) {
-            title.set("fdn_cqsf", deed_tax(title["fdn_fcxszj"], title["fdn_bcje"], title["fdn_qsbl"].or_else(0),
-                                           site_parameter("fdn_ckts").integer()));
+            title.set("fdn_cqsf",
+                      deed_tax(title["fdn_fcxszj"], title["fdn_bcje"], title["fdn_qsbl"].or_else(0), title_places()));
             add_up(title);
         });
         for (const char* fee : {"fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf", "fdn_qtfy"})

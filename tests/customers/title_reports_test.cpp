@@ -1,0 +1,55 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class TitleReports : public SalesOffice {
+protected:
+    // A loan of a sale of `room`, applied for late on the given day.
+    static void loan(int room, QDate applied) {
+        const QString sale = add_sale(add_customer(), unit(room));
+        sqlca.insert("tb_kh_ajzlb", {{"fds_zlbm", sale + "071003"},
+                                     {"fds_xsdjh", sale},
+                                     {"fdn_ajje", 100000},
+                                     {"fdd_sqrq", DateTime(applied, QTime(17, 30))}});
+    }
+
+    int listed() { return desk.grid("dw_1").row_count(); }
+};
+
+DB_TEST_F(TitleReports, the_last_day_is_a_whole_day_and_a_cleared_building_no_longer_narrows) {
+    const QDate today = f_getsysdate();
+    loan(1, today);
+    loan(2, today.addDays(-1));
+    desk.open("w_report_aj", gstru_cs{.s = {"000028", "d_rept_ajblb", "按揭办理明细表"}});
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 2);
+
+    desk.fill("uo_4", today.toString(Qt::ISODate));
+    desk.fill("uo_5", today.toString(Qt::ISODate));
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 1);
+    EXPECT_EQ(desk.column("dw_1", "fds_fjh"), QStringList{"1-101"});
+
+    desk.fill("uo_6", today.toString(Qt::ISODate));
+    desk.fill("uo_7", today.toString(Qt::ISODate));
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 0) << "no loan is done";
+
+    for (const char* control : {"uo_4", "uo_5", "uo_6", "uo_7"})
+        desk.fill(control, "");
+    desk.fill("ddlb_2", "滨江花园");
+    EXPECT_EQ(desk.text("ddlb_1"), "住宅");
+    desk.fill("ddlb_3", "1号楼");
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 2);
+    sqlca.execute("update tb_zl_fczlb set fds_dlbm = '001001999' where fds_fcbm = ?"_sql(unit(2)));
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 1);
+    desk.fill("ddlb_3", "");
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 2);
+}
+
+} // namespace
