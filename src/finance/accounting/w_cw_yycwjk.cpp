@@ -10,21 +10,18 @@ public:
     w_cw_yycwjk()
         : ReceiptFrame({.title = "用友凭证导出", .module = "0407", .picture = "06_06_1.gif"}, "d_cw_skzd_new") {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXPORT", "EXIT", "HELP"});
-        const auto command = [](const QString& name, const QString& text, const QString& picture,
-                                const QString& right, std::function<void()> action) {
+        const auto command = [](const QString& name, const QString& text, const QString& picture, const QString& right,
+                                std::function<void()> action) {
             return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
         };
-        lay_out(Column{Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought, stretch},
-                       Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
-                             {Column{exported,
-                                     command("cb_3", "查找(&F)", "Find01.ico", "", [this] { find(); }),
-                                     command("cb_1", "参数设置", "edit2.ico", "040711",
-                                             [] { open_window("w_cw_cwjk_yl"); }),
-                                     command("cb_2", "客户导出", "find07.ICO", "040712",
-                                             [] { open_window("w_kh_cwjk"); }),
-                                     command("cb_4", "凭证导出", "edit.ico", "040713", [this] { export_vouchers(); }),
-                                     stretch},
-                              1}}});
+        lay_out(Column{
+            Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought, stretch},
+            Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
+                  {Column{exported, command("cb_3", "查找(&F)", "Find01.ico", "", [this] { find(); }),
+                          command("cb_1", "参数设置", "edit2.ico", "040711", [] { open_window("w_cw_cwjk_yl"); }),
+                          command("cb_2", "客户导出", "find07.ICO", "040712", [] { open_window("w_kh_cwjk"); }),
+                          command("cb_4", "凭证导出", "edit.ico", "040713", [this] { export_vouchers(); }), stretch},
+                   1}}});
     }
 
 private:
@@ -40,9 +37,8 @@ private:
     }
 
     void ue_action_query() override {
-        open_window("wroot_dw_query", str_result_column{.adw_result = list,
-                                                        .adw_column = list,
-                                                        .ai_bz = str_result_column::filter_rows});
+        open_window("wroot_dw_query",
+                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
     }
 
     void ue_action_export() override { f_export(*list); }
