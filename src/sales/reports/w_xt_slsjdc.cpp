@@ -9,11 +9,11 @@ public:
     w_xt_slsjdc() : wroot_sheet({.title = "物业数据接口", .picture = "01_09_1.gif"}) {
         add_toolbar({Tool("SEE", "查询", "Find01.ico").unrestricted(), Tool("EDIT", "筛选", "Find.ico").unrestricted(),
                      Tool("EXPORT").unrestricted(), "EXIT", "HELP"});
-        lay_out(Column{Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：", estate.building,
-                           stretch},
-                       Grow{Tabs{pages, {{"房产资料导出", units}, {"客户资料导出",
-                                                                  Column{Row{stretch, "合同日期：", signed_on.editors()},
-                                                                         Grow{buyers}}}}}}});
+        lay_out(Column{
+            Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch},
+            Grow{Tabs{pages,
+                      {{"房产资料导出", units},
+                       {"客户资料导出", Column{Row{stretch, "合同日期：", signed_on.editors()}, Grow{buyers}}}}}}});
         units->set_read_only(true);
         buyers->set_read_only(true);
     }
