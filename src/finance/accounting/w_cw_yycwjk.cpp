@@ -27,13 +27,14 @@ public:
 private:
     void find() {
         const Sql sent = "v_tb_cw_skmx.fds_sklsh in (select fds_sklsh from tb_cw_jkdcb)"_sql;
+        // Neither a receipt that was voided before it went nor its void; but the void of one that went.
+        const Sql unsent = !sent && R"(not exists (select 1 from tb_cw_skzd void
+                                                   where void.fds_tflsh = v_tb_cw_skmx.fds_sklsh
+                                                     and void.fds_sjzt = '2' and void.fds_tflsh <> '')
+                                       and (v_tb_cw_skmx.fds_sjzt <> '2'
+                                            or v_tb_cw_skmx.fds_tflsh in (select fds_sklsh from tb_cw_jkdcb)))"_sql;
         search(gs_sqxm("v_tb_cw_skmx.fds_xmbm"_sql) && typed("v_tb_cw_skmx.fds_khmc"_sql, "v_tb_cw_skmx.fds_fjh"_sql) &&
-               R"(not exists (select 1 from tb_cw_skzd void
-                              where void.fds_tflsh = v_tb_cw_skmx.fds_sklsh and void.fds_sjzt = '2'
-                                and void.fds_tflsh <> '')
-                  and (v_tb_cw_skmx.fds_sjzt <> '2'
-                       or v_tb_cw_skmx.fds_tflsh in (select fds_sklsh from tb_cw_jkdcb)))"_sql &&
-               (exported->isChecked() ? sent : !sent));
+               (exported->isChecked() ? sent : unsent));
     }
 
     void ue_action_query() override {
