@@ -50,9 +50,11 @@ DB_TEST_F(Accounting, the_yonyou_file_holds_each_receipt_once_balanced_and_a_lat
     const QStringList lines = lines_of(desk.file("vouchers.txt"));
     EXPECT_EQ(lines.value(0), "f59行号,凭证类别,制单日期,摘要,科目编码,借方金额,贷方金额,客户编码,制单人");
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_THAT(lines.mid(1, 2).join('|').toStdString(), testing::MatchesRegex(
-        "1,,2026-03-05,张三 1-101 首期房款,1001,1000(\\.00)?,0,[0-9]+,.*\\|2,,2026-03-05,张三 1-101 首期房款,2131,0,"
-        "1000(\\.00)?,.*"));
+    EXPECT_THAT(
+        lines.mid(1, 2).join('|').toStdString(),
+        testing::MatchesRegex(
+            "1,,2026-03-05,张三 1-101 首期房款,1001,1000(\\.00)?,0,[0-9]+,.*\\|2,,2026-03-05,张三 1-101 首期房款,2131,0,"
+            "1000(\\.00)?,.*"));
     EXPECT_TRUE(lines[3].startsWith("1,,2026-03-06,张三 1-101 首期房款,1002,500"));
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 2);
 
@@ -114,8 +116,8 @@ DB_TEST_F(Accounting, the_customer_file_lists_who_paid_with_the_project_code) {
     EXPECT_EQ(lines[0], "fds_khbh\tfds_khmc\tfdd_cjsj\tfds_xmdm");
     EXPECT_TRUE(lines[1].startsWith(sqlca.value("select fds_khbh from tb_kh_khzlb where fds_khmc = '张三'"_sql).text() +
                                     "\t张三\t"));
-    EXPECT_TRUE(lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project))
-                                             .text()));
+    EXPECT_TRUE(
+        lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project)).text()));
 }
 
 } // namespace
