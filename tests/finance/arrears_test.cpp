@@ -36,7 +36,9 @@ DB_TEST_F(Arrears, the_days_ahead_and_the_fees_choose_the_lines) {
     desk.click("刷新");
     desk.see("请至少选择一种费用！");
     const QString instalment =
-        sqlca.value("select fds_ejfybm from tb_xs_fksjb where fdd_ysrq > ? order by fds_sjbm limit 1"_sql(f_getsysdate()))
+        sqlca
+            .value(
+                "select fds_ejfybm from tb_xs_fksjb where fdd_ysrq > ? order by fds_sjbm limit 1"_sql(f_getsysdate()))
             .text();
     desk.click(instalment == fee::instalment ? "分期款" : "首期款");
     EXPECT_EQ(listed(), instalment == fee::instalment ? "87 177 267" : "-3");

@@ -21,7 +21,8 @@ protected:
 // A mortgage paid in full owes nothing in the customer ledger: its loan counts among what has come in.
 DB_TEST_F(SaleReports, the_ledger_counts_the_mortgage_among_what_came_in) {
     const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
-    for (const Record& line : sqlca.rows("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm"_sql(sale)))
+    for (const Record& line :
+         sqlca.rows("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm"_sql(sale)))
         add_receipt(sale, line["fdn_ysje"].number());
     refresh("w_report_xsdj", "000023", "d_rept_khtz");
     ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
@@ -35,8 +36,9 @@ DB_TEST_F(SaleReports, the_ledger_counts_the_mortgage_among_what_came_in) {
 // Each salesperson is credited his own share of a sale.
 DB_TEST_F(SaleReports, the_results_chart_credits_each_share_to_its_salesperson) {
     const QString sale = add_sale(add_customer(), unit(1));
-    const QString other = sqlca.value("select min(fds_czybm) from tb_gy_czyb where fds_czybm not in (?, ?)"_sql(
-                                          salesperson, super_user_code))
+    const QString other = sqlca
+                              .value("select min(fds_czybm) from tb_gy_czyb where fds_czybm not in (?, ?)"_sql(
+                                  salesperson, super_user_code))
                               .text();
     sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(sale));
     sqlca.execute(R"(
@@ -55,7 +57,8 @@ DB_TEST_F(SaleReports, the_results_chart_credits_each_share_to_its_salesperson) 
 DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
     const QString kept = add_sale(add_customer("张三"), unit(1));
     const QString refunded = add_sale(add_customer("李四"), unit(2));
-    for (const auto& [sale, moment] : {std::pair{kept, "2026-02-01 09:00:00"}, std::pair{refunded, "2026-02-28 18:30:00"}})
+    for (const auto& [sale, moment] :
+         {std::pair{kept, "2026-02-01 09:00:00"}, std::pair{refunded, "2026-02-28 18:30:00"}})
         sqlca.execute(R"(
             insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdd_thfrq, fds_fcbm, fds_xmbm, fdn_tffj)
             select fds_xsdjh, '0', ?, fds_fcbm, fds_xmbm, 100 from tb_xs_xsdjb where fds_xsdjh = ?
