@@ -14,6 +14,7 @@ Figures module_windows(Offices& offices);
 Figures finding(Offices& offices);
 Figures whole_building(Offices& offices);
 Figures chart(Offices& offices);
+Figures reports(Offices& offices);
 Figures standalone_saves(Offices& offices);
 Figures server_saves(Offices& offices);
 Figures crowd(Offices& offices);

@@ -36,8 +36,8 @@ CommaTable yonyou_lines(const QStringList& serials) {
     CommaTable table;
     if (serials.isEmpty())
         return table;
-    const auto rows = sqlca.rows("select * from tb_cw_yyjk where {} order by fds_sklsh, f59行号"_sql(
-        one_of("fds_sklsh"_sql, serials)));
+    const auto rows = sqlca.rows(
+        "select * from tb_cw_yyjk where {} order by fds_sklsh, f59行号"_sql(one_of("fds_sklsh"_sql, serials)));
     if (rows.empty())
         return table;
     for (const QString& name : rows.front().names())
@@ -54,12 +54,12 @@ CommaTable yonyou_lines(const QStringList& serials) {
 
 const QStringList& kingdee_headings() {
     static const QStringList headings{
-        "fdate",         "fyear",          "fperiod",    "fgroupid",      "fnumber",     "faccountnum",
-        "faccountname",  "fcurrencynum",   "fcurrencyname", "famountfor", "fdebit",      "fcredit",
-        "fpreparerid",   "fcheckerid",     "fapproveid", "fcashierid",    "fhandler",    "fsettletypeid",
-        "fsettleno",     "fexplanation",   "fquantity",  "fmeasureunitid", "funitprice", "freference",
-        "ftransdate",    "ftransno",       "fattachments", "fserialnum",  "fobjectname", "fparameter",
-        "fexchangerate", "fentryid",       "fitem",      "fposted",       "finternalind", "fcashflow"};
+        "fdate",         "fyear",        "fperiod",       "fgroupid",       "fnumber",      "faccountnum",
+        "faccountname",  "fcurrencynum", "fcurrencyname", "famountfor",     "fdebit",       "fcredit",
+        "fpreparerid",   "fcheckerid",   "fapproveid",    "fcashierid",     "fhandler",     "fsettletypeid",
+        "fsettleno",     "fexplanation", "fquantity",     "fmeasureunitid", "funitprice",   "freference",
+        "ftransdate",    "ftransno",     "fattachments",  "fserialnum",     "fobjectname",  "fparameter",
+        "fexchangerate", "fentryid",     "fitem",         "fposted",        "finternalind", "fcashflow"};
     return headings;
 }
 
@@ -94,7 +94,8 @@ std::vector<Values> kingdee_vouchers(const std::vector<PaidLine>& lines, qint64 
         const auto unit = unit_of.find(line.unit);
         const Value other = unit == unit_of.end() ? Value() : unit->second["fds_qtys3"];
         const Value room = unit == unit_of.end() ? Value() : unit->second["fds_fjh"];
-        const Value item = other.is_null() || room.is_null() ? Value() : Value("客户---" + other.text() + "---" + room.text());
+        const Value item =
+            other.is_null() || room.is_null() ? Value() : Value("客户---" + other.text() + "---" + room.text());
         const QString day = QString("%1-%2-%3").arg(line.day.year()).arg(line.day.month()).arg(line.day.day());
         for (const int entry : {0, 1}) {
             Values row(kingdee_headings().size());

@@ -26,8 +26,9 @@ private:
             order by fee.fds_ejfybm, method.fds_zdbm
         )"_sql);
         for (const Record& pair : missing)
-            subjects->insert_row({{"fds_ejfybm", pair["fds_ejfybm"]}, {"fds_jsfs", pair["fds_zdbm"]}, {"fds_lx", "金碟"}},
-                                 subjects->row_count() + 1);
+            subjects->insert_row(
+                {{"fds_ejfybm", pair["fds_ejfybm"]}, {"fds_jsfs", pair["fds_zdbm"]}, {"fds_lx", "金碟"}},
+                subjects->row_count() + 1);
         subjects->set_current(1);
     }
 

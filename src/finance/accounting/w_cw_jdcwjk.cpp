@@ -11,19 +11,18 @@ public:
         : ReceiptFrame({.title = "金蝶凭证导出", .module = "0406", .picture = "06_05_1.gif"}, "d_cw_skzd_new") {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXIT", "HELP"});
         number_label->setText("房间号：");
-        const auto command = [](const QString& name, const QString& text, const QString& picture,
-                                const QString& right, std::function<void()> action) {
+        const auto command = [](const QString& name, const QString& text, const QString& picture, const QString& right,
+                                std::function<void()> action) {
             return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
         };
-        lay_out(Column{Row{"客户名称：", name_sought, number_label, number_sought, "收款日期：", days.editors(), stretch},
-                       Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
-                             {Column{Table{{"凭证小号：", first_number}, {"凭证流水号：", first_serial}},
-                                     command("cb_3", "查找(&F)", "Find01.ico", "", [this] { find(); }),
-                                     command("cb_1", "参数设置", "edit2.ico", "040611",
-                                             [] { open_window("w_cw_cwjk_yl"); }),
-                                     command("cb_4", "凭证导出", "edit.ico", "040612", [this] { export_vouchers(); }),
-                                     stretch},
-                              1}}});
+        lay_out(Column{
+            Row{"客户名称：", name_sought, number_label, number_sought, "收款日期：", days.editors(), stretch},
+            Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
+                  {Column{Table{{"凭证小号：", first_number}, {"凭证流水号：", first_serial}},
+                          command("cb_3", "查找(&F)", "Find01.ico", "", [this] { find(); }),
+                          command("cb_1", "参数设置", "edit2.ico", "040611", [] { open_window("w_cw_cwjk_yl"); }),
+                          command("cb_4", "凭证导出", "edit.ico", "040612", [this] { export_vouchers(); }), stretch},
+                   1}}});
     }
 
 private:
@@ -34,9 +33,8 @@ private:
     }
 
     void ue_action_query() override {
-        open_window("wroot_dw_query", str_result_column{.adw_result = list,
-                                                        .adw_column = list,
-                                                        .ai_bz = str_result_column::filter_rows});
+        open_window("wroot_dw_query",
+                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
     }
 
     static qint64 number_in(const uo_xp_textbox* field) {
@@ -60,9 +58,11 @@ private:
         for (const QString& heading : kingdee_headings())
             table.columns.push_back({.heading = heading});
         table.rows = kingdee_vouchers(lines, number, serial, gs_czyxm);
-        const bool unbooked = std::ranges::any_of(table.rows, [](const Values& row) { return row[5].text().isEmpty(); });
-        if (unbooked && !confirm("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
-                                 Answer::no))
+        const bool unbooked =
+            std::ranges::any_of(table.rows, [](const Values& row) { return row[5].text().isEmpty(); });
+        if (unbooked &&
+            !confirm("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
+                     Answer::no))
             return;
         const QString path = choose_file_to_save("选择文件类型", "Excel Files (*.xls)");
         if (path.isEmpty())

@@ -10,39 +10,36 @@ public:
     w_cw_yycwjk()
         : ReceiptFrame({.title = "用友凭证导出", .module = "0407", .picture = "06_06_1.gif"}, "d_cw_skzd_new") {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXPORT", "EXIT", "HELP"});
-        const auto command = [](const QString& name, const QString& text, const QString& picture,
-                                const QString& right, std::function<void()> action) {
+        const auto command = [](const QString& name, const QString& text, const QString& picture, const QString& right,
+                                std::function<void()> action) {
             return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
         };
-        lay_out(Column{Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought, stretch},
-                       Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
-                             {Column{exported,
-                                     command("cb_3", "查找(&F)", "Find01.ico", "", [this] { find(); }),
-                                     command("cb_1", "参数设置", "edit2.ico", "040711",
-                                             [] { open_window("w_cw_cwjk_yl"); }),
-                                     command("cb_2", "客户导出", "find07.ICO", "040712",
-                                             [] { open_window("w_kh_cwjk"); }),
-                                     command("cb_4", "凭证导出", "edit.ico", "040713", [this] { export_vouchers(); }),
-                                     stretch},
-                              1}}});
+        lay_out(Column{
+            Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought, stretch},
+            Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
+                  {Column{exported, command("cb_3", "查找(&F)", "Find01.ico", "", [this] { find(); }),
+                          command("cb_1", "参数设置", "edit2.ico", "040711", [] { open_window("w_cw_cwjk_yl"); }),
+                          command("cb_2", "客户导出", "find07.ICO", "040712", [] { open_window("w_kh_cwjk"); }),
+                          command("cb_4", "凭证导出", "edit.ico", "040713", [this] { export_vouchers(); }), stretch},
+                   1}}});
     }
 
 private:
     void find() {
         const Sql sent = "v_tb_cw_skmx.fds_sklsh in (select fds_sklsh from tb_cw_jkdcb)"_sql;
+        // Neither a receipt that was voided before it went nor its void; but the void of one that went.
+        const Sql unsent = !sent && R"(not exists (select 1 from tb_cw_skzd void
+                                                   where void.fds_tflsh = v_tb_cw_skmx.fds_sklsh
+                                                     and void.fds_sjzt = '2' and void.fds_tflsh <> '')
+                                       and (v_tb_cw_skmx.fds_sjzt <> '2'
+                                            or v_tb_cw_skmx.fds_tflsh in (select fds_sklsh from tb_cw_jkdcb)))"_sql;
         search(gs_sqxm("v_tb_cw_skmx.fds_xmbm"_sql) && typed("v_tb_cw_skmx.fds_khmc"_sql, "v_tb_cw_skmx.fds_fjh"_sql) &&
-               R"(not exists (select 1 from tb_cw_skzd void
-                              where void.fds_tflsh = v_tb_cw_skmx.fds_sklsh and void.fds_sjzt = '2'
-                                and void.fds_tflsh <> '')
-                  and (v_tb_cw_skmx.fds_sjzt <> '2'
-                       or v_tb_cw_skmx.fds_tflsh in (select fds_sklsh from tb_cw_jkdcb)))"_sql &&
-               (exported->isChecked() ? sent : !sent));
+               (exported->isChecked() ? sent : unsent));
     }
 
     void ue_action_query() override {
-        open_window("wroot_dw_query", str_result_column{.adw_result = list,
-                                                        .adw_column = list,
-                                                        .ai_bz = str_result_column::filter_rows});
+        open_window("wroot_dw_query",
+                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
     }
 
     void ue_action_export() override { f_export(*list); }

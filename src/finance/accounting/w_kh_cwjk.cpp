@@ -11,7 +11,8 @@ public:
         lay_out(Column{Row{"客户编号：", lowest, "-", highest,
                            named("cb_3", new uo_c_basebutton("查找(&F)", "Find01.ico", [this] { find(); })), stretch},
                        Grow{customers},
-                       Row{stretch, named("cb_2", new uo_c_basebutton("档案导出", "DISTLSTL.ICO", [this] { export_file(); })),
+                       Row{stretch,
+                           named("cb_2", new uo_c_basebutton("档案导出", "DISTLSTL.ICO", [this] { export_file(); })),
                            button("cb_1", "退出(&E)", [this] { close(); })}});
         customers->set_read_only(true);
         customers->on_double_click([this](DataRow row, const QString&) {
@@ -25,7 +26,8 @@ private:
     Sql condition() const {
         Sql where = "fdb_scbs = 0 and fds_khbm in (select fds_khbm from tb_cw_skzd)"_sql && gs_sqxm("fds_xmbm"_sql);
         bool low_ok = false, high_ok = false;
-        const qint64 low = lowest->text().trimmed().toLongLong(&low_ok), high = highest->text().trimmed().toLongLong(&high_ok);
+        const qint64 low = lowest->text().trimmed().toLongLong(&low_ok),
+                     high = highest->text().trimmed().toLongLong(&high_ok);
         if (low_ok && high_ok)
             where = where && "digits_value(fds_khbh) between ? and ?"_sql(low, high);
         return where;

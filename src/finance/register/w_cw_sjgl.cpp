@@ -5,8 +5,7 @@
 // corrected.
 class w_cw_sjgl final : public ReceiptFrame {
 public:
-    w_cw_sjgl()
-        : ReceiptFrame({.title = "收据管理", .module = "0403", .picture = "06_03_1.gif"}, "d_cw_sjgl_sheet") {
+    w_cw_sjgl() : ReceiptFrame({.title = "收据管理", .module = "0403", .picture = "06_03_1.gif"}, "d_cw_sjgl_sheet") {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "SAVE", "EXPORT", "EXIT", "HELP"});
         lay_out(Column{Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought,
                            named("cb_3", new uo_c_basebutton("查找(&F)", "Find01.ico", [this] { find(); })), stretch},
@@ -22,14 +21,12 @@ public:
 private:
     void find() {
         if (may_leave())
-            search("fds_sklx = ?"_sql(kind()) && gs_sqxm("fds_xmbm"_sql) &&
-                   typed("fds_khmc"_sql, "fds_fjh"_sql));
+            search("fds_sklx = ?"_sql(kind()) && gs_sqxm("fds_xmbm"_sql) && typed("fds_khmc"_sql, "fds_fjh"_sql));
     }
 
     void ue_action_query() override {
-        open_window("wroot_dw_query", str_result_column{.adw_result = list,
-                                                        .adw_column = list,
-                                                        .ai_bz = str_result_column::filter_rows});
+        open_window("wroot_dw_query",
+                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
     }
 
     void ue_action_save() override {

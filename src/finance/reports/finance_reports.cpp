@@ -49,15 +49,16 @@ public:
     explicit w_report_qkcs(const gstru_cs& entry) : woot_query(entry, "统计报表", "d_cw_qkcs") {
         const Value days = sqlca.value("select fdn_ckts from tb_gy_xtcsb where fds_ywdbm = ?"_sql(gs_ywdbm));
         days_ahead->setText(days.is_null() ? "" : days.text());
-        std::vector<QCheckBox*> fee(std::size(fee_boxes));
-        for (std::size_t i = 0; i < fee.size(); ++i)
-            fee[i] = named(fee_boxes[i].name, new QCheckBox(fee_boxes[i].text));
+        for (const FeeBox& box : fee_boxes)
+            fee.push_back(named(box.name, new QCheckBox(box.text)));
         const Row boxes{"催款天数：", days_ahead, "天",   all_fees, fee[0], fee[1],
                         fee[2],       fee[3],     fee[4], fee[5],   others, stretch};
-        for (QCheckBox* box : findChildren<QCheckBox*>())
+        fee.push_back(others);
+        all_fees->setChecked(true);
+        for (QCheckBox* box : fee)
             box->setChecked(true);
         QObject::connect(all_fees, &QCheckBox::clicked, [this](bool checked) {
-            for (QCheckBox* box : findChildren<QCheckBox*>())
+            for (QCheckBox* box : fee)
                 box->setChecked(checked);
         });
         set_conditions(Column{boxes, Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：",
@@ -77,14 +78,14 @@ private:
         if (all_fees->isChecked())
             return {};
         QStringList picked, left_out;
-        for (const FeeBox& box : fee_boxes)
-            (findChild<QCheckBox*>(box.name)->isChecked() ? picked : left_out) << box.fees;
-        const Sql fee = "v_cw_qkmxb_fds_ejfybm"_sql;
+        for (std::size_t i = 0; i < std::size(fee_boxes); ++i)
+            (fee[i]->isChecked() ? picked : left_out) << fee_boxes[i].fees;
+        const Sql item = "v_cw_qkmxb_fds_ejfybm"_sql;
         if (!others->isChecked()) {
             require(!picked.isEmpty(), "请至少选择一种费用！");
-            return one_of(fee, picked);
+            return one_of(item, picked);
         }
-        return left_out.isEmpty() ? Sql() : !one_of(fee, left_out);
+        return left_out.isEmpty() ? Sql() : !one_of(item, left_out);
     }
 
     void ue_action_del() override {
@@ -100,6 +101,8 @@ private:
     uo_xp_textbox* days_ahead = named("uo_5", new uo_xp_textbox);
     QCheckBox* all_fees = named("cbx_9", new QCheckBox("所有费用"));
     QCheckBox* others = named("cbx_8", new QCheckBox("其它"));
+    // The boxes of the fees, then 其它.
+    std::vector<QCheckBox*> fee;
     EstateChoice estate{{.project = "ddlb_2", .property_type = "ddlb_1", .building = "ddlb_3"}};
 };
 

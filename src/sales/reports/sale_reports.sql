@@ -20,3 +20,8 @@ insert into tb_gy_bbmc (fds_bbbm, fds_bbmc, fds_flmc, fds_sjck, fds_scmk, fdn_dy
     ('000055', '财务统计表', '领导查询', 'd_ldcx_cwtj', '', 1, 9),
     ('000065', '户型销售汇总表', '销售管理', 'd_rept_xshzb_hx', '', 1, 9),
     ('000066', '楼层销售汇总表', '销售管理', 'd_rept_xshzb_lc', '', 1, 9);
+insert into tb_gy_bbmc (fds_bbbm, fds_bbmc, fds_flmc, fds_sjck, fds_scmk, fdn_dyfx, fdn_dysz) values
+    ('000056', '项目销售汇总表', '综合报表', 'd_xs_zhhzb', '', 1, 9),
+    ('000057', '销售回款统计表', '综合报表', 'd_cw_zhtjbb', '', 1, 9),
+    ('000063', '销售月报表', '综合报表', 'd_rept_xsybb', '', 1, 9),
+    ('000064', '签约月报表', '综合报表', 'd_rept_htybb', '', 1, 9);

@@ -1,0 +1,123 @@
+#include "finance/cashier/receipts.h"
+#include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "platform/files/table.h"
+#include "support/office/sales_office.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* cheque = "020002";
+
+// Two receipts of one sale, the second paid partly by cheque, with the down payment's accounts set up.
+class Accounting : public SalesOffice {
+protected:
+    Accounting() {
+        sit_down(cashier);
+        sqlca.execute(R"(
+            insert into tb_cw_entrykm (fds_ejfybm, fds_jsfs, fds_fymc, fds_kmbm, fds_kmmc, fds_dfkm, fds_dfmc, fds_lx)
+            values ('000001001', '020001', '首期房款', '2131', '预收账款', '1001', '现金', '金碟'),
+                   ('000001001', '020002', '首期房款', '2131', '预收账款', '1002', '银行存款', '金碟')
+        )"_sql);
+        sqlca.execute("update tb_zl_fczlb set fds_qtys3 = 'C001' where fds_fcbm = ?"_sql(unit(1)));
+        first = add_receipt(sale, 1000, {.day = QDate(2026, 3, 5)});
+        second = add_receipt(sale, 500, {.day = QDate(2026, 3, 6), .method = cheque});
+    }
+    void TearDown() override { expect_invariants(); }
+
+    QStringList lines_of(const QString& path) const {
+        return from_gbk(read_file(path)).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    const QString sale = add_sale(add_customer("张三"), unit(1));
+    QString first, second;
+};
+
+DB_TEST_F(Accounting, the_yonyou_file_holds_each_receipt_once_balanced_and_a_later_void_goes_next) {
+    desk.open("w_cw_yycwjk");
+    desk.click("查找");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 2);
+    desk.will_choose_file(desk.file("vouchers.txt"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+
+    const QByteArray bytes = read_file(desk.file("vouchers.txt"));
+    EXPECT_TRUE(bytes.contains("\r\n")) << "lines end in CR LF";
+    EXPECT_EQ(from_gbk(bytes).toStdString().find("首期房款") != std::string::npos, true) << "the text is GBK";
+    const QStringList lines = lines_of(desk.file("vouchers.txt"));
+    EXPECT_EQ(lines.value(0), "f59行号,凭证类别,制单日期,摘要,科目编码,借方金额,贷方金额,客户编码,制单人");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_THAT(
+        lines.mid(1, 2).join('|').toStdString(),
+        testing::MatchesRegex(
+            "1,,2026-03-05,张三 1-101 首期房款,1001,1000(\\.00)?,0,[0-9]+,.*\\|2,,2026-03-05,张三 1-101 首期房款,2131,0,"
+            "1000(\\.00)?,.*"));
+    EXPECT_TRUE(lines[3].startsWith("1,,2026-03-06,张三 1-101 首期房款,1002,500"));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 2);
+
+    desk.click("查找");
+    desk.see("没有你要检索的数据！");
+    void_receipt(first);
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fds_sjzt"), ElementsAre("作废")) << "the package takes the voided receipt back";
+    desk.click("已转出");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+}
+
+DB_TEST_F(Accounting, kingdee_vouchers_are_numbered_balanced_and_read_back) {
+    desk.open("w_cw_jdcwjk");
+    desk.fill("uo_9", "2026-03-01");
+    desk.fill("uo_10", "2026-03-31");
+    desk.click("查找");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 2);
+    for (const QString typed : {"", "0", "五"}) {
+        desk.fill("uo_7", typed);
+        desk.fill("uo_8", "100");
+        desk.click("凭证导出");
+        desk.see("请输入导出凭证号!");
+    }
+    desk.fill("uo_7", "40000");
+    desk.will_choose_file(desk.file("vouchers.xls"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+
+    const std::vector<Values> rows = read_workbook(desk.file("vouchers.xls"));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0][0].text(), "fdate");
+    EXPECT_EQ(rows[0][35].text(), "fcashflow");
+    const auto cells = [&](std::size_t row, std::initializer_list<int> columns) {
+        QStringList texts;
+        for (const int column : columns)
+            texts << rows[row][column].text();
+        return texts.join(' ').toStdString();
+    };
+    const std::initializer_list<int> shown{0, 4, 5, 9, 10, 11, 19, 24, 27, 31, 32};
+    EXPECT_EQ(cells(1, shown), "2026-3-5 40000 1001 1000 1000 0 首期房款 2026-3-5 100 0 ");
+    EXPECT_EQ(cells(2, shown), "2026-3-5 40000 2131 1000 0 1000 首期房款 2026-3-5 100 1 客户---C001---1-101");
+    EXPECT_EQ(cells(3, shown), "2026-3-6 40001 1002 500 500 0 首期房款 2026-3-6 101 0 ");
+    EXPECT_EQ(cells(4, shown), "2026-3-6 40001 2131 500 0 500 首期房款 2026-3-6 101 1 客户---C001---1-101");
+}
+
+DB_TEST_F(Accounting, the_customer_file_lists_who_paid_with_the_project_code) {
+    add_customer("李四");
+    desk.open("w_cw_yycwjk");
+    desk.click("客户导出");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fds_khmc"), ElementsAre("张三"));
+    desk.will_choose_file(desk.file("customers.txt"));
+    desk.click("档案导出");
+    desk.see("导出成功！");
+    const QStringList lines = lines_of(desk.file("customers.txt"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "fds_khbh\tfds_khmc\tfdd_cjsj\tfds_xmdm");
+    EXPECT_TRUE(lines[1].startsWith(sqlca.value("select fds_khbh from tb_kh_khzlb where fds_khmc = '张三'"_sql).text() +
+                                    "\t张三\t"));
+    EXPECT_TRUE(
+        lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project)).text()));
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+// A sale paid by instalments ten days ago: 30% due three days ago, then 30%, 30% and 10% every 90 days.
+class Arrears : public SalesOffice {
+protected:
+    Arrears() {
+        add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments, .day = f_getsysdate().addDays(-10)});
+        desk.open("w_report_qkcs", gstru_cs{.s = {"000038", "d_cw_qkcs", "欠款催收表"}});
+    }
+
+    // The due days listed, as days from today.
+    std::string listed() {
+        desk.click("刷新");
+        QStringList days;
+        for (const Value& due : desk.grid("dw_1").column_values("v_cw_qkmxb_fdd_ysrq"))
+            days << QString::number(f_getsysdate().daysTo(due.date()));
+        return days.join(' ').toStdString();
+    }
+};
+
+DB_TEST_F(Arrears, the_days_ahead_and_the_fees_choose_the_lines) {
+    const struct {
+        const char* days;
+        const char* expected;
+    } ahead[] = {{"", "-3"}, {"0", "-3"}, {"-5", "-3"}, {"abc", "-3"}, {"87", "-3 87"}, {"400", "-3 87 177 267"}};
+    for (const auto& [days, expected] : ahead) {
+        desk.fill("uo_5", days);
+        EXPECT_EQ(listed(), expected) << days;
+    }
+
+    desk.click("所有费用");
+    desk.click("刷新");
+    desk.see("请至少选择一种费用！");
+    const QString instalment =
+        sqlca
+            .value(
+                "select fds_ejfybm from tb_xs_fksjb where fdd_ysrq > ? order by fds_sjbm limit 1"_sql(f_getsysdate()))
+            .text();
+    desk.click(instalment == fee::instalment ? "分期款" : "首期款");
+    EXPECT_EQ(listed(), instalment == fee::instalment ? "87 177 267" : "-3");
+    desk.click("其它");
+    EXPECT_EQ(listed(), instalment == fee::instalment ? "87 177 267" : "-3") << "其它 leaves out the fees not ticked";
+    desk.click("所有费用");
+    EXPECT_EQ(listed(), "-3 87 177 267");
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "finance/cashier/receipts.h"
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "platform/files/table.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+// Two sales of 滨江花园, paid before, on the first and on the last day of a period that ends today and in between, with
+// a receipt refunded and one voided on the day that it was taken.
+class MoneyReports : public SalesOffice {
+protected:
+    MoneyReports() {
+        sit_down(cashier);
+        add_receipt(first_sale, 100000, {.day = first_day.addDays(-5)});
+        add_receipt(first_sale, 200000, {.day = first_day});
+        add_receipt(first_sale, 50000, {.day = last_day});
+        refund_receipt(add_receipt(second_sale, 300000, {.day = first_day.addDays(3)}), {.day = first_day.addDays(10)});
+        void_receipt(add_receipt(second_sale, 80000, {.day = last_day}));
+    }
+    void TearDown() override { expect_invariants(); }
+
+    // The sum of a column of the report on the desk.
+    Decimal total(const QString& column, const QString& datawindow = "dw_1") const {
+        Decimal sum = 0;
+        for (const Value& value : desk.grid(datawindow).column_values(column))
+            sum = sum + value.number();
+        return sum;
+    }
+
+    void open_report(const QString& window, const QString& code, const QString& definition) {
+        desk.open(window, gstru_cs{.s = {code, definition, "报表"}});
+    }
+
+    void ask_period(const QString& first, const QString& last) {
+        desk.fill(first, first_day.toString(Qt::ISODate));
+        desk.fill(last, last_day.toString(Qt::ISODate));
+    }
+
+    const QDate first_day = f_getsysdate().addDays(-20), last_day = f_getsysdate();
+    const QString first_sale = add_sale(add_customer("张三"), unit(1), {.day = first_day.addDays(-20)});
+    const QString second_sale = add_sale(add_customer("李四"), unit(2), {.day = first_day.addDays(-20)});
+    // What came in on the period's days and stayed: the refund takes back what it refunds, the void what it voids.
+    const Decimal house_money = Decimal(200000) + 50000 + 300000 - 300000;
+};
+
+DB_TEST_F(MoneyReports, every_report_finds_the_same_house_money_and_arrears) {
+    open_report("w_report_ldcx", "000055", "d_ldcx_cwtj");
+    ask_period("uo_2", "uo_3");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hjhk"), house_money) << "management query";
+    EXPECT_EQ(total("fdn_ljhk"), house_money + 100000) << "management query, up to the period's end";
+    desk.close();
+
+    open_report("w_report_cwtz", "000067", "d_report_cwsktz");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hkje"), house_money) << "ledger";
+    EXPECT_EQ(total("fdn_qchk"), Decimal(100000)) << "ledger, before the period";
+    EXPECT_EQ(total("fdn_sqje"), Decimal(2200000) - 350000) << "ledger, still owed";
+    desk.close();
+
+    open_report("w_report_cw", "000014", "d_rept_skmxb");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_skje"), house_money) << "receipts report";
+    desk.close();
+
+    desk.open("w_cw_jdcwjk");
+    ask_period("uo_9", "uo_10");
+    desk.click("查找");
+    desk.fill("uo_7", "1");
+    desk.fill("uo_8", "1");
+    desk.will_choose_file(desk.file("vouchers.xls"));
+    desk.click("凭证导出");
+    desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?", Answer::yes);
+    desk.see("导出成功！");
+    Decimal debit = 0, credit = 0;
+    for (const Values& row : read_workbook(desk.file("vouchers.xls")) | std::views::drop(1)) {
+        debit = debit + row[10].number();
+        credit = credit + row[11].number();
+    }
+    EXPECT_EQ(debit, house_money) << "accounting export";
+    EXPECT_EQ(credit, house_money) << "accounting export";
+    desk.close();
+
+    desk.open("w_cw_sjgl");
+    desk.click("销售");
+    desk.click("查找");
+    Decimal registered = 0;
+    for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row)
+        if (const DataRow receipt = desk.grid("dw_1").row(row);
+            receipt["fdd_sfrq"].date() >= first_day && receipt["fdd_sfrq"].date() <= last_day)
+            registered = registered + receipt["fdn_skje"].number();
+    EXPECT_EQ(registered, house_money) << "receipt register";
+    desk.close();
+
+    open_report("w_report_qkcs", "000038", "d_cw_qkcs");
+    desk.fill("uo_5", "");
+    desk.click("刷新");
+    const Value owed = sqlca.value(R"(
+        select sum(line.fdn_sqje) from tb_xs_fksjb line join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh
+        where line.fdb_scbs = 0 and line.fdn_sqje > 0 and sale.fds_xszt <> '1' and line.fdd_ysrq <= ?
+    )"_sql(DateTime(f_getsysdate(), QTime(23, 59, 59))));
+    EXPECT_EQ(total("v_cw_qkmxb_fdn_sqje"), owed.number()) << "arrears";
+    EXPECT_EQ(owed.number(), Decimal(2200000) - 350000);
+}
+
+} // namespace

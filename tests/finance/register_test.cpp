@@ -1,0 +1,53 @@
+#include "finance/cashier/receipts.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// A reservation's earnest money and two receipts of a sale, one of them voided.
+class Register : public SalesOffice {
+protected:
+    Register() {
+        sit_down(cashier);
+        add_receipt(add_reservation(add_customer("王五")), 20000);
+        const QString sale = add_sale(add_customer("O'Neil 张"), unit(1));
+        add_receipt(sale, 1000, {.day = QDate(2026, 3, 5)});
+        void_receipt(add_receipt(sale, 2000, {.day = QDate(2026, 3, 6)}));
+    }
+    void TearDown() override { expect_invariants(); }
+};
+
+DB_TEST_F(Register, lists_a_kind_of_the_granted_projects_and_corrects_a_day_of_payment) {
+    desk.open("w_cw_sjgl");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fds_khmc"), ElementsAre("王五"));
+    desk.click("销售");
+    EXPECT_EQ(desk.text("st_3"), "房间号：");
+    desk.fill("uo_5", "O'Neil");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fds_sjzt"), ElementsAre("作废", "收款", "收款"));
+
+    desk.select("dw_1", 3, "fdd_sfrq");
+    desk.fill("dw_1", {{"fdd_sfrq", "2026-03-04"}, {"fds_bz", "补记"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd where fdd_sfrq = ? and fds_bz = '补记'"_sql(
+                  DateTime(QDate(2026, 3, 4)))),
+              1);
+    desk.close();
+
+    sqlca.execute("delete from tb_gy_xmsqb where fds_czybm = ?"_sql(cashier));
+    desk.open("w_cw_sjgl");
+    desk.click("销售");
+    desk.click("查找");
+    desk.see("没有你要检索的数据！");
+}
+
+DB_TEST_F(Register, is_read_only_without_the_right_to_save) {
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '040304'"_sql(cashier));
+    desk.open("w_cw_sjgl");
+    EXPECT_FALSE(desk.can_click("保存"));
+}
+
+} // namespace

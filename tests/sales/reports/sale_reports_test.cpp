@@ -1,0 +1,76 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class SaleReports : public SalesOffice {
+protected:
+    SaleReports() { sit_down(cashier); }
+    void TearDown() override { expect_invariants(); }
+
+    void refresh(const QString& window, const QString& code, const QString& definition) {
+        desk.open(window, gstru_cs{.s = {code, definition, "报表"}});
+        desk.click("刷新");
+    }
+    QString cell(const QString& column, int row = 1) const { return desk.grid("dw_1").row(row)[column].text(); }
+};
+
+// A mortgage paid in full owes nothing in the customer ledger: its loan counts among what has come in.
+DB_TEST_F(SaleReports, the_ledger_counts_the_mortgage_among_what_came_in) {
+    const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
+    for (const Record& line :
+         sqlca.rows("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm"_sql(sale)))
+        add_receipt(sale, line["fdn_ysje"].number());
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+    const Decimal price = desk.grid("dw_1").row(1)["fdn_fcxszj"].number();
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_ajhk"].number(), desk.grid("dw_1").row(1)["fdn_ajje"].number());
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_hjhk"].number(), price);
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_hjsq"].number(), Decimal(0));
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_sqhj"].number(), Decimal(0));
+}
+
+// Each salesperson is credited his own share of a sale.
+DB_TEST_F(SaleReports, the_results_chart_credits_each_share_to_its_salesperson) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    const QString other = sqlca
+                              .value("select min(fds_czybm) from tb_gy_czyb where fds_czybm not in (?, ?)"_sql(
+                                  salesperson, super_user_code))
+                              .text();
+    sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(sale));
+    sqlca.execute(R"(
+        insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl)
+        values (? || ?, ?, 'D', ?, 60), (? || ?, ?, 'D', ?, 40)
+    )"_sql(sale, salesperson, sale, salesperson, sale, other, sale, other));
+    refresh("w_report_tbfx", "000048", "d_tbfx_xsyj");
+    QStringList credits;
+    for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row)
+        credits << cell("xsyj", row);
+    credits.sort();
+    EXPECT_THAT(credits, ElementsAre("0.4", "0.6"));
+}
+
+// The refunds of a span of days, whole days, and only those.
+DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
+    const QString kept = add_sale(add_customer("张三"), unit(1));
+    const QString refunded = add_sale(add_customer("李四"), unit(2));
+    for (const auto& [sale, moment] :
+         {std::pair{kept, "2026-02-01 09:00:00"}, std::pair{refunded, "2026-02-28 18:30:00"}})
+        sqlca.execute(R"(
+            insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdd_thfrq, fds_fcbm, fds_xmbm, fdn_tffj)
+            select fds_xsdjh, '0', ?, fds_fcbm, fds_xmbm, 100 from tb_xs_xsdjb where fds_xsdjh = ?
+        )"_sql(DateTime::parse(QString(moment)).value(), sale));
+    desk.open("w_report_tf", gstru_cs{.s = {"000024", "d_rept_tfjlb", "退房记录表"}});
+    desk.fill("uo_4", "2026-02-10");
+    desk.fill("uo_5", "2026-02-28");
+    desk.click("刷新");
+    EXPECT_THAT(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), ElementsAre("李四"));
+    desk.fill("uo_5", "");
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2) << "half a range is none";
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// Refreshing each report of the catalogue, against the bare query behind it.
+
+#include "bench/benchmarks.h"
+#include "bench/frame.h"
+#include "framework/parameters.h"
+#include "platform/runtime/window.h"
+#include "system/reports/catalogue.h"
+
+#include <QTimer>
+
+namespace bench {
+namespace {
+
+struct Refresh {
+    double seconds = 0;
+    // The slowest statement that it sent, which is the report's own query.
+    Sql query;
+    double query_seconds = 0;
+    int statements = 0;
+    std::vector<Sql> sent;
+};
+
+// Opens the report, refreshes it until its first page has been painted, and closes it again.
+Refresh refresh(const QString& code, const QString& definition, const QString& name) {
+    const QString window = report_window(code);
+    Refresh quickest{.seconds = INFINITY};
+    QTimer::singleShot(0, [&] {
+        guarded([&] {
+            Window* report = find_window(window);
+            for (int run = 0; run < 3; ++run) {
+                Refresh one;
+                const Statements sent = statements_of([&] {
+                    one.seconds = seconds_of([&] {
+                        report->trigger("ue_action_del");
+                        settle();
+                    });
+                });
+                one.statements = sent.count();
+                for (const db::TracedStatement& statement : sent.all)
+                    one.sent.push_back(statement.sql);
+                for (const db::TracedStatement& statement : sent.all)
+                    if (statement.took.count() >= one.query_seconds)
+                        one.query = statement.sql, one.query_seconds = statement.took.count();
+                if (one.seconds < quickest.seconds)
+                    quickest = one;
+            }
+        });
+        find_window(window)->close_with({});
+    });
+    open_window(window, gstru_cs{.s = {code, definition, name}});
+    return quickest;
+}
+
+// Each report of the catalogue that a window shows, by its code.
+std::map<QString, Refresh> refresh_every_report() {
+    std::map<QString, Refresh> refreshes;
+    for (const Record& report : sqlca.rows("select fds_bbbm, fds_sjck, fds_bbmc from tb_gy_bbmc order by fds_bbbm"_sql))
+        if (const QString code = report["fds_bbbm"].text(); !report_window(code).isEmpty())
+            refreshes[code] = refresh(code, report["fds_sjck"].text(), report["fds_bbmc"].text());
+    return refreshes;
+}
+
+} // namespace
+
+Figures reports(Offices& offices) {
+    offices.open(Size::small);
+    const auto on_small = [] {
+        const Frame frame;
+        return refresh_every_report();
+    }();
+    offices.open(Size::large);
+    const Frame frame;
+    double slowest = 0, extra_queries = 0;
+    for (const auto& [code, refreshed] : refresh_every_report()) {
+        // The same query once more on its own, its rows read and dropped.
+        const double bare = least_of(3, [&] { return seconds_of([&] { sqlca.rows(refreshed.query); }); });
+        const double ratio = bare > 0 ? refreshed.seconds / bare : 0;
+        const int extra = refreshed.statements - on_small.at(code).statements;
+        detail(QString("%1: %2 against %3 for its query, %4 statements, %5 more than on the small office")
+                   .arg(code, ms(refreshed.seconds), ms(bare))
+                   .arg(refreshed.statements)
+                   .arg(extra));
+        if (extra > 0)
+            for (const Sql& statement : refreshed.sent)
+                detail("    " + statement.text().simplified());
+        // A report that reads next to nothing is as quick as a sheet can be, whatever its query takes.
+        if (bare > frame.empty_sheet_seconds())
+            slowest = std::max(slowest, ratio);
+        extra_queries = std::max<double>(extra_queries, extra);
+    }
+    return {slowest, extra_queries};
+}
+
+} // namespace bench
