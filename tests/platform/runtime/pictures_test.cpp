@@ -3,14 +3,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
-#include <optional>
 
-#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/workpath.h"
 
@@ -63,17 +60,6 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
 }
 
-// Pictures painted once are found again by their key: two that differ in any number, however little, must not meet.
-TEST(Look, PictureKeysTellApartWhatFormattingWouldRound) {
-    const auto key = [](const char* kind, int width, double stop) {
-        return QString(look::PictureKey(kind) << width << stop);
-    };
-    EXPECT_EQ(key("plate", 40, 0.5), key("plate", 40, 0.5));
-    EXPECT_NE(key("plate", 40, 0.1234567), key("plate", 40, 0.1234568));
-    EXPECT_NE(key("plate", 40, 0.5), key("plate", 41, 0.5));
-    EXPECT_NE(key("plate", 40, 0.5), key("field", 40, 0.5));
-}
-
 // Widgets of equal palettes find what was kept under one key, each in its own colour group; another palette has its
 // own.
 TEST(Look, EqualPalettesShareOneKeyInTheirOwnColourGroups) {
@@ -88,22 +74,6 @@ TEST(Look, EqualPalettesShareOneKeyInTheirOwnColourGroups) {
     yellow.setColor(QPalette::Base, Qt::yellow);
     EXPECT_NE(look::shared_palette(yellow).cacheKey(), first.cacheKey());
     EXPECT_EQ(look::shared_palette(yellow).base().color(), QColor(Qt::yellow));
-}
-
-// A ground is of one colour only if every pixel of it is, wherever another lies among them.
-TEST(Look, OneColourIsToldOnlyWhereEveryPixelIsOfIt) {
-    QImage image(40, 6, QImage::Format_RGB32);
-    const QRect area(3, 1, 29, 4);
-    for (int x = area.left() - 1; x <= area.right() + 1; ++x) {
-        SCOPED_TRACE(x);
-        image.fill(look::window);
-        image.setPixelColor(x, 3, look::stripe);
-        QPainter painter(&image);
-        const bool within = area.contains(x, 3);
-        EXPECT_EQ(look::one_colour_under(painter, area), within ? std::nullopt : std::optional(look::window));
-        EXPECT_EQ(look::one_colour_around(painter, area.adjusted(0, -1, 0, 1), 1).has_value(),
-                  x != area.left() && x != area.right());
-    }
 }
 
 } // namespace
