@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QString>
 
-class QPalette;
-
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
 
@@ -22,9 +20,5 @@ inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
 
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.
 QColor blend(const QColor& from, const QColor& to, qreal share);
-// The palette that stands for all that are equal to this one, in its colour group. Every widget resolves a palette of
-// its own, with a cache key of its own, and what Qt's styles and this program keep under a palette's key would be
-// found again only by that widget; under the key of the palette that stands for them, every widget finds it.
-QPalette shared_palette(const QPalette& palette);
 
 } // namespace look

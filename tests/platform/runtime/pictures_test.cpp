@@ -60,20 +60,4 @@ TEST(Look, QtsOwnButtonsSpeakChinese) {
     EXPECT_TRUE(box.button(QDialogButtonBox::Cancel)->text().startsWith("取消"));
 }
 
-// Widgets of equal palettes find what was kept under one key, each in its own colour group; another palette has its
-// own.
-TEST(Look, EqualPalettesShareOneKeyInTheirOwnColourGroups) {
-    apply_look();
-    QWidget enabled, disabled;
-    disabled.setEnabled(false);
-    const QPalette first = look::shared_palette(enabled.palette()), second = look::shared_palette(disabled.palette());
-    EXPECT_EQ(first.cacheKey(), second.cacheKey());
-    EXPECT_EQ(first.currentColorGroup(), QPalette::Active);
-    EXPECT_EQ(second.currentColorGroup(), QPalette::Disabled);
-    QPalette yellow = enabled.palette();
-    yellow.setColor(QPalette::Base, Qt::yellow);
-    EXPECT_NE(look::shared_palette(yellow).cacheKey(), first.cacheKey());
-    EXPECT_EQ(look::shared_palette(yellow).base().color(), QColor(Qt::yellow));
-}
-
 } // namespace
