@@ -3,8 +3,6 @@
 #include <QSize>
 
 class QPainter;
-class QRect;
-class QRectF;
 class QString;
 class QWidget;
 
@@ -14,11 +12,6 @@ QSize measured(const QWidget& widget, const QString& text);
 // As measured, for a button's caption, as QFontMetrics::size gives it with Qt::TextShowMnemonic: one without a
 // shortcut measures as a label.
 QSize measured_caption(const QWidget& widget, const QString& text);
-
-// Draws one line of plain text as QPainter::drawText does with those flags of alignment, and cut off at the room's edge
-// if `clipped`. It is laid out once for each font while the program runs, instead of at every painting: for labels,
-// headings and the like, not for values, which come and go.
-void draw_line(QPainter& painter, const QRectF& room, int alignment, const QString& text, bool clipped = false);
 
 // How far a text advances in the painter's font, as QFontMetrics::horizontalAdvance gives it. It is kept for a while:
 // the values of a list come back at its next painting and in the next window that shows them.
