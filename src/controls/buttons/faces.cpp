@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPixmapCache>
 
-#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 
@@ -24,55 +22,11 @@ QLinearGradient gradient(const QRectF& area, GradientType type, const QColor& fr
     return result;
 }
 
-void fill_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
+void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill);
     painter.setPen(edge);
     painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), corner_radius, corner_radius);
-}
-
-// What a plate of that size looks like with that fill and edge; empty for a fill that is not kept.
-QString plate_key(const QRect& area, const QBrush& fill, const QPen& edge, qreal ratio) {
-    look::PictureKey key("plate");
-    key << area.width() << area.height() << ratio << edge.color().rgba()
-        << (edge.style() == Qt::NoPen ? 0 : edge.widthF());
-    if (fill.style() == Qt::SolidPattern)
-        return key << fill.color().rgba();
-    const auto* linear =
-        fill.style() == Qt::LinearGradientPattern ? static_cast<const QLinearGradient*>(fill.gradient()) : nullptr;
-    if (!linear || linear->coordinateMode() != QGradient::LogicalMode || !fill.transform().isIdentity())
-        return {};
-    const QPointF start = linear->start() - area.topLeft(), end = linear->finalStop() - area.topLeft();
-    key << start.x() << start.y() << end.x() << end.y() << linear->spread();
-    for (const auto& [at, colour] : linear->stops())
-        key << at << colour.rgba();
-    return key;
-}
-
-// An antialiased rounded plate costs more to fill than the button's caption. Each size and look is filled once onto a
-// clear picture, which is laid down from then on: only its blended rim may come out a shade (1 in 255) apart.
-void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
-    const bool plain = look::lays_pixels(painter);
-    const qreal ratio = painter.device()->devicePixelRatio();
-    const QString key = plain && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : QString();
-    if (key.isEmpty())
-        return fill_plate(painter, area, fill, edge);
-    QPixmap plate;
-    if (!QPixmapCache::find(key, &plate)) {
-        plate = QPixmap(area.size() * ratio);
-        plate.setDevicePixelRatio(ratio);
-        plate.fill(Qt::transparent);
-        QPainter onto(&plate);
-        onto.translate(-area.topLeft());
-        fill_plate(onto, area, fill, edge);
-        onto.end();
-        QPixmapCache::insert(key, plate);
-    }
-    painter.drawPixmap(area.topLeft(), plate);
-    // What is drawn on it next is drawn as it was after a plate filled in place.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(fill);
-    painter.setPen(edge);
 }
 
 QPen edge_pen(const FaceEdge& edge, FaceState state) {

@@ -104,12 +104,7 @@ void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const 
                state.enabled ? QIcon::Normal : QIcon::Disabled);
 
     painter.setPen(!state.enabled ? disabletextcolor : state.hovered ? moveintextcolor : textcolor);
-    // A caption without a shortcut is a plain line, whose layout is kept from one painting and window to the next; one
-    // with a shortcut is underlined where it is drawn.
-    if (text().contains(u'&'))
-        painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
-    else
-        draw_line(painter, content, int(caption_side), text());
+    painter.drawText(content, int(caption_side) | Qt::TextShowMnemonic | Qt::TextDontClip, text());
 }
 
 void u_newstyle_button::paint_focus(QPainter& painter) const {

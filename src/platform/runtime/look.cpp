@@ -9,9 +9,6 @@
 #include <QToolTip>
 #include <QTranslator>
 
-#include <algorithm>
-#include <deque>
-
 namespace {
 
 QPalette light_palette() {
@@ -65,20 +62,6 @@ void apply_look() {
     QApplication::setFont(font);
     speak_chinese();
     lay_out_before_painting();
-}
-
-QPalette look::shared_palette(const QPalette& palette) {
-    // The program's palettes are few: the application's, and those of fields and headings of their own colours.
-    static std::deque<QPalette> known;
-    auto found = std::ranges::find(known, palette);
-    if (found == known.end()) {
-        if (known.size() >= 100)
-            known.pop_front();
-        found = known.insert(known.end(), palette);
-    }
-    QPalette shared = *found;
-    shared.setCurrentColorGroup(palette.currentColorGroup());
-    return shared;
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {

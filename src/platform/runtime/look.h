@@ -3,12 +3,6 @@
 #include <QColor>
 #include <QString>
 
-#include <array>
-#include <bit>
-#include <type_traits>
-
-class QPalette;
-
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
 
@@ -26,34 +20,5 @@ inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
 
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.
 QColor blend(const QColor& from, const QColor& to, qreal share);
-// The palette that stands for all that are equal to this one, in its colour group. Every widget resolves a palette of
-// its own, with a cache key of its own, and what Qt's styles and this program keep under a palette's key would be
-// found again only by that widget; under the key of the palette that stands for them, every widget finds it.
-QPalette shared_palette(const QPalette& palette);
 
-// The key under which QPixmapCache keeps a picture painted once: the name of its kind, then the numbers that set it
-// apart, laid into the text bit for bit. Formatting them would cost more than laying the picture down, and would round
-// the fractions.
-class PictureKey {
-public:
-    explicit PictureKey(const QString& kind) : text_(kind) {}
-
-    template <class Number>
-    requires std::is_arithmetic_v<Number> || std::is_enum_v<Number> PictureKey& operator<<(Number number) {
-        if constexpr (std::is_floating_point_v<Number>)
-            return add(std::bit_cast<std::array<char16_t, 4>>(static_cast<double>(number)));
-        else
-            return add(std::bit_cast<std::array<char16_t, 4>>(static_cast<qint64>(number)));
-    }
-
-    operator const QString&() const { return text_; }
-
-private:
-    PictureKey& add(const std::array<char16_t, 4>& units) {
-        text_.append(reinterpret_cast<const QChar*>(units.data()), qsizetype(units.size()));
-        return *this;
-    }
-
-    QString text_;
-};
 } // namespace look

@@ -11,9 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
-#include <optional>
 
-#include "platform/runtime/ground.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/qt_texts.h"
 #include "platform/runtime/workpath.h"
@@ -89,49 +87,6 @@ TEST(Look, AFileDialogWritesSizesAndDatesInChinese) {
     EXPECT_EQ(shown.siblingAtColumn(3).data().toString(), "2026-03-01 09:05");
     EXPECT_EQ(shown.siblingAtColumn(1).data().toString(), "2.0 kB");
     EXPECT_EQ(shown.siblingAtColumn(0).data().toString(), "a.txt");
-}
-
-// Pictures painted once are found again by their key: two that differ in any number, however little, must not meet.
-TEST(Look, PictureKeysTellApartWhatFormattingWouldRound) {
-    const auto key = [](const char* kind, int width, double stop) {
-        return QString(look::PictureKey(kind) << width << stop);
-    };
-    EXPECT_EQ(key("plate", 40, 0.5), key("plate", 40, 0.5));
-    EXPECT_NE(key("plate", 40, 0.1234567), key("plate", 40, 0.1234568));
-    EXPECT_NE(key("plate", 40, 0.5), key("plate", 41, 0.5));
-    EXPECT_NE(key("plate", 40, 0.5), key("field", 40, 0.5));
-}
-
-// Widgets of equal palettes find what was kept under one key, each in its own colour group; another palette has its
-// own.
-TEST(Look, EqualPalettesShareOneKeyInTheirOwnColourGroups) {
-    apply_look();
-    QWidget enabled, disabled;
-    disabled.setEnabled(false);
-    const QPalette first = look::shared_palette(enabled.palette()), second = look::shared_palette(disabled.palette());
-    EXPECT_EQ(first.cacheKey(), second.cacheKey());
-    EXPECT_EQ(first.currentColorGroup(), QPalette::Active);
-    EXPECT_EQ(second.currentColorGroup(), QPalette::Disabled);
-    QPalette yellow = enabled.palette();
-    yellow.setColor(QPalette::Base, Qt::yellow);
-    EXPECT_NE(look::shared_palette(yellow).cacheKey(), first.cacheKey());
-    EXPECT_EQ(look::shared_palette(yellow).base().color(), QColor(Qt::yellow));
-}
-
-// A ground is of one colour only if every pixel of it is, wherever another lies among them.
-TEST(Look, OneColourIsToldOnlyWhereEveryPixelIsOfIt) {
-    QImage image(40, 6, QImage::Format_RGB32);
-    const QRect area(3, 1, 29, 4);
-    for (int x = area.left() - 1; x <= area.right() + 1; ++x) {
-        SCOPED_TRACE(x);
-        image.fill(look::window);
-        image.setPixelColor(x, 3, look::stripe);
-        QPainter painter(&image);
-        const bool within = area.contains(x, 3);
-        EXPECT_EQ(look::one_colour_under(painter, area), within ? std::nullopt : std::optional(look::window));
-        EXPECT_EQ(look::one_colour_around(painter, area.adjusted(0, -1, 0, 1), 1).has_value(),
-                  x != area.left() && x != area.right());
-    }
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "platform/views/grid/hint.h"
 #include "platform/views/measure.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -18,26 +17,11 @@ constexpr int text_inset = 2;
 // A form's line editors keep this much more on either side.
 constexpr int form_margin = 1;
 
-// The form's palette with a field's own colours. A form's fields share a few pairs of them, and setting a palette's
-// colours costs more than painting the field, so each palette made is kept, under the palette that stands for the
-// form's everywhere. It is in the form's colour group of the moment.
-QPalette palette_for(const QPalette& form, const QColor& base, const QColor& ink) {
-    static QHash<std::pair<qint64, std::pair<quint64, quint64>>, QPalette> made;
-    const QPalette shared = look::shared_palette(form);
-    const std::pair key{shared.cacheKey(), std::pair<quint64, quint64>(base.rgba64(), ink.rgba64())};
-    auto found = made.constFind(key);
-    if (found == made.constEnd()) {
-        // A palette that stands for others may give way to newer ones; this bounds what their fields leave behind.
-        if (made.size() >= 1000)
-            made.clear();
-        QPalette palette = shared;
-        palette.setColor(QPalette::Base, base);
-        palette.setColor(QPalette::Text, ink);
-        palette.setColor(QPalette::WindowText, ink);
-        found = made.insert(key, look::shared_palette(palette));
-    }
-    QPalette palette = *found;
-    palette.setCurrentColorGroup(form.currentColorGroup());
+// The form's palette with a field's own colours.
+QPalette palette_for(QPalette palette, const QColor& base, const QColor& ink) {
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::WindowText, ink);
     return palette;
 }
 

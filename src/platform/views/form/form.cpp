@@ -404,7 +404,7 @@ private:
         if (text.heading) {
             painter.setFont(bold(font()));
             painter.setPen(look::accent);
-            draw_line(painter, room, Qt::AlignLeft | Qt::AlignVCenter, text.text);
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
             const int start = room.left() + painter.fontMetrics().horizontalAdvance(text.text) + 8;
             painter.fillRect(start, room.center().y() + 1, text.spot->place().right() + 1 - start, 1, look::line);
             return;
@@ -413,11 +413,11 @@ private:
         QRectF rest = room;
         if (text.starred) {
             painter.setPen(QColor(0xc8, 0x32, 0x32));
-            draw_line(painter, room, Qt::AlignLeft | Qt::AlignVCenter, "*");
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, "*");
             rest.setLeft(rest.left() + QFontMetricsF(font()).horizontalAdvance(u'*'));
         }
         painter.setPen(palette().color(QPalette::WindowText));
-        draw_line(painter, rest, Qt::AlignLeft | Qt::AlignVCenter, text.text);
+        painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
     }
 
     Spot::Size room_of(const ColumnDef& column) const {

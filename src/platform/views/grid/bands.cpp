@@ -4,7 +4,6 @@
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/editor.h"
 #include "platform/views/grid/table.h"
-#include "platform/views/measure.h"
 
 #include <QPainter>
 
@@ -41,7 +40,7 @@ void TitleBand::paintEvent(QPaintEvent*) {
     painter.fillRect(0, height() - 1, width(), 1, look::line);
     painter.setPen(look::text);
     painter.setFont(title_font());
-    draw_line(painter, QRect(0, 0, width(), title_height()), Qt::AlignCenter, title_, true);
+    painter.drawText(QRect(0, 0, width(), title_height()), Qt::AlignCenter, title_);
 
     painter.setFont(font());
     QRect room(8, title_height(), width() - 16, line_height(this));
@@ -80,7 +79,7 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setPen(look::text);
 
     const QRect cells = table_.cells()->geometry();
-    draw_line(painter, QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计", true);
+    painter.drawText(QRect(0, 1, cells.left(), height() - 1), Qt::AlignCenter, "合计");
     painter.translate(cells.left(), 0);
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {

@@ -21,7 +21,7 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text, co
         if (measured(table, line).width() >= inner.width() - 2)
             line = painter.fontMetrics().elidedText(line, Qt::ElideRight, inner.width() - 2);
     painter.setPen(look::text);
-    draw_line(painter, inner, Qt::AlignCenter, lines.join(u'\n'), true);
+    painter.drawText(inner, Qt::AlignCenter, lines.join(u'\n'));
 }
 
 } // namespace
