@@ -62,10 +62,16 @@ void SaleEditor::start_change(const QString& former, const QString& kind) {
     change_ = kind;
     entry.replace(former, kind);
     if (sold) {
-        if (kind == change_kind::unit_change)
+        if (kind == change_kind::unit_change) {
             entry.ue_khzl((*sold)["fds_khbm"].text());
-        else
-            entry.ue_fczl((*sold)["fds_fcbm"].text());
+        } else {
+            // The unit stays, also when the only method of its type cannot be taken yet.
+            try {
+                entry.ue_fczl((*sold)["fds_fcbm"].text());
+            } catch (const Refusal& refusal) {
+                warning(refusal.text(), refusal.detail);
+            }
+        }
         sale->set("fds_xsybm", (*sold)["fds_xsybm"]);
     }
     sale->column("fds_xsybm").read_only(true);

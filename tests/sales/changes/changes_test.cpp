@@ -200,6 +200,19 @@ DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
     expect_invariants();
 }
 
+DB_TEST_F(Changes, a_resale_keeps_its_unit_when_the_only_method_must_wait) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    const QString lump_sum = method(sale_type::ordered, purchase_mode::lump_sum);
+    sqlca.update("tb_zl_fkfsb", {{"fdb_scbs", 1}}, "fds_fsbm <> ? and fds_gmfs = ?"_sql(lump_sum, sale_type::ordered));
+    sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}}, "fds_fsbm = ?"_sql(lump_sum));
+    sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(1900, 1, 1)}, {"fds_jgrqdrq", null}}, {});
+    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+    desk.see("你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\n不能生成客户付款事件");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-101");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fsbm"), "");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_xsybm"), of_sale("fds_xsybm", former));
+}
+
 DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
     const QDate day(2024, 3, 1);
     const std::tuple<const char*, const char*, DateTime> records[] = {
