@@ -23,6 +23,17 @@ public:
         Sql (*granted)(const Sql& column) = gs_sqxm;
     };
 
+    // A report's lists: ddlb_2, ddlb_1 and ddlb_3, every project that the operator may see or none, and what their
+    // units hold.
+    static Options of_reports() {
+        return {.project = "ddlb_2",
+                .property_type = "ddlb_1",
+                .building = "ddlb_3",
+                .project_blank = uo_xmxz::with_blank,
+                .by_units = true,
+                .granted = visible_projects};
+    }
+
     // It starts on the operator's default project, with every property type and building.
     explicit EstateChoice(const Options& options);
     EstateChoice() : EstateChoice(Options{}) {}

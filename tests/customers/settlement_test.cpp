@@ -93,6 +93,33 @@ DB_TEST_F(Settlement, a_registered_title_stays_as_the_title_office_has_it) {
     EXPECT_EQ(sqlca.value("select fdn_jzmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 101.5_d);
 }
 
+// A range chosen after a building: the titles and the slips are those of the range.
+DB_TEST_F(Settlement, a_range_brings_its_own_titles_and_slips) {
+    add_sale(add_customer("张三"), unit(1));
+    const QString second = add_sale(add_customer("李四"), unit(3));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    sqlca.execute("update tb_kh_cqblb set fdn_qtfy = 7 where fds_xsdjh = ?"_sql(second));
+
+    desk.click("范围选择");
+    desk.fill("ddlb_2", "滨江花园");
+    desk.fill("dw_1", {{"fds_dl", "1号楼"}, {"fds_lc", "2"}});
+    desk.click("确定");
+    EXPECT_THAT(desk.column("dw_1", "fds_fjh"), testing::ElementsAre("1-201", "1-202"));
+    desk.click("面积结算");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_cqblb"_sql), 2);
+    EXPECT_EQ(sqlca.value("select fdn_qtfy from tb_kh_cqblb where fds_xsdjh = ?"_sql(second)), 7);
+
+    desk.click("面积结算单");
+    desk.click("打印");
+    desk.click("确定");
+    const QString printed = Pdf(desk.printed().last()).text();
+    EXPECT_TRUE(printed.contains("李四"));
+    EXPECT_FALSE(printed.contains("张三"));
+}
+
 DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
     open_building();
     desk.click("修改");

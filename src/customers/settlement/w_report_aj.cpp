@@ -37,12 +37,7 @@ private:
     const TitleDays days_;
     DateRange first{"uo_4", "uo_5"};
     DateRange second{"uo_6", "uo_7"};
-    EstateChoice estate{{.project = "ddlb_2",
-                         .property_type = "ddlb_1",
-                         .building = "ddlb_3",
-                         .project_blank = uo_xmxz::with_blank,
-                         .by_units = true,
-                         .granted = visible_projects}};
+    EstateChoice estate{EstateChoice::of_reports()};
 };
 
 } // namespace

@@ -17,12 +17,7 @@ private:
                                                  "tb_zl_fczlb.fds_dlbm"_sql));
     }
 
-    EstateChoice estate{{.project = "ddlb_2",
-                         .property_type = "ddlb_1",
-                         .building = "ddlb_3",
-                         .project_blank = uo_xmxz::with_blank,
-                         .by_units = true,
-                         .granted = visible_projects}};
+    EstateChoice estate{EstateChoice::of_reports()};
 };
 
 REGISTER_WINDOW(w_report_fczl);
