@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "functions/texts.h"
 #include "platform/core/text.h"
+#include "platform/db/database.h"
 #include "system/dictionary/dictionary.h"
 
 namespace {
@@ -150,6 +151,13 @@ QString store_customer(DataStore& form, const QString& salesman, NumberRules rul
     if (row.status() != Status::unchanged)
         row.set("fds_khbh", row["fds_khbh"].text().trimmed());
     stamp(form, row);
-    form.save();
+    try {
+        form.save();
+    } catch (const DatabaseError& error) {
+        // Another desk has just stored a customer under the same number.
+        if (error.index == "kh_khzlb_number_once")
+            throw Refusal("客户编号输入重复，请检查！");
+        throw;
+    }
     return row["fds_khbm"].text();
 }
