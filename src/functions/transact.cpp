@@ -34,9 +34,11 @@ void transact(const QString& failure, const std::function<void()>& work) {
         });
     } catch (const DatabaseError& error) {
         // A handler that waited for the commit has failed. Told that the save had, the operator would enter it again.
-        if (committed)
-            return warning("数据已经保存，但窗口未能刷新。", error.text());
-        throw Refusal(failed_step.isEmpty() ? failure : failed_step, error.text());
+        if (committed) {
+            const Refusal told = refusal_for(error, "数据已经保存，但窗口未能刷新。");
+            return warning(told.text(), told.detail);
+        }
+        throw refusal_for(error, failed_step.isEmpty() ? failure : failed_step);
     }
 }
 

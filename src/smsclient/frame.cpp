@@ -63,6 +63,10 @@ Bytes encode_frame(const Frame& frame, uint32_t sequence, uint32_t session_id) {
     return out.raw(packed).take();
 }
 
+bool ReceiveState::holds_part() const {
+    return !held_.empty();
+}
+
 void ReceiveState::append(ByteView bytes) {
     held_ += bytes;
 }
@@ -74,9 +78,11 @@ std::optional<Frame> ReceiveState::ReadFrame() {
         if (sent.size() < header.wire_length)
             break;
         std::optional<Bytes> body = header.packed ? FramePacker::Unpack(sent, header.body_length) : Bytes(sent);
+        // The packed length was not that of the bytes sent, so what follows is no header either.
+        if (!body)
+            throw BadFrame("the body does not unpack");
         held_.erase(0, FrameHeader::size + header.wire_length);
-        if (body)
-            return Frame{header.type, std::move(*body)};
+        return Frame{header.type, std::move(*body)};
     }
     return std::nullopt;
 }

@@ -40,8 +40,10 @@ class ReceiveState {
 public:
     void append(ByteView bytes);
 
-    // The next complete frame; one whose body does not unpack is passed over. Throws BadFrame.
+    // The next complete frame. Throws BadFrame, also for a body that does not unpack.
     std::optional<Frame> ReadFrame();
+    // Some of a frame that has yet to come in full.
+    bool holds_part() const;
 
 private:
     Bytes held_;

@@ -92,12 +92,19 @@ GatewayConnection::LinkEnd GatewayConnection::serve_link() {
     constexpr auto timer_resolution = 100ms;
     try {
         ReceiveState received;
+        auto last_bytes = Clock::now();
         while (true) {
-            received.append(link_->receive_some(read_size, Clock::now() + timer_resolution));
+            const Bytes bytes = link_->receive_some(read_size, Clock::now() + timer_resolution);
+            if (!bytes.empty())
+                last_bytes = Clock::now();
+            received.append(bytes);
             while (const auto frame = received.ReadFrame()) {
                 answered_ = true;
                 handler_(*frame);
             }
+            // A frame cut short leaves the stream out of step.
+            if (received.holds_part() && Clock::now() - last_bytes > timing_.rest)
+                return LinkEnd::broken;
 
             const bool answered = answered_; // read first: a new frame is never judged by an older frame's time
             const Clock::time_point last_send = last_send_;

@@ -15,6 +15,7 @@ struct Timing {
     using Ms = std::chrono::milliseconds;
 
     Ms write{10'000};      // for one frame to be written
+    Ms rest{10'000};       // for more of a frame to come once it has begun, or else the link is replaced
     Ms answer{45'000};     // for any frame to follow one written, or else the link is replaced
     Ms keep_alive{50'000}; // of not writing, before a keep-alive goes out
     Ms first_retry{100};   // between attempts to reconnect, doubling each time...

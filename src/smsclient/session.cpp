@@ -18,7 +18,7 @@ int32_t SessionState::connect(const std::string& server, const Account& account,
     if (!answers.login_accepted) {
         disconnect();
         if (!answers.refusal)
-            return SMS_TIMED_OUT;
+            return answers.ended ? SMS_NOT_CONNECTED : SMS_TIMED_OUT;
         return answers.refusal == 6 ? SMS_REFUSED_CODE_6 : SMS_REFUSED;
     }
     logged_in_ = true;
@@ -27,9 +27,13 @@ int32_t SessionState::connect(const std::string& server, const Account& account,
     return 0;
 }
 
+// A call that waits for an answer returns at once.
 void SessionState::disconnect() {
     connection_.Stop();
     logged_in_ = false;
+    const std::lock_guard lock(answers_mutex_);
+    answers_.ended = true;
+    answer_arrived_.notify_all();
 }
 
 int32_t SessionState::send(const SubmitRecord& message, int32_t& message_id) {
@@ -60,7 +64,7 @@ SessionState::Submitted SessionState::submit(std::span<const SubmitRecord> recor
 SessionState::Submitted SessionState::submit_and_wait(std::span<const SubmitRecord> records) {
     Answers answers = ask(submit_request(caller(), records), [](const Answers& a) { return a.receipts || a.refusal; });
     if (!answers.receipts)
-        return {answers.refusal ? SMS_REFUSED : SMS_TIMED_OUT};
+        return {answers.ended ? SMS_NOT_CONNECTED : answers.refusal ? SMS_REFUSED : SMS_TIMED_OUT};
     const auto accepted = std::ranges::count_if(*answers.receipts, &SubmitReceipt::accepted);
     return {static_cast<int32_t>(accepted), std::move(*answers.receipts)};
 }
@@ -68,18 +72,21 @@ SessionState::Submitted SessionState::submit_and_wait(std::span<const SubmitReco
 int32_t SessionState::status(int32_t message_id) {
     if (!logged_in_)
         return SMS_NOT_CONNECTED;
-    const auto value =
-        ask(status_request(caller(), message_id), [](const Answers& a) { return a.status.has_value(); }).status;
+    const Answers answers =
+        ask(status_request(caller(), message_id), [](const Answers& a) { return a.status.has_value(); });
+    const auto value = answers.status;
     if (!value)
-        return SMS_TIMED_OUT;
+        return answers.ended ? SMS_NOT_CONNECTED : SMS_TIMED_OUT;
     return *value < 0 ? SMS_REFUSED : *value;
 }
 
 int32_t SessionState::available() {
     if (!logged_in_)
         return SMS_NOT_CONNECTED;
-    const auto count =
-        ask(balance_request(caller()), [](const Answers& a) { return a.available.has_value(); }).available;
+    const Answers answers = ask(balance_request(caller()), [](const Answers& a) { return a.available.has_value(); });
+    const auto count = answers.available;
+    if (answers.ended && !count)
+        return SMS_NOT_CONNECTED;
     // A count of -1 would read as "not logged in"; callers know it as no answer.
     return count && *count != SMS_NOT_CONNECTED ? *count : SMS_TIMED_OUT;
 }
@@ -90,7 +97,7 @@ SessionState::Answers SessionState::ask(const Frame& request, bool (*answered)(c
     lock.unlock();
     connection_.SendFrame(request);
     lock.lock();
-    answer_arrived_.wait_for(lock, timeout_, [&] { return answered(answers_); });
+    answer_arrived_.wait_for(lock, timeout_, [&] { return answered(answers_) || answers_.ended; });
     return answers_;
 }
 

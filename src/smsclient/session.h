@@ -36,6 +36,8 @@ private:
         std::optional<std::vector<SubmitReceipt>> receipts;
         std::optional<int32_t> status;
         std::optional<int32_t> available;
+        // The wait was ended by a disconnect.
+        bool ended = false;
     };
 
     Caller caller() const { return {corp_id_, connection_.session_id()}; }
@@ -49,7 +51,7 @@ private:
     template <class T>
     void deliver(T Answers::*slot, T answer);
 
-    bool logged_in_ = false;
+    std::atomic<bool> logged_in_ = false;
     uint32_t corp_id_ = 0;
     std::chrono::seconds timeout_{15};
     std::function<void()> notify_; // changed only while no receive thread runs

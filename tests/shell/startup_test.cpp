@@ -120,10 +120,15 @@ DB_TEST_F(StartUp, AFaultIsShownPrintedAndLoggedAmongTheLastHundred) {
         sqlca.insert("tb_gy_errmsg", {{"err_message", QString::number(i)}});
     log_in();
     const QString text = "boom " + QString(300, u'错');
-    desk.open("w_system_error", Failure{text, "w_frame", "ue_power"});
+    desk.open("w_system_error", Failure{text, "w_frame", "ue_power", "13", 27});
     EXPECT_EQ(desk.shown("dw_error", "message"), text);
+    EXPECT_EQ(desk.shown("dw_error", "errornum") + ' ' + desk.shown("dw_error", "line"), "13 27");
     desk.click("打印");
-    EXPECT_THAT(Pdf(desk.printed().value(0)).text().toStdString(), HasSubstr("Event : ue_power"));
+    const std::string printed = Pdf(desk.printed().value(0)).text().toStdString();
+    EXPECT_THAT(printed,
+                AllOf(HasSubstr("Event : ue_power"), HasSubstr("Error Number : 13"), HasSubstr("Line Number : 27")));
+    EXPECT_EQ(sqlca.row("select err_num, err_line from tb_gy_errmsg where err_message like 'boom%'"_sql)->values(),
+              (Values{"13", "27"}));
 
     const QStringList logged = sqlca.texts("select err_message from tb_gy_errmsg order by err_id"_sql);
     EXPECT_EQ(logged.size(), 100);

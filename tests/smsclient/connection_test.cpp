@@ -64,6 +64,21 @@ TEST_F(Connection, ABrokenLinkIsReplacedWithoutALogin) {
     EXPECT_EQ(std::tuple(next.type, next.sequence, next.session_id), std::tuple(51, 1u, 7u));
 }
 
+TEST_F(Connection, AFrameCutShortOrOutOfStepIsDroppedWithItsLinkAtOnce) {
+    open({.rest = 50ms, .answer = 1h});
+    connection->SendFrame(request);
+    peer.request();
+    peer.write(header(53, false, 100, 0).substr(0, 10));
+    EXPECT_EQ(peer.read_until_closed(), "");
+
+    peer = gateway.accept();
+    peer.write(header(53, true, 9, 4) + "\xFF\xFF\xFF\xFF" + plain_frame(53, "next"));
+    EXPECT_EQ(peer.read_until_closed(), "");
+    peer = gateway.accept();
+    peer.answer(53, "whole");
+    EXPECT_EQ(first_received(), "whole");
+}
+
 TEST_F(Connection, ReconnectingBacksOffAndOutlastsAnOutage) {
     open({.first_retry = 20ms});
     const auto start = Clock::now();

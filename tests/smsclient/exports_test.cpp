@@ -119,6 +119,16 @@ TEST_F(Exports, SendSubmitsSegmentsAndReportsTheFirstAcceptedId) {
     EXPECT_EQ(refused.get(), -3);
 }
 
+TEST_F(Exports, ADisconnectEndsAWaitingCallAtOnce) {
+    log_in();
+    auto waiting = start(Sms_Send, "139", "x", &id);
+    peer.request();
+    const auto start = std::chrono::steady_clock::now();
+    Sms_DisConnect();
+    EXPECT_EQ(waiting.get(), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, patience / 2);
+}
+
 TEST_F(Exports, SendExFillsInIdsOnlyFromAnAnswerOfItsOwnSize) {
     log_in();
     SendExItem items[] = {{9, 0, "139", "one"}, {9, 0, "138", "two"}};

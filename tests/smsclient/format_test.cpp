@@ -28,10 +28,9 @@ TEST(Frames, AreWrittenByteForByte) {
               hex("25 01 0000 00010000 02 000000 07000000 08000000 0C000000 00000000  19 34120000 07000000 110000"));
 }
 
-TEST(Frames, AreReassembledFromAnyPiecesAndOneThatDoesNotUnpackIsPassedOver) {
-    const std::string stream = packed_frame(53, repeated("abc", 300)) + header(50, true, 9, 4) + "\xFF\xFF\xFF\xFF" +
-                               header(51, true, 0, 7) + "\x14xyz" + hex("110000") + plain_frame(7, "plain") +
-                               plain_frame(100, "");
+TEST(Frames, AreReassembledFromAnyPieces) {
+    const std::string stream = packed_frame(53, repeated("abc", 300)) + header(51, true, 0, 7) + "\x14xyz" +
+                               hex("110000") + plain_frame(7, "plain") + plain_frame(100, "");
     const std::vector<std::pair<int, std::string>> expected{
         {53, repeated("abc", 300)}, {51, "xyz"}, {7, "plain"}, {100, ""}};
     for (const size_t piece : {1, 5, 28, 29, 10000}) {
@@ -46,9 +45,11 @@ TEST(Frames, AreReassembledFromAnyPiecesAndOneThatDoesNotUnpackIsPassedOver) {
     }
 }
 
-TEST(Frames, AnAbsurdLengthIsRefusedOnSightOfTheHeader) {
+// After either, the start of the next frame is unknown.
+TEST(Frames, AnAbsurdLengthOrABodyThatDoesNotUnpackIsRefused) {
     for (const std::string& bytes :
-         {header(53, false, 0xFFFFFFFF, 0), header(53, true, 0xFFFFFE00, 3), header(53, true, 4, 0x7FFFFFFF)}) {
+         {header(53, false, 0xFFFFFFFF, 0), header(53, true, 0xFFFFFE00, 3), header(53, true, 4, 0x7FFFFFFF),
+          header(50, true, 9, 4) + "\xFF\xFF\xFF\xFF" + plain_frame(7, "plain")}) {
         ReceiveState state;
         state.append(bytes);
         EXPECT_THROW(state.ReadFrame(), BadFrame);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <source_location>
 #include <stdexcept>
 
 // Something went wrong that the running action cannot mend. It ends the action and reaches the runtime-error window.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& text) : std::runtime_error(text.toStdString()) {}
+    explicit Error(const QString& text, std::source_location where = std::source_location::current())
+        : std::runtime_error(text.toStdString()), where(where) {}
     QString text() const { return QString::fromUtf8(what()); }
+    // Where it was raised.
+    std::source_location where;
 };
 
 // An action that is turned down for a reason the operator can read. It ends the action, rolls back its transaction, and
@@ -15,7 +19,9 @@ public:
 // With an empty text nothing is shown.
 class Refusal : public Error {
 public:
-    explicit Refusal(const QString& text = {}, QString detail = {}) : Error(text), detail(std::move(detail)) {}
+    explicit Refusal(const QString& text = {}, QString detail = {},
+                     std::source_location where = std::source_location::current())
+        : Error(text, where), detail(std::move(detail)) {}
     // Shown in smaller type below the text.
     QString detail;
 };

@@ -102,7 +102,7 @@ inline void put_number(RowSink& sink, int column, std::int64_t units, int places
 void check_value_count(const Sql& statement, std::size_t places);
 
 // Goes before the engine's own words for a conflict.
-inline const QString busy_text = "其他用户正在保存，数据库繁忙，请稍后重试：";
+inline const QString busy_text = "其他用户正在保存，数据库繁忙，请稍后重试。";
 
 // How many prepared statements a connection keeps before it starts afresh.
 constexpr std::size_t statement_cache_size = 500;

@@ -442,9 +442,8 @@ void Database::backup_to(const QString& file) {
     std::error_code error;
     std::filesystem::rename(native_path(partial), native_path(file), error);
     if (error)
-        throw DatabaseError(
-            Cause::connection,
-            QString("无法写入备份文件 %1：%2").arg(file, QString::fromLocal8Bit(error.message().c_str())));
+        throw DatabaseError(Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
+                            QString::fromLocal8Bit(error.message().c_str()));
 }
 
 void Database::check_backup(const QString& file) {
@@ -453,7 +452,7 @@ void Database::check_backup(const QString& file) {
     db::RecordSink verdict;
     backup.run("pragma integrity_check(1)"_sql, {.sink = &verdict});
     if (verdict.first_cell().text() != "ok")
-        throw DatabaseError(Cause::connection, "数据库文件已损坏：" + verdict.first_cell().text());
+        throw DatabaseError(Cause::connection, "数据库文件已损坏。", {}, verdict.first_cell().text());
 }
 
 void Database::restore_from(const QString& file) {
@@ -470,4 +469,13 @@ int Database::statements_run() const {
 }
 void Database::fail_statement(int n) {
     state_->statements_until_fault = n;
+}
+
+Refusal refusal_for(const DatabaseError& error, const QString& failure) {
+    QStringList below;
+    if (!failure.isEmpty())
+        below << error.text();
+    if (!error.detail.isEmpty())
+        below << error.detail;
+    return Refusal(failure.isEmpty() ? error.text() : failure, below.join('\n'));
 }

@@ -6,18 +6,27 @@
 #include <functional>
 #include <memory>
 
-// A statement, a begin or a commit failed. The text is the engine's own, or the message of the rule that refused.
+// A statement, a begin or a commit failed. The text is the engine's own, or the message of the rule that refused, or
+// what we make of the failure, with the engine's own words in `detail`.
 class DatabaseError : public Error {
 public:
     enum class Cause { statement, constraint, rule, conflict, connection };
 
-    DatabaseError(Cause cause, const QString& text, QString index = {})
-        : Error(text), cause(cause), index(std::move(index)) {}
+    DatabaseError(Cause cause, const QString& text, QString index = {}, QString detail = {})
+        : Error(text), cause(cause), index(std::move(index)), detail(std::move(detail)) {}
 
     Cause cause;
     // The unique index that was violated, "<table>_pkey" for a primary key; empty for every other failure.
     QString index;
+    // The engine's own words, where the text is ours.
+    QString detail;
+    // The engine's own number for it: SQLite's extended result code, PostgreSQL's SQLSTATE; empty for our own.
+    QString code;
 };
+
+// What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the
+// box, and the rest below it, where the engine's own words may stand.
+Refusal refusal_for(const DatabaseError& error, const QString& failure = {});
 
 // Takes a result cell by cell, row after row, without a Value being made for each. It must not use the connection.
 class RowSink {

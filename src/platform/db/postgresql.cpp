@@ -20,7 +20,7 @@ public:
     Libpq()
         : LibraryOnDemand({.name = "pq", .windows_name = "libpq", .version = 5, .role = "数据库服务器的客户端库"},
                           [](const QString& text, const QString& detail) {
-                              return DatabaseError(Cause::connection, detail.isEmpty() ? text : text + detail);
+                              return DatabaseError(Cause::connection, text, {}, detail);
                           }) {}
 
     LIBRARY_FUNCTION(PQclear);
@@ -189,7 +189,7 @@ public:
         const char* const values[] = {host, port, name, user, "UTF8", "cyhopl", "10", "15", "5", "30000", nullptr};
         handle_.reset(libpq().PQconnectdbParams(keys, values, 0));
         if (is_lost())
-            throw DatabaseError(Cause::connection, "无法连接数据库服务器：" + connection_message());
+            throw DatabaseError(Cause::connection, "无法连接数据库服务器。", {}, connection_message());
         libpq().PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
         // Serialisable checks hold only if every writer takes part, lone statements included.
@@ -398,16 +398,22 @@ private:
             return result;
         const auto field = [answer](int code) { return QString::fromUtf8(libpq().PQresultErrorField(answer, code)); };
         if (is_lost())
-            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试：" + connection_message());
+            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
+                                connection_message());
         const QString state = field(PG_DIAG_SQLSTATE);
         const QString message = state.isEmpty() ? connection_message() : field(PG_DIAG_MESSAGE_PRIMARY);
-        if (state == "P0001")
-            throw DatabaseError(Cause::rule, message);
-        if (state == "40001" || state == "40P01" || state == "55P03")
-            throw DatabaseError(Cause::conflict, busy_text + message);
-        if (state.startsWith("23") || state == "22001" || state == "22003")
-            throw DatabaseError(Cause::constraint, message, state == "23505" ? field(PG_DIAG_CONSTRAINT_NAME) : "");
-        throw DatabaseError(Cause::statement, message);
+        DatabaseError error = [&] {
+            if (state == "P0001")
+                return DatabaseError(Cause::rule, message);
+            if (state == "40001" || state == "40P01" || state == "55P03")
+                return DatabaseError(Cause::conflict, busy_text, {}, message);
+            if (state.startsWith("23") || state == "22001" || state == "22003")
+                return DatabaseError(Cause::constraint, message,
+                                     state == "23505" ? field(PG_DIAG_CONSTRAINT_NAME) : "");
+            return DatabaseError(Cause::statement, message);
+        }();
+        error.code = state;
+        throw error;
     }
 
     DatabaseAddress address_;

@@ -73,7 +73,8 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode) {
     const int result = sqlite3_open_v2(file.toUtf8(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK)
-        throw DatabaseError(Cause::connection, QString("无法打开数据库文件 %1：%2").arg(file, sqlite3_errstr(result)));
+        throw DatabaseError(Cause::connection, QString("无法打开数据库文件 %1。").arg(file), {},
+                            sqlite3_errstr(result));
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, busy_timeout_ms);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -93,6 +94,12 @@ void SqliteConnection::adopt() {
 }
 
 DatabaseError SqliteConnection::last_error() const {
+    DatabaseError error = engine_error();
+    error.code = QString::number(sqlite3_extended_errcode(handle_.get()));
+    return error;
+}
+
+DatabaseError SqliteConnection::engine_error() const {
     const int code = sqlite3_extended_errcode(handle_.get());
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle_.get()));
     if (code == SQLITE_CONSTRAINT_TRIGGER)
@@ -102,12 +109,12 @@ DatabaseError SqliteConnection::last_error() const {
     switch (code & 0xff) {
     case SQLITE_CONSTRAINT: return {Cause::constraint, message};
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return {Cause::conflict, busy_text + message};
+    case SQLITE_LOCKED: return {Cause::conflict, busy_text, {}, message};
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return {Cause::connection, "文件不是本系统的数据库，或已损坏：" + message};
+    case SQLITE_CORRUPT: return {Cause::connection, "文件不是本系统的数据库，或已损坏。", {}, message};
     case SQLITE_IOERR:
     case SQLITE_FULL:
-    case SQLITE_CANTOPEN: return {Cause::connection, "无法读写数据库文件：" + message};
+    case SQLITE_CANTOPEN: return {Cause::connection, "无法读写数据库文件。", {}, message};
     default: return {Cause::statement, message};
     }
 }

@@ -42,6 +42,7 @@ private:
     bool step(sqlite3_stmt* statement);
     void deliver(sqlite3_stmt* statement, const RunOptions& options);
     DatabaseError last_error() const;
+    DatabaseError engine_error() const;
 
     std::unique_ptr<sqlite3, Closer> handle_;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;

@@ -105,7 +105,7 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
     const auto ended = qScopeGuard(end_action);
 
     std::optional<Refusal> refusal;
-    QString fault;
+    Failure fault{.window = window, .event = event};
     try {
         action();
         return true;
@@ -113,10 +113,14 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
         refusal = refused;
     } catch (const DatabaseError& error) {
         if (is_for_the_operator(error))
-            refusal = Refusal(error.text());
-        fault = error.text();
+            refusal = refusal_for(error);
+        fault.text = error.detail.isEmpty() ? error.text() : error.text() + '\n' + error.detail;
+        fault.number = error.code;
+    } catch (const Error& error) {
+        fault.text = error.text();
+        fault.line = static_cast<int>(error.where.line());
     } catch (const std::exception& error) {
-        fault = QString::fromUtf8(error.what());
+        fault.text = QString::fromUtf8(error.what());
     }
 
     if (sqlca.in_transaction()) {
@@ -127,7 +131,7 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
         }
     }
     if (!refusal)
-        report({fault, window, event});
+        report(fault);
     else if (!refusal->text().isEmpty())
         warning(refusal->text(), refusal->detail);
     return false;

@@ -28,6 +28,10 @@ struct Failure {
     QString text;
     QString window;
     QString event;
+    // A database's own code for the error, where it came from one.
+    QString number;
+    // The line of the program that raised it, where that is known.
+    int line = 0;
 };
 void set_error_handler(std::function<void(const Failure&)> handler);
 

@@ -20,6 +20,14 @@ bool update_chart(const QString& key, const ChartLayout& layout) {
     return sqlca.update("tb_xs_xkb", {{"fds_dwyf", layout.text()}}, "fds_bm = ?"_sql(key)) > 0;
 }
 
+// Charts are found by name, and a chart without a unit or a text shows nothing.
+void require_custom_chart_can_stand(const ChartLayout& layout) {
+    require(std::ranges::any_of(
+                layout.cells,
+                [](const ChartLayout::Cell& cell) { return !cell.unit.isEmpty() || !cell.text.trimmed().isEmpty(); }),
+            "图文中没有房间，也没有文字，不能保存！");
+}
+
 QString quoted_name(QString name) {
     return '"' + name.replace('"', "\"\"") + '"';
 }
@@ -75,8 +83,11 @@ QString wf_getbm(const QString& project) {
 }
 
 QString add_custom_chart(const QString& project, const ChartLayout& layout) {
+    require_custom_chart_can_stand(layout);
     QString key;
     transact(save_failed, [&] {
+        require(!sqlca.exists("select 1 from tb_xs_xkb where fds_xmbm = ? and fds_twmc = ?"_sql(project, layout.title)),
+                QString("本项目已有名为“%1”的图文，请换一个名称！").arg(layout.title));
         key = wf_getbm(project);
         insert_chart(
             {{"fds_bm", key}, {"fds_xmbm", project}, {"fds_dlbm", ""}, {"fds_wylx", ""}, {"fds_twmc", layout.title}},
@@ -86,6 +97,7 @@ QString add_custom_chart(const QString& project, const ChartLayout& layout) {
 }
 
 void replace_custom_chart(const QString& key, const ChartLayout& layout) {
+    require_custom_chart_can_stand(layout);
     transact(save_failed, [&] {
         if (!update_chart(key, layout))
             throw Refusal(save_failed, "该图文已被删除。");
@@ -116,7 +128,8 @@ QString wf_create_view(const QString& as_dlbm, const QString& as_wylx) {
         sqlca.execute(Sql::from_source("drop view if exists " + view));
         sqlca.execute(Sql::from_source("create view " + view + " as " + select));
     } catch (const DatabaseError& error) {
-        message(error.text());
+        const Refusal told = refusal_for(error, "无法建立这栋楼的房态视图。");
+        warning(told.text(), told.detail);
         return {};
     }
     return select;

@@ -39,7 +39,7 @@ protected:
             const Progress busy(doing);
             work();
         } catch (const DatabaseError& error) {
-            throw Refusal(failure, error.text());
+            throw refusal_for(error, failure);
         }
     }
 };

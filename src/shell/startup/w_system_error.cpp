@@ -9,15 +9,21 @@ namespace {
 
 constexpr int errors_kept = 100;
 
+QString line_of(const Failure& failure) {
+    return failure.line > 0 ? QString::number(failure.line) : QString();
+}
+
 void log_error(const Failure& failure, const QString& object) {
     try {
         sqlca.transaction([&] {
             sqlca.insert("tb_gy_errmsg", {{"err_time", get_datetime()},
                                           {"err_cname", gs_czybm},
+                                          {"err_num", gbk_left(failure.number, 6)},
                                           {"err_message", gbk_left(failure.text, 255)},
                                           {"err_where", gbk_left(failure.window, 255)},
                                           {"err_object", gbk_left(object, 50)},
-                                          {"err_event", gbk_left(failure.event, 50)}});
+                                          {"err_event", gbk_left(failure.event, 50)},
+                                          {"err_line", line_of(failure)}});
             sqlca.execute(R"(
                 delete from tb_gy_errmsg
                 where err_id not in (select err_id from tb_gy_errmsg order by err_id desc limit ?)
@@ -48,8 +54,12 @@ public:
         const QString object = control ? control->objectName() : QString();
         if (!failure.text.isEmpty())
             log_error(failure, object);
-        form->insert_row(
-            {{"message", failure.text}, {"where", failure.window}, {"object", object}, {"event", failure.event}});
+        form->insert_row({{"errornum", failure.number},
+                          {"message", failure.text},
+                          {"where", failure.window},
+                          {"object", object},
+                          {"event", failure.event},
+                          {"line", line_of(failure)}});
     }
 
 private:

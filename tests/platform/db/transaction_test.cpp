@@ -1,5 +1,6 @@
 #include "support/engines/engines.h"
 
+#include <QTemporaryDir>
 #include <future>
 
 namespace {
@@ -126,4 +127,24 @@ DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_on
     };
     EXPECT_THROW(sqlca.transaction(pull_the_cable), DatabaseError);
     EXPECT_EQ(books(), 0);
+}
+
+DB_TEST(Transactions, an_operator_reads_our_words_and_the_engines_only_below_them) {
+    if (engine() != Engine::sqlite)
+        GTEST_SKIP() << "only a standalone database is restored from a file";
+    QTemporaryDir folder;
+    QFile text(folder.filePath("text.db"));
+    ASSERT_TRUE(text.open(QFile::WriteOnly));
+    text.write(QByteArray(8192, 'x'));
+    text.close();
+    try {
+        sqlca.restore_from(text.fileName());
+        FAIL() << "restored from a text";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(refusal_for(error).text(), "文件不是本系统的数据库，或已损坏。");
+        const Refusal told = refusal_for(error, "恢复失败!");
+        EXPECT_EQ(told.text(), "恢复失败!");
+        EXPECT_EQ(told.detail, "文件不是本系统的数据库，或已损坏。\nfile is not a database");
+        EXPECT_EQ(error.code, "26");
+    }
 }

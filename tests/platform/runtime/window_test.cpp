@@ -121,6 +121,13 @@ DB_TEST(Windows, an_escaping_exception_rolls_back_and_is_reported) {
     EXPECT_FALSE(sqlca.in_transaction());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].window + '.' + failures[0].event, "w_sheet.ue_save");
+    EXPECT_GT(failures[0].line, 0);
+
+    // A database's error brings its own code.
+    desk.window()->handle("ue_read", [] { sqlca.value(Sql::from_source("select fds_none from tb_gy_czyb")); });
+    desk.run([&] { EXPECT_FALSE(desk.window()->trigger("ue_read")); });
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[1].number, engine() == Engine::sqlite ? "1" : "42703");
 }
 
 TEST(Windows, f1_shows_the_modules_page) {

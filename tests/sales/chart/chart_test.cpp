@@ -281,8 +281,10 @@ DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_w
 
 DB_TEST_F(SalesChart, the_stored_charts_of_granted_projects_are_flagged) {
     show_building();
-    add_custom_chart(project, wf_create_grid("东区", 1, 1, {}));
-    add_custom_chart(sample::add_project("QT", "未授权"), wf_create_grid("别处", 1, 1, {}));
+    ChartLayout east = wf_create_grid("东区", 1, 1, {}), elsewhere = wf_create_grid("别处", 1, 1, {});
+    east.cells[0].text = elsewhere.cells[0].text = "会所";
+    add_custom_chart(project, east);
+    add_custom_chart(sample::add_project("QT", "未授权"), elsewhere);
     sit_down(salesperson);
     desk.open("w_xs_twwh");
     EXPECT_THAT(desk.column("dw_1", "fds_twmc"), ElementsAre("1号楼", "东区"));
@@ -302,7 +304,7 @@ DB_TEST_F(SalesChart, the_view_of_a_building_names_a_column_after_each_room) {
     EXPECT_EQ(rows[0][odd], odd);
 
     desk.run([] { EXPECT_EQ(wf_create_view(building, property_type::shop), ""); });
-    EXPECT_NE(desk.read_box(), "");
+    EXPECT_TRUE(desk.read_box().startsWith("无法建立这栋楼的房态视图。\n"));
     EXPECT_THROW(wf_create_view("xs_", "blfc"), Refusal);
 }
 
@@ -393,10 +395,18 @@ DB_TEST_F(ChartDesigner, a_chart_is_drawn_saved_and_shown_with_the_present_state
 }
 
 DB_TEST_F(ChartDesigner, a_save_after_a_failed_load_or_a_delete_is_refused_and_harms_no_chart) {
+    generate("甲");
+    desk.click("保存");
+    desk.see("图文中没有房间，也没有文字，不能保存！");
     for (const char* name : {"甲", "乙", "丙"}) {
         generate(name);
+        type_into(0, "会所");
         desk.click("保存");
     }
+    generate("乙");
+    type_into(0, "会所");
+    desk.click("保存");
+    desk.see("本项目已有名为“乙”的图文，请换一个名称！");
     sqlca.execute("update tb_xs_xkb set fds_dwyf = 'x' where fds_twmc = '甲'"_sql);
     desk.fill("ddlb_2", "甲");
     desk.see("保存的销控表格式不正确！");
