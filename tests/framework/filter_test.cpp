@@ -107,7 +107,7 @@ DB_TEST_F(Filter, stays_open_until_the_conditions_are_sound_and_find_something) 
 
     enter({{"两倍", "等于", "1 or 1=1"}});
     desk.click("确定");
-    desk.see("两倍的值应为数字型,请改正！");
+    desk.see("两倍的值应为数字型，请改正！");
     EXPECT_EQ(units.row_count(), 8);
 
     desk.fill("dw_where", {{"value", "7"}});

@@ -289,7 +289,7 @@ DB_TEST_F(PaymentMethods, a_method_that_sales_use_is_locked_and_another_can_be_d
     desk.fill("dw_master", {{"fds_gmfs", "预定"}});
     add_sale(add_customer(), unit(1));
     desk.click("保存");
-    desk.see("该付款方式在销售登记中已被使用,不能修改项目、物业类型、购买方式和归属类型!");
+    desk.see("该付款方式在销售登记中已被使用，不能修改项目、物业类型、购买方式和归属类型！");
 
     show(mortgage);
     desk.answer("数据已更改，是否保存本次修改...!", Answer::no);

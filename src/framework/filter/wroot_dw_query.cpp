@@ -70,7 +70,7 @@ private:
         check_operator(row, row["operator"]);
         require(!field.coded, "请从列表中选择" + field.caption + "的值！");
         throw Refusal(field.caption +
-                      (field.type == Type::number ? "的值应为数字型,请改正！" : "的值应为日期型,请改正！"));
+                      (field.type == Type::number ? "的值应为数字型，请改正！" : "的值应为日期型，请改正！"));
     }
 
     RowConditions entered() {

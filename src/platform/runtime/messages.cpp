@@ -29,16 +29,25 @@ QWidget* asking_window() {
     return modal ? modal : QApplication::activeWindow();
 }
 
-// A box that is wide enough for its title, in the middle of the window that asks.
+// A box that is wide enough for its title, and for a sentence of its text or detail that is not too long to be read on
+// one line, so that no word of it is broken in two; in the middle of the window that asks.
 class Box final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 private:
+    int width_wanted() const {
+        const int character = fontMetrics().horizontalAdvance(u'字');
+        int widest = 16 * character;
+        for (const QString& line : (text() + '\n' + informativeText()).split('\n'))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        return std::min(widest, 36 * character);
+    }
+
     // Only now are its contents laid out for good.
     void showEvent(QShowEvent* event) override {
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
-            grid->setColumnMinimumWidth(grid->columnCount() - 1, 16 * fontMetrics().horizontalAdvance(u'字'));
+            grid->setColumnMinimumWidth(grid->columnCount() - 1, width_wanted());
         QMessageBox::showEvent(event);
         const QRect around = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
         move(around.center() - rect().center());

@@ -59,8 +59,9 @@ public:
         const QModelIndex file = mapToSource(index);
         if (index.column() == 3)
             return files->lastModified(file).toString("yyyy-MM-dd hh:mm");
-        return files->isDir(file) ? QString() : QLocale().formattedDataSize(files->size(file), 1,
-                                                                           QLocale::DataSizeTraditionalFormat);
+        return files->isDir(file)
+                   ? QString()
+                   : QLocale().formattedDataSize(files->size(file), 1, QLocale::DataSizeTraditionalFormat);
     }
 };
 

@@ -64,7 +64,7 @@ private:
         // Another desk may have sold by this method since it was shown.
         if (std::ranges::any_of(key_columns, [&](const char* column) { return method.changed(column); }))
             require(!has_live_sales(method["fds_fsbm"]),
-                    "该付款方式在销售登记中已被使用,不能修改项目、物业类型、购买方式和归属类型!");
+                    "该付款方式在销售登记中已被使用，不能修改项目、物业类型、购买方式和归属类型！");
         for (const DataRow event : events->rows(Buffer::deleted))
             require_never_sold(event);
     }

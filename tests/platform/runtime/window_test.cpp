@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -76,6 +77,19 @@ TEST(Windows, a_dialog_returns_its_result_and_the_close_box_cancels) {
     desk.open("w_unknown");
     desk.see("此功能尚未提供。");
     EXPECT_EQ(desk.window(), nullptr);
+}
+
+// A box is wide enough that no word of a sentence of a usual length is broken in two.
+TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
+    Desk desk;
+    const QString detail = "请按 2024-03-01 的格式输入，或按 Esc 键放弃。";
+    desk.run([&] { warning("金额“x”不是数字！", detail); });
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+    ASSERT_TRUE(label);
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(detail));
+    EXPECT_EQ(desk.read_box(), "金额“x”不是数字！\n" + detail);
 }
 
 TEST(Windows, a_class_has_one_window_which_may_refuse_to_close) {

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -269,6 +270,28 @@ TEST_F(Grid, headings_sort_resize_and_move_and_the_definition_remembers) {
     EXPECT_EQ(dw.cell_rect(dw.row(1), "due").width(), width);
     EXPECT_LT(dw.cell_rect(dw.row(1), "fee").x(), dw.cell_rect(dw.row(1), "due").x());
     EXPECT_EQ(dw.find("id", 1)["due"], QDate(2024, 3, 1));
+}
+
+// No column is left partly under the row numbers, with its first letters gone, wherever the bar is moved.
+TEST_F(Grid, sideways_it_moves_by_whole_columns_and_ends_with_the_last_in_view) {
+    desk.run([this] { desk.window()->resize(300, 320); });
+    QScrollBar& bar = table().bar_across();
+    ASSERT_GT(bar.maximum(), 0);
+    const auto first_in_view = [&] {
+        for (int section = 0; section < table().section_count(); ++section)
+            if (table().x_of(section) + table().width_of(section) > 0)
+                return table().x_of(section);
+        return -1;
+    };
+    for (const int value : {1, 37, bar.maximum() - 1, bar.maximum(), bar.maximum() - 1, 5, 0}) {
+        desk.run([&] { bar.setValue(value); });
+        EXPECT_EQ(first_in_view(), 0) << value;
+    }
+    desk.run([&] { bar.setValue(bar.maximum()); });
+    const int last = table().section_count() - 1;
+    EXPECT_LE(table().x_of(last) + table().width_of(last), table().cells()->width());
+    desk.run([&] { dw.focus_on("due", dw.row(1)); });
+    EXPECT_EQ(table().x_of(0), 0) << "the cursor's column comes into view whole";
 }
 
 TEST_F(Grid, a_column_keeps_room_for_its_heading_in_the_font_of_the_moment) {

@@ -81,7 +81,7 @@ GridTable::GridTable(DataWindow& host, QScrollBar& across, QWidget* parent)
     // For the pointer over the headings' edges.
     setMouseTracking(true);
     connect(&across_, &QScrollBar::valueChanged, this, [this](int offset) {
-        across_offset_ = offset;
+        across_offset_ = column_start_towards(offset);
         cells_->update();
         update(0, 0, width(), cells_->y());
         moved();
@@ -194,6 +194,17 @@ int GridTable::gutter_width() const {
     return gutter_.width;
 }
 
+// Sideways the cells move by whole columns, so that none is ever partly under the row numbers with its first letters
+// missing: to the next column's start in the direction of the bar's move. The bar ends at the first start from which
+// the last column is in view.
+int GridTable::column_start_towards(int offset) {
+    const bool rightwards = offset > std::exchange(across_value_, offset);
+    const auto after = std::ranges::lower_bound(starts_, offset);
+    if (after != starts_.end() && (*after == offset || rightwards))
+        return *after;
+    return after == starts_.begin() ? 0 : *std::prev(after);
+}
+
 // The bar down the side scrolls by whole lines, and is there only while some are out of view.
 void GridTable::arrange() {
     const int top = headings_.height(), left = gutter_width();
@@ -223,7 +234,7 @@ void GridTable::arrange() {
     top_ = std::min(top_, most);
     cells_->setGeometry(left, top, std::max(width() - left - bar, 0), room);
 
-    const int beyond = std::max(length() - cells_->width(), 0);
+    const int beyond = length() > cells_->width() ? *std::ranges::lower_bound(starts_, length() - cells_->width()) : 0;
     across_.setRange(0, beyond);
     across_.setPageStep(cells_->width());
     across_.setSingleStep(40);

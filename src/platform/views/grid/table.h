@@ -100,6 +100,7 @@ private:
     void set_top(int line);
     void resize_section(int section, int width);
     void moved();
+    int column_start_towards(int offset);
 
     bool is_selected(int row) const;
     QColor background_of(const Line& line) const;
@@ -125,7 +126,7 @@ private:
     int cursor_section_ = -1;
     int line_height_;
     // The first line in view, and how far the cells are scrolled sideways.
-    int top_ = 0, across_offset_ = 0;
+    int top_ = 0, across_offset_ = 0, across_value_ = 0;
     struct Gutter {
         qsizetype digits = 0;
         int width = 0;

@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalBarSeries>
@@ -72,7 +73,32 @@ public:
         add_axes();
     }
 
+    // The solid types of bars, lines and areas stand out of the page by their sides, which lie behind them: drawn
+    // under the chart, whose own background gives way to the scene's for them.
+    void add_depth(QGraphicsScene& scene) const {
+        if (!is("3d") || is("obj") || is("pie") || is("stack"))
+            return;
+        scene.setBackgroundBrush(plan_.background);
+        chart_.setBackgroundBrush(Qt::NoBrush);
+        is("bar") || is("col") ? add_bar_sides(scene) : add_line_sides(scene);
+    }
+
 private:
+    // As far back as the sides reach, in pixels.
+    static constexpr double depth = 7;
+
+    void add_side(QGraphicsScene& scene, const QPolygonF& side, const QColor& fill) const {
+        QGraphicsPolygonItem* item = scene.addPolygon(side, QPen(fill.darker(120), 0.6), fill);
+        item->setZValue(-1);
+    }
+    // A face from the edge a-b back to the same edge moved away.
+    static QPolygonF face(QPointF a, QPointF b, double back) {
+        const QPointF away(back, -back);
+        return {a, b, b + away, a + away};
+    }
+    void add_bar_sides(QGraphicsScene& scene) const;
+    void add_line_sides(QGraphicsScene& scene) const;
+
     bool is(const char* family) const { return plan_.type.contains(family); }
     double number(int series, int category) const { return plan_.points[series][category].number; }
     QBrush surface(const QColor& fill) const;
@@ -109,6 +135,19 @@ bool ChartMaker::has_room_for_labels() const {
 void ChartMaker::add_pies() {
     const int rings = plan_.series.size();
     const double size = 0.68;
+    // A solid pie stands on its side, which shows below it.
+    if (is("3d")) {
+        auto* side = new QPieSeries;
+        side->setPieSize(size);
+        side->setVerticalPosition(0.5 + 0.03);
+        for (int i = 0; i < plan_.categories.size(); ++i)
+            side->append(QString(), std::max(0.0, number(rings - 1, i)))->setBrush(plan_.fills[i].darker(150));
+        for (QPieSlice* slice : side->slices())
+            slice->setPen(QPen(plan_.slice_outline, 1));
+        chart_.addSeries(side);
+        for (QLegendMarker* marker : chart_.legend()->markers(side))
+            marker->setVisible(false);
+    }
     for (int ring = 0; ring < rings; ++ring) {
         auto* pie = new QPieSeries;
         pie->setHoleSize(size * ring / rings);
@@ -166,6 +205,56 @@ void ChartMaker::add_bars() {
     bars->setLabelsPrecision(15);
     bars->setLabelsPosition(is("stack") ? QAbstractBarSeries::LabelsCenter : QAbstractBarSeries::LabelsOutsideEnd);
     chart_.addSeries(bars);
+}
+
+void ChartMaker::add_bar_sides(QGraphicsScene& scene) const {
+    QAbstractSeries* bars = chart_.series().value(0);
+    const auto sets = static_cast<int>(plan_.series.size());
+    const double width = 100.0 / (100 + std::max(0, plan_.spacing));
+    const bool lying = is("bar");
+    for (int set = 0; set < sets; ++set) {
+        for (int category = 0; category < plan_.categories.size(); ++category) {
+            const double value = plan_.points[set][category].rounded;
+            const double from = category - width / 2 + set * width / sets, to = from + width / sets;
+            // Where the bar ends, and where it starts, each as the two corners of that edge.
+            const auto at = [&](double along, double across) {
+                return chart_.mapToPosition(lying ? QPointF(along, across) : QPointF(across, along), bars);
+            };
+            QPointF end_a = at(value, from), end_b = at(value, to), start_b = at(0, to), start_a = at(0, from);
+            if (lying) {
+                // The upper edge runs along the bar, the far one across its end.
+                if (end_a.y() < end_b.y())
+                    std::swap(end_a, end_b), std::swap(start_a, start_b);
+                const double back = std::min(depth, std::abs(end_a.y() - end_b.y()) * 0.6);
+                add_side(scene, face(start_b, end_b, back), plan_.fills[set].lighter(125));
+                add_side(scene, face(end_b, end_a, back), plan_.fills[set].darker(135));
+            } else {
+                if (end_a.x() > end_b.x())
+                    std::swap(end_a, end_b), std::swap(start_a, start_b);
+                const double back = std::min(depth, std::abs(end_b.x() - end_a.x()) * 0.6);
+                add_side(scene, face(end_a, end_b, back), plan_.fills[set].lighter(125));
+                add_side(scene, face(end_b, start_b, back), plan_.fills[set].darker(135));
+            }
+        }
+    }
+}
+
+// A ribbon along each line, back from it, and for an area its end as well.
+void ChartMaker::add_line_sides(QGraphicsScene& scene) const {
+    const QList<QAbstractSeries*> all = chart_.series();
+    for (int series = 0; series < all.size() && series < plan_.series.size(); ++series) {
+        QPolygonF line;
+        for (int i = 0; i < plan_.categories.size(); ++i)
+            if (!plan_.points[series][i].null)
+                line << chart_.mapToPosition(QPointF(i, number(series, i)), all[series]);
+        const QColor side = plan_.fills[series].darker(140);
+        for (qsizetype i = 1; i < line.size(); ++i)
+            add_side(scene, face(line[i - 1], line[i], depth), side);
+        if (is("area") && !line.isEmpty()) {
+            const QPointF foot = chart_.mapToPosition(QPointF(plan_.categories.size() - 1, 0), all[series]);
+            add_side(scene, face(line.last(), QPointF(line.last().x(), foot.y()), depth), side);
+        }
+    }
 }
 
 void ChartMaker::add_points() {
@@ -260,7 +349,8 @@ extern "C" Q_DECL_EXPORT void paint_chart(QPainter& painter, const QRectF& targe
     auto* chart = new QChart;
     scene.addItem(chart);
     chart->resize(area.size());
-    if (ChartMaker maker(plan, *chart); maker.is_empty()) {
+    ChartMaker maker(plan, *chart);
+    if (maker.is_empty()) {
         QGraphicsSimpleTextItem* note = scene.addSimpleText("没有数据", chart_font(14));
         note->setBrush(Qt::gray);
         note->setPos(area.center() - note->boundingRect().center());
@@ -269,6 +359,8 @@ extern "C" Q_DECL_EXPORT void paint_chart(QPainter& painter, const QRectF& targe
     }
     chart->layout()->invalidate();
     chart->layout()->activate();
+    if (!maker.is_empty())
+        maker.add_depth(scene);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, target, area);
