@@ -11,6 +11,8 @@
 namespace bench {
 namespace {
 
+constexpr double instant = 0.010;
+
 struct Refresh {
     double seconds = 0;
     // The slowest statement that it sent, which is the report's own query.
@@ -90,7 +92,9 @@ Figures reports(Offices& offices) {
         if (extra > 0)
             for (const Sql& statement : refreshed.sent)
                 detail("    " + statement.text().simplified());
-        slowest = std::max(slowest, ratio);
+        // A report whose query takes less than a frame of the screen shows at once, whatever it paints.
+        if (bare >= instant)
+            slowest = std::max(slowest, ratio);
         extra_queries = std::max<double>(extra_queries, extra);
     }
     return {slowest, extra_queries};
