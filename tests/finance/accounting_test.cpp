@@ -1,4 +1,5 @@
 #include "finance/cashier/receipts.h"
+#include "functions/globals.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
@@ -118,6 +119,35 @@ DB_TEST_F(Accounting, the_customer_file_lists_who_paid_with_the_project_code) {
                                     "\t张三\t"));
     EXPECT_TRUE(
         lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project)).text()));
+}
+
+} // namespace
+
+namespace {
+
+class AccountingSettings : public SalesOffice {};
+
+// Every live fee item and settlement method gets a line to fill in, once.
+DB_TEST_F(AccountingSettings, every_pair_of_fee_and_method_gets_a_line_once) {
+    const auto pairs = sqlca
+                           .value(R"(
+        select count(*) from tb_zl_ejfyb fee cross join tb_gy_xtzdwh method
+        where fee.fdb_scbs = 0 and method.fdb_scbs = 0 and method.fds_bm = '020'
+    )"_sql)
+                           .number()
+                           .to_integer();
+    ASSERT_GT(pairs, 0);
+    desk.open("w_cw_cwjk_yl");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), pairs);
+    desk.fill("dw_3", {{"fds_zth", "001"}, {"fdn_kjn", "2026"}});
+    desk.click("确定");
+    desk.close();
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_entrykm where fds_lx = '金碟'"_sql), pairs);
+    EXPECT_EQ(sqlca.value("select fds_zth || '/' || fdn_kjn from tb_cw_skjksz where fds_ywdbm = ?"_sql(gs_ywdbm)),
+              "001/2026");
+
+    desk.open("w_cw_cwjk_yl");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), pairs) << "nothing is added twice";
 }
 
 } // namespace

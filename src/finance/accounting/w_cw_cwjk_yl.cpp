@@ -9,6 +9,7 @@ public:
                        Row{stretch, named("cb_1", new uo_c_basebutton("确定(&O)", "OK.ico", [this] { save(); })),
                            button("cb_2", "退出(&E)", [this] { close(); })}});
         edits({settings, subjects});
+        set_editing(true);
         settings->retrieve();
         if (settings->row_count() == 0)
             settings->insert_row({{"fds_ywdbm", gs_ywdbm}});
@@ -25,10 +26,10 @@ private:
                 where subject.fds_ejfybm = fee.fds_ejfybm and subject.fds_jsfs = method.fds_zdbm)
             order by fee.fds_ejfybm, method.fds_zdbm
         )"_sql);
+        // Set, not given: a line that is only given its values would count as untouched and not be stored.
         for (const Record& pair : missing)
-            subjects->insert_row(
-                {{"fds_ejfybm", pair["fds_ejfybm"]}, {"fds_jsfs", pair["fds_zdbm"]}, {"fds_lx", "金碟"}},
-                subjects->row_count() + 1);
+            subjects->insert_row({}, subjects->row_count() + 1)
+                .set({{"fds_ejfybm", pair["fds_ejfybm"]}, {"fds_jsfs", pair["fds_zdbm"]}, {"fds_lx", "金碟"}});
         subjects->set_current(1);
     }
 

@@ -11,10 +11,6 @@ public:
         : ReceiptFrame({.title = "金蝶凭证导出", .module = "0406", .picture = "06_05_1.gif"}, "d_cw_skzd_new") {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXIT", "HELP"});
         number_label->setText("房间号：");
-        const auto command = [](const QString& name, const QString& text, const QString& picture, const QString& right,
-                                std::function<void()> action) {
-            return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
-        };
         lay_out(Column{
             Row{"客户名称：", name_sought, number_label, number_sought, "收款日期：", days.editors(), stretch},
             Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
@@ -30,11 +26,6 @@ private:
         search("v_tb_cw_skmx.fds_sklx = 'D'"_sql && gs_sqxm("v_tb_cw_skmx.fds_xmbm"_sql) &&
                days.condition("v_tb_cw_skmx.fdd_sfrq"_sql) &&
                typed("v_tb_cw_skmx.fds_khmc"_sql, "v_tb_cw_skmx.fds_fjh"_sql));
-    }
-
-    void ue_action_query() override {
-        open_window("wroot_dw_query",
-                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
     }
 
     static qint64 number_in(const uo_xp_textbox* field) {

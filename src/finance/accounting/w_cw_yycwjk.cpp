@@ -10,10 +10,6 @@ public:
     w_cw_yycwjk()
         : ReceiptFrame({.title = "用友凭证导出", .module = "0407", .picture = "06_06_1.gif"}, "d_cw_skzd_new") {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXPORT", "EXIT", "HELP"});
-        const auto command = [](const QString& name, const QString& text, const QString& picture, const QString& right,
-                                std::function<void()> action) {
-            return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
-        };
         lay_out(Column{
             Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought, stretch},
             Split{{SplitDown{{list, 4}, {receipt, 5}}, 8},
@@ -35,11 +31,6 @@ private:
                                             or v_tb_cw_skmx.fds_tflsh in (select fds_sklsh from tb_cw_jkdcb)))"_sql;
         search(gs_sqxm("v_tb_cw_skmx.fds_xmbm"_sql) && typed("v_tb_cw_skmx.fds_khmc"_sql, "v_tb_cw_skmx.fds_fjh"_sql) &&
                (exported->isChecked() ? sent : unsent));
-    }
-
-    void ue_action_query() override {
-        open_window("wroot_dw_query",
-                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
     }
 
     void ue_action_export() override { f_export(*list); }

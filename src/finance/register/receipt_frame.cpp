@@ -44,3 +44,13 @@ void ReceiptFrame::show_picked() {
     else
         receipt->reset();
 }
+
+void ReceiptFrame::ue_action_query() {
+    open_window("wroot_dw_query",
+                str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
+}
+
+uo_c_basebutton* ReceiptFrame::command(const QString& name, const QString& text, const QString& picture,
+                                       const QString& right, std::function<void()> action) {
+    return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+}

@@ -18,6 +18,11 @@ protected:
     Sql typed(const Sql& name_column, const Sql& number_column) const;
     // Lists the receipts that meet `condition`; finding none is said.
     void search(const Sql& condition);
+    // 筛选: narrows what is listed.
+    void ue_action_query() override;
+    // A button of the sheet that needs that right, if any.
+    static uo_c_basebutton* command(const QString& name, const QString& text, const QString& picture,
+                                    const QString& right, std::function<void()> action);
 
     DataWindow* const list;
     DataWindow* const receipt = grid("dw_2", "d_cw_sksj");

@@ -24,11 +24,6 @@ private:
             search("fds_sklx = ?"_sql(kind()) && gs_sqxm("fds_xmbm"_sql) && typed("fds_khmc"_sql, "fds_fjh"_sql));
     }
 
-    void ue_action_query() override {
-        open_window("wroot_dw_query",
-                    str_result_column{.adw_result = list, .adw_column = list, .ai_bz = str_result_column::filter_rows});
-    }
-
     void ue_action_save() override {
         accept_edits();
         transact("保存失败！", [&] { list->save(); });

@@ -47,6 +47,8 @@ const FeeBox fee_boxes[] = {
 class w_report_qkcs final : public woot_query {
 public:
     explicit w_report_qkcs(const gstru_cs& entry) : woot_query(entry, "统计报表", "d_cw_qkcs") {
+        // Each of its reports is a module of the menu.
+        is_mkid = is_fds_bbbm == "000039" ? "0405" : "0404";
         const Value days = sqlca.value("select fdn_ckts from tb_gy_xtcsb where fds_ywdbm = ?"_sql(gs_ywdbm));
         days_ahead->setText(days.is_null() ? "" : days.text());
         for (const FeeBox& box : fee_boxes)

@@ -1,0 +1,43 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Captions : public SalesOffice {};
+
+// The line under a report's title says what was asked for, as each report words it.
+DB_TEST_F(Captions, each_report_says_what_was_asked) {
+    add_receipt(add_sale(add_customer(), unit(1)), 1000);
+    const QString today = f_getsysdate().toString(Qt::ISODate);
+    const struct {
+        const char* window;
+        const char* code;
+        const char* definition;
+        QString caption;
+    } reports[] = {
+        {"w_report_xsdj", "000020", "d_rept_xsdjb", " 销售日期:2000-01-01 至 " + today + "    "},
+        {"w_report_cw", "000014", "d_rept_skmxb", " 收款日期：2000-01-01 至 " + today},
+        {"w_report_ldcx", "000050", "d_ldcx_xsb", "销售日期：" + today + "-" + today},
+        {"w_report_ldcx", "000052", "d_ldcx_xsyj", "合同日期：" + today + "-" + today},
+        {"w_report_ldcx", "000055", "d_ldcx_cwtj", "统计日期：" + today + "-" + today},
+        {"w_report_xshz", "000065", "d_rept_xshzb_hx", " 统计项目：滨江花园    物业类型:住宅    金额单位:(万元)"},
+        {"w_report_qkcs", "000038", "d_cw_qkcs", " 催款日期：" + today},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", " 统计日期:2000-01-01 至 " + today + "    "},
+        {"w_report_zhtjb", "000063", "d_rept_xsybb", "项目：滨江花园    统计日期：" + today + " 至 " + today},
+        {"w_report_zhhzb", "000057", "d_cw_zhtjbb", " 统计日期：" + today + " 至 " + today + "    项目：滨江花园"},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.code);
+        desk.open(report.window, gstru_cs{.s = {report.code, report.definition, "报表"}});
+        if (QString(report.window) == "w_report_qkcs")
+            desk.fill("uo_5", "");
+        desk.click("刷新");
+        const auto& header = desk.grid("dw_1").definition().header;
+        ASSERT_FALSE(header.empty());
+        EXPECT_EQ(header.front().value(0), report.caption);
+        desk.close();
+    }
+}
+
+} // namespace
