@@ -1,7 +1,10 @@
 #include "controls/buttons/faces.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
@@ -22,11 +25,77 @@ QLinearGradient gradient(const QRectF& area, GradientType type, const QColor& fr
     return result;
 }
 
-void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
+void fill_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill);
     painter.setPen(edge);
     painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), corner_radius, corner_radius);
+}
+
+// The numbers that set a plate's look apart, laid bit for bit into a key.
+class PlateKey {
+public:
+    template <class Number>
+    PlateKey& operator<<(Number number) {
+        const double value = static_cast<double>(number);
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        return *this;
+    }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+// What a plate of that size looks like with that fill and edge; none for a fill that is not kept.
+std::optional<QByteArray> plate_key(const QRect& area, const QBrush& fill, const QPen& edge, qreal ratio) {
+    PlateKey key;
+    key << area.width() << area.height() << ratio << edge.color().rgba()
+        << (edge.style() == Qt::NoPen ? 0 : edge.widthF());
+    if (fill.style() == Qt::SolidPattern)
+        return (key << fill.color().rgba()).bytes();
+    const auto* linear =
+        fill.style() == Qt::LinearGradientPattern ? static_cast<const QLinearGradient*>(fill.gradient()) : nullptr;
+    if (!linear || linear->coordinateMode() != QGradient::LogicalMode || !fill.transform().isIdentity())
+        return {};
+    const QPointF start = linear->start() - area.topLeft(), end = linear->finalStop() - area.topLeft();
+    key << start.x() << start.y() << end.x() << end.y() << linear->spread();
+    for (const auto& [at, colour] : linear->stops())
+        key << at << colour.rgba();
+    return key.bytes();
+}
+
+// An antialiased rounded plate costs more to fill than the button's caption. Each size and look is filled once onto a
+// clear picture, which is laid down from then on, where the painter sets it down pixel for pixel: only its blended rim
+// may come out a shade (1 in 255) apart.
+void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
+    const QTransform& place = painter.deviceTransform();
+    const bool whole_pixels = place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+                              place.dy() == std::trunc(place.dy());
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const auto key = whole_pixels && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : std::nullopt;
+    if (!key)
+        return fill_plate(painter, area, fill, edge);
+    // The buttons of a few hundred windows.
+    static QHash<QByteArray, QPixmap> plates;
+    auto found = plates.constFind(*key);
+    if (found == plates.constEnd()) {
+        if (plates.size() >= 1000)
+            plates.clear();
+        QPixmap plate(area.size() * ratio);
+        plate.setDevicePixelRatio(ratio);
+        plate.fill(Qt::transparent);
+        QPainter onto(&plate);
+        onto.translate(-area.topLeft());
+        fill_plate(onto, area, fill, edge);
+        onto.end();
+        found = plates.insert(*key, plate);
+    }
+    painter.drawPixmap(area.topLeft(), *found);
+    // What is drawn on it next is drawn as it was after a plate filled in place.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    painter.setPen(edge);
 }
 
 QPen edge_pen(const FaceEdge& edge, FaceState state) {

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -87,6 +89,47 @@ TEST(Look, AFileDialogWritesSizesAndDatesInChinese) {
     EXPECT_EQ(shown.siblingAtColumn(3).data().toString(), "2026-03-01 09:05");
     EXPECT_EQ(shown.siblingAtColumn(1).data().toString(), "2.0 kB");
     EXPECT_EQ(shown.siblingAtColumn(0).data().toString(), "a.txt");
+}
+
+// A field's frame is laid down from a picture of its look: it comes out as Fusion strokes it, but for the blending of
+// its corners (1 in 255), in each size and state, the second time as the first.
+TEST(Look, FieldFramesComeOutAsFusionStrokesThem) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto drawn_by = [](const QStyle& style, const QStyleOptionFrame& frame) {
+        QImage image(frame.rect.size() + QSize(20, 20), QImage::Format_RGB32);
+        image.fill(look::window);
+        QPainter painter(&image);
+        painter.translate(7, 5);
+        style.drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, nullptr);
+        return image;
+    };
+    const auto farthest = [](const QImage& one, const QImage& other) {
+        int most = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                for (const int shift : {0, 8, 16})
+                    most = std::max(
+                        most, std::abs(int(one.pixel(x, y) >> shift & 0xff) - int(other.pixel(x, y) >> shift & 0xff)));
+        return most;
+    };
+    QImage before;
+    for (const QSize size : {QSize(120, 25), QSize(300, 60)})
+        for (const QStyle::State state :
+             {QStyle::State(QStyle::State_Enabled), QStyle::State_Enabled | QStyle::State_HasFocus,
+              QStyle::State(QStyle::State_None)}) {
+            SCOPED_TRACE(QString("%1 %2").arg(size.width()).arg(int(state)).toStdString());
+            QStyleOptionFrame frame;
+            frame.rect = QRect(QPoint(0, 0), size);
+            frame.palette = QApplication::palette();
+            frame.state = state | QStyle::State_Sunken;
+            frame.lineWidth = 1;
+            const QImage laid = drawn_by(*QApplication::style(), frame);
+            EXPECT_LE(farthest(laid, drawn_by(*fusion, frame)), 1);
+            EXPECT_EQ(drawn_by(*QApplication::style(), frame), laid);
+            EXPECT_NE(laid, before);
+            before = laid;
+        }
 }
 
 } // namespace
