@@ -47,9 +47,9 @@ DB_TEST(Members, ACardAndACustomerAreTakenOnceAtATime) {
     }
     // A withdrawn member may join again, a deleted one's card is free, and no card is no card.
     EXPECT_EQ(refusal(member("B1", "fds_hyzt = '1'") + join("B2", "K1", "C2")), "");
-    EXPECT_EQ(refusal(member("B1", "fdb_scbs = 1") + join("B3", "K2", "C1") + join("B4", "K3", "") +
-                      join("B5", "K4", "")),
-              "");
+    EXPECT_EQ(
+        refusal(member("B1", "fdb_scbs = 1") + join("B3", "K2", "C1") + join("B4", "K3", "") + join("B5", "K4", "")),
+        "");
 }
 
 DB_TEST(Members, TheServerStampsEveryEntry) {
