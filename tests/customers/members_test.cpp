@@ -131,6 +131,40 @@ DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) 
     EXPECT_EQ(of_member("fds_khbm"), "00000002");
 }
 
+DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_registered) {
+    add_type("001001", "金卡");
+    const QString clerk = add_operator("HY01", "周明", {"0302"});
+    sqlca.update("tb_gy_czyb", {{"fdb_ckqx", 1}, {"fdb_xsy", 0}}, "fds_czybm = ?"_sql(clerk));
+    const auto join = [](const QString& member, const QString& customer, const QString& registrar,
+                         const QString& state = "0", int deleted = 0) {
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", member},
+                                     {"fds_hyzt", state},
+                                     {"fdb_scbs", deleted},
+                                     {"fds_czybm", registrar}});
+    };
+    join("B1", add_customer("已删客户", {{"fdb_scbs", 1}}), clerk);
+    join("B2", add_customer("他人客户"), super_user_code);
+    join("B3", add_customer("公开客户", {{"fdb_gkbz", 1}}), super_user_code);
+    const QString former = add_customer("旧会员");
+    join("B4", former, clerk, "0", 1);
+    join("B5", former, super_user_code);
+    sit_down(clerk);
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡", "已删客户"});
+    EXPECT_EQ(desk.items("tv_1").filter("金卡/"),
+              (QStringList{"会员浏览/正式会员/金卡/已删客户", "会员浏览/正式会员/金卡/公开客户"}));
+    // The search finds a customer of whom he registered any membership, and shows his present one.
+    desk.fill("uo_2", "旧会员");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "B5");
+    desk.fill("uo_2", "他人客户");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "");
+}
+
 DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the_withdrawal_stops_the_fee) {
     add_type("001001", "金卡");
     add_type("001002", "银卡");
@@ -161,6 +195,12 @@ DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the
     EXPECT_EQ(line_of("B000000001"), "0.00 1");
     EXPECT_TRUE(desk.items("tv_1").contains("会员浏览/退会会员/银卡/王五"));
     EXPECT_FALSE(desk.items("tv_1").contains("会员浏览/正式会员/银卡/王五"));
+    // A withdrawn member of a type that is no longer used is still listed.
+    sqlca.update("tb_kh_hylxb", {{"fdn_tybs", 1}}, "fds_hylxbm = '001002'"_sql);
+    desk.close();
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "退会会员", "银卡", "王五"});
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "V001");
 
     // A withdrawn customer may join again.
     desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
@@ -228,6 +268,14 @@ DB_TEST_F(Members, offers_and_redemptions_are_numbered_at_the_save) {
               (QStringList{"B00000000100001", "B00000000100002"}));
     EXPECT_EQ(desk.column("dw_4", "fdn_sxjf"), (QStringList{"300", "300"}));
     EXPECT_EQ(of_member("fdn_hyjf"), "0");
+
+    // Edits of the member are never lost to a redemption.
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_bz", "老会员"}});
+    desk.double_click("dw_4", 1);
+    desk.see("请先保存数据后再进行操作！");
+    EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
+    EXPECT_EQ(desk.shown("dw_2", "fds_bz"), "老会员");
 }
 
 } // namespace

@@ -12,7 +12,7 @@ public:
     explicit w_kh_hylxzh(const gstru_cs& parameter)
         : wroot_sheet({.title = "类型转换", .picture = "04_05_5.gif", .modal = true, .size = {560, 300}}),
           is_fds_hybm(parameter.s[1]) {
-        lay_out(Column{Row{"客户名称", Grow(st_khmc)}, dw_1,
+        lay_out(Column{Row{"客户名称", Grow(st_khmc)}, dw_1, stretch,
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { save(); }),
                            button("cb_exit", "退出(&E)", [this] { leave(); })}});
         set_result("");

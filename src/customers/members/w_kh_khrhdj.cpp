@@ -117,7 +117,8 @@ private:
     }
 
     // Shows a membership, or an empty form; false when it is not found.
-    bool show_membership(const QString& member) {
+    // By value: the code shown may be the one to replace.
+    bool show_membership(QString member) {
         is_hybm.clear();
         if (!member.isEmpty() && f_setwhere(*dw_2, "fds_hybm = ?"_sql(member)) > 0) {
             is_hybm = member;

@@ -12,10 +12,11 @@ public:
 
     explicit w_kh_khrhdj_th(const QString& member)
         : wroot_sheet({.title = "会员退会", .modal = true, .size = {560, 180}}), is_hybm(member) {
-        lay_out(Column{st_khzt, Row{"退会原因", Grow(uo_1)},
+        lay_out(Column{st_khzt, Row{"退会原因", Grow(uo_1)}, stretch,
                        Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
                            button("cb_2", "关闭(&C)", [this] { close(); })}});
         set_result("");
+        st_khzt->setStyleSheet("color: navy");
         dw_1->hide();
         f_setwhere(*dw_1, "fds_hybm = ?"_sql(is_hybm));
         const bool current = dw_1->current() && dw_1->get("fds_hyzt").text() == "0";
