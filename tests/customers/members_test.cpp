@@ -219,6 +219,26 @@ DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the
     expect_invariants();
 }
 
+DB_TEST_F(Members, the_member_report_counts_the_memberships_that_are_not_deleted_and_sums_their_fees) {
+    DataStore report("d_rept_hyzlb");
+    EXPECT_EQ(report.retrieve(), 0);
+    EXPECT_EQ(report.total("fdn_hykh").integer(), 0);
+    add_type("001001", "金卡");
+    const QString customer = add_customer("王五");
+    for (const auto& [code, fee, deleted] : {std::tuple{"B1", 20050, 0}, {"B2", 10000, 0}, {"B3", 5000, 1}})
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", code},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", code},
+                                     {"fdn_rhfy", Decimal::scaled(fee, 2)},
+                                     {"fds_hyzt", code == QString("B1") ? "1" : "0"},
+                                     {"fdb_scbs", deleted}});
+    EXPECT_EQ(report.retrieve(), 2);
+    EXPECT_EQ(report.total("fdn_hykh").integer(), 2);
+    EXPECT_EQ(report.total("fdn_rhfy").number(), Decimal::scaled(30050, 2));
+    EXPECT_EQ(report.row(1).shown("fds_hyzt"), "退会会员");
+}
+
 DB_TEST_F(Members, deleting_a_member_takes_a_potential_customer_with_it_and_withdraws_the_fee) {
     add_type("001001", "金卡");
     desk.open("w_kh_khrhdj");
