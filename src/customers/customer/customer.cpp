@@ -49,10 +49,10 @@ Sql other_customers_with(const QString& column, const QString& typed, const QStr
         stored, text, stored, text + '!', stored, text, own_code));
 }
 
-Sql visible_customers(const Sql& author) {
-    if (!gi_fdb_ckqx)
-        return live(customers_of_projects());
-    return live(own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author));
+Sql visible_customers(const Sql& author, Deleted deleted) {
+    const Sql visible = !gi_fdb_ckqx ? customers_of_projects()
+                                     : own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author);
+    return deleted == Deleted::included ? visible : live(visible);
 }
 
 Sql selectable_customers() {

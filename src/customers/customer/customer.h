@@ -18,7 +18,9 @@ Sql other_customers_with(const QString& column, const QString& typed, const QStr
 
 // The live customers whom the operator may see: those of his projects or, if he sees only his own records, the public
 // ones, those granted to him and his own. A salesperson's own are those he serves; anyone else's have him in `author`.
-Sql visible_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql);
+// Customers deleted from the file are left out unless `deleted` includes them.
+enum class Deleted { left_out, included };
+Sql visible_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql, Deleted deleted = Deleted::left_out);
 // Whom he may take into a deal: every salesperson is limited in that way, and nobody else is.
 Sql selectable_customers();
 // What a search box finds: names by a text without digits and capitals, otherwise numbers. Empty is no condition.

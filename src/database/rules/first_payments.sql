@@ -22,15 +22,17 @@ after update of fdn_ydje, fdd_yyrq, fds_xmbm, fds_fcbm, fds_xsybm, fds_czybm, fd
     call bill_earnest_money();
 end;
 
--- Likewise a membership, once it has a fee. The project and the salesman are the customer's.
+-- Likewise a membership, once it has a fee. The project and the salesman are the customer's. A withdrawal withdraws
+-- the line as a delete does; what was paid on it stays paid, to be paid back.
 create macro bill_entry_fee() begin
     insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_ejfybm, fds_sjzy, fds_fksjbm, fds_fcbm)
     select new.fds_hybm || '000', new.fds_hybm, '000001007', '入会费', '', ''
     where new.fdn_rhfy > 0 and not exists (select 1 from tb_xs_fksjb where fds_sjbm = new.fds_hybm || '000');
 
     update tb_xs_fksjb
-    set fdn_ysje = case when new.fdb_scbs <> 0 then 0 else coalesce(new.fdn_rhfy, 0) end,
-        fdb_scbs = new.fdb_scbs, fdd_ysrq = new.fdd_rhrq, fds_khbm = new.fds_khbm,
+    set fdn_ysje = case when new.fdb_scbs <> 0 or new.fds_hyzt = '1' then 0 else coalesce(new.fdn_rhfy, 0) end,
+        fdb_scbs = case when new.fdb_scbs <> 0 or new.fds_hyzt = '1' then 1 else 0 end,
+        fdd_ysrq = new.fdd_rhrq, fds_khbm = new.fds_khbm,
         fds_xmbm = (select fds_xmbm from tb_kh_khzlb where fds_khbm = new.fds_khbm),
         fds_xsybm = (select fds_ywy from tb_kh_khzlb where fds_khbm = new.fds_khbm),
         fds_czybm = new.fds_czybm, fds_ywdbm = new.fds_ywdbm
@@ -42,6 +44,6 @@ create rule new_membership_is_billed after insert on tb_kh_rhdjb begin
 end;
 
 create rule changed_membership_is_billed
-after update of fdn_rhfy, fdd_rhrq, fds_khbm, fds_czybm, fds_ywdbm, fdb_scbs on tb_kh_rhdjb begin
+after update of fdn_rhfy, fdd_rhrq, fds_khbm, fds_czybm, fds_ywdbm, fdb_scbs, fds_hyzt on tb_kh_rhdjb begin
     call bill_entry_fee();
 end;

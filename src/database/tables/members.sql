@@ -36,7 +36,11 @@ create table tb_kh_rhdjb (
     primary key (fds_hybm)
 );
 create index kh_rhdjb_by_customer on tb_kh_rhdjb (fds_khbm);
-create index kh_rhdjb_by_card on tb_kh_rhdjb (fdn_hykh);
+-- A card stays taken while its membership is not deleted, withdrawn or not.
+create unique index kh_rhdjb_card_once on tb_kh_rhdjb (fdn_hykh) where fdb_scbs = 0 and fdn_hykh <> '';
+-- A customer is a member once at a time.
+create unique index kh_rhdjb_member_once on tb_kh_rhdjb (fds_khbm)
+    where fdb_scbs = 0 and fds_hyzt = '0' and fds_khbm <> '';
 create index kh_rhdjb_by_type on tb_kh_rhdjb (fds_hylxbm);
 
 -- Sales that count for a member.

@@ -1,0 +1,301 @@
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Members : public SalesOffice {
+protected:
+    static void add_type(const QString& code, const QString& name, const Fields& more = {}) {
+        Fields fields = more;
+        for (const auto& field : Fields{{"fds_hylxbm", code},
+                                        {"fds_hylxmc", name},
+                                        {"fdn_hfje", 200},
+                                        {"fdb_scbs", 0},
+                                        {"fdn_tybs", 0},
+                                        {"fds_ywdbm", "001"}})
+            if (std::ranges::none_of(more, [&](const auto& given) { return given.first == field.first; }))
+                fields.push_back(field);
+        sqlca.insert("tb_kh_hylxb", fields);
+    }
+
+    static QString of_member(const QString& columns, const QString& code = "B000000001") {
+        QStringList cells;
+        if (const auto row =
+                sqlca.row("select {} from tb_kh_rhdjb where fds_hybm = ?"_sql(Sql::from_source(columns), code)))
+            for (const Value& cell : row->values())
+                cells << cell.text();
+        return cells.join(' ');
+    }
+
+    static QString line_of(const QString& member) {
+        const auto row = sqlca.row("select fdn_ysje, fdb_scbs from tb_xs_fksjb where fds_sjbm = ?"_sql(member + "000"));
+        return row ? Decimal((*row)[0].number()).text(2) + " " + (*row)[1].text() : "";
+    }
+
+    QStringList offered(const QString& datawindow, const QString& column, const QString& shown) const {
+        QStringList texts;
+        for (const Value& value : desk.grid(datawindow).list(column).column_values(shown))
+            texts << value.text();
+        return texts;
+    }
+
+    // Registers a new customer as a member of 金卡 in the member window.
+    void register_member(const QString& name, const QString& card) {
+        desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_khmc", name}, {"fds_ywy", "王芳"}});
+        desk.fill("dw_2", {{"fdn_hykh", card}});
+        desk.click("保存");
+        desk.see("保存成功！");
+    }
+};
+
+DB_TEST_F(Members, types_get_their_codes_at_the_save_and_a_delete_takes_only_the_chosen_one) {
+    add_type("001007", "旧卡", {{"fdb_scbs", 1}});
+    desk.open("w_kh_hylxwh");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hylxmc", "金卡"}, {"fdn_hfje", "500"}});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hylxmc", " 金卡 "}});
+    desk.click("保存");
+    desk.see("会员类型不能重复，请检查！");
+    desk.fill("dw_1", {{"fds_hylxmc", "旧卡"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_hylxbm || ' ' || fds_hylxmc from tb_kh_hylxb where fdb_scbs = 0 "
+                          "order by fds_hylxbm"_sql),
+              (QStringList{"001008 金卡", "001009 旧卡"}));
+
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_hylxmc", ""}});
+    desk.click("保存");
+    desk.see("请输入会员类型名称！");
+    desk.fill("dw_1", {{"fds_hylxmc", "银卡"}});
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B1"}, {"fds_hylxbm", "001008"}, {"fds_hyzt", "1"}, {"fdb_scbs", 0}});
+    desk.select("dw_1", 1);
+    desk.click("删除");
+    desk.answer("你确定要删除该会员类型吗？", Answer::yes);
+    desk.see("该会员类型已经有入会记录，不能删除！！");
+    // The edit of the first row stays pending.
+    desk.select("dw_1", 2);
+    desk.click("删除");
+    desk.answer("你确定要删除该会员类型吗？", Answer::yes);
+    EXPECT_EQ(sqlca.texts("select fds_hylxmc from tb_kh_hylxb where fdb_scbs = 0"_sql), QStringList{"金卡"});
+    EXPECT_EQ(desk.column("dw_1", "fds_hylxmc"), QStringList{"银卡"});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_hylxmc from tb_kh_hylxb where fdb_scbs = 0"_sql), QStringList{"银卡"});
+}
+
+DB_TEST_F(Members, a_registration_stores_the_customer_and_the_member_and_bills_the_fee) {
+    add_type("001001", "金卡");
+    desk.open("w_kh_khrhdj");
+    desk.click("新增");
+    desk.see("请选择要增加的会员类型！");
+    register_member("王五", "V001");
+    EXPECT_EQ(of_member("fds_hylxbm, fds_khbm, fdn_hykh, fds_hyzt, fds_czybm, day_text(fdd_rhrq)"),
+              QString("001001 00000001 V001 0 ") + super_user_code + " " + QDate::currentDate().toString("yyyy-MM-dd"));
+    EXPECT_EQ(sqlca.value("select fds_zt from tb_kh_khzlb where fds_khbm = '00000001'"_sql), "0");
+    EXPECT_EQ(line_of("B000000001"), "200.00 0");
+
+    // A card is refused while another membership that is not deleted holds it.
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "赵六"}, {"fds_ywy", "王芳"}});
+    desk.fill("dw_2", {{"fdn_hykh", "V001"}});
+    desk.click("保存");
+    desk.see("客户卡号输入重复，请检查！");
+    desk.fill("dw_2", {{"fdn_hykh", "V002"}});
+    desk.click("保存");
+    desk.see("保存成功！");
+    EXPECT_EQ(desk.items("tv_1"),
+              (QStringList{"会员浏览", "会员浏览/正式会员", "会员浏览/正式会员/金卡", "会员浏览/正式会员/金卡/王五",
+                           "会员浏览/正式会员/金卡/赵六", "会员浏览/退会会员", "会员浏览/退会会员/金卡"}));
+    expect_invariants();
+}
+
+DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) {
+    add_type("001001", "金卡");
+    add_customer("李四");
+    desk.open("w_kh_khrhdj");
+    register_member("王五", "V001");
+    desk.fill("uo_2", "李四");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
+    // With no member shown, the actions on a member do nothing.
+    desk.click("会员退会");
+    desk.click("类型转换");
+    EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_sjhm", "13900000000"}});
+    desk.click("保存");
+    desk.see("请输入会员卡号！");
+    EXPECT_EQ(of_member("fds_khbm"), "00000002");
+}
+
+DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_registered) {
+    add_type("001001", "金卡");
+    const QString clerk = add_operator("HY01", "周明", {"0302"});
+    sqlca.update("tb_gy_czyb", {{"fdb_ckqx", 1}, {"fdb_xsy", 0}}, "fds_czybm = ?"_sql(clerk));
+    const auto join = [](const QString& member, const QString& customer, const QString& registrar,
+                         const QString& state = "0", int deleted = 0) {
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", member},
+                                     {"fds_hyzt", state},
+                                     {"fdb_scbs", deleted},
+                                     {"fds_czybm", registrar}});
+    };
+    join("B1", add_customer("已删客户", {{"fdb_scbs", 1}}), clerk);
+    join("B2", add_customer("他人客户"), super_user_code);
+    join("B3", add_customer("公开客户", {{"fdb_gkbz", 1}}), super_user_code);
+    const QString former = add_customer("旧会员");
+    join("B4", former, clerk, "0", 1);
+    join("B5", former, super_user_code);
+    sit_down(clerk);
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡", "已删客户"});
+    EXPECT_EQ(desk.items("tv_1").filter("金卡/"),
+              (QStringList{"会员浏览/正式会员/金卡/已删客户", "会员浏览/正式会员/金卡/公开客户"}));
+    // The search finds a customer of whom he registered any membership, and shows his present one.
+    desk.fill("uo_2", "旧会员");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "B5");
+    desk.fill("uo_2", "他人客户");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "");
+}
+
+DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the_withdrawal_stops_the_fee) {
+    add_type("001001", "金卡");
+    add_type("001002", "银卡");
+    add_type("001003", "停卡", {{"fdn_tybs", 1}});
+    desk.open("w_kh_khrhdj");
+    register_member("王五", "V001");
+
+    desk.click("类型转换");
+    EXPECT_EQ(offered("dw_1", "fds_xhylxbm", "fds_hylxmc"), QStringList{"银卡"});
+    desk.click("确定");
+    desk.fill("dw_1", {{"fds_xhylxbm", "银卡"}});
+    desk.click("确定");
+    EXPECT_EQ(of_member("fds_hylxbm"), "001002");
+    EXPECT_EQ(sqlca.texts("select fds_djbm || ' ' || fds_yhylxbm || ' ' || fds_xhylxbm from tb_kh_hylxzh"_sql),
+              QStringList{QDate::currentDate().toString("yyMMdd") + "0001 001001 001002"});
+    EXPECT_EQ(line_of("B000000001"), "200.00 0");
+    EXPECT_EQ(desk.shown("dw_2", "fds_hylxbm"), "银卡");
+
+    desk.click("会员退会");
+    EXPECT_EQ(desk.text("st_khzt"), "会员状态：未退会");
+    desk.fill("uo_1", "  ");
+    desk.click("确定");
+    desk.see("请输入退会原因！");
+    desk.fill("uo_1", " 迁居外地 ");
+    desk.click("确定");
+    desk.see("数据保存成功！");
+    EXPECT_EQ(of_member("fds_hyzt, fds_thyy"), "1 迁居外地");
+    EXPECT_EQ(line_of("B000000001"), "0.00 1");
+    EXPECT_TRUE(desk.items("tv_1").contains("会员浏览/退会会员/银卡/王五"));
+    EXPECT_FALSE(desk.items("tv_1").contains("会员浏览/正式会员/银卡/王五"));
+    // A withdrawn member of a type that is no longer used is still listed.
+    sqlca.update("tb_kh_hylxb", {{"fdn_tybs", 1}}, "fds_hylxbm = '001002'"_sql);
+    desk.close();
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "退会会员", "银卡", "王五"});
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "V001");
+
+    // A withdrawn customer may join again.
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "<选择客户>"}});
+    desk.fill("uo_2", "王五");
+    desk.click("查找");
+    desk.double_click("dw_1", 1);
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "王五");
+    desk.fill("dw_2", {{"fdn_hykh", "V002"}});
+    desk.click("保存");
+    desk.see("保存成功！");
+    EXPECT_EQ(sqlca.texts("select fds_hybm || ' ' || fds_hyzt from tb_kh_rhdjb where fds_khbm = '00000001' "
+                          "order by fds_hybm"_sql),
+              (QStringList{"B000000001 1", "B000000002 0"}));
+    expect_invariants();
+}
+
+DB_TEST_F(Members, the_member_report_counts_the_memberships_that_are_not_deleted_and_sums_their_fees) {
+    DataStore report("d_rept_hyzlb");
+    EXPECT_EQ(report.retrieve(), 0);
+    EXPECT_EQ(report.total("fdn_hykh").integer(), 0);
+    add_type("001001", "金卡");
+    const QString customer = add_customer("王五");
+    for (const auto& [code, fee, deleted] : {std::tuple{"B1", 20050, 0}, {"B2", 10000, 0}, {"B3", 5000, 1}})
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", code},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", code},
+                                     {"fdn_rhfy", Decimal::scaled(fee, 2)},
+                                     {"fds_hyzt", code == QString("B1") ? "1" : "0"},
+                                     {"fdb_scbs", deleted}});
+    EXPECT_EQ(report.retrieve(), 2);
+    EXPECT_EQ(report.total("fdn_hykh").integer(), 2);
+    EXPECT_EQ(report.total("fdn_rhfy").number(), Decimal::scaled(30050, 2));
+    EXPECT_EQ(report.row(1).shown("fds_hyzt"), "退会会员");
+}
+
+DB_TEST_F(Members, deleting_a_member_takes_a_potential_customer_with_it_and_withdraws_the_fee) {
+    add_type("001001", "金卡");
+    desk.open("w_kh_khrhdj");
+    register_member("王五", "V001");
+    add_receipt("B000000001", Decimal(50));
+    desk.click("删除");
+    desk.answer("你确认要删除该会员资料吗？", Answer::yes);
+    EXPECT_EQ(of_member("fdb_scbs"), "1");
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_khzlb where fds_khbm = '00000001'"_sql), 1);
+    EXPECT_EQ(sqlca.value("select fdn_yfje from tb_xs_fksjb where fds_sjbm = 'B000000001000'"_sql).number(),
+              Decimal(50));
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
+    EXPECT_FALSE(desk.items("tv_1").contains("会员浏览/正式会员/金卡/王五"));
+}
+
+DB_TEST_F(Members, offers_and_redemptions_are_numbered_at_the_save) {
+    add_type("001001", "金卡");
+    desk.open("w_kh_khrhdj");
+    register_member("王五", "V001");
+    desk.click("换购活动维护");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "春节换购"},
+                       {"fdd_hdksrq", QDate::currentDate().addDays(-1).toString("yyyy-MM-dd")},
+                       {"fdd_hdjsrq", QDate::currentDate().toString("yyyy-MM-dd")},
+                       {"fdn_sxjf", "300"}});
+    desk.click("新增");
+    desk.fill(
+        "dw_1",
+        {{"fds_hdmc", "已过期"}, {"fdd_hdksrq", "2020-01-01"}, {"fdd_hdjsrq", "2020-01-31"}, {"fdn_sxjf", "100"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_hdbm from tb_kh_hghdb order by fds_hdbm"_sql),
+              (QStringList{"00100001", "00100002"}));
+    desk.click("退出");
+
+    desk.turn_to("积分换购");
+    desk.click("换购维护");
+    EXPECT_EQ(desk.text("st_khmc"), "客户名称：王五");
+    desk.click("新增");
+    EXPECT_EQ(offered("dw_1", "fds_hdbm", "fds_hdmc"), QStringList{"春节换购"});
+    desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
+    EXPECT_EQ(desk.shown("dw_1", "fdn_sxjf"), "300");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
+    desk.click("保存");
+    desk.click("退出");
+    EXPECT_EQ(sqlca.texts("select fds_hgbm from tb_kh_jfhgb order by fds_hgbm"_sql),
+              (QStringList{"B00000000100001", "B00000000100002"}));
+    EXPECT_EQ(desk.column("dw_4", "fdn_sxjf"), (QStringList{"300", "300"}));
+    EXPECT_EQ(of_member("fdn_hyjf"), "0");
+
+    // Edits of the member are never lost to a redemption.
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_bz", "老会员"}});
+    desk.double_click("dw_4", 1);
+    desk.see("请先保存数据后再进行操作！");
+    EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
+    EXPECT_EQ(desk.shown("dw_2", "fds_bz"), "老会员");
+}
+
+} // namespace
