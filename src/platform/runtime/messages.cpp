@@ -187,7 +187,11 @@ QString printer_name() {
 
 bool set_up_printer() {
     require_no_transaction("printer set-up");
-    return outside.print_file || QPrintDialog(&chosen_printer(), asking_window()).exec() == QDialog::Accepted;
+    if (outside.print_file)
+        return true;
+    // What Qt's dialog offers as the file to print to, where it is asked to.
+    chosen_printer().setDocName(offered_name({}));
+    return QPrintDialog(&chosen_printer(), asking_window()).exec() == QDialog::Accepted;
 }
 
 void set_status(const QString& text) {

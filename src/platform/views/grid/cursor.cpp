@@ -171,12 +171,13 @@ bool GridPresentation::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
 // Qt's own handling never sees the press, so a box that opens here leaves no drag or selection half done.
 void GridPresentation::mouse_pressed(const QMouseEvent& mouse, QPoint point) {
     const int section = point.x() < 0 ? -1 : table_->section_at(point.x());
-    const QString column = section < 0 ? QString() : table_->column(section).name;
     const bool twice = mouse.type() == QEvent::MouseButtonDblClick;
-    // The first of two clicks scrolls a half-hidden row into view, which puts another one under the pointer.
+    // The first of two clicks scrolls a half-hidden row or column into view, which puts another cell under the pointer.
     const bool same_row = twice && last_clicked_ && last_clicked_ == host().current();
     const DataRow row = same_row ? last_clicked_ : table_->row_on(table_->line_at(point.y()));
+    const QString column = same_row ? last_column_ : section < 0 ? QString() : table_->column(section).name;
     last_clicked_ = row;
+    last_column_ = column;
     const bool on_button = section >= 0 && point.x() > table_->rect_of(0, section).right() - button_width;
 
     if (mouse.button() == Qt::RightButton) {

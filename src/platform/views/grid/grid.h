@@ -69,6 +69,7 @@ private:
 
     QString column_;
     DataRow last_clicked_;
+    QString last_column_;
     // Where a selection with Shift starts.
     DataRow anchor_;
     // The column that the operator last sorted by, and the store's order that came of it.

@@ -281,7 +281,7 @@ void GridTable::scroll_to(int line, int section) {
     if (start < across_offset_ || widths_[section] > room)
         across_.setValue(start);
     else if (start + widths_[section] > across_offset_ + room)
-        across_.setValue(start + widths_[section] - room);
+        across_.setValue(*std::ranges::lower_bound(starts_, start + widths_[section] - room));
 }
 
 bool GridTable::is_selected(int row) const {
