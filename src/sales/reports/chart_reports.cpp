@@ -1,5 +1,4 @@
-#include "controls/selectors/code_list.h"
-#include "property/with_units.h"
+#include "sales/reports/project_and_type.h"
 #include "system/reports/report_sheet.h"
 
 // The charts of the sales and of the units' areas, for a granted project and one of its property types, as the
@@ -7,10 +6,6 @@
 class w_report_tbfx final : public woot_query_tb {
 public:
     explicit w_report_tbfx(const gstru_cs& entry) : woot_query_tb(entry, "图表分析", "d_tbfx_xszs") {
-        project->fill(gs_sqxm("fds_xmbm"_sql));
-        project->setCurrentIndex(0);
-        project->selectionchanged = [this] { offer_property_types(); };
-        offer_property_types();
         if (is_area_chart())
             set_conditions(Row{"项目：", project, "物业用途：", property_type, stretch});
         else
@@ -19,11 +14,6 @@ public:
 
 private:
     bool is_area_chart() const { return is_fds_bbbm == "000045"; }
-
-    void offer_property_types() {
-        property_type->fill(property_types_of(project->is_bm()));
-        property_type->setCurrentIndex(0);
-    }
 
     void ue_action_del() override {
         const Sql chosen = gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql) &&
@@ -34,8 +24,9 @@ private:
                                             : "tb_xs_xsdjb.fds_xszt <> '1'"_sql && chosen && days.condition(day));
     }
 
-    uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb", uo_xmxz::without_blank));
-    uo_xmxz* property_type = named("ddlb_1", new uo_xmxz("ddw_wylx", uo_xmxz::without_blank));
+    ProjectAndType lists;
+    uo_xmxz* const project = lists.project;
+    uo_xmxz* const property_type = lists.property_type;
     uo_xpddlb* day_kind = named("ddlb_3", new uo_xpddlb({"销售日期", "合同日期"}, uo_xpddlb::pick_only));
     DateRange days{"uo_4", "uo_5"};
 };

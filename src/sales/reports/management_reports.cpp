@@ -1,6 +1,5 @@
-#include "controls/selectors/code_list.h"
 #include "functions/server.h"
-#include "property/with_units.h"
+#include "sales/reports/project_and_type.h"
 #include "system/reports/report_sheet.h"
 
 // The management query: five summaries of the sales and of the house money, each in the projects granted to the
@@ -41,19 +40,10 @@ REGISTER_WINDOW(w_report_ldcx);
 class w_report_xshz final : public woot_query {
 public:
     explicit w_report_xshz(const gstru_cs& entry) : woot_query(entry, "销售登记报表", "d_rept_xshzb_hx") {
-        project->fill(gs_sqxm("fds_xmbm"_sql));
-        project->setCurrentIndex(0);
-        project->selectionchanged = [this] { offer_property_types(); };
-        offer_property_types();
         set_conditions(Row{"项目：", project, "物业类型：", property_type, stretch});
     }
 
 private:
-    void offer_property_types() {
-        property_type->fill(property_types_of(project->is_bm()));
-        property_type->setCurrentIndex(0);
-    }
-
     void ue_action_del() override {
         report->set_filter("");
         set_remark(" 统计项目：" + project->text() + "    物业类型:" + property_type->text() + "    金额单位:(万元)");
@@ -61,8 +51,9 @@ private:
             report->retrieve({is_fds_bbbm == "000065" ? "1" : "2", project->is_bm(), property_type->is_bm()});
     }
 
-    uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb", uo_xmxz::without_blank));
-    uo_xmxz* property_type = named("ddlb_1", new uo_xmxz("ddw_wylx", uo_xmxz::without_blank));
+    ProjectAndType lists;
+    uo_xmxz* const project = lists.project;
+    uo_xmxz* const property_type = lists.property_type;
 };
 
 REGISTER_WINDOW(w_report_xshz);

@@ -1,6 +1,6 @@
 -- One line for each sale with its unit, its buyer and how far its schedule has been paid: what the sales registration
 -- report and its signed, unsigned and ledger variants read. An instalment's date and amount are those of its first
--- live line; what has been paid on it counts withdrawn lines too, since their money came in all the same.
+-- live line, by key; what has been paid on it counts withdrawn lines too, since their money came in all the same.
 create view v_xs_xsdjmx as
 select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, u.fds_dlbm as fds_dlmc, u.fds_fjh,
        k.fds_khmc as tb_kh_khzlb_fds_khmc, k.fds_khbh as tb_kh_khzlb_fds_khbh, k.fdb_khxb as tb_kh_khzlb_fdb_khxb,
@@ -17,30 +17,10 @@ select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, 
        s.fdn_zbwc, s.fdn_mjdpl, s.fdn_mjxpl, s.fdd_ydjfrq, s.fdd_sjjfrq, s.fdb_scbs,
        u.fdn_tnmj as tb_zl_fczlb_fdn_tnmj, u.fdn_gtmj as tb_zl_fczlb_fdn_gtmj, u.fdn_jzmj as tb_zl_fczlb_fdn_jzmj,
        u.fdn_xsmj as tb_zl_fczlb_fdn_xsmj, u.fdn_djdj as tb_zl_fczlb_fdn_djdj, u.fdn_djzj as tb_zl_fczlb_fdn_djzj,
-       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm in ('000004002', '000004003')
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_djrq,
-       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm in ('000004002', '000004003')
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_djje,
-       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001001'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_sqrq,
-       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001001'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_sqje,
-       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第二期房款'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_eqrq,
-       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第二期房款'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_eqje,
-       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第三期房款'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_ssrq,
-       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付第三期房款'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_ssje,
-       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付尾款'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_wkrq,
-       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_sjzy = '缴付尾款'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_wkje,
-       (select f.fdd_ysrq from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001002'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdd_ajrq,
-       (select f.fdn_ysje from tb_xs_fksjb f where f.fds_djbh = s.fds_xsdjh and f.fds_ejfybm = '000001002'
-          and f.fdn_ysje >= 0 and f.fdb_scbs = 0 order by f.fds_sjbm limit 1) as fdn_ajje,
+       deposit.fdd_ysrq as fdd_djrq, deposit.fdn_ysje as fdn_djje, down.fdd_ysrq as fdd_sqrq,
+       down.fdn_ysje as fdn_sqje, second.fdd_ysrq as fdd_eqrq, second.fdn_ysje as fdn_eqje,
+       third.fdd_ysrq as fdd_ssrq, third.fdn_ysje as fdn_ssje, balance.fdd_ysrq as fdd_wkrq,
+       balance.fdn_ysje as fdn_wkje, loan.fdd_ysrq as fdd_ajrq, loan.fdn_ysje as fdn_ajje,
        paid.fdn_djyf, paid.fdn_sqyf_w, paid.fdn_sqyf_qk, paid.fdn_eqyf, paid.fdn_ssyf, paid.fdn_wkyf, paid.fdn_ajhk,
        paid.fdn_hkhj_qw, paid.fdn_hkhj_k, paid.fdn_cqhk, paid.fdn_qshk, paid.fdn_jjhk, paid.fdn_qtys, paid.fdn_qthk,
        t.fdn_mjwc, t.fdn_bcje, t.fdn_qsbl, t.fdn_cqsf, t.fdn_djf, t.fdn_gtzf, t.fdn_gyrf, t.fdn_qtfy, t.fdn_wxjj,
@@ -51,6 +31,22 @@ join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
 left join tb_zl_fkfsb m on m.fds_fsbm = s.fds_fsbm
 left join tb_kh_cqblb t on t.fds_xsdjh = s.fds_xsdjh and t.fdb_scbs = 0
 left join tb_kh_ajzlb a on a.fds_xsdjh = s.fds_xsdjh and a.fdb_scbs = 0
+left join (
+    select fds_djbh,
+           min(case when fds_ejfybm in ('000004002', '000004003') then fds_sjbm end) as deposit,
+           min(case when fds_ejfybm = '000001001' then fds_sjbm end) as down,
+           min(case when fds_sjzy = '缴付第二期房款' then fds_sjbm end) as second,
+           min(case when fds_sjzy = '缴付第三期房款' then fds_sjbm end) as third,
+           min(case when fds_sjzy = '缴付尾款' then fds_sjbm end) as balance,
+           min(case when fds_ejfybm = '000001002' then fds_sjbm end) as loan
+    from tb_xs_fksjb where fdn_ysje >= 0 and fdb_scbs = 0 group by fds_djbh
+) due on due.fds_djbh = s.fds_xsdjh
+left join tb_xs_fksjb deposit on deposit.fds_sjbm = due.deposit
+left join tb_xs_fksjb down on down.fds_sjbm = due.down
+left join tb_xs_fksjb second on second.fds_sjbm = due.second
+left join tb_xs_fksjb third on third.fds_sjbm = due.third
+left join tb_xs_fksjb balance on balance.fds_sjbm = due.balance
+left join tb_xs_fksjb loan on loan.fds_sjbm = due.loan
 left join (
     select fds_djbh,
            sum(case when fds_ejfybm in ('000004002', '000004003') then fdn_yfje end) as fdn_djyf,

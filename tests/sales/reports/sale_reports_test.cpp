@@ -98,3 +98,38 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
 }
 
 } // namespace
+
+namespace {
+
+// A sale before the period counts only in the figures up to its end; one in the period in both.
+DB_TEST_F(SaleReports, the_management_query_counts_the_period_and_all_up_to_its_end) {
+    add_sale(add_customer("张三"), unit(1), {.day = QDate(2026, 1, 15)});
+    add_sale(add_customer("李四"), unit(2), {.day = QDate(2026, 3, 31)});
+    desk.open("w_report_ldcx", gstru_cs{.s = {"000050", "d_ldcx_xsb", "销售情况表"}});
+    desk.fill("uo_2", "2026-03-01");
+    desk.fill("uo_3", "2026-03-31");
+    desk.click("刷新");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+    EXPECT_EQ(cell("fdn_bqts") + " " + cell("fdn_ljts"), "1 2");
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_ljje"].number(), Decimal(1000000) + 1200000);
+    desk.fill("uo_3", "");
+    desk.click("刷新");
+    desk.see("请输入统计日期！");
+}
+
+// The export of buyers lists the contracted sales of the project shown, narrowed by the day of the contract.
+DB_TEST_F(SaleReports, the_data_export_lists_the_buyers_with_contracts) {
+    add_sale(add_customer("张三"), unit(1), {.more = {{"fds_hth", "HT-001"}, {"fdd_htrq", QDate(2026, 3, 2)}}});
+    add_sale(add_customer("李四"), unit(2), {.more = {{"fds_hth", ""}}});
+    desk.open("w_xt_slsjdc");
+    desk.click("查询");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 8) << "the units of the project";
+    desk.turn_to("客户资料导出");
+    desk.click("查询");
+    EXPECT_THAT(desk.column("dw_2", "tb_kh_khzlb_fds_khmc"), ElementsAre("张三"));
+    desk.fill("uo_6", "2026-03-03");
+    desk.click("查询");
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+}
+
+} // namespace
