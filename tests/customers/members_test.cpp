@@ -105,9 +105,15 @@ DB_TEST_F(Members, a_registration_stores_the_customer_and_the_member_and_bills_t
     desk.fill("dw_2", {{"fdn_hykh", "V002"}});
     desk.click("保存");
     desk.see("保存成功！");
+    // An edit keeps the member's code and relabels him.
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khmc", "赵小六"}});
+    desk.click("保存");
+    desk.see("保存成功！");
+    EXPECT_EQ(of_member("fds_hybm, fdn_hykh", "B000000002"), "B000000002 V002");
     EXPECT_EQ(desk.items("tv_1"),
               (QStringList{"会员浏览", "会员浏览/正式会员", "会员浏览/正式会员/金卡", "会员浏览/正式会员/金卡/王五",
-                           "会员浏览/正式会员/金卡/赵六", "会员浏览/退会会员", "会员浏览/退会会员/金卡"}));
+                           "会员浏览/正式会员/金卡/赵小六", "会员浏览/退会会员", "会员浏览/退会会员/金卡"}));
     expect_invariants();
 }
 
@@ -216,6 +222,8 @@ DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the
     EXPECT_EQ(sqlca.texts("select fds_hybm || ' ' || fds_hyzt from tb_kh_rhdjb where fds_khbm = '00000001' "
                           "order by fds_hybm"_sql),
               (QStringList{"B000000001 1", "B000000002 0"}));
+    EXPECT_EQ(sqlca.value("select fds_zt || ' ' || fds_xgczy from tb_kh_khzlb where fds_khbm = '00000001'"_sql),
+              QString("0 ") + super_user_code);
     expect_invariants();
 }
 
