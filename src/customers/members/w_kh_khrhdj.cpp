@@ -336,9 +336,9 @@ private:
             });
         });
         discard_changes();
-        ue_delrow(member);
         clear_forms();
         set_editing(false);
+        ue_delrow(member);
     }
 
     // The actions on the member shown
