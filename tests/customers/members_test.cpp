@@ -105,9 +105,15 @@ DB_TEST_F(Members, a_registration_stores_the_customer_and_the_member_and_bills_t
     desk.fill("dw_2", {{"fdn_hykh", "V002"}});
     desk.click("保存");
     desk.see("保存成功！");
+    // An edit keeps the member's code and relabels him.
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_khmc", "赵小六"}});
+    desk.click("保存");
+    desk.see("保存成功！");
+    EXPECT_EQ(of_member("fds_hybm, fdn_hykh", "B000000002"), "B000000002 V002");
     EXPECT_EQ(desk.items("tv_1"),
               (QStringList{"会员浏览", "会员浏览/正式会员", "会员浏览/正式会员/金卡", "会员浏览/正式会员/金卡/王五",
-                           "会员浏览/正式会员/金卡/赵六", "会员浏览/退会会员", "会员浏览/退会会员/金卡"}));
+                           "会员浏览/正式会员/金卡/赵小六", "会员浏览/退会会员", "会员浏览/退会会员/金卡"}));
     expect_invariants();
 }
 
@@ -216,7 +222,45 @@ DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the
     EXPECT_EQ(sqlca.texts("select fds_hybm || ' ' || fds_hyzt from tb_kh_rhdjb where fds_khbm = '00000001' "
                           "order by fds_hybm"_sql),
               (QStringList{"B000000001 1", "B000000002 0"}));
+    EXPECT_EQ(sqlca.value("select fds_zt || ' ' || fds_xgczy from tb_kh_khzlb where fds_khbm = '00000001'"_sql),
+              QString("0 ") + super_user_code);
     expect_invariants();
+}
+
+DB_TEST_F(Members, an_offer_is_named_once_and_one_with_redemptions_is_deleted_only_when_the_operator_agrees) {
+    const auto offer = [](const QString& code, const QString& name) {
+        sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", code},
+                                     {"fds_hdmc", name},
+                                     {"fdd_hdksrq", QDate(2026, 1, 1)},
+                                     {"fdd_hdjsrq", QDate(2026, 1, 31)},
+                                     {"fdn_sxjf", 100},
+                                     {"fdb_scbs", 0}});
+    };
+    offer("00100001", "元旦换购");
+    offer("00100002", "春节换购");
+    sqlca.insert("tb_kh_jfhgb",
+                 {{"fds_hgbm", "B00000000100001"}, {"fds_hybm", "B000000001"}, {"fds_hdbm", "00100001"}});
+    desk.open("w_kh_hghdwh");
+    desk.click("新增");
+    desk.fill(
+        "dw_1",
+        {{"fds_hdmc", "元旦换购"}, {"fdd_hdksrq", "2026-02-01"}, {"fdd_hdjsrq", "2026-02-28"}, {"fdn_sxjf", "50"}});
+    desk.click("保存");
+    desk.see("'换购活动名称' 第1行与第3重复,存盘失败!");
+    desk.select("dw_1", 3);
+    desk.click("删除");
+    desk.answer("真的要删除吗?", Answer::yes);
+    desk.select("dw_1", 2);
+    desk.fill("dw_1", {{"fdn_sxjf", "80"}});
+    desk.select("dw_1", 1);
+    desk.click("删除");
+    desk.answer("该信息维护了相关的客户换购记录,你确定要删除么!", Answer::no);
+    desk.click("删除");
+    desk.answer("该信息维护了相关的客户换购记录,你确定要删除么!", Answer::yes);
+    EXPECT_EQ(desk.column("dw_1", "fdn_sxjf"), QStringList{"80"});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_hdbm || ' ' || fdb_scbs || ' ' || fdn_sxjf from tb_kh_hghdb order by 1"_sql),
+              (QStringList{"00100001 1 100", "00100002 0 80"}));
 }
 
 DB_TEST_F(Members, the_member_report_counts_the_memberships_that_are_not_deleted_and_sums_their_fees) {

@@ -295,6 +295,9 @@ private:
         transact("入会信息保存失败！", [&] {
             QString customer;
             transact("客户信息保存失败！", [&] {
+                // A customer taken into the membership counts as modified by it.
+                if (const DataRow row = dw_1->current(); !row.is_new())
+                    row.set({{"fds_xgczy", gs_czybm}, {"fdd_xgsj", get_datetime()}});
                 customer = store_customer(*dw_1, dw_1->get("fds_ywy").text(),
                                           {.missing = BadNumber::refuse, .taken = BadNumber::refuse});
             });
@@ -333,9 +336,9 @@ private:
             });
         });
         discard_changes();
-        ue_delrow(member);
         clear_forms();
         set_editing(false);
+        ue_delrow(member);
     }
 
     // The actions on the member shown
