@@ -1,0 +1,151 @@
+#include "customers/marketing/marketing.h"
+#include "customers/questionnaires/questionnaire.h"
+#include "functions/globals.h"
+#include "functions/server.h"
+#include "platform/core/text.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Questionnaires : public SalesOffice {
+protected:
+    static QString today() { return gs_ywdbm + f_getsysdate().toString("yyyyMMdd"); }
+
+    static QString drawn(const std::function<QString()>& next) {
+        QString code;
+        sqlca.transaction([&] { code = next(); });
+        return code;
+    }
+
+    static std::vector<Values> rows(const Sql& select) {
+        std::vector<Values> found;
+        for (const Record& row : sqlca.rows(select))
+            found.push_back(row.values());
+        return found;
+    }
+
+    // A questionnaire of the estate: a single-choice question of three answers, a multiple-choice one of two, and one
+    // to be answered in words.
+    static QString add_topic(const QString& name = "购房意向调查") {
+        const QString topic = drawn(wf_getztbm);
+        sqlca.execute("insert into tb_kh_wjzjb (fds_ztbm, fds_ztmc, fds_xmbm, fdb_scbs) values (?, ?, ?, 0)"_sql(
+            topic, name, project));
+        const std::pair<QString, QStringList> questions[] = {
+            {"1", {"A", "B", "C"}}, {"2", {"报纸", "网络"}}, {"0", {""}}};
+        int position = 0;
+        for (const auto& [kind, answers] : questions) {
+            const QString question = topic + zero_padded(++position, 3);
+            sqlca.execute(R"(
+                insert into tb_kh_wjnrb (fds_wtbm, fds_ztbm, fds_wtmc, fds_dalx, fdb_scbs, fdn_px) values (?, ?, ?, ?, 0, ?)
+            )"_sql(question, topic, "问题" + QString::number(position), kind, position));
+            int place = 0;
+            for (const QString& answer : answers) {
+                sqlca.execute(R"(
+                    insert into tb_kh_wjdab (fds_dabm, fds_wtbm, fds_ztbm, fds_danr, fdb_scbs, fdn_dapx)
+                    values (?, ?, ?, ?, 0, ?)
+                )"_sql(question + zero_padded(++place, 2), question, topic, answer, place));
+            }
+        }
+        return topic;
+    }
+};
+
+DB_TEST_F(Questionnaires, keys_follow_the_highest_serial_behind_their_prefix_and_refuse_to_overflow) {
+    const QString day = today(), question = day + "01001";
+    const struct {
+        const char* table;
+        const char* key;
+        QStringList stored;
+        std::function<QString()> next;
+        QString expected;
+    } cases[] = {
+        {"tb_kh_wjzjb", "fds_ztbm", {}, wf_getztbm, day + "01"},
+        // Another day's topics and deleted ones: the serial goes on behind today's prefix.
+        {"tb_kh_wjzjb", "fds_ztbm", {day + "01", day + "02", gs_ywdbm + "20200101" + "07"}, wf_getztbm, day + "03"},
+        {"tb_kh_wjnrb", "fds_wtbm", {}, [&] { return wf_getwtbm(day + "01"); }, day + "01001"},
+        {"tb_kh_wjnrb", "fds_wtbm", {day + "01009", day + "02011"}, [&] { return wf_getwtbm(day + "01"); }, day + "01010"},
+        {"tb_kh_wjdab", "fds_dabm", {}, [&] { return wf_getdabm(question); }, question + "01"},
+        {"tb_kh_wjdab", "fds_dabm", {question + "01", question + "02"}, [&] { return wf_getdabm(question); },
+         question + "03"},
+        {"tb_kh_chhdb", "fds_hdbm", {}, [] { return wf_gethdbm(project); }, project + "001"},
+        {"tb_kh_chhdb", "fds_hdbm", {project + "001", project + "002", "001002001"}, [] { return wf_gethdbm(project); },
+         project + "003"},
+        {"tb_kh_chhdb", "fds_hdbm", {}, [] { return wf_gethdbm("001002"); }, "001002002"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.expected.toStdString());
+        for (const QString& code : one.stored)
+            sqlca.execute("insert into {} ({}, fdb_scbs) values (?, ?)"_sql(Sql::table(one.table), Sql::column(one.key),
+                                                                            code, code.endsWith("2") ? 1 : 0));
+        EXPECT_EQ(drawn(one.next), one.expected);
+    }
+
+    sqlca.execute("insert into tb_kh_wjdab (fds_dabm, fdb_scbs) values (?, 0)"_sql(question + "99"));
+    try {
+        drawn([&] { return wf_getdabm(question); });
+        ADD_FAILURE() << "a hundredth answer was given a code";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text(), "编码已经用到 " + question + "99，不能再增加！");
+    }
+}
+
+DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.click("cb_1");
+    desk.see("请输入问卷主题！");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+    // The questionnaire is stored first, and its first question comes with its first answer.
+    desk.click("cb_1");
+    const QString topic = today() + "01";
+    EXPECT_EQ(rows("select fds_ztbm, fds_ztmc, fds_xmbm, fdb_scbs from tb_kh_wjzjb"_sql),
+              (std::vector<Values>{{topic, "购房意向调查", project, 0}}));
+    EXPECT_EQ(desk.text("tv_1"), "购房意向调查");
+    desk.click("cb_3");
+    desk.fill("dw_3", {{"fds_danr", "三十岁以下"}});
+    // Choosing another question keeps what was typed for this one.
+    desk.click("cb_1");
+    desk.fill("dw_2", {{"fds_wtmc", "您的意见"}, {"fds_dalx", "填空"}});
+    desk.click("cb_3");
+    desk.select("dw_2", 1);
+    desk.fill("dw_2", {{"fds_wtmc", "您的年龄"}, {"fds_dalx", "单选"}});
+    desk.click("保存");
+    EXPECT_EQ(rows("select fds_wtbm, fds_ztbm, fds_wtmc, fds_dalx, fdn_px from tb_kh_wjnrb order by 1"_sql),
+              (std::vector<Values>{{topic + "001", topic, "您的年龄", "1", 1}, {topic + "002", topic, "您的意见", "0", 2}}));
+    EXPECT_EQ(rows("select fds_dabm, fds_wtbm, fds_ztbm, fds_danr, fdn_dapx from tb_kh_wjdab order by 1"_sql),
+              (std::vector<Values>{{topic + "00101", topic + "001", topic, "答案1", 1},
+                                   {topic + "00102", topic + "001", topic, "三十岁以下", 2},
+                                   {topic + "00201", topic + "002", topic, "答案1", 1}}));
+
+    // A question is deleted with its answers; what remains is what the grids show.
+    desk.select("dw_2", 1);
+    desk.click("cb_2");
+    EXPECT_EQ(desk.column("dw_2", "fds_wtmc"), QStringList{"您的意见"});
+    EXPECT_EQ(rows("select fds_wtbm from tb_kh_wjnrb where fdb_scbs = 1"_sql), (std::vector<Values>{{topic + "001"}}));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjdab where fdb_scbs = 1"_sql), 2);
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), QStringList{"答案1"});
+}
+
+DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its_project) {
+    add_topic("购房意向调查");
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+    desk.click("保存");
+    desk.see("该项目中已经存在该问卷主题，请检查！");
+    desk.fill("dw_1", {{"fds_ztmc", "满意度调查"}});
+    desk.click("保存");
+    EXPECT_THAT(desk.items("tv_1"), testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
+
+    desk.select("tv_1", {"购房意向调查"});
+    desk.click("删除");
+    desk.answer("你确定要删除该问卷吗？", Answer::yes);
+    EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/购房意向调查")));
+    // Its questions stay as they were.
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjnrb where fdb_scbs = 0"_sql), 3);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjzjb where fdb_scbs = 0"_sql), 1);
+}
+
+} // namespace
