@@ -97,7 +97,7 @@ void TreeRegister::ue_action_del() {
         if (CodeTree::Node node = tree->node(code, record_level)) {
             CodeTree::Node parent = node->parent();
             delete node;
-                tree->select(parent);
+            tree->select(parent);
         }
     }
     clear();

@@ -3,6 +3,7 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -63,12 +64,22 @@ DB_TEST_F(Questionnaires, keys_follow_the_highest_serial_behind_their_prefix_and
         // Another day's topics and deleted ones: the serial goes on behind today's prefix.
         {"tb_kh_wjzjb", "fds_ztbm", {day + "01", day + "02", gs_ywdbm + "20200101" + "07"}, wf_getztbm, day + "03"},
         {"tb_kh_wjnrb", "fds_wtbm", {}, [&] { return wf_getwtbm(day + "01"); }, day + "01001"},
-        {"tb_kh_wjnrb", "fds_wtbm", {day + "01009", day + "02011"}, [&] { return wf_getwtbm(day + "01"); }, day + "01010"},
+        {"tb_kh_wjnrb",
+         "fds_wtbm",
+         {day + "01009", day + "02011"},
+         [&] { return wf_getwtbm(day + "01"); },
+         day + "01010"},
         {"tb_kh_wjdab", "fds_dabm", {}, [&] { return wf_getdabm(question); }, question + "01"},
-        {"tb_kh_wjdab", "fds_dabm", {question + "01", question + "02"}, [&] { return wf_getdabm(question); },
+        {"tb_kh_wjdab",
+         "fds_dabm",
+         {question + "01", question + "02"},
+         [&] { return wf_getdabm(question); },
          question + "03"},
         {"tb_kh_chhdb", "fds_hdbm", {}, [] { return wf_gethdbm(project); }, project + "001"},
-        {"tb_kh_chhdb", "fds_hdbm", {project + "001", project + "002", "001002001"}, [] { return wf_gethdbm(project); },
+        {"tb_kh_chhdb",
+         "fds_hdbm",
+         {project + "001", project + "002", "001002001"},
+         [] { return wf_gethdbm(project); },
          project + "003"},
         {"tb_kh_chhdb", "fds_hdbm", {}, [] { return wf_gethdbm("001002"); }, "001002002"},
     };
@@ -111,8 +122,9 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
     desk.select("dw_2", 1);
     desk.fill("dw_2", {{"fds_wtmc", "您的年龄"}, {"fds_dalx", "单选"}});
     desk.click("保存");
-    EXPECT_EQ(rows("select fds_wtbm, fds_ztbm, fds_wtmc, fds_dalx, fdn_px from tb_kh_wjnrb order by 1"_sql),
-              (std::vector<Values>{{topic + "001", topic, "您的年龄", "1", 1}, {topic + "002", topic, "您的意见", "0", 2}}));
+    EXPECT_EQ(
+        rows("select fds_wtbm, fds_ztbm, fds_wtmc, fds_dalx, fdn_px from tb_kh_wjnrb order by 1"_sql),
+        (std::vector<Values>{{topic + "001", topic, "您的年龄", "1", 1}, {topic + "002", topic, "您的意见", "0", 2}}));
     EXPECT_EQ(rows("select fds_dabm, fds_wtbm, fds_ztbm, fds_danr, fdn_dapx from tb_kh_wjdab order by 1"_sql),
               (std::vector<Values>{{topic + "00101", topic + "001", topic, "答案1", 1},
                                    {topic + "00102", topic + "001", topic, "三十岁以下", 2},
@@ -137,7 +149,8 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
     desk.see("该项目中已经存在该问卷主题，请检查！");
     desk.fill("dw_1", {{"fds_ztmc", "满意度调查"}});
     desk.click("保存");
-    EXPECT_THAT(desk.items("tv_1"), testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
+    EXPECT_THAT(desk.items("tv_1"),
+                testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
 
     desk.select("tv_1", {"购房意向调查"});
     desk.click("删除");
@@ -146,6 +159,113 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
     // Its questions stay as they were.
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjnrb where fdb_scbs = 0"_sql), 3);
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjzjb where fdb_scbs = 0"_sql), 1);
+}
+
+DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_once) {
+    const QString topic = add_topic(), customer = add_customer("张三");
+    const auto stored = [&] {
+        return rows("select fds_bm, fds_wtbm, fds_danr, fdd_wjrq, fds_czybm from tb_kh_khwjb order by 1"_sql);
+    };
+    desk.open("w_kh_khwjb", customer);
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"A", "B", "C", "报纸", "网络", ""}));
+    // One choice of a single-choice question, any of a multiple-choice one.
+    for (const int row : {1, 2, 4, 5}) {
+        desk.select("dw_1", row, "fdb_xz");
+        desk.fill("dw_1", {{"fdb_xz", "1"}});
+    }
+    desk.select("dw_1", 6, "fds_danr");
+    desk.fill("dw_1", {{"fds_danr", "离公司近"}});
+    desk.fill("uo_2", "2026-03-01");
+    desk.click("保存");
+    const QString q = topic;
+    const Value day = QDate(2026, 3, 1);
+    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
+                                             {customer + q + "00201", q + "002", "报纸", day, gs_czybm},
+                                             {customer + q + "00202", q + "002", "网络", day, gs_czybm},
+                                             {customer + q + "00301", q + "003", "离公司近", day, gs_czybm}}));
+
+    desk.click("退出");
+    desk.open("w_kh_khwjb", customer);
+    EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "1", "1"}));
+    EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+    desk.select("dw_1", 4, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "0"}});
+    desk.select("dw_1", 6, "fds_danr");
+    desk.fill("dw_1", {{"fds_danr", ""}});
+    // Opened for another customer, it stores the first one's answers before it shows the other's.
+    const QString other = add_customer("李四");
+    desk.open("w_kh_khwjb", other);
+    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
+                                             {customer + q + "00202", q + "002", "网络", day, gs_czybm}}));
+    EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
+}
+
+DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_prints_them_with_the_graph) {
+    const QString topic = add_topic();
+    const QString question = topic + "001";
+    const std::tuple<const char*, const char*, QDate> answered[] = {
+        {"张三", "01", {2026, 3, 1}}, {"李四", "01", {2026, 3, 3}}, {"王五", "02", {2026, 3, 2}}};
+    for (const auto& [name, answer, day] : answered) {
+        const QString customer = add_customer(name);
+        sqlca.execute(R"(
+            insert into tb_kh_khwjb (fds_bm, fds_khbm, fds_ztbm, fds_wtbm, fds_dabm, fds_danr, fdd_wjrq)
+            values (?, ?, ?, ?, ?, ?, ?)
+        )"_sql(customer + question + answer, customer, topic, question, question + answer,
+               QString(answer) == "01" ? "A" : "B", day));
+    }
+    desk.open("w_kh_khwjfx");
+    EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+    EXPECT_EQ(desk.text("uo_3"), "2026-03-03");
+    EXPECT_EQ(desk.items("ddlb_2"), (QStringList{"问题1", "问题2", "问题3"}));
+    desk.fill("ddlb_2", "问题1");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"A", "B"}));
+    EXPECT_EQ(desk.column("dw_1", "fdn_sl"), (QStringList{"2", "1"}));
+    EXPECT_EQ(desk.column("dw_1", "compute_1"), (QStringList{"67.00", "33.00"}));
+
+    // The last day counts, and a day after it does not.
+    desk.fill("uo_3", "2026-03-02");
+    desk.fill("ddlb_2", "问题1");
+    EXPECT_EQ(desk.column("dw_1", "fdn_sl"), (QStringList{"1", "1"}));
+    desk.click("打印");
+    desk.click("确定");
+    const Pdf printed(desk.printed().last());
+    for (const QString& text : {QString("客户问卷图表分析"), QString("合计"), QString("50.00")})
+        EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
+}
+
+DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_customers_that_it_brought) {
+    desk.open("w_kh_chhd");
+    desk.click("新增");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}});
+    desk.click("保存");
+    desk.see("请输入活动类型！");
+    desk.fill("dw_1", {{"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
+    desk.click("保存");
+    const QString event = project + "001";
+    EXPECT_EQ(rows("select fds_hdbm, fds_xmbm, fds_hdlx, fds_hdmc, fdn_hdfy, fds_czybm from tb_kh_chhdb"_sql),
+              (std::vector<Values>{{event, project, "068001", "开盘活动", Decimal::scaled(1200050, 2), gs_czybm}}));
+    EXPECT_EQ(desk.text("tv_1"), "开盘活动");
+
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}});
+    desk.click("保存");
+    desk.see("该项目中活动名称不能重复，请检查！");
+    desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select max(fds_hdbm) from tb_kh_chhdb"_sql), project + "002");
+
+    add_customer("张三", {{"fds_hdbm", event}});
+    add_customer("李四", {{"fds_hdbm", event}, {"fdb_scbs", 1}});
+    desk.select("tv_1", {"开盘活动"});
+    EXPECT_EQ(desk.column("dw_2", "fds_khmc"), QStringList{"张三"});
+    desk.click("删除");
+    desk.answer("你确定要删除该策划活动吗？", Answer::yes);
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_chhdb where fds_hdbm = ?"_sql(event)), 1);
+    EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/开盘活动")));
 }
 
 } // namespace

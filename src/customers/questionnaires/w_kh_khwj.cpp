@@ -6,21 +6,23 @@
 class w_kh_khwj final : public TreeRegister {
 public:
     w_kh_khwj()
-        : TreeRegister({.title = "客户问卷", .module = "0304", .picture = "04_01_2.gif", .menu = true}, "d_kh_wjztb_detail",
-                       {.root = "所有项目",
-                        .groups = "select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(
-                            gs_sqxm("fds_xmbm"_sql)),
-                        .records = "select fds_ztbm, fds_ztmc, fds_xmbm from tb_kh_wjzjb where fdb_scbs = 0 and {} "
-                                   "order by fds_ztbm"_sql(gs_sqxm("fds_xmbm"_sql)),
-                        .key = "fds_ztbm",
-                        .label = "fds_ztmc",
-                        .group = "fds_xmbm",
-                        .save_failure = "问卷主题保存失败！",
-                        .delete_question = "你确定要删除该问卷吗？"}) {
+        : TreeRegister(
+              {.title = "客户问卷", .module = "0304", .picture = "04_01_2.gif", .menu = true}, "d_kh_wjztb_detail",
+              {.root = "所有项目",
+               .groups = "select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(
+                   gs_sqxm("fds_xmbm"_sql)),
+               .records = "select fds_ztbm, fds_ztmc, fds_xmbm from tb_kh_wjzjb where fdb_scbs = 0 and {} "
+                          "order by fds_ztbm"_sql(gs_sqxm("fds_xmbm"_sql)),
+               .key = "fds_ztbm",
+               .label = "fds_ztmc",
+               .group = "fds_xmbm",
+               .save_failure = "问卷主题保存失败！",
+               .delete_question = "你确定要删除该问卷吗？"}) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "EXIT", "HELP"});
         lay_out(Split{{tree, 1},
-                      {Column{Row{Grow{topic}, analysis}, "问卷内容：", Grow{questions}, Row{stretch, add_question, drop_question},
-                              "问卷答案：", Grow{answers}, Row{stretch, add_answer, drop_answer}},
+                      {Column{Row{Grow{topic}, analysis}, "问卷内容：", Grow{questions},
+                              Row{stretch, add_question, drop_question}, "问卷答案：", Grow{answers},
+                              Row{stretch, add_answer, drop_answer}},
                        2}});
         edits({topic, questions, answers});
         topic->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));
@@ -83,7 +85,8 @@ private:
     QString new_key(DataRow) override { return wf_getztbm(); }
 
     void store() override {
-        save_together({{topic, "问卷主题保存失败！"}, {questions, "问卷问题保存失败！"}, {answers, "问卷答案保存失败！"}});
+        save_together(
+            {{topic, "问卷主题保存失败！"}, {questions, "问卷问题保存失败！"}, {answers, "问卷答案保存失败！"}});
     }
 
     // A question, with its first answer, stored at once. A questionnaire not yet stored is saved first, so that no
@@ -98,11 +101,11 @@ private:
         const int number = questions->row_count() + 1;
         transact("新增失败！", [&] {
             const DataRow question = questions->add_row({{"fds_wtbm", wf_getwtbm(topic_code())},
-                                                            {"fds_ztbm", topic_code()},
-                                                            {"fds_wtmc", "问题" + QString::number(number)},
-                                                            {"fdn_px", number},
-                                                            {"fds_czybm", gs_czybm},
-                                                            {"fds_ywdbm", gs_ywdbm}});
+                                                         {"fds_ztbm", topic_code()},
+                                                         {"fds_wtmc", "问题" + QString::number(number)},
+                                                         {"fdn_px", number},
+                                                         {"fds_czybm", gs_czybm},
+                                                         {"fds_ywdbm", gs_ywdbm}});
             questions->save();
             questions->set_current(question);
         });
@@ -120,12 +123,12 @@ private:
         const QString question = questions->get("fds_wtbm").text();
         transact("新增失败！", [&] {
             const DataRow answer = answers->add_row({{"fds_dabm", wf_getdabm(question)},
-                                                        {"fds_wtbm", question},
-                                                        {"fds_ztbm", topic_code()},
-                                                        {"fds_danr", "答案" + QString::number(number)},
-                                                        {"fdn_dapx", number},
-                                                        {"fds_czybm", gs_czybm},
-                                                        {"fds_ywdbm", gs_ywdbm}});
+                                                     {"fds_wtbm", question},
+                                                     {"fds_ztbm", topic_code()},
+                                                     {"fds_danr", "答案" + QString::number(number)},
+                                                     {"fdn_dapx", number},
+                                                     {"fds_czybm", gs_czybm},
+                                                     {"fds_ywdbm", gs_ywdbm}});
             answers->save();
             answers->set_current(answer);
         });
@@ -169,8 +172,9 @@ private:
     uo_c_basebutton* drop_question = button("cb_2", "删除(&D)", [this] { cb_2_clicked(); });
     uo_c_basebutton* add_answer = button("cb_3", "增加(&A)", [this] { cb_3_clicked(); });
     uo_c_basebutton* drop_answer = button("cb_4", "删除(&D)", [this] { cb_4_clicked(); });
-    uo_c_basebutton* analysis = named(
-        "cb_5", new uo_c_basebutton("问卷分析", "report.ICO", [] { open_window("w_kh_khwjfx"); }, "030411"));
+    uo_c_basebutton* analysis =
+        named("cb_5", new uo_c_basebutton(
+                          "问卷分析", "report.ICO", [] { open_window("w_kh_khwjfx"); }, "030411"));
 };
 
 REGISTER_WINDOW(w_kh_khwj);

@@ -1,8 +1,8 @@
+#include "controls/inputs/edits.h"
 #include "customers/questionnaires/choosers.h"
 #include "customers/questionnaires/questionnaire.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
-#include "controls/inputs/edits.h"
 #include "system/printing/print_dialog.h"
 
 // One customer's answers to a questionnaire: the choices that he ticked and the texts that he gave, on one day.
@@ -68,21 +68,22 @@ private:
             return true;
         const bool stored = guarded([&] {
             transact("问卷保存失败！", [&] {
-                sqlca.execute("delete from tb_kh_khwjb where fds_ztbm = ? and fds_khbm = ?"_sql(is_fds_ztbm, is_fds_khbm));
+                sqlca.execute(
+                    "delete from tb_kh_khwjb where fds_ztbm = ? and fds_khbm = ?"_sql(is_fds_ztbm, is_fds_khbm));
                 DataStore given("d_kh_khwjb_sheet");
                 for (const DataRow answer : answers->rows()) {
                     const bool text_given = answer["fds_dalx"].text() == answer_kind::free_text;
                     if (text_given ? answer["fds_danr"].text().isEmpty() : answer["fdb_xz"].integer() != 1)
                         continue;
                     given.add_row({{"fds_ztbm", is_fds_ztbm},
-                                      {"fdd_wjrq", day->date()},
-                                      {"fds_wtbm", answer["fds_wtbm"]},
-                                      {"fds_dabm", answer["fds_dabm"]},
-                                      {"fds_khbm", is_fds_khbm},
-                                      {"fds_bm", is_fds_khbm + answer["fds_dabm"].text()},
-                                      {"fds_danr", answer["fds_danr"]},
-                                      {"fds_czybm", gs_czybm},
-                                      {"fds_ywdbm", gs_ywdbm}});
+                                   {"fdd_wjrq", day->date()},
+                                   {"fds_wtbm", answer["fds_wtbm"]},
+                                   {"fds_dabm", answer["fds_dabm"]},
+                                   {"fds_khbm", is_fds_khbm},
+                                   {"fds_bm", is_fds_khbm + answer["fds_dabm"].text()},
+                                   {"fds_danr", answer["fds_danr"]},
+                                   {"fds_czybm", gs_czybm},
+                                   {"fds_ywdbm", gs_ywdbm}});
                 }
                 given.save();
             });
@@ -111,8 +112,9 @@ private:
     DataWindow* answers = grid("dw_1", "d_khwjb");
     uo_xp_editdatemask* day = named("uo_2", new uo_xp_editdatemask);
     uo_xmxz* topics = named("ddlb_1", topic_chooser());
-    uo_c_basebutton* analysis = named(
-        "cb_5", new uo_c_basebutton("问卷分析", "report.ICO", [] { open_window("w_kh_khwjfx"); }, "030411"));
+    uo_c_basebutton* analysis =
+        named("cb_5", new uo_c_basebutton(
+                          "问卷分析", "report.ICO", [] { open_window("w_kh_khwjfx"); }, "030411"));
 };
 
 REGISTER_WINDOW(w_kh_khwjb);

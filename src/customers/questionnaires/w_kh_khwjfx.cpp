@@ -11,8 +11,8 @@ public:
     w_kh_khwjfx() : wroot_sheet({.title = "客户问卷表", .module = "0304", .picture = "04_02_1.gif", .menu = true}) {
         add_toolbar({Tool("SAVE", "图形", "AAA.ICO").unrestricted(), Tool("NEW", "颜色", "GRAPH11.ICO").unrestricted(),
                      Tool("PRINT").unrestricted(), "EXIT", "HELP"});
-        lay_out(Column{Row{"问卷主题：", topics, "问卷日期：", from, "-", to, stretch}, Row{"分析内容：", questions, stretch},
-                       Grow{counts}});
+        lay_out(Column{Row{"问卷主题：", topics, "问卷日期：", from, "-", to, stretch},
+                       Row{"分析内容：", questions, stretch}, Grow{counts}});
         topics->selectionchanged = [this] { choose_topic(); };
         questions->selectionchanged = [this] { analyse(); };
         choose_topic();
@@ -22,8 +22,8 @@ private:
     // The days of the first and the last answers to it, and its questions, none of them chosen yet.
     void choose_topic() {
         const QString topic = topics->is_bm();
-        const auto days =
-            sqlca.row("select min(fdd_wjrq) as first, max(fdd_wjrq) as last from tb_kh_khwjb where fds_ztbm = ?"_sql(topic));
+        const auto days = sqlca.row(
+            "select min(fdd_wjrq) as first, max(fdd_wjrq) as last from tb_kh_khwjb where fds_ztbm = ?"_sql(topic));
         if (days && !(*days)["first"].is_null()) {
             from->set_date((*days)["first"].date());
             to->set_date((*days)["last"].date());
@@ -33,7 +33,8 @@ private:
     }
 
     void analyse() {
-        f_setwhere(*counts, "fds_wtbm = ?"_sql(questions->is_bm()) && between_days("fdd_wjrq"_sql, from->date(), to->date()));
+        f_setwhere(*counts,
+                   "fds_wtbm = ?"_sql(questions->is_bm()) && between_days("fdd_wjrq"_sql, from->date(), to->date()));
     }
 
     void ue_action_save() override { open_window("w_graph_type", counts); }
