@@ -262,6 +262,14 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     add_customer("李四", {{"fds_hdbm", event}, {"fdb_scbs", 1}});
     desk.select("tv_1", {"开盘活动"});
     EXPECT_EQ(desk.column("dw_2", "fds_khmc"), QStringList{"张三"});
+    // The report counts its live customers, and its visitors and callers apart.
+    for (const auto& [key, how] : {std::pair{"V1", "来人"}, {"V2", "来人"}, {"V3", "来电"}, {"V4", "来信"}})
+        sqlca.execute("insert into tb_xs_lfmxb (fds_bm, fds_ggbm, fds_rsfs) values (?, ?, ?)"_sql(key, event, how));
+    DataStore report("d_rept_chhdb");
+    report.retrieve();
+    const DataRow counted = report.find("fds_hdbm", event);
+    EXPECT_EQ((Values{counted["fdn_xzkh"], counted["fdn_gglr"], counted["fdn_ggld"]}), (Values{1, 2, 1}));
+    EXPECT_EQ(report.find("fds_hdbm", project + "002")["fdn_xzkh"], 0);
     desk.click("删除");
     desk.answer("你确定要删除该策划活动吗？", Answer::yes);
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_chhdb where fds_hdbm = ?"_sql(event)), 1);
