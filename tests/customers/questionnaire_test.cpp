@@ -118,8 +118,12 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
     // Choosing another question keeps what was typed for this one.
     desk.click("cb_1");
     desk.fill("dw_2", {{"fds_wtmc", "您的意见"}, {"fds_dalx", "填空"}});
+    // A question without choices keeps its one answer.
     desk.click("cb_3");
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 1);
+    desk.fill("dw_3", {{"fds_danr", "请填写"}});
     desk.select("dw_2", 1);
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), (QStringList{"答案1", "三十岁以下"}));
     desk.fill("dw_2", {{"fds_wtmc", "您的年龄"}, {"fds_dalx", "单选"}});
     desk.click("保存");
     EXPECT_EQ(
@@ -128,7 +132,7 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
     EXPECT_EQ(rows("select fds_dabm, fds_wtbm, fds_ztbm, fds_danr, fdn_dapx from tb_kh_wjdab order by 1"_sql),
               (std::vector<Values>{{topic + "00101", topic + "001", topic, "答案1", 1},
                                    {topic + "00102", topic + "001", topic, "三十岁以下", 2},
-                                   {topic + "00201", topic + "002", topic, "答案1", 1}}));
+                                   {topic + "00201", topic + "002", topic, "请填写", 1}}));
 
     // A question is deleted with its answers; what remains is what the grids show.
     desk.select("dw_2", 1);
@@ -136,7 +140,7 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
     EXPECT_EQ(desk.column("dw_2", "fds_wtmc"), QStringList{"您的意见"});
     EXPECT_EQ(rows("select fds_wtbm from tb_kh_wjnrb where fdb_scbs = 1"_sql), (std::vector<Values>{{topic + "001"}}));
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjdab where fdb_scbs = 1"_sql), 2);
-    EXPECT_EQ(desk.column("dw_3", "fds_danr"), QStringList{"答案1"});
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), QStringList{"请填写"});
 }
 
 DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its_project) {
@@ -153,9 +157,20 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
                 testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
 
     desk.select("tv_1", {"购房意向调查"});
+    // A delete that failed leaves nothing behind for the next save to delete.
+    desk.click("删除");
+    sqlca.fail_statement(1);
+    desk.answer("你确定要删除该问卷吗？", Answer::yes);
+    EXPECT_TRUE(desk.read_box().startsWith("删除失败！"));
+    sqlca.fail_statement(0);
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_ztmc from tb_kh_wjzjb where fdb_scbs = 0 order by fds_ztbm"_sql),
+              (QStringList{"购房意向", "满意度调查"}));
     desk.click("删除");
     desk.answer("你确定要删除该问卷吗？", Answer::yes);
-    EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/购房意向调查")));
+    EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/购房意向")));
     // Its questions stay as they were.
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjnrb where fdb_scbs = 0"_sql), 3);
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjzjb where fdb_scbs = 0"_sql), 1);
@@ -198,6 +213,42 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
                                              {customer + q + "00202", q + "002", "网络", day, gs_czybm}}));
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
+}
+
+// Whichever statement of the save fails, his former answers stay, and so do the new ones on the screen.
+DB_TEST_F(Questionnaires, a_failing_save_of_answers_keeps_the_former_ones_and_the_window_open) {
+    const QString topic = add_topic(), customer = add_customer("张三");
+    const auto stored = [] { return sqlca.texts("select fds_danr from tb_kh_khwjb order by fds_bm"_sql); };
+    desk.open("w_kh_khwjb", customer);
+    desk.select("dw_1", 1, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "1"}});
+    desk.click("保存");
+    desk.select("dw_1", 2, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "1"}});
+    desk.select("dw_1", 4, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "1"}});
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        const int first = sqlca.statements_run();
+        sqlca.fail_statement(statement);
+        desk.click("退出");
+        const QString told = desk.read_box();
+        sqlca.fail_statement(0);
+        if (sqlca.statements_run() - first < statement) {
+            EXPECT_EQ(told, "");
+            break;
+        }
+        ++failures;
+        EXPECT_TRUE(told.startsWith("问卷保存失败！")) << told.toStdString();
+        EXPECT_EQ(stored(), QStringList{"A"});
+        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+        EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "0", "0"}));
+    }
+    // The removal of the former answers and each new one.
+    EXPECT_GE(failures, 3);
+    EXPECT_EQ(stored(), (QStringList{"B", "报纸"}));
+    EXPECT_EQ(desk.window_class(), "");
 }
 
 DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_prints_them_with_the_graph) {
