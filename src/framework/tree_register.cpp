@@ -10,6 +10,21 @@ TreeRegister::TreeRegister(WindowTraits traits, const QString& form_definition, 
     tree->topLevelItem(0)->setExpanded(true);
 }
 
+TreeRegister::Filing TreeRegister::under_projects(const QString& table, const QString& key, const QString& label,
+                                                  const QString& save_failure, const QString& delete_question) {
+    const Sql granted = gs_sqxm("fds_xmbm"_sql);
+    return {.root = "所有项目",
+            .groups =
+                "select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(granted),
+            .records = "select {}, {}, fds_xmbm from {} where fdb_scbs = 0 and {} order by 1"_sql(
+                Sql::column(table + '.' + key), Sql::column(table + '.' + label), Sql::table(table), granted),
+            .key = key,
+            .label = label,
+            .group = "fds_xmbm",
+            .save_failure = save_failure,
+            .delete_question = delete_question};
+}
+
 void TreeRegister::fill_tree() {
     const auto groups = sqlca.rows(filing_.groups);
     const auto records = sqlca.rows(filing_.records);
@@ -19,7 +34,7 @@ void TreeRegister::fill_tree() {
             tree->add(root, group[0].text(), group[1].text());
         for (const Record& record : records)
             if (CodeTree::Node group = tree->node(record[2].text(), group_level))
-                tree->add(group, record[0].text(), record[1].text(), "4.gif");
+                tree->add(group, record[0].text(), record[1].text(), "notel.ico");
     });
 }
 
@@ -83,7 +98,7 @@ void TreeRegister::file_saved(const QString& code, const QString& label, const Q
     if (!fresh)
         return;
     if (CodeTree::Node parent = tree->node(group, group_level)) {
-        tree->select(tree->add(parent, code, label, "4.gif"));
+        tree->select(tree->add(parent, code, label, "notel.ico"));
     }
 }
 

@@ -24,6 +24,10 @@ public:
 
     enum Level { root_level = 1, group_level, record_level };
 
+    // The live records of `table` under the operator's live projects, which they name in fds_xmbm.
+    static Filing under_projects(const QString& table, const QString& key, const QString& label,
+                                 const QString& save_failure, const QString& delete_question);
+
 protected:
     // The form is dw_1, of that definition.
     TreeRegister(WindowTraits traits, const QString& form_definition, Filing filing);

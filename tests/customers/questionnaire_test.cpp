@@ -183,6 +183,7 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     };
     desk.open("w_kh_khwjb", customer);
     EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"A", "B", "C", "报纸", "网络", ""}));
+    EXPECT_EQ(desk.grid("dw_1").get("fds_wtmc"), "1、问题1（单选）");
     // One choice of a single-choice question, any of a multiple-choice one.
     for (const int row : {1, 2, 4, 5}) {
         desk.select("dw_1", row, "fdb_xz");

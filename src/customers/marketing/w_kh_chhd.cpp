@@ -8,18 +8,10 @@
 class w_kh_chhd final : public TreeRegister {
 public:
     w_kh_chhd()
-        : TreeRegister(
-              {.title = "策划活动", .module = "0307", .picture = "04_06_1.gif", .menu = true}, "d_kh_chhdb_detail",
-              {.root = "所有项目",
-               .groups = "select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(
-                   gs_sqxm("fds_xmbm"_sql)),
-               .records = "select fds_hdbm, fds_hdmc, fds_xmbm from tb_kh_chhdb where fdb_scbs = 0 and {} "
-                          "order by fds_hdbm"_sql(gs_sqxm("fds_xmbm"_sql)),
-               .key = "fds_hdbm",
-               .label = "fds_hdmc",
-               .group = "fds_xmbm",
-               .save_failure = "策划活动保存失败！",
-               .delete_question = "你确定要删除该策划活动吗？"}) {
+        : TreeRegister({.title = "策划活动", .module = "0307", .picture = "04_06_1.gif", .menu = true},
+                       "d_kh_chhdb_detail",
+                       under_projects("tb_kh_chhdb", "fds_hdbm", "fds_hdmc", "策划活动保存失败！",
+                                      "你确定要删除该策划活动吗？")) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
         lay_out(Split{{tree, 1}, {Column{event, Row{stretch, pictures}, "效果客户：", Grow{customers}}, 2}});
         edits({event});

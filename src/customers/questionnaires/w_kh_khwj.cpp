@@ -8,16 +8,7 @@ public:
     w_kh_khwj()
         : TreeRegister(
               {.title = "客户问卷", .module = "0304", .picture = "04_01_2.gif", .menu = true}, "d_kh_wjztb_detail",
-              {.root = "所有项目",
-               .groups = "select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(
-                   gs_sqxm("fds_xmbm"_sql)),
-               .records = "select fds_ztbm, fds_ztmc, fds_xmbm from tb_kh_wjzjb where fdb_scbs = 0 and {} "
-                          "order by fds_ztbm"_sql(gs_sqxm("fds_xmbm"_sql)),
-               .key = "fds_ztbm",
-               .label = "fds_ztmc",
-               .group = "fds_xmbm",
-               .save_failure = "问卷主题保存失败！",
-               .delete_question = "你确定要删除该问卷吗？"}) {
+              under_projects("tb_kh_wjzjb", "fds_ztbm", "fds_ztmc", "问卷主题保存失败！", "你确定要删除该问卷吗？")) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "EXIT", "HELP"});
         lay_out(Split{{tree, 1},
                       {Column{Row{Grow{topic}, analysis}, "问卷内容：", Grow{questions},
@@ -99,18 +90,25 @@ private:
         if (!save_record() || topic_code().isEmpty())
             return;
         const int number = questions->row_count() + 1;
-        transact("新增失败！", [&] {
-            const DataRow question = questions->add_row({{"fds_wtbm", wf_getwtbm(topic_code())},
-                                                         {"fds_ztbm", topic_code()},
-                                                         {"fds_wtmc", "问题" + QString::number(number)},
-                                                         {"fdn_px", number},
-                                                         {"fds_czybm", gs_czybm},
-                                                         {"fds_ywdbm", gs_ywdbm}});
-            questions->save();
-            questions->set_current(question);
+        store_new(*questions, [&] {
+            return Fields{{"fds_wtbm", wf_getwtbm(topic_code())},
+                          {"fds_ztbm", topic_code()},
+                          {"fds_wtmc", "问题" + QString::number(number)},
+                          {"fdn_px", number}};
         });
         add_first_answer();
         questions->focus_on("fds_wtmc");
+    }
+
+    // A row of that grid, stored at once; its fields are worked out inside the transaction, where its key is drawn.
+    static void store_new(DataWindow& grid, const std::function<Fields()>& fields) {
+        transact("新增失败！", [&] {
+            Fields row = fields();
+            row.insert(row.end(), {{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
+            const DataRow added = grid.add_row(row);
+            grid.save();
+            grid.set_current(added);
+        });
     }
 
     void add_first_answer() {
@@ -121,16 +119,12 @@ private:
     void store_answer() {
         const int number = answers->row_count() + 1;
         const QString question = questions->get("fds_wtbm").text();
-        transact("新增失败！", [&] {
-            const DataRow answer = answers->add_row({{"fds_dabm", wf_getdabm(question)},
-                                                     {"fds_wtbm", question},
-                                                     {"fds_ztbm", topic_code()},
-                                                     {"fds_danr", "答案" + QString::number(number)},
-                                                     {"fdn_dapx", number},
-                                                     {"fds_czybm", gs_czybm},
-                                                     {"fds_ywdbm", gs_ywdbm}});
-            answers->save();
-            answers->set_current(answer);
+        store_new(*answers, [&] {
+            return Fields{{"fds_dabm", wf_getdabm(question)},
+                          {"fds_wtbm", question},
+                          {"fds_ztbm", topic_code()},
+                          {"fds_danr", "答案" + QString::number(number)},
+                          {"fdn_dapx", number}};
         });
         answers->focus_on("fds_danr");
     }

@@ -95,7 +95,11 @@ private:
         return stored;
     }
 
-    void ue_action_save() override { save_answers(); }
+    // Read back, so that the heading shows the day stored.
+    void ue_action_save() override {
+        if (save_answers())
+            show_topic();
+    }
     // Leaves only once the answers are stored.
     void ue_action_closeedit() override {
         if (save_answers())
