@@ -1,0 +1,331 @@
+#include "customers/marketing/marketing.h"
+#include "customers/questionnaires/questionnaire.h"
+#include "functions/globals.h"
+#include "functions/server.h"
+#include "platform/core/text.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Questionnaires : public SalesOffice {
+protected:
+    static QString today() { return gs_ywdbm + f_getsysdate().toString("yyyyMMdd"); }
+
+    static QString drawn(const std::function<QString()>& next) {
+        QString code;
+        sqlca.transaction([&] { code = next(); });
+        return code;
+    }
+
+    static std::vector<Values> rows(const Sql& select) {
+        std::vector<Values> found;
+        for (const Record& row : sqlca.rows(select))
+            found.push_back(row.values());
+        return found;
+    }
+
+    // A questionnaire of the estate: a single-choice question of three answers, a multiple-choice one of two, and one
+    // to be answered in words.
+    static QString add_topic(const QString& name = "购房意向调查") {
+        const QString topic = drawn(wf_getztbm);
+        sqlca.execute("insert into tb_kh_wjzjb (fds_ztbm, fds_ztmc, fds_xmbm, fdb_scbs) values (?, ?, ?, 0)"_sql(
+            topic, name, project));
+        const std::pair<QString, QStringList> questions[] = {
+            {"1", {"A", "B", "C"}}, {"2", {"报纸", "网络"}}, {"0", {""}}};
+        int position = 0;
+        for (const auto& [kind, answers] : questions) {
+            const QString question = topic + zero_padded(++position, 3);
+            sqlca.execute(R"(
+                insert into tb_kh_wjnrb (fds_wtbm, fds_ztbm, fds_wtmc, fds_dalx, fdb_scbs, fdn_px) values (?, ?, ?, ?, 0, ?)
+            )"_sql(question, topic, "问题" + QString::number(position), kind, position));
+            int place = 0;
+            for (const QString& answer : answers) {
+                sqlca.execute(R"(
+                    insert into tb_kh_wjdab (fds_dabm, fds_wtbm, fds_ztbm, fds_danr, fdb_scbs, fdn_dapx)
+                    values (?, ?, ?, ?, 0, ?)
+                )"_sql(question + zero_padded(++place, 2), question, topic, answer, place));
+            }
+        }
+        return topic;
+    }
+};
+
+DB_TEST_F(Questionnaires, keys_follow_the_highest_serial_behind_their_prefix_and_refuse_to_overflow) {
+    const QString day = today(), question = day + "01001";
+    const struct {
+        const char* table;
+        const char* key;
+        QStringList stored;
+        std::function<QString()> next;
+        QString expected;
+    } cases[] = {
+        {"tb_kh_wjzjb", "fds_ztbm", {}, wf_getztbm, day + "01"},
+        // Another day's topics and deleted ones: the serial goes on behind today's prefix.
+        {"tb_kh_wjzjb", "fds_ztbm", {day + "01", day + "02", gs_ywdbm + "20200101" + "07"}, wf_getztbm, day + "03"},
+        {"tb_kh_wjnrb", "fds_wtbm", {}, [&] { return wf_getwtbm(day + "01"); }, day + "01001"},
+        {"tb_kh_wjnrb",
+         "fds_wtbm",
+         {day + "01009", day + "02011"},
+         [&] { return wf_getwtbm(day + "01"); },
+         day + "01010"},
+        {"tb_kh_wjdab", "fds_dabm", {}, [&] { return wf_getdabm(question); }, question + "01"},
+        {"tb_kh_wjdab",
+         "fds_dabm",
+         {question + "01", question + "02"},
+         [&] { return wf_getdabm(question); },
+         question + "03"},
+        {"tb_kh_chhdb", "fds_hdbm", {}, [] { return wf_gethdbm(project); }, project + "001"},
+        {"tb_kh_chhdb",
+         "fds_hdbm",
+         {project + "001", project + "002", "001002001"},
+         [] { return wf_gethdbm(project); },
+         project + "003"},
+        {"tb_kh_chhdb", "fds_hdbm", {}, [] { return wf_gethdbm("001002"); }, "001002002"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.expected.toStdString());
+        for (const QString& code : one.stored)
+            sqlca.execute("insert into {} ({}, fdb_scbs) values (?, ?)"_sql(Sql::table(one.table), Sql::column(one.key),
+                                                                            code, code.endsWith("2") ? 1 : 0));
+        EXPECT_EQ(drawn(one.next), one.expected);
+    }
+
+    sqlca.execute("insert into tb_kh_wjdab (fds_dabm, fdb_scbs) values (?, 0)"_sql(question + "99"));
+    try {
+        drawn([&] { return wf_getdabm(question); });
+        ADD_FAILURE() << "a hundredth answer was given a code";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text(), "编码已经用到 " + question + "99，不能再增加！");
+    }
+}
+
+DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.click("cb_1");
+    desk.see("请输入问卷主题！");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+    // The questionnaire is stored first, and its first question comes with its first answer.
+    desk.click("cb_1");
+    const QString topic = today() + "01";
+    EXPECT_EQ(rows("select fds_ztbm, fds_ztmc, fds_xmbm, fdb_scbs from tb_kh_wjzjb"_sql),
+              (std::vector<Values>{{topic, "购房意向调查", project, 0}}));
+    EXPECT_EQ(desk.text("tv_1"), "购房意向调查");
+    desk.click("cb_3");
+    desk.fill("dw_3", {{"fds_danr", "三十岁以下"}});
+    // Choosing another question keeps what was typed for this one.
+    desk.click("cb_1");
+    desk.fill("dw_2", {{"fds_wtmc", "您的意见"}, {"fds_dalx", "填空"}});
+    // A question without choices keeps its one answer.
+    desk.click("cb_3");
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 1);
+    desk.fill("dw_3", {{"fds_danr", "请填写"}});
+    desk.select("dw_2", 1);
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), (QStringList{"答案1", "三十岁以下"}));
+    desk.fill("dw_2", {{"fds_wtmc", "您的年龄"}, {"fds_dalx", "单选"}});
+    desk.click("保存");
+    EXPECT_EQ(
+        rows("select fds_wtbm, fds_ztbm, fds_wtmc, fds_dalx, fdn_px from tb_kh_wjnrb order by 1"_sql),
+        (std::vector<Values>{{topic + "001", topic, "您的年龄", "1", 1}, {topic + "002", topic, "您的意见", "0", 2}}));
+    EXPECT_EQ(rows("select fds_dabm, fds_wtbm, fds_ztbm, fds_danr, fdn_dapx from tb_kh_wjdab order by 1"_sql),
+              (std::vector<Values>{{topic + "00101", topic + "001", topic, "答案1", 1},
+                                   {topic + "00102", topic + "001", topic, "三十岁以下", 2},
+                                   {topic + "00201", topic + "002", topic, "请填写", 1}}));
+
+    // A question is deleted with its answers; what remains is what the grids show.
+    desk.select("dw_2", 1);
+    desk.click("cb_2");
+    EXPECT_EQ(desk.column("dw_2", "fds_wtmc"), QStringList{"您的意见"});
+    EXPECT_EQ(rows("select fds_wtbm from tb_kh_wjnrb where fdb_scbs = 1"_sql), (std::vector<Values>{{topic + "001"}}));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjdab where fdb_scbs = 1"_sql), 2);
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), QStringList{"请填写"});
+}
+
+DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its_project) {
+    add_topic("购房意向调查");
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+    desk.click("保存");
+    desk.see("该项目中已经存在该问卷主题，请检查！");
+    desk.fill("dw_1", {{"fds_ztmc", "满意度调查"}});
+    desk.click("保存");
+    EXPECT_THAT(desk.items("tv_1"),
+                testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
+
+    desk.select("tv_1", {"购房意向调查"});
+    // A delete that failed leaves nothing behind for the next save to delete.
+    desk.click("删除");
+    sqlca.fail_statement(1);
+    desk.answer("你确定要删除该问卷吗？", Answer::yes);
+    EXPECT_TRUE(desk.read_box().startsWith("删除失败！"));
+    sqlca.fail_statement(0);
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_ztmc", "购房意向"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_ztmc from tb_kh_wjzjb where fdb_scbs = 0 order by fds_ztbm"_sql),
+              (QStringList{"购房意向", "满意度调查"}));
+    desk.click("删除");
+    desk.answer("你确定要删除该问卷吗？", Answer::yes);
+    EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/购房意向")));
+    // Its questions stay as they were.
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjnrb where fdb_scbs = 0"_sql), 3);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjzjb where fdb_scbs = 0"_sql), 1);
+}
+
+DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_once) {
+    const QString topic = add_topic(), customer = add_customer("张三");
+    const auto stored = [&] {
+        return rows("select fds_bm, fds_wtbm, fds_danr, fdd_wjrq, fds_czybm from tb_kh_khwjb order by 1"_sql);
+    };
+    desk.open("w_kh_khwjb", customer);
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"A", "B", "C", "报纸", "网络", ""}));
+    EXPECT_EQ(desk.grid("dw_1").get("fds_wtmc"), "1、问题1（单选）");
+    // One choice of a single-choice question, any of a multiple-choice one.
+    for (const int row : {1, 2, 4, 5}) {
+        desk.select("dw_1", row, "fdb_xz");
+        desk.fill("dw_1", {{"fdb_xz", "1"}});
+    }
+    desk.select("dw_1", 6, "fds_danr");
+    desk.fill("dw_1", {{"fds_danr", "离公司近"}});
+    desk.fill("uo_2", "2026-03-01");
+    desk.click("保存");
+    const QString q = topic;
+    const Value day = QDate(2026, 3, 1);
+    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
+                                             {customer + q + "00201", q + "002", "报纸", day, gs_czybm},
+                                             {customer + q + "00202", q + "002", "网络", day, gs_czybm},
+                                             {customer + q + "00301", q + "003", "离公司近", day, gs_czybm}}));
+
+    desk.click("退出");
+    desk.open("w_kh_khwjb", customer);
+    EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "1", "1"}));
+    EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+    desk.select("dw_1", 4, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "0"}});
+    desk.select("dw_1", 6, "fds_danr");
+    desk.fill("dw_1", {{"fds_danr", ""}});
+    // Opened for another customer, it stores the first one's answers before it shows the other's.
+    const QString other = add_customer("李四");
+    desk.open("w_kh_khwjb", other);
+    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
+                                             {customer + q + "00202", q + "002", "网络", day, gs_czybm}}));
+    EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
+}
+
+// Whichever statement of the save fails, his former answers stay, and so do the new ones on the screen.
+DB_TEST_F(Questionnaires, a_failing_save_of_answers_keeps_the_former_ones_and_the_window_open) {
+    const QString topic = add_topic(), customer = add_customer("张三");
+    const auto stored = [] { return sqlca.texts("select fds_danr from tb_kh_khwjb order by fds_bm"_sql); };
+    desk.open("w_kh_khwjb", customer);
+    desk.select("dw_1", 1, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "1"}});
+    desk.click("保存");
+    desk.select("dw_1", 2, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "1"}});
+    desk.select("dw_1", 4, "fdb_xz");
+    desk.fill("dw_1", {{"fdb_xz", "1"}});
+    int failures = 0;
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        const int first = sqlca.statements_run();
+        sqlca.fail_statement(statement);
+        desk.click("退出");
+        const QString told = desk.read_box();
+        sqlca.fail_statement(0);
+        if (sqlca.statements_run() - first < statement) {
+            EXPECT_EQ(told, "");
+            break;
+        }
+        ++failures;
+        EXPECT_TRUE(told.startsWith("问卷保存失败！")) << told.toStdString();
+        EXPECT_EQ(stored(), QStringList{"A"});
+        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+        EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "0", "0"}));
+    }
+    // The removal of the former answers and each new one.
+    EXPECT_GE(failures, 3);
+    EXPECT_EQ(stored(), (QStringList{"B", "报纸"}));
+    EXPECT_EQ(desk.window_class(), "");
+}
+
+DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_prints_them_with_the_graph) {
+    const QString topic = add_topic();
+    const QString question = topic + "001";
+    const std::tuple<const char*, const char*, QDate> answered[] = {
+        {"张三", "01", {2026, 3, 1}}, {"李四", "01", {2026, 3, 3}}, {"王五", "02", {2026, 3, 2}}};
+    for (const auto& [name, answer, day] : answered) {
+        const QString customer = add_customer(name);
+        sqlca.execute(R"(
+            insert into tb_kh_khwjb (fds_bm, fds_khbm, fds_ztbm, fds_wtbm, fds_dabm, fds_danr, fdd_wjrq)
+            values (?, ?, ?, ?, ?, ?, ?)
+        )"_sql(customer + question + answer, customer, topic, question, question + answer,
+               QString(answer) == "01" ? "A" : "B", day));
+    }
+    desk.open("w_kh_khwjfx");
+    EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+    EXPECT_EQ(desk.text("uo_3"), "2026-03-03");
+    EXPECT_EQ(desk.items("ddlb_2"), (QStringList{"问题1", "问题2", "问题3"}));
+    desk.fill("ddlb_2", "问题1");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"A", "B"}));
+    EXPECT_EQ(desk.column("dw_1", "fdn_sl"), (QStringList{"2", "1"}));
+    EXPECT_EQ(desk.column("dw_1", "compute_1"), (QStringList{"67.00", "33.00"}));
+
+    // The last day counts, and a day after it does not.
+    desk.fill("uo_3", "2026-03-02");
+    desk.fill("ddlb_2", "问题1");
+    EXPECT_EQ(desk.column("dw_1", "fdn_sl"), (QStringList{"1", "1"}));
+    desk.click("打印");
+    desk.click("确定");
+    const Pdf printed(desk.printed().last());
+    for (const QString& text : {QString("客户问卷图表分析"), QString("合计"), QString("50.00")})
+        EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
+}
+
+DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_customers_that_it_brought) {
+    desk.open("w_kh_chhd");
+    desk.click("新增");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}});
+    desk.click("保存");
+    desk.see("请输入活动类型！");
+    desk.fill("dw_1", {{"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
+    desk.click("保存");
+    const QString event = project + "001";
+    EXPECT_EQ(rows("select fds_hdbm, fds_xmbm, fds_hdlx, fds_hdmc, fdn_hdfy, fds_czybm from tb_kh_chhdb"_sql),
+              (std::vector<Values>{{event, project, "068001", "开盘活动", Decimal::scaled(1200050, 2), gs_czybm}}));
+    EXPECT_EQ(desk.text("tv_1"), "开盘活动");
+
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}});
+    desk.click("保存");
+    desk.see("该项目中活动名称不能重复，请检查！");
+    desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select max(fds_hdbm) from tb_kh_chhdb"_sql), project + "002");
+
+    add_customer("张三", {{"fds_hdbm", event}});
+    add_customer("李四", {{"fds_hdbm", event}, {"fdb_scbs", 1}});
+    desk.select("tv_1", {"开盘活动"});
+    EXPECT_EQ(desk.column("dw_2", "fds_khmc"), QStringList{"张三"});
+    // The report counts its live customers, and its visitors and callers apart.
+    for (const auto& [key, how] : {std::pair{"V1", "来人"}, {"V2", "来人"}, {"V3", "来电"}, {"V4", "来信"}})
+        sqlca.execute("insert into tb_xs_lfmxb (fds_bm, fds_ggbm, fds_rsfs) values (?, ?, ?)"_sql(key, event, how));
+    DataStore report("d_rept_chhdb");
+    report.retrieve();
+    const DataRow counted = report.find("fds_hdbm", event);
+    EXPECT_EQ((Values{counted["fdn_xzkh"], counted["fdn_gglr"], counted["fdn_ggld"]}), (Values{1, 2, 1}));
+    EXPECT_EQ(report.find("fds_hdbm", project + "002")["fdn_xzkh"], 0);
+    desk.click("删除");
+    desk.answer("你确定要删除该策划活动吗？", Answer::yes);
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_chhdb where fds_hdbm = ?"_sql(event)), 1);
+    EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/开盘活动")));
+}
+
+} // namespace
