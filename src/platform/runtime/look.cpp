@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QToolTip>
 #include <QTranslator>
+
+#include <cmath>
 
 namespace {
 
@@ -60,6 +63,12 @@ void apply_look() {
     QApplication::setFont(font);
     speak_chinese();
     lay_out_before_painting();
+}
+
+bool look::moves_by_whole_pixels(const QPainter& painter) {
+    const QTransform& place = painter.deviceTransform();
+    return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+           place.dy() == std::trunc(place.dy());
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {
