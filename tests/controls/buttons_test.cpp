@@ -33,9 +33,9 @@ TEST(Button, EveryStyleShowsEveryStateDifferently) {
         }
 }
 
-// On a ground of one colour a button is laid down from a picture of its look: it comes out as painted in its place, as
-// on a ground with a speck under its plate, in every style and state, and a change of its look shows at once.
-TEST(Button, ALookLaidDownComesOutAsPaintedInPlace) {
+// A button's plate is laid down from a picture of its look: it covers whatever lay under it, comes out the same each
+// time, in every style and state, and a change of its look shows at once.
+TEST(Button, ALookComesOutTheSameEachTimeAndAChangeShowsAtOnce) {
     using Button = u_newstyle_button;
     const auto drawn = [](Button& button, bool speckled) {
         QImage image(button.size() + QSize(10, 6), QImage::Format_RGB32);

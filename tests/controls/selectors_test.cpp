@@ -173,15 +173,10 @@ DB_TEST_F(Selectors, a_branch_added_later_that_could_not_be_filled_waits_to_be_f
     EXPECT_EQ(east->childCount(), 1);
 }
 
-// A tree whose rows and nodes the style paints itself, every time.
+// A tree whose nodes the style measures anew every time.
 class PaintedInPlace final : public CodeTree {
 public:
     PaintedInPlace() { setItemDelegate(new QStyledItemDelegate(this)); }
-
-protected:
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QTreeWidget::drawRow(painter, option, index);
-    }
 };
 
 DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_row_itself) {
@@ -201,7 +196,7 @@ DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_row_it
         one.render(&taken);
         return taken;
     };
-    // Each way a row looks is painted once and laid down again from then on, so each picture is taken twice.
+    // Each picture is taken twice, the second time with the sizes that were kept.
     const auto both = [&](const std::function<void(CodeTree&)>& change) {
         change(tree);
         change(painted);

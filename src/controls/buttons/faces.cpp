@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
-#include <cmath>
 #include <optional>
 
 #include "platform/runtime/look.h"
@@ -69,11 +68,9 @@ std::optional<QByteArray> plate_key(const QRect& area, const QBrush& fill, const
 // clear picture, which is laid down from then on, where the painter sets it down pixel for pixel: only its blended rim
 // may come out a shade (1 in 255) apart.
 void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
-    const QTransform& place = painter.deviceTransform();
-    const bool whole_pixels = place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-                              place.dy() == std::trunc(place.dy());
     const qreal ratio = painter.device()->devicePixelRatio();
-    const auto key = whole_pixels && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : std::nullopt;
+    const auto key =
+        look::moves_by_whole_pixels(painter) && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : std::nullopt;
     if (!key)
         return fill_plate(painter, area, fill, edge);
     // The buttons of a few hundred windows.

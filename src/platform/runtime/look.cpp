@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QToolTip>
 #include <QTranslator>
+
+#include <cmath>
 
 namespace {
 
@@ -62,6 +65,12 @@ void apply_look() {
     QApplication::setFont(font);
     speak_chinese();
     lay_out_before_painting();
+}
+
+bool look::moves_by_whole_pixels(const QPainter& painter) {
+    const QTransform& place = painter.deviceTransform();
+    return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
+           place.dy() == std::trunc(place.dy());
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {

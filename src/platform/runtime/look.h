@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+class QPainter;
+
 // Gives the application its style, palette, font and Qt's own texts in Chinese. Call once, before the first window.
 void apply_look();
 
@@ -18,6 +20,9 @@ inline constexpr QColor window{246, 248, 251};
 inline constexpr QColor text{30, 36, 44};
 inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
 
+// Whether the painter sets down what it is given pixel for pixel: moved by whole pixels only, neither turned nor
+// scaled. Only then does a picture painted once come out as painting in its place would.
+bool moves_by_whole_pixels(const QPainter& painter);
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.
 QColor blend(const QColor& from, const QColor& to, qreal share);
 

@@ -9,7 +9,6 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
-#include <cmath>
 #include <map>
 
 namespace {
@@ -41,10 +40,7 @@ public:
     // pixel: only the blended corners may come out a shade (1 in 255) apart. The one field with the focus, whose glow
     // would blend further apart, is stroked in place.
     void draw_field_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-        const QTransform& place = painter->deviceTransform();
-        const bool whole_pixels = place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
-                                  place.dy() == std::trunc(place.dy());
-        if (!whole_pixels || option->rect.isEmpty() || option->state & State_HasFocus)
+        if (!look::moves_by_whole_pixels(*painter) || option->rect.isEmpty() || option->state & State_HasFocus)
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         const qreal ratio = painter->device()->devicePixelRatio();
         const FrameLook look{option->rect.size(), ratio, static_cast<int>(option->state),

@@ -344,7 +344,7 @@ TEST_F(Grid, a_wide_amount_far_down_is_never_clipped_and_only_rows_in_view_cost_
     EXPECT_LT(evaluations, 200);
 }
 
-// A value is drawn on one line, each tab or other control as a space, however it is laid down.
+// A value is drawn on one line, each tab or other control as a space.
 TEST_F(Grid, a_tab_in_a_value_shows_as_a_space) {
     const auto shown = [&](const QString& remark) {
         QImage cell;
