@@ -10,6 +10,8 @@ public:
     explicit Error(const QString& text, std::source_location where = std::source_location::current())
         : std::runtime_error(text.toStdString()), where(where) {}
     QString text() const { return QString::fromUtf8(what()); }
+    // The text, and whatever more there is to tell below it.
+    virtual QString reason() const { return text(); }
     // Where it was raised.
     std::source_location where;
 };

@@ -204,7 +204,10 @@ std::vector<ColumnBinding> complete_columns(Definition& definition) {
     } catch (const DatabaseError& error) {
         if (error.cause != DatabaseError::Cause::statement || definition.name.isEmpty())
             throw;
-        throw DatabaseError(error.cause, QString("数据窗口 %1：%2").arg(definition.name, error.text()));
+        DatabaseError named(error.cause, QString("数据窗口 %1：%2").arg(definition.name, error.text()), error.index,
+                            error.detail);
+        named.code = error.code;
+        throw named;
     } catch (const Error& error) {
         throw Error(QString("数据窗口 %1：%2").arg(definition.name, error.text()));
     }

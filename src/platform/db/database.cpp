@@ -472,10 +472,5 @@ void Database::fail_statement(int n) {
 }
 
 Refusal refusal_for(const DatabaseError& error, const QString& failure) {
-    QStringList below;
-    if (!failure.isEmpty())
-        below << error.text();
-    if (!error.detail.isEmpty())
-        below << error.detail;
-    return Refusal(failure.isEmpty() ? error.text() : failure, below.join('\n'));
+    return failure.isEmpty() ? Refusal(error.text(), error.detail) : Refusal(failure, error.reason());
 }

@@ -15,6 +15,8 @@ public:
     DatabaseError(Cause cause, const QString& text, QString index = {}, QString detail = {})
         : Error(text), cause(cause), index(std::move(index)), detail(std::move(detail)) {}
 
+    QString reason() const override { return detail.isEmpty() ? text() : text() + '\n' + detail; }
+
     Cause cause;
     // The unique index that was violated, "<table>_pkey" for a primary key; empty for every other failure.
     QString index;

@@ -114,10 +114,10 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
     } catch (const DatabaseError& error) {
         if (is_for_the_operator(error))
             refusal = refusal_for(error);
-        fault.text = error.detail.isEmpty() ? error.text() : error.text() + '\n' + error.detail;
+        fault.text = error.reason();
         fault.number = error.code;
     } catch (const Error& error) {
-        fault.text = error.text();
+        fault.text = error.reason();
         fault.line = static_cast<int>(error.where.line());
     } catch (const std::exception& error) {
         fault.text = QString::fromUtf8(error.what());

@@ -24,7 +24,7 @@ void connect_database() {
                                      : "DatabaseName，以及数据库文件 " + QDir::toNativeSeparators(address.file);
         throw Refusal("无法打开数据库，请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " + settings +
                           "。",
-                      error.text());
+                      error.reason());
     }
 }
 

@@ -121,7 +121,7 @@ bool w_xs_cyrgs::wf_importdw(const QString& entry) {
     try {
         data_.emplace(layout_of(entry));
     } catch (const Error& error) {
-        warning("数据导入有误请检查" + library_path() + "是否存在！", error.text());
+        warning("数据导入有误请检查" + library_path() + "是否存在！", error.reason());
     }
     return data_.has_value();
 }

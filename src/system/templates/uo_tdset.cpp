@@ -27,7 +27,7 @@ void attempt(const QString& failure, const std::function<void()>& work) {
     try {
         work();
     } catch (const Error& error) {
-        throw Refusal(failure, error.text());
+        throw Refusal(failure, error.reason());
     }
 }
 
@@ -209,7 +209,7 @@ void uo_tdset::print_test() {
     try {
         surface->print_specimen();
     } catch (const Error& error) {
-        warning("打印失败!", error.text(), "信息提示");
+        warning("打印失败!", error.reason(), "信息提示");
     }
 }
 

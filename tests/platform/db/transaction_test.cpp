@@ -129,9 +129,8 @@ DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_on
     EXPECT_EQ(books(), 0);
 }
 
-DB_TEST(Transactions, an_operator_reads_our_words_and_the_engines_only_below_them) {
-    if (engine() != Engine::sqlite)
-        GTEST_SKIP() << "only a standalone database is restored from a file";
+// Only a standalone database is restored from a file.
+DB_TEST_IN(Transactions, DatabaseTest, an_operator_reads_our_words_and_the_engines_only_below_them, Engine::sqlite) {
     QTemporaryDir folder;
     QFile text(folder.filePath("text.db"));
     ASSERT_TRUE(text.open(QFile::WriteOnly));
