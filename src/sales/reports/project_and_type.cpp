@@ -1,7 +1,7 @@
 #include "sales/reports/project_and_type.h"
 
-#include "property/with_units.h"
 #include "platform/runtime/layout.h"
+#include "property/with_units.h"
 
 ProjectAndType::ProjectAndType()
     : project(named("ddlb_2", new uo_xmxz("ddw_xmb", uo_xmxz::without_blank))),
