@@ -47,12 +47,14 @@ protected:
         sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(sale));
         sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
                       "(?, ?, 'D', ?, 60, 0), (?, ?, 'D', ?, 40, 1)"_sql(sale + salesperson, sale, salesperson,
-                                                                          sale + other, sale, other));
-        item = sqlca.value("select e.fds_ejfymc from tb_cw_skmx m join tb_zl_ejfyb e on e.fds_ejfybm = m.fds_ejfybm "
-                           "where m.fds_sjbm like ?"_sql(sale + "%"))
+                                                                         sale + other, sale, other));
+        item = sqlca
+                   .value("select e.fds_ejfymc from tb_cw_skmx m join tb_zl_ejfyb e on e.fds_ejfybm = m.fds_ejfybm "
+                          "where m.fds_sjbm like ?"_sql(sale + "%"))
                    .text();
-        method_name = sqlca.value("select f.fds_fsmc from tb_zl_fkfsb f join tb_xs_xsdjb d on d.fds_fsbm = f.fds_fsbm "
-                                  "where d.fds_xsdjh = ?"_sql(sale))
+        method_name = sqlca
+                          .value("select f.fds_fsmc from tb_zl_fkfsb f join tb_xs_xsdjb d on d.fds_fsbm = f.fds_fsbm "
+                                 "where d.fds_xsdjh = ?"_sql(sale))
                           .text();
     }
     void TearDown() override {}
@@ -65,9 +67,8 @@ protected:
 
 DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     // 300,000 in the period: 180,000 and 120,000.
-    EXPECT_EQ(usp_yjtcmxb(first, last, "2"),
-              (std::vector<Values>{{salesperson, item, 180000, 5, 900, 90, project},
-                                   {other, item, 120000, 5, 600, 60, project}}));
+    EXPECT_EQ(usp_yjtcmxb(first, last, "2"), (std::vector<Values>{{salesperson, item, 180000, 5, 900, 90, project},
+                                                                  {other, item, 120000, 5, 600, 60, project}}));
     EXPECT_EQ(usp_yjtcmxb(first, last, "3"),
               (std::vector<Values>{{salesperson, 180000, 900, 90, project}, {other, 120000, 600, 60, project}}));
     EXPECT_EQ(usp_yjtcmxb(first, last, "1"),
@@ -83,10 +84,10 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     EXPECT_EQ(by_amount[0][20], Value(Decimal())) << "not paid out yet";
     EXPECT_EQ(paid[7].date(), last);
 
-    EXPECT_EQ(usp_yjtcmxb_fkfs(first.addDays(-30), last),
-              (std::vector<Values>{{salesperson, "1-101", method_name, 1000000, 1.5_d, 60,
-                                    10, 9000, 900, 8100, project},
-                                   {other, "1-101", method_name, 1000000, 1.5_d, 40, 10, 6000, 600, 5400, project}}));
+    EXPECT_EQ(
+        usp_yjtcmxb_fkfs(first.addDays(-30), last),
+        (std::vector<Values>{{salesperson, "1-101", method_name, 1000000, 1.5_d, 60, 10, 9000, 900, 8100, project},
+                             {other, "1-101", method_name, 1000000, 1.5_d, 40, 10, 6000, 600, 5400, project}}));
     EXPECT_TRUE(usp_yjtcmxb_fkfs(first, last).empty()) << "sold before";
     EXPECT_TRUE(usp_yjtcmxb(last.addDays(1), last.addDays(5), "2").empty());
     EXPECT_TRUE(usp_yjtcmxb({}, last, "2").empty());
@@ -156,22 +157,40 @@ DB_TEST_F(CommissionFigures, fee_items_take_a_ratio_and_a_failed_save_keeps_it) 
 
 class MethodRatios : public SalesOffice {};
 
-DB_TEST_F(MethodRatios, only_the_ratio_and_the_events_wording_can_be_changed) {
+DB_TEST_F(MethodRatios, only_the_ratio_and_the_events_wording_can_be_changed_and_a_failed_save_keeps_them) {
     desk.open("w_fz_fktcsz");
-    desk.select("tv_1", {"住宅", "签约", "一次性付款", "一次性付款"});
+    desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
     const DataWindow& form = desk.grid("dw_master");
     EXPECT_FALSE(form.is_editable(form.current(), "fdn_zjlv"));
     desk.click("修改");
     EXPECT_TRUE(form.is_editable(form.current(), "fdn_zjlv"));
     EXPECT_FALSE(form.is_editable(form.current(), "fds_fsmc"));
     const DataWindow& events = desk.grid("dw_1");
+    ASSERT_EQ(events.row_count(), 2);
     EXPECT_TRUE(events.is_editable(events.row(1), "fds_sjzy"));
     EXPECT_FALSE(events.is_editable(events.row(1), "fdn_qje"));
 
     const Value code = form.current()["fds_fsbm"];
+    const auto stored = [&] {
+        return sqlca.value("select fdn_zjlv from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)).number();
+    };
+    const Decimal before = stored();
     desk.fill("dw_master", {{"fdn_zjlv", "2.5"}});
+    for (const int row : {1, 2}) {
+        desk.select("dw_1", row, "fds_sjzy");
+        desk.fill("dw_1", {{"fds_sjzy", "一样的摘要"}});
+    }
+    // The events are written after the method.
+    sqlca.execute("create unique index one_summary_each on tb_zl_fksjb (fds_sjzy) where fds_sjzy = '一样的摘要'"_sql);
     desk.click("保存");
-    EXPECT_EQ(sqlca.value("select fdn_zjlv from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)).number(), 2.5_d);
+    desk.see("数据存盘失败, 数据未改变");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(form.current()["fdn_zjlv"].number(), 2.5_d);
+    EXPECT_EQ(events.row(2)["fds_sjzy"].text(), "一样的摘要");
+    sqlca.execute("drop index one_summary_each"_sql);
+
+    desk.click("保存");
+    EXPECT_EQ(stored(), 2.5_d);
     EXPECT_FALSE(form.is_editable(form.current(), "fdn_zjlv"));
 }
 

@@ -36,9 +36,9 @@ std::vector<Share> shares_of_sales(const Sql& condition) {
         "where d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql.narrowed(condition));
     std::vector<Share> shares;
     for (const Record& sale : sales) {
-        const auto parts = sqlca.rows(
-            "select fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb where fds_sjbm = ? and fds_sjlx = 'D' "
-            "order by fds_bm"_sql(sale["fds_xsdjh"]));
+        const auto parts =
+            sqlca.rows("select fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb where fds_sjbm = ? and fds_sjlx = 'D' "
+                       "order by fds_bm"_sql(sale["fds_xsdjh"]));
         if (parts.empty())
             shares.push_back({sale, sale["fds_xsybm"].text(), hundred});
         for (const Record& part : parts)
@@ -170,10 +170,26 @@ std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
         const Received paid = received(sale["fds_xsdjh"], first, last);
         const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
         const Commission earned = commission_on(paid.total, ratio, 1000, share.percent, held);
-        rows.push_back({sale["fds_xmmc"], sale["fds_wylx"], sale["fds_dlbm"], sale["fds_fjh"], sale["fdn_fcxszj"],
-                        whole.commission, earned.base, paid.last_day, share.salesman, held, share.percent,
-                        earned.payable, earned.retention, sale["fds_xmbm"], sale["fds_dlbm"], sale["fdn_dypx"],
-                        sale["fdn_lcpx"], sale["fdn_fhpx"], sale["fds_hxbm"], sale["fds_khmc"],
+        rows.push_back({sale["fds_xmmc"],
+                        sale["fds_wylx"],
+                        sale["fds_dlbm"],
+                        sale["fds_fjh"],
+                        sale["fdn_fcxszj"],
+                        whole.commission,
+                        earned.base,
+                        paid.last_day,
+                        share.salesman,
+                        held,
+                        share.percent,
+                        earned.payable,
+                        earned.retention,
+                        sale["fds_xmbm"],
+                        sale["fds_dlbm"],
+                        sale["fdn_dypx"],
+                        sale["fdn_lcpx"],
+                        sale["fdn_fhpx"],
+                        sale["fds_hxbm"],
+                        sale["fds_khmc"],
                         share.paid ? earned.payable : Decimal()});
     }
     return rows;

@@ -6,10 +6,13 @@
 class w_fz_fktcsz final : public PaymentMethodSheet {
 public:
     w_fz_fktcsz()
-        : PaymentMethodSheet({.title = "付款方式提成比例设置", .module = "0104", .picture = "07_06_4.gif",
-                       // A dialog when the console opens it, since a sheet behind the console could not be reached.
-                       .modal = QApplication::activeModalWidget() != nullptr},
-                             "d_fz_fkfs_free") {
+        : PaymentMethodSheet(
+              {.title = "付款方式提成比例设置",
+               .module = "0104",
+               .picture = "07_06_4.gif",
+               // A dialog when the console opens it, since a sheet behind the console could not be reached.
+               .modal = QApplication::activeModalWidget() != nullptr},
+              "d_fz_fkfs_free") {
         add_toolbar({"EDIT", "SAVE", "EXIT", "HELP"});
         lay_out(Split{{tree, 1}, {method_panel(), 3}});
         follow_mortgage_kind(*dw_master);

@@ -3,9 +3,13 @@
 // The commission ratio of each unit, in per mille: typed, or entered once for every unit listed.
 class w_fz_yjblwh final : public UnitSheet {
 public:
-    w_fz_yjblwh() : UnitSheet({.title = "房间比例设置", .module = "0209", .picture = "07_06_3.gif",
-                       // A dialog when the console opens it, since a sheet behind the console could not be reached.
-                       .modal = QApplication::activeModalWidget() != nullptr}, "d_fz_fjtcbl") {
+    w_fz_yjblwh()
+        : UnitSheet({.title = "房间比例设置",
+                     .module = "0209",
+                     .picture = "07_06_3.gif",
+                     // A dialog when the console opens it, since a sheet behind the console could not be reached.
+                     .modal = QApplication::activeModalWidget() != nullptr},
+                    "d_fz_fjtcbl") {
         add_toolbar({Tool("SAVE").restricted(), "EXPORT", Tool("REPORT").restricted(), "EXIT", "HELP"});
         // The ratio stands beside the room's numbers, not behind the register's columns.
         units->change_definition([](Definition& shown) {

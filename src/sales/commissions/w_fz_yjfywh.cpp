@@ -6,9 +6,12 @@
 // Whether each fee item earns commission, and at what ratio; the items themselves are kept with the fee items.
 class w_fz_yjfywh final : public wroot_sheet {
 public:
-    w_fz_yjfywh() : wroot_sheet({.title = "费用提成比例设置", .picture = "07_06_2.gif",
+    w_fz_yjfywh()
+        : wroot_sheet({.title = "费用提成比例设置",
+                       .picture = "07_06_2.gif",
                        // A dialog when the console opens it, since a sheet behind the console could not be reached.
-                       .modal = QApplication::activeModalWidget() != nullptr, .size = {980, 560}}) {
+                       .modal = QApplication::activeModalWidget() != nullptr,
+                       .size = {980, 560}}) {
         add_toolbar({"SAVE", "EXIT", "HELP"});
         lay_out(items);
         edits({items}, "要先保存数据吗？", Answer::no);

@@ -25,8 +25,8 @@ constexpr std::array<Choice, 5> choices{{
 class w_fz_yjtc final : public wroot_sheet {
 public:
     w_fz_yjtc()
-        : wroot_sheet({.title = "佣金提成", .module = "0501", .picture = "07_06_1.gif", .modal = true,
-                       .size = {560, 330}}) {
+        : wroot_sheet(
+              {.title = "佣金提成", .module = "0501", .picture = "07_06_1.gif", .modal = true, .size = {560, 330}}) {
         for (std::size_t i = 0; i < choices.size(); ++i)
             kind_buttons[i] = named(QString("rb_%1").arg(i + 1), new uo_xpradiobutton(choices[i].text));
         const Column kinds{kind_buttons[0], kind_buttons[1], kind_buttons[2], kind_buttons[3], kind_buttons[4]};
@@ -34,12 +34,13 @@ public:
         auto* leave = button("cb_6", "退出(&E)", [this] { close(); });
         view->set_picture("Find02.ico");
         leave->set_picture("exit.ico");
-        lay_out(Row{Group{"提成类型", kinds},
-                    Column{Group{"相关设置", Column{opener("cb_7", "房间提成比例设置", "AAA.ICO", "050111", "w_fz_yjblwh"),
-                                                    opener("cb_8", "款项提成比例设置", "edit2.ico", "050112", "w_fz_yjfywh"),
-                                                    opener("cb_1", "付款方式提成设置", "clipboard01.ico", "050113",
-                                                           "w_fz_fktcsz")}},
-                           stretch, Row{view, leave}}});
+        lay_out(
+            Row{Group{"提成类型", kinds},
+                Column{Group{"相关设置",
+                             Column{opener("cb_7", "房间提成比例设置", "AAA.ICO", "050111", "w_fz_yjblwh"),
+                                    opener("cb_8", "款项提成比例设置", "edit2.ico", "050112", "w_fz_yjfywh"),
+                                    opener("cb_1", "付款方式提成设置", "clipboard01.ico", "050113", "w_fz_fktcsz")}},
+                       stretch, Row{view, leave}}});
     }
 
 private:
@@ -54,8 +55,8 @@ private:
     void view_report() {
         for (std::size_t i = 0; i < choices.size(); ++i)
             if (kind_buttons[i]->isChecked())
-                return void(open_window("w_report_zhhzb", gstru_cs{.s = {choices[i].code, choices[i].definition,
-                                                                         choices[i].title}}));
+                return void(open_window("w_report_zhhzb",
+                                        gstru_cs{.s = {choices[i].code, choices[i].definition, choices[i].title}}));
         message("请选择提成类型！");
     }
 
