@@ -182,8 +182,11 @@ DB_TEST_F(MethodRatios, only_the_ratio_and_the_events_wording_can_be_changed_and
     }
     // The events are written after the method.
     sqlca.execute("create unique index one_summary_each on tb_zl_fksjb (fds_sjzy) where fds_sjzy = '一样的摘要'"_sql);
-    desk.click("保存");
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::yes);
     desk.see("数据存盘失败, 数据未改变");
+    desk.see("存盘不成功，请检查。");
+    ASSERT_EQ(desk.window_class(), "w_fz_fktcsz");
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(form.current()["fdn_zjlv"].number(), 2.5_d);
     EXPECT_EQ(events.row(2)["fds_sjzy"].text(), "一样的摘要");
@@ -192,6 +195,8 @@ DB_TEST_F(MethodRatios, only_the_ratio_and_the_events_wording_can_be_changed_and
     desk.click("保存");
     EXPECT_EQ(stored(), 2.5_d);
     EXPECT_FALSE(form.is_editable(form.current(), "fdn_zjlv"));
+    desk.close();
+    EXPECT_EQ(desk.window_class(), "");
 }
 
 DB_TEST_F(MethodRatios, changing_needs_the_right_to_change_methods) {
