@@ -155,9 +155,39 @@ DB_TEST_F(CommissionFigures, fee_items_take_a_ratio_and_a_failed_save_keeps_it) 
     EXPECT_EQ(desk.window_class(), "");
 }
 
-class MethodRatios : public SalesOffice {};
+class CommissionRatios : public SalesOffice {};
 
-DB_TEST_F(MethodRatios, only_the_ratio_and_the_events_wording_can_be_changed_and_a_failed_save_keeps_them) {
+DB_TEST_F(CommissionRatios, a_unit_ratio_entered_once_is_saved_for_every_unit_listed_and_nothing_else) {
+    sqlca.execute("update tb_zl_fczlb set fdn_tcbl = 7"_sql);
+    desk.open("w_fz_yjblwh");
+    desk.select("tv_1", {"滨江花园", "1号楼"});
+    const int listed = desk.grid("dw_1").row_count();
+    ASSERT_GT(listed, 1);
+    EXPECT_FALSE(desk.can_click("保存"));
+    desk.double_click("dw_1", 2, "fds_fjh");
+    EXPECT_EQ(desk.window_class(), "w_fz_yjblwh") << "only the ratio can be entered for all";
+    desk.double_click("dw_1", 2, "fdn_fjtcbl");
+    ASSERT_EQ(desk.window_class(), "w_zl_lrdgz");
+    desk.fill("sle_1", "3.5");
+    desk.click("确定");
+    EXPECT_EQ(desk.column("dw_1", "fdn_fjtcbl"), QStringList(listed, "3.50"));
+    desk.click("保存");
+    EXPECT_FALSE(desk.can_click("保存"));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fdn_fjtcbl = 3.5 and fdn_tcbl = 7"_sql), listed);
+}
+
+DB_TEST_F(CommissionRatios, a_unit_ratio_needs_the_right_to_save_units) {
+    const QString clerk = add_operator("FZ03", "文员", {"0501", "050111"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    desk.open("w_fz_yjblwh");
+    desk.select("tv_1", {"滨江花园", "1号楼"});
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    desk.double_click("dw_1", 1, "fdn_fjtcbl");
+    EXPECT_EQ(desk.window_class(), "w_fz_yjblwh");
+}
+
+DB_TEST_F(CommissionRatios, only_the_ratio_and_the_events_wording_can_be_changed_and_a_failed_save_keeps_them) {
     desk.open("w_fz_fktcsz");
     desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
     const DataWindow& form = desk.grid("dw_master");
@@ -199,7 +229,7 @@ DB_TEST_F(MethodRatios, only_the_ratio_and_the_events_wording_can_be_changed_and
     EXPECT_EQ(desk.window_class(), "");
 }
 
-DB_TEST_F(MethodRatios, changing_needs_the_right_to_change_methods) {
+DB_TEST_F(CommissionRatios, changing_needs_the_right_to_change_methods) {
     sit_down(add_operator("FZ02", "文员", {"0501", "050113"}));
     desk.open("w_fz_fktcsz");
     desk.click("修改");

@@ -31,6 +31,12 @@ private:
         units->edit_only({"fdn_fjtcbl"});
     }
 
+    // The register's own columns are shown only.
+    void fill_column(DataRow clicked, const QString& column) override {
+        if (column == "fdn_fjtcbl")
+            UnitSheet::fill_column(clicked, column);
+    }
+
     // Nothing but the ratio can have changed.
     void write_units() override { units->save(); }
 };
