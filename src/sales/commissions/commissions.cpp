@@ -59,19 +59,35 @@ struct Received {
     Value last_day;
 };
 
-Received received(const Value& sale, const QDate& first, const QDate& last) {
-    Received paid;
-    const auto lines = sqlca.rows(
-        "select m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
-        "where z.fds_sklx = 'D' and z.fds_djbh = ? and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
-        "order by z.fdd_sfrq"_sql(sale, day(first), day(last.addDays(1))));
-    for (const Record& line : lines) {
-        paid.by_item[line["fds_ejfybm"].text()] += line["fdn_mxje"].number();
-        paid.total += line["fdn_mxje"].number();
-        paid.last_day = line["fdd_sfrq"];
+// Read once for each sale, however many salesmen share it.
+class Receipts {
+public:
+    Receipts(const QDate& first, const QDate& last) : first_(first), last_(last) {}
+
+    const Received& of(const Value& sale) {
+        const auto known = known_.find(sale.text());
+        return known != known_.end() ? known->second : known_[sale.text()] = read(sale);
     }
-    return paid;
-}
+
+private:
+    Received read(const Value& sale) const {
+        Received paid;
+        const auto lines =
+            sqlca.rows("select m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
+                       "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
+                       "where z.fds_sklx = 'D' and z.fds_djbh = ? and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
+                       "order by z.fdd_sfrq"_sql(sale, day(first_), day(last_.addDays(1))));
+        for (const Record& line : lines) {
+            paid.by_item[line["fds_ejfybm"].text()] += line["fdn_mxje"].number();
+            paid.total += line["fdn_mxje"].number();
+            paid.last_day = line["fdd_sfrq"];
+        }
+        return paid;
+    }
+
+    QDate first_, last_;
+    std::map<QString, Received> known_;
+};
 
 // Per project, salesman and fee item that earns commission: received, ratio, commission and retention.
 struct ItemTotal {
@@ -85,8 +101,9 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
          sqlca.rows("select fds_ejfybm, fds_ejfymc, fdn_tcbl from tb_zl_ejfyb where fdb_tcbs = 1"_sql))
         items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
     std::map<ItemKey, ItemTotal> totals;
+    Receipts receipts(first, last);
     for (const Share& share : shares_of_sales(received_between(first, last))) {
-        for (const auto& [code, amount] : received(share.sale["fds_xsdjh"], first, last).by_item) {
+        for (const auto& [code, amount] : receipts.of(share.sale["fds_xsdjh"]).by_item) {
             const auto item = items.find(code);
             if (item == items.end())
                 continue;
@@ -105,12 +122,12 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
 
 std::vector<Values> by_unit_ratio(const QDate& first, const QDate& last, const Decimal& held) {
     std::vector<Values> rows;
+    Receipts receipts(first, last);
     for (const Share& share : shares_of_sales(received_between(first, last))) {
         const Record& sale = share.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
         const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
-        const Commission earned =
-            commission_on(received(sale["fds_xsdjh"], first, last).total, ratio, 1000, share.percent, held);
+        const Commission earned = commission_on(receipts.of(sale["fds_xsdjh"]).total, ratio, 1000, share.percent, held);
         rows.push_back({share.salesman, sale["fds_xmbm"], sale["fds_fjh"], earned.base, ratio, earned.commission,
                         earned.retention, whole.base, whole.commission, whole.commission - earned.commission,
                         share.percent});
@@ -164,10 +181,11 @@ std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
         return {};
     const Decimal held = retention_share();
     std::vector<Values> rows;
+    Receipts receipts(first, last);
     for (const Share& share : shares_of_sales(received_between(first, last))) {
         const Record& sale = share.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
-        const Received paid = received(sale["fds_xsdjh"], first, last);
+        const Received& paid = receipts.of(sale["fds_xsdjh"]);
         const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
         const Commission earned = commission_on(paid.total, ratio, 1000, share.percent, held);
         rows.push_back({sale["fds_xmmc"],
