@@ -80,14 +80,13 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     const Values& paid = by_amount[1];
     EXPECT_EQ(paid[0], Value("滨江花园"));
     EXPECT_EQ((Values{paid[3], paid[4], paid[5], paid[6], paid[8], paid[9], paid[10], paid[11], paid[12], paid[20]}),
-              (Values{"1-101", 1000000, 1200, 120000, other, 10, 40, 324, 36, 324}));
+              (Values{"1-101", 400000, 1200, 120000, other, 10, 40, 324, 36, 324}));
     EXPECT_EQ(by_amount[0][20], Value(Decimal())) << "not paid out yet";
     EXPECT_EQ(paid[7].date(), last);
 
-    EXPECT_EQ(
-        usp_yjtcmxb_fkfs(first.addDays(-30), last),
-        (std::vector<Values>{{salesperson, "1-101", method_name, 1000000, 1.5_d, 60, 10, 9000, 900, 8100, project},
-                             {other, "1-101", method_name, 1000000, 1.5_d, 40, 10, 6000, 600, 5400, project}}));
+    EXPECT_EQ(usp_yjtcmxb_fkfs(first.addDays(-30), last),
+              (std::vector<Values>{{salesperson, "1-101", method_name, 600000, 1.5_d, 60, 10, 9000, 900, 8100, project},
+                                   {other, "1-101", method_name, 400000, 1.5_d, 40, 10, 6000, 600, 5400, project}}));
     EXPECT_TRUE(usp_yjtcmxb_fkfs(first, last).empty()) << "sold before";
     EXPECT_TRUE(usp_yjtcmxb(last.addDays(1), last.addDays(5), "2").empty());
     EXPECT_TRUE(usp_yjtcmxb({}, last, "2").empty());

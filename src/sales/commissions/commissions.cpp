@@ -192,7 +192,7 @@ std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
                         sale["fds_wylx"],
                         sale["fds_dlbm"],
                         sale["fds_fjh"],
-                        sale["fdn_fcxszj"],
+                        whole.base,
                         whole.commission,
                         earned.base,
                         paid.last_day,
@@ -223,8 +223,8 @@ std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
         const Record& sale = share.sale;
         const Decimal ratio = sale["fdn_zjlv"].number();
         const Commission earned = commission_on(sale["fdn_fcxszj"].number(), ratio, 100, share.percent, held);
-        rows.push_back({share.salesman, sale["fds_fjh"], sale["fds_fsmc"], sale["fdn_fcxszj"], ratio, share.percent,
-                        held, earned.commission, earned.retention, earned.payable, sale["fds_xmbm"]});
+        rows.push_back({share.salesman, sale["fds_fjh"], sale["fds_fsmc"], earned.base, ratio, share.percent, held,
+                        earned.commission, earned.retention, earned.payable, sale["fds_xmbm"]});
     }
     return rows;
 }
