@@ -106,6 +106,18 @@ DB_TEST_F(CommissionFigures, the_console_shows_the_report_chosen_for_the_chosen_
     EXPECT_EQ(desk.column("dw_1", "yfyj"), (QStringList{"810.00", "540.00"}));
     desk.close();
     EXPECT_EQ(desk.window_class(), "w_fz_yjtc");
+
+    for (const auto& [kind, definition, title] :
+         {std::tuple{"按房间比例提成", "d_fz_yjtc_fjh", "佣金提成表-按房间比例"},
+          {"按房间金额提成", "d_fz_tjtc_je", "佣金提成表-按房间金额"},
+          {"按付款方式提成", "d_tjtc_fkfs", "佣金提成表-按付款方式"},
+          {"佣金提成汇总表", "d_fz_yjtchzb", "佣金提成汇总表"}}) {
+        desk.click(kind);
+        desk.click("查看");
+        EXPECT_EQ(desk.grid("dw_1").definition().name, definition);
+        EXPECT_TRUE(desk.grid("dw_1").definition().title.contains(title)) << title;
+        desk.close();
+    }
 }
 
 DB_TEST_F(CommissionFigures, each_ratio_window_needs_its_own_right) {
