@@ -26,22 +26,25 @@ struct Share {
 
 // The live sales that `condition` keeps, one line for each of their salesmen.
 std::vector<Share> shares_of_sales(const Sql& condition) {
+    const Sql live = "d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql && condition;
     const auto sales = sqlca.rows(
         "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
         "u.fds_fjh, u.fds_wylx, u.fds_dlbm, u.fds_hxbm, u.fdn_dypx, u.fdn_lcpx, u.fdn_fhpx, u.fdn_fjtcbl, "
         "k.fds_khmc, x.fds_xmmc, f.fdn_zjlv, f.fds_fsmc "
         "from tb_xs_xsdjb d left join tb_zl_fczlb u on u.fds_fcbm = d.fds_fcbm "
         "left join tb_kh_khzlb k on k.fds_khbm = d.fds_khbm left join tb_zl_xmb x on x.fds_xmbm = d.fds_xmbm "
-        "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm "
-        "where d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql.narrowed(condition));
+        "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm"_sql.narrowed(live));
+    std::multimap<QString, Record> parts;
+    const Sql chosen = "select d.fds_xsdjh from tb_xs_xsdjb d"_sql.narrowed(live);
+    for (Record& part : sqlca.rows("select fds_sjbm, fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb "
+                                   "where fds_sjlx = 'D' and fds_sjbm in ({}) order by fds_bm"_sql(chosen)))
+        parts.emplace(part["fds_sjbm"].text(), std::move(part));
     std::vector<Share> shares;
     for (const Record& sale : sales) {
-        const auto parts =
-            sqlca.rows("select fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb where fds_sjbm = ? and fds_sjlx = 'D' "
-                       "order by fds_bm"_sql(sale["fds_xsdjh"]));
-        if (parts.empty())
+        const auto [from, to] = parts.equal_range(sale["fds_xsdjh"].text());
+        if (from == to)
             shares.push_back({sale, sale["fds_xsybm"].text(), hundred});
-        for (const Record& part : parts)
+        for (const auto& [code, part] : std::ranges::subrange(from, to))
             shares.push_back({sale, part["fds_xsybm"].text(), part["fdn_fpbl"].number(), part["fdb_tcbs"].flag()});
     }
     return shares;
