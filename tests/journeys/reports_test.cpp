@@ -44,8 +44,9 @@ DB_TEST_F(Catalogue, every_report_opens_refreshes_and_prints) {
         const QString code = report["fds_bbbm"].text();
         SCOPED_TRACE((code + ' ' + report["fds_bbmc"].text()).toStdString());
         EXPECT_TRUE(has_definition(report["fds_sjck"].text()));
-        EXPECT_THAT((QStringList{"资料管理", "销售管理", "财务管理", "综合报表", "领导查询", "图表分析", ""}),
-                    testing::Contains(report["fds_flmc"].text()));
+        EXPECT_THAT(
+            (QStringList{"资料管理", "销售管理", "财务管理", "综合报表", "领导查询", "图表分析", unlisted_reports, ""}),
+            testing::Contains(report["fds_flmc"].text()));
 
         open(code, report["fds_flmc"].text());
         ASSERT_EQ(desk.window_class(), report_window(code));

@@ -120,7 +120,8 @@ DB_TEST_F(UnitSheets, after_a_save_the_list_still_shows_the_building_chosen_in_t
     sample::add_unit(sample::add_building(project, 2), sample::add_unit_type(project, {"两房", 90}), {2, 1, 1, 9'000});
     for (const auto& [sheet, column, text] : {std::tuple{"w_zl_fcwh", "fds_hxmc", "复式"},
                                               {"w_zl_fcjg", "fdn_mjdj", "10800"},
-                                              {"w_xs_ffcl", "fds_ffzt", "自用"}}) {
+                                              {"w_xs_ffcl", "fds_ffzt", "自用"},
+                                              {"w_fz_yjblwh", "fdn_fjtcbl", "4"}}) {
         SCOPED_TRACE(sheet);
         open_building(sheet);
         if (desk.can_click("修改"))

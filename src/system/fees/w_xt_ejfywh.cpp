@@ -1,7 +1,7 @@
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "system/dictionary/dictionary.h"
-#include "system/fees/deleting.h"
+#include "system/fees/fee_items.h"
 
 // The fee items: every kind of money that payment methods, schedules and receipts deal in.
 // Opened from a dialog, it is a dialog too, since a sheet behind that one could not be reached.
@@ -61,7 +61,7 @@ private:
         accept_edits();
         if (!has_changes())
             return;
-        wf_save_check();
+        check_fee_items(*items);
         transact("数据保存失败！", [this] {
             for (const DataRow item : items->rows())
                 if (item.is_new())
@@ -72,16 +72,6 @@ private:
         refresh_event_editor();
     }
 
-    void wf_save_check() {
-        for (const DataRow item : items->rows()) {
-            require_filled(*items, "fds_ejfymc", "请输入费用名称！", item);
-            require_filled(*items, "fds_yjfybm", "请输入费用类型！", item);
-            require_filled(*items, "fds_bz", "请输入费用备注！", item);
-            require_filled(*items, "fds_fyzy", "请输入费用摘要！", item);
-        }
-        gf_check_mult(*items, "fds_bz");
-    }
-
     // The next code of that type, behind those stored and those just given in the grid.
     QString wf_getfybm(const QString& type) const {
         QString code = next_code("tb_zl_ejfyb", "fds_ejfybm", type, 3);
@@ -90,19 +80,10 @@ private:
         return code;
     }
 
-    static void refresh_event_editor() {
-        if (const Window* editor = find_window("w_zl_fkfs_sj"))
-            if (auto* event = dynamic_cast<DataWindow*>(editor->findChild<QWidget*>("dw_4")))
-                f_childretrieve("fds_ejfybm", *event);
-    }
-
     void ue_action_del() override {
         if (is_shipped())
             return;
-        const Value item = items->get("fds_ejfybm");
-        delete_unless({"select 1 from tb_zl_fksjb where fds_ejfybm = ? and fdb_scbs = 0"_sql(item),
-                       "该费用付款事件已经定义,不能删除!", gs_ts},
-                      *items);
+        delete_fee_item(*items);
     }
 
     void ue_action_export() override { f_export(*items); }

@@ -22,7 +22,7 @@ QString report_window(const QString& code) {
         {"w_report_tbfx", {40, 41, 42, 43, 45, 46, 48}},
         {"w_report_ldcx", {50, 51, 52, 53, 55}},
         {"w_report_zhtjb", {56, 63, 64}},
-        {"w_report_zhhzb", {57}},
+        {"w_report_zhhzb", {57, 58, 59, 60, 61, 62}},
         {"w_report_xshz", {65, 66}},
     };
     for (const auto& [window, numbers] : windows)

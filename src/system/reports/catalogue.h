@@ -4,6 +4,9 @@
 
 class DataStore;
 
+// Reports that their own windows open, and that no menu lists, are in this category.
+inline constexpr const char* unlisted_reports = "其它报表";
+
 // The class of the window that shows a report of the catalogue; "" for a code that has none.
 QString report_window(const QString& code);
 
