@@ -69,11 +69,29 @@ Definition sheet() {
     layout.paper = {.size = {148, 210}, .landscape = true, .margins = {8, 9, 10, 11}};
     layout.bands[static_cast<int>(Band::detail)] = 93.5;
     layout.objects = {
-        {.name = "t_1", .at = {5, 6, 60, 7}, .content = "购房订单", .font = "黑体", .size = 15, .bold = true,
-         .align = Align::centre, .preprinted = true, .border = "'box'"},
-        {.name = "fds_xm", .kind = PageObject::Kind::column, .at = {5, 20, 40, 6}, .content = "fds_xm", .font = "宋体",
-         .size = 9, .italic = true, .underline = true, .strikeout = true, .align = Align::right, .visible = "0",
-         .colour = "rgb(255, 0, 0)", .border = "'underline'", .tag = "买受人"},
+        {.name = "t_1",
+         .at = {5, 6, 60, 7},
+         .content = "购房订单",
+         .font = "黑体",
+         .size = 15,
+         .bold = true,
+         .align = Align::centre,
+         .preprinted = true,
+         .border = "'box'"},
+        {.name = "fds_xm",
+         .kind = PageObject::Kind::column,
+         .at = {5, 20, 40, 6},
+         .content = "fds_xm",
+         .font = "宋体",
+         .size = 9,
+         .italic = true,
+         .underline = true,
+         .strikeout = true,
+         .align = Align::right,
+         .visible = "0",
+         .colour = "rgb(255, 0, 0)",
+         .border = "'underline'",
+         .tag = "买受人"},
         {.name = "fdn_je_1", .kind = PageObject::Kind::compute, .at = {8.5, 23.5, 40, 6}, .content = "fdn_je"}};
     return layout;
 }
@@ -166,17 +184,24 @@ DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     desk.click("修改");
     click_at(title);
     desk.run([this] { desk.control<QLineEdit>("fds_zd1").setText("新卡片"); });
+    // Enter puts the text into the text that is open, not into what was clicked last.
+    click_at(name_field);
     desk.press(Qt::Key_Return);
+    EXPECT_EQ(layout_of_shown("t_title")->content, "新卡片");
+    EXPECT_EQ(layout_of_shown("fds_xmmc")->content, "fds_xmmc");
     desk.click("修改");
     desk.click("保存");
     desk.see("保存成功!");
-    // A second save in the same opening keeps the fixed texts in the design.
+    // What is typed is kept without Enter, and a second save in the same opening keeps the fixed texts in the design.
+    desk.click("修改");
+    click_at({72, 62});
+    desk.run([this] { desk.control<QLineEdit>("fds_zd1").setText("备注"); });
     desk.click("保存");
     desk.see("保存成功!");
 
     EXPECT_EQ(stored("t_project_card", "t_title").content, "新卡片");
     EXPECT_TRUE(stored("t_project_card", "t_title").visible.isEmpty());
-    EXPECT_EQ(stored("t_project_card", "t_1").content, "文本");
+    EXPECT_EQ(stored("t_project_card", "t_1").content, "备注");
     EXPECT_LT(QLineF(stored("t_project_card", "t_1").at.topLeft(), {70, 60}).length(), 0.3);
     EXPECT_EQ(stored("t_project_card", "fds_kfs").border, "'box'");
     EXPECT_EQ(stored("t_project_card_td", "fds_kfs").at, QRectF(20, 37, 50.5, 8));
@@ -190,7 +215,7 @@ DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     EXPECT_NEAR(moved.x(), 0.8, 0.2);
 
     sqlca.execute("update tb_gy_tdmc set fdb_dyfs = 1"_sql);
-    EXPECT_EQ(print_card().text().simplified(), "新卡片 滨江花园 大地置业 文本");
+    EXPECT_EQ(print_card().text().simplified(), "新卡片 滨江花园 大地置业 备注");
 }
 
 DB_TEST_F(SheetDesigner, TheStoreIsWrittenWhollyOrNotAtAll) {
@@ -241,10 +266,17 @@ DB_TEST_F(SheetDesigner, TheChooserOpensTheSheetOfTheFormChosen) {
     desk.open("w_xt_yzzdy");
     desk.click("确定");
     desk.see("该样张未被定义，不能进行制作！");
-    desk.click("购房定单");
-    desk.click("确定");
-    EXPECT_EQ(desk.window_class(), "w_xt_yzzz");
-    EXPECT_EQ(surface().layout().name, "d_ydrgs_standard");
-    desk.click("退出");
-    EXPECT_EQ(desk.window_class(), "w_xt_yzzdy");
+    for (const auto& [form, sheet] : {std::pair{"诚意申请书", "d_xs_phsqsfb"},
+                                      {"购房订单", "d_ydsqs_standard"},
+                                      {"购房定单", "d_ydrgs_standard"},
+                                      {"补充协议", "d_bcxy_standard"},
+                                      {"产权委托书", "d_kh_cqwts"}}) {
+        desk.click(form);
+        desk.click("确定");
+        EXPECT_EQ(desk.window_class(), "w_xt_yzzz");
+        EXPECT_EQ(surface().layout().name, sheet);
+        EXPECT_GT(surface().printout().objects(1).size(), 3u) << form;
+        desk.click("退出");
+        EXPECT_EQ(desk.window_class(), "w_xt_yzzdy");
+    }
 }

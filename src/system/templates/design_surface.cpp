@@ -144,6 +144,9 @@ void DesignSurface::place_editor() {
     font.setBold(open->bold);
     font.setItalic(open->italic);
     editor_->setFont(font);
+    editor_->setAlignment(open->align == Align::centre  ? Qt::AlignHCenter
+                          : open->align == Align::right ? Qt::AlignRight
+                                                        : Qt::AlignLeft);
     editor_->setGeometry(
         QRect(at->topLeft(), QSize(at->width(), std::max(at->height(), editor_->sizeHint().height()))));
     editor_->show();
@@ -198,6 +201,8 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
     if (editing_) {
         if (left && grip && object(grip->name)->kind == PageObject::Kind::text)
             open_for_typing(grip->name);
+        else if (editor_->isVisible())
+            editor_->setFocus();
         return;
     }
     if (left && event->modifiers() & Qt::ControlModifier) {
@@ -261,6 +266,8 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
         {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
     const auto direction = directions.find(event->key());
     const Qt::KeyboardModifiers keys = event->modifiers() & ~Qt::KeypadModifier;
+    if (editing_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return commit_edit();
     if (editing_ || preview_)
         return PrintPreview::keyPressEvent(event);
     if (event->key() == Qt::Key_Delete && keys == Qt::NoModifier && on_delete)

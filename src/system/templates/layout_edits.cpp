@@ -156,6 +156,7 @@ PageObject computed_copy(const Definition& layout, const PageObject& field) {
     constexpr double offset = 3.5;
     PageObject copy = field;
     copy.name = free_name(layout, field.name + "_");
+    copy.label = description_of(layout, field);
     copy.kind = Kind::compute;
     copy.band = Band::detail;
     copy.at.translate(offset, offset);

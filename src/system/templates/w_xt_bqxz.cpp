@@ -7,8 +7,7 @@ class w_xt_bqxz final : public wroot_response {
 public:
     using Parameter = DataWindow*;
 
-    explicit w_xt_bqxz(DataWindow* sheet)
-        : wroot_response({.title = "标签选择", .size = {560, 480}}), ldw_dw(sheet) {
+    explicit w_xt_bqxz(DataWindow* sheet) : wroot_response({.title = "标签选择", .size = {560, 480}}), ldw_dw(sheet) {
         lay_out(Column{Grow{Row{Grow{Column{"可选字段：", Grow{available}}}, Grow{Column{"已选字段：", Grow{shown}}}}},
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { choose(); }),
                            button("cb_exit", "退出(&E)", [this] { close_with("no"); })}});

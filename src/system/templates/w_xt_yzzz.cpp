@@ -44,10 +44,17 @@ public:
         command(border, "盒式边框", "ue_action_boderbox");
         command(border, "下划线边框", "ue_action_boderline");
         QMenu* align = work->addMenu("对齐方式");
-        for (const auto& [caption, code] : {std::pair{"左对齐", "calil"}, {"右对齐", "calir"}, {"垂直居中", "calivc"},
-                                            {"顶端对齐", "calit"}, {"底端对齐", "calib"}, {"水平居中", "calihc"},
-                                            {"宽度对齐", "calih"}, {"高度对齐", "caliv"}, {"宽高对齐", "calihv"},
-                                            {"水平同距", "calihs"}, {"垂直同距", "calivs"}})
+        for (const auto& [caption, code] : {std::pair{"左对齐", "calil"},
+                                            {"右对齐", "calir"},
+                                            {"垂直居中", "calivc"},
+                                            {"顶端对齐", "calit"},
+                                            {"底端对齐", "calib"},
+                                            {"水平居中", "calihc"},
+                                            {"宽度对齐", "calih"},
+                                            {"高度对齐", "caliv"},
+                                            {"宽高对齐", "calihv"},
+                                            {"水平同距", "calihs"},
+                                            {"垂直同距", "calivs"}})
             command(align, caption, QString("ue_action_") + code);
         command(work, "保存样张", "ue_action_save");
         command(work, "样张预览", "ue_action_export");
@@ -75,8 +82,8 @@ public:
     using Parameter = QString;
 
     explicit w_xt_yzzz(const QString& form_code)
-        : wroot_sheet({.title = "样张自定义", .module = "0607", .picture = "02_07_1.gif", .modal = true,
-                       .size = {1300, 720}}),
+        : wroot_sheet(
+              {.title = "样张自定义", .module = "0607", .picture = "02_07_1.gif", .modal = true, .size = {1300, 720}}),
           is_code(form_code) {
         add_toolbar({Tool("NEW", "文本", "add.ico").unrestricted(), Tool("EDIT", "修改", "edit.ico").unrestricted(),
                      Tool("PRINT", "字段", "POSTL.ICO"), Tool("SEE", "字体", "root.ico"),
