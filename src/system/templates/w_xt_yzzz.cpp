@@ -25,6 +25,8 @@ const PageObject* object_named(const Definition& layout, const QString& name) {
 class m_yzdy final : public QMenuBar {
 public:
     explicit m_yzdy(Window* designer) : QMenuBar(designer) {
+        QMenu* system = addMenu("&S.系统");
+        when(system->addAction("&T.打印机设置"), &QAction::triggered, [] { set_up_printer(); });
         QMenu* work = addMenu("&O.操作");
         command(work, "新增文本", "ue_action_new");
         editing = command(work, "编辑文本", "ue_action_openedit");
