@@ -183,11 +183,11 @@ DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     desk.click("文本");
     desk.click("修改");
     click_at(title);
-    desk.run([this] { desk.control<QLineEdit>("fds_zd1").setText("新卡片"); });
+    desk.run([this] { desk.control<QLineEdit>("fds_zd1").setText("新{卡}片"); });
     // Enter puts the text into the text that is open, not into what was clicked last.
     click_at(name_field);
     desk.press(Qt::Key_Return);
-    EXPECT_EQ(layout_of_shown("t_title")->content, "新卡片");
+    EXPECT_EQ(layout_of_shown("t_title")->content, "新{{卡}片");
     EXPECT_EQ(layout_of_shown("fds_xmmc")->content, "fds_xmmc");
     desk.click("修改");
     desk.click("保存");
@@ -199,7 +199,7 @@ DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     desk.click("保存");
     desk.see("保存成功!");
 
-    EXPECT_EQ(stored("t_project_card", "t_title").content, "新卡片");
+    EXPECT_EQ(stored("t_project_card", "t_title").content, "新{{卡}片");
     EXPECT_TRUE(stored("t_project_card", "t_title").visible.isEmpty());
     EXPECT_EQ(stored("t_project_card", "t_1").content, "备注");
     EXPECT_LT(QLineF(stored("t_project_card", "t_1").at.topLeft(), {70, 60}).length(), 0.3);
@@ -215,7 +215,7 @@ DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     EXPECT_NEAR(moved.x(), 0.8, 0.2);
 
     sqlca.execute("update tb_gy_tdmc set fdb_dyfs = 1"_sql);
-    EXPECT_EQ(print_card().text().simplified(), "新卡片 滨江花园 大地置业 备注");
+    EXPECT_EQ(print_card().text().simplified(), "新{卡}片 滨江花园 大地置业 备注");
 }
 
 DB_TEST_F(SheetDesigner, TheStoreIsWrittenWhollyOrNotAtAll) {

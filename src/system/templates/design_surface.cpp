@@ -9,8 +9,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
+
+// Where a text starts a rule; a doubled one is a brace.
+const QRegularExpression rule_mark(R"((?<!\{)\{(?!\{))");
 
 // Millimetres.
 constexpr double key_step = 0.5, grip_size = 1.8, least_size = 2;
@@ -114,16 +118,17 @@ std::optional<QPointF> DesignSurface::last_click() const {
 
 void DesignSurface::commit_edit() {
     const PageObject* open = object(edited_);
-    if (!open || editor_->text() == open->content)
+    // What is typed is text: a brace in it never starts a rule.
+    const QString typed = QString(editor_->text()).replace("{", "{{");
+    if (!open || typed == open->content)
         return;
-    const QString typed = editor_->text();
     change_object(edited_, [&](PageObject& text) { text.content = typed; });
 }
 
 void DesignSurface::open_for_typing(const QString& name) {
     commit_edit();
     edited_ = name;
-    editor_->setText(object(name)->content);
+    editor_->setText(QString(object(name)->content).replace("{{", "{"));
     place_editor();
     editor_->selectAll();
     editor_->setFocus();
@@ -199,7 +204,9 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
     if (!preview_)
         last_click_ = spot_at(event->pos());
     if (editing_) {
-        if (left && grip && object(grip->name)->kind == PageObject::Kind::text)
+        // A text that fills in data is laid out by its rules, not typed.
+        if (const PageObject* text = left && grip ? object(grip->name) : nullptr;
+            text && text->kind == PageObject::Kind::text && !text->content.contains(rule_mark))
             open_for_typing(grip->name);
         else if (editor_->isVisible())
             editor_->setFocus();
