@@ -231,6 +231,13 @@ DB_TEST_F(SheetDesigner, HiddenFieldsComeBackAndFieldsAreCopied) {
     desk.click("字段");
     desk.see("请指定标签放置位置！");
 
+    click_at({60, 70});
+    desk.click("字段");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+    desk.click("确定");
+    desk.see("请选择标签名称！");
+    desk.click("退出");
+
     click_at(developer_field);
     desk.click("删除");
     EXPECT_FALSE(is_switched_on(*layout_of_shown("fds_kfs")));
@@ -279,4 +286,26 @@ DB_TEST_F(SheetDesigner, TheChooserOpensTheSheetOfTheFormChosen) {
         desk.click("退出");
         EXPECT_EQ(desk.window_class(), "w_xt_yzzdy");
     }
+}
+
+DB_TEST_F(SheetDesigner, ThePageSetUpIsStoredWithBothCopies) {
+    design();
+    desk.menu({"操作", "打印高度"});
+    desk.fill("sle_1", "1600");
+    desk.click("确定");
+    desk.click("修改");
+    // The menu's switch follows the toolbar's.
+    const auto editing_ticked = [this] {
+        for (const QAction* entry : Window::of(&surface())->findChildren<QAction*>())
+            if (entry->text() == "编辑文本")
+                return entry->isChecked();
+        return false;
+    };
+    EXPECT_TRUE(editing_ticked());
+    desk.menu({"操作", "编辑文本"});
+    EXPECT_FALSE(surface().is_editing());
+    desk.menu({"操作", "保存样张"});
+    desk.see("保存成功!");
+    for (const char* entry : {"t_project_card", "t_project_card_td"})
+        EXPECT_EQ(layout_of(entry).bands[static_cast<int>(Band::detail)], 100) << entry;
 }
