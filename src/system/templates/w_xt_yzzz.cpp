@@ -96,6 +96,9 @@ public:
         if (layout())
             layout()->setMenuBar(menu);
         page->hide();
+        // The arrow keys stay with the sheet after a command.
+        for (auto* tool : toolbar()->findChildren<QAbstractButton*>())
+            tool->setFocusPolicy(Qt::NoFocus);
         surface->is_movable = [](const PageObject&) { return true; };
         surface->on_delete = [this] { trigger("ue_action_del"); };
         handle("ue_printsetup", [this] { set_up_page(); });
@@ -147,7 +150,7 @@ private:
             text.strikeout = first->strikeout;
             text.colour = first->colour;
         }
-        surface->change([&](Definition& layout) { layout.objects.push_back(text); });
+        add(text, "新增文本出错！");
     }
 
     void ue_action_openedit() override {
@@ -206,8 +209,7 @@ private:
         require(selection.size() == 1, "一次只能复制一个字段！");
         const PageObject* field = object_named(page->definition(), selection.front());
         require(field && (field->kind == Kind::column || field->kind == Kind::compute), "只能复制字段！");
-        const PageObject copy = computed_copy(page->definition(), *field);
-        surface->change([&](Definition& layout) { layout.objects.push_back(copy); });
+        add(computed_copy(page->definition(), *field), "拷贝字段出错！");
     }
 
     void ue_action_import() override {
@@ -246,6 +248,16 @@ private:
     void wf_calign(const QString& how) {
         const QStringList selection = surface->selection();
         surface->change([&](Definition& layout) { line_up(layout, selection, how); });
+    }
+
+    // A layout that cannot take the object stays as it was.
+    void add(const PageObject& object, const QString& failure) {
+        try {
+            surface->change([&](Definition& layout) { layout.objects.push_back(object); });
+        } catch (const Error& error) {
+            surface->redraw();
+            throw Refusal(failure, error.text());
+        }
     }
 
     const PageObject* selected_object() const {
