@@ -169,6 +169,9 @@ TEST(SheetLayout, AFieldIsCopiedAsAComputedFieldUnderANameOfItsOwn) {
 // A design saved here is what the form prints, on pre-printed paper and on blank paper.
 DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     const Pdf before = print_card();
+    Definition shaded = definition("t_project_card");
+    shaded.object(u"fds_kfs")->background = "rgb(255, 255, 200)";
+    save_layout(shaded);
     design();
     click_at(name_field);
     click_at(developer_field, Qt::ControlModifier);
@@ -203,7 +206,9 @@ DB_TEST_F(SheetDesigner, ASavedDesignIsWhatTheFormPrints) {
     EXPECT_TRUE(stored("t_project_card", "t_title").visible.isEmpty());
     EXPECT_EQ(stored("t_project_card", "t_1").content, "备注");
     EXPECT_LT(QLineF(stored("t_project_card", "t_1").at.topLeft(), {70, 60}).length(), 0.3);
+    // Selection and frames are drawn over the sheet, and leave its borders and backgrounds alone.
     EXPECT_EQ(stored("t_project_card", "fds_kfs").border, "'box'");
+    EXPECT_EQ(stored("t_project_card_td", "fds_kfs").background, "rgb(255, 255, 200)");
     EXPECT_EQ(stored("t_project_card_td", "fds_kfs").at, QRectF(20, 37, 50.5, 8));
     EXPECT_TRUE(layout_of("t_project_card_td").overprint);
 
