@@ -47,6 +47,7 @@ std::map<QString, std::any> parameters() {
         {"w_zl_zdwh", QString(dictionary::mortgage_bank)},
         {"w_xt_zdwh", QString(dictionary::fee_summary)},
         {"w_wztz", gstru_cs{.s = {"003", "d_cw_xsfp"}}},
+        {"w_xt_yzzz", QString("009")},
         {"w_czywh", field("fds_xsybm")},
         {"w_xmsq", field("fds_xsybm")},
         {"w_system_error", Failure{"数据窗口 d_xs_xsdjb_sheet 没有主键。", "w_xs_xsdj", "ue_action_save"}},
@@ -170,6 +171,11 @@ std::any Opener::lent_to(const QString& window_class) {
         return str_result_column{.adw_result = grid("d_xs_xsdjb_sheet", {})};
     if (is({"w_printsz"}))
         return lend(new DataWindow("d_cw_sksj"));
+    if (is({"w_xt_bqxz"})) {
+        auto* sheet = lend(new DataWindow);
+        sheet->set_definition(definition("d_bcxy_standard"));
+        return sheet;
+    }
     if (is({"w_printsetup_td"}))
         return stru_cw_sksj{lend(new DataWindow("d_cw_sksj")), "套打", "003"};
     if (is({"w_printsetup", "w_zdchoose", "w_dwprint", "w_dw_print_options"})) {

@@ -6,10 +6,15 @@
 #include "system/templates/layout_edits.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
+
+// Where a text starts a rule; a doubled one is a brace.
+const QRegularExpression rule_mark(R"((?<!\{)\{(?!\{))");
 
 // Millimetres.
 constexpr double key_step = 0.5, grip_size = 1.8, least_size = 2;
@@ -42,6 +47,11 @@ void show_paper(Definition& layout) {
 DesignSurface::DesignSurface(DataStore& layout) : PrintPreview(specimen), is_movable(is_field), layout_(layout) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
+    editor_ = new QLineEdit(viewport());
+    editor_->setObjectName("fds_zd1");
+    editor_->hide();
+    when(editor_, &QLineEdit::returnPressed, [this] { commit_edit(); });
+    on_view_changed = [this] { place_editor(); };
 }
 
 void DesignSurface::redraw() {
@@ -51,6 +61,7 @@ void DesignSurface::redraw() {
     show_in(specimen, specimen_of(std::move(drawn)));
     selection_.removeIf([this](const QString& name) { return !object(name) || !is_switched_on(*object(name)); });
     refresh();
+    place_editor();
 }
 
 void DesignSurface::change(const std::function<void(Definition&)>& edit) {
@@ -81,6 +92,69 @@ bool DesignSurface::print_specimen() const {
     DataStore printed;
     show_in(printed, specimen_of(layout_.definition()));
     return print(printed);
+}
+
+void DesignSurface::set_editing(bool on) {
+    commit_edit();
+    editing_ = on;
+    edited_.clear();
+    place_editor();
+    viewport()->update();
+}
+
+std::optional<QPointF> DesignSurface::last_click() const {
+    if (!last_click_)
+        return {};
+    // The detail band stands where its objects are drawn.
+    for (const PlacedObject& placed : printout().objects(last_click_->page))
+        if (const PageObject* designed = object(placed.name);
+            designed && designed->band == Band::detail && placed.column.isEmpty() && !placed.at.isNull())
+            return QPointF(to_tenths(last_click_->at.x() - placed.at.x() + designed->at.x()),
+                           to_tenths(last_click_->at.y() - placed.at.y() + designed->at.y()));
+    const Definition& layout = layout_.definition();
+    const QPointF corner(layout.paper.margins.left(), layout.paper.margins.top() + layout.bands[0]);
+    return QPointF(to_tenths(last_click_->at.x() - corner.x()), to_tenths(last_click_->at.y() - corner.y()));
+}
+
+void DesignSurface::commit_edit() {
+    const PageObject* open = object(edited_);
+    // What is typed is text: a brace in it never starts a rule.
+    const QString typed = QString(editor_->text()).replace("{", "{{");
+    if (!open || typed == open->content)
+        return;
+    change_object(edited_, [&](PageObject& text) { text.content = typed; });
+}
+
+void DesignSurface::open_for_typing(const QString& name) {
+    commit_edit();
+    edited_ = name;
+    editor_->setText(QString(object(name)->content).replace("{{", "{"));
+    place_editor();
+    editor_->selectAll();
+    editor_->setFocus();
+}
+
+// Over the text where it stands, in its face at the size shown.
+void DesignSurface::place_editor() {
+    const PageObject* open = editing_ ? object(edited_) : nullptr;
+    std::optional<QRect> at;
+    for (int page = 1; open && !at && page <= printout().page_count(); ++page)
+        for (const PlacedObject& placed : printout().objects(page))
+            if (placed.name == edited_ && placed.column.isEmpty() && !placed.at.isNull())
+                at = pixels_of(page, placed.at);
+    if (!at)
+        return editor_->hide();
+    QFont font(open->font.isEmpty() ? this->font().family() : open->font);
+    font.setPixelSize(std::max(8, pixels_of(1, {0, 0, 0, open->size * 25.4 / 72}).height()));
+    font.setBold(open->bold);
+    font.setItalic(open->italic);
+    editor_->setFont(font);
+    editor_->setAlignment(open->align == Align::centre  ? Qt::AlignHCenter
+                          : open->align == Align::right ? Qt::AlignRight
+                                                        : Qt::AlignLeft);
+    editor_->setGeometry(
+        QRect(at->topLeft(), QSize(at->width(), std::max(at->height(), editor_->sizeHint().height()))));
+    editor_->show();
 }
 
 const PageObject* DesignSurface::object(const QString& name) const {
@@ -127,6 +201,17 @@ void DesignSurface::paint_over(QPainter& painter, int page) {
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
     const std::optional<Grip> grip = grip_at(event->pos());
     const bool left = event->button() == Qt::LeftButton;
+    if (!preview_)
+        last_click_ = spot_at(event->pos());
+    if (editing_) {
+        // A text that fills in data is laid out by its rules, not typed.
+        if (const PageObject* text = left && grip ? object(grip->name) : nullptr;
+            text && text->kind == PageObject::Kind::text && !text->content.contains(rule_mark))
+            open_for_typing(grip->name);
+        else if (editor_->isVisible())
+            editor_->setFocus();
+        return;
+    }
     if (left && event->modifiers() & Qt::ControlModifier) {
         if (grip && !selection_.removeOne(grip->name))
             selection_ << grip->name;
@@ -182,16 +267,31 @@ void DesignSurface::drag_to(QPoint pixel) {
     });
 }
 
+// Arrows move the selection, and with Shift size it by its lower right corner.
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
     static const std::map<int, QPointF> directions{
         {Qt::Key_Left, {-1, 0}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Up, {0, -1}}, {Qt::Key_Down, {0, 1}}};
     const auto direction = directions.find(event->key());
-    if (direction == directions.end() || selection_.isEmpty() || preview_)
+    const Qt::KeyboardModifiers keys = event->modifiers() & ~Qt::KeypadModifier;
+    if (editing_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return commit_edit();
+    if (editing_ || preview_)
         return PrintPreview::keyPressEvent(event);
+    if (event->key() == Qt::Key_Delete && keys == Qt::NoModifier && on_delete)
+        return on_delete();
+    if (direction == directions.end() || selection_.isEmpty() || (keys != Qt::NoModifier && keys != Qt::ShiftModifier))
+        return PrintPreview::keyPressEvent(event);
+    const QPointF by = direction->second * key_step;
     guarded([&] {
         change([&](Definition& layout) {
-            for (const QString& name : selection_)
-                layout.object(name)->at.translate(direction->second * key_step);
+            for (const QString& name : selection_) {
+                QRectF& at = layout.object(name)->at;
+                if (keys == Qt::NoModifier)
+                    at.translate(by);
+                else
+                    at.setSize({std::max(key_step, to_tenths(at.width() + by.x())),
+                                at.height() > 0 ? std::max(key_step, to_tenths(at.height() + by.y())) : 0});
+            }
         });
     });
 }

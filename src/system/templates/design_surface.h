@@ -2,6 +2,8 @@
 
 #include "platform/views/print/preview.h"
 
+class QLineEdit;
+
 // The store that a DesignSurface draws, which must be there before its PrintPreview.
 struct SpecimenHolder {
     DataStore specimen;
@@ -16,6 +18,7 @@ public:
 
     // To be called when someone else has changed the layout.
     void redraw();
+    const Definition& layout() const { return layout_.definition(); }
     void change(const std::function<void(Definition&)>& edit);
     void change_object(const QString& name, const std::function<void(PageObject&)>& edit);
 
@@ -31,10 +34,22 @@ public:
     // Prints the layout with the fields' names for data.
     bool print_specimen() const;
 
+    // While editing, a click on a text opens it for typing where it stands, and nothing is moved; Enter, the next
+    // click on a text and the end of editing put what was typed into the text that was open.
+    void set_editing(bool on);
+    bool is_editing() const { return editing_; }
+    void commit_edit();
+    // The text open for typing; empty for none.
+    QString edited() const { return edited_; }
+    // Where the last click fell, from the top left of the detail band; none before the first.
+    std::optional<QPointF> last_click() const;
+
     // Which objects the operator can take hold of; at first, the fields.
     std::function<bool(const PageObject&)> is_movable;
     // After a right click has made an object current.
     std::function<void()> on_right_click;
+    // For the Delete key; without it the key does nothing.
+    std::function<void()> on_delete;
 
 protected:
     void paint_over(QPainter& painter, int page) override;
@@ -60,10 +75,16 @@ private:
     std::vector<PlacedObject> movable_objects(int page) const;
     std::optional<Grip> grip_at(QPoint pixel) const;
     void drag_to(QPoint pixel);
+    void open_for_typing(const QString& name);
+    void place_editor();
 
     DataStore& layout_;
     QStringList selection_;
     QString current_;
     std::optional<Drag> drag_;
     bool preview_ = false;
+    bool editing_ = false;
+    QString edited_;
+    QLineEdit* editor_ = nullptr;
+    std::optional<Spot> last_click_;
 };

@@ -95,3 +95,75 @@ Definition specimen_of(Definition layout) {
     }
     return layout;
 }
+
+namespace {
+
+double tenths(double millimetres) {
+    return std::round(millimetres * 10) / 10;
+}
+
+} // namespace
+
+void line_up(Definition& layout, const QStringList& names, const QString& how) {
+    std::vector<PageObject*> objects;
+    for (const QString& name : names)
+        if (PageObject* object = layout.object(name))
+            objects.push_back(object);
+    if (objects.size() < 2)
+        return;
+    const QRectF first = objects[0]->at;
+    const bool spacing = how == "hs" || how == "vs";
+    if (spacing && objects.size() < 3)
+        return;
+    const QRectF second = objects[1]->at;
+    const double gap_across = second.left() - first.right(), gap_down = second.top() - first.bottom();
+    for (std::size_t i = spacing ? 2 : 1; i < objects.size(); ++i) {
+        QRectF& at = objects[i]->at;
+        const QRectF before = objects[i - 1]->at;
+        if (how == "l")
+            at.moveLeft(first.left());
+        else if (how == "r")
+            at.moveLeft(first.right() - at.width());
+        else if (how == "t")
+            at.moveTop(first.top());
+        else if (how == "b")
+            at.moveTop(first.bottom() - at.height());
+        else if (how == "hc")
+            at.moveTop(tenths(first.center().y() - at.height() / 2));
+        else if (how == "vc")
+            at.moveLeft(tenths(first.center().x() - at.width() / 2));
+        else if (how == "h" || how == "hv")
+            at.setWidth(first.width());
+        if (how == "v" || how == "hv")
+            at.setHeight(first.height());
+        else if (how == "hs")
+            at.moveLeft(tenths(before.right() + gap_across));
+        else if (how == "vs")
+            at.moveTop(tenths(before.bottom() + gap_down));
+    }
+}
+
+QString free_name(const Definition& layout, const QString& stem) {
+    for (int number = 1;; ++number) {
+        const QString name = stem + QString::number(number);
+        if (std::ranges::find(layout.objects, name, &PageObject::name) == layout.objects.end() && !layout.column(name))
+            return name;
+    }
+}
+
+PageObject computed_copy(const Definition& layout, const PageObject& field) {
+    // Down and across, where every copy of the field lands until it is moved.
+    constexpr double offset = 3.5;
+    PageObject copy = field;
+    copy.name = free_name(layout, field.name + "_");
+    copy.label = description_of(layout, field);
+    copy.kind = Kind::compute;
+    copy.band = Band::detail;
+    copy.at.translate(offset, offset);
+    copy.underline = copy.italic = false;
+    copy.background.clear();
+    copy.visible.clear();
+    copy.preprinted = false;
+    copy.new_page = false;
+    return copy;
+}

@@ -155,9 +155,24 @@ Definition layout_of(const QString& entry) {
 }
 
 void save_layout(const Definition& layout) {
-    if (layout.name.isEmpty())
-        throw Refusal("打印模板没有名称，不能保存！");
-    change_library([&](LibraryContents& library) { put(library, layout); });
+    save_layouts({layout});
+}
+
+void save_layouts(const std::vector<Definition>& layouts) {
+    for (const Definition& layout : layouts)
+        if (layout.name.isEmpty())
+            throw Refusal("打印模板没有名称，不能保存！");
+    change_library([&](LibraryContents& library) {
+        for (const Definition& layout : layouts)
+            put(library, layout);
+    });
+}
+
+Definition print_copy_of(const Definition& design, const QString& entry) {
+    Definition copy = design;
+    copy.name = entry;
+    copy.overprint = true;
+    return copy;
 }
 
 Definition FormTemplate::on_its_paper(Definition layout) const {

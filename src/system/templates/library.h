@@ -16,6 +16,10 @@ std::optional<Definition> find_layout(const QString& entry);
 Definition layout_of(const QString& entry);
 // Replaces the entry `layout.name`, all or nothing. Throws Refusal.
 void save_layout(const Definition& layout);
+// Replaces all of these entries in one write, or none of them. Throws Refusal.
+void save_layouts(const std::vector<Definition>& layouts);
+// What goes onto pre-printed paper from a design, as the entry `entry`: the design, less what the paper has already.
+Definition print_copy_of(const Definition& design, const QString& entry);
 // An entry of any library file. Whatever comes from the file is untrusted.
 std::optional<Definition> library_entry(const QString& path, const QString& entry);
 
