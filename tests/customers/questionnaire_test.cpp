@@ -307,8 +307,24 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     desk.click("保存");
     desk.see("该项目中活动名称不能重复，请检查！");
     desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}});
-    desk.click("保存");
+    // A save that failed anywhere leaves the new event without a key, for the next one to draw.
+    for (int statement = 1;; ++statement) {
+        SCOPED_TRACE(statement);
+        const int first = sqlca.statements_run();
+        sqlca.fail_statement(statement);
+        desk.click("保存");
+        const QString told = desk.read_box();
+        sqlca.fail_statement(0);
+        // Past the commit only the reading back can fail.
+        if (sqlca.statements_run() - first < statement ||
+            sqlca.exists("select 1 from tb_kh_chhdb where fds_hdmc = '样板房开放'"_sql))
+            break;
+        EXPECT_TRUE(told.startsWith("策划活动保存失败！")) << told.toStdString();
+        EXPECT_TRUE(desk.grid("dw_1").get("fds_hdbm").is_null());
+        EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/样板房开放")));
+    }
     EXPECT_EQ(sqlca.value("select max(fds_hdbm) from tb_kh_chhdb"_sql), project + "002");
+    EXPECT_EQ(desk.text("tv_1"), "样板房开放");
 
     add_customer("张三", {{"fds_hdbm", event}});
     add_customer("李四", {{"fds_hdbm", event}, {"fdb_scbs", 1}});
