@@ -146,6 +146,8 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
 DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its_project) {
     add_topic("购房意向调查");
     desk.open("w_kh_khwj");
+    desk.select("tv_1", {"购房意向调查"});
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), (QStringList{"A", "B", "C"}));
     desk.select("tv_1", {"滨江花园"});
     desk.click("新增");
     desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
@@ -153,6 +155,8 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
     desk.see("该项目中已经存在该问卷主题，请检查！");
     desk.fill("dw_1", {{"fds_ztmc", "满意度调查"}});
     desk.click("保存");
+    // A questionnaire without questions shows no answers of another.
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 0);
     EXPECT_THAT(desk.items("tv_1"),
                 testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
 
