@@ -208,6 +208,10 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     desk.open("w_kh_khwjb", customer);
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "1", "1"}));
     EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+    // Another day alone is stored too.
+    desk.fill("uo_2", "2026-03-05");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select min(fdd_wjrq) from tb_kh_khwjb"_sql), QDate(2026, 3, 5));
     desk.select("dw_1", 4, "fdb_xz");
     desk.fill("dw_1", {{"fdb_xz", "0"}});
     desk.select("dw_1", 6, "fds_danr");
@@ -215,8 +219,9 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     // Opened for another customer, it stores the first one's answers before it shows the other's.
     const QString other = add_customer("李四");
     desk.open("w_kh_khwjb", other);
-    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
-                                             {customer + q + "00202", q + "002", "网络", day, gs_czybm}}));
+    const Value later = QDate(2026, 3, 5);
+    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", later, gs_czybm},
+                                             {customer + q + "00202", q + "002", "网络", later, gs_czybm}}));
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
 }
 
