@@ -24,23 +24,33 @@ void add_questionnaire_and_event(const QString& project, QDate day) {
 
     const QString topic = wf_getztbm();
     const QString name = read("select fds_xmmc from tb_zl_xmb where fds_xmbm = ?"_sql(project))["fds_xmmc"].text();
-    write("tb_kh_wjzjb", {{"fds_ztbm", topic}, {"fds_ztmc", name + "购房意向调查"}, {"fds_xmbm", project},
-                          {"fds_czybm", super_user_code}, {"fdb_scbs", 0}});
-    const std::pair<QString, QStringList> questions[] = {
-        {"您的年龄段", {"30岁以下", "30至45岁", "45岁以上"}},
-        {"您从哪里知道本项目", {"报纸", "网络", "朋友介绍"}},
-        {"您的意见", {""}}};
+    write("tb_kh_wjzjb", {{"fds_ztbm", topic},
+                          {"fds_ztmc", name + "购房意向调查"},
+                          {"fds_xmbm", project},
+                          {"fds_czybm", super_user_code},
+                          {"fdb_scbs", 0}});
+    const std::pair<QString, QStringList> questions[] = {{"您的年龄段", {"30岁以下", "30至45岁", "45岁以上"}},
+                                                         {"您从哪里知道本项目", {"报纸", "网络", "朋友介绍"}},
+                                                         {"您的意见", {""}}};
     const char* kinds[] = {answer_kind::single_choice, answer_kind::multiple_choice, answer_kind::free_text};
     QList<QStringList> codes;
     for (int position = 1; const auto& [text, answers] : questions) {
         const QString question = wf_getwtbm(topic);
-        write("tb_kh_wjnrb", {{"fds_wtbm", question}, {"fds_ztbm", topic}, {"fds_wtmc", text},
-                              {"fds_dalx", kinds[position - 1]}, {"fdn_px", position}, {"fdb_scbs", 0}});
+        write("tb_kh_wjnrb", {{"fds_wtbm", question},
+                              {"fds_ztbm", topic},
+                              {"fds_wtmc", text},
+                              {"fds_dalx", kinds[position - 1]},
+                              {"fdn_px", position},
+                              {"fdb_scbs", 0}});
         codes.append(QStringList());
         for (int place = 1; const QString& answer : answers) {
             codes.last() << wf_getdabm(question);
-            write("tb_kh_wjdab", {{"fds_dabm", codes.last().last()}, {"fds_wtbm", question}, {"fds_ztbm", topic},
-                                  {"fds_danr", answer}, {"fdn_dapx", place++}, {"fdb_scbs", 0}});
+            write("tb_kh_wjdab", {{"fds_dabm", codes.last().last()},
+                                  {"fds_wtbm", question},
+                                  {"fds_ztbm", topic},
+                                  {"fds_danr", answer},
+                                  {"fdn_dapx", place++},
+                                  {"fdb_scbs", 0}});
         }
         ++position;
     }
@@ -58,9 +68,14 @@ void add_questionnaire_and_event(const QString& project, QDate day) {
         if (index % 3 == 0)
             given.append({codes[2][0], "希望多一些绿化"});
         for (const auto& [answer, text] : given)
-            write("tb_kh_khwjb", {{"fds_bm", customer + answer}, {"fds_khbm", customer}, {"fds_ztbm", topic},
-                                  {"fds_wtbm", answer.left(16)}, {"fds_dabm", answer}, {"fds_danr", text},
-                                  {"fdd_wjrq", day.addDays(index % 3)}, {"fds_czybm", super_user_code}});
+            write("tb_kh_khwjb", {{"fds_bm", customer + answer},
+                                  {"fds_khbm", customer},
+                                  {"fds_ztbm", topic},
+                                  {"fds_wtbm", answer.left(16)},
+                                  {"fds_dabm", answer},
+                                  {"fds_danr", text},
+                                  {"fdd_wjrq", day.addDays(index % 3)},
+                                  {"fds_czybm", super_user_code}});
         ++index;
     }
 }
