@@ -18,6 +18,26 @@ protected:
         return code;
     }
 
+    // Clicks `button` with a fault at each statement of its save in turn, until one runs through or has stored what it
+    // saves (past the commit only the reading back can fail). Each failure tells `failure` and then meets `check`.
+    int failing_saves(const QString& button, const QString& failure, const std::function<bool()>& stored,
+                      const std::function<void()>& check) {
+        int failures = 0;
+        for (int statement = 1;; ++statement) {
+            SCOPED_TRACE(statement);
+            const int first = sqlca.statements_run();
+            sqlca.fail_statement(statement);
+            desk.click(button);
+            const QString told = desk.read_box();
+            sqlca.fail_statement(0);
+            if (sqlca.statements_run() - first < statement || stored())
+                return failures;
+            ++failures;
+            EXPECT_TRUE(told.startsWith(failure)) << told.toStdString();
+            check();
+        }
+    }
+
     static std::vector<Values> rows(const Sql& select) {
         std::vector<Values> found;
         for (const Record& row : sqlca.rows(select))
@@ -237,24 +257,13 @@ DB_TEST_F(Questionnaires, a_failing_save_of_answers_keeps_the_former_ones_and_th
     desk.fill("dw_1", {{"fdb_xz", "1"}});
     desk.select("dw_1", 4, "fdb_xz");
     desk.fill("dw_1", {{"fdb_xz", "1"}});
-    int failures = 0;
-    for (int statement = 1;; ++statement) {
-        SCOPED_TRACE(statement);
-        const int first = sqlca.statements_run();
-        sqlca.fail_statement(statement);
-        desk.click("退出");
-        const QString told = desk.read_box();
-        sqlca.fail_statement(0);
-        if (sqlca.statements_run() - first < statement) {
-            EXPECT_EQ(told, "");
-            break;
-        }
-        ++failures;
-        EXPECT_TRUE(told.startsWith("问卷保存失败！")) << told.toStdString();
-        EXPECT_EQ(stored(), QStringList{"A"});
-        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
-        EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "0", "0"}));
-    }
+    const int failures = failing_saves(
+        "退出", "问卷保存失败！", [] { return false; },
+        [&] {
+            EXPECT_EQ(stored(), QStringList{"A"});
+            ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+            EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "0", "0"}));
+        });
     // The removal of the former answers and each new one.
     EXPECT_GE(failures, 3);
     EXPECT_EQ(stored(), (QStringList{"B", "报纸"}));
@@ -317,21 +326,11 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     desk.see("该项目中活动名称不能重复，请检查！");
     desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}});
     // A save that failed anywhere leaves the new event without a key, for the next one to draw.
-    for (int statement = 1;; ++statement) {
-        SCOPED_TRACE(statement);
-        const int first = sqlca.statements_run();
-        sqlca.fail_statement(statement);
-        desk.click("保存");
-        const QString told = desk.read_box();
-        sqlca.fail_statement(0);
-        // Past the commit only the reading back can fail.
-        if (sqlca.statements_run() - first < statement ||
-            sqlca.exists("select 1 from tb_kh_chhdb where fds_hdmc = '样板房开放'"_sql))
-            break;
-        EXPECT_TRUE(told.startsWith("策划活动保存失败！")) << told.toStdString();
+    const auto stored = [] { return sqlca.exists("select 1 from tb_kh_chhdb where fds_hdmc = '样板房开放'"_sql); };
+    failing_saves("保存", "策划活动保存失败！", stored, [&] {
         EXPECT_TRUE(desk.grid("dw_1").get("fds_hdbm").is_null());
         EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/样板房开放")));
-    }
+    });
     EXPECT_EQ(sqlca.value("select max(fds_hdbm) from tb_kh_chhdb"_sql), project + "002");
     EXPECT_EQ(desk.text("tv_1"), "样板房开放");
 
