@@ -18,6 +18,26 @@ protected:
         return code;
     }
 
+    // Clicks `button` with a fault at each statement of its save in turn, until one runs through or has stored what it
+    // saves (past the commit only the reading back can fail). Each failure tells `failure` and then meets `check`.
+    int failing_saves(const QString& button, const QString& failure, const std::function<bool()>& stored,
+                      const std::function<void()>& check) {
+        int failures = 0;
+        for (int statement = 1;; ++statement) {
+            SCOPED_TRACE(statement);
+            const int first = sqlca.statements_run();
+            sqlca.fail_statement(statement);
+            desk.click(button);
+            const QString told = desk.read_box();
+            sqlca.fail_statement(0);
+            if (sqlca.statements_run() - first < statement || stored())
+                return failures;
+            ++failures;
+            EXPECT_TRUE(told.startsWith(failure)) << told.toStdString();
+            check();
+        }
+    }
+
     static std::vector<Values> rows(const Sql& select) {
         std::vector<Values> found;
         for (const Record& row : sqlca.rows(select))
@@ -146,6 +166,8 @@ DB_TEST_F(Questionnaires, a_questionnaire_is_designed_question_by_question) {
 DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its_project) {
     add_topic("购房意向调查");
     desk.open("w_kh_khwj");
+    desk.select("tv_1", {"购房意向调查"});
+    EXPECT_EQ(desk.column("dw_3", "fds_danr"), (QStringList{"A", "B", "C"}));
     desk.select("tv_1", {"滨江花园"});
     desk.click("新增");
     desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
@@ -153,6 +175,8 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
     desk.see("该项目中已经存在该问卷主题，请检查！");
     desk.fill("dw_1", {{"fds_ztmc", "满意度调查"}});
     desk.click("保存");
+    // A questionnaire without questions shows no answers of another.
+    EXPECT_EQ(desk.grid("dw_3").row_count(), 0);
     EXPECT_THAT(desk.items("tv_1"),
                 testing::IsSupersetOf({"所有项目/滨江花园/购房意向调查", "所有项目/滨江花园/满意度调查"}));
 
@@ -204,6 +228,10 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     desk.open("w_kh_khwjb", customer);
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "1", "1"}));
     EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+    // Another day alone is stored too.
+    desk.fill("uo_2", "2026-03-05");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select min(fdd_wjrq) from tb_kh_khwjb"_sql), QDate(2026, 3, 5));
     desk.select("dw_1", 4, "fdb_xz");
     desk.fill("dw_1", {{"fdb_xz", "0"}});
     desk.select("dw_1", 6, "fds_danr");
@@ -211,8 +239,9 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     // Opened for another customer, it stores the first one's answers before it shows the other's.
     const QString other = add_customer("李四");
     desk.open("w_kh_khwjb", other);
-    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", day, gs_czybm},
-                                             {customer + q + "00202", q + "002", "网络", day, gs_czybm}}));
+    const Value later = QDate(2026, 3, 5);
+    EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", later, gs_czybm},
+                                             {customer + q + "00202", q + "002", "网络", later, gs_czybm}}));
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
 }
 
@@ -228,24 +257,13 @@ DB_TEST_F(Questionnaires, a_failing_save_of_answers_keeps_the_former_ones_and_th
     desk.fill("dw_1", {{"fdb_xz", "1"}});
     desk.select("dw_1", 4, "fdb_xz");
     desk.fill("dw_1", {{"fdb_xz", "1"}});
-    int failures = 0;
-    for (int statement = 1;; ++statement) {
-        SCOPED_TRACE(statement);
-        const int first = sqlca.statements_run();
-        sqlca.fail_statement(statement);
-        desk.click("退出");
-        const QString told = desk.read_box();
-        sqlca.fail_statement(0);
-        if (sqlca.statements_run() - first < statement) {
-            EXPECT_EQ(told, "");
-            break;
-        }
-        ++failures;
-        EXPECT_TRUE(told.startsWith("问卷保存失败！")) << told.toStdString();
-        EXPECT_EQ(stored(), QStringList{"A"});
-        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
-        EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "0", "0"}));
-    }
+    const int failures = failing_saves(
+        "退出", "问卷保存失败！", [] { return false; },
+        [&] {
+            EXPECT_EQ(stored(), QStringList{"A"});
+            ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+            EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "1", "0", "1", "0", "0"}));
+        });
     // The removal of the former answers and each new one.
     EXPECT_GE(failures, 3);
     EXPECT_EQ(stored(), (QStringList{"B", "报纸"}));
@@ -307,8 +325,14 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     desk.click("保存");
     desk.see("该项目中活动名称不能重复，请检查！");
     desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}});
-    desk.click("保存");
+    // A save that failed anywhere leaves the new event without a key, for the next one to draw.
+    const auto stored = [] { return sqlca.exists("select 1 from tb_kh_chhdb where fds_hdmc = '样板房开放'"_sql); };
+    failing_saves("保存", "策划活动保存失败！", stored, [&] {
+        EXPECT_TRUE(desk.grid("dw_1").get("fds_hdbm").is_null());
+        EXPECT_THAT(desk.items("tv_1"), testing::Not(testing::Contains("所有项目/滨江花园/样板房开放")));
+    });
     EXPECT_EQ(sqlca.value("select max(fds_hdbm) from tb_kh_chhdb"_sql), project + "002");
+    EXPECT_EQ(desk.text("tv_1"), "样板房开放");
 
     add_customer("张三", {{"fds_hdbm", event}});
     add_customer("李四", {{"fds_hdbm", event}, {"fdb_scbs", 1}});

@@ -135,9 +135,10 @@ protected:
                 }
             }
             close_all();
-            // Two saves, each of one record, or of one deal with its schedule.
+            // Two saves, each of one record, of one deal with its schedule, or of one customer's questionnaire.
             for (const auto& [table, count] : before.missing_from(DatabaseContents()))
-                EXPECT_LE(count, table == "tb_xs_fksjb" ? 10 : 2) << "rows were changed in " << table.toStdString();
+                EXPECT_LE(count, table == "tb_xs_fksjb" || table == "tb_kh_khwjb" ? 10 : 2)
+                    << "rows were changed in " << table.toStdString();
             if (fields_filled_ == 0)
                 return;
         }

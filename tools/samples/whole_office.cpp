@@ -33,6 +33,7 @@ public:
                 const Project project = open_project(first / per_project);
                 for (int built = first; built < std::min(first + per_project, buildings); ++built)
                     build(project, built - first + 1, std::min(units_per_building, units - built * units_per_building));
+                add_questionnaire_and_event(project.code, today_.addDays(-30));
             });
         }
     }

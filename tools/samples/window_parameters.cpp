@@ -72,6 +72,7 @@ std::map<QString, std::any> parameters() {
         {"w_kh_qtlxrlr", of_customer},
         {"w_kh_gmyxxz", customer},
         {"w_kh_gkfw", customer},
+        {"w_kh_khwjb", first("select min(fds_khbm) from tb_kh_khwjb"_sql)},
         {"w_kh_zpjl", gstru_cs{.s = {customer}}},
         {"w_kh_zywyjl", gstru_cs{.s = {customer}}},
         {"w_xs_jdjl_ls", of_customer},

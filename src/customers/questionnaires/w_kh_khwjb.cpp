@@ -19,6 +19,8 @@ public:
         answers->set_read_only(false);
         answers->on_edited([this] { ib_need_save = true; });
         answers->after_change("fdb_xz", [this](DataRow row) { keep_one_choice(row); });
+        // A new day is stored as well: every answer carries it.
+        QObject::connect(day, &QLineEdit::textEdited, day, [this] { ib_need_save = true; });
         topics->selectionchanged = [this] { choose_topic(); };
         show_topic();
     }
