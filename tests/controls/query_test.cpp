@@ -40,10 +40,11 @@ class Query : public SalesOffice {
 protected:
     Query() {
         sqlca.execute("update tb_zl_fczlb set fds_fjh = 'O''N%-402' where fds_fcbm = ?"_sql(unit(8)));
-        query.offered = {{"房号", "tb_zl_fczlb", "fds_fjh"},     {"面积", "tb_zl_fczlb", "fdn_jzmj"},
+        query.offered = {{"房号", "tb_zl_fczlb", "fds_fjh"},       {"面积", "tb_zl_fczlb", "fdn_jzmj"},
                          {"面积_套内", "tb_zl_fczlb", "fdn_tnmj"}, {"录入日期", "tb_zl_fczlb", "fdd_srsj"},
-                         {"楼栋", "tb_zl_dlb", "fds_dlmc"},       {"项目", "tb_zl_xmb", "fds_xmmc"}};
-        query.joins = parse_joins("tb_zl_fczlb.fds_dlbm = tb_zl_dlb.fds_dlbm and tb_zl_dlb.fds_xmbm = tb_zl_xmb.fds_xmbm");
+                         {"楼栋", "tb_zl_dlb", "fds_dlmc"},        {"项目", "tb_zl_xmb", "fds_xmmc"}};
+        query.joins =
+            parse_joins("tb_zl_fczlb.fds_dlbm = tb_zl_dlb.fds_dlbm and tb_zl_dlb.fds_xmbm = tb_zl_xmb.fds_xmbm");
         query.default_tables = {"tb_zl_fczlb"};
     }
 

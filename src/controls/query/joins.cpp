@@ -27,9 +27,8 @@ std::vector<Route> routes_from(const QString& start, std::vector<KnownJoin> unus
         for (int i = static_cast<int>(unused.size()) - 1; i >= 0; --i) {
             const KnownJoin& join = unused[i];
             const auto reaching = [&](const QString& table) {
-                return std::ranges::find_if(routes, [&](const Route& route) {
-                    return route.size() > level && route[level] == table;
-                });
+                return std::ranges::find_if(
+                    routes, [&](const Route& route) { return route.size() > level && route[level] == table; });
             };
             auto at = reaching(join.table1);
             QString next = join.table2;

@@ -63,7 +63,7 @@ Sql AdHocQuery::select(const Sql& standing) const {
     Sql where = standing;
     for (const KnownJoin& join : linking_joins())
         where = where && "{} = {}"_sql(Sql::column(join.table1 + '.' + join.column1),
-                                      Sql::column(join.table2 + '.' + join.column2));
+                                       Sql::column(join.table2 + '.' + join.column2));
     where = where && conditions_sql(conditions, [](const QString& name) { return Sql::column(name); });
 
     Sql statement = Sql::from_source("select distinct") + comma_list(items) + "from"_sql + comma_list(from);
