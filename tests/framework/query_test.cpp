@@ -90,20 +90,47 @@ DB_TEST_F(QueryWindow, runs_what_is_chosen_on_real_tables_and_remembers_it) {
     EXPECT_THAT(desk.column("dw_sort1", "col_name"), ElementsAre("房号", "项目"));
     EXPECT_THAT(desk.column("dw_where", "value").mid(0, 5), ElementsAre("O'N", "120", "01", "1-301,1-302", ""));
     desk.click("执行");
-    EXPECT_THAT(found(), testing::UnorderedElementsAre("1-101|滨江花园", "1-201|滨江花园", "1-301|滨江花园", "1-401|滨江花园"));
+    EXPECT_THAT(found(),
+                testing::UnorderedElementsAre("1-101|滨江花园", "1-201|滨江花园", "1-301|滨江花园", "1-401|滨江花园"));
 }
 
 DB_TEST_F(QueryWindow, tells_what_it_cannot_run) {
+    sqlca.execute("delete from tb_gy_xmsqb where fds_czybm = ?"_sql(gs_czybm));
     desk.open("w_test_query");
+    desk.select("dw_column", 5);
+    desk.click("执行");
+    EXPECT_EQ(desk.text("st_found"), "共查询到0条记录");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb"_sql), 8);
+
+    desk.select("dw_column", 5);
     desk.select("dw_column", 1);
     desk.click("执行");
     EXPECT_EQ(desk.grid("dw_result").row_count(), 0);
     EXPECT_FALSE(desk.can_click("打印"));
 
-    desk.select("dw_column", 6);
+    desk.right_click("dw_column", 2);
+    desk.choose("选择所有列");
+    EXPECT_THAT(desk.column("dw_sort1", "col_name"), ElementsAre("房号", "面积", "录入日期", "楼栋", "项目", "坏列"));
     desk.click("执行");
     desk.see("当前查询本模块不支持，请修改查询条件。\r\n\r\n需要此功能者，请直接与开发商联系。");
     EXPECT_FALSE(desk.can_click("打印"));
+
+    // Nothing is offered where nothing can be read, and nothing is pasted.
+    condition(1, "坏列", "等于", "");
+    desk.run([&] { desk.grid("dw_where").focus_on("value", desk.grid("dw_where").row(1)); });
+    desk.run([&] {
+        QWidget* cell = desk.grid("dw_where").editor("value");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {}, cell->mapToGlobal(QPoint()));
+        QApplication::sendEvent(cell, &click);
+    });
+    desk.choose("取现有值");
+    EXPECT_TRUE(desk.column("dw_1", "item").isEmpty());
+    desk.click("粘贴");
+    EXPECT_EQ(desk.shown("dw_where", "value"), "");
+
+    desk.right_click("dw_column", 1);
+    desk.choose("去掉所有列");
+    EXPECT_TRUE(desk.column("dw_sort1", "col_name").isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "functions/export_import.h"
 #include "platform/core/mask.h"
 #include "platform/db/schema.h"
+#include "platform/runtime/popup.h"
 #include "platform/views/print/print.h"
 
 #include <QApplication>
@@ -13,6 +14,15 @@
 namespace {
 
 const QString chosen_key = "SelectedRow";
+
+// The projects that the operator may see, in each of `tables` that has them.
+Sql granted_in(const QStringList& tables) {
+    Sql granted;
+    for (const QString& table : tables)
+        if (const SchemaTable* known = Schema::instance().table(table); known && known->column(u"fds_xmbm"))
+            granted = granted && gs_sqxm(Sql::column(table + ".fds_xmbm"));
+    return granted;
+}
 
 QString found_text(int count) {
     return "共查询到" + QString::number(count) + "条记录";
@@ -33,6 +43,12 @@ wroot_query::wroot_query(WindowTraits traits, Offer offer)
     dw_column->set_header_sort(false);
     dw_column->set_multiple_selection(true);
     dw_column->on_click([this](DataRow row, const QString&) { toggle(row.number()); });
+    dw_column->on_right_click([this](DataRow, const QString&) {
+        pop_up({{"&A.选择所有列", [this] { choose_all(true); }},
+                {"&D.去掉所有列", [this] { choose_all(false); }},
+                {"&N.返回", [] {}}});
+        changed();
+    });
 
     dw_sort1->set_definition({.columns = {{.name = "col_name", .type = Type::text, .label = "待选的排序列"}}});
     dw_sort2->set_definition({.columns = {{.name = "sortcol", .type = Type::text, .label = "当前排序列"},
@@ -121,6 +137,12 @@ void wroot_query::toggle(int number) {
     dw_column->select_rows(selected);
 }
 
+void wroot_query::choose_all(bool shown) {
+    for (const DataRow row : dw_column->rows())
+        if (query_.shown.contains(row["hz"].text()) != shown)
+            toggle(row.number());
+}
+
 void wroot_query::changed() {
     cb_exec->setEnabled(true);
 }
@@ -140,14 +162,6 @@ void wroot_query::wf_sort() {
     dw_result->set_sort(order.join(", "));
 }
 
-Sql wroot_query::granted() const {
-    Sql granted;
-    for (const QString& table : query_.tables())
-        if (const SchemaTable* known = Schema::instance().table(table); known && known->column(u"fds_xmbm"))
-            granted = granted && gs_sqxm(Sql::column(table + ".fds_xmbm"));
-    return granted;
-}
-
 void wroot_query::execute() {
     cb_exec->setEnabled(false);
     if (query_.shown.isEmpty()) {
@@ -159,7 +173,8 @@ void wroot_query::execute() {
         return;
     }
     // A condition that is refused stops the query, and is shown to be mended.
-    const std::optional<RowConditions> conditions = dw_where->accept_text() ? sound_conditions(*dw_where) : std::nullopt;
+    const std::optional<RowConditions> conditions =
+        dw_where->accept_text() ? sound_conditions(*dw_where) : std::nullopt;
     if (!conditions) {
         cb_exec->setEnabled(true);
         return;
@@ -179,7 +194,7 @@ void wroot_query::execute() {
     }
     try {
         dw_result->set_definition(std::move(result));
-        dw_result->retrieve_from(query_.select(granted()));
+        dw_result->retrieve_from(query_.select(granted_in(query_.tables())));
     } catch (const Error&) {
         // A column that the database does not know, or a statement that it refuses.
         dw_result->reset();
@@ -206,19 +221,17 @@ void wroot_query::export_result() {
 
 QStringList wroot_query::existing_values(const FilterField& field) const {
     const QString table = field.name.section(u'.', 0, 0);
-    Sql granted;
-    if (const SchemaTable* known = Schema::instance().table(table); known && known->column(u"fds_xmbm"))
-        granted = "where"_sql + gs_sqxm(Sql::column(table + ".fds_xmbm"));
-    const Sql select = Sql::from_source("select distinct") + Sql::column(field.name) + "from"_sql + Sql::table(table) +
-                       granted + "order by 1"_sql;
     QStringList texts;
     try {
+        const Sql granted = granted_in({table});
+        const Sql select = Sql::from_source("select distinct") + Sql::column(field.name) + "from"_sql +
+                           Sql::table(table) + (granted.empty() ? Sql() : "where"_sql + granted) + "order by 1"_sql;
         sqlca.read_only([&] {
             for (const Record& record : sqlca.rows(select))
                 if (const Value& value = record[0]; !value.is_blank())
                     texts << (field.type == Type::datetime ? format(value, u"yyyy-mm-dd") : value.text());
         });
-    } catch (const DatabaseError&) {
+    } catch (const Error&) {
         // Nothing to offer; the condition keeps what it holds.
     }
     texts.removeDuplicates();

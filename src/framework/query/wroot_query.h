@@ -29,6 +29,8 @@ public:
 
 protected:
     void open() override;
+    // Every column is shown, or none; those newly chosen follow those already chosen, in the list's order.
+    void choose_all(bool shown);
 
     DataWindow* const dw_column = grid("dw_column", {});
     uo_dw_query* const dw_where = named("dw_where", new uo_dw_query(this));
@@ -45,8 +47,6 @@ private:
     void print_result();
     void export_result();
     QStringList existing_values(const FilterField& field) const;
-    // The projects that the operator may see, in each table that has them.
-    Sql granted() const;
 
     AdHocQuery query_;
     QLabel* const found_;
