@@ -11,21 +11,20 @@ namespace {
 class w_bench_query final : public wroot_query {
 public:
     w_bench_query()
-        : wroot_query({.title = "房间综合查询"},
-                      {.columns = {{"房号", "tb_zl_fczlb", "fds_fjh"},
-                                   {"单元", "tb_zl_fczlb", "fds_dyhm"},
-                                   {"楼层", "tb_zl_fczlb", "fds_fclc"},
-                                   {"状态", "tb_zl_fczlb", "fds_fczt"},
-                                   {"建筑面积", "tb_zl_fczlb", "fdn_jzmj"},
-                                   {"套内面积", "tb_zl_fczlb", "fdn_tnmj"},
-                                   {"单价", "tb_zl_fczlb", "fdn_djdj"},
-                                   {"总价", "tb_zl_fczlb", "fdn_djzj"},
-                                   {"录入时间", "tb_zl_fczlb", "fdd_srsj"},
-                                   {"楼栋", "tb_zl_dlb", "fds_dlmc"},
-                                   {"项目", "tb_zl_xmb", "fds_xmmc"}},
-                       .default_tables = {"tb_zl_fczlb"},
-                       .joins = "tb_zl_fczlb.fds_dlbm = tb_zl_dlb.fds_dlbm and "
-                                "tb_zl_dlb.fds_xmbm = tb_zl_xmb.fds_xmbm"}) {}
+        : wroot_query({.title = "房间综合查询"}, {.columns = {{"房号", "tb_zl_fczlb", "fds_fjh"},
+                                                              {"单元", "tb_zl_fczlb", "fds_dyhm"},
+                                                              {"楼层", "tb_zl_fczlb", "fds_fclc"},
+                                                              {"状态", "tb_zl_fczlb", "fds_fczt"},
+                                                              {"建筑面积", "tb_zl_fczlb", "fdn_jzmj"},
+                                                              {"套内面积", "tb_zl_fczlb", "fdn_tnmj"},
+                                                              {"单价", "tb_zl_fczlb", "fdn_djdj"},
+                                                              {"总价", "tb_zl_fczlb", "fdn_djzj"},
+                                                              {"录入时间", "tb_zl_fczlb", "fdd_srsj"},
+                                                              {"楼栋", "tb_zl_dlb", "fds_dlmc"},
+                                                              {"项目", "tb_zl_xmb", "fds_xmmc"}},
+                                                  .default_tables = {"tb_zl_fczlb"},
+                                                  .joins = "tb_zl_fczlb.fds_dlbm = tb_zl_dlb.fds_dlbm and "
+                                                           "tb_zl_dlb.fds_xmbm = tb_zl_xmb.fds_xmbm"}) {}
 
     // Every unit is read with its building and project.
     void open() override {

@@ -24,29 +24,28 @@ const QueryColumn* AdHocQuery::column(const QString& caption) const {
     return found == offered.end() ? nullptr : &*found;
 }
 
-QStringList AdHocQuery::tables() const {
+QStringList AdHocQuery::named_tables() const {
     QStringList named;
     for (const QString& caption : shown)
         if (const QueryColumn* shown_column = column(caption))
             add_once(named, shown_column->table.toLower());
     for (const RowCondition& condition : conditions)
         add_once(named, table_of(condition.column));
-    if (named.isEmpty())
-        for (const QString& table : default_tables)
-            add_once(named, table.trimmed().toLower());
-    for (const QString& table : tables_of(joins_linking(named, joins)))
-        add_once(named, table);
     return named;
 }
 
+QStringList AdHocQuery::tables() const {
+    QStringList tables = named_tables();
+    if (tables.isEmpty())
+        for (const QString& table : default_tables)
+            add_once(tables, table.trimmed().toLower());
+    for (const QString& table : tables_of(linking_joins()))
+        add_once(tables, table);
+    return tables;
+}
+
 std::vector<KnownJoin> AdHocQuery::linking_joins() const {
-    QStringList named;
-    for (const QString& caption : shown)
-        if (const QueryColumn* shown_column = column(caption))
-            add_once(named, shown_column->table.toLower());
-    for (const RowCondition& condition : conditions)
-        add_once(named, table_of(condition.column));
-    return joins_linking(named, joins);
+    return joins_linking(named_tables(), joins);
 }
 
 Sql AdHocQuery::select(const Sql& standing) const {

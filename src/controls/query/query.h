@@ -38,6 +38,8 @@ struct AdHocQuery {
     // Those named by the shown columns and the conditions, else the default ones, then those that the joins add.
     QStringList tables() const;
     std::vector<KnownJoin> linking_joins() const;
+    // Those of the shown columns and of the conditions.
+    QStringList named_tables() const;
     // "select distinct ... from ... where ... order by ...". Each shown column n is named cn. `standing` is added to
     // the conditions, for instance the projects that the operator may see.
     Sql select(const Sql& standing = {}) const;

@@ -42,6 +42,7 @@ wroot_query::wroot_query(WindowTraits traits, Offer offer)
         dw_column->insert_row({{"hz", column.caption}});
     dw_column->set_header_sort(false);
     dw_column->set_multiple_selection(true);
+    dw_column->installEventFilter(this);
     dw_column->on_click([this](DataRow row, const QString&) { toggle(row.number()); });
     dw_column->on_right_click([this](DataRow, const QString&) {
         pop_up({{"&A.选择所有列", [this] { choose_all(true); }},
@@ -110,6 +111,14 @@ void wroot_query::open() {
     for (const QString& number : chosen.split(u',', Qt::SkipEmptyParts))
         toggle(number.toInt());
     cb_exec->setEnabled(true);
+}
+
+bool wroot_query::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dw_column && event->type() == QEvent::Enter)
+        set_status("此时按鼠标右键可选择/去掉所有显示列");
+    else if (watched == dw_column && event->type() == QEvent::Leave)
+        set_status("准备好");
+    return wroot_sheet::eventFilter(watched, event);
 }
 
 void wroot_query::toggle(int number) {

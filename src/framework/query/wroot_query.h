@@ -31,6 +31,8 @@ protected:
     void open() override;
     // Every column is shown, or none; those newly chosen follow those already chosen, in the list's order.
     void choose_all(bool shown);
+    // The status line says what the right button does over the column list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     DataWindow* const dw_column = grid("dw_column", {});
     uo_dw_query* const dw_where = named("dw_where", new uo_dw_query(this));
