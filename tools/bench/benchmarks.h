@@ -15,6 +15,7 @@ Figures finding(Offices& offices);
 Figures whole_building(Offices& offices);
 Figures chart(Offices& offices);
 Figures reports(Offices& offices);
+Figures query(Offices& offices);
 Figures standalone_saves(Offices& offices);
 Figures server_saves(Offices& offices);
 Figures crowd(Offices& offices);

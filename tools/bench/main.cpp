@@ -39,6 +39,7 @@ const std::vector<Benchmark> benchmarks{
                       {"effective_transactions", 1}, {"effective_extra_queries", 0}, {"effective_without_progress", 0}}},
     {chart, {{"chart_open", 3}, {"chart_cell_queries", 1}}},
     {reports, {{"report_first_page", 2}, {"report_row_queries", 0}}},
+    {query, {{"query_first_page", 2}}},
     {standalone_saves, {{"sale_save", 1.5}, {"sale_extra_statements", 0},
                         {"receipt_save", 1.5}, {"receipt_extra_statements", 0},
                         {"change_save", 1.5}, {"change_extra_statements", 0}}},

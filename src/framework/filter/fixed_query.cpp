@@ -35,6 +35,10 @@ void tell_fault(const FilterField* field, Comparison comparison) {
 } // namespace
 
 RowConditions checked_conditions(ConditionGrid& grid) {
+    return sound_conditions(grid).value_or(RowConditions());
+}
+
+std::optional<RowConditions> sound_conditions(ConditionGrid& grid) {
     RowConditions conditions;
     QStringList values;
     for (const DataRow row : grid.rows()) {
@@ -51,7 +55,7 @@ RowConditions checked_conditions(ConditionGrid& grid) {
         message(QString(surplus > 0 ? "查询条件中左括号比右括号多了" : "查询条件中左括号比右括号少了") +
                     QString::number(std::abs(surplus)) + "个" + or_ignored,
                 input_error);
-        return {};
+        return std::nullopt;
     }
     for (int i = 0; i < values.size(); ++i) {
         const DataRow row = grid.row(i + 1);
@@ -62,7 +66,7 @@ RowConditions checked_conditions(ConditionGrid& grid) {
         auto condition = field ? make_condition(*field, comparison, values[i]) : std::nullopt;
         if (!condition) {
             tell_fault(field, comparison);
-            return {};
+            return std::nullopt;
         }
         condition->opens = conditions[i].opens;
         condition->closes = conditions[i].closes;
@@ -125,6 +129,14 @@ void uo_dw_query::ue_setdw(const str_result_column& target) {
     restore_conditions();
 }
 
+void uo_dw_query::set_offer(std::vector<FilterField> fields, const QString& section,
+                            std::function<QStringList(const FilterField&)> existing) {
+    set_fields(std::move(fields));
+    existing_ = std::move(existing);
+    section_ = section;
+    restore_conditions();
+}
+
 void uo_dw_query::ue_exec() {
     require(dw_result && accept_text(), {});
     retrieve_by(*dw_result, checked_conditions(*this));
@@ -132,6 +144,11 @@ void uo_dw_query::ue_exec() {
 
 void uo_dw_query::offer_existing_values() {
     const FilterField* field = field_of(current());
+    if (existing_) {
+        m_cpq_rbutton_paste(*this,
+                            field ? [this, field] { return existing_(*field); } : std::function<QStringList()>());
+        return;
+    }
     const auto existing = [this, field] {
         QStringList texts;
         for (const Value& value : distinct_values(*dw_result, field->name)) {

@@ -6,6 +6,8 @@
 // What the grid asks for, brackets included. Rows that lack a field or a value are taken out of it.
 // The first fault is shown, and there are then no conditions at all, as its message says.
 RowConditions checked_conditions(ConditionGrid& grid);
+// The same, but nothing at all when one is refused.
+std::optional<RowConditions> sound_conditions(ConditionGrid& grid);
 
 // A condition grid that retrieves another grid, and keeps its conditions from one opening of its window to the next.
 class uo_dw_query : public ConditionGrid {
@@ -16,6 +18,9 @@ public:
     // Names the grid to retrieve and the one whose fields are offered, and brings back the conditions last used.
     void ue_setdw(const str_result_column& target);
     void ue_exec();
+    // Offers `fields`, whose existing values `existing` lists, and brings back the conditions last used in `section`.
+    void set_offer(std::vector<FilterField> fields, const QString& section,
+                   std::function<QStringList(const FilterField&)> existing);
 
 protected:
     bool event(QEvent* event) override;
@@ -25,6 +30,7 @@ private:
     void offer_existing_values();
 
     DataWindow* dw_result = nullptr;
+    std::function<QStringList(const FilterField&)> existing_;
     // Of the configuration file.
     QString section_;
 };
