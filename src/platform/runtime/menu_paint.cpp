@@ -1,5 +1,6 @@
 #include "platform/runtime/menu_paint.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
@@ -256,6 +257,13 @@ std::pair<QString, QString> split_at_tab(const QString& text) {
     if (tab < 0)
         return {text, {}};
     return {text.left(tab), text.mid(tab + 1)};
+}
+
+QString whole_text(const QAction& action) {
+    QString text = action.text();
+    if (!text.contains('\t') && !action.shortcut().isEmpty())
+        text += '\t' + action.shortcut().toString(QKeySequence::NativeText);
+    return text;
 }
 
 } // namespace menu_paint

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+class QAction;
 class QIcon;
 class QPainter;
 
@@ -127,5 +128,9 @@ inline constexpr int check_width = 13;
 
 // The text and the shortcut of a menu item's whole text, split at its first tab.
 std::pair<QString, QString> split_at_tab(const QString& text);
+// A menu item's whole text as its menu shows it: the text, and after a tab the shortcut unless the text has a tab.
+QString whole_text(const QAction& action);
+// The name of the picture that an action shows on a toolbar, kept in this property of the action.
+inline constexpr char picture_property[] = "toolbaritemname";
 
 } // namespace menu_paint

@@ -48,9 +48,10 @@ TEST(MenuPaint, ABitIsSetWhenTheCutQuotientIsOddAndPositive) {
         long source, mask;
         bool set;
     };
-    for (const auto& [source, mask, set] : {Case{9, 8, true}, Case{9, 2, false}, Case{64, 64, true}, Case{0, 1, false},
-                                            Case{7, 3, false}, Case{9, 3, true}, Case{-9, 1, false}, Case{-1, 64, false},
-                                            Case{256 + 64 + 1, 256, true}, Case{256 + 64 + 1, 2, false}})
+    for (const auto& [source, mask, set] :
+         {Case{9, 8, true}, Case{9, 2, false}, Case{64, 64, true}, Case{0, 1, false}, Case{7, 3, false},
+          Case{9, 3, true}, Case{-9, 1, false}, Case{-1, 64, false}, Case{256 + 64 + 1, 256, true},
+          Case{256 + 64 + 1, 2, false}})
         EXPECT_EQ(contains_bit(source, mask), set) << source << " " << mask;
 }
 
@@ -77,8 +78,7 @@ TEST(MenuPaint, TheSuperMenusGradientsStepEachPixel) {
                                      grey(153), grey(102), grey(51)));
     // A step that is not whole is cut, so the second colour is reached exactly at the end.
     const QImage thirds = painted(super_gradient({0, 0, 1, 3}, rgb(0, 0, 0), rgb(100, 200, 10), 2), {1, 3});
-    EXPECT_THAT(down_the_rows(thirds),
-                testing::ElementsAre(rgb(33, 66, 3), rgb(66, 133, 6), rgb(100, 200, 10)));
+    EXPECT_THAT(down_the_rows(thirds), testing::ElementsAre(rgb(33, 66, 3), rgb(66, 133, 6), rgb(100, 200, 10)));
     const QImage falling = painted(super_gradient({0, 0, 1, 3}, rgb(100, 0, 0), rgb(0, 0, 0), 2), {1, 3});
     EXPECT_THAT(down_the_rows(falling), testing::ElementsAre(rgb(66, 0, 0), rgb(33, 0, 0), rgb(0, 0, 0)));
 }
@@ -89,8 +89,8 @@ TEST(MenuPaint, TheSuperMenusOtherCodesAndEmptyRectanglesPaintPlainly) {
                     testing::ElementsAre(Band{{2, 3, 40, 20}, rgb(1, 2, 3)}))
             << code;
     // Too small to hold a band: nothing, where a division by nothing would otherwise end the painting.
-    for (auto [rect, code] : {std::pair{Edges{0, 0, 9, 1}, 3}, {Edges{0, 0, 9, 1}, 4}, {Edges{0, 0, 0, 9}, 1},
-                              {Edges{0, 0, 9, 0}, 2}})
+    for (auto [rect, code] :
+         {std::pair{Edges{0, 0, 9, 1}, 3}, {Edges{0, 0, 9, 1}, 4}, {Edges{0, 0, 0, 9}, 1}, {Edges{0, 0, 9, 0}, 2}})
         EXPECT_TRUE(super_gradient(rect, black, white, code).empty()) << code;
     // Equal colours still take one band for each row.
     EXPECT_EQ(super_gradient({0, 0, 4, 7}, grey(9), grey(9), 2).size(), 7U);
