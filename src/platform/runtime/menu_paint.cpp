@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <cmath>
 #include <cstdlib>
 
@@ -257,6 +259,15 @@ std::pair<QString, QString> split_at_tab(const QString& text) {
     if (tab < 0)
         return {text, {}};
     return {text.left(tab), text.mid(tab + 1)};
+}
+
+void draw_submenu_arrow(const QStyle& style, const QStyleOptionMenuItem& item, QPainter& painter,
+                        const QWidget* widget) {
+    QStyleOption arrow(item);
+    const int size = 8;
+    arrow.rect = QRect(item.rect.right() - size - 4, item.rect.center().y() - size / 2, size, size);
+    arrow.state = item.state & QStyle::State_Enabled;
+    style.proxy()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &arrow, &painter, widget);
 }
 
 QString whole_text(const QAction& action) {

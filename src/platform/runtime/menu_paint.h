@@ -10,6 +10,9 @@
 class QAction;
 class QIcon;
 class QPainter;
+class QStyle;
+class QStyleOptionMenuItem;
+class QWidget;
 
 // What the two menu looks (super_menu.h, start_menu.h) paint with. Colours are colour values, red in the low byte:
 // rgb(r, g, b) = r + 256 g + 65536 b. Rectangles hold their right and bottom edges outside, and every length that
@@ -128,6 +131,9 @@ inline constexpr int check_width = 13;
 
 // The text and the shortcut of a menu item's whole text, split at its first tab.
 std::pair<QString, QString> split_at_tab(const QString& text);
+// The arrow at the right end of an item that opens a submenu, as the menus of the program's other windows show it.
+void draw_submenu_arrow(const QStyle& style, const QStyleOptionMenuItem& item, QPainter& painter,
+                        const QWidget* widget);
 // A menu item's whole text as its menu shows it: the text, and after a tab the shortcut unless the text has a tab.
 QString whole_text(const QAction& action);
 // The name of the picture that an action shows on a toolbar, kept in this property of the action.

@@ -187,13 +187,12 @@ void SuperMenu::draw_normal_item(Canvas& canvas, short background, Edges& rect, 
 
 void SuperMenu::framed_gradient(Canvas& canvas, const Edges& rect, const QColor& pen) const {
     canvas.framed(rect, pen, Qt::white);
-    canvas.fill(super_gradient({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, color_end,
-                               color_start, style_vedgegradient));
+    canvas.fill(super_gradient({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, color_end, color_start,
+                               style_vedgegradient));
 }
 
-void SuperMenu::draw_select_item(Canvas& canvas, short style, Edges& rect, const QString& text,
-                                 const QString& shortcut, bool enabled, bool checked, const QIcon& icon,
-                                 int level) const {
+void SuperMenu::draw_select_item(Canvas& canvas, short style, Edges& rect, const QString& text, const QString& shortcut,
+                                 bool enabled, bool checked, const QIcon& icon, int level) const {
     Edges bar = rect, icon_frame;
     const bool framed_icon = ib_icoborder && !icon.isNull();
     if (framed_icon && level > 0) {
@@ -281,16 +280,6 @@ int SuperMenu::pixelMetric(PixelMetric metric, const QStyleOption* option, const
 }
 
 namespace {
-
-// The arrow at the right end of an item that opens a submenu, as the menus of the program's other windows show it.
-void draw_submenu_arrow(const QStyle& style, const QStyleOptionMenuItem& item, QPainter& painter,
-                        const QWidget* widget) {
-    QStyleOption arrow(item);
-    const int size = 8;
-    arrow.rect = QRect(item.rect.right() - size - 4, item.rect.center().y() - size / 2, size, size);
-    arrow.state = item.state & QStyle::State_Enabled;
-    style.proxy()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &arrow, &painter, widget);
-}
 
 QString item_text(const QStyleOptionMenuItem& item) {
     return item.menuItemType == QStyleOptionMenuItem::Separator ? QString() : item.text.left(longest_text);

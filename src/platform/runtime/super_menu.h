@@ -74,9 +74,8 @@ public:
     QIcon bound_icon(const QString& text) const;
 
     // The three painters; each moves `rect` as it sets out the text.
-    void draw_normal_item(menu_paint::Canvas& canvas, short background, menu_paint::Edges& rect,
-                          const QString& text, const QString& shortcut, bool enabled, bool checked,
-                          const QIcon& icon) const;
+    void draw_normal_item(menu_paint::Canvas& canvas, short background, menu_paint::Edges& rect, const QString& text,
+                          const QString& shortcut, bool enabled, bool checked, const QIcon& icon) const;
     void draw_select_item(menu_paint::Canvas& canvas, short style, menu_paint::Edges& rect, const QString& text,
                           const QString& shortcut, bool enabled, bool checked, const QIcon& icon, int level) const;
     void draw_normal_menubar(menu_paint::Canvas& canvas, menu_paint::Edges& rect, const QString& text,

@@ -88,7 +88,8 @@ TEST(SuperMenu, EachHighlightStylePaintsItsBar) {
         Item item;
         menus.draw_select_item(item.canvas, style, item.rect, "", "", true, false, {}, 1);
         const bool sets_text_colour = style < SuperMenu::style_officexp || style > SuperMenu::style_color_infobk;
-        EXPECT_EQ(QColor(item.canvas.text_colour().rgb()), sets_text_colour ? system_colour(highlight_text) : system_colour(menu_text))
+        EXPECT_EQ(QColor(item.canvas.text_colour().rgb()),
+                  sets_text_colour ? system_colour(highlight_text) : system_colour(menu_text))
             << style;
         EXPECT_EQ(item.at(place.x(), place.y()), colour) << style << " at " << place.x() << "," << place.y();
     }
