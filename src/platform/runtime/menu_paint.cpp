@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/runtime/look.h"
+#include "platform/runtime/pictures.h"
 
 namespace menu_paint {
 
@@ -268,6 +269,25 @@ void draw_submenu_arrow(const QStyle& style, const QStyleOptionMenuItem& item, Q
     arrow.rect = QRect(item.rect.right() - size - 4, item.rect.center().y() - size / 2, size, size);
     arrow.state = item.state & QStyle::State_Enabled;
     style.proxy()->drawPrimitive(QStyle::PE_IndicatorArrowRight, &arrow, &painter, widget);
+}
+
+QIcon menu_icon(const QString& name) {
+    const QString lower = name.toLower();
+    if (lower.contains(".bmp") && !lower.contains(".ico")) {
+        const QString file = picture_file(name);
+        QImage bitmap = file.isEmpty() ? QImage() : QImage(file);
+        if (!bitmap.isNull()) {
+            bitmap = bitmap.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                         .convertToFormat(QImage::Format_ARGB32);
+            const QRgb mask = bitmap.pixel(0, 0);
+            for (int y = 0; y < bitmap.height(); ++y)
+                for (int x = 0; x < bitmap.width(); ++x)
+                    if (bitmap.pixel(x, y) == mask)
+                        bitmap.setPixel(x, y, qRgba(0, 0, 0, 0));
+            return QIcon(QPixmap::fromImage(bitmap));
+        }
+    }
+    return icon(name);
 }
 
 QString whole_text(const QAction& action) {

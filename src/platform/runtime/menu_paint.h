@@ -136,6 +136,9 @@ void draw_submenu_arrow(const QStyle& style, const QStyleOptionMenuItem& item, Q
                         const QWidget* widget);
 // A menu item's whole text as its menu shows it: the text, and after a tab the shortcut unless the text has a tab.
 QString whole_text(const QAction& action);
+// The picture of that name as a menu shows it: found as the program's other pictures are, except that an office's own
+// bitmap is stretched to 16 x 16 and the colour of its top-left pixel becomes transparent.
+QIcon menu_icon(const QString& name);
 // The name of the picture that an action shows on a toolbar, kept in this property of the action.
 inline constexpr char picture_property[] = "toolbaritemname";
 

@@ -7,8 +7,6 @@
 #include <QStyleOption>
 #include <cmath>
 
-#include "platform/runtime/pictures.h"
-
 using namespace menu_paint;
 
 namespace {
@@ -98,7 +96,7 @@ int StartMenu::of_add(quint32 itemid, const QString& text, QAction* action, shor
     if (action) {
         const QString picture = action->property(picture_property).toString();
         if (!picture.isEmpty())
-            entry.hicon = icon(picture);
+            entry.hicon = menu_icon(picture);
     }
     ist_menuinfo.push_back(entry);
     return entries();
@@ -131,7 +129,7 @@ void StartMenu::of_setmenuicon(const QString& type, const QString& name, const Q
     const int at = (kind == "BYID" || kind == "ID") ? of_find_bymenuid(name) : of_find_byname(name);
     if (at == 0 || !ist_menuinfo[at - 1].hicon.isNull())
         return;
-    ist_menuinfo[at - 1].hicon = icon(picture);
+    ist_menuinfo[at - 1].hicon = menu_icon(picture);
 }
 
 QFont StartMenu::of_createverticalfont() {
@@ -139,6 +137,13 @@ QFont StartMenu::of_createverticalfont() {
     font.setFamilies({QString::fromUtf8("宋体"), "SimSun"});
     font.setPixelSize(16);
     font.setWeight(QFont::Bold);
+    return font;
+}
+
+QFont StartMenu::of_getmenufont(const QPainter& painter) {
+    QFont font(painter.font().family());
+    font.setPixelSize(QFontMetrics(painter.font()).height());
+    font.setWeight(painter.font().weight());
     return font;
 }
 
@@ -294,9 +299,9 @@ void StartMenu::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const {
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     const auto* menu = qobject_cast<const QMenu*>(widget);
-    const Entry* entry =
-        element == CE_MenuItem && item && menu && levels_.contains(widget) ? entry_of(menu->actionAt(item->rect.center()))
-                                                                          : nullptr;
+    const Entry* entry = element == CE_MenuItem && item && menu && levels_.contains(widget)
+                             ? entry_of(menu->actionAt(item->rect.center()))
+                             : nullptr;
     if (!entry) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;

@@ -77,14 +77,15 @@ public:
     int menu_height() const { return ii_menuheight; }
 
     static QFont of_createverticalfont();
+    // A font of the face, height and weight that `painter` paints with.
+    static QFont of_getmenufont(const QPainter& painter);
 
     // The size of the item, in the program's font; the main pop-up's items add to its height.
     QSize measure(const Entry& entry) const;
     void draw_caption(menu_paint::Canvas& canvas, const menu_paint::Edges& item) const;
     // The two painters; each moves the rectangle's left edge to where the text starts.
     void draw_normal_item(menu_paint::Canvas& canvas, menu_paint::Edges& rect, const Entry& entry) const;
-    void draw_select_item(menu_paint::Canvas& canvas, short style, menu_paint::Edges& rect,
-                          const Entry& entry) const;
+    void draw_select_item(menu_paint::Canvas& canvas, short style, menu_paint::Edges& rect, const Entry& entry) const;
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

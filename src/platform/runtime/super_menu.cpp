@@ -7,8 +7,6 @@
 #include <QStyleOption>
 #include <cmath>
 
-#include "platform/runtime/pictures.h"
-
 using namespace menu_paint;
 
 namespace {
@@ -71,7 +69,7 @@ void SuperMenu::of_initmenu(QWidget* menu) {
 int SuperMenu::of_setmenuicon(const QString& text, const QString& picture) {
     if (is_menutext.contains(text))
         return 0;
-    const QIcon found = icon(picture);
+    const QIcon found = menu_icon(picture);
     if (found.isNull())
         return -1;
     is_menutext.append(text);
@@ -79,7 +77,7 @@ int SuperMenu::of_setmenuicon(const QString& text, const QString& picture) {
     return 1;
 }
 
-void SuperMenu::of_setmenuicon(const QMenu* menu) {
+void SuperMenu::of_setmenuicon(const QWidget* menu) {
     if (!menu)
         return;
     for (const QAction* action : menu->actions()) {

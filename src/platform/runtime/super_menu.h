@@ -60,8 +60,8 @@ public:
     // Binds the picture `picture` (found as the program's other pictures are) to the items whose whole text, shortcut
     // included, is `text`: 1 when bound, 0 when that text has a picture already, -1 when there is no such picture.
     int of_setmenuicon(const QString& text, const QString& picture);
-    // Binds the toolbar picture of every item of `menu` and its submenus that names one, parents before children.
-    void of_setmenuicon(const QMenu* menu);
+    // Binds the toolbar picture of every item of a menu or bar and its submenus that names one, parents first.
+    void of_setmenuicon(const QWidget* menu);
     // From now on the bar's own items are painted too.
     void of_ownerdrawmenubar(QMenuBar* bar);
     void of_refreshmenubar(QMenuBar* bar);

@@ -1,9 +1,13 @@
 #include "platform/runtime/menu_paint.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include "platform/runtime/workpath.h"
 
 namespace {
 
@@ -144,6 +148,27 @@ TEST(MenuPaint, TheCheckMarkSitsByTheItemsLeftAndTopWhateverItsHeight) {
         EXPECT_EQ(at(image, 9, 5), value(QColor(Qt::white)));
         EXPECT_EQ(image.pixelColor(10, 14).alpha(), 0);
     }
+}
+
+TEST(MenuPaint, AnOfficesBitmapIsStretchedAndItsCornerColourSeenThrough) {
+    QTemporaryDir office;
+    const QString before = gs_workpath;
+    gs_workpath = office.path();
+    QDir(office.path()).mkpath("bmp");
+    QImage own(32, 32, QImage::Format_RGB32);
+    own.fill(Qt::magenta);
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x)
+            own.setPixelColor(x, y, Qt::red);
+    own.save(office.filePath("bmp/Menu.BMP"));
+    const QImage shown = menu_icon("\\bmp\\menu.bmp").pixmap(16).toImage();
+    gs_workpath = before;
+    ASSERT_EQ(shown.size(), QSize(16, 16));
+    EXPECT_EQ(shown.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(shown.pixelColor(15, 2).alpha(), 0);
+    EXPECT_EQ(shown.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_FALSE(menu_icon("save.ico").isNull());
+    EXPECT_TRUE(menu_icon("").isNull());
 }
 
 TEST(MenuPaint, AnItemsTextSplitsAtItsFirstTab) {
