@@ -1,6 +1,7 @@
 #include "platform/runtime/menu_paint.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPainter>
@@ -207,6 +208,13 @@ void Canvas::text(const QString& text, const Edges& edges, int flags) {
                       text);
 }
 
+void Canvas::etched(const QString& text, const Edges& edges, int flags) {
+    set_text_colour(system(button_highlight));
+    this->text(text, {edges.left + 1, edges.top + 1, edges.right, edges.bottom}, flags);
+    set_text_colour(system(button_shadow));
+    this->text(text, edges, flags);
+}
+
 void Canvas::icon(const QIcon& icon, int x, int y, int size, bool disabled) {
     if (icon.isNull())
         return;
@@ -288,6 +296,34 @@ QIcon menu_icon(const QString& name) {
         }
     }
     return icon(name);
+}
+
+MenuLook::MenuLook(QObject* owner) {
+    setParent(owner);
+    const QPalette palette = QApplication::palette();
+    color_start = value(system(highlight, palette));
+    color_end = value(system(menu, palette));
+}
+
+MenuLook::~MenuLook() {
+    for (const QPointer<QWidget>& widget : taken_)
+        if (widget && widget->style() == this)
+            widget->setStyle(nullptr);
+}
+
+void MenuLook::take(QWidget* widget) {
+    if (widget->style() == this)
+        return;
+    widget->setStyle(this);
+    taken_.append(widget);
+}
+
+int MenuLook::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    // Items reach the menu's edges, so that their places are the measures the painters work from.
+    if (widget && widget->style() == this &&
+        (metric == PM_MenuPanelWidth || metric == PM_MenuHMargin || metric == PM_MenuVMargin))
+        return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QString whole_text(const QAction& action) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -108,6 +110,8 @@ public:
     void set_text_colour(const QColor& colour) { text_colour_ = colour; }
     QColor text_colour() const { return text_colour_; }
     void text(const QString& text, const Edges& edges, int flags);
+    // A disabled text: a light copy a pixel right of and below the text in the shadow colour, which stays set.
+    void etched(const QString& text, const Edges& edges, int flags);
     void icon(const QIcon& icon, int x, int y, int size, bool disabled = false);
     // The icon's shape filled in `colour`.
     void shadow(const QIcon& icon, int x, int y, int size, const QColor& colour);
@@ -141,5 +145,24 @@ QString whole_text(const QAction& action);
 QIcon menu_icon(const QString& name);
 // The name of the picture that an action shows on a toolbar, kept in this property of the action.
 inline constexpr char picture_property[] = "toolbaritemname";
+
+// What the two menu looks share: the colours of their gradients, which start from the highlight and menu colours,
+// and the menus they were given, whose items reach their edges and which take back their own look when it goes.
+class MenuLook : public QProxyStyle {
+public:
+    ~MenuLook() override;
+
+    long color_start = 0; // colour values, red in the low byte
+    long color_end = 0;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+
+protected:
+    explicit MenuLook(QObject* owner);
+    void take(QWidget* widget);
+
+private:
+    QList<QPointer<QWidget>> taken_;
+};
 
 } // namespace menu_paint

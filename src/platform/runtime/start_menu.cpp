@@ -43,32 +43,17 @@ Layout layout(const Edges& rect, short level, int nudge) {
 
 } // namespace
 
-StartMenu::StartMenu(QObject* owner) {
-    setParent(owner);
-    const QPalette palette = QApplication::palette();
-    if (color_start == 0)
-        color_start = value(menu_paint::system(highlight, palette));
-    if (color_end == 0)
-        color_end = value(menu_paint::system(menu, palette));
+StartMenu::StartMenu(QObject* owner) : MenuLook(owner) {
     if (is_caption.isEmpty())
         is_caption = QString::fromUtf8("Windows\u3000XP");
     if (il_bkcolor == 0)
-        il_bkcolor = value(menu_paint::system(highlight_text, palette));
-}
-
-StartMenu::~StartMenu() {
-    for (const QPointer<QWidget>& widget : taken_)
-        if (widget && widget->style() == this)
-            widget->setStyle(nullptr);
+        il_bkcolor = value(menu_paint::system(highlight_text, QApplication::palette()));
 }
 
 void StartMenu::of_registermenu(QMenu* menu, short level) {
     if (!menu)
         return;
-    if (menu->style() != this) {
-        menu->setStyle(this);
-        taken_.append(menu);
-    }
+    take(menu);
     levels_.insert(menu, level);
     bool first = true;
     for (QAction* action : menu->actions()) {
@@ -201,10 +186,7 @@ void draw_line_text(Canvas& canvas, const QString& text, const Edges& rect, bool
         canvas.text(text, rect, flags);
         return;
     }
-    canvas.set_text_colour(canvas.system(button_highlight));
-    canvas.text(text, {rect.left + 1, rect.top + 1, rect.right, rect.bottom}, flags);
-    canvas.set_text_colour(canvas.system(button_shadow));
-    canvas.text(text, rect, flags);
+    canvas.etched(text, rect, flags);
     canvas.set_text_colour(canvas.system(button_highlight));
 }
 
@@ -267,13 +249,6 @@ const StartMenu::Entry* StartMenu::measured_entry(const QStyleOptionMenuItem& it
             (separator ? action->isSeparator() : !action->isSeparator() && whole_text(*action) == item.text))
             return entry_of(action);
     return nullptr;
-}
-
-int StartMenu::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
-    if (levels_.contains(widget) &&
-        (metric == PM_MenuPanelWidth || metric == PM_MenuHMargin || metric == PM_MenuVMargin))
-        return 0;
-    return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QSize StartMenu::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
-#include <QProxyStyle>
 #include <vector>
 
 #include "platform/runtime/menu_paint.h"
@@ -14,7 +13,7 @@ class QMenu;
 // The start menu look: the main pop-up's items tall, with 32 x 32 icons, beside a caption band that runs up its left
 // edge; deeper pop-ups with 16 x 16 icons. The items it paints are those of its own table, filled by registering a
 // menu; a window keeps one for as long as it shows that menu.
-class StartMenu : public QProxyStyle {
+class StartMenu : public menu_paint::MenuLook {
 public:
     // How the highlighted item is painted (numbered otherwise than the super menu's).
     enum HighlightStyle : short {
@@ -49,14 +48,11 @@ public:
     };
 
     explicit StartMenu(QObject* owner = nullptr);
-    ~StartMenu() override;
 
     QString is_caption;
-    long il_bkcolor = 0; // colour values, red in the low byte
+    long il_bkcolor = 0; // a colour value, red in the low byte
     short menustyle = style_normal;
     short menubkstyle = style_bknormal;
-    long color_start = 0;
-    long color_end = 0;
 
     // Gives every visible item of `menu` and its submenus an identifier and an entry, and the menus this look. Items
     // registered before keep theirs, so a later call adds only what is new. A separator becomes disabled.
@@ -87,7 +83,6 @@ public:
     void draw_normal_item(menu_paint::Canvas& canvas, menu_paint::Edges& rect, const Entry& entry) const;
     void draw_select_item(menu_paint::Canvas& canvas, short style, menu_paint::Edges& rect, const Entry& entry) const;
 
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -104,7 +99,6 @@ private:
     std::vector<Entry> ist_menuinfo;
     QHash<const QAction*, quint32> ids_;
     QHash<const QWidget*, short> levels_;
-    QList<QPointer<QWidget>> taken_;
     short ii_num = 0;
     mutable int ii_menuheight = 0;
     quint32 il_topitemdata = 0;

@@ -18,28 +18,6 @@ constexpr int band_width = 22, text_indent = 26, icon_size = 16;
 
 } // namespace
 
-SuperMenu::SuperMenu(QObject* owner) {
-    setParent(owner);
-    const QPalette palette = QApplication::palette();
-    if (color_start == 0)
-        color_start = value(menu_paint::system(highlight, palette));
-    if (color_end == 0)
-        color_end = value(menu_paint::system(menu, palette));
-}
-
-SuperMenu::~SuperMenu() {
-    for (const QPointer<QWidget>& widget : taken_)
-        if (widget && widget->style() == this)
-            widget->setStyle(nullptr);
-}
-
-void SuperMenu::take(QWidget* widget) {
-    if (widget->style() == this)
-        return;
-    widget->setStyle(this);
-    taken_.append(widget);
-}
-
 bool SuperMenu::painted_by_me(const QWidget* widget) const {
     if (qobject_cast<const QMenu*>(widget))
         return true;
@@ -246,10 +224,7 @@ void SuperMenu::draw_select_item(Canvas& canvas, short style, Edges& rect, const
         canvas.text(line, rect, centred_line);
         return;
     }
-    canvas.set_text_colour(canvas.system(button_highlight));
-    canvas.text(line, {rect.left + 1, rect.top + 1, rect.right, rect.bottom}, centred_line);
-    canvas.set_text_colour(canvas.system(button_shadow));
-    canvas.text(line, rect, centred_line);
+    canvas.etched(line, rect, centred_line);
 }
 
 void SuperMenu::draw_normal_menubar(Canvas& canvas, Edges& rect, const QString& text, const QString& shortcut,
@@ -263,18 +238,7 @@ void SuperMenu::draw_normal_menubar(Canvas& canvas, Edges& rect, const QString& 
         canvas.text(line, rect, centred_line | hide_marks);
         return;
     }
-    canvas.set_text_colour(canvas.system(button_highlight));
-    canvas.text(line, {rect.left + 1, rect.top + 1, rect.right, rect.bottom}, centred_line);
-    canvas.set_text_colour(canvas.system(button_shadow));
-    canvas.text(line, rect, centred_line);
-}
-
-int SuperMenu::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
-    // Items reach the menu's edges, so that their places are the measures the painters work from.
-    if (qobject_cast<const QMenu*>(widget) &&
-        (metric == PM_MenuPanelWidth || metric == PM_MenuHMargin || metric == PM_MenuVMargin))
-        return 0;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    canvas.etched(line, rect, centred_line);
 }
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <QIcon>
 #include <QList>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QStringList>
 #include <optional>
 
@@ -16,7 +14,7 @@ class QMenuBar;
 // highlight styles and six background styles, with icons bound to items by their whole text, check marks, shortcut
 // texts and a coloured bar. The window keeps one for as long as it shows the menus it was given; its settings may
 // change at any time and show at the next repaint.
-class SuperMenu : public QProxyStyle {
+class SuperMenu : public menu_paint::MenuLook {
 public:
     // How the highlighted item is painted.
     enum HighlightStyle : short {
@@ -42,15 +40,10 @@ public:
         style_bkblueband = 5,
     };
 
-    // The gradients run from the highlight colour to the menu colour unless they are set otherwise.
-    explicit SuperMenu(QObject* owner = nullptr);
-    // The menus given take back the look they had.
-    ~SuperMenu() override;
+    explicit SuperMenu(QObject* owner = nullptr) : MenuLook(owner) {}
 
     short menustyle = style_hgradient;
     short menubkstyle = style_bknormal;
-    long color_start = 0; // colour values, red in the low byte
-    long color_end = 0;
     bool ib_icoborder = false; // a raised frame round the highlighted item's icon
     bool ib_icoshadwe = false; // a shadow under the highlighted item's icon
 
@@ -81,14 +74,12 @@ public:
     void draw_normal_menubar(menu_paint::Canvas& canvas, menu_paint::Edges& rect, const QString& text,
                              const QString& shortcut, bool enabled) const;
 
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
 
 private:
-    void take(QWidget* widget);
     bool painted_by_me(const QWidget* widget) const;
     void framed_gradient(menu_paint::Canvas& canvas, const menu_paint::Edges& rect, const QColor& pen) const;
 
@@ -96,5 +87,4 @@ private:
     QList<QIcon> il_hicon;
     std::optional<long> bar_colour_;
     bool ib_drawmenubar = false;
-    QList<QPointer<QWidget>> taken_;
 };

@@ -106,6 +106,15 @@ TEST(StartMenu, RegisteringGivesEachVisibleItemOneEntry) {
     ASSERT_EQ(menus.entries(), 5);
     EXPECT_EQ(menus.entry(5).itemid, 5U);
     EXPECT_EQ(menus.entry(5).itemname, "Later");
+
+    // A menu outlives its look and takes back the program's.
+    QMenu alone;
+    {
+        StartMenu passing;
+        passing.of_registermenu(&alone);
+        EXPECT_EQ(alone.style(), &passing);
+    }
+    EXPECT_EQ(alone.style(), QApplication::style());
 }
 
 TEST(StartMenu, ItemsMeasureByLevelAndTheMainPopUpAddsUpItsHeight) {
