@@ -82,6 +82,10 @@ int SuperMenu::of_setmenubarcolor(QMenuBar* bar, long colour) {
     return 0;
 }
 
+QString SuperMenu::of_about() {
+    return QString::fromUtf8("2005.3.20  改进版");
+}
+
 QIcon SuperMenu::bound_icon(const QString& text) const {
     if (text.isEmpty())
         return {};

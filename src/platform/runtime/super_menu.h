@@ -61,6 +61,9 @@ public:
     // Colours the bar's background; always 0.
     int of_setmenubarcolor(QMenuBar* bar, long colour);
 
+    // The look's date and edition, with a blank where its author's mark stands.
+    static QString of_about();
+
     // The size of an item of the given level (0 for the bar's items) and whole text; an empty text is a separator.
     static QSize measure(int level, const QString& text, const QFont& font);
     // The picture bound to a whole text, or none.
