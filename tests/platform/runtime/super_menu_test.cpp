@@ -110,6 +110,18 @@ TEST(SuperMenu, TheFramedStylesFollowTheSettingAndAFramedIconMovesTheBar) {
     EXPECT_EQ(framed.at(22, 10), QColor(0, 0, 0)); // the bar's frame starts after the icon's column
     EXPECT_EQ(framed.at(1, 20), system_colour(button_highlight));
     EXPECT_EQ(framed.at(20, 21), system_colour(button_shadow));
+    // A shadow of the icon's shape lies two pixels right of and below it.
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    menus.ib_icoborder = false;
+    menus.ib_icoshadwe = true;
+    Item shadowed;
+    menus.draw_select_item(shadowed.canvas, menus.menustyle, shadowed.rect, "", "", true, false, QIcon(square), 1);
+    EXPECT_EQ(shadowed.at(17, 17), QColor(Qt::red));
+    EXPECT_EQ(shadowed.at(19, 19), system_colour(desktop));
+    EXPECT_EQ(shadowed.at(20, 19), QColor(192, 192, 192));
+    menus.ib_icoborder = true;
+    menus.ib_icoshadwe = false;
     // On the bar there is no icon column: the bar covers the whole item.
     Item bar;
     menus.draw_select_item(bar.canvas, menus.menustyle, bar.rect, "", "", true, false, picture, 0);
