@@ -74,9 +74,13 @@ Sql customers_matching(const QString& typed) {
 int f_getkhxs(const QString& as_khbm, const QString& as_zt) {
     using namespace customer_record;
     if (as_zt == reservation)
+        // A reservation whose sale was cancelled stays live but is done with: it is never sold again.
         return sqlca
-            .value("select count(*) from tb_xs_yydjb where fds_khbm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
-                as_khbm, deal_state::cancelled))
+            .value(R"(select count(*) from tb_xs_yydjb r
+                      where r.fds_khbm = ? and r.fdb_scbs = 0 and r.fds_yyzt <> ?
+                        and not exists (select 1 from tb_xs_xsdjb s
+                                        where s.fds_yybm = r.fds_yybm and s.fdb_scbs = 0 and s.fds_xszt = ?))"_sql(
+                as_khbm, deal_state::cancelled, deal_state::cancelled))
             .integer();
     if (as_zt == unsigned_sale)
         return count_sales(as_khbm,
