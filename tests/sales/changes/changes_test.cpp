@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "sales/changes/change_record.h"
+#include "sales/reservations/reservation.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -75,6 +76,12 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     desk.click("确定");
     EXPECT_EQ(desk.shown("dw_2", "tb_kh_khzlb_fds_pzr"), "陈建国");
     EXPECT_EQ(record_of(sale).front(), change_kind::refund);
+
+    // Withdrawing the reservation that is done with leaves him what his other deals give him.
+    add_reservation(buyer);
+    sqlca.update("tb_kh_khzlb", {{"fds_zt", customer_state::sincere}}, "fds_khbm = ?"_sql(buyer));
+    cancel_reservation(reservation, f_getsysdate(), "不买了");
+    EXPECT_EQ(state_of(buyer), customer_state::sincere);
 
     // What his other deals leave him.
     const auto other = add_customer("李四");
