@@ -112,6 +112,38 @@ DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
     EXPECT_EQ(paid(), 1000);
 }
 
+DB_TEST_F(ReceiptWriter, a_cancelled_deal_gives_back_what_it_took_and_takes_no_more) {
+    const QString reservation = add_reservation(add_customer("李四"), "", {{"fdn_ydje", 2000}});
+    NewReceipt earnest = receipt("");
+    earnest.deal = {.kind = deal_kind::reservation, .key = reservation, .project = project};
+    earnest.lines = {
+        {.schedule_line = reservation + "000", .fee_name = "诚意金", .amount = 500, .settlements = {{.amount = 500}}}};
+    const std::pair<NewReceipt, std::function<void()>> deals[] = {
+        {receipt(""),
+         [&] {
+             sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}});
+         }},
+        {earnest,
+         [&] {
+             sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(reservation));
+         }},
+    };
+    int number = 0;
+    for (auto [taken, cancel] : deals) {
+        const auto take = [&] {
+            taken.number = QString::number(++number);
+            return save_receipt(taken);
+        };
+        const QString refunded = take(), voided = take();
+        cancel();
+        EXPECT_EQ(refusal(take), "该交易已经退房或退单，不能再进行收款！") << taken.deal.key;
+        refund_receipt(refunded, {.day = f_getsysdate()});
+        void_receipt(voided);
+    }
+    EXPECT_EQ(paid(), 0);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), 8);
+}
+
 DB_TEST_F(ReceiptWriter, the_book_only_moves_forward) {
     const std::pair<QString, QString> used_and_next[] = {
         {"00000001", "0000002"}, {"199", "0000200"},           {"50", "0000200"},

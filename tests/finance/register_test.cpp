@@ -1,6 +1,10 @@
 #include "finance/cashier/receipts.h"
 #include "functions/server.h"
+#include "platform/views/print/print.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
+
+#include <QTemporaryDir>
 
 using testing::ElementsAre;
 
@@ -48,6 +52,24 @@ DB_TEST_F(Register, is_read_only_without_the_right_to_save) {
     sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '040304'"_sql(cashier));
     desk.open("w_cw_sjgl");
     EXPECT_FALSE(desk.can_click("保存"));
+}
+
+DB_TEST_F(Register, only_a_refund_bears_the_refund_stamp) {
+    const QString taken = add_receipt(add_sale(add_customer("李四"), unit(2)), 500);
+    const QString refund = refund_receipt(taken, {.day = f_getsysdate()});
+    const QString voided = add_receipt(add_sale(add_customer("赵六"), unit(3)), 700);
+    const QString reversal = void_receipt(voided);
+    const QTemporaryDir folder;
+    // The form as the register shows it, and as the export sheets do, before any receipt is picked.
+    for (const auto& [serial, stamped] :
+         {std::pair{QString(), false}, {taken, false}, {refund, true}, {voided, false}, {reversal, false}}) {
+        DataStore form("d_cw_sksj");
+        if (!serial.isEmpty())
+            form.retrieve_where("tb_cw_skzd.fds_sklsh = ?"_sql(serial));
+        const QString file = folder.filePath(serial + ".pdf");
+        save_pdf(form, file);
+        EXPECT_EQ(Pdf(file).text().remove(' ').remove(u'\u3000').contains("退款"), stamped) << serial.toStdString();
+    }
 }
 
 } // namespace

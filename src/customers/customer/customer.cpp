@@ -8,6 +8,14 @@
 
 namespace {
 
+// Of the reservations r, those that count for their customer. One that a cancelled sale took over stays live, but it is
+// done with: it is never sold again.
+Sql in_play() {
+    return R"(r.fdb_scbs = 0 and r.fds_yyzt <> ? and not exists (
+        select 1 from tb_xs_xsdjb s where s.fds_yybm = r.fds_yybm and s.fdb_scbs = 0 and s.fds_xszt = ?))"_sql(
+        deal_state::cancelled, deal_state::cancelled);
+}
+
 Sql customers_of_projects() {
     return gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql);
 }
@@ -74,9 +82,7 @@ Sql customers_matching(const QString& typed) {
 int f_getkhxs(const QString& as_khbm, const QString& as_zt) {
     using namespace customer_record;
     if (as_zt == reservation)
-        return sqlca
-            .value("select count(*) from tb_xs_yydjb where fds_khbm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
-                as_khbm, deal_state::cancelled))
+        return sqlca.value("select count(*) from tb_xs_yydjb r where r.fds_khbm = ? and {}"_sql(as_khbm, in_play()))
             .integer();
     if (as_zt == unsigned_sale)
         return count_sales(as_khbm,
@@ -119,6 +125,10 @@ void settle_customer_state(const QString& customer, const QString& removed_kind)
     const QString state = f_del_khzl(customer, removed_kind);
     sqlca.update("tb_kh_khzlb", state.isEmpty() ? Fields{{"fdb_scbs", 1}} : Fields{{"fds_zt", state}},
                  "fds_khbm = ?"_sql(customer));
+}
+
+bool reservation_counts(const QString& code) {
+    return sqlca.exists("select 1 from tb_xs_yydjb r where r.fds_yybm = ? and {}"_sql(code, in_play()));
 }
 
 bool f_sckh(const QString& as_khbm) {

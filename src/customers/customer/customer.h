@@ -41,5 +41,8 @@ int f_getkhxs(const QString& as_khbm, const QString& as_zt);
 QString f_del_khzl(const QString& as_khbm, const QString& as_zt);
 // Stores that answer, as a step of the removal's transaction.
 void settle_customer_state(const QString& customer, const QString& removed_kind);
+// Whether the reservation is one of its customer's live deals. One whose sale was cancelled is not: its removal
+// changes nothing for him.
+bool reservation_counts(const QString& code);
 // Whether nothing depends on him: no receipt, no membership and no sale.
 bool f_sckh(const QString& as_khbm);

@@ -161,6 +161,14 @@ void require_deal_as_read(const NewReceipt& receipt) {
     }
 }
 
+// A cancelled reservation or sale keeps its money for the cashier to give back, and takes no more.
+void require_live_deal(const PaidDeal& deal) {
+    require(deal.kind == deal_kind::membership ||
+                !sqlca.exists(
+                    "select 1 from v_xs_xsjl where fds_djbh = ? and fds_zt = ?"_sql(deal.key, deal_state::cancelled)),
+            "该交易已经退房或退单，不能再进行收款！");
+}
+
 // Giving it back.
 
 // A stored row with that amount negated.
@@ -241,6 +249,7 @@ QString save_receipt(const NewReceipt& receipt) {
     transact("收据主单保存失败！", [&] {
         require(!sqlca.exists("select 1 from tb_cw_skzd where fds_sklsh = ?"_sql(serial)),
                 "该收据已经保存，请退出后查询核对！");
+        require_live_deal(receipt.deal);
         require_deal_as_read(receipt);
         require_free_number(receipt, number);
         write(serial, rows, "收据");

@@ -15,8 +15,9 @@ void withdraw(const QString& code, const Fields& marks) {
     DataStore reservation("d_xs_yydjb_detail");
     reservation.retrieve_where(of_reservation);
 
-    transact("客户资料删除失败！",
-             [&] { settle_customer_state(reservation.get("fds_khbm").text(), customer_record::reservation); });
+    if (reservation_counts(code))
+        transact("客户资料删除失败！",
+                 [&] { settle_customer_state(reservation.get("fds_khbm").text(), customer_record::reservation); });
     reservation.current().set(marks);
     reservation.save();
     transact("异乡资料删除失败！", [&] { sqlca.update("tb_kh_gmyxb", {{"fdb_scbs", 1}}, of_reservation); });

@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "sales/changes/change_record.h"
+#include "sales/reservations/reservation.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -41,7 +42,9 @@ protected:
 
 DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_deals_give_him) {
     const QString buyer = add_customer("张三");
-    const QString sale = add_sale(buyer, unit(1));
+    // The reservation that the sale took over stays live, but it is done with.
+    const QString reservation = add_reservation(buyer, unit(1));
+    const QString sale = add_sale(buyer, unit(1), {.reservation = reservation});
     add_receipt(sale, 300000);
     // Whoever stores it, a refund needs its reason.
     DataStore typed("d_xs_tfjlb_detail");
@@ -62,6 +65,7 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     EXPECT_EQ(of_sale("fds_xszt", sale), deal_state::cancelled);
     EXPECT_EQ(unit_held(unit(1)), "0 ");
     EXPECT_EQ(state_of(buyer), customer_state::former);
+    EXPECT_EQ(sqlca.value("select fds_yyzt from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)), deal_state::live);
     // The money stays on the old sale, for the cashier to refund.
     EXPECT_EQ(sqlca.value("select sum(fdn_yfje) from tb_xs_fksjb where fds_djbh = ?"_sql(sale)), 300000);
 
@@ -72,6 +76,12 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     desk.click("确定");
     EXPECT_EQ(desk.shown("dw_2", "tb_kh_khzlb_fds_pzr"), "陈建国");
     EXPECT_EQ(record_of(sale).front(), change_kind::refund);
+
+    // Withdrawing the reservation that is done with leaves him what his other deals give him.
+    add_reservation(buyer);
+    sqlca.update("tb_kh_khzlb", {{"fds_zt", customer_state::sincere}}, "fds_khbm = ?"_sql(buyer));
+    cancel_reservation(reservation, f_getsysdate(), "不买了");
+    EXPECT_EQ(state_of(buyer), customer_state::sincere);
 
     // What his other deals leave him.
     const auto other = add_customer("李四");
