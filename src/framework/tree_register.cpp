@@ -4,7 +4,7 @@
 
 TreeRegister::TreeRegister(WindowTraits traits, const QString& form_definition, Filing filing)
     : wroot_sheet(std::move(traits)), form(grid("dw_1", form_definition)), filing_(std::move(filing)) {
-    tree->may_leave = [this] { return save_record(); };
+    tree->may_leave = [this] { return filing_.ask_before_leaving ? may_leave() : save_record(); };
     tree->on_select = [this] { follow_selection(); };
     fill_tree();
     tree->topLevelItem(0)->setExpanded(true);

@@ -20,6 +20,9 @@ public:
         QString key, label, group;
         // Said when the save or the delete fails, and asked before a delete.
         QString save_failure, delete_failure = "删除失败！", delete_question;
+        // Choosing another node offers to save the form's changes, as the sheet's question asks, rather than saving
+        // them unasked.
+        bool ask_before_leaving = false;
     };
 
     enum Level { root_level = 1, group_level, record_level };
