@@ -31,6 +31,9 @@ protected:
     // The form is dw_1, of that definition.
     TreeRegister(WindowTraits traits, const QString& form_definition, Filing filing);
 
+    // Reads the groups and their records again, for a group that has just been added.
+    void refill_tree() { fill_tree(); }
+
     // The group of the selection; "" at the root.
     QString selected_group() const { return tree->code_at(group_level); }
 

@@ -72,7 +72,9 @@ private:
         }
     }
 
-    QString new_key(DataRow record) override { return next_code("tb_zl_ggxxb", "fds_ggbm", record["fds_xmbm"].text(), 2); }
+    QString new_key(DataRow record) override {
+        return next_code("tb_zl_ggxxb", "fds_ggbm", record["fds_xmbm"].text(), 2);
+    }
 
     void offer_media_of(const QString& type) {
         advert->set_list_condition("fds_mtmc", "fds_mtlx = ?"_sql(type.isEmpty() ? first_media_type : type));
@@ -116,7 +118,8 @@ private:
     uo_c_basebutton* const content =
         named("cb_1", new uo_c_basebutton("详细内容", "clipboard01.ico", [this] { load_content(); }));
     uo_c_basebutton* const pictures =
-        named("cb_5", new uo_c_basebutton("广告图片", "arrow5.ICO", [this] { show_pictures(); }, "050211"));
+        named("cb_5", new uo_c_basebutton(
+                          "广告图片", "arrow5.ICO", [this] { show_pictures(); }, "050211"));
 };
 
 REGISTER_WINDOW(w_fz_gggl);

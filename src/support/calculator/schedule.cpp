@@ -18,8 +18,7 @@ std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decim
             period.interest = ((amount - share * (j - 1)) * rate).round(2);
         } else {
             // The interest on what is owed after j - 1 instalments.
-            period.interest =
-                (amount * rate - (instalment - amount * rate) * ((1 + rate).pow(j - 1) - 1)).round(2);
+            period.interest = (amount * rate - (instalment - amount * rate) * ((1 + rate).pow(j - 1) - 1)).round(2);
             period.payment = instalment.round(2);
             period.principal = period.payment - period.interest;
         }

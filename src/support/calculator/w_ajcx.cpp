@@ -24,24 +24,32 @@ private:
             return;
         f_check_required(*loan);
         const DataRow inputs = loan->current();
-        const Decimal months = (inputs["aj_qx"].number() * 12).truncate();
+        const Decimal years = inputs["aj_qx"].number();
+        require(years <= longest_term, "按揭期限不能超过" + longest_term.text() + "年！");
         const bool equal_principal = inputs["aj_type"].text() == "递减";
-        const auto periods =
-            loan_schedule(inputs["aj_je"].number(), static_cast<int>(months.to_integer()),
-                          monthly_rate(inputs["aj_lv"], RateUnit::permille_a_month).number(),
-                          equal_principal ? Repayment::equal_principal : Repayment::equal_instalments);
+        std::vector<Period> periods;
+        try {
+            periods = loan_schedule(inputs["aj_je"].number(), static_cast<int>((years * 12).truncate().to_integer()),
+                                    monthly_rate(inputs["aj_lv"], RateUnit::permille_a_month).number(),
+                                    equal_principal ? Repayment::equal_principal : Repayment::equal_instalments);
+        } catch (const Refusal&) {
+            throw;
+        } catch (const Error&) {
+            // Figures so large that the sums overflow.
+            throw Refusal("按揭金额或利率超出范围，请检查！");
+        }
         schedule->reset();
         for (const Period& period : periods)
             schedule->insert_row({{"ajqs_id", period.number},
-                               {"hk_je", period.principal},
-                               {"hk_lv", period.interest},
-                               {"hk_ze", period.payment},
-                               // What the paper repeats above the schedule is what it was worked out from.
-                               {"ajname", inputs["aj_name"].text()},
-                               {"ajje", inputs["aj_je"].number().text()},
-                               {"ajtype", inputs["aj_type"].text()},
-                               {"ajqx", inputs["aj_qx"].number().text()},
-                               {"ajlv", inputs["aj_lv"].number().text()}});
+                                  {"hk_je", period.principal},
+                                  {"hk_lv", period.interest},
+                                  {"hk_ze", period.payment},
+                                  // What the paper repeats above the schedule is what it was worked out from.
+                                  {"ajname", inputs["aj_name"].text()},
+                                  {"ajje", inputs["aj_je"].number().text()},
+                                  {"ajtype", inputs["aj_type"].text()},
+                                  {"ajqx", inputs["aj_qx"].number().text()},
+                                  {"ajlv", inputs["aj_lv"].number().text()}});
         loan->focus_on("aj_je");
     }
 
@@ -51,6 +59,9 @@ private:
         paper.share_rows_of(*schedule);
         print(paper);
     }
+
+    // A schedule of more months than anyone borrows for would only fill the screen.
+    static inline const Decimal longest_term = 100;
 
     DataWindow* const loan = grid("dw_1", "d_xs_ajcx");
     DataWindow* const schedule = grid("dw_2", "d_xs_ajcx_mx");

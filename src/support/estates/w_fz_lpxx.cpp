@@ -21,6 +21,12 @@ public:
         lay_out(Split{{tree, 1}, {Column{Scroll{estate}, Row{stretch, pictures}}, 3}});
         edits({estate}, "有数据尚未保存，你需要保存吗？", Answer::no);
         use_dictionary(*estate, {{"fds_lpqybm", "新增楼盘区域"}, {"fds_lpxx", "新增楼盘类型"}});
+        // A region added on the spot from the form is a new branch of the tree.
+        estate->after_change("fds_lpqybm", [this](DataRow row) {
+            const QString region = row["fds_lpqybm"].text();
+            if (!region.isEmpty() && !tree->node(region, group_level))
+                refill_tree();
+        });
         estate->insert_row();
         set_editing(false);
     }
@@ -62,7 +68,8 @@ private:
 
     DataWindow* const estate = form;
     uo_c_basebutton* const pictures =
-        named("cb_5", new uo_c_basebutton("楼盘图片", "arrow5.ICO", [this] { show_pictures(); }, "050311"));
+        named("cb_5", new uo_c_basebutton(
+                          "楼盘图片", "arrow5.ICO", [this] { show_pictures(); }, "050311"));
 };
 
 REGISTER_WINDOW(w_fz_lpxx);
