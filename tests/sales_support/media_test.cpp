@@ -33,8 +33,9 @@ DB_TEST_F(Media, the_entry_dialog_stores_a_medium_under_the_next_code_of_the_sit
 DB_TEST_F(Media, a_medium_that_an_advert_names_stays) {
     add_medium(gs_ywdbm + "00001", "晚报");
     add_medium(gs_ywdbm + "00002", "日报");
-    sqlca.execute("insert into tb_zl_ggxxb (fds_ggbm, fds_ggmc, fds_mtlx, fds_mtmc, fds_xmbm) values (?, ?, ?, ?, ?)"_sql(
-        project + "01", "开盘广告", "033001", gs_ywdbm + "00001", project));
+    sqlca.execute(
+        "insert into tb_zl_ggxxb (fds_ggbm, fds_ggmc, fds_mtlx, fds_mtmc, fds_xmbm) values (?, ?, ?, ?, ?)"_sql(
+            project + "01", "开盘广告", "033001", gs_ywdbm + "00001", project));
     desk.open("w_fz_mtgl");
     desk.fill("uo_2", " 报 ");
     desk.click("查找(&F)");

@@ -36,6 +36,17 @@ DB_TEST_F(Registers, an_advert_takes_its_key_from_its_project_and_its_entry_time
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_zl_ggxxb where fds_ggbm = ?"_sql(project + "01")), 1);
 }
 
+DB_TEST_F(Registers, a_projects_hundredth_advert_is_refused) {
+    sqlca.execute(
+        "insert into tb_zl_ggxxb (fds_ggbm, fds_ggmc, fds_ggxm, fds_xmbm, fdb_scbs) values (?, ?, ?, ?, 1)"_sql(
+            project + "99", "旧广告", project, project));
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.see("编码已经用到 " + project + "99，不能再增加！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ggxxb"_sql), 1);
+}
+
 DB_TEST_F(Registers, an_estate_is_filed_under_the_region_it_names) {
     desk.open("w_fz_lpxx");
     desk.click("新增");
@@ -50,6 +61,15 @@ DB_TEST_F(Registers, an_estate_is_filed_under_the_region_it_names) {
     desk.fill("dw_1", {{"fds_lpqybm", "城东"}, {"fds_lpmc", "阳光小区"}});
     desk.click("保存");
     desk.see("该区域中的楼盘名称不能重复，请检查！");
+
+    // The region's serials have run out: nothing is stored, and the record keeps no key.
+    sqlca.execute("insert into tb_fz_lpxxb (fds_lpxxbm, fds_lpqybm, fds_lpmc, fdb_scbs) values (?, ?, ?, 1)"_sql(
+        "03500399", "035003", "旧楼盘"));
+    desk.fill("dw_1", {{"fds_lpqybm", "城南"}});
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "编码已经用到 03500399，不能再增加！");
+    EXPECT_TRUE(desk.grid("dw_1").get("fds_lpxxbm").is_null());
+    EXPECT_EQ(sqlca.value("select count(*) from tb_fz_lpxxb where fdb_scbs = 0"_sql), 1);
 }
 
 } // namespace

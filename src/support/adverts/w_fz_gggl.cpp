@@ -62,14 +62,7 @@ private:
     void check() override {
         require_filled(*advert, "fds_ggdm", "请输入广告代码！");
         require_filled(*advert, "fds_ggmc", "请输入广告名称！");
-        const bool taken = sqlca.exists(R"(
-            select 1 from tb_zl_ggxxb where fdb_scbs = 0 and fds_ggxm = ? and fds_ggmc = ? and fds_ggbm <> ?
-        )"_sql(advert->get("fds_ggxm").text(), advert->get("fds_ggmc").text().trimmed(),
-               advert->get("fds_ggbm").text()));
-        if (taken) {
-            advert->focus_on("fds_ggmc");
-            require(false, "该项目中广告名称不能重复，请检查！");
-        }
+        require_unique_label("fds_ggxm", "该项目中广告名称不能重复，请检查！");
     }
 
     QString new_key(DataRow record) override {

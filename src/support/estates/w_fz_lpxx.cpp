@@ -43,14 +43,7 @@ private:
     void check() override {
         require_filled(*estate, "fds_lpmc", "请输入楼盘名称！");
         require_filled(*estate, "fds_lpqybm", "请选择楼盘区域！");
-        const bool taken = sqlca.exists(R"(
-            select 1 from tb_fz_lpxxb where fdb_scbs = 0 and fds_lpqybm = ? and fds_lpmc = ? and fds_lpxxbm <> ?
-        )"_sql(estate->get("fds_lpqybm").text(), estate->get("fds_lpmc").text().trimmed(),
-               estate->get("fds_lpxxbm").text()));
-        if (taken) {
-            estate->focus_on("fds_lpmc");
-            require(false, "该区域中的楼盘名称不能重复，请检查！");
-        }
+        require_unique_label("fds_lpqybm", "该区域中的楼盘名称不能重复，请检查！");
     }
 
     // The serial follows the region's highest key, so a record moved to another region keeps its key unshared.

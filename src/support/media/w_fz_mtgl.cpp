@@ -6,7 +6,8 @@
 // The advertising media and their contact persons: a list to search, and the medium chosen in it.
 class w_fz_mtgl final : public wroot_response {
 public:
-    w_fz_mtgl() : wroot_response({.title = "媒体管理", .module = "0504", .picture = "07_01_3.gif", .size = {900, 640}}) {
+    w_fz_mtgl()
+        : wroot_response({.title = "媒体管理", .module = "0504", .picture = "07_01_3.gif", .size = {900, 640}}) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
         lay_out(Column{Row{"媒体类型：", type, "媒体名称：", name, search, stretch}, medium, "媒体列表", Grow{media}});
         edits({medium}, "有数据尚未保存，你需要保存吗？", Answer::no);
@@ -50,15 +51,15 @@ private:
             show(media->get("fds_mtbm").text());
     }
 
-    static QString like_escaped(QString text) {
-        return text.replace("!", "!!").replace("%", "!%").replace("_", "!_");
-    }
+    static QString like_escaped(QString text) { return text.replace("!", "!!").replace("%", "!%").replace("_", "!_"); }
 
     void ue_action_new() override {
         if (!may_leave())
             return;
         medium->reset();
-        medium->insert_row({{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_mtbh", next_medium_code(gs_ywdbm)},
+        medium->insert_row({{"fds_czybm", gs_czybm},
+                            {"fds_ywdbm", gs_ywdbm},
+                            {"fds_mtbh", next_medium_code(gs_ywdbm)},
                             {"fds_mtlx", type->is_bm()}});
         set_editing(true);
         medium->focus_on(type->is_bm().isEmpty() ? "fds_mtlx" : "fds_mtmc");

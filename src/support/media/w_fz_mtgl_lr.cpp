@@ -14,7 +14,8 @@ public:
         prepare_medium_form(*medium);
         QString number;
         sqlca.transaction([&] { number = next_medium_code(gs_ywdbm); });
-        medium->insert_row({{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_mtbh", number}, {"fds_mtlx", type}});
+        medium->insert_row(
+            {{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_mtbh", number}, {"fds_mtlx", type}});
         set_editing(true);
         set_result(QString());
     }
