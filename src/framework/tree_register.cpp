@@ -112,4 +112,5 @@ void TreeRegister::ue_action_del() {
     }
     clear();
     set_editing(false);
+    after_delete();
 }

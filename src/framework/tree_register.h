@@ -49,6 +49,8 @@ protected:
     virtual void store() { form->save(); }
     // Empties the form and whatever goes with it.
     virtual void clear();
+    // Once a record has been deleted, or a new one dropped.
+    virtual void after_delete() {}
 
     // A fresh record in the form, ready for typing; false when the operator chose to stay with unsaved edits.
     bool start_new(const Fields& fields);

@@ -1,3 +1,5 @@
+#include "platform/core/text.h"
+#include "platform/files/file.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -34,6 +36,33 @@ DB_TEST_F(Registers, an_advert_takes_its_key_from_its_project_and_its_entry_time
     desk.click("删除");
     desk.answer("你确定要删除该广告吗？", Answer::yes);
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_zl_ggxxb where fds_ggbm = ?"_sql(project + "01")), 1);
+}
+
+DB_TEST_F(Registers, an_adverts_content_is_read_from_a_text_file_only_while_it_is_edited) {
+    const QString file = desk.file("content.txt"), missing = desk.file("missing.txt");
+    write_atomically(file, to_gbk(u"春季房展会，首付两成。"));
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fds_ggxxnr", "原有内容"}});
+    desk.will_choose_file(missing);
+    desk.click("详细内容");
+    EXPECT_FALSE(desk.read_box().isEmpty());
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggxxnr"), "原有内容");
+    desk.will_choose_file(file);
+    desk.click("详细内容");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggxxnr"), "春季房展会，首付两成。");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_ggxxnr from tb_zl_ggxxb"_sql), "春季房展会，首付两成。");
+
+    // A stored advert, shown but not opened for editing, keeps what it holds.
+    desk.close();
+    sqlca.execute("update tb_zl_ggxxb set fds_ggxxnr = '别的内容'"_sql);
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园", "开盘广告"});
+    desk.will_choose_file(file);
+    desk.click("详细内容");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggxxnr"), "别的内容");
 }
 
 DB_TEST_F(Registers, a_projects_hundredth_advert_is_refused) {

@@ -59,6 +59,9 @@ private:
         }
     }
 
+    // The next record is ready for typing, in the category of what was deleted.
+    void after_delete() override { ue_action_new(); }
+
     void check() override {
         require_filled(*advert, "fds_ggdm", "请输入广告代码！");
         require_filled(*advert, "fds_ggmc", "请输入广告名称！");

@@ -40,6 +40,9 @@ private:
         estate->focus_on("fds_lpqybm");
     }
 
+    // The next record is ready for typing, in the category of what was deleted.
+    void after_delete() override { ue_action_new(); }
+
     void check() override {
         require_filled(*estate, "fds_lpmc", "请输入楼盘名称！");
         require_filled(*estate, "fds_lpqybm", "请选择楼盘区域！");
