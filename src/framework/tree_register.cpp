@@ -4,7 +4,7 @@
 
 TreeRegister::TreeRegister(WindowTraits traits, const QString& form_definition, Filing filing)
     : wroot_sheet(std::move(traits)), form(grid("dw_1", form_definition)), filing_(std::move(filing)) {
-    tree->may_leave = [this] { return save_record(); };
+    tree->may_leave = [this] { return filing_.ask_before_leaving ? may_leave() : save_record(); };
     tree->on_select = [this] { follow_selection(); };
     fill_tree();
     tree->topLevelItem(0)->setExpanded(true);
@@ -50,6 +50,16 @@ void TreeRegister::load(const QString& code) {
 void TreeRegister::clear() {
     form->reset();
     form->insert_row();
+}
+
+void TreeRegister::require_unique_label(const QString& scope, const QString& refusal) {
+    const Sql others = "select 1 from {} where fdb_scbs = 0 and {} = ? and {} = ? and {} <> ?"_sql(
+        Sql::table(form->definition().update), Sql::column(scope), form->get(scope).text(), Sql::column(filing_.label),
+        form->get(filing_.label).text().trimmed(), Sql::column(filing_.key), form->get(filing_.key).text());
+    if (sqlca.exists(others)) {
+        form->focus_on(filing_.label);
+        require(false, refusal);
+    }
 }
 
 bool TreeRegister::start_new(const Fields& fields) {
@@ -117,4 +127,5 @@ void TreeRegister::ue_action_del() {
     }
     clear();
     set_editing(false);
+    after_delete();
 }

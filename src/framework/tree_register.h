@@ -20,6 +20,9 @@ public:
         QString key, label, group;
         // Said when the save or the delete fails, and asked before a delete.
         QString save_failure, delete_failure = "删除失败！", delete_question;
+        // Choosing another node offers to save the form's changes, as the sheet's question asks, rather than saving
+        // them unasked.
+        bool ask_before_leaving = false;
     };
 
     enum Level { root_level = 1, group_level, record_level };
@@ -32,6 +35,9 @@ protected:
     // The form is dw_1, of that definition.
     TreeRegister(WindowTraits traits, const QString& form_definition, Filing filing);
 
+    // Reads the groups and their records again, for a group that has just been added.
+    void refill_tree() { fill_tree(); }
+
     // The group of the selection; "" at the root.
     QString selected_group() const { return tree->code_at(group_level); }
 
@@ -39,12 +45,16 @@ protected:
     virtual void load(const QString& code);
     // Refuses, with a Refusal, what may not be stored. Runs inside the save's transaction.
     virtual void check() {}
+    // Refuses, with the cursor on the label, a label that another live record of the same `scope` bears already.
+    void require_unique_label(const QString& scope, const QString& refusal);
     // The key of a new record, drawn inside the save's transaction.
     virtual QString new_key(DataRow record) = 0;
     // Stores the form and whatever goes with it.
     virtual void store() { form->save(); }
     // Empties the form and whatever goes with it.
     virtual void clear();
+    // Once a record has been deleted, or a new one dropped.
+    virtual void after_delete() {}
 
     // A fresh record in the form, ready for typing; false when the operator chose to stay with unsaved edits.
     bool start_new(const Fields& fields);

@@ -1,13 +1,16 @@
 #include "controls/selectors/code_list.h"
 #include "system/reports/report_sheet.h"
 
-// Reports that list whatever belongs to the operator's projects. Their SELECTs must know an fds_xmbm.
+// Reports that list whatever belongs to the operator's projects; those without an fds_xmbm, of things that belong to no
+// project, list everything.
 class w_report_xmwh final : public woot_query {
 public:
     explicit w_report_xmwh(const gstru_cs& entry) : woot_query(entry, "项目资料报表", "d_rept_xmzlb") {}
 
 private:
-    void ue_action_del() override { f_setwhere(*report, gs_sqxm("fds_xmbm"_sql)); }
+    void ue_action_del() override {
+        f_setwhere(*report, report->has_column("fds_xmbm") ? gs_sqxm("fds_xmbm"_sql) : Sql());
+    }
 };
 
 REGISTER_WINDOW(w_report_xmwh);

@@ -1,0 +1,47 @@
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Calculator : public SalesOffice {};
+
+DB_TEST_F(Calculator, proposes_the_sites_rate_a_month_in_per_mille) {
+    const std::pair<Value, Decimal> cases[] = {{5.51_d, 4.592_d}, {6.12_d, 5.1_d}, {0, 6.525_d}, {null, 6.525_d}};
+    for (const auto& [yearly, monthly] : cases) {
+        sqlca.execute("update tb_gy_xtcsb set fdn_ajnl = ?"_sql(yearly));
+        desk.open("w_ajcx");
+        EXPECT_EQ(desk.grid("dw_1").get("aj_lv"), monthly) << yearly.text().toStdString();
+        EXPECT_EQ(desk.grid("dw_1").get("aj_je"), 200000);
+        EXPECT_EQ(desk.grid("dw_1").get("aj_qx"), 20);
+        EXPECT_EQ(desk.grid("dw_1").get("aj_type"), "等额");
+        desk.close();
+    }
+    sqlca.execute("delete from tb_gy_xtcsb"_sql);
+    desk.open("w_ajcx");
+    EXPECT_EQ(desk.grid("dw_1").get("aj_lv"), 6.525_d);
+}
+
+DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) {
+    desk.open("w_ajcx");
+    desk.click("打印(&P)");
+    desk.see("请首先计算!");
+    EXPECT_TRUE(desk.printed().isEmpty());
+
+    desk.fill("dw_1", {{"aj_je", "100000"}, {"aj_qx", "1"}, {"aj_lv", "5"}, {"aj_type", "等额本金"}});
+    desk.click("计算(&C)");
+    desk.click("计算(&C)");
+    EXPECT_EQ(desk.column("dw_2", "hk_ze").size(), 12);
+    EXPECT_EQ(desk.shown("dw_2", "hk_ze"), "8833.33");
+    // A figure changed after the sums is not what the paper says they were worked out from.
+    desk.fill("dw_1", {{"aj_je", "90000"}});
+    desk.click("打印(&P)");
+    ASSERT_EQ(desk.printed().size(), 1);
+    const QString paper = Pdf(desk.printed().last()).text();
+    EXPECT_TRUE(paper.contains("按揭应付款项表"));
+    EXPECT_TRUE(paper.contains("按揭金额: 100000"));
+    EXPECT_TRUE(paper.contains("按揭类型: 递减"));
+    EXPECT_TRUE(paper.contains("8375.04"));
+    EXPECT_TRUE(paper.contains("103250.04")) << paper.toStdString();
+}
+
+} // namespace

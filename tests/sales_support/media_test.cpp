@@ -1,0 +1,54 @@
+#include "functions/globals.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Media : public SalesOffice {
+protected:
+    static void add_medium(const QString& code, const QString& name, const QString& type = "033001") {
+        sqlca.execute(R"(
+            insert into tb_gg_mtda (fds_mtbm, fds_mtbh, fds_mtlx, fds_mtmc, fds_ywdbm) values (?, ?, ?, ?, ?)
+        )"_sql(code, code, type, name, code.left(3)));
+    }
+};
+
+DB_TEST_F(Media, the_entry_dialog_stores_a_medium_under_the_next_code_of_the_site_and_hands_it_back) {
+    add_medium(gs_ywdbm + "00009", "晚报");
+    add_medium("00200012", "电视台", "033002");
+    desk.open("w_fz_mtgl_lr", QString("033001"));
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtbh"), gs_ywdbm + "00010");
+    desk.fill("dw_1", {{"fds_mtmc", "晚报"}});
+    desk.click("确定(&O)");
+    desk.see("该类型中媒体名称不能重复，请检查！");
+    desk.fill("dw_1", {{"fds_mtmc", "日报"}, {"fds_lxr", "刘明"}});
+    desk.click("确定(&O)");
+    EXPECT_EQ(desk.result(), gs_ywdbm + "00010");
+    EXPECT_EQ(sqlca.value("select fds_mtmc from tb_gg_mtda where fds_mtbm = ?"_sql(gs_ywdbm + "00010")), "日报");
+
+    desk.open("w_fz_mtgl_lr", QString("033001"));
+    desk.click("退出(&E)");
+    EXPECT_EQ(desk.result(), "");
+}
+
+DB_TEST_F(Media, a_medium_that_an_advert_names_stays) {
+    add_medium(gs_ywdbm + "00001", "晚报");
+    add_medium(gs_ywdbm + "00002", "日报");
+    sqlca.execute(
+        "insert into tb_zl_ggxxb (fds_ggbm, fds_ggmc, fds_mtlx, fds_mtmc, fds_xmbm) values (?, ?, ?, ?, ?)"_sql(
+            project + "01", "开盘广告", "033001", gs_ywdbm + "00001", project));
+    desk.open("w_fz_mtgl");
+    desk.fill("uo_2", " 报 ");
+    desk.click("查找(&F)");
+    EXPECT_EQ(desk.column("dw_2", "fds_mtmc"), (QStringList{"晚报", "日报"}));
+    desk.select("dw_2", 1);
+    desk.click("删除");
+    desk.answer("真的要删除吗?", Answer::yes);
+    desk.see("已有广告使用该媒体，不能删除！");
+    desk.select("dw_2", 2);
+    desk.click("删除");
+    desk.answer("真的要删除吗?", Answer::yes);
+    EXPECT_EQ(desk.column("dw_2", "fds_mtmc"), QStringList{"晚报"});
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 1);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+class Registers : public SalesOffice {};
+
+DB_TEST_F(Registers, an_advert_takes_its_key_from_its_project_and_its_entry_time_from_the_server) {
+    desk.open("w_fz_gggl");
+    desk.click("新增");
+    desk.see("请先选择项目后再新增!");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggdm"), project.right(4) + "01");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtlx"), "033001");
+    desk.fill("dw_1", {{"fds_ggdm", "A1"}, {"fds_ggmc", "开盘广告"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_ggbm from tb_zl_ggxxb where fds_ggmc = '开盘广告'"_sql), project + "01");
+    EXPECT_FALSE(sqlca.value("select fdd_srsj from tb_zl_ggxxb"_sql).is_null());
+
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}});
+    desk.click("保存");
+    desk.see("该项目中广告名称不能重复，请检查！");
+    desk.fill("dw_1", {{"fds_ggmc", "促销广告"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_ggbm from tb_zl_ggxxb where fds_ggmc = '促销广告'"_sql), project + "02");
+
+    // Changes are given up only when asked.
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_bmsd", "头版"}});
+    desk.select("tv_1", {"开盘广告"});
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggmc"), "开盘广告");
+    desk.click("删除");
+    desk.answer("你确定要删除该广告吗？", Answer::yes);
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_zl_ggxxb where fds_ggbm = ?"_sql(project + "01")), 1);
+}
+
+DB_TEST_F(Registers, an_adverts_content_is_read_from_a_text_file_only_while_it_is_edited) {
+    const QString file = desk.file("content.txt"), missing = desk.file("missing.txt");
+    write_atomically(file, to_gbk(u"春季房展会，首付两成。"));
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fds_ggxxnr", "原有内容"}});
+    desk.will_choose_file(missing);
+    desk.click("详细内容");
+    EXPECT_FALSE(desk.read_box().isEmpty());
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggxxnr"), "原有内容");
+    desk.will_choose_file(file);
+    desk.click("详细内容");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggxxnr"), "春季房展会，首付两成。");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_ggxxnr from tb_zl_ggxxb"_sql), "春季房展会，首付两成。");
+
+    // A stored advert, shown but not opened for editing, keeps what it holds.
+    desk.close();
+    sqlca.execute("update tb_zl_ggxxb set fds_ggxxnr = '别的内容'"_sql);
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园", "开盘广告"});
+    desk.will_choose_file(file);
+    desk.click("详细内容");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggxxnr"), "别的内容");
+}
+
+DB_TEST_F(Registers, a_projects_hundredth_advert_is_refused) {
+    sqlca.execute(
+        "insert into tb_zl_ggxxb (fds_ggbm, fds_ggmc, fds_ggxm, fds_xmbm, fdb_scbs) values (?, ?, ?, ?, 1)"_sql(
+            project + "99", "旧广告", project, project));
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.see("编码已经用到 " + project + "99，不能再增加！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ggxxb"_sql), 1);
+}
+
+DB_TEST_F(Registers, an_estate_is_filed_under_the_region_it_names) {
+    desk.open("w_fz_lpxx");
+    desk.click("新增");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_lpdcr").text().isEmpty(), false);
+    desk.fill("dw_1", {{"fds_lpmc", "阳光小区"}});
+    desk.click("保存");
+    desk.see("请选择楼盘区域！");
+    desk.fill("dw_1", {{"fds_lpqybm", "城东"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_lpxxbm from tb_fz_lpxxb"_sql), "03500201");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_lpqybm", "城东"}, {"fds_lpmc", "阳光小区"}});
+    desk.click("保存");
+    desk.see("该区域中的楼盘名称不能重复，请检查！");
+
+    // The region's serials have run out: nothing is stored, and the record keeps no key.
+    sqlca.execute("insert into tb_fz_lpxxb (fds_lpxxbm, fds_lpqybm, fds_lpmc, fdb_scbs) values (?, ?, ?, 1)"_sql(
+        "03500399", "035003", "旧楼盘"));
+    desk.fill("dw_1", {{"fds_lpqybm", "城南"}});
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "编码已经用到 03500399，不能再增加！");
+    EXPECT_TRUE(desk.grid("dw_1").get("fds_lpxxbm").is_null());
+    EXPECT_EQ(sqlca.value("select count(*) from tb_fz_lpxxb where fdb_scbs = 0"_sql), 1);
+}
+
+} // namespace
