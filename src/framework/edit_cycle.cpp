@@ -23,6 +23,8 @@ void EditCycle::show_in(DataWindow& view, bool typed_in) {
     if (typed_in)
         typed_.push_back(&view);
     view.before_row_change([this] { return may_move(); });
+    if (!children_)
+        records_.before_row_change([this] { return may_move(); });
     follow(records_, view);
     follow(view, records_);
 }
@@ -81,9 +83,8 @@ std::vector<DataWindow*> EditCycle::views() const {
 }
 
 bool EditCycle::needs_saving() const {
-    return std::ranges::any_of(views(), [](const DataWindow* view) {
-        return view->modified() || view->has_pending_text();
-    });
+    return std::ranges::any_of(views(),
+                               [](const DataWindow* view) { return view->modified() || view->has_pending_text(); });
 }
 
 bool EditCycle::is_editing() const {
@@ -279,7 +280,7 @@ bool EditCycle::may_close() {
         return true;
     const Answer answer = manner_.close_can_cancel ? ask("有数据未存盘, 退出前是否存盘 ?", sappname)
                           : confirm("有数据未存盘, 退出前是否存盘 ?", Answer::yes, sappname) ? Answer::yes
-                                                                                          : Answer::no;
+                                                                                             : Answer::no;
     if (answer == Answer::cancel)
         return false;
     if (answer == Answer::no) {
@@ -293,8 +294,13 @@ bool EditCycle::may_close() {
 }
 
 bool EditCycle::may_move() {
+    if (moving_)
+        return true;
+    // A record is left only once what it must hold is typed in.
+    if (!children_)
+        return !is_editing() || !needs_saving() || guarded([this] { f_check_required(form()); });
     // The rows of one record are read afresh for the next: their changes are kept only by saving them.
-    if (moving_ || !children_ || !(children_->modified() || children_->has_pending_text()))
+    if (!(children_->modified() || children_->has_pending_text()))
         return true;
     const QScopedValueRollback guard(moving_, true);
     if (!confirm("有数据尚未保存，你需要保存吗？"))

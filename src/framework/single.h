@@ -33,6 +33,13 @@ public:
     str_result_column& istr_1 = cycle_.istr_1;
 };
 
+// The traits, with this title where they name none.
+inline WindowTraits titled(WindowTraits traits, const QString& title) {
+    if (traits.title.isEmpty())
+        traits.title = title;
+    return traits;
+}
+
 // Hands the sheet events to an edit cycle, which a descendant names once its views stand, and asks it before closing.
 class wroot_edit : public wroot_sheet {
 public:
