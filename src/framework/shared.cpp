@@ -44,15 +44,19 @@ void wroot_share::lay_out_grids(Qt::Orientation orientation) {
 
 wroot_share_tab::wroot_share_tab(WindowTraits traits, const QString& list, const QString& form)
     : wroot_edit(titled(std::move(traits), "共享式应用(TAB)")), tab_1(named("tab_1", new QTabWidget(this))),
-      dw_master(grid("dw_master", list)), dw_detail(grid("dw_detail", form)), records_(*dw_master, [] {
-          EditManner manner = shared_manner();
-          manner.deleted = "删除数据：数据已经从库中删除掉。";
-          manner.delete_beeps = 3;
-          manner.empty_beeps = 3;
-          manner.print_question = "开始打印吗?";
-          manner.close_can_cancel = false;
-          return manner;
-      }(), false) {
+      dw_master(grid("dw_master", list)), dw_detail(grid("dw_detail", form)),
+      records_(
+          *dw_master,
+          [] {
+              EditManner manner = shared_manner();
+              manner.deleted = "删除数据：数据已经从库中删除掉。";
+              manner.delete_beeps = 3;
+              manner.empty_beeps = 3;
+              manner.print_question = "开始打印吗?";
+              manner.close_can_cancel = false;
+              return manner;
+          }(),
+          false) {
     tab_1->addTab(dw_master, "列表信息");
     tab_1->addTab(dw_detail, "详细信息");
     records_.show_in(*dw_detail, true);

@@ -23,8 +23,9 @@ uo_dw_single::uo_dw_single(const QString& definition, QWidget* parent)
     : uo_dw(definition, parent), cycle_(*this, single_manner()) {}
 
 wroot_single::wroot_single(WindowTraits traits, const QString& definition)
-    : wroot_sheet(std::move(traits)), dw_master(named("dw_master", new uo_dw_single(definition, this))) {
+    : wroot_edit(std::move(traits)), dw_master(named("dw_master", new uo_dw_single(definition, this))) {
     edits({dw_master});
+    run(dw_master->cycle());
 }
 
 bool wroot_single::closequery() {

@@ -73,27 +73,17 @@ private:
 };
 
 // A sheet around one such grid, to which it hands the sheet events.
-class wroot_single : public wroot_sheet {
+class wroot_single : public wroot_edit {
 public:
     wroot_single(WindowTraits traits, const QString& definition);
 
 protected:
     bool closequery() override;
-
-    void ue_action_new() override { dw_master->ue_action_new(); }
-    void ue_action_newcopy() override { dw_master->ue_action_newcopy(); }
-    void ue_action_openedit() override { dw_master->ue_action_openedit(); }
+    // What edits() names, which a descendant may widen.
+    bool has_changes() const override { return wroot_sheet::has_changes(); }
+    void discard_changes() override { wroot_sheet::discard_changes(); }
+    // Locks the grid at once, whatever waits to be saved.
     void ue_action_closeedit() override { dw_master->ue_action_closeedit(); }
-    void ue_action_save() override { dw_master->ue_action_save(); }
-    void ue_action_del() override { dw_master->ue_action_del(); }
-    void ue_action_refresh() override { dw_master->ue_action_refresh(); }
-    void ue_action_reselectrow() override { dw_master->ue_action_reselectrow(); }
-    void ue_action_query() override { dw_master->ue_action_query(); }
-    void ue_action_print() override { dw_master->ue_action_print(); }
-    void ue_move_first() override { dw_master->move_to(1); }
-    void ue_move_prior() override { dw_master->move_to(dw_master->current_row() - 1); }
-    void ue_move_next() override { dw_master->move_to(dw_master->current_row() + 1); }
-    void ue_move_last() override { dw_master->move_to(dw_master->row_count()); }
 
     uo_dw_single* const dw_master;
 };

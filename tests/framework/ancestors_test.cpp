@@ -20,8 +20,7 @@ REGISTER_WINDOW(w_test_kinds);
 // The same kinds as a list, in a form, and with their entries.
 class w_test_kind_sheet final : public wroot_mds {
 public:
-    w_test_kind_sheet()
-        : wroot_mds({.title = "类别"}, "d_test_kinds", "d_test_kind_form", "d_test_entries", "fds_bm") {
+    w_test_kind_sheet() : wroot_mds({.title = "类别"}, "d_test_kinds", "d_test_kind_form", "d_test_entries", "fds_bm") {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE"});
         lay_out_grids();
         dw_detail->retrieve();
@@ -93,7 +92,8 @@ struct SheetAncestors : Office {
 
     QStringList kinds() { return sqlca.texts("select fds_bm from tb_gy_xtzdb where fds_bm like 'T%' order by 1"_sql); }
     QStringList entries() {
-        return sqlca.texts("select fds_zdbm || fds_bm || fds_sjmc from tb_gy_xtzdwh where fds_bm like 'T%' order by 1"_sql);
+        return sqlca.texts(
+            "select fds_zdbm || fds_bm || fds_sjmc from tb_gy_xtzdwh where fds_bm like 'T%' order by 1"_sql);
     }
 
     QStringList statuses;
@@ -195,6 +195,34 @@ DB_TEST_F(SheetAncestors, a_new_record_is_typed_in_the_form_and_never_over_the_o
         sqlca.execute("delete from tb_gy_xtzdb where fds_bm = 'T03'"_sql);
         desk.close();
     }
+}
+
+DB_TEST_F(SheetAncestors, a_record_is_left_only_once_what_it_needs_is_typed) {
+    desk.open("w_test_shared_kinds");
+    desk.click("修改");
+    desk.click("新增");
+    desk.fill("dw_detail", {{"fds_bm", "T03"}});
+    desk.select("dw_master", 1);
+    desk.see("类别名称 为空值, 请输入数据");
+    EXPECT_EQ(desk.grid("dw_master").current_row(), 3);
+    EXPECT_EQ(desk.grid("dw_detail").current_row(), 3);
+    desk.fill("dw_detail", {{"fds_mc", "丙"}});
+    desk.select("dw_master", 1);
+    EXPECT_EQ(desk.grid("dw_detail").get("fds_mc").text(), "甲");
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::yes);
+    EXPECT_THAT(kinds(), ElementsAre("T01", "T02", "T03"));
+}
+
+DB_TEST_F(SheetAncestors, reading_again_offers_to_save_and_otherwise_drops_the_changes) {
+    desk.open("w_test_kinds");
+    desk.click("修改");
+    desk.fill("dw_master", {{"fds_mc", "甲甲"}});
+    desk.run([&] { desk.window()->trigger("ue_action_refresh"); });
+    desk.answer("数据还没有存盘，刷新前是否存盘?", Answer::no);
+    EXPECT_THAT(desk.column("dw_master", "fds_mc"), ElementsAre("甲", "乙"));
+    desk.close();
+    EXPECT_EQ(desk.window(), nullptr);
 }
 
 DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_its_key) {
