@@ -173,15 +173,20 @@ void EditCycle::remove() {
         return records_.discard_row(row);
     const int place = row.number();
     // Rolled back, the rows are all put back, so the next save deletes nothing that was not asked for.
-    transact(manner_.delete_failed, [&] {
-        if (children_) {
-            for (const DataRow child : children_->rows())
-                children_->delete_row(child);
-            children_->save();
-        }
-        records_.delete_row(row);
-        records_.save();
-    });
+    try {
+        transact(manner_.delete_failed, [&] {
+            if (children_) {
+                for (const DataRow child : children_->rows())
+                    children_->delete_row(child);
+                children_->save();
+            }
+            records_.delete_row(row);
+            records_.save();
+        });
+    } catch (const Refusal& refusal) {
+        warning(refusal.text(), refusal.detail, manner_.delete_title);
+        throw Refusal();
+    }
     set_status(manner_.deleted);
     move_to(place);
     read_children();
