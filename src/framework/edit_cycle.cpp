@@ -11,6 +11,16 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 
+EditManner EditManner::of_grid() {
+    EditManner manner;
+    manner.deleted = "删除数据：数据已经从库中删除掉。";
+    manner.delete_failed = "存入失败，数据没有删除。";
+    manner.delete_title = "删除记录";
+    manner.refused = "此处数据错误，请重新输入。";
+    manner.add_failed = manner.copy_failed = {};
+    return manner;
+}
+
 EditCycle::EditCycle(DataWindow& records, EditManner manner, bool typed_in)
     : records_(records), manner_(std::move(manner)) {
     if (typed_in)
@@ -255,7 +265,9 @@ void EditCycle::query() {
         else if (!try_save())
             return;
     }
-    istr_1.adw_result = istr_1.adw_column = &records_;
+    // The columns offered are those of the form, where there is one.
+    istr_1.adw_result = &records_;
+    istr_1.adw_column = &form();
     open_window("wroot_dw_query", istr_1);
     read_children();
 }

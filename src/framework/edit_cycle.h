@@ -25,6 +25,9 @@ struct EditManner {
     bool close_can_cancel = false;
     // Adding opens the edit switch itself, deleting does not need it, and a row not yet typed in goes unasked.
     bool single = false;
+
+    // How a grid that keeps its own records speaks, rather than a sheet.
+    static EditManner of_grid();
 };
 
 // The edit cycle of a sheet: the edit switch, adding, copying, deleting, saving, refreshing and moving, over one set of

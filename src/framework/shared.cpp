@@ -5,16 +5,10 @@
 namespace {
 
 EditManner shared_manner() {
-    return {
-        .deleted = "删除数据：数据已经从库中删除掉。",
-        .delete_failed = "存入失败，数据没有删除。",
-        .delete_title = "删除记录",
-        .refused = "此处数据错误，请重新输入。",
-        .add_failed = {},
-        .copy_failed = {},
-        .delete_beeps = 1,
-        .close_can_cancel = true,
-    };
+    EditManner manner = EditManner::of_grid();
+    manner.delete_beeps = 1;
+    manner.close_can_cancel = true;
+    return manner;
 }
 
 } // namespace
@@ -49,7 +43,6 @@ wroot_share_tab::wroot_share_tab(WindowTraits traits, const QString& list, const
           *dw_master,
           [] {
               EditManner manner = shared_manner();
-              manner.deleted = "删除数据：数据已经从库中删除掉。";
               manner.delete_beeps = 3;
               manner.empty_beeps = 3;
               manner.print_question = "开始打印吗?";

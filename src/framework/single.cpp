@@ -3,18 +3,12 @@
 namespace {
 
 EditManner single_manner() {
-    return {
-        .saved = "数据存盘, 数据已经存入库中",
-        .save_failed = "数据存盘失败, 数据未改变",
-        .deleted = "删除数据：数据已经从库中删除掉。",
-        .delete_failed = "存入失败，数据没有删除。",
-        .delete_title = "删除记录",
-        .refused = "此处数据错误，请重新输入。",
-        .add_failed = {},
-        .copy_failed = {},
-        .nothing_beeps = 0,
-        .single = true,
-    };
+    EditManner manner = EditManner::of_grid();
+    manner.saved = "数据存盘, 数据已经存入库中";
+    manner.save_failed = "数据存盘失败, 数据未改变";
+    manner.nothing_beeps = 0;
+    manner.single = true;
+    return manner;
 }
 
 } // namespace

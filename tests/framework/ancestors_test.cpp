@@ -214,15 +214,23 @@ DB_TEST_F(SheetAncestors, a_record_is_left_only_once_what_it_needs_is_typed) {
     EXPECT_THAT(kinds(), ElementsAre("T01", "T02", "T03"));
 }
 
+// Refreshing, and the filter dialog, which reads the records again in place.
 DB_TEST_F(SheetAncestors, reading_again_offers_to_save_and_otherwise_drops_the_changes) {
-    desk.open("w_test_kinds");
-    desk.click("修改");
-    desk.fill("dw_master", {{"fds_mc", "甲甲"}});
-    desk.run([&] { desk.window()->trigger("ue_action_refresh"); });
-    desk.answer("数据还没有存盘，刷新前是否存盘?", Answer::no);
-    EXPECT_THAT(desk.column("dw_master", "fds_mc"), ElementsAre("甲", "乙"));
-    desk.close();
-    EXPECT_EQ(desk.window(), nullptr);
+    for (const QString event : {"ue_action_refresh", "ue_action_query"}) {
+        SCOPED_TRACE(event.toStdString());
+        desk.open("w_test_kinds");
+        desk.click("修改");
+        desk.fill("dw_detail", {{"fds_sjmc", "壹"}});
+        desk.run([&] { desk.window()->trigger(event); });
+        desk.answer("数据还没有存盘，刷新前是否存盘?", Answer::no);
+        if (event == "ue_action_query") {
+            EXPECT_EQ(desk.window_class(), "wroot_dw_query");
+            desk.click("返回");
+        }
+        EXPECT_THAT(desk.column("dw_detail", "fds_sjmc"), ElementsAre("一", "二"));
+        desk.close();
+        EXPECT_EQ(desk.window(), nullptr);
+    }
 }
 
 DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_its_key) {
