@@ -39,6 +39,12 @@ public:
 };
 REGISTER_WINDOW(w_test_shared_kinds);
 
+class w_test_mismatched_kinds final : public wroot_share {
+public:
+    w_test_mismatched_kinds() : wroot_share({.title = "类别"}, "d_test_kinds", "d_test_kind_group") { lay_out_grids(); }
+};
+REGISTER_WINDOW(w_test_mismatched_kinds);
+
 class w_test_tabbed_kinds final : public wroot_share_tab {
 public:
     w_test_tabbed_kinds() : wroot_share_tab({.title = "类别"}, "d_test_kinds", "d_test_kind_form") {
@@ -195,6 +201,12 @@ DB_TEST_F(SheetAncestors, a_new_record_is_typed_in_the_form_and_never_over_the_o
         sqlca.execute("delete from tb_gy_xtzdb where fds_bm = 'T03'"_sql);
         desk.close();
     }
+}
+
+DB_TEST_F(SheetAncestors, a_form_that_reads_other_columns_than_its_list_is_refused) {
+    desk.open("w_test_mismatched_kinds");
+    desk.see("共享DataWindow的数据源可能不一致，请检查。");
+    EXPECT_EQ(desk.window(), nullptr);
 }
 
 DB_TEST_F(SheetAncestors, a_record_is_left_only_once_what_it_needs_is_typed) {
