@@ -30,8 +30,10 @@ EditCycle::EditCycle(DataWindow& records, EditManner manner, bool typed_in)
 void EditCycle::show_in(DataWindow& view, bool typed_in) {
     // Both read the same columns; what one showed and the other lacked would be shown empty and never saved.
     for (const ColumnDef& column : view.definition().columns)
-        if (column.compute.isEmpty() && !records_.has_column(column.name))
-            throw Refusal("共享DataWindow的数据源可能不一致，请检查。");
+        if (column.compute.isEmpty() && !records_.has_column(column.name)) {
+            warning("共享DataWindow的数据源可能不一致，请检查。", {}, "共享错误");
+            throw Refusal();
+        }
     other_ = &view;
     view.share_rows_of(records_);
     if (typed_in)
