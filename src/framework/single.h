@@ -1,53 +1,89 @@
 #pragma once
 
+#include "framework/edit_cycle.h"
 #include "framework/sheet.h"
 
 // A grid that keeps its own records: it adds, edits, saves, deletes, copies, finds and prints them.
 class uo_dw_single : public uo_dw {
 public:
-    using uo_dw::uo_dw;
+    explicit uo_dw_single(const QString& definition, QWidget* parent = nullptr);
 
-    void ue_action_new();
-    void ue_action_newcopy();
-    void ue_action_openedit() { set_read_only(false); }
+    void ue_action_new() { cycle_.add(); }
+    void ue_action_newcopy() { cycle_.copy(); }
+    void ue_action_openedit() { cycle_.open_editing(); }
     void ue_action_closeedit() { set_read_only(true); }
-    void ue_action_save();
-    void ue_action_del();
-    void ue_action_refresh(const Sql& as_where = {});
-    void ue_action_reselectrow();
-    void ue_action_query();
-    void ue_action_print();
+    void ue_action_save() { cycle_.save(); }
+    void ue_action_del() { cycle_.remove(); }
+    void ue_action_refresh(const Sql& as_where = {}) { cycle_.refresh(as_where); }
+    void ue_action_reselectrow() { cycle_.reselect(); }
+    void ue_action_query() { cycle_.query(); }
+    void ue_action_print() { cycle_.print(); }
     // To a row, or to the nearest that there is.
-    void move_to(int row);
+    void move_to(int row) { cycle_.move_to(row); }
 
-    bool ib_allow_edit() const { return !is_read_only(); }
-    bool ib_need_save() const { return modified() || has_pending_text(); }
+    bool ib_allow_edit() const { return cycle_.is_editing(); }
+    bool ib_need_save() const { return cycle_.needs_saving(); }
 
-    str_result_column istr_1;
+    EditCycle& cycle() { return cycle_; }
+
+private:
+    EditCycle cycle_;
+
+public:
+    str_result_column& istr_1 = cycle_.istr_1;
+};
+
+// The traits, with this title where they name none.
+inline WindowTraits titled(WindowTraits traits, const QString& title) {
+    if (traits.title.isEmpty())
+        traits.title = title;
+    return traits;
+}
+
+// Hands the sheet events to an edit cycle, which a descendant names once its views stand, and asks it before closing.
+class wroot_edit : public wroot_sheet {
+public:
+    using wroot_sheet::wroot_sheet;
+
+protected:
+    void run(EditCycle& cycle) { cycle_ = &cycle; }
+    EditCycle& cycle() const { return *cycle_; }
+
+    bool closequery() override { return cycle_->may_close(); }
+    bool has_changes() const override { return cycle_->needs_saving(); }
+    void discard_changes() override { cycle_->revert(); }
+
+    void ue_action_new() override { cycle_->add(); }
+    void ue_action_newcopy() override { cycle_->copy(); }
+    void ue_action_openedit() override { cycle_->open_editing(); }
+    void ue_action_closeedit() override { cycle_->close_editing(); }
+    void ue_action_save() override { cycle_->save(); }
+    void ue_action_del() override { cycle_->remove(); }
+    void ue_action_refresh() override { cycle_->refresh(); }
+    void ue_action_reselectrow() override { cycle_->reselect(); }
+    void ue_action_query() override { cycle_->query(); }
+    void ue_action_print() override { cycle_->print(); }
+    void ue_move_first() override { cycle_->move_to(1); }
+    void ue_move_prior() override { cycle_->move_to(cycle_->records().current_row() - 1); }
+    void ue_move_next() override { cycle_->move_to(cycle_->records().current_row() + 1); }
+    void ue_move_last() override { cycle_->move_to(cycle_->records().row_count()); }
+
+private:
+    EditCycle* cycle_ = nullptr;
 };
 
 // A sheet around one such grid, to which it hands the sheet events.
-class wroot_single : public wroot_sheet {
+class wroot_single : public wroot_edit {
 public:
     wroot_single(WindowTraits traits, const QString& definition);
 
 protected:
     bool closequery() override;
-
-    void ue_action_new() override { dw_master->ue_action_new(); }
-    void ue_action_newcopy() override { dw_master->ue_action_newcopy(); }
-    void ue_action_openedit() override { dw_master->ue_action_openedit(); }
+    // What edits() names, which a descendant may widen.
+    bool has_changes() const override { return wroot_sheet::has_changes(); }
+    void discard_changes() override { wroot_sheet::discard_changes(); }
+    // Locks the grid at once, whatever waits to be saved.
     void ue_action_closeedit() override { dw_master->ue_action_closeedit(); }
-    void ue_action_save() override { dw_master->ue_action_save(); }
-    void ue_action_del() override { dw_master->ue_action_del(); }
-    void ue_action_refresh() override { dw_master->ue_action_refresh(); }
-    void ue_action_reselectrow() override { dw_master->ue_action_reselectrow(); }
-    void ue_action_query() override { dw_master->ue_action_query(); }
-    void ue_action_print() override { dw_master->ue_action_print(); }
-    void ue_move_first() override { dw_master->move_to(1); }
-    void ue_move_prior() override { dw_master->move_to(dw_master->current_row() - 1); }
-    void ue_move_next() override { dw_master->move_to(dw_master->current_row() + 1); }
-    void ue_move_last() override { dw_master->move_to(dw_master->row_count()); }
 
     uo_dw_single* const dw_master;
 };

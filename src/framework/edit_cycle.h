@@ -1,0 +1,101 @@
+#pragma once
+
+#include "framework/parameters.h"
+#include "platform/views/datawindow.h"
+
+// How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts.
+struct EditManner {
+    QString saved = "数据存盘，数据已经存入库中";
+    QString save_failed = "数据存盘：存入失败，数据没有存入";
+    QString deleted = "数据存盘，数据已经从库中删除";
+    QString delete_failed = "存入失败，数据不能从库中删除。";
+    QString delete_title = "数据存盘";
+    // What typed into the records, or into the rows that belong to them, does not fit.
+    QString refused = "主表此处数据错误，请重新输入。";
+    QString children_refused = "从表此处数据错误，请重新输入。";
+    // Said when the save that adding or copying waits for fails; empty where they save nothing first.
+    QString add_failed = "增加数据失败。";
+    QString copy_failed = "拷加数据失败。";
+    // Asked before printing; empty where it prints at once.
+    QString print_question;
+    // The beeps of a refusal to add or copy, or to delete, for want of the edit switch; of a save with nothing to
+    // save, and of one with no records.
+    int add_beeps = 1, delete_beeps = 3, nothing_beeps = 1, empty_beeps = 1;
+    // The question on closing offers Cancel too.
+    bool close_can_cancel = false;
+    // Adding opens the edit switch itself, deleting does not need it, and a row not yet typed in goes unasked.
+    bool single = false;
+
+    // How a grid that keeps its own records speaks, rather than a sheet.
+    static EditManner of_grid();
+};
+
+// The edit cycle of a sheet: the edit switch, adding, copying, deleting, saving, refreshing and moving, over one set of
+// records. The records may show in a second view, where they are typed or only listed, each view with its own current
+// row kept on the same record; and each record may own rows of another table, read by its key and written with it.
+//
+// One flag says whether there is something to save: whatever any of the views holds that the database does not.
+class EditCycle {
+public:
+    EditCycle(DataWindow& records, EditManner manner, bool typed_in = true);
+
+    // Another view of the records: it shares their rows and follows their current record, and they follow it.
+    void show_in(DataWindow& view, bool typed_in);
+    // Rows of the current record, read with its `key` as their one argument and given it when saved.
+    void keep_children(DataWindow& children, const QString& key);
+
+    DataWindow& records() const { return records_; }
+    DataWindow* children() const { return children_; }
+    // Where the operator types the current record.
+    DataWindow& form() const;
+
+    bool needs_saving() const;
+    bool is_editing() const;
+
+    void open_editing();
+    // Saves first; a failed save leaves the switch open.
+    void close_editing();
+    void add();
+    // A copy of the current record, without its children, behind the last; with none, a new one.
+    void copy();
+    // The current record with its children, at once.
+    void remove();
+    // Throws Refusal when it refuses or fails; with nothing to save it does nothing.
+    void save();
+    // Reads the records again, with `where` added, on the same place.
+    void refresh(const Sql& where = {});
+    // Takes back the changes of the current record.
+    void reselect();
+    void query();
+    void print();
+    // To a row, or to the nearest that there is; unsaved children are first settled.
+    void move_to(int row);
+    void revert();
+
+    // Settles what is unsaved before the sheet closes; false keeps it open.
+    bool may_close();
+    // Settles the children before another record becomes current; false stays.
+    bool may_move();
+
+    str_result_column istr_1;
+    // Fills in a record just added, once the action that added it has ended.
+    std::function<void(DataRow)> on_added;
+
+private:
+    void follow(DataWindow& leader, DataWindow& follower);
+    void read_children();
+    std::vector<DataWindow*> views() const;
+    // Saves, and says why not; false when something is still unsaved.
+    bool try_save();
+    // Saves, unless nothing waits; false when that failed.
+    bool save_first(const QString& failed);
+    void refuse(const QString& text, int beeps) const;
+
+    DataWindow& records_;
+    EditManner manner_;
+    std::vector<DataWindow*> typed_;
+    DataWindow* other_ = nullptr;
+    DataWindow* children_ = nullptr;
+    QString key_;
+    bool moving_ = false;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "framework/single.h"
+
+// A sheet of master records and, beside or below them, the rows that belong to the current one. Those rows are read
+// with the master's `key` as their one argument, are given it when saved, and go with their master when it is
+// deleted. A descendant names the two definitions and lays the grids out, with lay_out_grids or as it likes.
+class wroot_md : public wroot_edit {
+public:
+    wroot_md(WindowTraits traits, const QString& master, const QString& detail, const QString& key);
+
+protected:
+    // One above the other, or side by side, each with a share of the room that the operator can change.
+    void lay_out_grids(Qt::Orientation orientation = Qt::Vertical);
+
+    uo_dw* const dw_master;
+    uo_dw* const dw_detail;
+
+private:
+    EditCycle records_;
+};
+
+// A sheet of master records shown twice, as a list and in a form where they are typed, with the rows of the current
+// one in a third grid, which are saved and deleted with it.
+class wroot_mds : public wroot_edit {
+public:
+    wroot_mds(WindowTraits traits, const QString& list, const QString& form, const QString& sublist,
+              const QString& key);
+
+protected:
+    // The list above, the form and the rows below it side by side.
+    void lay_out_grids();
+
+    uo_dw* const dw_master;
+    uo_dw* const dw_detail;
+    uo_dw* const dw_sublist;
+
+private:
+    EditCycle records_;
+};
+
+// The older sheet of one grid, whose toolbar follows what the grid needs: saving is offered once something was typed,
+// and printing not at all. The grid keeps its own cycle; the descendant decides which events reach it.
+class wroot_single_old : public wroot_sheet {
+public:
+    wroot_single_old(WindowTraits traits, const QString& definition);
+
+protected:
+    void open() override;
+    // Brings the save button and the edit switch's button in line with the grid.
+    void ue_action_saveena();
+
+    uo_dw_single* const dw_master;
+};
+
+// A modal form of one record: opened with its key in s[1] (empty for a new record) and the opener's grid in dw[1],
+// it saves with OK, whose result is the key saved, and asks before Exit drops any changes. A descendant names the
+// definition and the key column, loads the record with wf_setwhere or starts a new row, and gives the checks and the
+// code of a new record.
+class wroot_detail : public wroot_sheet {
+public:
+    using Parameter = gstru_cs;
+    explicit wroot_detail(WindowTraits traits, const gstru_cs& parameter = {});
+
+protected:
+    // Throws Refusal, or returns false after saying why, to stop the save.
+    virtual bool wf_save_check() { return true; }
+    // The code of a new record; empty when none can be given.
+    virtual QString wf_getbm() { return {}; }
+    // Reads the record `is_bm` into the form.
+    void wf_setwhere();
+    // What OK and Exit do.
+    void save();
+    void leave();
+
+    DataWindow* const dw_1;
+    uo_c_basebutton* const cb_ok;
+    uo_c_basebutton* const cb_exit;
+
+    QString is_primary;
+    // Null for a form that takes no code.
+    Value is_bm;
+    QString is_save;
+    gstru_cs istru_cs;
+};
