@@ -75,7 +75,7 @@ DB_TEST_F(QueryWindow, runs_what_is_chosen_on_real_tables_and_remembers_it) {
     EXPECT_EQ(desk.text("st_found"), "共查询到4条记录");
 
     desk.turn_to("排列顺序");
-    desk.double_click("dw_sort1", 1);
+    desk.drag("dw_sort1", 1, "dw_sort2");
     desk.select("dw_sort2", 1, "sortype");
     desk.fill("dw_sort2", {{"sortype", "0"}});
     EXPECT_THAT(found(), ElementsAre("1-401|滨江花园", "1-301|滨江花园", "1-201|滨江花园", "1-101|滨江花园"));
@@ -92,6 +92,46 @@ DB_TEST_F(QueryWindow, runs_what_is_chosen_on_real_tables_and_remembers_it) {
     desk.click("执行");
     EXPECT_THAT(found(),
                 testing::UnorderedElementsAre("1-101|滨江花园", "1-201|滨江花园", "1-301|滨江花园", "1-401|滨江花园"));
+}
+
+DB_TEST_F(QueryWindow, orders_by_the_columns_dragged_onto_the_sort_list) {
+    desk.open("w_test_query");
+    desk.select("dw_column", 2);
+    desk.click("执行");
+    desk.turn_to("排列顺序");
+    const auto order = [&] {
+        const QString select = dynamic_cast<wroot_query&>(*desk.window()).query().select().text();
+        return select.contains("order by") ? select.mid(select.indexOf("order by")) : QString();
+    };
+
+    // Each lands at the end, wherever it is let go, and only once; a release off the lists drops nothing.
+    desk.drag("dw_sort1", 2, "dw_sort2");
+    desk.drag("dw_sort1", 1, "dw_sort2", 1);
+    desk.drag("dw_sort1", 2, "dw_sort2", 2);
+    desk.drag("dw_sort1", 1, "dw_result", 1);
+    EXPECT_THAT(desk.column("dw_sort2", "sortcol"), ElementsAre("面积", "房号"));
+    EXPECT_THAT(desk.column("dw_sort2", "sortype"), ElementsAre("1", "1"));
+    EXPECT_EQ(order(), "order by c2 asc, c1 asc");
+    EXPECT_THAT(found(), ElementsAre("1-101|100.000", "1-201|100.000", "1-301|100.000", "1-401|100.000",
+                                     "1-102|120.000", "1-202|120.000", "1-302|120.000", "O'N%-402|120.000"));
+
+    // The box turns the direction once a click; moving within a list changes nothing.
+    desk.select("dw_sort2", 2, "sortype");
+    desk.drag("dw_sort2", 2, "dw_sort2", 1);
+    desk.drag("dw_sort1", 1, "dw_sort1", 2);
+    EXPECT_THAT(desk.column("dw_sort2", "sortcol"), ElementsAre("面积", "房号"));
+    EXPECT_EQ(order(), "order by c2 asc, c1 desc");
+    EXPECT_THAT(found().mid(0, 4), ElementsAre("1-401|100.000", "1-301|100.000", "1-201|100.000", "1-101|100.000"));
+    QDir().mkpath("/tmp/query-gallery");
+    desk.save_picture("/tmp/query-gallery/sort.png");
+
+    // Dragged back, a column no longer orders anything, and the last one takes the order away.
+    desk.drag("dw_sort2", 1, "dw_sort1");
+    EXPECT_THAT(desk.column("dw_sort2", "sortcol"), ElementsAre("房号"));
+    EXPECT_EQ(order(), "order by c1 desc");
+    desk.drag("dw_sort2", 1, "dw_sort1", 2);
+    EXPECT_TRUE(desk.column("dw_sort2", "sortcol").isEmpty());
+    EXPECT_EQ(order(), "");
 }
 
 DB_TEST_F(QueryWindow, tells_what_it_cannot_run) {

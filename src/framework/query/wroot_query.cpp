@@ -63,15 +63,42 @@ wroot_query::wroot_query(WindowTraits traits, Offer offer)
     dw_sort2->set_read_only(false);
     dw_sort2->edit_only({"sortype"});
     dw_sort2->after_change("sortype", [this](DataRow) { wf_sort(); });
-    // A double click moves a column from one list to the other.
-    dw_sort1->on_double_click([this](DataRow row, const QString&) {
-        if (row && !dw_sort2->find("sortcol", row["col_name"]))
-            dw_sort2->insert_row({{"sortcol", row["col_name"]}});
+    // A column is dragged onto the sort list to order by it, and back to stop. The row being dragged is the one
+    // highlighted, and a press on one list clears the other's, so a release on the list it came from does nothing.
+    for (DataWindow* list : {dw_sort1, dw_sort2})
+        list->set_multiple_selection(true);
+    dw_sort1->on_click([this](DataRow row, const QString&) {
+        dw_sort1->drag();
+        dw_sort2->select_rows({});
+        dw_sort1->select_rows({row});
+    });
+    dw_sort1->on_click_beside([this] {
+        dw_sort1->drag();
+        dw_sort2->select_rows({});
+    });
+    dw_sort2->on_click([this](DataRow row, const QString& column) {
+        dw_sort1->select_rows({});
+        dw_sort2->select_rows({});
+        if (column == "sortcol") {
+            dw_sort2->drag();
+            dw_sort2->select_rows({row});
+        }
+    });
+    dw_sort2->on_drop([this] {
+        const std::vector<DataRow> dragged = dw_sort1->selected_rows();
+        dw_sort1->select_rows({});
+        if (dragged.empty())
+            return;
+        if (!dw_sort2->find("sortcol", dragged.front()["col_name"]))
+            dw_sort2->insert_row({{"sortcol", dragged.front()["col_name"]}});
         wf_sort();
     });
-    dw_sort2->on_double_click([this](DataRow row, const QString& column) {
-        if (row && column == "sortcol")
-            dw_sort2->discard_row(row);
+    dw_sort1->on_drop([this] {
+        const std::vector<DataRow> dragged = dw_sort2->selected_rows();
+        dw_sort2->select_rows({});
+        if (dragged.empty())
+            return;
+        dw_sort2->discard_row(dragged.front());
         wf_sort();
     });
     dw_result->set_read_only(true);

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 
@@ -317,6 +319,62 @@ void DataWindow::on_double_click(std::function<void(DataRow, const QString&)> ha
 
 void DataWindow::on_right_click(std::function<void(DataRow, const QString&)> handler) {
     parts_->clicked[Presentation::Click::right].push_back(std::move(handler));
+}
+
+namespace {
+
+// Watches every event of the program until `watch` answers true for one, then goes.
+class Watch final : public QObject {
+public:
+    explicit Watch(std::function<bool(QEvent*)> watch) : watch_(std::move(watch)) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!done_ && watch_(event)) {
+            done_ = true;
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QEvent*)> watch_;
+    bool done_ = false;
+};
+
+} // namespace
+
+void DataWindow::drag() {
+    if (!(QApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    QApplication::setOverrideCursor(Qt::DragMoveCursor);
+    new Watch([source = QPointer(this)](QEvent* event) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
+            return false;
+        QApplication::restoreOverrideCursor();
+        const QPoint at = mouse->globalPosition().toPoint();
+        for (QWidget* widget : source ? source->window()->findChildren<QWidget*>() : QList<QWidget*>()) {
+            auto* target = dynamic_cast<DataWindow*>(widget);
+            if (target && !target->parts_->dropped.empty() && target->isVisible() &&
+                target->rect().contains(target->mapFromGlobal(at))) {
+                // The release still reaches the grid that took the press, before anything is dropped.
+                QMetaObject::invokeMethod(
+                    target,
+                    [target] {
+                        for (const auto& dropped : target->parts_->dropped)
+                            dropped();
+                    },
+                    Qt::QueuedConnection);
+                break;
+            }
+        }
+        return true;
+    });
+}
+
+void DataWindow::on_drop(std::function<void()> handler) {
+    parts_->dropped.push_back(std::move(handler));
 }
 
 void DataWindow::on_click_beside(std::function<void()> handler) {

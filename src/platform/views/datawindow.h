@@ -62,6 +62,10 @@ public:
     void on_right_click(std::function<void(DataRow, const QString& column)> handler);
     // A left click in a grid on no row: on its headings, or in the room below its rows.
     void on_click_beside(std::function<void()> handler);
+    // Drags from this grid, from the press under way until the button comes up: then the drop handlers of the grid
+    // under the pointer run, also when it is this one. What is being dragged is for the handlers to know.
+    void drag();
+    void on_drop(std::function<void()> handler);
     // A button of a form's layout.
     void on_button(const QString& name, std::function<void()> handler);
     // The operator typed a key or changed a value.

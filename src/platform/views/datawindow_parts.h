@@ -27,5 +27,6 @@ struct DataWindow::Parts {
     std::map<Presentation::Click, std::vector<std::function<void(DataRow, const QString&)>>> clicked;
     std::vector<std::pair<QString, std::function<void()>>> buttons;
     std::vector<std::function<void()>> edited;
+    std::vector<std::function<void()>> dropped;
     std::vector<std::function<void(const QString&)>> focused;
 };

@@ -68,6 +68,14 @@ void click_on(QAbstractButton* button) {
     click_at(button, marked ? QPoint(6, button->height() / 2) : button->rect().center());
 }
 
+// The column that a click on a row goes to when none is named.
+QString first_labelled(const DataWindow& view) {
+    const auto& columns = view.definition().columns;
+    const auto first =
+        std::ranges::find_if(columns, [](const ColumnDef& c) { return !c.label.isEmpty() && !c.hidden && !c.check; });
+    return first == columns.end() ? QString() : first->name;
+}
+
 // Scrolls whatever holds `widget` until it can be reached.
 void reach(QWidget* widget) {
     for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget())
@@ -341,17 +349,37 @@ void Desk::select(const QString& tree_name, const QStringList& path) {
     step([&tree, node] { click_at(tree.viewport(), tree.visualItemRect(node).center()); });
 }
 
+QPoint Desk::spot(const QString& datawindow, int row) {
+    step([] {});
+    DataWindow& view = grid(datawindow);
+    if (!view.isVisible() || row > view.row_count())
+        stuck(datawindow + " does not show a row " + QString::number(row));
+    if (row == 0)
+        return view.mapTo(view.window(), QPoint(view.width() / 2, view.height() - 4));
+    const QString name = first_labelled(view);
+    step([&] { reach(view, view.row(row), name); });
+    return view.mapTo(view.window(), view.cell_rect(view.row(row), name).center());
+}
+
 void Desk::click_cell(const QString& datawindow, int row, const QString& column, Qt::MouseButton button, bool twice) {
     step([] {});
     DataWindow& view = grid(datawindow);
     if (!view.isVisible() || row > view.row_count())
         stuck(datawindow + " does not show a row " + QString::number(row));
-    const auto& columns = view.definition().columns;
-    const auto first =
-        std::ranges::find_if(columns, [](const ColumnDef& c) { return !c.label.isEmpty() && !c.hidden && !c.check; });
-    const QString name = column.isEmpty() ? first->name : column;
+    const QString name = column.isEmpty() ? first_labelled(view) : column;
     step([&] { reach(view, view.row(row), name); });
     step([=, &view] { click_at(&view, view.cell_rect(view.row(row), name).center(), button, twice); });
+}
+
+void Desk::drag(const QString& from, int row, const QString& to, int onto) {
+    const QPoint start = spot(from, row), end = spot(to, onto);
+    QWindow* window = this->window()->windowHandle();
+    step([=] { QTest::mousePress(window, Qt::LeftButton, {}, start); });
+    step([=] {
+        QTest::mouseMove(window, (start + end) / 2);
+        QTest::mouseMove(window, end);
+    });
+    step([=] { QTest::mouseRelease(window, Qt::LeftButton, {}, end); });
 }
 
 void Desk::click_heading(const QString& datawindow, const QString& column) {

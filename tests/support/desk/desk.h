@@ -53,6 +53,8 @@ public:
     void select(const QString& datawindow, int row, const QString& column = {});
     void double_click(const QString& datawindow, int row, const QString& column = {});
     void right_click(const QString& control, int row = 0);
+    // Presses on a row of one grid, moves onto a row of another (0: the room below its rows) and lets go there.
+    void drag(const QString& from, int row, const QString& to, int onto = 0);
     // The heading of a column of a grid that shows rows.
     void click_heading(const QString& datawindow, const QString& column);
     // From the pop-up menu that is open.
@@ -98,6 +100,8 @@ private:
     void step(std::function<void()> input);
     void set_editor(QWidget* editor, const QString& text);
     void click_cell(const QString& datawindow, int row, const QString& column, Qt::MouseButton button, bool twice);
+    // Where a cell of the first labelled column of a row is, in its window; below the rows for row 0.
+    QPoint spot(const QString& datawindow, int row);
 
     std::unique_ptr<AppThread> app_;
     QTemporaryDir folder_;
