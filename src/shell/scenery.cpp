@@ -33,15 +33,15 @@ void draw_towers(QPainter& painter, const QRect& area, const QColor& wall, bool 
 Scenery::Scenery(const QString& file_name, Skyline skyline)
     : own_picture_(picture_file(file_name)), skyline_(skyline) {}
 
-QLabel* Scenery::caption(const QString& text, int pixel_size, bool bold) {
+QLabel* Scenery::caption(const QString& text, int pixel_size, CaptionLetters letters) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPixelSize(pixel_size);
-    font.setBold(bold);
+    font.setBold(letters.bold);
     label->setFont(font);
     QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, bold ? QColor(Qt::white) : look::selection);
+    colours.setColor(QPalette::WindowText, letters.white ? QColor(Qt::white) : look::selection);
     label->setPalette(colours);
     return label;
 }

@@ -2,6 +2,11 @@
 
 #include <QWidget>
 
+// How the letters of a caption on the scenery look: light blue unless white.
+struct CaptionLetters {
+    bool white = false, bold = false;
+};
+
 // The product's picture, a skyline at dusk, behind whatever is laid out on it. The office's own picture of that file
 // name takes its place.
 class Scenery : public QWidget {
@@ -14,7 +19,7 @@ public:
     Scenery(const QString& file_name, Skyline skyline);
 
     // A line of light text to stand on it.
-    static class QLabel* caption(const QString& text, int pixel_size, bool bold = false);
+    static class QLabel* caption(const QString& text, int pixel_size, CaptionLetters letters = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;

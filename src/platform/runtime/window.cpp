@@ -17,8 +17,14 @@
 
 namespace {
 
-std::map<QString, WindowFactory>& factories() {
-    static std::map<QString, WindowFactory> all;
+// A class by the name it was registered with, and what makes its windows.
+struct Factory {
+    QString name;
+    WindowMaker make;
+};
+
+std::map<QString, Factory>& factories() {
+    static std::map<QString, Factory> all;
     return all;
 }
 
@@ -226,7 +232,7 @@ Value open_window(const QString& name, std::any parameter) {
     }
     if (const auto* literal = std::any_cast<const char*>(&parameter))
         parameter = QString(*literal);
-    return present(key, [&] { return factory->second(parameter); });
+    return present(key, [&] { return factory->second.make(factory->second.name, parameter); });
 }
 
 Window* find_window(const QString& name) {
@@ -260,8 +266,8 @@ void set_sheet_host(std::function<void(Window*)> take_in) {
     sheet_host = std::move(take_in);
 }
 
-bool register_window(const QString& name, WindowFactory factory) {
-    if (!factories().emplace(name.toLower(), std::move(factory)).second)
+bool register_window(const QString& name, WindowMaker make) {
+    if (!factories().emplace(name.toLower(), Factory{name, make}).second)
         qFatal("two window classes are called %s", qPrintable(name));
     return true;
 }

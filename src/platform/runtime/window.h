@@ -97,23 +97,28 @@ void set_sheet_host(std::function<void(Window*)> take_in);
 
 // REGISTER_WINDOW(w_xs_xsdj); at the end of the class's source file. A class that takes a parameter names its type
 // `Parameter` and has a constructor for it; opened without one, it gets that type's default.
-#define REGISTER_WINDOW(Class) static const bool Class##_registered = register_window<Class>(#Class)
+#define REGISTER_WINDOW(Class) static const bool Class##_registered = register_window(#Class, &make_window<Class>)
 
-using WindowFactory = std::function<Window*(const std::any& parameter)>;
-bool register_window(const QString& name, WindowFactory factory);
+// Makes a window of a class that was opened by `name`.
+using WindowMaker = Window* (*)(const QString& name, const std::any& parameter);
+// Only this runs at start for each class, so that a start reads none of the classes' own code.
+bool register_window(const QString& name, WindowMaker make);
+
+template <class Class>
+Window* make_window(const QString& name, const std::any& parameter) {
+    if constexpr (requires { typename Class::Parameter; }) {
+        using Parameter = typename Class::Parameter;
+        if (!parameter.has_value())
+            return new Class(Parameter{});
+        if (const auto* given = std::any_cast<Parameter>(&parameter))
+            return new Class(*given);
+        throw Error(name + " was opened with a parameter of the wrong type");
+    } else {
+        return new Class;
+    }
+}
 
 template <class Class>
 bool register_window(const QString& name) {
-    return register_window(name, [name](const std::any& parameter) -> Window* {
-        if constexpr (requires { typename Class::Parameter; }) {
-            using Parameter = typename Class::Parameter;
-            if (!parameter.has_value())
-                return new Class(Parameter{});
-            if (const auto* given = std::any_cast<Parameter>(&parameter))
-                return new Class(*given);
-            throw Error(name + " was opened with a parameter of the wrong type");
-        } else {
-            return new Class;
-        }
-    });
+    return register_window(name, &make_window<Class>);
 }

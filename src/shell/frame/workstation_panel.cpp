@@ -65,7 +65,7 @@ QLabel* styled(QLabel* label, const QColor& colour) {
 } // namespace
 
 WorkstationPanel::WorkstationPanel()
-    : greeting_(Scenery::caption({}, 24, true)), place_and_day_(Scenery::caption({}, 14)),
+    : greeting_(Scenery::caption({}, 24, {.white = true, .bold = true})), place_and_day_(Scenery::caption({}, 14)),
       hint_(styled(Scenery::caption({}, 15), look::faint_text.darker(125))),
       edit_(named("t_gzt",
                   new uo_c_basebutton("设置工作台", "06_04.jpg", [this] { open_from_here(workstation_editor); }))),
@@ -82,8 +82,8 @@ WorkstationPanel::WorkstationPanel()
     hint_->setAlignment(Qt::AlignCenter);
 
     auto* body = new QWidget;
-    Column{Row{styled(Scenery::caption("我的工作台", 17, true), look::accent.darker(135)), stretch, edit_}, tiles,
-           Grow(hint_)}
+    Column{Row{styled(Scenery::caption("我的工作台", 17, {.bold = true}), look::accent.darker(135)), stretch, edit_},
+           tiles, Grow(hint_)}
         .fill(body, margin);
     body->layout()->setSpacing(12);
     Column{banner, Grow(Scroll(body))}.fill(this);

@@ -48,7 +48,6 @@ private:
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         QFont letters = font();
         letters.setPixelSize(15);
-        letters.setBold(lit_);
         letters.setLetterSpacing(QFont::AbsoluteSpacing, 4);
         painter.setFont(letters);
         painter.setPen(lit_ ? look::accent.darker(135) : QColor(Qt::white));
@@ -61,7 +60,8 @@ private:
 
 } // namespace
 
-// The first window: it leads to the login, and stays beneath the frame.
+// The first window: it leads to the login, and stays beneath the frame. All its letters are of the Regular face,
+// so that it loads no other before it shows.
 class w_logo final : public Window {
 public:
     w_logo() : Window({.title = sappname, .frame = true, .size = {660, 400}}) {
@@ -70,7 +70,8 @@ public:
         auto* leave = named("p_2", new LogoButton(2, "退出", [this] { close(); }));
         auto* about = named("p_4", new LogoButton(3, "关于", [] { open_window("w_about"); }));
         auto* scenery = named("p_1", new Scenery("\\bmp\\login.jpg", {.height = 0.52}));
-        Row{Column{Scenery::caption(sappname, 32, true), Scenery::caption("房源 · 客户 · 销售 · 收款", 15), stretch},
+        Row{Column{Scenery::caption(sappname, 32, {.white = true}), Scenery::caption("房源 · 客户 · 销售 · 收款", 15),
+                   stretch},
             stretch, Column{login, leave, about, stretch}}
             .fill(scenery, 44);
         Column{scenery}.fill(this);
