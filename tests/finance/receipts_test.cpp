@@ -118,6 +118,23 @@ DB_TEST_F(ReceiptWriter, a_cancelled_deal_gives_back_what_it_took_and_takes_no_m
     earnest.deal = {.kind = deal_kind::reservation, .key = reservation, .project = project};
     earnest.lines = {
         {.schedule_line = reservation + "000", .fee_name = "诚意金", .amount = 500, .settlements = {{.amount = 500}}}};
+    const auto membership = [&](const QString& member, const QString& card) {
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", add_customer(card)},
+                                     {"fdn_hykh", card},
+                                     {"fdd_rhrq", QDate(2026, 3, 1)},
+                                     {"fdn_rhfy", 2000}});
+        NewReceipt fee = receipt("");
+        fee.deal = {.kind = deal_kind::membership, .key = member};
+        fee.lines = {
+            {.schedule_line = member + "000", .fee_name = "入会费", .amount = 500, .settlements = {{.amount = 500}}}};
+        return fee;
+    };
+    const QString withdrawn = "B000000001", deleted = "B000000002";
+    const auto end_membership = [&](const QString& member, const Fields& change) {
+        sqlca.update("tb_kh_rhdjb", change, "fds_hybm = ?"_sql(member));
+    };
     const std::pair<NewReceipt, std::function<void()>> deals[] = {
         {receipt(""),
          [&] {
@@ -126,6 +143,14 @@ DB_TEST_F(ReceiptWriter, a_cancelled_deal_gives_back_what_it_took_and_takes_no_m
         {earnest,
          [&] {
              sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(reservation));
+         }},
+        {membership(withdrawn, "王五"),
+         [&] {
+             end_membership(withdrawn, {{"fds_hyzt", deal_state::cancelled}, {"fds_thyy", "迁居外地"}});
+         }},
+        {membership(deleted, "赵六"),
+         [&] {
+             end_membership(deleted, {{"fdb_scbs", 1}});
          }},
     };
     int number = 0;
@@ -136,12 +161,14 @@ DB_TEST_F(ReceiptWriter, a_cancelled_deal_gives_back_what_it_took_and_takes_no_m
         };
         const QString refunded = take(), voided = take();
         cancel();
-        EXPECT_EQ(refusal(take), "该交易已经退房或退单，不能再进行收款！") << taken.deal.key;
+        EXPECT_EQ(refusal(take), taken.deal.kind == deal_kind::membership ? "该会员已经退会或删除，不能再进行收款！"
+                                                                          : "该交易已经退房或退单，不能再进行收款！")
+            << taken.deal.key;
         refund_receipt(refunded, {.day = f_getsysdate()});
         void_receipt(voided);
     }
     EXPECT_EQ(paid(), 0);
-    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), 8);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), 16);
 }
 
 DB_TEST_F(ReceiptWriter, the_book_only_moves_forward) {

@@ -86,6 +86,26 @@ DB_TEST_F(UnitSheets, an_area_reprices_the_unit_and_goes_into_its_history) {
     EXPECT_THAT(history(), ElementsAre(unit(1) + "001", unit(2) + "001"));
 }
 
+// A cleared area leaves empty what it would have derived, rather than zeroing the prices.
+DB_TEST_F(UnitSheets, a_cleared_area_empties_the_prices_that_it_would_derive) {
+    const Fields annex{
+        {"fdn_fsmj", 10}, {"fdn_fsdjdj", 500}, {"fdn_fsdjzj", 5000}, {"fdn_fsmjdj", 600}, {"fdn_fsmjzj", 6000}};
+    change(1, annex);
+    change(2, annex);
+    const auto prices = [&] {
+        QStringList shown;
+        for (const char* column : {"fdn_fsdjdj", "fdn_fsdjzj", "fdn_fsmjdj", "fdn_fsmjzj", "fdn_djzj"})
+            shown << desk.shown("dw_1", column);
+        return shown.join(' ');
+    };
+    edit_building("w_zl_fcwh");
+    type(1, "fdn_fsmj", "");
+    EXPECT_EQ(prices(), "500.00  600.00  1,000,000.00");
+    desk.fill("cbx_1", "1");
+    type(2, "fdn_fsmj", "");
+    EXPECT_EQ(prices(), " 5,000.00  6,000.00 1,200,000.00");
+}
+
 DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a_search_or_a_range) {
     edit_building("w_zl_fcwh");
     type(1, "fds_hxmc", "复式");

@@ -161,12 +161,17 @@ void require_deal_as_read(const NewReceipt& receipt) {
     }
 }
 
-// A cancelled reservation or sale keeps its money for the cashier to give back, and takes no more.
+// A cancelled reservation or sale, like a withdrawn or deleted membership, keeps its money for the cashier to give
+// back, and takes no more.
 void require_live_deal(const PaidDeal& deal) {
-    require(deal.kind == deal_kind::membership ||
-                !sqlca.exists(
+    if (deal.kind == deal_kind::membership)
+        require(sqlca.exists("select 1 from tb_kh_rhdjb where fds_hybm = ? and fds_hyzt = ? and fdb_scbs = 0"_sql(
+                    deal.key, deal_state::live)),
+                "该会员已经退会或删除，不能再进行收款！");
+    else
+        require(!sqlca.exists(
                     "select 1 from v_xs_xsjl where fds_djbh = ? and fds_zt = ?"_sql(deal.key, deal_state::cancelled)),
-            "该交易已经退房或退单，不能再进行收款！");
+                "该交易已经退房或退单，不能再进行收款！");
 }
 
 // Giving it back.

@@ -88,10 +88,31 @@ void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings
     if (!is_part_of_gross_area(column) && column != annex_part.area)
         return;
     const PricedPart& part = column == annex_part.area ? annex_part : main_part;
-    const UnitPrices prices = repriced({part.in_force.read(unit), part.proposed.read(unit)}, unit[part.area].number(),
-                                       kept, rounding_of(unit, settings));
-    part.in_force.write(unit, prices.in_force);
-    part.proposed.write(unit, prices.proposed);
+    // An empty cell holds no figure: it is neither 0 nor above it.
+    const auto is_zero = [](const Value& figure) { return !figure.is_null() && figure.number().is_zero(); };
+    if (is_zero(unit[part.in_force.total]) && is_zero(unit[part.proposed.total]))
+        return;
+    const Value area = unit[part.area];
+    if (is_zero(area)) {
+        part.in_force.write(unit, {});
+        part.proposed.write(unit, {});
+        return;
+    }
+    const bool keeps_total = kept == KeptPrice::total;
+    const Rounding& rounding = rounding_of(unit, settings);
+    for (const PriceColumns& price : {part.in_force, part.proposed}) {
+        const Value given = unit[keeps_total ? price.total : price.per_square_metre];
+        if (given.is_null() || given.number() <= 0)
+            continue;
+        // Without an area the derived price is as empty as the area, rather than 0.
+        Value derived;
+        if (!area.is_null()) {
+            const UnitPrice read = price.read(unit);
+            derived = keeps_total ? with_derived_unit_price(read, area.number(), rounding).per_square_metre
+                                  : with_derived_total(read, area.number(), rounding).total;
+        }
+        unit.set(keeps_total ? price.per_square_metre : price.total, derived);
+    }
 }
 
 void derive_proposed_price(DataRow unit, const QString& column, UnitSettings& settings) {

@@ -72,7 +72,8 @@ inline constexpr PricedPart annex_part{"fdn_fsmj", {"fdn_fsdjdj", "fdn_fsdjzj"},
 
 // After the net or the shared area: the coefficient, the gross area and the sales area.
 void derive_areas(DataRow unit, const QString& column, UnitSettings& settings);
-// After the net, the shared or the annex's area: that part's prices, those in force included.
+// After the net, the shared or the annex's area: that part's prices, those in force included, as `repriced`
+// has them, except that an empty total does not leave the unit alone and an empty area empties what it would derive.
 void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings& settings);
 // After one of the four proposed prices: its partner.
 void derive_proposed_price(DataRow unit, const QString& column, UnitSettings& settings);
