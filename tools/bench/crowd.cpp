@@ -104,6 +104,10 @@ private:
             const QByteArray serial = PQgetvalue(result.get(), 0, 0);
             const Key key = values[0] == serial_kind::sale ? sale_key : customer_key;
             keys_[key] = model_[key].left(1) + serial.rightJustified(model_[key].size() - 1, '0');
+            // A live customer's number is his alone, and the office already holds buyers numbered after their
+            // units: a new buyer is numbered after his key, as no other is.
+            if (key == customer_key)
+                keys_[number_key] = '8' + serial.rightJustified(model_[number_key].size() - 1, '0');
         }
     }
 

@@ -62,33 +62,29 @@ struct Received {
     Value last_day;
 };
 
-// Read once for each sale, however many salesmen share it.
+// Read in one statement for every sale paid in the period, however many sales and salesmen there are.
 class Receipts {
 public:
-    Receipts(const QDate& first, const QDate& last) : first_(first), last_(last) {}
-
-    const Received& of(const Value& sale) {
-        const auto known = known_.find(sale.text());
-        return known != known_.end() ? known->second : known_[sale.text()] = read(sale);
-    }
-
-private:
-    Received read(const Value& sale) const {
-        Received paid;
-        const auto lines =
-            sqlca.rows("select m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
-                       "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
-                       "where z.fds_sklx = 'D' and z.fds_djbh = ? and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
-                       "order by z.fdd_sfrq"_sql(sale, day(first_), day(last_.addDays(1))));
+    Receipts(const QDate& first, const QDate& last) {
+        const auto lines = sqlca.rows("select z.fds_djbh, m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
+                                      "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
+                                      "where z.fds_sklx = 'D' and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
+                                      "order by z.fdd_sfrq"_sql(day(first), day(last.addDays(1))));
         for (const Record& line : lines) {
+            Received& paid = known_[line["fds_djbh"].text()];
             paid.by_item[line["fds_ejfybm"].text()] += line["fdn_mxje"].number();
             paid.total += line["fdn_mxje"].number();
             paid.last_day = line["fdd_sfrq"];
         }
-        return paid;
     }
 
-    QDate first_, last_;
+    const Received& of(const Value& sale) const {
+        static const Received nothing;
+        const auto known = known_.find(sale.text());
+        return known != known_.end() ? known->second : nothing;
+    }
+
+private:
     std::map<QString, Received> known_;
 };
 
