@@ -7,19 +7,9 @@
 class w_fz_gggl final : public TreeRegister {
 public:
     w_fz_gggl()
-        : TreeRegister(
-              {.title = "广告管理", .module = "0502", .picture = "07_01_1.gif"}, "d_zl_ggxxb",
-              {.root = "所有项目",
-               .groups = "select fds_xmbm, fds_xmmc from tb_zl_xmb where fdb_scbs = 0 and {} order by fds_xmdm"_sql(
-                   gs_sqxm("fds_xmbm"_sql)),
-               .records = "select fds_ggbm, fds_ggmc, fds_xmbm from tb_zl_ggxxb where fdb_scbs = 0 and {} "
-                          "order by fds_ggbm"_sql(gs_sqxm("fds_xmbm"_sql)),
-               .key = "fds_ggbm",
-               .label = "fds_ggmc",
-               .group = "fds_xmbm",
-               .save_failure = "广告信息保存失败！",
-               .delete_question = "你确定要删除该广告吗？",
-               .ask_before_leaving = true}) {
+        : TreeRegister({.title = "广告管理", .module = "0502", .picture = "07_01_1.gif"}, "d_zl_ggxxb",
+                       asking_before_leaving(under_projects("tb_zl_ggxxb", "fds_ggbm", "fds_ggmc", "广告信息保存失败！",
+                                                            "你确定要删除该广告吗？"))) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
         lay_out(Split{{tree, 1}, {Column{advert, Row{stretch, content, pictures}}, 2}});
         edits({advert}, "有数据尚未保存，你需要保存吗？", Answer::no);
@@ -34,6 +24,11 @@ public:
     }
 
 private:
+    static Filing asking_before_leaving(Filing filing) {
+        filing.ask_before_leaving = true;
+        return filing;
+    }
+
     void load(const QString& code) override {
         TreeRegister::load(code);
         offer_media_of(advert->get("fds_mtlx").text());
