@@ -69,8 +69,10 @@ ChartLayout ChartLayout::parse(const QString& text) {
         layout.geometry.*measure = chart[name].toInt(layout.geometry.*measure);
     const QJsonArray codes = chart["units"].toArray(), texts = chart["texts"].toArray();
     layout.cells.reserve(codes.size());
-    for (qsizetype i = 0; i < codes.size(); ++i)
-        layout.cells.push_back({codes[i].toString(), texts[i].toString()});
+    // Walked, not indexed: an index makes a value of each element before its text is read.
+    auto cell_text = texts.begin();
+    for (const QJsonValueConstRef code : codes)
+        layout.cells.push_back({code.toString(), cell_text != texts.end() ? (cell_text++)->toString() : QString()});
     qint64 spanned = 0;
     for (const QJsonValue entrance : chart["entrances"].toArray()) {
         layout.entrances.push_back({entrance["name"].toString(), std::max(1, entrance["columns"].toInt())});

@@ -238,6 +238,7 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
     struck.setStrikeOut(true);
     // All the units of a state share one picture of their tile.
     QHash<QString, QPixmap> faces;
+    const QFont* in_use = nullptr;
 
     const QRect sight = cells_in_sight();
     painter.setClipRect(frame_.body);
@@ -266,7 +267,11 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
         QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(),
                    line_height);
         for (bool first = true; const QString& text : lines) {
-            painter.setFont(gone ? struck : !unit ? plain : first ? bold : small);
+            // The painter makes a font of its own each time it is given one, which its texts then look up anew.
+            if (const QFont* font = gone ? &struck : !unit ? &plain : first ? &bold : &small; font != in_use) {
+                painter.setFont(*font);
+                in_use = font;
+            }
             painter.setPen(first || gone ? ink : look::blend(ink, look::text, 0.6));
             draw_text(painter, line, text, unit && tile.named ? Qt::AlignLeft : Qt::AlignHCenter);
             line.translate(0, line_height);
