@@ -2,6 +2,8 @@
 
 #include "platform/runtime/actions.h"
 
+#include <QHash>
+
 TreeRegister::TreeRegister(WindowTraits traits, const QString& form_definition, Filing filing)
     : wroot_sheet(std::move(traits)), form(grid("dw_1", form_definition)), filing_(std::move(filing)) {
     tree->may_leave = [this] { return filing_.ask_before_leaving ? may_leave() : save_record(); };
@@ -29,12 +31,19 @@ void TreeRegister::fill_tree() {
     const auto groups = sqlca.rows(filing_.groups);
     const auto records = sqlca.rows(filing_.records);
     tree->rebuild([&] {
-        CodeTree::Node root = tree->add(nullptr, "000", filing_.root);
-        for (const Record& group : groups)
-            tree->add(root, group[0].text(), group[1].text());
+        // Built apart and put in whole, the nodes tell the view nothing one by one; a record finds its group by its
+        // code, the first group of that code, rather than by a search of the tree.
+        const CodeTree::Node root = CodeTree::apart("000", filing_.root);
+        QHash<QString, CodeTree::Node> by_code;
+        for (const Record& group : groups) {
+            const CodeTree::Node node = tree->add(root, group[0].text(), group[1].text());
+            if (!by_code.contains(group[0].text()))
+                by_code.insert(group[0].text(), node);
+        }
         for (const Record& record : records)
-            if (CodeTree::Node group = tree->node(record[2].text(), group_level))
+            if (const CodeTree::Node group = by_code.value(record[2].text()))
                 tree->add(group, record[0].text(), record[1].text(), "notel.ico");
+        tree->addTopLevelItem(root);
     });
 }
 
