@@ -66,15 +66,21 @@ Frame::~Frame() {
 }
 
 Opening Frame::time_opening(const QString& window, const Work& open) const {
-    if (!has_window_class(window))
-        throw Error("there is no window " + window);
-    Opening quickest;
-    for (int run = 0; run < 7; ++run) {
-        Opening opening;
-        opening.statements = statements_of([&] { opening.seconds = seconds_to_open(open); });
-        if (opening.seconds < quickest.seconds)
-            quickest = opening;
-    }
+    return time_openings({{window, open}}).at(window);
+}
+
+std::map<QString, Opening> Frame::time_openings(const std::vector<std::pair<QString, Work>>& windows) const {
+    for (const auto& [window, open] : windows)
+        if (!has_window_class(window))
+            throw Error("there is no window " + window);
+    std::map<QString, Opening> quickest;
+    for (int run = 0; run < 7; ++run)
+        for (const auto& [window, open] : windows) {
+            Opening opening;
+            opening.statements = statements_of([&] { opening.seconds = seconds_to_open(open); });
+            if (opening.seconds < quickest[window].seconds)
+                quickest[window] = opening;
+        }
     return quickest;
 }
 

@@ -2,6 +2,9 @@
 
 #include "bench/measuring.h"
 
+#include <map>
+#include <vector>
+
 namespace bench {
 
 struct Opening {
@@ -20,6 +23,9 @@ public:
 
     // Opens a window several times, dismissing its messages and closing it again, and returns the quickest.
     Opening time_opening(const QString& window, const Work& open) const;
+    // The same for several windows, one opening of each in turn, so that a spell of load on the machine slows one
+    // opening of many windows rather than every opening of one.
+    std::map<QString, Opening> time_openings(const std::vector<std::pair<QString, Work>>& windows) const;
     // A sheet with its heading and nothing under it.
     double empty_sheet_seconds() const;
 };

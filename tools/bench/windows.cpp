@@ -8,17 +8,19 @@
 #include "shell/frame/modules.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace bench {
 namespace {
 
 std::map<QString, Opening> open_every_module(const Frame& frame) {
-    std::map<QString, Opening> openings;
+    std::vector<std::pair<QString, Work>> windows;
     for (const ModuleMenu& menu : module_menus())
         for (const MenuItem& item : menu.items)
-            if (has_window_class(item.window) && !openings.contains(item.window))
-                openings[item.window] = frame.time_opening(item.window, [&] { open_item(item); });
-    return openings;
+            if (has_window_class(item.window) &&
+                std::ranges::find(windows, item.window, &decltype(windows)::value_type::first) == windows.end())
+                windows.emplace_back(item.window, [item] { open_item(item); });
+    return frame.time_openings(windows);
 }
 
 template <class Control>
