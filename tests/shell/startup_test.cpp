@@ -7,6 +7,8 @@
 #include "support/desk/pdf.h"
 #include "support/office/office.h"
 
+#include <QSysInfo>
+
 namespace {
 
 using testing::AllOf;
@@ -98,8 +100,15 @@ TEST_F(StartUp, ADatabaseThatFailsAtTheStartIsNotTakenForANewOne) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_gy_czyb where fds_czybm = ?"_sql(super_user_code)).integer(), 1);
 }
 
+// Only a program that runs keeps the directory: a lock file left by one that died, as an older release wrote it, does
+// not keep the next start out.
 TEST_F(StartUp, ASecondStartInTheSameDirectoryIsRefused) {
+    QFile left(work_file("cyhopl.lock"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly) &&
+                left.write("999999999\ncyhopl\n" + QSysInfo::machineHostName().toUtf8() + "\n") > 0);
+    left.close();
     start_program();
+    ASSERT_EQ(desk.window_class(), "w_logo");
     n_pfc_appsrv second;
     desk.run([&] { second.pfc_open(directory()); });
     desk.see("房地产销售管理系统正在运行, 不允许多次启动.");

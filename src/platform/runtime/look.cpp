@@ -5,6 +5,7 @@
 #include "platform/runtime/qt_texts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QToolTip>
@@ -59,8 +60,10 @@ void apply_look() {
     QApplication::setPalette(views, "QAbstractItemView");
     QToolTip::setPalette(light_palette());
 
-    QFont font;
-    font.setFamilies({"Noto Sans CJK SC", "Microsoft YaHei UI"});
+    // The office's face, else the one that Windows has for Chinese. Only one is named: Qt has fontconfig sort the
+    // fallbacks of each further family for every size of letters (1.5 M instructions a size, 3 M before the logo).
+    constexpr const char* office_face = "Noto Sans CJK SC";
+    QFont font(QFontDatabase::hasFamily(office_face) ? office_face : "Microsoft YaHei UI");
     font.setPixelSize(13);
     QApplication::setFont(font);
     speak_chinese();

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <optional>
 
 #include "platform/runtime/look.h"
 #include "platform/runtime/workpath.h"
@@ -53,13 +54,19 @@ QString theme_folder() {
     return "/usr/share/icons/breeze";
 }
 
+// The theme's icon for a picture of that bare name, or its icon for any picture.
+ThemeIcon theme_icon(const QString& picture) {
+    static const QHash<QString, ThemeIcon> table = read_table();
+    return table.value(picture, table.value("*"));
+}
+
 // Draws a theme icon from the drawing made for the nearest size. The theme is read directly, because Qt finds one
-// only where a desktop names it.
+// only where a desktop names it; and its table only once an icon is drawn, not as the program starts.
 class ThemeIconEngine final : public QIconEngine {
 public:
-    explicit ThemeIconEngine(ThemeIcon icon) : icon_(std::move(icon)) {}
+    explicit ThemeIconEngine(QString picture) : picture_(std::move(picture)) {}
 
-    QIconEngine* clone() const override { return new ThemeIconEngine(icon_); }
+    QIconEngine* clone() const override { return new ThemeIconEngine(picture_); }
 
     void paint(QPainter* painter, const QRect& area, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(area, pixmap(area.size() * painter->device()->devicePixelRatio(), mode, state));
@@ -73,7 +80,9 @@ public:
         const int edge = std::min(size.width(), size.height());
         if (edge <= 0)
             return {};
-        const QString key = QString("theme %1 %2 %3 %4").arg(icon_.name, icon_.colour).arg(edge).arg(int(mode));
+        if (!icon_)
+            icon_ = theme_icon(picture_);
+        const QString key = QString("theme %1 %2 %3 %4").arg(icon_->name, icon_->colour).arg(edge).arg(int(mode));
         QPixmap drawn;
         if (!QPixmapCache::find(key, &drawn)) {
             drawn = draw(edge, mode);
@@ -89,7 +98,7 @@ private:
         std::ranges::stable_sort(sizes, {}, [edge](int size) { return std::abs(size - edge); });
         for (int size : sizes)
             for (const char* group : {"actions", "places", "status", "devices", "mimetypes", "apps", "preferences"}) {
-                QFile file(QString("%1/%2/%3/%4.svg").arg(theme, group).arg(size).arg(icon_.name));
+                QFile file(QString("%1/%2/%3/%4.svg").arg(theme, group).arg(size).arg(icon_->name));
                 if (file.open(QIODevice::ReadOnly))
                     return file.readAll();
             }
@@ -101,7 +110,7 @@ private:
         if (svg.isEmpty())
             return QApplication::style()->standardIcon(QStyle::SP_FileIcon).pixmap(QSize(edge, edge), 1, mode);
         constexpr const char* theme_outline = "#232629";
-        svg.replace(theme_outline, icon_.colour.toLatin1());
+        svg.replace(theme_outline, icon_->colour.toLatin1());
 
         QPixmap result(edge, edge);
         result.fill(Qt::transparent);
@@ -117,7 +126,8 @@ private:
         return result;
     }
 
-    ThemeIcon icon_;
+    QString picture_;
+    std::optional<ThemeIcon> icon_;
 };
 
 QIcon make_icon(const QString& file_name) {
@@ -126,8 +136,7 @@ QIcon make_icon(const QString& file_name) {
         return {};
     if (const QString file = picture_file(file_name); !file.isEmpty() && !QPixmap(file).isNull())
         return QIcon(file);
-    static const QHash<QString, ThemeIcon> table = read_table();
-    return QIcon(new ThemeIconEngine(table.value(name, table["*"])));
+    return QIcon(new ThemeIconEngine(name));
 }
 
 } // namespace

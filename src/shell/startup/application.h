@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QLockFile>
 #include <memory>
 
@@ -26,7 +27,12 @@ private:
     // False when the office is left without a super user.
     bool pfc_appinit();
 
+#ifdef Q_OS_WIN
     std::unique_ptr<QLockFile> lock_;
+#else
+    // Open, and locked by the kernel, for as long as the program runs.
+    std::unique_ptr<QFile> lock_;
+#endif
     bool failed_ = false;
 };
 
