@@ -34,7 +34,8 @@ DB_TEST_F(Login, OnlyAnOperatorInServiceIsLetInAndOnlyOnceItIsRecorded) {
 
     desk.click("确认");
     EXPECT_EQ(desk.window_class(), "w_frame");
-    EXPECT_EQ(find_window("w_logo"), nullptr);
+    // The logo stays beneath the frame, where the operator may still log in again or close it.
+    EXPECT_NE(find_window("w_logo"), nullptr);
     EXPECT_EQ(gs_czybm, clerk);
     EXPECT_TRUE(gi_fdb_xsy && gi_fdb_ckqx);
     EXPECT_EQ(profile_string("application", "userid"), "Li01");

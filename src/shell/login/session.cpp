@@ -31,12 +31,8 @@ void log_in() {
 
     if (open_window("w_login").flag()) {
         open_window("w_frame");
-        if (Window* mainwindow = find_window("w_frame")) {
-            // The frame stands in the logo's place, and nothing leads back to it: its window and buffer go.
-            if (Window* logo = find_window("w_logo"))
-                logo->close_with(null);
+        if (Window* mainwindow = find_window("w_frame"))
             mainwindow->trigger("ue_power");
-        }
     } else if (taking_over) {
         halt();
     }

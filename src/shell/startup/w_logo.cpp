@@ -60,8 +60,8 @@ private:
 
 } // namespace
 
-// The first window: it leads to the login, and closes once the frame stands. All its letters are of the Regular
-// face, so that it loads no other before it shows.
+// The first window: it leads to the login, and stays beneath the frame. All its letters are of the Regular face,
+// so that it loads no other before it shows.
 class w_logo final : public Window {
 public:
     w_logo() : Window({.title = sappname, .frame = true, .size = {660, 400}}) {
