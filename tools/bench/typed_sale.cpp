@@ -3,6 +3,8 @@
 #include "database/codes.h"
 #include "samples/records.h"
 
+#include <QSet>
+
 namespace bench {
 
 TypedSale::TypedSale(const QString& unit) : TypedSale(unit, {}) {}
@@ -23,13 +25,19 @@ TypedSale::TypedSale(const QString& unit, const QString& former) {
                                                  purchase_mode::mortgage));
 }
 
+// Not those whose buyer would bear the number of a customer who is still on file: a flat that a unit change left
+// for sale keeps its first buyer.
 QStringList free_flats(int count) {
-    const QStringList units =
-        sqlca.texts("select fds_fcbm from tb_zl_fczlb where fds_wylx = ? and {} order by 1 limit ?"_sql(
-            property_type::dwelling, units_for_sale(), count));
-    if (units.size() < count)
+    const QStringList numbers = sqlca.texts("select fds_khbh from tb_kh_khzlb where fdb_scbs = 0"_sql);
+    const QSet<QString> taken(numbers.begin(), numbers.end());
+    QStringList flats;
+    for (const QString& unit : sqlca.texts("select fds_fcbm from tb_zl_fczlb where fds_wylx = ? and {} order by 1"_sql(
+             property_type::dwelling, units_for_sale())))
+        if (flats.size() < count && !taken.contains(buyer_number(unit)))
+            flats << unit;
+    if (flats.size() < count)
         throw Error("the office has too few flats for sale");
-    return units;
+    return flats;
 }
 
 // From the serials of project, building and unit.
