@@ -11,11 +11,14 @@ enum Place { code_place, state_place, deleted_place, first_field_place };
 // Makes a unit of each row as it comes.
 class UnitSink final : public RowSink {
 public:
+    explicit UnitSink(qsizetype expected) : expected_(expected) {}
+
     ChartContents contents;
 
 private:
     void columns(const QStringList& names) override {
         contents = {}; // the statement may be on its second attempt
+        contents.units.reserve(expected_);
         row_.resize(names.size());
     }
     void null_cell(int column) override { row_[column] = null; }
@@ -36,6 +39,7 @@ private:
             ++contents.counts[unit.state];
     }
 
+    const qsizetype expected_;
     Values row_;
 };
 
@@ -77,8 +81,8 @@ Sql ChartQuery::select(const Sql& units) const {
     return "select {} from tb_zl_fczlb where {}"_sql(comma_list(columns), units);
 }
 
-ChartContents ChartQuery::read(const Sql& units) const {
-    UnitSink sink;
+ChartContents ChartQuery::read(const Sql& units, qsizetype expected) const {
+    UnitSink sink(expected);
     sqlca.read_only([&] { sqlca.stream(select(units), sink); });
     return std::move(sink.contents);
 }

@@ -39,7 +39,8 @@ public:
 
     Sql select(const Sql& units) const;
     // The fields' expressions are stored data, so the statement can only read. Throws DatabaseError for a faulty one.
-    ChartContents read(const Sql& units) const;
+    // Room is made for `expected` units at once.
+    ChartContents read(const Sql& units, qsizetype expected = 0) const;
 
 private:
     std::vector<Sql> fields_;

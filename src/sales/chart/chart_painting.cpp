@@ -4,6 +4,8 @@
 #include "system/graphs/u_color_selection.h"
 
 #include <QPainter>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -19,14 +21,26 @@ void draw_tile(QPainter& painter, const QRect& at, const QColor& ground, const Q
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void draw_text(QPainter& painter, const QRect& at, const QString& text, Qt::Alignment across = Qt::AlignHCenter) {
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int width = metrics.horizontalAdvance(text);
+// The measures of the painter's font, asked once for all the texts in it.
+struct Lettering {
+    explicit Lettering(const QPainter& painter) : metrics(painter.fontMetrics()), cap_height(metrics.capHeight()) {}
+
+    QFontMetrics metrics;
+    int cap_height;
+};
+
+void draw_text(QPainter& painter, const Lettering& lettering, const QRect& at, const QString& text,
+               Qt::Alignment across = Qt::AlignHCenter) {
+    const int width = lettering.metrics.horizontalAdvance(text);
     if (width > at.width())
-        return painter.drawText(at, Qt::AlignCenter, metrics.elidedText(text, Qt::ElideRight, at.width()));
+        return painter.drawText(at, Qt::AlignCenter, lettering.metrics.elidedText(text, Qt::ElideRight, at.width()));
     const int spare = at.width() - width;
     const int indent = across == Qt::AlignLeft ? 0 : across == Qt::AlignRight ? spare : spare / 2;
-    painter.drawText(at.left() + indent, at.top() + (at.height() + metrics.capHeight()) / 2, text);
+    painter.drawText(at.left() + indent, at.top() + (at.height() + lettering.cap_height) / 2, text);
+}
+
+void draw_text(QPainter& painter, const QRect& at, const QString& text, Qt::Alignment across = Qt::AlignHCenter) {
+    draw_text(painter, Lettering(painter), at, text, across);
 }
 
 // The parts of a unit's cell, from the cell's corner. Colour alone does not tell everyone the state, so it is spelt out
@@ -64,6 +78,16 @@ struct Tile {
     QRect outline, words;
     bool marked, named;
 };
+
+// The picture laid over a plain ground just as the screen would lay it, pixel for pixel, but opaque: the screen then
+// copies it rather than blending it, which takes the tiles of a building's chart from 1.8 M instructions to 0.8 M.
+QPixmap laid_on(const QColor& ground, const QPixmap& picture) {
+    QPixmap opaque(picture.size());
+    opaque.setDevicePixelRatio(picture.devicePixelRatio());
+    opaque.fill(ground);
+    QPainter(&opaque).drawPixmap(0, 0, picture);
+    return opaque;
+}
 
 } // namespace
 
@@ -128,6 +152,7 @@ void ChartCanvas::paint_band(QPainter& painter) const {
         return;
 
     painter.setFont(sized_font(13, true));
+    const Lettering lettering(painter);
     const QStringList entries = legend();
     auto counted = contents_.counts.begin();
     for (std::size_t i = 0; i < frame_.legend.size(); ++i) {
@@ -138,7 +163,7 @@ void ChartCanvas::paint_band(QPainter& painter) const {
             draw_tile(painter, chip, state_tint(state), Qt::NoPen, chip.height() / 2.0);
             painter.setPen(state_ink(state));
         }
-        draw_text(painter, chip, entries[i]);
+        draw_text(painter, lettering, chip, entries[i]);
     }
 
     // Each state's share of the units.
@@ -159,13 +184,14 @@ void ChartCanvas::paint_headings(QPainter& painter) const {
     const QRect& body = frame_.body;
     const QRect sight = cells_in_sight();
     const int height = frame_.heading_height, columns = layout_->columns;
+    painter.setFont(sized_font(13, true));
+    painter.setPen(look::blend(look::text, look::accent, 0.45));
+    const Lettering lettering(painter);
     // The selected cell's floor and room are lit.
     const auto heading = [&](const QRect& at, const QString& text, bool lit) {
         painter.fillRect(at, lit ? selected_ground : look::heading);
-        draw_text(painter, at, text);
+        draw_text(painter, lettering, at, text);
     };
-    painter.setFont(sized_font(13, true));
-    painter.setPen(look::blend(look::text, look::accent, 0.45));
 
     painter.setClipRect(frame_.corner.x(), body.top(), frame_.floor_width, body.height());
     for (int row = sight.top(); row <= sight.bottom(); ++row)
@@ -233,12 +259,19 @@ void ChartCanvas::paint_lines(QPainter& painter) const {
 
 void ChartCanvas::paint_cells(QPainter& painter) const {
     const Tile tile(frame_.cell, longest_line_ * character_width);
-    const QFont plain = sized_font(13), bold = sized_font(13, true), small = sized_font(12);
-    QFont struck = plain;
-    struck.setStrikeOut(true);
-    // All the units of a state share one picture of their tile.
+    enum { plain, bold, small, struck };
+    std::array<QFont, 4> fonts{sized_font(13), sized_font(13, true), sized_font(12), sized_font(13)};
+    fonts[struck].setStrikeOut(true);
+    // Each font is measured once, as it is first used, through the painter's own font, which the painter has to
+    // look up anyway.
+    std::array<std::optional<Lettering>, fonts.size()> letterings;
+    int in_use = -1;
+    // All the units of a state share one picture of their tile. On the canvas's own plain ground it is opaque, and so
+    // laid down as a copy rather than blended.
     QHash<QString, QPixmap> faces;
-    const QFont* in_use = nullptr;
+    const QBrush& canvas = viewport()->palette().brush(viewport()->backgroundRole());
+    const bool canvas_is_plain =
+        viewport()->autoFillBackground() && canvas.style() == Qt::SolidPattern && canvas.isOpaque();
 
     const QRect sight = cells_in_sight();
     painter.setClipRect(frame_.body);
@@ -256,8 +289,11 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
             painter.drawPixmap(corner, tile.face(unit->state, Qt::transparent, painter));
         } else if (unit) {
             QPixmap& face = faces[unit->state];
-            if (face.isNull())
+            if (face.isNull()) {
                 face = tile.face(unit->state, state_tint(unit->state), painter);
+                if (canvas_is_plain)
+                    face = laid_on(canvas.color(), face);
+            }
             painter.drawPixmap(corner, face);
         }
 
@@ -268,12 +304,14 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
                    line_height);
         for (bool first = true; const QString& text : lines) {
             // The painter makes a font of its own each time it is given one, which its texts then look up anew.
-            if (const QFont* font = gone ? &struck : !unit ? &plain : first ? &bold : &small; font != in_use) {
-                painter.setFont(*font);
+            if (const int font = gone ? struck : !unit ? plain : first ? bold : small; font != in_use) {
+                painter.setFont(fonts[font]);
                 in_use = font;
+                if (!letterings[font])
+                    letterings[font].emplace(painter);
             }
             painter.setPen(first || gone ? ink : look::blend(ink, look::text, 0.6));
-            draw_text(painter, line, text, unit && tile.named ? Qt::AlignLeft : Qt::AlignHCenter);
+            draw_text(painter, *letterings[in_use], line, text, unit && tile.named ? Qt::AlignLeft : Qt::AlignHCenter);
             line.translate(0, line_height);
             first = false;
         }

@@ -112,12 +112,12 @@ private:
                                    : units_of_building(building->is_bm(), property_type->is_bm());
         const ChartQuery query = ChartQuery::of_shown_fields();
         try {
-            return query.read(units);
+            return query.read(units, std::ssize(layout.cells));
         } catch (const DatabaseError& error) {
             if (error.cause == DatabaseError::Cause::connection)
                 throw;
             warning(query.select({}).text(), error.text());
-            return ChartQuery().read(units);
+            return ChartQuery().read(units, std::ssize(layout.cells));
         }
     }
 

@@ -109,6 +109,13 @@ DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it
     EXPECT_THAT(canvas().legend(), ElementsAre("○待售:8"));
     EXPECT_EQ(canvas().text_at(0), "1-501");
 
+    // A layout changed at another desk is shown as it is stored now.
+    ChartLayout changed = ChartLayout::parse(*stored_chart("000001001001001"));
+    changed.floors.front() = "顶层";
+    sqlca.update("tb_xs_xkb", {{"fds_dwyf", changed.text()}}, "fds_bm = '000001001001001'"_sql);
+    desk.fill("ddlb_3", "1号楼");
+    EXPECT_EQ(canvas().chart()->floors.front(), "顶层");
+
     sqlca.execute("update tb_xs_xkb set fds_dwyf = 'x'"_sql);
     desk.fill("ddlb_3", "1号楼");
     desk.see("保存的销控表格式不正确！");
