@@ -23,7 +23,7 @@ UnitPrices repriced(UnitPrices prices, const Decimal& area, KeptPrice kept, cons
         if (kept == KeptPrice::per_square_metre && price->per_square_metre > 0)
             *price = with_derived_total(*price, area, rounding);
         else if (kept == KeptPrice::total && price->total > 0)
-            *price = with_derived_unit_price(*price, area, rounding);
+            price->per_square_metre = rounding.unit_price(price->total / area);
     }
     return prices;
 }
@@ -106,9 +106,10 @@ void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings
             continue;
         // Without an area the derived price is as empty as the area, rather than 0.
         Value derived;
+        // Any area but 0 divides, a negative one too.
         if (!area.is_null()) {
             const UnitPrice read = price.read(unit);
-            derived = keeps_total ? with_derived_unit_price(read, area.number(), rounding).per_square_metre
+            derived = keeps_total ? rounding.unit_price(read.total / area.number())
                                   : with_derived_total(read, area.number(), rounding).total;
         }
         unit.set(keeps_total ? price.per_square_metre : price.total, derived);
