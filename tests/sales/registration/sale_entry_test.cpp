@@ -128,7 +128,7 @@ DB_TEST_F(Selling, a_method_needs_the_building_dates_that_it_counts_from) {
     prepare(clerk, "张三", 1);
 
     EXPECT_EQ(clerk.enter("fds_fsbm", lump_sum),
-              "你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\n不能生成客户付款事件");
+              "你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\r\n不能生成客户付款事件");
     EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
 
     sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(2030, 1, 1)}, {"fds_jgrqdrq", QDate(2030, 11, 30)}}, {});
