@@ -78,6 +78,6 @@ void wf_fkfsjc(const PaymentMethod& method, const QString& unit) {
         if (!dates.contains(event.starts_from) || dates.at(event.starts_from).isValid())
             continue;
         const Value name = sqlca.value("select fds_qsnr from tb_zl_qssjb where fds_qsbm = ?"_sql(event.starts_from));
-        throw Refusal("你所选的付款方式中'" + name.text() + "' 在大楼的形象进度参数中还没设定\n不能生成客户付款事件");
+        throw Refusal("你所选的付款方式中'" + name.text() + "' 在大楼的形象进度参数中还没设定\r\n不能生成客户付款事件");
     }
 }

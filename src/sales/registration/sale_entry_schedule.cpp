@@ -74,7 +74,8 @@ void SaleEntry::plan_schedule() {
         if (lines[i].withdrawn)
             withdrawn_.move_row(row);
     }
-    if (!stored.empty())
+    // A new sale keeps the method's order; one that replaces another lists its lines by when they fall due.
+    if (!stored.empty() || !change_.isEmpty())
         schedule_.set_sort("fdd_ysrq, fds_sjbm");
 }
 

@@ -217,7 +217,7 @@ DB_TEST_F(Changes, a_resale_keeps_its_unit_when_the_only_method_must_wait) {
     sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}}, "fds_fsbm = ?"_sql(lump_sum));
     sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(1900, 1, 1)}, {"fds_jgrqdrq", null}}, {});
     desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
-    desk.see("你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\n不能生成客户付款事件");
+    desk.see("你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\r\n不能生成客户付款事件");
     EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-101");
     EXPECT_EQ(desk.shown("dw_3", "fds_fsbm"), "");
     EXPECT_EQ(desk.grid("dw_3").get("fds_xsybm"), of_sale("fds_xsybm", former));

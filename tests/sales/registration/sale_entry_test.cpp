@@ -128,7 +128,7 @@ DB_TEST_F(Selling, a_method_needs_the_building_dates_that_it_counts_from) {
     prepare(clerk, "张三", 1);
 
     EXPECT_EQ(clerk.enter("fds_fsbm", lump_sum),
-              "你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\n不能生成客户付款事件");
+              "你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\r\n不能生成客户付款事件");
     EXPECT_EQ(clerk.sale.get("fds_fsbm"), "");
 
     sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(2030, 1, 1)}, {"fds_jgrqdrq", QDate(2030, 11, 30)}}, {});
@@ -294,6 +294,28 @@ DB_TEST_F(Selling, a_typed_contract_number_is_not_another_sales) {
     EXPECT_EQ(clerk.save(), "");
     clerk.enter("fds_hth", "HT-1");
     EXPECT_EQ(clerk.save(), "合同号重复，请检查！");
+}
+
+DB_TEST_F(Selling, a_new_sale_keeps_the_methods_order_and_one_that_replaces_another_the_order_of_due_dates) {
+    const QString terms = method(sale_type::ordered, purchase_mode::mortgage);
+    sqlca.update("tb_zl_fksjb", {{"fdn_jgts", 40}}, "fds_fsbm = ? and fds_ejfybm = ?"_sql(terms, fee::down_payment));
+    sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::sale_date}, {"fdn_jgts", 5}},
+                 "fds_fsbm = ? and fds_ejfybm = ?"_sql(terms, fee::mortgage_loan));
+    const QString former = sell("张三", 1);
+    ASSERT_FALSE(former.isEmpty());
+    EXPECT_THAT(stored_lines(former), ElementsAre("000 300000 0", "001 700000 0"));
+
+    // As the change entry starts it: the buyer stays, the unit is another.
+    Clerk other;
+    other.entry.start_new();
+    other.entry.replace(former, change_kind::unit_change);
+    other.entry.ue_khzl(sqlca.value("select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(former)).text());
+    other.entry.ue_fczl(unit(2));
+    other.sale.current().enter("fds_xsybm", salesperson);
+    other.sale.current().enter("fds_fsbm", terms);
+    EXPECT_THAT(other.schedule.column_values("fds_ejfybm"), ElementsAre(fee::mortgage_loan, fee::down_payment));
+    const QDate sold = other.sale.get("fdd_xsrq").date();
+    EXPECT_THAT(other.schedule.column_values("fdd_ysrq"), ElementsAre(sold.addDays(5), sold.addDays(40)));
 }
 
 DB_TEST_F(Selling, the_schedule_must_add_up_to_the_total) {
