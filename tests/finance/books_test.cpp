@@ -129,4 +129,21 @@ DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
     EXPECT_EQ(books().last(), "0002 00000103-00000400 0");
 }
 
+DB_TEST_F(BookRegister, a_book_is_issued_by_the_server_s_clock) {
+    // The desk's clock runs twelve hours ahead of a server's, which keeps its own time zone; a standalone office's
+    // clock is the desk's.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Etc/GMT-12");
+    tzset();
+    start_issue();
+    desk.click("确定");
+    desk.click("退出");
+    const DateTime server = get_datetime();
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    tzset();
+    const auto issued = sqlca.value("select max(fdd_lryr) from tb_cw_sjglb"_sql).datetime();
+    ASSERT_TRUE(issued.has_value());
+    EXPECT_LT(std::abs(issued->seconds() - server.seconds()), 600);
+}
+
 } // namespace
