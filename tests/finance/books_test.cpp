@@ -31,6 +31,26 @@ TEST(BookNumbers, are_checked_in_order_and_by_value) {
     }
 }
 
+TEST(BookNumbers, are_stored_with_seven_or_eight_digits_at_least) {
+    const struct {
+        QString typed, on_a_receipt, in_a_book, after;
+    } cases[] = {
+        {" 42 ", "0000042", "00000042", "0000043"},
+        {"00000001", "0000001", "00000001", "0000002"},
+        {"0000099", "0000099", "00000099", "0000100"},
+        {"9999999", "9999999", "09999999", "10000000"},
+        {"123456789", "123456789", "123456789", "123456790"},
+        {"0000000007", "0000007", "00000007", "0000008"},
+        {"A-7", "A-7", "A-7", ""},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(receipt_number(one.typed), one.on_a_receipt) << one.typed;
+        EXPECT_EQ(book_number(one.typed), one.in_a_book) << one.typed;
+        if (!one.after.isEmpty())
+            EXPECT_EQ(number_after(receipt_number(one.typed)), one.after) << one.typed;
+    }
+}
+
 // The cashier's own book is the register's only one at first.
 class BookRegister : public SalesOffice {
 protected:
@@ -127,6 +147,23 @@ DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
     desk.click("确定");
     desk.see("保存成功！");
     EXPECT_EQ(books().last(), "0002 00000103-00000400 0");
+}
+
+DB_TEST_F(BookRegister, a_book_is_issued_by_the_server_s_clock) {
+    // The desk's clock runs twelve hours ahead of a server's, which keeps its own time zone; a standalone office's
+    // clock is the desk's.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Etc/GMT-12");
+    tzset();
+    start_issue();
+    desk.click("确定");
+    desk.click("退出");
+    const DateTime server = get_datetime();
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    tzset();
+    const auto issued = sqlca.value("select max(fdd_lryr) from tb_cw_sjglb"_sql).datetime();
+    ASSERT_TRUE(issued.has_value());
+    EXPECT_LT(std::abs(issued->seconds() - server.seconds()), 600);
 }
 
 } // namespace

@@ -215,4 +215,100 @@ DB_TEST_F(ReceiptWriter, a_failure_at_any_statement_stores_nothing) {
     EXPECT_EQ(next_number(), "0000002");
 }
 
+DB_TEST_F(ReceiptWriter, a_reversal_that_fails_at_any_statement_stores_nothing) {
+    const struct {
+        QString number;
+        std::function<QString(const QString&)> reverse;
+        QString failure_prefix, state;
+    } reversals[] = {
+        {"1", [](const QString& serial) { return refund_receipt(serial, {.day = QDate(2026, 6, 1)}); }, "退款收据",
+         "1"},
+        {"2", [](const QString& serial) { return void_receipt(serial); }, "收据", "2"},
+    };
+    for (const auto& reversal : reversals) {
+        const QString original = save_receipt(receipt(reversal.number));
+        const Value stored = sqlca.value("select count(*) from tb_cw_skzd"_sql);
+        QStringList failures;
+        QString serial;
+        for (int statement = 1; serial.isEmpty(); ++statement) {
+            ASSERT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), stored);
+            ASSERT_EQ(paid(), 1000) << reversal.state.toStdString();
+            sqlca.fail_statement(statement);
+            try {
+                serial = reversal.reverse(original);
+            } catch (const Refusal& refused) {
+                failures << refused.text();
+            } catch (const DatabaseError&) { // in drawing the serial, which comes before the transaction
+            }
+            sqlca.fail_statement(0);
+        }
+        EXPECT_THAT(failures, testing::IsSupersetOf({reversal.failure_prefix + "主单保存失败！",
+                                                     reversal.failure_prefix + "明细保存失败！",
+                                                     reversal.failure_prefix + "结算明细保存失败！"}))
+            << reversal.state.toStdString();
+        EXPECT_EQ(sqlca.value("select fds_sjzt from tb_cw_skzd where fds_sklsh = ?"_sql(serial)), reversal.state);
+        EXPECT_EQ(paid(), 0);
+    }
+}
+
+// What a receipt's keys look like, and what its reversals net to, line by line and settlement by settlement.
+DB_TEST_F(ReceiptWriter, a_reversal_mirrors_its_receipt_key_by_key) {
+    sqlca.execute("update tb_gy_xtcsb set fdn_skjs = 0"_sql);
+    const auto amounts = [](const QString& table, const QString& key, const QString& amount, const QString& serial) {
+        return sqlca.texts(
+            "select substr({}, 11) || ' ' || number_text({}, 2) from {} where fds_sklsh = ? order by 1"_sql(
+                Sql::column(key), Sql::column(amount), Sql::table(table), serial));
+    };
+    const auto header = [](const QString& serial) {
+        return sqlca
+            .row(
+                "select fds_sjh, fds_sjzt, fds_tflsh, fdn_yfje, fdn_skje, fdn_ybje from tb_cw_skzd where fds_sklsh = ?"_sql(
+                    serial))
+            ->values();
+    };
+    // 1000.90 due, rounded to 1001 received, which the settlements make up.
+    NewReceipt three = receipt("");
+    three.lines[1].amount = 400.60_d;
+    three.lines[1].settlements = {{.amount = 300}, {cheque, 100.70_d}};
+    three.lines.push_back(
+        {.schedule_line = sale + "003", .fee_name = "分期款", .amount = 0.30_d, .settlements = {{.amount = 0.30_d}}});
+
+    const struct {
+        QString number, state;
+        std::function<QString(const QString&)> reverse;
+        QStringList lines, settlements;
+    } reversals[] = {
+        {"7",
+         "1",
+         [](const QString& serial) { return refund_receipt(serial, {.day = QDate(2026, 6, 1)}); },
+         {"001 -600.00", "002 -400.60", "003 -0.30"},
+         {"00101 -500.00", "00102 -100.00", "00201 -300.00", "00202 -100.70", "00301 -0.30"}},
+        {"8",
+         "2",
+         [](const QString& serial) { return void_receipt(serial); },
+         {"004 -600.00", "005 -400.60", "006 -0.30"},
+         {"00401 -500.00", "00402 -100.00", "00501 -300.00", "00502 -100.70", "00601 -0.30"}},
+    };
+    for (const auto& reversal : reversals) {
+        three.number = reversal.number;
+        const QString serial = save_receipt(three);
+        EXPECT_THAT(serial.toStdString(), testing::MatchesRegex("E[0-9]{9}"));
+        const Values taken{"000000" + reversal.number, "0", "", 1000.90_d, 1001, 1001};
+        EXPECT_EQ(header(serial), taken);
+        EXPECT_THAT(amounts("tb_cw_skmx", "fds_skmxbm", "fdn_mxje", serial),
+                    ElementsAre("001 600.00", "002 400.60", "003 0.30"));
+        EXPECT_THAT(amounts("tb_cw_jsmxb", "fds_jsmxbm", "fdn_jsje", serial),
+                    ElementsAre("00101 500.00", "00102 100.00", "00201 300.00", "00202 100.70", "00301 0.30"));
+
+        const QString reversing = reversal.reverse(serial);
+        EXPECT_EQ(header(reversing), (Values{taken[0], reversal.state, serial, -1000.90_d, -1001, -1001}));
+        EXPECT_THAT(amounts("tb_cw_skmx", "fds_skmxbm", "fdn_mxje", reversing),
+                    testing::ElementsAreArray(reversal.lines));
+        EXPECT_THAT(amounts("tb_cw_jsmxb", "fds_jsmxbm", "fdn_jsje", reversing),
+                    testing::ElementsAreArray(reversal.settlements));
+        EXPECT_EQ(header(serial), taken);
+        EXPECT_EQ(paid(), 0);
+    }
+}
+
 } // namespace

@@ -61,7 +61,8 @@ public:
                        {"fds_pjlx", issue.s[2]},
                        {"fdb_lylx", issue.d[1]},
                        {"fds_czybm", gs_czybm},
-                       {"fds_ywdbm", gs_ywdbm}});
+                       {"fds_ywdbm", gs_ywdbm},
+                       {"fdd_lryr", get_datetime()}});
     }
 
 private:
