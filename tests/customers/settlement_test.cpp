@@ -136,6 +136,43 @@ DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_no
     EXPECT_THAT(desk.column("dw_1", "fdn_tnmj"), testing::Each(testing::Eq("85.500")));
 }
 
+// The net area cleared counts as 0 while it is typed, but beside it afterwards it is no figure: the gross and the sales
+// area (sold by the gross area here) are then as empty as it is, and no coefficient is drawn from it.
+DB_TEST_F(Settlement, an_area_beside_an_empty_one_gives_no_gross_area) {
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_tnmj", ""}});
+    const DataWindow& units = desk.grid("dw_1");
+    EXPECT_EQ(units.get("fdn_jzmj"), 20);
+    desk.fill("dw_1", {{"fdn_gtmj", "12"}});
+    EXPECT_EQ(units.get("fdn_jzmj"), null);
+    EXPECT_EQ(units.get("fdn_xsmj"), null);
+    EXPECT_EQ(units.get("fdn_gtxs"), 0.25_d);
+    desk.fill("dw_1", {{"fdn_tnmj", "88"}});
+    EXPECT_EQ(units.get("fdn_jzmj"), 100);
+    EXPECT_EQ(units.get("fdn_xsmj"), 100);
+}
+
+// A fee or a ratio entered for every unit at once is kept on each sold unit's title, as one typed in a cell is.
+DB_TEST_F(Settlement, a_figure_entered_for_every_unit_reaches_the_titles) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    desk.click("修改");
+    for (const auto& [column, typed] : {std::pair{"fdn_qtfy", "50"}, {"fdn_qsbl", "4"}}) {
+        desk.double_click("dw_1", 1, column);
+        desk.fill("sle_1", typed);
+        desk.click("确定");
+    }
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_qtfy, fdn_qsbl, fdn_cqsf, fdn_dsje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
+                  ->values(),
+              (Values{50, 4, 30000, 30140}));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_cqblb"_sql), 1);
+    EXPECT_THAT(owed(sale), testing::Contains(Values{fee::collected, 30140}));
+}
+
 // A surveying office's file: a heading, a room written otherwise, an area that is no number, an empty one.
 DB_TEST_F(Settlement, surveyed_areas_are_read_from_a_file_room_by_room) {
     const QString sale = add_sale(add_customer(), unit(1));

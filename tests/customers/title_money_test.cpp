@@ -95,6 +95,40 @@ TEST(TitleMoney, settlement_of_a_sold_unit) {
              {"without a sale total nothing is owed that can be known",
               with([](auto& u) { u.sale_total = null; }),
               {100, 101.5_d, null, 1.5_d, null, 3, null, 0, 2030, null}},
+             {"surveyed as sold: nothing to settle",
+              with([](auto& u) { u.gross_area = 100; }),
+              {100, 100, 5000, 0, 0, 3, 15000, 0, 2000, 15090}},
+             {"the price is the sale's, rounded to the cent before the difference",
+              with([](auto& u) {
+                  u.gross_area = 102;
+                  u.sale_total = 333334.5_d;
+              }),
+              {100, 102, 3333.35_d, 2, 6666.7_d, 3, 10200.04_d, 0, 2040, 10290.04_d}},
+             {"an extra half yuan is a whole one to the yuan",
+              with([](auto& u) {
+                  u.gross_area = 100.001_d;
+                  u.sale_total = 50000;
+                  u.places = 0;
+              }),
+              {100, 100.001_d, 500, 0.001_d, 1, 3, 1500, 0, 2000, 1590}},
+             {"a refund to the jiao",
+              with([](auto& u) {
+                  u.gross_area = 99.999_d;
+                  u.places = 1;
+              }),
+              {100, 99.999_d, 5000, -0.001_d, -5, 3, 14999.9_d, 0, 2000, 15089.9_d}},
+             {"by the net area without a contract net area: a price of 0 and nothing known to settle",
+              with([](auto& u) {
+                  u.basis = "1";
+                  u.contract_net_area = null;
+              }),
+              {null, 90, 0, null, null, 3, null, 0, 2030, null}},
+             {"sold whole without a contract area: the tax on the total",
+              with([](auto& u) {
+                  u.basis = "2";
+                  u.contract_gross_area = null;
+              }),
+              {null, 101.5_d, 0, null, 0, 3, 15000, 0, 2030, 15090}},
              {"a type that is not known charges nothing",
               with([](auto& u) { u.type.reset(); }),
               {100, 101.5_d, 5000, 1.5_d, 7500, null, null, 0, 0, null}},

@@ -96,6 +96,48 @@ DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
 }
 
+// After a delete the form shows the loan that the list moves to, open for editing; after the last one, nothing.
+DB_TEST_F(AfterSale, a_delete_leaves_the_next_loan_open_for_editing) {
+    mortgaged_sale(1);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    for (const auto& [amount, type] : {std::pair{"100", "商业贷款"}, {"200", "公积金贷款"}}) {
+        desk.click("新增");
+        desk.fill("dw_3", {{"fdn_ajje", amount}, {"fds_dklx", type}});
+        desk.click("保存");
+    }
+    desk.select("dw_2", 1);
+    const DataWindow& form = desk.grid("dw_3");
+    for (const Value& left : {Value(200), null}) {
+        desk.click("删除");
+        desk.answer("你确定要删除吗？", Answer::yes);
+        EXPECT_EQ(form.row_count() ? form.get("fdn_ajje") : null, left);
+        EXPECT_EQ(form.is_read_only(), left.is_null());
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
+}
+
+// 10,001.40 over 120 months without interest is 83.345 a month, kept as 83.35. A sale without a term has no periods
+// and no insurance, and pays nothing a month.
+DB_TEST_F(AfterSale, the_monthly_payment_is_kept_to_the_cent) {
+    const QString sale = mortgaged_sale(1);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    desk.click("新增");
+    desk.fill("dw_3", {{"fdn_ajnx", "10"}, {"fdn_ajje", "10001.40"}, {"fdn_ajll", ""}});
+    EXPECT_EQ(desk.shown("dw_3", "fdn_ygk"), "83.35");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_ygk from tb_kh_ajzlb"_sql), 83.35_d);
+
+    sqlca.execute("update tb_xs_xsdjb set fdn_dknx = null where fds_xsdjh = ?"_sql(sale));
+    desk.click("新增");
+    const DataWindow& loan = desk.grid("dw_3");
+    EXPECT_EQ(loan.get("fdn_ajnx"), null);
+    EXPECT_EQ(loan.get("fdn_ajqs"), null);
+    EXPECT_EQ(loan.get("fdn_bxje"), null);
+    EXPECT_EQ(loan.get("fdn_ygk"), 0);
+}
+
 DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
     const QString sale = add_sale(add_customer(), unit(1));
     sqlca.execute(R"(

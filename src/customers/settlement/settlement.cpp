@@ -72,6 +72,10 @@ void TitleSettlement::ue_cqzl(DataRow unit) {
 void TitleSettlement::after_typing(DataRow unit, const QString& column) {
     if (column == "fdn_qsbl")
         unit.set("fdn_cqsf", deed_tax(unit["fdn_fcxszj"], unit["fdn_bcje"], unit["fdn_qsbl"].or_else(0), places_));
+    after_entering(unit);
+}
+
+void TitleSettlement::after_entering(DataRow unit) {
     if (is_settled(unit))
         write_title(unit);
 }

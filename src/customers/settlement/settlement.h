@@ -19,6 +19,9 @@ public:
     // After the operator typed one of a sold unit's tax, fees or fund: the tax from a typed ratio, and the record
     // takes what he typed, with the amount collected.
     void after_typing(DataRow unit, const QString& column);
+    // After one of them was entered for every unit at once: the record takes it as it stands, with the amount
+    // collected; a ratio entered so leaves the tax to the next settlement.
+    void after_entering(DataRow unit);
 
     // The places of the amounts, from the site's parameters: 0 to 2.
     int places() const { return places_; }

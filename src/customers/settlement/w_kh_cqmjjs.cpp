@@ -26,7 +26,7 @@ public:
         tree->ue_selectdl = [this] { show_building(); };
         for (const char* area : {"fdn_tnmj", "fdn_gtmj"})
             units->after_change(area, [this, area](DataRow unit) { after_area(unit, area); });
-        for (const char* figure : {"fdn_qsbl", "fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf", "fdn_qtfy", "fdn_wxjj"})
+        for (const QString& figure : title_figures)
             units->after_change(figure, [this, figure](DataRow unit) { settlement.after_typing(unit, figure); });
         units->on_edited([this] { toolbar()->of_toolsetenabled("SAVE", true); });
         units->on_double_click([this](DataRow unit, const QString& column) { enter_for_all(unit, column); });
@@ -36,6 +36,9 @@ public:
 private:
     static constexpr const char *settle_all_right = "030911", *slip_right = "030912", *attorney_right = "030913",
                                 *settle_one_right = "030914";
+    // What the operator may type of a sold unit's title.
+    static inline const QStringList title_figures = {"fdn_qsbl", "fdn_cqsf", "fdn_djf", "fdn_gtzf",
+                                                     "fdn_gyrf", "fdn_qtfy", "fdn_wxjj"};
 
     bool has_changes() const override { return wroot_sheet::has_changes() || titles.modified(); }
     void discard_changes() override {
@@ -77,7 +80,7 @@ private:
     // The other areas follow at once; then the prices, and then the settlement, which reads them.
     void after_area(DataRow unit, const QString& column) {
         UnitSettings settings;
-        derive_areas(unit, column, settings);
+        derive_areas(unit, column, settings, EmptyArea::unknown);
         ue_fcjgjs(unit, column, kept(), settings);
         settlement.ue_cqzl(unit);
     }
@@ -107,6 +110,8 @@ private:
             unit.set(column, value);
             if (column == "fdn_tnmj" || column == "fdn_gtmj")
                 after_area(unit, column);
+            else if (title_figures.contains(column))
+                settlement.after_entering(unit);
         }
         toolbar()->of_toolsetenabled("SAVE", true);
     }

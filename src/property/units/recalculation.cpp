@@ -71,17 +71,30 @@ const Rounding& rounding_of(DataRow unit, UnitSettings& settings) {
 
 } // namespace
 
-void derive_areas(DataRow unit, const QString& column, UnitSettings& settings) {
+void derive_areas(DataRow unit, const QString& column, UnitSettings& settings, EmptyArea empty) {
     if (!is_part_of_gross_area(column))
         return;
+    const bool net_changed = column == "fdn_tnmj";
     const UnitAreas typed{.net = unit["fdn_tnmj"].number(),
                           .shared = unit["fdn_gtmj"].number(),
                           .coefficient = unit["fdn_gtxs"].number(),
                           .gross = unit["fdn_jzmj"].number(),
                           .sales = unit["fdn_xsmj"].number()};
-    const UnitAreas areas = with_derived_areas(typed, column == "fdn_tnmj" ? ChangedArea::net : ChangedArea::shared,
+    const UnitAreas areas = with_derived_areas(typed, net_changed ? ChangedArea::net : ChangedArea::shared,
                                                settings.sells_gross_area(), rounding_of(unit, settings));
-    unit.set({{"fdn_gtxs", areas.coefficient}, {"fdn_jzmj", areas.gross}, {"fdn_xsmj", areas.sales}});
+    if (empty == EmptyArea::zero) {
+        unit.set({{"fdn_gtxs", areas.coefficient}, {"fdn_jzmj", areas.gross}, {"fdn_xsmj", areas.sales}});
+        return;
+    }
+    // The area typed counts as what it reads as, an empty one as 0; beside it an empty area, or an empty coefficient,
+    // is no figure.
+    const Value other = unit[net_changed ? "fdn_gtmj" : "fdn_tnmj"], coefficient = unit["fdn_gtxs"];
+    const Value gross = other.is_null() ? null : Value(areas.gross);
+    unit.set({{"fdn_gtxs", other.is_null() || coefficient.is_null() ? coefficient : Value(areas.coefficient)},
+              {"fdn_jzmj", gross},
+              {"fdn_xsmj", settings.sells_gross_area() ? gross
+                           : net_changed               ? Value(areas.sales)
+                                                       : unit["fdn_xsmj"]}});
 }
 
 void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings& settings) {

@@ -70,8 +70,12 @@ inline constexpr PricedPart annex_part{"fdn_fsmj", {"fdn_fsdjdj", "fdn_fsdjzj"},
 
 // These are called once `column` holds its new value, and do nothing for a column that is not theirs.
 
+// How an empty area beside the one typed counts: as 0, or as no figure, which leaves their sum empty and gives no
+// coefficient.
+enum class EmptyArea { zero, unknown };
+
 // After the net or the shared area: the coefficient, the gross area and the sales area.
-void derive_areas(DataRow unit, const QString& column, UnitSettings& settings);
+void derive_areas(DataRow unit, const QString& column, UnitSettings& settings, EmptyArea empty = EmptyArea::zero);
 // After the net, the shared or the annex's area: that part's prices, those in force included, as `repriced`
 // has them, except that an empty total does not leave the unit alone and an empty area empties what it would derive.
 void ue_fcjgjs(DataRow unit, const QString& column, KeptPrice kept, UnitSettings& settings);

@@ -173,6 +173,8 @@ private:
             loans->discard_row(loans->current());
         }
         show_loan();
+        // The loan that the list moves to is open for editing, as the one deleted was.
+        set_editing(is_stored());
     }
 
     void ue_action_closeedit() override {
