@@ -1,6 +1,7 @@
 #include "property/generation/generation.h"
 
 #include "framework/parameters.h"
+#include "platform/core/text.h"
 #include "property/generation/item_lists.h"
 #include "property/generation/numbering.h"
 #include "property/generation/unit_range.h"
@@ -100,6 +101,75 @@ protected:
     const QString tower = sample::add_building(project, 2, {{"fds_dldm", "T"}});
 };
 
+// The numbers that the help text under the rule entry promises, with the parts and sort keys of the last unit.
+DB_TEST_F(Generation, each_rule_numbers_its_units_as_its_help_says) {
+    struct Case {
+        const char* what;
+        std::vector<NumberingLine> lines;
+        QString numbers, last_parts;
+    };
+    const std::vector<Case> cases = {
+        {"每层重新编号", {{"", "", "", "", "1-2", "0", "1-2"}}, "101 102 201 202", "|2|2|0,2,2"},
+        {"连续生成房号", {{"", "", "", "", "1-2", "0", "1-2", false}}, "101 102 203 204", "|2|4|0,2,4"},
+        {"separator -", {{"", "", "", "", "3", "-", "1"}}, "3-1", "|3|1|0,3,1"},
+        {"no separator", {{"", "", "", "", "3", "", "1"}}, "31", "|3|1|0,3,1"},
+        {"a floor skipped, renumbered",
+         {{"", "", "", "", "1-3,5", "", "01-02"}},
+         "101 102 201 202 301 302 501 502",
+         "|5|02|0,5,2"},
+        {"a floor skipped, numbered on",
+         {{"", "", "", "", "1-3,5", "", "01-02", false}},
+         "101 102 203 204 305 306 507 508",
+         "|5|08|0,5,8"},
+        {"padded rooms", {{"", "", "", "", "9-10", "", "09-10"}}, "909 910 1009 1010", "|10|10|0,10,10"},
+        {"unpadded rooms", {{"", "", "", "", "9-10", "", "8-10"}}, "98 99 910 108 109 1010", "|10|10|0,10,10"},
+        {"numbered on past a width", {{"", "", "", "", "9-10", "", "8-9", false}}, "98 99 1010 1011", "|10|11|0,10,11"},
+        {"prefixes, letters and a basement",
+         {{"A", "-", "B1-B2", "-", "-1", "", "a-b"}},
+         "A-B1--1A A-B1--1B A-B2--1A A-B2--1B",
+         "B2|-1|B|66,-1,66"},
+        {"each entrance numbered on from its first floor",
+         {{"", "", "1-2", "单元", "1-2", "0", "1-2", false}},
+         "1单元101 1单元102 1单元203 1单元204 2单元101 2单元102 2单元203 2单元204",
+         "2|2|4|2,2,4"},
+        {"two lines",
+         {{"", "", "", "", "1", "", "01-03"}, {"", "", "", "", "2-3", "", "01-02"}},
+         "101 102 103 201 202 301 302",
+         "|3|02|0,3,2"},
+        {"rooms alone", {{.rooms = "1-3"}}, "1 2 3", "||3|0,0,3"},
+        {"the building's number where the rule has none", {{"", "#", "", "", "1", "", "1"}}, "T#11", "|1|1|0,1,1"},
+        {"a part left out takes its separator", {{"", "", "", "-", "3", "0", "1"}}, "301", "|3|1|0,3,1"},
+    };
+    for (const Case& rule : cases) {
+        sqlca.execute("delete from tb_zl_fhgzb"_sql);
+        int line_number = 0;
+        for (const NumberingLine& line : rule.lines)
+            sqlca.insert("tb_zl_fhgzb", {{"fds_gzmc", "标准"},
+                                         {"fds_gzxh", zero_padded(++line_number, 3)},
+                                         {"fds_fcdl", line.building},
+                                         {"fds_dljg", line.after_building},
+                                         {"fds_fcdy", line.entrances},
+                                         {"fds_dyjg", line.after_entrance},
+                                         {"fds_fclc", line.floors},
+                                         {"fds_fcjg", line.after_floor},
+                                         {"fds_fcfh", line.rooms},
+                                         {"fdb_pxbs", line.restarts_each_floor}});
+        const QStringList numbers = rule.numbers.split(' ');
+        EXPECT_EQ(generate(), QString("房号生成成功！新增%1套。").arg(numbers.size())) << rule.what;
+        EXPECT_EQ(sqlca.texts("select fds_fjh from tb_zl_fczlb where fds_dlbm = ? order by fds_fcbm"_sql(tower)),
+                  numbers)
+            << rule.what;
+        EXPECT_EQ(sqlca.value(R"(
+            select fds_dyhm || '|' || fds_fclc || '|' || fds_fchm || '|' || fdn_dypx || ',' || fdn_lcpx || ',' || fdn_fhpx
+            from tb_zl_fczlb where fds_fcbm = ?
+        )"_sql(tower + zero_padded(numbers.size(), 6))),
+                  rule.last_parts)
+            << rule.what;
+        // Units that were never used go with the next rule.
+        sqlca.execute("delete from tb_zl_fczlb where fds_dlbm = ?"_sql(tower));
+    }
+}
+
 DB_TEST_F(Generation, again_keeps_what_recurs_and_what_was_touched) {
     write_rule("2", "1-3", "01-02");
     EXPECT_EQ(generate(), "房号生成成功！新增6套。");
@@ -184,6 +254,26 @@ DB_TEST_F(Generation, a_rule_is_entered_used_renamed_and_deleted) {
     desk.click("删除");
     desk.answer("你确定要删除该生成规则吗？", Answer::yes);
     EXPECT_FALSE(sqlca.exists("select 1 from tb_zl_fhgzb"_sql));
+}
+
+// A line keeps its number for good; new lines go on after the highest that the rule ever had, deleted lines too.
+DB_TEST_F(Generation, new_lines_are_numbered_after_every_line_the_rule_had) {
+    for (const auto& [number, deleted] : {std::pair{"001", 0}, {"002", 0}, {"005", 1}})
+        sqlca.insert("tb_zl_fhgzb", {{"fds_gzmc", "标准"},
+                                     {"fds_gzxh", number},
+                                     {"fds_fclc", "1"},
+                                     {"fds_fcfh", number},
+                                     {"fdb_pxbs", 1},
+                                     {"fdb_scbs", deleted}});
+    desk.open("w_zl_fhsc", project);
+    for (const auto& [row, rooms] : {std::pair{4, "7"}, {5, "8"}, {2, ""}}) {
+        desk.select("dw_2", row, "fds_fcfh");
+        desk.fill("dw_2", {{"fds_fcfh", rooms}});
+    }
+    desk.click("保存");
+    EXPECT_THAT(sqlca.texts("select fds_gzxh || ':' || fds_fcfh || ':' || fdb_scbs from tb_zl_fhgzb order by 1"_sql),
+                ElementsAre("001:001:0", "005:005:1", "006:7:0", "007:8:0"));
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 12);
 }
 
 DB_TEST_F(Generation, a_range_of_units_is_chosen) {

@@ -1,3 +1,4 @@
+#include "database/codes.h"
 #include "functions/server.h"
 #include "sales/reservations/reservation.h"
 #include "sales/reservations/reservation_entry.h"
@@ -52,6 +53,204 @@ DB_TEST_F(ReservationRules, two_desks_get_neither_one_number_nor_one_unit) {
     mine.entry.save();
     EXPECT_THAT(sqlca.texts("select fds_yybh from tb_xs_yydjb order by fds_yybm"_sql), ElementsAre("000001", "000002"));
     EXPECT_THAT(sqlca.texts("select fds_khbh from tb_kh_khzlb order by fds_khbm"_sql), ElementsAre("000001", "000002"));
+    expect_invariants();
+}
+
+// Whatever takes the unit elsewhere between the pick and the save, the save stores nothing and the unit stays where
+// the other desk put it.
+DB_TEST_F(ReservationRules, a_unit_taken_at_another_desk_meanwhile_is_not_held) {
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> take;
+        const char* state_after;
+    } takers[] = {
+        {"held by another reservation",
+         [](const QString& unit) {
+             Entering third;
+             third.start("李四");
+             third.enter("fds_yybh", "000099");
+             third.entry.hold(unit);
+             third.entry.save();
+         },
+         unit_state::held},
+        {"sold", [](const QString& unit) { add_sale(add_customer("王五"), unit); }, unit_state::contracted},
+        {"taken for the office's own use",
+         [](const QString& unit) {
+             sqlca.update("tb_zl_fczlb", {{"fds_fczt", unit_state::own_use}}, "fds_fcbm = ?"_sql(unit));
+         },
+         unit_state::own_use},
+    };
+    const QString refused = "认购信息保存失败！该房间不是待售状态，不能保留！";
+    int number = 0;
+    for (const auto& [what, take, state_after] : takers) {
+        const QString wanted = unit(++number), stored = add_reservation(add_customer("赵六"), unit(8 - number));
+        const auto counts = [] { return QString("%1/%2").arg(count("tb_kh_khzlb")).arg(count("tb_xs_yydjb")); };
+
+        mine.start("张三");
+        mine.entry.hold(wanted);
+        theirs.entry.show(stored);
+        theirs.entry.hold(wanted);
+        take(wanted);
+        const QString before = counts();
+        EXPECT_EQ(mine.refusal(), refused) << what;
+        EXPECT_EQ(counts(), before) << what;
+        EXPECT_EQ(mine.entry.code(), "") << what;
+        // A stored reservation that was to move there keeps the unit it held.
+        EXPECT_EQ(theirs.refusal(), refused) << what;
+        EXPECT_EQ(sqlca.value("select fds_fcbm from tb_xs_yydjb where fds_yybm = ?"_sql(stored)), unit(8 - number));
+        EXPECT_EQ(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(8 - number))),
+                  unit_state::held);
+        EXPECT_EQ(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(wanted)), state_after) << what;
+    }
+    mine.entry.hold(unit(4));
+    EXPECT_EQ(mine.refusal(), "");
+    expect_invariants();
+}
+
+DB_TEST_F(ReservationRules, items_number_their_live_reservations_and_records_take_their_codes) {
+    struct Case {
+        const char* what;
+        QStringList live, cancelled, deleted, of_another_item;
+        QString proposed;
+    };
+    const Case cases[] = {
+        {"none yet", {}, {}, {}, {}, "000001"},
+        {"one above the highest", {"000012", "000007"}, {}, {}, {}, "000013"},
+        {"numbers that are not all digits do not count", {"A8", "VIP99", "12A", "000003"}, {}, {}, {}, "000004"},
+        {"past six digits", {"999999"}, {}, {}, {}, "1000000"},
+        {"only live reservations of the item count", {"000002"}, {"000090"}, {"000091"}, {"000092"}, "000003"},
+    };
+    const QString buyer = add_customer("张三");
+    const QString other_item = sample::add_subscription_item(project, "二期认购", 10000, 3);
+    int item_number = 0;
+    for (const Case& numbers : cases) {
+        const QString item = sample::add_subscription_item(project, QString("认购%1").arg(++item_number), 10000, 3);
+        const auto add = [&](const QStringList& taken, const QString& of_item, const Fields& state) {
+            for (const QString& number : taken) {
+                Fields fields = state;
+                fields.insert(fields.end(), {{"fds_rgxmbm", of_item}, {"fds_yybh", number}});
+                add_reservation(buyer, "", fields);
+            }
+        };
+        add(numbers.live, item, {});
+        add(numbers.cancelled, item, {{"fds_yyzt", deal_state::cancelled}});
+        add(numbers.deleted, item, {{"fdb_scbs", 1}});
+        add(numbers.of_another_item, other_item, {});
+        EXPECT_EQ(wf_getph(item), numbers.proposed) << numbers.what;
+    }
+
+    // A new customer's first reservation, then a second one for him.
+    const int reservations = count("tb_xs_yydjb");
+    mine.start("李四");
+    mine.enter("fds_rgxmbm", subscription_item);
+    mine.entry.hold(unit(1));
+    mine.intention.set("fds_yxlc", "3");
+    mine.units.add_row({{"fds_fcbm", unit(2)}});
+    mine.entry.save();
+    const QString customer = mine.customer.get("fds_khbm").text();
+    mine.entry.start_new();
+    mine.entry.choose_customer(customer);
+    mine.enter("fds_rgxmbm", subscription_item);
+    mine.intention.set("fds_yxlc", "5");
+    mine.units.add_row({{"fds_fcbm", unit(3)}});
+    mine.entry.save();
+    EXPECT_EQ(customer, "00000002");
+    EXPECT_EQ(mine.customer.get("fds_khbh"), "000002");
+    EXPECT_THAT(
+        sqlca.texts("select fds_yybm || ' ' || fds_yybh from tb_xs_yydjb where fds_khbm = ? order by 1"_sql(customer)),
+        ElementsAre(QString("C%1 000001").arg(reservations + 1, 9, 10, QChar('0')),
+                    QString("C%1 000002").arg(reservations + 2, 9, 10, QChar('0'))));
+    EXPECT_THAT(sqlca.texts("select fds_yxbm from tb_kh_gmyxb where fds_khbm = ? order by 1"_sql(customer)),
+                ElementsAre(customer + "01", customer + "02"));
+    EXPECT_THAT(sqlca.texts("select fds_bm || ' ' || fds_yxbm from tb_xs_lfyxmxb order by 1"_sql),
+                ElementsAre(customer + unit(2) + " " + customer + "01", customer + unit(3) + " " + customer + "02"));
+    expect_invariants();
+}
+
+// Deleting or cancelling a reservation leaves its customer in the state that his other records justify, or deletes him
+// with it when he has none and was entered for it.
+DB_TEST_F(ReservationRules, the_customer_after_each_removal) {
+    enum Removal { deleted, cancelled, both };
+    struct Case {
+        const char* what;
+        const char *state, *first_state;
+        std::function<void(const QString& customer, const QString& reservation)> also;
+        Removal removal;
+        Values after; // fds_zt, fdb_scbs
+    };
+    const auto nothing = [](const QString&, const QString&) {};
+    const Case cases[] = {
+        {"entered for it", "1", "", nothing, both, {"1", 1}},
+        {"entered as a potential customer", "1", "0", nothing, both, {"0", 0}},
+        {"still a potential customer", "0", "0", nothing, both, {"0", 0}},
+        {"a former customer entered for it", "4", "", nothing, both, {"4", 1}},
+        {"intending", "2", "", nothing, both, {"2", 0}},
+        {"a buyer", "3", "", nothing, both, {"3", 0}},
+        {"another live reservation",
+         "1",
+         "",
+         [](const QString& customer, const QString&) { add_reservation(customer); },
+         both,
+         {"1", 0}},
+        {"a cancelled reservation",
+         "1",
+         "",
+         [](const QString& customer, const QString&) {
+             add_reservation(customer, "", {{"fds_yyzt", deal_state::cancelled}});
+         },
+         both,
+         {"1", 1}},
+        {"a refunded sale",
+         "1",
+         "",
+         [](const QString& customer, const QString&) {
+             sqlca.insert("tb_xs_thfjlb",
+                          {{"fds_xsdjh", add_sale(customer, unit(5))}, {"fds_lx", change_kind::refund}});
+         },
+         both,
+         {"4", 0}},
+        {"a membership",
+         "1",
+         "",
+         [](const QString& customer, const QString&) {
+             sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B000000001"}, {"fds_khbm", customer}});
+         },
+         both,
+         {"4", 0}},
+        {"paid earnest money",
+         "1",
+         "",
+         [](const QString&, const QString& reservation) { add_receipt(reservation, 5000); },
+         cancelled,
+         {"4", 0}},
+        {"taken over by a sale that was refunded",
+         "4",
+         "",
+         [](const QString& customer, const QString& reservation) {
+             const QString sale = add_sale(customer, unit(6), {.reservation = reservation});
+             sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}});
+         },
+         both,
+         {"4", 0}},
+    };
+    for (const Case& customer : cases)
+        for (const Removal removal : {deleted, cancelled}) {
+            if (customer.removal != both && customer.removal != removal)
+                continue;
+            const QString code = add_customer("张三", {{"fds_zt", customer.state}, {"fds_ylzt", customer.first_state}});
+            const QString reservation = add_reservation(code, unit(1));
+            customer.also(code, reservation);
+            // As the other records' own windows would have left him.
+            sqlca.update("tb_kh_khzlb", {{"fds_zt", customer.state}}, "fds_khbm = ?"_sql(code));
+            if (removal == deleted)
+                delete_reservation(reservation);
+            else
+                cancel_reservation(reservation, f_getsysdate(), "不买了");
+            EXPECT_EQ(sqlca.row("select fds_zt, fdb_scbs from tb_kh_khzlb where fds_khbm = ?"_sql(code))->values(),
+                      customer.after)
+                << customer.what << (removal == deleted ? " deleted" : " cancelled");
+            sqlca.execute("delete from tb_kh_rhdjb"_sql);
+        }
     expect_invariants();
 }
 
