@@ -81,14 +81,34 @@ DB_TEST_F(SaleCases, discounted_prices_are_rounded_once_at_the_end) {
         Decimal total, unit_price;
     };
     const Case cases[] = {
-        {"percentage first", 0, 0, 0, 100, 1000000, {{"fdn_yhbl", 2}, {"fdn_zjyh", 5000}, {"fdn_djyh", 100}}, 965200,
+        {"percentage first",
+         0,
+         0,
+         0,
+         100,
+         1000000,
+         {{"fdn_yhbl", 2}, {"fdn_zjyh", 5000}, {"fdn_djyh", 100}},
+         965200,
          9652},
-        {"amount first", 1, 0, 0, 100, 1000000, {{"fdn_yhbl", 2}, {"fdn_zjyh", 5000}, {"fdn_djyh", 100}}, 965300,
-         9653},
-        {"percentage first, smaller", 0, 0, 0, 100, 500000, {{"fdn_yhbl", 2}, {"fdn_zjyh", 10000}, {"fdn_djyh", 50}},
-         475100, 4751},
-        {"amount first, smaller", 1, 0, 0, 100, 500000, {{"fdn_yhbl", 2}, {"fdn_zjyh", 10000}, {"fdn_djyh", 50}},
-         475300, 4753},
+        {"amount first", 1, 0, 0, 100, 1000000, {{"fdn_yhbl", 2}, {"fdn_zjyh", 5000}, {"fdn_djyh", 100}}, 965300, 9653},
+        {"percentage first, smaller",
+         0,
+         0,
+         0,
+         100,
+         500000,
+         {{"fdn_yhbl", 2}, {"fdn_zjyh", 10000}, {"fdn_djyh", 50}},
+         475100,
+         4751},
+        {"amount first, smaller",
+         1,
+         0,
+         0,
+         100,
+         500000,
+         {{"fdn_yhbl", 2}, {"fdn_zjyh", 10000}, {"fdn_djyh", 50}},
+         475300,
+         4753},
         {"a percentage alone", 1, 0, 0, 100, 500000, {{"fdn_yhbl", 3}}, 485000, 4850},
         {"a surcharge", 0, 0, 0, 100, 500000, {{"fdn_zjyh", -1000}}, 501000, 5010},
         {"half a yuan goes up", 0, 0, 2, 100, 1000001, {{"fdn_yhbl", 50}}, 500001, 5000.01_d},
@@ -247,9 +267,8 @@ DB_TEST_F(SaleCases, a_sale_a_refund_and_a_change_are_stored_under_their_numbers
     // Withdrawn lines keep their serials, and new ones come after the highest.
     clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::instalments));
     ASSERT_EQ(clerk.save(), "");
-    EXPECT_EQ(codes_of(first),
-              "D000000001 00000001  "
-              "D000000001000,D000000001001,D000000001002,D000000001003,D000000001004");
+    EXPECT_EQ(codes_of(first), "D000000001 00000001  "
+                               "D000000001000,D000000001001,D000000001002,D000000001003,D000000001004");
 
     // A sale that takes over a reservation is stored with it.
     const QString reservation = add_reservation(add_customer("李四"), unit(2));
@@ -273,10 +292,12 @@ DB_TEST_F(SaleCases, a_sale_a_refund_and_a_change_are_stored_under_their_numbers
     ASSERT_EQ(refusal_of([&] { save_change(record, changer.entry, changer.sale); }), "");
     EXPECT_EQ(codes_of(changer.entry.number()), "D000000003 00000001  D000000003000");
     const auto record_of = [](const QString& sale) {
-        return sqlca.row(R"(
+        return sqlca
+            .row(R"(
             select fds_lx, fdn_tfje, fds_hhxsdjh, fds_hhfcbm, fds_hhxmbm, fds_hhkhbm, fds_czybm, fds_ywdbm,
                    fdd_thfrq from tb_xs_thfjlb where fds_xsdjh = ?
-        )"_sql(sale))->values();
+        )"_sql(sale))
+            ->values();
     };
     const Value today = DateTime(f_getsysdate(), QTime());
     EXPECT_EQ(record_of(first), (Values{change_kind::unit_change, 1000000, "D000000003", unit(3), project, "",
@@ -302,8 +323,39 @@ DB_TEST_F(SaleCases, a_sale_a_refund_and_a_change_are_stored_under_their_numbers
     prepare_change(refund, "D000000002", change_kind::refund);
     refund.set("fds_thfyy", "工作调动");
     ASSERT_EQ(refusal_of([&] { transact("退房失败！", [&] { store_change(refund); }); }), "");
-    EXPECT_EQ(record_of("D000000002"), (Values{change_kind::refund, 1200000, "", "", "", null, super_user_code,
-                                               gs_ywdbm, today}));
+    EXPECT_EQ(record_of("D000000002"),
+              (Values{change_kind::refund, 1200000, "", "", "", null, super_user_code, gs_ywdbm, today}));
+    expect_invariants();
+}
+
+// Each write of a change that fails names what could not be stored, and nothing of it stays.
+DB_TEST_F(SaleCases, a_change_that_fails_half_way_says_where_and_stores_nothing) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    DataStore record("d_xs_hfjlb_detail");
+    prepare_change(record, former, change_kind::resale);
+    record.set("fds_thfyy", "转让");
+    clerk.entry.start_new();
+    clerk.entry.replace(former, change_kind::resale);
+    clerk.customer.current().enter("fds_khmc", "李四");
+    clerk.entry.ue_fczl(unit(1));
+    clerk.sale.set("fds_xsybm", salesperson);
+    clerk.enter("fds_fsbm", method(sale_type::ordered, purchase_mode::mortgage));
+    const auto rows = [] {
+        return count("tb_xs_thfjlb") + count("tb_xs_xsdjb") + count("tb_kh_khzlb") + count("tb_xs_fksjb");
+    };
+    const int before = rows();
+    std::set<QString> said;
+    for (int statement = 1; clerk.entry.modified(); ++statement) {
+        ASSERT_EQ(rows(), before) << statement;
+        sqlca.fail_statement(statement);
+        said.insert(refusal_of([&] { save_change(record, clerk.entry, clerk.sale); }));
+        sqlca.fail_statement(0);
+    }
+    EXPECT_THAT(said, testing::IsSupersetOf({"换房记录保存失败!！", "客户资料保存失败！", "销售信息保存失败！",
+                                             "付款事件保存失败！", ""}));
+    const QString sale = clerk.entry.number(), buyer = clerk.sale.get("fds_khbm").text();
+    EXPECT_EQ(codes_of(sale), sale + ' ' + buyer + "  " + sale + "000," + sale + "001");
+    EXPECT_EQ(sqlca.row("select fds_hhxsdjh, fds_hhkhbm from tb_xs_thfjlb"_sql)->values(), (Values{sale, buyer}));
     expect_invariants();
 }
 
@@ -332,9 +384,8 @@ DB_TEST_F(SaleCases, a_unit_taken_at_another_desk_meanwhile_is_not_sold_twice) {
     } cases[] = {
         {"a unit for sale", [this](Clerk& c) { start(c, 1); }, [this] { add_sale(add_customer("王五"), unit(1)); },
          "该房间状态已经不是待售状态，不能销售！"},
-        {"a unit that another desk holds",
-         [this](Clerk& c) { start(c, 3); }, [this] { add_reservation(add_customer("王五"), unit(3)); },
-         "该房间状态已经不是待售状态，不能销售！"},
+        {"a unit that another desk holds", [this](Clerk& c) { start(c, 3); },
+         [this] { add_reservation(add_customer("王五"), unit(3)); }, "该房间状态已经不是待售状态，不能销售！"},
         {"a reservation that another desk sold",
          [&](Clerk& c) {
              c.entry.start_new();
