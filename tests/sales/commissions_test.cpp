@@ -92,6 +92,31 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     EXPECT_TRUE(usp_yjtcmxb({}, last, "2").empty());
 }
 
+// Ratios are taken as they are stored, over 100 too; an empty ratio or retention earns or holds back nothing.
+DB_TEST_F(CommissionFigures, a_ratio_over_100_or_empty_is_applied_as_it_stands) {
+    const struct {
+        Value unit_ratio, method_ratio, held;
+        Values by_unit, by_method;
+    } cases[] = {
+        // The salesman's 180,000 received and 600,000 sold.
+        {150, 150, 10, {180000, 150, 27000, 2700}, {600000, 150, 900000, 90000, 810000}},
+        {1000.5_d, 100.25_d, 0, {180000, 1000.5_d, 180090, 0}, {600000, 100.25_d, 601500, 0, 601500}},
+        {Value(), Value(), Value(), {180000, 0, 0, 0}, {600000, 0, 0, 0, 0}},
+        // Stored to the column's places first, halves away from zero: 0.02‰ and 0.034%.
+        {0.015_d, 0.0335_d, 12.5_d, {180000, 0.02_d, 3.6_d, 0.45_d}, {600000, 0.034_d, 204, 25.5_d, 178.5_d}},
+    };
+    for (const auto& one : cases) {
+        sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = ? where fds_fcbm = ?"_sql(one.unit_ratio, unit(1)));
+        sqlca.execute("update tb_zl_fkfsb set fdn_zjlv = ?"_sql(one.method_ratio));
+        sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = ?"_sql(one.held));
+        const Values unit = usp_yjtcmxb(first, last, "1").at(0);
+        EXPECT_EQ((Values{unit[3], unit[4], unit[5], unit[6]}), one.by_unit) << "case " << &one - cases;
+        const Values method = usp_yjtcmxb_fkfs(first.addDays(-30), last).at(0);
+        EXPECT_EQ((Values{method[3], method[4], method[7], method[8], method[9]}), one.by_method)
+            << "case " << &one - cases;
+    }
+}
+
 DB_TEST_F(CommissionFigures, the_console_shows_the_report_chosen_for_the_chosen_project) {
     sit_down(super_user_code);
     desk.open("w_fz_yjtc");
