@@ -137,6 +137,18 @@ DB_TEST_F(Members, a_failed_registration_keeps_the_member_code_it_drew_for_the_n
     desk.see("保存成功！");
     EXPECT_EQ(of_member("fds_hybm, fdn_hykh"), "B000000001 V001");
     EXPECT_TRUE(desk.items("tv_1").contains("会员浏览/正式会员/金卡/王五"));
+
+    // One that is dropped after a failed save asks nothing, for nothing of it is stored.
+    sqlca.execute("create unique index one_waiting_note on tb_kh_rhdjb (fds_bz) where fds_bz = '候补'"_sql);
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B1"}, {"fds_hylxbm", "001001"}, {"fds_bz", "候补"}, {"fdb_scbs", 1}});
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "赵六"}, {"fds_ywy", "王芳"}});
+    desk.fill("dw_2", {{"fdn_hykh", "V002"}, {"fds_bz", "候补"}});
+    desk.click("保存");
+    desk.see("入会信息保存失败！");
+    desk.click("删除");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
 }
 
 DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) {

@@ -320,7 +320,8 @@ private:
 
     void ue_action_del() override {
         const QString member = dw_2->get("fds_hybm").text();
-        if (member.isEmpty()) {
+        // A registration that is not stored yet, though a failed save may have drawn its code, is only dropped.
+        if (member.isEmpty() || dw_2->current().is_new()) {
             discard_changes();
             clear_forms();
             return;
