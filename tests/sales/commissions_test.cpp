@@ -265,6 +265,26 @@ DB_TEST_F(CommissionRatios, only_the_ratio_and_the_events_wording_can_be_changed
     EXPECT_EQ(desk.window_class(), "");
 }
 
+// After every save all the events of a method hold one ratio, the one they were read with; the method's own is typed.
+DB_TEST_F(CommissionRatios, a_saved_method_writes_its_events_ratio_back_into_every_event) {
+    desk.open("w_fz_fktcsz");
+    desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
+    const Value code = desk.grid("dw_master").current()["fds_fsbm"];
+    sqlca.execute("update tb_zl_fksjb set fdn_zjnl = 2.5 where fds_fsbm = ?"_sql(code));
+    const QString first = sqlca.value("select min(fds_sjbm) from tb_zl_fksjb where fds_fsbm = ?"_sql(code)).text();
+    sqlca.execute("update tb_zl_fksjb set fdn_zjnl = null where fds_sjbm = ?"_sql(first));
+    desk.select("tv_1", {"住宅", "签约", "按揭"});
+    desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
+    desk.click("修改");
+    desk.fill("dw_master", {{"fdn_zjlv", "3"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_zjlv from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)).number(), Decimal(3));
+    const auto events = sqlca.rows("select fdn_zjnl from tb_zl_fksjb where fds_fsbm = ?"_sql(code));
+    ASSERT_EQ(events.size(), 2U);
+    for (const Record& event : events)
+        EXPECT_EQ(event["fdn_zjnl"], Value(2.5_d));
+}
+
 DB_TEST_F(CommissionRatios, changing_needs_the_right_to_change_methods) {
     sit_down(add_operator("FZ02", "文员", {"0501", "050113"}));
     desk.open("w_fz_fktcsz");
