@@ -193,6 +193,41 @@ DB_TEST_F(CommissionFigures, fee_items_take_a_ratio_and_a_failed_save_keeps_it) 
 
 class CommissionRatios : public SalesOffice {};
 
+// Every fee item listed is checked, though only the ratios can be changed here; the first that fails says why.
+DB_TEST_F(CommissionRatios, a_fee_item_that_the_sheet_cannot_mend_stops_every_save) {
+    const QStringList items = sqlca.texts("select fds_ejfybm from tb_zl_ejfyb where fdb_scbs = 0 order by fdn_px"_sql);
+    ASSERT_GE(items.size(), 3);
+    const auto stored = [](const QString& item, const QString& column) {
+        return sqlca.value(
+            "select {} from tb_zl_ejfyb where fds_ejfybm = ?"_sql(Sql::column("tb_zl_ejfyb." + column), item));
+    };
+    const struct {
+        int row;
+        QString column;
+        Value value;
+        QString refusal;
+    } cases[] = {
+        {2, "fds_ejfymc", "", "请输入费用名称！"},
+        {3, "fds_bz", " ", "请输入费用备注！"},
+        {2, "fds_fyzy", Value(), "请输入费用摘要！"},
+        {3, "fds_bz", stored(items[0], "fds_bz"), "'费用备注' 第1行与第3重复,存盘失败!"},
+    };
+    for (const auto& one : cases) {
+        const QString item = items[one.row - 1];
+        const Value before = stored(item, one.column);
+        sqlca.update("tb_zl_ejfyb", {{one.column, one.value}}, "fds_ejfybm = ?"_sql(item));
+        desk.open("w_fz_yjfywh");
+        desk.select("dw_1", 1, "fdn_tcbl");
+        desk.fill("dw_1", {{"fdn_tcbl", "9"}});
+        desk.click("保存");
+        desk.see(one.refusal);
+        desk.close();
+        desk.answer("要先保存数据吗？", Answer::no);
+        EXPECT_FALSE(sqlca.exists("select 1 from tb_zl_ejfyb where fdn_tcbl = 9"_sql)) << "case " << &one - cases;
+        sqlca.update("tb_zl_ejfyb", {{one.column, before}}, "fds_ejfybm = ?"_sql(item));
+    }
+}
+
 DB_TEST_F(CommissionRatios, a_unit_ratio_entered_once_is_saved_for_every_unit_listed_and_nothing_else) {
     sqlca.execute("update tb_zl_fczlb set fdn_tcbl = 7"_sql);
     desk.open("w_fz_yjblwh");
