@@ -469,6 +469,18 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
               QStringList{"300"});
 }
 
+// A member without a type may take any live type in use; one with a type, any other.
+DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_own) {
+    add_type("001003", "停卡", {{"fdn_tybs", 1}});
+    add_type("001004", "废卡", {{"fdb_scbs", 1}});
+    for (const auto& [former, offered_types] :
+         {std::pair{QString(), QStringList{"金卡", "银卡"}}, {QString("001001"), QStringList{"银卡"}}}) {
+        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, former, "王五"}});
+        EXPECT_EQ(offered("dw_1", "fds_xhylxbm", "fds_hylxmc"), offered_types) << former.toStdString();
+        desk.close();
+    }
+}
+
 // The first check that fails says why, and nothing is stored; a card is free again only once its member is deleted.
 DB_TEST_F(MemberCodes, a_registration_is_refused_with_the_first_check_that_fails) {
     add_customer("李四", {{"fds_khbh", "000777"}});
