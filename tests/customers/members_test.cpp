@@ -1,3 +1,5 @@
+#include "framework/parameters.h"
+#include "functions/server.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -115,6 +117,38 @@ DB_TEST_F(Members, a_registration_stores_the_customer_and_the_member_and_bills_t
               (QStringList{"会员浏览", "会员浏览/正式会员", "会员浏览/正式会员/金卡", "会员浏览/正式会员/金卡/王五",
                            "会员浏览/正式会员/金卡/赵小六", "会员浏览/退会会员", "会员浏览/退会会员/金卡"}));
     expect_invariants();
+}
+
+DB_TEST_F(Members, a_failed_registration_keeps_the_member_code_it_drew_for_the_next_save) {
+    add_type("001001", "金卡");
+    sqlca.execute("create unique index one_full_note on tb_kh_rhdjb (fds_bz) where fds_bz = '满员'"_sql);
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B0"}, {"fds_hylxbm", "001001"}, {"fds_bz", "满员"}, {"fdb_scbs", 1}});
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "王五"}, {"fds_ywy", "王芳"}});
+    desk.fill("dw_2", {{"fdn_hykh", "V001"}, {"fds_bz", "满员"}});
+    desk.click("保存");
+    desk.see("入会信息保存失败！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb where fds_khmc = '王五'"_sql), 0);
+    sqlca.execute("drop index one_full_note"_sql);
+
+    desk.click("保存");
+    desk.see("保存成功！");
+    EXPECT_EQ(of_member("fds_hybm, fdn_hykh"), "B000000001 V001");
+    EXPECT_TRUE(desk.items("tv_1").contains("会员浏览/正式会员/金卡/王五"));
+
+    // One that is dropped after a failed save asks nothing, for nothing of it is stored.
+    sqlca.execute("create unique index one_waiting_note on tb_kh_rhdjb (fds_bz) where fds_bz = '候补'"_sql);
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B1"}, {"fds_hylxbm", "001001"}, {"fds_bz", "候补"}, {"fdb_scbs", 1}});
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "赵六"}, {"fds_ywy", "王芳"}});
+    desk.fill("dw_2", {{"fdn_hykh", "V002"}, {"fds_bz", "候补"}});
+    desk.click("保存");
+    desk.see("入会信息保存失败！");
+    desk.click("删除");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
 }
 
 DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) {
@@ -340,6 +374,154 @@ DB_TEST_F(Members, offers_and_redemptions_are_numbered_at_the_save) {
     desk.see("请先保存数据后再进行操作！");
     EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
     EXPECT_EQ(desk.shown("dw_2", "fds_bz"), "老会员");
+}
+
+} // namespace
+
+namespace {
+
+class MemberCodes : public Members {
+protected:
+    MemberCodes() {
+        add_type("001001", "金卡");
+        add_type("001002", "银卡");
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", "V001"},
+                                     {"fds_hyzt", "0"},
+                                     {"fdb_scbs", 0},
+                                     {"fdn_hyjf", 500}});
+        sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", "00100001"},
+                                     {"fds_hdmc", "春节换购"},
+                                     {"fdd_hdksrq", f_getsysdate().addDays(-1)},
+                                     {"fdd_hdjsrq", f_getsysdate()},
+                                     {"fdn_sxjf", 300},
+                                     {"fdb_scbs", 0}});
+    }
+
+    const QString member = "B000000900", customer = add_customer("王五");
+};
+
+// Each code is its prefix and the serial after the highest one stored under that prefix, deleted rows included.
+DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_prefix) {
+    const QString today = f_getsysdate().toString("yyMMdd"), yesterday = f_getsysdate().addDays(-1).toString("yyMMdd");
+    const auto add_type_row = [this] {
+        desk.open("w_kh_hylxwh");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_hylxmc", "钻石卡"}});
+        desk.click("保存");
+        desk.close();
+    };
+    const auto change_type = [this] {
+        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
+        desk.fill("dw_1", {{"fds_xhylxbm", "银卡"}});
+        desk.click("确定");
+    };
+    const auto redeem_twice = [this] {
+        desk.open("w_kh_jfhdlr", member);
+        for (int times = 0; times < 2; ++times) {
+            desk.click("新增");
+            desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
+        }
+        desk.click("保存");
+        desk.close();
+    };
+    const struct {
+        const char* table;
+        const char* key;
+        QStringList stored, deleted;
+        std::function<void()> add;
+        QStringList expected;
+    } cases[] = {
+        {"tb_kh_hylxb", "fds_hylxbm", {"001001", "001002"}, {}, add_type_row, {"001003"}},
+        {"tb_kh_hylxb", "fds_hylxbm", {"001001", "001002", "002009"}, {"001007"}, add_type_row, {"001008"}},
+        {"tb_kh_hylxzh", "fds_djbm", {yesterday + "0005"}, {}, change_type, {today + "0001"}},
+        {"tb_kh_hylxzh", "fds_djbm", {today + "0001", today + "0007"}, {}, change_type, {today + "0008"}},
+        {"tb_kh_jfhgb", "fds_hgbm", {}, {}, redeem_twice, {member + "00001", member + "00002"}},
+        {"tb_kh_jfhgb",
+         "fds_hgbm",
+         {member + "00007", "B00000090100009"},
+         {},
+         redeem_twice,
+         {member + "00008", member + "00009"}},
+    };
+    for (const auto& one : cases) {
+        const Sql table = Sql::table(one.table), key = Sql::column(QString(one.table) + '.' + one.key);
+        // The fixture's two types stay.
+        sqlca.execute("delete from {} where {} not in ('001001', '001002')"_sql(table, key));
+        for (const QString& code : one.stored + one.deleted)
+            if (!sqlca.exists("select 1 from {} where {} = ?"_sql(table, key, code)))
+                sqlca.insert(one.table, {{one.key, code}});
+        for (const QString& code : one.deleted)
+            sqlca.execute("update {} set fdb_scbs = 1 where {} = ?"_sql(table, key, code));
+        const QStringList before = sqlca.texts("select {} from {}"_sql(key, table));
+        one.add();
+        QStringList added;
+        for (const QString& code : sqlca.texts("select {} from {} order by 1"_sql(key, table)))
+            if (!before.contains(code))
+                added << code;
+        EXPECT_EQ(added, one.expected) << "case " << &one - cases;
+    }
+    // A redemption spends points that nobody counts: the member keeps his.
+    EXPECT_EQ(of_member("fdn_hyjf", member), "500");
+    EXPECT_EQ(sqlca.texts("select distinct fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)),
+              QStringList{"300"});
+}
+
+// A member without a type may take any live type in use; one with a type, any other.
+DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_own) {
+    add_type("001003", "停卡", {{"fdn_tybs", 1}});
+    add_type("001004", "废卡", {{"fdb_scbs", 1}});
+    for (const auto& [former, offered_types] :
+         {std::pair{QString(), QStringList{"金卡", "银卡"}}, {QString("001001"), QStringList{"银卡"}}}) {
+        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, former, "王五"}});
+        EXPECT_EQ(offered("dw_1", "fds_xhylxbm", "fds_hylxmc"), offered_types) << former.toStdString();
+        desk.close();
+    }
+}
+
+// The first check that fails says why, and nothing is stored; a card is free again only once its member is deleted.
+DB_TEST_F(MemberCodes, a_registration_is_refused_with_the_first_check_that_fails) {
+    add_customer("李四", {{"fds_khbh", "000777"}});
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B9"}, {"fds_hylxbm", "001001"}, {"fdn_hykh", "退会卡"}, {"fds_hyzt", "1"}});
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B8"}, {"fds_hylxbm", "001001"}, {"fdn_hykh", "删除卡"}, {"fdb_scbs", 1}});
+    const struct {
+        std::initializer_list<std::pair<QString, QString>> customer, membership;
+        QString message;
+    } cases[] = {
+        {{{"fds_khbh", " "}, {"fds_khmc", "赵一"}, {"fds_ywy", "王芳"}}, {{"fdn_hykh", "V101"}}, "请输入客户编号！"},
+        {{{"fds_khbh", "000777"}, {"fds_khmc", "赵二"}, {"fds_ywy", "王芳"}},
+         {{"fdn_hykh", "V102"}},
+         "客户编号输入重复，请检查！"},
+        {{{"fds_khmc", "  "}, {"fds_ywy", "王芳"}}, {{"fdn_hykh", "V103"}}, "请输入客户名称"},
+        {{{"fds_khmc", "赵四"}}, {{"fdn_hykh", "V104"}}, "请选择归属业务员"},
+        {{{"fds_khmc", "赵五"}, {"fds_ywy", "王芳"}}, {}, "请输入会员卡号！"},
+        {{{"fds_khmc", "赵六"}, {"fds_ywy", "王芳"}}, {{"fdn_hykh", "V001"}}, "客户卡号输入重复，请检查！"},
+        {{{"fds_khmc", "赵七"}, {"fds_ywy", "王芳"}}, {{"fdn_hykh", " 退会卡 "}}, "客户卡号输入重复，请检查！"},
+        {{{"fds_khmc", "赵八"}, {"fds_ywy", "王芳"}}, {{"fdn_hykh", "删除卡"}}, "保存成功！"},
+    };
+    desk.open("w_kh_khrhdj");
+    for (const auto& one : cases) {
+        desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+        desk.click("新增");
+        desk.fill("dw_1", one.customer);
+        desk.fill("dw_2", one.membership);
+        desk.click("保存");
+        desk.see(one.message);
+        if (one.message != "保存成功！")
+            desk.click("删除");
+    }
+    // A card cleared in the form is refused in the same words as at the save.
+    desk.click("修改");
+    desk.fill("dw_2", {{"fdn_hykh", "  "}});
+    desk.see("请输入会员卡号！");
+    EXPECT_EQ(sqlca.texts(
+                  "select c.fds_khmc || ' ' || m.fdn_hykh from tb_kh_rhdjb m "
+                  "join tb_kh_khzlb c on c.fds_khbm = m.fds_khbm where m.fds_hybm like 'B0%' order by m.fds_hybm"_sql),
+              (QStringList{"赵八 删除卡", "王五 V001"}));
 }
 
 } // namespace

@@ -35,6 +35,20 @@ TEST(PaymentEvents, must_pay_for_the_whole_unit) {
         {{down, loan}, true, 0, "请设置按揭取整金额...!"},
         {{down, {fee::mortgage_loan, amount_mode::share_of_loan, 70}}, true, 1000, short_of_100},
         {{down, share(fee::instalment, 69.99_d)}, false, 0, short_of_100},
+        {{share(fee::down_payment, 30.5_d), share(fee::mortgage_loan, 69.5_d)}, true, 5000, ""},
+        {{share(fee::deposit, 5), loan, share(fee::down_payment, 30)}, false, 0, ""},
+        {{share(fee::down_payment, 33.333_d), share(fee::instalment, 33.333_d), share(fee::instalment, 33.333_d)},
+         false,
+         0,
+         short_of_100},
+        {{share(fee::down_payment, 60), share(fee::mortgage_loan, 60)}, true, 1000, short_of_100},
+        // A share is the number its text holds; "70%" or nothing holds none.
+        {{down, share(fee::mortgage_loan, Value("70%").number())}, true, 1000, short_of_100},
+        {{down, share(fee::instalment, Value("").number()), share(fee::instalment, Value("70").number())},
+         false,
+         0,
+         ""},
+        {{down, {fee::instalment, amount_mode::fixed, 70}}, false, 0, short_of_100},
     };
     for (const auto& one : cases) {
         QString refusal;

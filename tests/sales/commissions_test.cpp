@@ -92,6 +92,31 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     EXPECT_TRUE(usp_yjtcmxb({}, last, "2").empty());
 }
 
+// Ratios are taken as they are stored, over 100 too; an empty ratio or retention earns or holds back nothing.
+DB_TEST_F(CommissionFigures, a_ratio_over_100_or_empty_is_applied_as_it_stands) {
+    const struct {
+        Value unit_ratio, method_ratio, held;
+        Values by_unit, by_method;
+    } cases[] = {
+        // The salesman's 180,000 received and 600,000 sold.
+        {150, 150, 10, {180000, 150, 27000, 2700}, {600000, 150, 900000, 90000, 810000}},
+        {1000.5_d, 100.25_d, 0, {180000, 1000.5_d, 180090, 0}, {600000, 100.25_d, 601500, 0, 601500}},
+        {Value(), Value(), Value(), {180000, 0, 0, 0}, {600000, 0, 0, 0, 0}},
+        // Stored to the column's places first, halves away from zero: 0.02‰ and 0.034%.
+        {0.015_d, 0.0335_d, 12.5_d, {180000, 0.02_d, 3.6_d, 0.45_d}, {600000, 0.034_d, 204, 25.5_d, 178.5_d}},
+    };
+    for (const auto& one : cases) {
+        sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = ? where fds_fcbm = ?"_sql(one.unit_ratio, unit(1)));
+        sqlca.execute("update tb_zl_fkfsb set fdn_zjlv = ?"_sql(one.method_ratio));
+        sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = ?"_sql(one.held));
+        const Values unit = usp_yjtcmxb(first, last, "1").at(0);
+        EXPECT_EQ((Values{unit[3], unit[4], unit[5], unit[6]}), one.by_unit) << "case " << &one - cases;
+        const Values method = usp_yjtcmxb_fkfs(first.addDays(-30), last).at(0);
+        EXPECT_EQ((Values{method[3], method[4], method[7], method[8], method[9]}), one.by_method)
+            << "case " << &one - cases;
+    }
+}
+
 DB_TEST_F(CommissionFigures, the_console_shows_the_report_chosen_for_the_chosen_project) {
     sit_down(super_user_code);
     desk.open("w_fz_yjtc");
@@ -168,6 +193,41 @@ DB_TEST_F(CommissionFigures, fee_items_take_a_ratio_and_a_failed_save_keeps_it) 
 
 class CommissionRatios : public SalesOffice {};
 
+// Every fee item listed is checked, though only the ratios can be changed here; the first that fails says why.
+DB_TEST_F(CommissionRatios, a_fee_item_that_the_sheet_cannot_mend_stops_every_save) {
+    const QStringList items = sqlca.texts("select fds_ejfybm from tb_zl_ejfyb where fdb_scbs = 0 order by fdn_px"_sql);
+    ASSERT_GE(items.size(), 3);
+    const auto stored = [](const QString& item, const QString& column) {
+        return sqlca.value(
+            "select {} from tb_zl_ejfyb where fds_ejfybm = ?"_sql(Sql::column("tb_zl_ejfyb." + column), item));
+    };
+    const struct {
+        int row;
+        QString column;
+        Value value;
+        QString refusal;
+    } cases[] = {
+        {2, "fds_ejfymc", "", "请输入费用名称！"},
+        {3, "fds_bz", " ", "请输入费用备注！"},
+        {2, "fds_fyzy", Value(), "请输入费用摘要！"},
+        {3, "fds_bz", stored(items[0], "fds_bz"), "'费用备注' 第1行与第3重复,存盘失败!"},
+    };
+    for (const auto& one : cases) {
+        const QString item = items[one.row - 1];
+        const Value before = stored(item, one.column);
+        sqlca.update("tb_zl_ejfyb", {{one.column, one.value}}, "fds_ejfybm = ?"_sql(item));
+        desk.open("w_fz_yjfywh");
+        desk.select("dw_1", 1, "fdn_tcbl");
+        desk.fill("dw_1", {{"fdn_tcbl", "9"}});
+        desk.click("保存");
+        desk.see(one.refusal);
+        desk.close();
+        desk.answer("要先保存数据吗？", Answer::no);
+        EXPECT_FALSE(sqlca.exists("select 1 from tb_zl_ejfyb where fdn_tcbl = 9"_sql)) << "case " << &one - cases;
+        sqlca.update("tb_zl_ejfyb", {{one.column, before}}, "fds_ejfybm = ?"_sql(item));
+    }
+}
+
 DB_TEST_F(CommissionRatios, a_unit_ratio_entered_once_is_saved_for_every_unit_listed_and_nothing_else) {
     sqlca.execute("update tb_zl_fczlb set fdn_tcbl = 7"_sql);
     desk.open("w_fz_yjblwh");
@@ -238,6 +298,26 @@ DB_TEST_F(CommissionRatios, only_the_ratio_and_the_events_wording_can_be_changed
     EXPECT_FALSE(form.is_editable(form.current(), "fdn_zjlv"));
     desk.close();
     EXPECT_EQ(desk.window_class(), "");
+}
+
+// After every save all the events of a method hold one ratio, the one they were read with; the method's own is typed.
+DB_TEST_F(CommissionRatios, a_saved_method_writes_its_events_ratio_back_into_every_event) {
+    desk.open("w_fz_fktcsz");
+    desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
+    const Value code = desk.grid("dw_master").current()["fds_fsbm"];
+    sqlca.execute("update tb_zl_fksjb set fdn_zjnl = 2.5 where fds_fsbm = ?"_sql(code));
+    const QString first = sqlca.value("select min(fds_sjbm) from tb_zl_fksjb where fds_fsbm = ?"_sql(code)).text();
+    sqlca.execute("update tb_zl_fksjb set fdn_zjnl = null where fds_sjbm = ?"_sql(first));
+    desk.select("tv_1", {"住宅", "签约", "按揭"});
+    desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
+    desk.click("修改");
+    desk.fill("dw_master", {{"fdn_zjlv", "3"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_zjlv from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)).number(), Decimal(3));
+    const auto events = sqlca.rows("select fdn_zjnl from tb_zl_fksjb where fds_fsbm = ?"_sql(code));
+    ASSERT_EQ(events.size(), 2U);
+    for (const Record& event : events)
+        EXPECT_EQ(event["fdn_zjnl"], Value(2.5_d));
 }
 
 DB_TEST_F(CommissionRatios, changing_needs_the_right_to_change_methods) {

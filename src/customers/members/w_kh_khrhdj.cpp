@@ -290,8 +290,12 @@ private:
             return;
         wf_save_check();
         const DataRow member = dw_2->current();
-        const bool is_new = member["fds_hybm"].is_blank();
-        const QString code = is_new ? f_getqhb(serial_kind::membership) : member["fds_hybm"].text();
+        const bool is_new = member.is_new();
+        // Drawn before the transaction, so that a save that fails leaves it in the form for the next one. The
+        // customer's code is drawn inside, where a code that another desk took first is drawn again.
+        if (member["fds_hybm"].is_blank())
+            member.set("fds_hybm", f_getqhb(serial_kind::membership));
+        const QString code = member["fds_hybm"].text();
         transact("入会信息保存失败！", [&] {
             QString customer;
             transact("客户信息保存失败！", [&] {
@@ -301,7 +305,7 @@ private:
                 customer = store_customer(*dw_1, dw_1->get("fds_ywy").text(),
                                           {.missing = BadNumber::refuse, .taken = BadNumber::refuse});
             });
-            member.set({{"fds_hybm", code}, {"fds_khbm", customer}, {"fdn_hykh", member["fdn_hykh"].text().trimmed()}});
+            member.set({{"fds_khbm", customer}, {"fdn_hykh", member["fdn_hykh"].text().trimmed()}});
             dw_2->save();
         });
         set_editing(false);
@@ -316,7 +320,8 @@ private:
 
     void ue_action_del() override {
         const QString member = dw_2->get("fds_hybm").text();
-        if (member.isEmpty()) {
+        // A registration that is not stored yet, though a failed save may have drawn its code, is only dropped.
+        if (member.isEmpty() || dw_2->current().is_new()) {
             discard_changes();
             clear_forms();
             return;
