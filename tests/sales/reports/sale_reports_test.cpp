@@ -53,6 +53,18 @@ DB_TEST_F(SaleReports, the_results_chart_credits_each_share_to_its_salesperson) 
     EXPECT_THAT(credits, ElementsAre("0.4", "0.6"));
 }
 
+// The amounts due stand under each fee's label in lists, not under its name.
+DB_TEST_F(SaleReports, the_fee_chart_labels_each_fee_as_lists_do) {
+    add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
+    sqlca.execute("update tb_zl_ejfyb set fds_bz = '首付房款' where fds_ejfybm = ?"_sql(fee::down_payment));
+    refresh("w_report_tbfx", "000046", "d_tbfx_kxfb");
+    QStringList fees;
+    for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row)
+        fees << cell("fds_ejfymc", row);
+    fees.sort();
+    EXPECT_THAT(fees, ElementsAre("按揭款", "首付房款"));
+}
+
 // The refunds of a span of days, whole days, and only those.
 DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
     const QString kept = add_sale(add_customer("张三"), unit(1));
