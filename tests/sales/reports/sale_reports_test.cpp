@@ -145,3 +145,27 @@ DB_TEST_F(SaleReports, the_data_export_lists_the_buyers_with_contracts) {
 }
 
 } // namespace
+
+namespace {
+
+// A sale with two loans, of two banks, is one line of the reports, with the first loan's dates.
+DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
+    const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
+    sqlca.execute(R"(
+        insert into tb_kh_ajzlb (fds_zlbm, fds_xsdjh, fds_dklx, fdd_sqrq, fdb_btbs, fdb_scbs)
+        values (? || '01', ?, '01', ?, 1, 0), (? || '02', ?, '02', ?, 0, 0)
+    )"_sql(sale, sale, DateTime(QDate(2026, 3, 2)), sale, sale, DateTime(QDate(2026, 3, 9))));
+    for (const auto& [code, definition] :
+         {std::pair{"000020", "d_rept_xsdjb"}, {"000021", "d_rept_qymxb"}, {"000023", "d_rept_khtz"}}) {
+        SCOPED_TRACE(code);
+        refresh("w_report_xsdj", code, definition);
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_xszj").number(), Decimal(1000000));
+        desk.close();
+    }
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdd_ajsqrq"].date(), QDate(2026, 3, 2));
+    EXPECT_EQ(cell("fds_ajzt"), "办妥");
+}
+
+} // namespace
