@@ -169,3 +169,29 @@ DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
 }
 
 } // namespace
+
+namespace {
+
+// A project picked on the registration report picks the lowest of its property types, and its buildings follow.
+DB_TEST_F(SaleReports, a_project_picks_its_first_property_type) {
+    sample::add_payment_methods(project, property_type::shop);
+    const QString shop =
+        sample::add_unit(building, sample::add_unit_type(project, {"商铺", 50, "", property_type::shop}),
+                         {.floor = 9, .unit_price = 20000});
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("钱七"), shop);
+    desk.open("w_report_xsdj", gstru_cs{.s = {"000020", "d_rept_xsdjb", "销售登记表"}});
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+    desk.fill("ddlb_2", "滨江花园");
+    EXPECT_EQ(desk.text("ddlb_1"), "住宅");
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅", "商铺", ""));
+    EXPECT_THAT(desk.items("ddlb_3"), ElementsAre("1号楼", ""));
+    desk.click("刷新");
+    EXPECT_THAT(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), ElementsAre("张三"));
+    desk.fill("ddlb_1", "");
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+}
+
+} // namespace
