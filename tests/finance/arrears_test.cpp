@@ -49,3 +49,22 @@ DB_TEST_F(Arrears, the_days_ahead_and_the_fees_choose_the_lines) {
 }
 
 } // namespace
+
+namespace {
+
+class DunningLetter : public SalesOffice {};
+
+// One letter for the sale, counting its lines, dated by the server's day.
+DB_TEST_F(DunningLetter, is_dated_by_the_server_and_counts_the_lines_owed) {
+    add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments, .day = f_getsysdate().addDays(-10)});
+    desk.open("w_report_qkcs", gstru_cs{.s = {"000039", "d_cw_ckd_print", "催款通知单"}});
+    desk.fill("uo_5", "400");
+    desk.click("刷新");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 4);
+    const DataRow first = desk.grid("dw_1").row(1);
+    EXPECT_EQ(first["compute_10"].text(), "催款日期：" + f_getsysdate().toString(Qt::ISODate));
+    EXPECT_EQ(first["items"].text(), "4项");
+    EXPECT_EQ(first["owed"].number(), Decimal(1000000));
+}
+
+} // namespace

@@ -4,10 +4,12 @@
 
 namespace {
 
-// The estate lists of a sales report, starting on every granted project.
+// The estate lists of a sales report, starting on every granted project. A project picked offers the property types of
+// its units, the lowest of them picked, and a property type the buildings that hold them.
 struct Estate : EstateChoice {
     Estate()
-        : EstateChoice(Options{.project = "ddlb_2", .property_type = "ddlb_1", .project_blank = uo_xmxz::with_blank}) {
+        : EstateChoice(Options{
+              .project = "ddlb_2", .property_type = "ddlb_1", .project_blank = uo_xmxz::with_blank, .by_units = true}) {
         pick("");
     }
 

@@ -1,6 +1,7 @@
 -- One line for each sale with its unit, its buyer and how far its schedule has been paid: what the sales registration
 -- report and its signed, unsigned and ledger variants read. An instalment's date and amount are those of its first
--- live line, by key; what has been paid on it counts withdrawn lines too, since their money came in all the same.
+-- live line, by key; what has been paid on it counts withdrawn lines too, since their money came in all the same. A
+-- sale with several loans shows the first of them, by key.
 create view v_xs_xsdjmx as
 select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, u.fds_dlbm as fds_dlmc, u.fds_fjh,
        k.fds_khmc as tb_kh_khzlb_fds_khmc, k.fds_khbh as tb_kh_khzlb_fds_khbh, k.fdb_khxb as tb_kh_khzlb_fdb_khxb,
@@ -30,7 +31,10 @@ join tb_zl_fczlb u on u.fds_fcbm = s.fds_fcbm
 join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
 left join tb_zl_fkfsb m on m.fds_fsbm = s.fds_fsbm
 left join tb_kh_cqblb t on t.fds_xsdjh = s.fds_xsdjh and t.fdb_scbs = 0
-left join tb_kh_ajzlb a on a.fds_xsdjh = s.fds_xsdjh and a.fdb_scbs = 0
+left join (
+    select fds_xsdjh, min(fds_zlbm) as first from tb_kh_ajzlb where fdb_scbs = 0 group by fds_xsdjh
+) loans on loans.fds_xsdjh = s.fds_xsdjh
+left join tb_kh_ajzlb a on a.fds_zlbm = loans.first
 left join (
     select fds_djbh,
            min(case when fds_ejfybm in ('000004002', '000004003') then fds_sjbm end) as deposit,

@@ -53,6 +53,18 @@ DB_TEST_F(SaleReports, the_results_chart_credits_each_share_to_its_salesperson) 
     EXPECT_THAT(credits, ElementsAre("0.4", "0.6"));
 }
 
+// The amounts due stand under each fee's label in lists, not under its name.
+DB_TEST_F(SaleReports, the_fee_chart_labels_each_fee_as_lists_do) {
+    add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
+    sqlca.execute("update tb_zl_ejfyb set fds_bz = '首付房款' where fds_ejfybm = ?"_sql(fee::down_payment));
+    refresh("w_report_tbfx", "000046", "d_tbfx_kxfb");
+    QStringList fees;
+    for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row)
+        fees << cell("fds_ejfymc", row);
+    fees.sort();
+    EXPECT_THAT(fees, ElementsAre("按揭款", "首付房款"));
+}
+
 // The refunds of a span of days, whole days, and only those.
 DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
     const QString kept = add_sale(add_customer("张三"), unit(1));
@@ -130,6 +142,56 @@ DB_TEST_F(SaleReports, the_data_export_lists_the_buyers_with_contracts) {
     desk.fill("uo_6", "2026-03-03");
     desk.click("查询");
     EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A sale with two loans, of two banks, is one line of the reports, with the first loan's dates.
+DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
+    const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
+    sqlca.execute(R"(
+        insert into tb_kh_ajzlb (fds_zlbm, fds_xsdjh, fds_dklx, fdd_sqrq, fdb_btbs, fdb_scbs)
+        values (? || '01', ?, '01', ?, 1, 0), (? || '02', ?, '02', ?, 0, 0)
+    )"_sql(sale, sale, DateTime(QDate(2026, 3, 2)), sale, sale, DateTime(QDate(2026, 3, 9))));
+    for (const auto& [code, definition] :
+         {std::pair{"000020", "d_rept_xsdjb"}, {"000021", "d_rept_qymxb"}, {"000023", "d_rept_khtz"}}) {
+        SCOPED_TRACE(code);
+        refresh("w_report_xsdj", code, definition);
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_xszj").number(), Decimal(1000000));
+        desk.close();
+    }
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdd_ajsqrq"].date(), QDate(2026, 3, 2));
+    EXPECT_EQ(cell("fds_ajzt"), "办妥");
+}
+
+} // namespace
+
+namespace {
+
+// A project picked on the registration report picks the lowest of its property types, and its buildings follow.
+DB_TEST_F(SaleReports, a_project_picks_its_first_property_type) {
+    sample::add_payment_methods(project, property_type::shop);
+    const QString shop =
+        sample::add_unit(building, sample::add_unit_type(project, {"商铺", 50, "", property_type::shop}),
+                         {.floor = 9, .unit_price = 20000});
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("钱七"), shop);
+    desk.open("w_report_xsdj", gstru_cs{.s = {"000020", "d_rept_xsdjb", "销售登记表"}});
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+    desk.fill("ddlb_2", "滨江花园");
+    EXPECT_EQ(desk.text("ddlb_1"), "住宅");
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅", "商铺", ""));
+    EXPECT_THAT(desk.items("ddlb_3"), ElementsAre("1号楼", ""));
+    desk.click("刷新");
+    EXPECT_THAT(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), ElementsAre("张三"));
+    desk.fill("ddlb_1", "");
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
 }
 
 } // namespace

@@ -1,0 +1,165 @@
+#include "finance/cashier/receipts.h"
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+// Four sales of 滨江花园 in January and February 2026:
+// - 张三's, of the month's last day in the afternoon, signed then too, paid 100,000.10 that day and 0.25 on the last
+//   day of February, and 5,000 that was voided;
+// - 李四's of 10 February, paid 300,000.01 that day, refunded with its money on the last day of February at 18:30;
+// - 王五's of 5 February, changed on 20 February to 1-202, which he buys that day.
+class ReportRows : public SalesOffice {
+protected:
+    ReportRows() {
+        sit_down(cashier);
+        const QDate end_of_january(2026, 1, 31), end_of_february(2026, 2, 28);
+        kept = add_sale(add_customer("张三"), unit(1), {.day = end_of_january});
+        const DateTime afternoon(end_of_january, QTime(16, 45));
+        sqlca.execute(
+            "update tb_xs_xsdjb set fdd_xsrq = ?, fdd_htrq = ? where fds_xsdjh = ?"_sql(afternoon, afternoon, kept));
+        add_receipt(kept, Decimal::scaled(10000010, 2), {.day = end_of_january});
+        add_receipt(kept, Decimal::scaled(25, 2), {.day = end_of_february});
+        void_receipt(add_receipt(kept, 5000, {.day = QDate(2026, 2, 15)}));
+
+        const QString refunded = add_sale(add_customer("李四"), unit(2), {.day = QDate(2026, 2, 10)});
+        refund_receipt(add_receipt(refunded, Decimal::scaled(30000001, 2), {.day = QDate(2026, 2, 10)}),
+                       {.day = end_of_february});
+        record_change(refunded, "0", DateTime(end_of_february, QTime(18, 30)), {});
+
+        const QString buyer = add_customer("王五");
+        const QString changed = add_sale(buyer, unit(3), {.day = QDate(2026, 2, 5)});
+        record_change(changed, "1", DateTime(QDate(2026, 2, 20), QTime(10, 0)), unit(4));
+        add_sale(buyer, unit(4), {.day = QDate(2026, 2, 20)});
+    }
+    void TearDown() override { expect_invariants(); }
+
+    static void record_change(const QString& sale, const QString& kind, const DateTime& moment, const QString& to) {
+        sqlca.execute(R"(
+            insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdd_thfrq, fds_fcbm, fds_xmbm, fdn_tffj, fds_hhfcbm)
+            select fds_xsdjh, ?, ?, fds_fcbm, fds_xmbm, 100.05, ? from tb_xs_xsdjb where fds_xsdjh = ?
+        )"_sql(kind, moment, to, sale));
+    }
+
+    QString kept;
+};
+
+// Each report takes the rows of its days, the whole of the last one, and adds them up to the cent.
+DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
+    const struct {
+        const char* window;
+        const char* code;
+        const char* definition;
+        std::vector<std::pair<const char*, const char*>> fields;
+        // A column listed from the first row down, and what the report's totals of some columns read.
+        const char* listed;
+        const char* expected;
+        std::vector<std::pair<const char*, const char*>> totals;
+    } reports[] = {
+        {"w_report_xsdj",
+         "000020",
+         "d_rept_xsdjb",
+         {{"uo_4", "2026-01-01"}, {"uo_5", "2026-01-31"}},
+         "tb_kh_khzlb_fds_khmc",
+         "张三",
+         {{"fds_fjh", "1"}, {"fdn_xszj", "1000000.00"}}},
+        {"w_report_xsdj",
+         "000020",
+         "d_rept_xsdjb",
+         {{"uo_4", "2026-02-01"}, {"uo_5", "2026-02-28"}},
+         "fds_fjh",
+         "1-202",
+         {{"fds_fjh", "1"}}},
+        {"w_report_xsdj",
+         "000020",
+         "d_rept_xsdjb",
+         {{"uo_4", ""}, {"uo_6", "2026-01-31"}, {"uo_7", "2026-01-31"}},
+         "tb_kh_khzlb_fds_khmc",
+         "张三",
+         {}},
+        {"w_report_tf",
+         "000024",
+         "d_rept_tfjlb",
+         {{"uo_4", "2026-02-01"}, {"uo_5", "2026-02-28"}},
+         "tb_kh_khzlb_fds_khmc",
+         "李四",
+         {{"tb_kh_khzlb_fdn_tffj", "100.05"}, {"tb_zl_fczlb_fds_fjh", "1"}}},
+        {"w_report_hf",
+         "000025",
+         "d_rept_hfjlb",
+         {{"uo_4", "2026-02-20"}, {"uo_5", "2026-02-20"}},
+         "fds_hhfjh",
+         "1-202",
+         {}},
+        {"w_report_hf",
+         "000025",
+         "d_rept_hfjlb",
+         {{"uo_4", "2026-02-21"}, {"uo_5", "2026-02-28"}},
+         "fds_hhfjh",
+         "",
+         {}},
+        {"w_report_cw",
+         "000014",
+         "d_rept_skmxb",
+         {{"uo_4", "2026-02-01"}, {"uo_5", "2026-02-28"}},
+         "fdn_skje",
+         "300000.01 0.25 -300000.01",
+         {{"fds_sjh", "3"}, {"fdn_skje", "合计：0.25  收：300,000.26  退：-300,000.01"}}},
+        {"w_report_cw",
+         "000014",
+         "d_rept_skmxb",
+         {{"uo_4", "2026-01-31"}, {"uo_5", "2026-01-31"}},
+         "fdn_skje",
+         "100000.1",
+         {}},
+        {"w_report_cwtz",
+         "000067",
+         "d_report_cwsktz",
+         {{"uo_4", "2026-02-01"}, {"uo_5", "2026-02-28"}},
+         "fds_fjh",
+         "1-101 1-102 1-201 1-202",
+         {{"fdn_qchk", "100000.10"},
+          {"fdn_bqhk", "300000.26"},
+          {"fdn_bqtk", "-300000.01"},
+          {"fdn_hkje", "0.25"},
+          {"fdn_ljhk", "100000.35"},
+          {"fdn_hzfk", "2260000.00"},
+          {"fdn_sqje", "2159999.65"}}},
+        {"w_report_ldcx",
+         "000055",
+         "d_ldcx_cwtj",
+         {{"uo_2", "2026-02-01"}, {"uo_3", "2026-02-28"}},
+         "fds_xmmc",
+         "滨江花园",
+         {{"fdn_bqsk", "300000.26"}, {"fdn_bqtk", "-300000.01"}, {"fdn_ljhk", "100000.35"}}},
+        {"w_report_ldcx",
+         "000050",
+         "d_ldcx_xsb",
+         {{"uo_2", "2026-02-01"}, {"uo_3", "2026-02-28"}},
+         "fdn_bqts",
+         "1",
+         {{"fdn_ljts", "2"}, {"fdn_ljje", "2260000.00"}}},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(QString("%1 %2").arg(report.code).arg(report.fields.front().second).toStdString());
+        desk.open(report.window, gstru_cs{.s = {report.code, report.definition, "报表"}});
+        for (const auto& [field, text] : report.fields)
+            desk.fill(field, text);
+        desk.click("刷新");
+        QStringList listed;
+        for (const Value& value : desk.grid("dw_1").column_values(report.listed))
+            listed << value.text();
+        EXPECT_EQ(listed.join(' '), report.expected);
+        for (const auto& [column, total] : report.totals) {
+            const Value got = desk.grid("dw_1").total(column);
+            if (const std::optional<Decimal> amount = Decimal::parse(QString(total)))
+                EXPECT_EQ(got.number(), *amount) << column;
+            else
+                EXPECT_EQ(got.text(), total) << column;
+        }
+        desk.close();
+    }
+}
+
+} // namespace
