@@ -7,6 +7,8 @@
 #include "support/office/sales_office.h"
 #include "system/templates/library.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -165,6 +167,22 @@ DB_TEST_F(Papers, a_contract_that_is_not_saved_signs_nothing) {
     desk.see("该销售记录已经退房，不能进行此项操作！");
     EXPECT_EQ(stored("fds_hth"), "");
     EXPECT_EQ(stored("fds_gmfs"), sale_type::ordered);
+}
+
+DB_TEST_F(Papers, the_contract_proposes_saving_the_sale_first) {
+    number_by("2");
+    order();
+    open_sales();
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_lxdh", "88886666"}});
+    desk.click("购房合同");
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    desk.answer(save_first, Answer::yes);
+    EXPECT_EQ(desk.window_class(), "w_xs_htdy");
+    EXPECT_EQ(sqlca.value("select fds_lxdh from tb_kh_khzlb"_sql), "88886666");
+    desk.click("退出");
 }
 
 DB_TEST_F(Papers, a_signed_contract_without_a_date_gets_today_unasked) {
