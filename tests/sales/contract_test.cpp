@@ -185,6 +185,21 @@ DB_TEST_F(Papers, the_contract_proposes_saving_the_sale_first) {
     desk.click("退出");
 }
 
+DB_TEST_F(Papers, a_contract_that_the_database_refuses_says_so_under_its_own_title) {
+    number_by("0");
+    order();
+    open_contract();
+    sqlca.fail_statement(2);
+    desk.click("保存");
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "信息提示");
+    desk.see("数据保存失败!");
+    desk.click("退出");
+    desk.answer(save_first, Answer::no);
+    EXPECT_EQ(stored("fds_hth"), "");
+}
+
 DB_TEST_F(Papers, a_signed_contract_without_a_date_gets_today_unasked) {
     order({{"fds_hth", "HT-1"}, {"fdd_htrq", QDate(1900, 1, 1)}});
     open_contract();
