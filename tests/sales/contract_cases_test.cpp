@@ -208,6 +208,64 @@ DB_TEST_F(ContractCases, reminders_count_to_the_end_of_the_horizons_last_day) {
     }
 }
 
+DB_TEST_F(ContractCases, reminders_leave_out_what_is_settled) {
+    const QString customer = add_customer();
+    const QDate today = f_getsysdate();
+    sqlca.update("tb_gy_czyb", {{"fdn_tqts", 0}}, {});
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QStringList shown;
+    };
+    const auto due_event = [&](const QString& sale) {
+        sqlca.update("tb_xs_fksjb", {{"fdd_ysrq", today.addDays(100)}}, {});
+        sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + "099"},
+                                     {"fds_djbh", sale},
+                                     {"fds_xmbm", project},
+                                     {"fds_sjzy", "签订正式合同"},
+                                     {"fdn_ysje", 0},
+                                     {"fdd_ysrq", today}});
+    };
+    const auto held_today = [&](int number) {
+        const QString held = add_reservation(customer, number ? unit(number) : "", {{"fdd_jzrq", today}});
+        sqlca.update("tb_xs_fksjb", {{"fdd_ysrq", today.addDays(100)}}, {});
+        return held;
+    };
+    const Case cases[] = {
+        {"a contract to sign",
+         [&] {
+             due_event(add_sale(customer, unit(1), {.more = {{"fds_hth", ""}}}));
+         },
+         {"到期应签合同1份"}},
+        {"a sale already signed",
+         [&] {
+             due_event(add_sale(customer, unit(3), {.more = {{"fds_hth", "HT-1"}}}));
+         },
+         {}},
+        {"a hold that a sale took over", [&] { add_sale(customer, unit(4), {.reservation = held_today(4)}); }, {}},
+        {"a hold whose sale was cancelled",
+         [&] {
+             const QString sale = add_sale(customer, unit(5), {.reservation = held_today(5)});
+             cancel(sale);
+         },
+         {"保留房号到期1套"}},
+        {"a cancelled hold",
+         [&] {
+             sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(held_today(6)));
+         },
+         {}},
+        {"a reservation that holds no unit", [&] { held_today(0); }, {}},
+    };
+    for (const Case& c : cases) {
+        sqlca.update("tb_xs_fksjb", {{"fdb_scbs", 1}}, {});
+        sqlca.update("tb_xs_yydjb", {{"fdd_jzrq", today.addDays(100)}}, {});
+        c.make();
+        desk.open("w_qkcs");
+        EXPECT_EQ(desk.column("dw_1", "fds_dqsm"), c.shown) << c.what;
+        desk.close();
+    }
+}
+
 // What a seal typed at this desk comes to when another desk has been at the unit before it is saved.
 DB_TEST_F(ContractCases, a_seal_is_stored_only_on_the_unit_as_it_was_listed) {
     sqlca.update("tb_zl_fczlb", {{"fds_fczt", unit_state::own_use}, {"fds_ffzt", unit_state::own_use}},
