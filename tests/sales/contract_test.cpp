@@ -7,6 +7,8 @@
 #include "support/office/sales_office.h"
 #include "system/templates/library.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -165,6 +167,37 @@ DB_TEST_F(Papers, a_contract_that_is_not_saved_signs_nothing) {
     desk.see("该销售记录已经退房，不能进行此项操作！");
     EXPECT_EQ(stored("fds_hth"), "");
     EXPECT_EQ(stored("fds_gmfs"), sale_type::ordered);
+}
+
+DB_TEST_F(Papers, the_contract_proposes_saving_the_sale_first) {
+    number_by("2");
+    order();
+    open_sales();
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_lxdh", "88886666"}});
+    desk.click("购房合同");
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+    desk.answer(save_first, Answer::yes);
+    EXPECT_EQ(desk.window_class(), "w_xs_htdy");
+    EXPECT_EQ(sqlca.value("select fds_lxdh from tb_kh_khzlb"_sql), "88886666");
+    desk.click("退出");
+}
+
+DB_TEST_F(Papers, a_contract_that_the_database_refuses_says_so_under_its_own_title) {
+    number_by("0");
+    order();
+    open_contract();
+    sqlca.fail_statement(2);
+    desk.click("保存");
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "信息提示");
+    desk.see("数据保存失败!");
+    desk.click("退出");
+    desk.answer(save_first, Answer::no);
+    EXPECT_EQ(stored("fds_hth"), "");
 }
 
 DB_TEST_F(Papers, a_signed_contract_without_a_date_gets_today_unasked) {
