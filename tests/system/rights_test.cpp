@@ -61,6 +61,15 @@ DB_TEST_F(OperatorRights, a_module_is_granted_with_what_lies_below_it_but_not_ab
     unfold("06");
     EXPECT_FALSE(outline.find("fds_mkid", "060111"));
     EXPECT_TRUE(outline.find("fds_mkid", "0601")["fds_qx"].text().contains("[+] "));
+    // A module that says it has more below it, but has none, stays folded.
+    sqlca.insert("tb_gy_module",
+                 {{"fds_mkid", "0699"}, {"fds_mkname", "空模块"}, {"fdn_mklevel", 2}, {"fdb_child", 1}});
+    choose("用户");
+    choose("赵敏[A1]");
+    unfold("06");
+    unfold("0699");
+    EXPECT_TRUE(outline.find("fds_mkid", "0699")["fds_qx"].text().contains("[+] "));
+    unfold("06");
 
     desk.click("cbx_1");
     EXPECT_EQ(modules_of(zhao), sqlca.texts("select fds_mkid from tb_gy_module order by 1"_sql));
