@@ -124,6 +124,10 @@ DB_TEST_F(OperatorRights, projects_and_reports_are_granted_and_one_project_is_ho
         desk.select("dw_2", row, "fdb_ssxm");
     }
     EXPECT_THAT(held("tb_gy_xmsqb", "fds_bm", zhao), ElementsAre(zhao + first, zhao + second));
+    // A grant made here carries the site and the moment.
+    const auto grant = sqlca.row("select fds_ywdbm, fdd_srsj from tb_gy_xmsqb where fds_bm = ?"_sql(zhao + first));
+    EXPECT_EQ((*grant)["fds_ywdbm"], gs_ywdbm);
+    EXPECT_FALSE((*grant)["fdd_srsj"].is_null());
     EXPECT_THAT(home(), ElementsAre(second));
     EXPECT_EQ(desk.grid("dw_2").row(1)["fdb_ssxm"], 0);
     desk.select("dw_2", 2, "fdb_qx");
