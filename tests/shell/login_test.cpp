@@ -77,6 +77,66 @@ DB_TEST_F(Login, AnOlderPasswordIsReplacedByItsHashAndCanBeChanged) {
     EXPECT_FALSE(check_password(clerk, "ab1"));
 }
 
+// A password is typed folded to capitals and with its blanks; the dialogs that set one take no more than the login can.
+DB_TEST_F(Login, TheHardCasesOfThePassword) {
+    const struct {
+        const char* what;
+        Value stored;
+        const char* typed;
+        bool matches;
+    } cases[]{
+        {"an empty one", "", "", true},
+        {"a blank is not empty", "", " ", false},
+        {"any case", stored_password("SECRET"), "sEcReT", true},
+        {"blanks count", stored_password("SECRET"), " SECRET", false},
+        {"a part is not the whole", stored_password("SECRET"), "SECRE", false},
+        {"the longest", stored_password("ABCDEFGHIJKL"), "abcdefghijkl", true},
+        {"double-byte characters", stored_password("口令A"), "口令a", true},
+        {"the older form, in any case", f_passstring("AB1"), "ab1", true},
+        {"the older form is not typed", f_passstring("AB1"), "5GG", false},
+        {"the older form of an empty one", f_passstring(""), "", true},
+        {"none at all", null, "", false},
+    };
+    for (const auto& [what, stored, typed, matches] : cases) {
+        change_clerk({{"fds_pass", stored}});
+        EXPECT_EQ(check_password(clerk, typed), matches) << what;
+        if (matches && !QString(typed).isEmpty()) {
+            EXPECT_TRUE(this->stored().startsWith("$argon2id$")) << what;
+        }
+    }
+
+    // The entry dialog refuses what the login field could not hold; the login field holds 12 characters.
+    desk.open("w_czywh", clerk);
+    desk.fill("dw_1", {{"fds_pass", "ABCDEFGHIJKLM"}});
+    desk.see("“密码”太长，最多 12 个字符（一个汉字算两个）。");
+    desk.fill("dw_1", {{"fds_pass", "abcdefghijkl"}});
+    desk.click("确定");
+    log_in("li01", "ABCDEFGHIJKLM");
+    EXPECT_EQ(desk.window_class(), "w_frame");
+}
+
+// A second desk that set the super user up first keeps him; this one is told, and starts with him.
+DB_TEST_F(Login, TheSuperUserIsSetUpOnce) {
+    start_program_afresh();
+    ASSERT_EQ(desk.window_class(), "w_admsin");
+    desk.type("mine");
+    desk.press(Qt::Key_Return);
+    sqlca.insert("tb_gy_czyb", {{"fds_czybm", super_user_code},
+                                {"fds_czybh", super_user_number},
+                                {"fds_czyxm", "超级用户"},
+                                {"fds_pass", stored_password("THEIRS")},
+                                {"fds_ywdbm", "000"}});
+    desk.type("mine");
+    desk.press(Qt::Key_Return);
+    desk.see("超级用户已在另一台电脑上设置，请关闭本窗口后登录。");
+    EXPECT_EQ(desk.window_class(), "w_admsin");
+    desk.click("关闭");
+    ASSERT_EQ(desk.window_class(), "w_logo");
+    EXPECT_EQ(profile_string(application_section, "UserID"), "");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_czyb"_sql).integer(), 1);
+    EXPECT_TRUE(check_password(super_user_code, "theirs"));
+}
+
 DB_TEST_F(Login, TheDefaultProjectIsTheOperatorsOwnAndALackOfGrantsIsTold) {
     for (const char* project : {"001001", "001002"})
         sqlca.insert("tb_zl_xmb", {{"fds_xmbm", project}, {"fds_xmmc", project}});

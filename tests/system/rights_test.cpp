@@ -1,7 +1,9 @@
 #include "functions/rights.h"
 #include "functions/tagged_rights.h"
+#include "property/payment/methods.h"
 #include "samples/records.h"
 #include "support/office/office.h"
+#include "system/rights/limits.h"
 #include "system/staff/password.h"
 
 #include <QCheckBox>
@@ -59,6 +61,15 @@ DB_TEST_F(OperatorRights, a_module_is_granted_with_what_lies_below_it_but_not_ab
     unfold("06");
     EXPECT_FALSE(outline.find("fds_mkid", "060111"));
     EXPECT_TRUE(outline.find("fds_mkid", "0601")["fds_qx"].text().contains("[+] "));
+    // A module that says it has more below it, but has none, stays folded.
+    sqlca.insert("tb_gy_module",
+                 {{"fds_mkid", "0699"}, {"fds_mkname", "空模块"}, {"fdn_mklevel", 2}, {"fdb_child", 1}});
+    choose("用户");
+    choose("赵敏[A1]");
+    unfold("06");
+    unfold("0699");
+    EXPECT_TRUE(outline.find("fds_mkid", "0699")["fds_qx"].text().contains("[+] "));
+    unfold("06");
 
     desk.click("cbx_1");
     EXPECT_EQ(modules_of(zhao), sqlca.texts("select fds_mkid from tb_gy_module order by 1"_sql));
@@ -113,6 +124,10 @@ DB_TEST_F(OperatorRights, projects_and_reports_are_granted_and_one_project_is_ho
         desk.select("dw_2", row, "fdb_ssxm");
     }
     EXPECT_THAT(held("tb_gy_xmsqb", "fds_bm", zhao), ElementsAre(zhao + first, zhao + second));
+    // A grant made here carries the site and the moment.
+    const auto grant = sqlca.row("select fds_ywdbm, fdd_srsj from tb_gy_xmsqb where fds_bm = ?"_sql(zhao + first));
+    EXPECT_EQ((*grant)["fds_ywdbm"], gs_ywdbm);
+    EXPECT_FALSE((*grant)["fdd_srsj"].is_null());
     EXPECT_THAT(home(), ElementsAre(second));
     EXPECT_EQ(desk.grid("dw_2").row(1)["fdb_ssxm"], 0);
     desk.select("dw_2", 2, "fdb_qx");
@@ -303,6 +318,136 @@ DB_TEST_F(OperatorRights, warehouses_move_between_the_two_trees) {
     EXPECT_THAT(granted(), ElementsAre("K1", "K2"));
     desk.click("cb_4");
     EXPECT_THAT(granted(), IsEmpty());
+}
+
+// A member has his group's modules and reports, but his own projects and limits; a group's projects reach nobody.
+DB_TEST_F(OperatorRights, the_hard_cases_of_who_holds_what) {
+    const QString group = add_operator("G1", "销售组", {"0201"}), member = add_operator("A2", "钱多", {"0202"}),
+                  alone = add_operator("A3", "孙立", {"0201"}), left = add_operator("A4", "周走", {"0203"});
+    const QString stranger = "00199999";
+    sqlca.execute("update tb_gy_czyb set fdb_gzz = 1, fds_bmbm = '' where fds_czybm = ?"_sql(group));
+    sqlca.execute("update tb_gy_czyb set fds_gzzbm = ? where fds_czybm = ?"_sql(group, member));
+    sqlca.execute("update tb_gy_czyb set fds_gzzbm = null where fds_czybm = ?"_sql(alone));
+    sqlca.execute("update tb_gy_czyb set fdb_ztbz = 1 where fds_czybm = ?"_sql(left));
+    sqlca.insert("tb_gy_power",
+                 {{"fds_id", alone + "0204"}, {"fds_czybm", alone}, {"fds_mkid", "0204"}, {"fdb_power", 0}});
+    sqlca.insert("tb_gy_power",
+                 {{"fds_id", stranger + "0205"}, {"fds_czybm", stranger}, {"fds_mkid", "0205"}, {"fdb_power", 1}});
+
+    const struct {
+        const char* what;
+        QString code;
+        const char* right;
+        bool held;
+    } cases[]{
+        {"the group's right reaches its member", member, "0201", true},
+        {"the member's own row is not asked", member, "0202", false},
+        {"the group holds its own", group, "0201", true},
+        {"the group does not hold its member's", group, "0202", false},
+        {"without a group, his own", alone, "0201", true},
+        {"a row that is not 1 grants nothing", alone, "0204", false},
+        {"a module's right is not its function's", alone, "020101", false},
+        {"a code that is nobody's, by its rows", stranger, "0205", true},
+        {"one who has left keeps his rights", left, "0203", true},
+        {"nothing held", zhao, "0201", false},
+    };
+    sit_down(zhao);
+    for (const auto& [what, code, right, held] : cases) {
+        EXPECT_EQ(f_setpower(right, code), held) << what;
+        sit_down(super_user_code);
+        EXPECT_TRUE(f_setpower(right, code)) << what;
+        sit_down(zhao);
+    }
+
+    const QString own = sample::add_project("BJ", "滨江花园"), shared = sample::add_project("HP", "湖畔新城"),
+                  gone = sample::add_project("JY", "旧苑", {{"fdb_scbs", 1}});
+    sample::grant_project(member, own);
+    sample::grant_project(member, gone, false);
+    sample::grant_project(group, shared, false);
+    const auto seen_by = [this](const QString& code) {
+        sit_down(code);
+        return sqlca.texts("select fds_xmbm from tb_zl_xmb where {} order by 1"_sql(gs_sqxm("fds_xmbm"_sql)));
+    };
+    EXPECT_THAT(seen_by(member), ElementsAre(own, gone));
+    EXPECT_EQ(gs_xmbm, own);
+    EXPECT_THAT(seen_by(group), ElementsAre(shared));
+    EXPECT_THAT(seen_by(alone), IsEmpty());
+
+    // In the window the member's modules are his group's, his projects his own, and a deleted project is not listed.
+    sit_down(super_user_code);
+    choose("钱多[A2]  [销售组]");
+    EXPECT_EQ(desk.grid("dw_1").find("fds_mkid", "02")["fdb_power"], 0);
+    unfold("02");
+    EXPECT_EQ(desk.grid("dw_1").find("fds_mkid", "0201")["fdb_power"], 1);
+    EXPECT_EQ(desk.grid("dw_1").find("fds_mkid", "0202")["fdb_power"], 0);
+    EXPECT_THAT(desk.column("dw_2", "fdb_qx"), ElementsAre("1", "0"));
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 2);
+    EXPECT_THAT(desk.items("tv_1"), Not(Contains(QString("用户和工作组/用户/周走[A4]"))));
+}
+
+// Each of an operator's eleven limits by its kind: what a new one allows, a limit reached and passed, no limit.
+DB_TEST_F(OperatorRights, each_kind_of_limit) {
+    complete_limits(zhao);
+    const auto refusal = [](const std::function<void()>& check) {
+        try {
+            check();
+            return QString();
+        } catch (const Refusal& refused) {
+            return refused.text();
+        }
+    };
+    const auto sale_field = [&](const char* column, const Value& value) {
+        return refusal([&] { f_zkkz("销售登记", column, zhao, value); });
+    };
+    const auto method_field = [&](const char* caption, const Decimal& value) {
+        return refusal([&] { wf_djzk(caption, value); });
+    };
+    const auto allow = [&](const char* number, const Value& highest) {
+        sqlca.execute(
+            "update tb_xs_zkkzb set fdb_edit = 1, fdn_editmax = ? where fds_bm = ?"_sql(highest, zhao + number));
+    };
+
+    sit_down(zhao);
+    const std::pair<const char*, const char*> sale_fields[]{
+        {"fdn_xsdj", "销售单价"},       {"fdn_djyh", "单价优惠"}, {"fdn_yhbl", "折扣比例"},
+        {"fdn_zjyh", "总价优惠"},       {"fdn_xszj", "销售总价"}, {"fdn_fsxsdj", "附设销售单价"},
+        {"fdn_fsxszj", "附设销售总价"},
+    };
+    for (const auto& [column, caption] : sale_fields)
+        EXPECT_EQ(sale_field(column, 0), QString("你没有修改‘%1’的权限!").arg(caption));
+    for (const char* caption : {"单价优惠", "单价折扣", "总价优惠", "总价折扣"})
+        EXPECT_EQ(method_field(caption, 0), "您没有修改付款方式折扣的权限!") << caption;
+    EXPECT_EQ(sale_field("fdn_other", 1), "你没有修改‘’的权限!");
+
+    // The sale's 单价优惠 and the method's share a caption, and each keeps its own limit.
+    allow("01", 300);
+    allow("06", 5000);
+    allow("07", 0);
+    allow("09", 1234567.5_d);
+    const struct {
+        const char* column;
+        Value value;
+        const char* refusal;
+    } sale_cases[]{
+        {"fdn_djyh", 5000, ""},
+        {"fdn_djyh", 5000.01_d, "你修改‘单价优惠’的最大极限是5000.00!"},
+        {"fdn_djyh", -99999, ""},
+        {"fdn_djyh", null, ""},
+        {"fdn_yhbl", 1000000000, ""},
+        {"fdn_xszj", 1234567.51_d, "你修改‘销售总价’的最大极限是1234567.50!"},
+        {"fdn_zjyh", 1, "你没有修改‘总价优惠’的权限!"},
+    };
+    for (const auto& [column, value, refused] : sale_cases)
+        EXPECT_EQ(sale_field(column, value), refused) << column << ' ' << value.text().toStdString();
+    EXPECT_EQ(method_field("单价优惠", 300), "");
+    EXPECT_EQ(method_field("单价优惠", 300.01_d), "您修改的付款方式折扣超出了上限!");
+    EXPECT_EQ(method_field("单价折扣", 1), "您没有修改付款方式折扣的权限!");
+
+    // Another operator's limits are his own; the super user at the desk passes whoever is named.
+    const QString other = add_operator("A2", "钱多");
+    EXPECT_EQ(refusal([&] { f_zkkz("销售登记", "fdn_djyh", other, 1); }), "你没有修改‘’的权限!");
+    sit_down(super_user_code);
+    EXPECT_EQ(refusal([&] { f_zkkz("销售登记", "fdn_djyh", other, 1); }), "");
 }
 
 DB_TEST_F(OperatorRights, a_tagged_function_needs_its_own_row) {

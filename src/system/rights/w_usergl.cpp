@@ -126,11 +126,15 @@ private:
         });
     }
 
+    // A module that has nothing below it, whatever it says, stays folded.
     void fold_or_unfold(const QString& module) {
+        const auto is_child = [&](DataRow row) { return QStringView(row["fds_mkid"].text()).chopped(2) == module; };
         if (unfolded.contains(module))
             unfolded.removeIf([&](const QString& code) { return code.startsWith(module); });
-        else
+        else if (std::ranges::any_of(modules->rows(Buffer::filtered), is_child))
             unfolded << module;
+        else
+            return;
         for (const DataRow row : modules->rows())
             row.set("fdb_check", unfolded.contains(row["fds_mkid"].text()));
         show_unfolded();
