@@ -80,7 +80,8 @@ DB_TEST_F(CustomerCases, numbers_and_serials_follow_what_is_stored) {
         std::vector<std::pair<const char*, const char*>> stored; // serial, kind
         const char* next;
     } moves[] = {
-        {{}, "00"}, {{{"00", "0"}}, "01"}, {{{"00", "0"}, {"05", "1"}}, "06"}, {{{"98", "1"}}, "99"}, {{{"99", "0"}}, ""},
+        {{}, "00"},          {{{"00", "0"}}, "01"}, {{{"00", "0"}, {"05", "1"}}, "06"}, {{{"98", "1"}}, "99"},
+        {{{"99", "0"}}, ""},
     };
     for (const auto& [stored, next] : moves) {
         sqlca.execute("delete from tb_kh_xmzjb"_sql);
@@ -113,7 +114,11 @@ DB_TEST_F(CustomerCases, identity_numbers_and_telephones_on_file_are_asked_about
         {"fds_zjh", {{"fds_zjh", card}, {"fdb_scbs", 1}}, card, "", {}},
         {"fds_zjh", {{"fds_zjh", card + "   "}}, " " + card + " ", "王芳" + question, {"证件号重复，是否继续？"}},
         {"fds_zjh", {{"fds_zjh", card}, {"fds_ywy", ""}}, card, question, {"证件号重复，是否继续？"}},
-        {"fds_zjh", {{"fds_zjh", card}, {"fds_ywy", "ZZ000001"}}, card, "ZZ000001" + question, {"证件号重复，是否继续？"}},
+        {"fds_zjh",
+         {{"fds_zjh", card}, {"fds_ywy", "ZZ000001"}},
+         card,
+         "ZZ000001" + question,
+         {"证件号重复，是否继续？"}},
         // An emptied field is looked up too; at the save an empty number is no number.
         {"fds_zjh", {{"fds_zjh", ""}}, "", "王芳" + question, {}},
         {"fds_zjh", {{"fds_zjh", "   "}, {"fds_ywy", cashier}}, "", "李静" + question, {}},
@@ -166,8 +171,8 @@ DB_TEST_F(CustomerCases, each_operator_sees_the_customers_that_his_flags_give_hi
         SCOPED_TRACE(name);
         sqlca.execute("delete from tb_kh_khzlb"_sql);
         sqlca.execute("delete from tb_kh_gkfwb"_sql);
-        const QString clerk = sample::add_operator(number, name, {"03", "0303"},
-                                                   {{"fdb_xsy", salesman}, {"fdb_ckqx", restricted}});
+        const QString clerk =
+            sample::add_operator(number, name, {"03", "0303"}, {{"fdb_xsy", salesman}, {"fdb_ckqx", restricted}});
         sample::grant_project(clerk, project);
         add_customer("客甲", {{"fds_ywy", cashier}, {"fds_cjczy", cashier}});
         add_customer("客乙", {{"fds_xmbm", elsewhere}, {"fds_ywy", clerk}, {"fds_cjczy", cashier}});
@@ -276,9 +281,12 @@ DB_TEST_F(CustomerCases, a_move_that_fails_half_way_stores_nothing) {
         }
         EXPECT_GE(failures, 3);
         EXPECT_EQ(sqlca.row("select fds_bm, fds_lx from tb_kh_xmzjb"_sql)->values(), (Values{customer + "00", kind}));
-        EXPECT_EQ(sqlca.row("select fds_xmbm, fds_ywy, fds_bz from tb_kh_khzlb where fds_khbm = ?"_sql(customer))
-                      ->values(),
-                  (Values{moved[0], moved[1], "改过"}));
+        // Dated at the server's time when the dialog opened.
+        const DateTime moved_at = *sqlca.value("select fds_zjrq from tb_kh_xmzjb"_sql).datetime();
+        EXPECT_LE(get_datetime().seconds() - moved_at.seconds(), 60) << moved_at.text().toStdString();
+        EXPECT_EQ(
+            sqlca.row("select fds_xmbm, fds_ywy, fds_bz from tb_kh_khzlb where fds_khbm = ?"_sql(customer))->values(),
+            (Values{moved[0], moved[1], "改过"}));
         desk.close();
         sqlca.execute("delete from tb_kh_khzlb"_sql);
     }

@@ -10,7 +10,7 @@ CustomerTransfer::CustomerTransfer(const Kind& kind, const Parameter& parameter,
         entry, Grow(history),
         Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }), button("cb_2", "退出(&E)", [this] { close(); })}});
     entry->insert_row({{"fds_khbm", is_fds_khbm},
-                       {"fds_zjrq", f_getsysdate()},
+                       {"fds_zjrq", get_datetime()},
                        {"fds_czybm", gs_czybm},
                        {"fds_ywdbm", gs_ywdbm},
                        {"fds_lx", kind.code},
