@@ -55,17 +55,17 @@ void set_up_customer_strip(DataWindow& strip) {
     strip.insert_row();
 }
 
-void warn_of_duplicates(DataWindow& form, const QStringList& columns) {
+void warn_of_duplicates(DataWindow& form, const QStringList& columns, Matches asked) {
     for (const QString& column : columns)
-        form.before_change(column, [](Edit& edit) {
-            if (edit.value.is_blank())
+        form.before_change(column, [asked](Edit& edit) {
+            if (asked == Matches::named && edit.value.is_blank())
                 return;
             const auto other = sqlca.row(R"(
                 select coalesce((select fds_czyxm from tb_gy_czyb where fds_czybm = fds_ywy), fds_ywy) as salesman
                 from tb_kh_khzlb where {} order by fds_khbm limit 1
             )"_sql(duplicates(edit.row, edit.column, edit.value)));
-            // Of a customer without a salesman, the check before the save tells.
-            if (other && !(*other)[0].is_blank())
+            // Of a customer without a salesman, the strip leaves it to the check before the save to tell.
+            if (other && (asked == Matches::all || !(*other)[0].is_blank()))
                 require(confirm((*other)[0].text() + "的客户中已存在相同记录，是否继续？"), {});
         });
 }
@@ -81,7 +81,7 @@ void derive_from_name(DataWindow& form, ContactPerson contact) {
 
 void set_up_customer_form(DataWindow& form) {
     use_dictionary(form);
-    warn_of_duplicates(form, {"fds_khmc", "fds_zjh", "fds_lxdh", "fds_sjhm"});
+    warn_of_duplicates(form, {"fds_khmc", "fds_zjh", "fds_lxdh", "fds_sjhm"}, Matches::all);
     derive_from_name(form, ContactPerson::individuals_only);
     form.after_change("fds_xmbm", [](DataRow row) { row.set("fds_gsxm", row["fds_xmbm"]); });
     form.on_row_changed([&form] {

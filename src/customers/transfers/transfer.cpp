@@ -10,7 +10,7 @@ CustomerTransfer::CustomerTransfer(const Kind& kind, const Parameter& parameter,
         entry, Grow(history),
         Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }), button("cb_2", "退出(&E)", [this] { close(); })}});
     entry->insert_row({{"fds_khbm", is_fds_khbm},
-                       {"fds_zjrq", f_getsysdate()},
+                       {"fds_zjrq", get_datetime()},
                        {"fds_czybm", gs_czybm},
                        {"fds_ywdbm", gs_ywdbm},
                        {"fds_lx", kind.code},
@@ -24,6 +24,16 @@ Value CustomerTransfer::customer_value(const QString& column) const {
     return sqlca.value("select {} from tb_kh_khzlb where fds_khbm = ?"_sql(Sql::column(column), is_fds_khbm));
 }
 
+// A customer's moves are numbered 00 to 99; one more cannot be stored, and the save fails as any other, saying why
+// below.
+QString CustomerTransfer::next_key() const {
+    try {
+        return next_code("tb_kh_xmzjb", "fds_bm", is_fds_khbm, 2, 0);
+    } catch (const Refusal& used_up) {
+        throw Refusal("确定失败！", used_up.text());
+    }
+}
+
 void CustomerTransfer::save() {
     require(entry->accept_text(), {});
     require_filled(*entry, kind.required, kind.refusal);
@@ -32,7 +42,7 @@ void CustomerTransfer::save() {
     if (own_changes)
         check_customer_file(*customer_form);
     transact("确定失败！", [&] {
-        entry->set("fds_bm", next_code("tb_kh_xmzjb", "fds_bm", is_fds_khbm, 2, 0));
+        entry->set("fds_bm", next_key());
         entry->save();
         const DataRow customer = customer_form ? customer_form->current() : DataRow();
         if (customer && customer["fds_khbm"].text() == is_fds_khbm) {

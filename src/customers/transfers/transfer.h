@@ -35,6 +35,7 @@ protected:
 
 private:
     bool closequery() override { return true; }
+    QString next_key() const;
     void save();
 
     DataWindow* const customer_form;
