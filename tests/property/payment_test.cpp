@@ -481,7 +481,7 @@ DB_TEST_F(PaymentMethods, a_discount_is_held_to_its_own_limit_and_no_other) {
     limit("付款方式", "单价折扣", 1, 0);
     limit("付款方式", "总价优惠", 1, Value());
     limit("付款方式", "总价折扣", 0, 100);
-    limit("销售登记", "总价折扣", 1, 0);
+    limit("销售登记", "其他", 1, 0);
     const struct {
         QString caption;
         Decimal value;
@@ -578,12 +578,34 @@ DB_TEST_F(PaymentMethods, an_import_takes_the_standard_of_shops_for_shops_and_of
         desk.click("确定");
         const QString code = desk.grid("dw_master").get("fds_fsbm").text();
         EXPECT_THAT(stored(code, "fds_sjzy"), Each(Eq(one.standard)));
-        EXPECT_EQ(stored(code, "fds_sjzy").size(), 4);
+        EXPECT_THAT(stored(code, "fds_kxbz"), ElementsAre("1", "3", "3", "3"));
+        EXPECT_THAT(stored(code, "fds_jsbm"),
+                    ElementsAre(start_event::pay_down_payment, start_event::pay_second_instalment,
+                                start_event::pay_third_instalment, start_event::pay_balance));
         EXPECT_THAT(stored(code, "fdn_zjnl"), Each(Eq("0.5")));
         EXPECT_THAT(stored(code, "fds_czybm"), Each(Eq(super_user_code)));
         EXPECT_EQ(sqlca.value("select fds_lxbm || fds_fsmc from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)),
                   Value(sqlca.value("select fds_lxbm from tb_zl_wylxb where fds_lxmc = ?"_sql(one.type)).text() +
                         "分期付款"));
+    }
+}
+
+DB_TEST_F(PaymentMethods, only_a_live_sale_keeps_a_method_in_use) {
+    const QString used = method(sale_type::contracted, purchase_mode::lump_sum);
+    const QString sale = add_sale(add_customer(), unit(1));
+    ASSERT_EQ(sqlca.value("select fds_fsbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)), Value(used));
+    const struct {
+        const char* state;
+        int deleted;
+        bool in_use;
+    } cases[] = {{deal_state::cancelled, 0, false},
+                 {deal_state::cancelled, 1, false},
+                 {deal_state::live, 1, false},
+                 {deal_state::live, 0, true}};
+    for (const auto& one : cases) {
+        sqlca.execute(
+            "update tb_xs_xsdjb set fds_xszt = ?, fdb_scbs = ? where fds_xsdjh = ?"_sql(one.state, one.deleted, sale));
+        EXPECT_EQ(has_live_sales(used), one.in_use) << one.state << one.deleted;
     }
 }
 
