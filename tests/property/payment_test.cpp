@@ -1,12 +1,14 @@
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "platform/db/watch.h"
+#include "platform/runtime/actions.h"
 #include "property/payment/events.h"
 #include "property/payment/methods.h"
 #include "support/office/sales_office.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 namespace {
@@ -68,6 +70,28 @@ protected:
     }
     bool editable(const QString& form, const QString& column) {
         return desk.grid(form).is_editable(desk.grid(form).current(), column);
+    }
+    // Runs `act` with a fault at each of its statements in turn, until one runs through or `done` (past the commit only
+    // the showing of the result can fail). Each failure then meets `check`. A read before the save's transaction may
+    // fail as a runtime error. Returns how many failed.
+    int fail_each_statement(
+        const std::function<void()>& act, const std::function<bool()>& done, const std::function<void()>& check,
+        const std::function<void()>& before = [] {}) {
+        set_error_handler([](const Failure&) {});
+        const auto restored = qScopeGuard(
+            [] { set_error_handler([](const Failure& failure) { ADD_FAILURE() << failure.text.toStdString(); }); });
+        for (int statement = 1;; ++statement) {
+            SCOPED_TRACE(statement);
+            before();
+            const int first = sqlca.statements_run();
+            sqlca.fail_statement(statement);
+            act();
+            desk.read_box();
+            sqlca.fail_statement(0);
+            if (sqlca.statements_run() - first < statement || done())
+                return statement - 1;
+            check();
+        }
     }
 };
 
@@ -516,20 +540,13 @@ DB_TEST_F(PaymentMethods, a_copy_into_a_project_that_has_the_method_makes_a_seco
     desk.click("付款方式拷贝");
     desk.fill("dw_2", {{"fds_xmbm", "滨江花园"}, {"tcbl", "2.5"}});
 
-    for (int statement = 1;; ++statement) {
-        SCOPED_TRACE(statement);
-        const int first = sqlca.statements_run();
-        sqlca.fail_statement(statement);
-        desk.click("确定");
-        desk.read_box();
-        sqlca.fail_statement(0);
-        // Past the commit only the showing of the copy can fail.
-        if (sqlca.statements_run() - first < statement || methods() > methods_before)
-            break;
-        ASSERT_EQ(desk.window_class(), "w_zl_fkfs_cb");
-        EXPECT_EQ(methods(), methods_before);
-        EXPECT_EQ(events(), events_before);
-    }
+    EXPECT_GT(fail_each_statement([&] { desk.click("确定"); }, [&] { return methods() > methods_before; },
+                                  [&] {
+                                      ASSERT_EQ(desk.window_class(), "w_zl_fkfs_cb");
+                                      EXPECT_EQ(methods(), methods_before);
+                                      EXPECT_EQ(events(), events_before);
+                                  }),
+              3);
     EXPECT_EQ(methods(), methods_before + 1);
     const QString copy = todays("01");
     EXPECT_EQ(
@@ -607,6 +624,44 @@ DB_TEST_F(PaymentMethods, only_a_live_sale_keeps_a_method_in_use) {
             "update tb_xs_xsdjb set fds_xszt = ?, fdb_scbs = ? where fds_xsdjh = ?"_sql(one.state, one.deleted, sale));
         EXPECT_EQ(has_live_sales(used), one.in_use) << one.state << one.deleted;
     }
+}
+
+DB_TEST_F(PaymentMethods, an_import_and_a_delete_that_fail_half_way_leave_nothing_of_themselves) {
+    const auto methods = [] {
+        return sqlca.value("select count(*) from tb_zl_fkfsb where fdb_scbs = 0"_sql).integer();
+    };
+    const auto events = [] { return sqlca.value("select count(*) from tb_zl_fksjb where fdb_scbs = 0"_sql).integer(); };
+    const int methods_before = methods(), events_before = events();
+    const auto unchanged = [&] {
+        EXPECT_EQ(methods(), methods_before);
+        EXPECT_EQ(events(), events_before);
+    };
+    desk.open("w_zl_fkfs");
+    desk.click("导入标准");
+    describe("dw_2", instalments);
+    EXPECT_GT(fail_each_statement([&] { desk.click("确定"); }, [&] { return methods() > methods_before; },
+                                  [&] {
+                                      ASSERT_EQ(desk.window_class(), "w_zl_fkfs_dr");
+                                      unchanged();
+                                  }),
+              3);
+    EXPECT_EQ(methods(), methods_before + 1);
+    EXPECT_EQ(events(), events_before + 4);
+    EXPECT_THAT(stored(todays("01"), "fds_jegs"), ElementsAre("30", "30", "30", "10"));
+
+    ASSERT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("01")));
+    // From the question on.
+    EXPECT_GT(fail_each_statement([&] { desk.answer("删除本条数据，请确认。", Answer::yes); },
+                                  [&] { return methods() == methods_before; },
+                                  [&] {
+                                      EXPECT_EQ(methods(), methods_before + 1);
+                                      EXPECT_EQ(events(), events_before + 4);
+                                      EXPECT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("01")));
+                                  },
+                                  [&] { desk.click("删除"); }),
+              3);
+    unchanged();
+    EXPECT_THAT(stored(todays("01"), "fdb_scbs"), Each(Eq("1")));
 }
 
 } // namespace
