@@ -664,4 +664,27 @@ DB_TEST_F(PaymentMethods, an_import_and_a_delete_that_fail_half_way_leave_nothin
     EXPECT_THAT(stored(todays("01"), "fdb_scbs"), Each(Eq("1")));
 }
 
+DB_TEST_F(PaymentMethods, the_loan_fields_of_a_new_method_follow_its_kind_from_the_start) {
+    desk.open("w_zl_fkfs");
+    const struct {
+        QString shown, then;
+        bool open;
+    } cases[] = {{lump_sum, mortgage, false}, {mortgage, instalments, true}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.shown.toStdString());
+        show(one.shown);
+        desk.click("付款方式拷贝");
+        EXPECT_EQ(editable("dw_2", "fdn_zjcs"), one.open);
+        desk.fill("dw_2", {{"fds_gslx", one.then}});
+        EXPECT_EQ(editable("dw_2", "fdn_ajnx"), !one.open);
+        desk.click("关闭");
+    }
+    desk.click("导入标准");
+    EXPECT_FALSE(editable("dw_2", "fdn_zjqz"));
+    desk.fill("dw_2", {{"fds_gslx", mortgage}});
+    EXPECT_TRUE(editable("dw_2", "fdn_zjqz"));
+    EXPECT_EQ(desk.shown("dw_2", "fds_fsmc"), mortgage);
+    desk.click("关闭");
+}
+
 } // namespace
