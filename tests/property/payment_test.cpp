@@ -1,3 +1,4 @@
+#include "functions/globals.h"
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "platform/db/watch.h"
@@ -442,6 +443,7 @@ DB_TEST_F(PaymentMethods, codes_count_per_site_and_day_and_stop_after_the_99th) 
         return store_method(form, grid);
     };
     const struct {
+        QString site;
         // Codes of methods already stored; a leading "-" marks one deleted.
         QStringList methods;
         // The site's highest event code; deleted.
@@ -450,17 +452,21 @@ DB_TEST_F(PaymentMethods, codes_count_per_site_and_day_and_stop_after_the_99th) 
         QStringList events;
         QString refusal;
     } cases[] = {
-        {{}, "00190000", "001" + day + "01", {"00190001", "00190002"}, ""},
-        {{"-001" + day + "01", "001" + day + "05", "002" + day + "50", "001" + yesterday + "80"},
+        {"001", {}, "00190000", "001" + day + "01", {"00190001", "00190002"}, ""},
+        {"001",
+         {"-001" + day + "01", "001" + day + "05", "002" + day + "50", "001" + yesterday + "80"},
          "00190417",
          "001" + day + "06",
          {"00190418", "00190419"},
          ""},
-        {{"-001" + day + "07"}, "00199998", "001" + day + "08", {"00199999"}, ""},
-        {{"001" + day + "09"}, "00190000", "001" + day + "10", {}, ""},
-        {{"-001" + day + "98"}, "00190000", "001" + day + "99", {"00190001"}, ""},
-        {{"001" + day + "99"}, "00190000", "", {}, "编码已经用到 001" + day + "99，不能再增加！"},
+        {"002", {"002" + day + "50", "001" + day + "70"}, "00190000", "002" + day + "51", {"00200418"}, ""},
+        {"001", {"-001" + day + "07"}, "00199998", "001" + day + "08", {"00199999"}, ""},
+        {"001", {"001" + day + "09"}, "00190000", "001" + day + "10", {}, ""},
+        {"001", {"-001" + day + "98"}, "00190000", "001" + day + "99", {"00190001"}, ""},
+        {"001", {"001" + day + "99"}, "00190000", "", {}, "编码已经用到 001" + day + "99，不能再增加！"},
+        {"001", {}, "00199999", "", {}, "编码已经用到 00199999，不能再增加！"},
     };
+    const QString own_site = gs_ywdbm;
     for (const auto& one : cases) {
         SCOPED_TRACE(&one - cases);
         sqlca.execute("delete from tb_zl_fkfsb where fds_fsbm like ? or fds_fsbm like ?"_sql("%" + day + "__",
@@ -471,20 +477,26 @@ DB_TEST_F(PaymentMethods, codes_count_per_site_and_day_and_stop_after_the_99th) 
                                          {"fds_fsmc", "旧方式"},
                                          {"fdb_scbs", seeded.startsWith('-') ? 1 : 0}});
         sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", one.highest_event}, {"fds_fsbm", "x"}, {"fdb_scbs", 1}});
-        sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", "00299999"}, {"fds_fsbm", "x"}});
+        sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", "00200417"}, {"fds_fsbm", "x"}});
+        gs_ywdbm = one.site;
         QString code, refusal;
         try {
-            code = store(static_cast<int>(one.events.size()));
+            code = store(std::max(static_cast<int>(one.events.size()), one.refusal.isEmpty() ? 0 : 1));
         } catch (const Refusal& refused) {
             refusal = refused.text();
         }
+        gs_ywdbm = own_site;
         EXPECT_EQ(refusal, one.refusal);
         EXPECT_EQ(code, one.code);
+        if (code.isEmpty()) {
+            EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fkfsb where fds_fsbm like ?"_sql("___" + day + "__")),
+                      Value(static_cast<int>(one.methods.size())));
+            continue;
+        }
         EXPECT_THAT(stored(code, "fds_sjbm"), ElementsAreArray(one.events));
         EXPECT_THAT(stored(code, "fdn_zjnl"), Each(Eq("1.25")));
-        if (!code.isEmpty())
-            EXPECT_EQ(sqlca.value("select fds_ywdbm || fds_czybm from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)),
-                      Value(QString("001") + super_user_code));
+        EXPECT_EQ(sqlca.value("select fds_ywdbm || fds_czybm from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)),
+                  Value(one.site + super_user_code));
     }
 }
 
