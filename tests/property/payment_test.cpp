@@ -1,14 +1,23 @@
+#include "functions/globals.h"
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "platform/db/watch.h"
+#include "platform/runtime/actions.h"
 #include "property/payment/events.h"
+#include "property/payment/methods.h"
 #include "support/office/sales_office.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 namespace {
+
+using testing::Each;
+using testing::ElementsAreArray;
+using testing::Eq;
+using testing::Ne;
 
 TEST(PaymentEvents, must_pay_for_the_whole_unit) {
     const auto share = [](const char* fee, Decimal figure) {
@@ -76,6 +85,28 @@ protected:
     }
     bool editable(const QString& form, const QString& column) {
         return desk.grid(form).is_editable(desk.grid(form).current(), column);
+    }
+    // Runs `act` with a fault at each of its statements in turn, until one runs through or `done` (past the commit only
+    // the showing of the result can fail). Each failure then meets `check`. A read before the save's transaction may
+    // fail as a runtime error. Returns how many failed.
+    int fail_each_statement(
+        const std::function<void()>& act, const std::function<bool()>& done, const std::function<void()>& check,
+        const std::function<void()>& before = [] {}) {
+        set_error_handler([](const Failure&) {});
+        const auto restored = qScopeGuard(
+            [] { set_error_handler([](const Failure& failure) { ADD_FAILURE() << failure.text.toStdString(); }); });
+        for (int statement = 1;; ++statement) {
+            SCOPED_TRACE(statement);
+            before();
+            const int first = sqlca.statements_run();
+            sqlca.fail_statement(statement);
+            act();
+            desk.read_box();
+            sqlca.fail_statement(0);
+            if (sqlca.statements_run() - first < statement || done())
+                return statement - 1;
+            check();
+        }
     }
 };
 
@@ -408,6 +439,278 @@ DB_TEST_F(PaymentMethods, deleting_from_the_catalogue_touches_only_that_row) {
     EXPECT_THAT(own_events(), ElementsAre("001003封顶", "001004入伙"));
     desk.click("保存");
     EXPECT_THAT(own_events(), ElementsAre("001003主体封顶", "001004入伙"));
+}
+
+DB_TEST_F(PaymentMethods, codes_count_per_site_and_day_and_stop_after_the_99th) {
+    const QString day = f_getsysdate().toString("yyyyMMdd"),
+                  yesterday = f_getsysdate().addDays(-1).toString("yyyyMMdd");
+    const auto store = [&](int events) {
+        DataStore form("d_zl_fkfs_free"), grid("d_zl_fkfs_sjgrid");
+        form.insert_row({{"fds_xmbm", project},
+                         {"fds_lxbm", property_type::dwelling},
+                         {"fds_gmfs", "签约"},
+                         {"fds_gslx", purchase_mode::lump_sum},
+                         {"fds_fsmc", "一次性付款"},
+                         {"tcbl", 1.25_d}});
+        for (int event = 0; event < events; ++event)
+            grid.insert_row({{"fds_ejfybm", fee::down_payment}, {"fds_jsfs", "1"}, {"fds_jegs", "100"}});
+        return store_method(form, grid);
+    };
+    const struct {
+        QString site;
+        // Codes of methods already stored; a leading "-" marks one deleted.
+        QStringList methods;
+        // The site's highest event code; deleted.
+        QString highest_event;
+        QString code;
+        QStringList events;
+        QString refusal;
+    } cases[] = {
+        {"001", {}, "00190000", "001" + day + "01", {"00190001", "00190002"}, ""},
+        {"001",
+         {"-001" + day + "01", "001" + day + "05", "002" + day + "50", "001" + yesterday + "80"},
+         "00190417",
+         "001" + day + "06",
+         {"00190418", "00190419"},
+         ""},
+        {"002", {"002" + day + "50", "001" + day + "70"}, "00190000", "002" + day + "51", {"00200418"}, ""},
+        {"001", {"-001" + day + "07"}, "00199998", "001" + day + "08", {"00199999"}, ""},
+        {"001", {"001" + day + "09"}, "00190000", "001" + day + "10", {}, ""},
+        {"001", {"-001" + day + "98"}, "00190000", "001" + day + "99", {"00190001"}, ""},
+        {"001", {"001" + day + "99"}, "00190000", "", {}, "编码已经用到 001" + day + "99，不能再增加！"},
+        {"001", {}, "00199999", "", {}, "编码已经用到 00199999，不能再增加！"},
+    };
+    const QString own_site = gs_ywdbm;
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        sqlca.execute("delete from tb_zl_fkfsb where fds_fsbm like ? or fds_fsbm like ?"_sql("%" + day + "__",
+                                                                                             "%" + yesterday + "__"));
+        sqlca.execute("delete from tb_zl_fksjb where fds_sjbm >= '0019' or fds_sjbm like '002%'"_sql);
+        for (const QString& seeded : one.methods)
+            sqlca.insert("tb_zl_fkfsb", {{"fds_fsbm", seeded.startsWith('-') ? seeded.mid(1) : seeded},
+                                         {"fds_fsmc", "旧方式"},
+                                         {"fdb_scbs", seeded.startsWith('-') ? 1 : 0}});
+        sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", one.highest_event}, {"fds_fsbm", "x"}, {"fdb_scbs", 1}});
+        sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", "00200417"}, {"fds_fsbm", "x"}});
+        gs_ywdbm = one.site;
+        QString code, refusal;
+        try {
+            code = store(std::max(static_cast<int>(one.events.size()), one.refusal.isEmpty() ? 0 : 1));
+        } catch (const Refusal& refused) {
+            refusal = refused.text();
+        }
+        gs_ywdbm = own_site;
+        EXPECT_EQ(refusal, one.refusal);
+        EXPECT_EQ(code, one.code);
+        if (code.isEmpty()) {
+            EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fkfsb where fds_fsbm like ?"_sql("___" + day + "__")),
+                      Value(static_cast<int>(one.methods.size())));
+            continue;
+        }
+        EXPECT_THAT(stored(code, "fds_sjbm"), ElementsAreArray(one.events));
+        EXPECT_THAT(stored(code, "fdn_zjnl"), Each(Eq("1.25")));
+        EXPECT_EQ(sqlca.value("select fds_ywdbm || fds_czybm from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)),
+                  Value(one.site + super_user_code));
+    }
+}
+
+DB_TEST_F(PaymentMethods, a_discount_is_held_to_its_own_limit_and_no_other) {
+    const QString no_right = "您没有修改付款方式折扣的权限!", too_much = "您修改的付款方式折扣超出了上限!";
+    const QString clerk = add_operator("ZL02", "钱进", {"0104"});
+    const auto limit = [&](const QString& module, const QString& caption, int edit, const Value& highest) {
+        sqlca.insert(
+            "tb_xs_zkkzb",
+            {{"fds_bm", clerk + QString::number(sqlca.value("select count(*) from tb_xs_zkkzb"_sql).integer())},
+             {"fds_czybm", clerk},
+             {"fds_kzmk", module},
+             {"fds_zdc", caption},
+             {"fdb_edit", edit},
+             {"fdn_editmax", highest}});
+    };
+    limit("付款方式", "单价优惠", 1, 5);
+    limit("付款方式", "单价折扣", 1, 0);
+    limit("付款方式", "总价优惠", 1, Value());
+    limit("付款方式", "总价折扣", 0, 100);
+    limit("销售登记", "其他", 1, 0);
+    const struct {
+        QString caption;
+        Decimal value;
+        QString refusal;
+    } cases[] = {
+        {"单价优惠", 5, ""},       {"单价优惠", 5.01_d, too_much}, {"单价优惠", -3, ""},
+        {"单价优惠", 0, ""},       {"单价折扣", 99999.99_d, ""},   {"总价优惠", 1, too_much},
+        {"总价优惠", 0, too_much}, {"总价折扣", 1, no_right},      {"其他", 1, no_right},
+    };
+    sit_down(clerk);
+    for (const auto& one : cases) {
+        QString refusal;
+        try {
+            wf_djzk(one.caption, one.value);
+        } catch (const Refusal& refused) {
+            refusal = refused.text();
+        }
+        EXPECT_EQ(refusal, one.refusal) << one.caption.toStdString() << " " << one.value.text().toStdString();
+    }
+}
+
+DB_TEST_F(PaymentMethods, a_copy_into_a_project_that_has_the_method_makes_a_second_one_whole_or_not_at_all) {
+    const QString source = method(sale_type::contracted, purchase_mode::mortgage);
+    sqlca.execute("update tb_zl_fksjb set fds_czybm = '00100009', fdd_srsj = ? where fds_fsbm = ?"_sql(
+        QDate(2026, 5, 4), source));
+    sqlca.execute("update tb_zl_fkfsb set fdd_srsj = ? where fds_fsbm = ?"_sql(QDate(2026, 5, 3), source));
+    const auto methods = [] { return sqlca.value("select count(*) from tb_zl_fkfsb"_sql).integer(); };
+    const auto events = [] { return sqlca.value("select count(*) from tb_zl_fksjb"_sql).integer(); };
+    const int methods_before = methods(), events_before = events();
+    desk.open("w_zl_fkfs");
+    show(mortgage);
+    desk.click("付款方式拷贝");
+    desk.fill("dw_2", {{"fds_xmbm", "滨江花园"}, {"tcbl", "2.5"}});
+
+    EXPECT_GT(fail_each_statement([&] { desk.click("确定"); }, [&] { return methods() > methods_before; },
+                                  [&] {
+                                      ASSERT_EQ(desk.window_class(), "w_zl_fkfs_cb");
+                                      EXPECT_EQ(methods(), methods_before);
+                                      EXPECT_EQ(events(), events_before);
+                                  }),
+              3);
+    EXPECT_EQ(methods(), methods_before + 1);
+    const QString copy = todays("01");
+    EXPECT_EQ(
+        sqlca.value(
+            "select count(*) from tb_zl_fkfsb where fds_xmbm = ? and fds_gslx = ? and fds_gmfs = '签约' and fdb_scbs = 0"_sql(
+                project, purchase_mode::mortgage)),
+        Value(2));
+    const QString highest = sqlca.value("select max(fds_sjbm) from tb_zl_fksjb where fds_fsbm <> ?"_sql(copy)).text();
+    EXPECT_THAT(stored(copy, "fds_sjbm"), ElementsAre(code_after(highest, 5), code_after(code_after(highest, 5), 5)));
+    EXPECT_EQ(stored(copy, "fds_ejfybm"), stored(source, "fds_ejfybm"));
+    EXPECT_EQ(stored(copy, "fds_jegs"), stored(source, "fds_jegs"));
+    EXPECT_THAT(stored(copy, "fds_czybm"), Each(Eq("00100009")));
+    EXPECT_EQ(stored(copy, "fdd_srsj"), stored(source, "fdd_srsj"));
+    EXPECT_THAT(stored(copy, "fdn_zjnl"), Each(Eq("2.5")));
+    EXPECT_THAT(stored(source, "fdn_zjnl"), Each(Ne("2.5")));
+    const auto kept = [](const QString& code) {
+        return sqlca
+            .row(
+                "select fdd_srsj, fdn_zjqz, fdn_zjcs, fdn_ajnx, fds_fsmc from tb_zl_fkfsb where fds_fsbm = ?"_sql(code))
+            ->values();
+    };
+    EXPECT_EQ(kept(copy), kept(source));
+}
+
+DB_TEST_F(PaymentMethods, an_import_takes_the_standard_of_shops_for_shops_and_of_dwellings_for_the_rest) {
+    sqlca.insert("tb_zl_wylxb", {{"fds_lxbm", "000003"}, {"fds_lxmc", "车位"}});
+    for (int serial = 0; const char* type : {property_type::shop, "000003"})
+        sqlca.insert("tb_zl_fczlb", {{"fds_fcbm", QString("Z%1").arg(serial++)},
+                                     {"fds_xmbm", project},
+                                     {"fds_dlbm", building},
+                                     {"fds_wylx", type}});
+    sqlca.execute("update tb_zl_fksjmb set fds_sjzy = fds_wylx || fds_gmfs"_sql);
+    const struct {
+        QString type, mode, standard;
+    } cases[] = {
+        {"住宅", "签约", "000001签约"},
+        {"商铺", "预定", "000002预定"},
+        {"车位", "预订", "000001预订"},
+    };
+    desk.open("w_zl_fkfs");
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.type.toStdString());
+        desk.click("导入标准");
+        desk.fill("dw_2", {{"fds_xmbm", "滨江花园"}, {"fds_lxbm", one.type}, {"fds_gmfs", one.mode}});
+        desk.fill("dw_2", {{"fds_gslx", instalments}, {"tcbl", "0.5"}});
+        desk.click("确定");
+        const QString code = desk.grid("dw_master").get("fds_fsbm").text();
+        EXPECT_THAT(stored(code, "fds_sjzy"), Each(Eq(one.standard)));
+        EXPECT_THAT(stored(code, "fds_kxbz"), ElementsAre("1", "3", "3", "3"));
+        EXPECT_THAT(stored(code, "fds_jsbm"),
+                    ElementsAre(start_event::pay_down_payment, start_event::pay_second_instalment,
+                                start_event::pay_third_instalment, start_event::pay_balance));
+        EXPECT_THAT(stored(code, "fdn_zjnl"), Each(Eq("0.5")));
+        EXPECT_THAT(stored(code, "fds_czybm"), Each(Eq(super_user_code)));
+        EXPECT_EQ(sqlca.value("select fds_lxbm || fds_fsmc from tb_zl_fkfsb where fds_fsbm = ?"_sql(code)),
+                  Value(sqlca.value("select fds_lxbm from tb_zl_wylxb where fds_lxmc = ?"_sql(one.type)).text() +
+                        "分期付款"));
+    }
+}
+
+DB_TEST_F(PaymentMethods, only_a_live_sale_keeps_a_method_in_use) {
+    const QString used = method(sale_type::contracted, purchase_mode::lump_sum);
+    const QString sale = add_sale(add_customer(), unit(1));
+    ASSERT_EQ(sqlca.value("select fds_fsbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)), Value(used));
+    const struct {
+        const char* state;
+        int deleted;
+        bool in_use;
+    } cases[] = {{deal_state::cancelled, 0, false},
+                 {deal_state::cancelled, 1, false},
+                 {deal_state::live, 1, false},
+                 {deal_state::live, 0, true}};
+    for (const auto& one : cases) {
+        sqlca.execute(
+            "update tb_xs_xsdjb set fds_xszt = ?, fdb_scbs = ? where fds_xsdjh = ?"_sql(one.state, one.deleted, sale));
+        EXPECT_EQ(has_live_sales(used), one.in_use) << one.state << one.deleted;
+    }
+}
+
+DB_TEST_F(PaymentMethods, an_import_and_a_delete_that_fail_half_way_leave_nothing_of_themselves) {
+    const auto methods = [] {
+        return sqlca.value("select count(*) from tb_zl_fkfsb where fdb_scbs = 0"_sql).integer();
+    };
+    const auto events = [] { return sqlca.value("select count(*) from tb_zl_fksjb where fdb_scbs = 0"_sql).integer(); };
+    const int methods_before = methods(), events_before = events();
+    const auto unchanged = [&] {
+        EXPECT_EQ(methods(), methods_before);
+        EXPECT_EQ(events(), events_before);
+    };
+    desk.open("w_zl_fkfs");
+    desk.click("导入标准");
+    describe("dw_2", instalments);
+    EXPECT_GT(fail_each_statement([&] { desk.click("确定"); }, [&] { return methods() > methods_before; },
+                                  [&] {
+                                      ASSERT_EQ(desk.window_class(), "w_zl_fkfs_dr");
+                                      unchanged();
+                                  }),
+              3);
+    EXPECT_EQ(methods(), methods_before + 1);
+    EXPECT_EQ(events(), events_before + 4);
+    EXPECT_THAT(stored(todays("01"), "fds_jegs"), ElementsAre("30", "30", "30", "10"));
+
+    ASSERT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("01")));
+    // From the question on.
+    EXPECT_GT(fail_each_statement([&] { desk.answer("删除本条数据，请确认。", Answer::yes); },
+                                  [&] { return methods() == methods_before; },
+                                  [&] {
+                                      EXPECT_EQ(methods(), methods_before + 1);
+                                      EXPECT_EQ(events(), events_before + 4);
+                                      EXPECT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("01")));
+                                  },
+                                  [&] { desk.click("删除"); }),
+              3);
+    unchanged();
+    EXPECT_THAT(stored(todays("01"), "fdb_scbs"), Each(Eq("1")));
+}
+
+DB_TEST_F(PaymentMethods, the_loan_fields_of_a_new_method_follow_its_kind_from_the_start) {
+    desk.open("w_zl_fkfs");
+    const struct {
+        QString shown, then;
+        bool open;
+    } cases[] = {{lump_sum, mortgage, false}, {mortgage, instalments, true}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.shown.toStdString());
+        show(one.shown);
+        desk.click("付款方式拷贝");
+        EXPECT_EQ(editable("dw_2", "fdn_zjcs"), one.open);
+        desk.fill("dw_2", {{"fds_gslx", one.then}});
+        EXPECT_EQ(editable("dw_2", "fdn_ajnx"), !one.open);
+        desk.click("关闭");
+    }
+    desk.click("导入标准");
+    EXPECT_FALSE(editable("dw_2", "fdn_zjqz"));
+    desk.fill("dw_2", {{"fds_gslx", mortgage}});
+    EXPECT_TRUE(editable("dw_2", "fdn_zjqz"));
+    EXPECT_EQ(desk.shown("dw_2", "fds_fsmc"), mortgage);
+    desk.click("关闭");
 }
 
 } // namespace
