@@ -1,5 +1,7 @@
 #include "framework/sheet.h"
 
+#include <QApplication>
+
 // The parameters of the accounting packages and the accounts of each fee item and settlement method. Every pair of a
 // live fee item and a live settlement method gets a line, so that only the accounts are left to fill in.
 class w_cw_cwjk_yl final : public wroot_response {
@@ -39,7 +41,11 @@ private:
             subjects->save();
             settings->save();
         });
+        QApplication::beep();
     }
+
+    // 退出 and the close box drop what was not saved, the lines just added for the missing pairs too, unasked.
+    bool closequery() override { return true; }
 
     DataWindow* settings = grid("dw_3", "d_cw_skjksz");
     DataWindow* subjects = grid("dw_1", "d_cwjk_jd");
