@@ -268,12 +268,19 @@ DB_TEST_F(AccountingSettings, every_pair_of_fee_and_method_gets_a_line_once) {
                            .to_integer();
     ASSERT_GT(pairs, 0);
     desk.open("w_cw_cwjk_yl");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), pairs);
     desk.fill("dw_3", {{"fds_zth", "001"}});
     desk.click("退出");
     EXPECT_EQ(desk.window(), nullptr) << "退出 drops the lines just added and what was typed, unasked";
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_entrykm"_sql).text() +
                   sqlca.value("select count(*) from tb_cw_skjksz"_sql).text(),
               "00");
+
+    desk.open("w_cw_cwjk_yl");
+    desk.click("确定");
+    EXPECT_EQ(sqlca.value("select fds_ywdbm || '/' || coalesce(fds_zth, '-') from tb_cw_skjksz"_sql), gs_ywdbm + "/-")
+        << "a blank form stores the site's row";
+    desk.close();
 
     desk.open("w_cw_cwjk_yl");
     EXPECT_EQ(desk.grid("dw_1").row_count(), pairs);

@@ -13,8 +13,9 @@ public:
         edits({settings, subjects});
         set_editing(true);
         settings->retrieve();
+        // Set, so that a save stores the site's row even while the rest of it is blank.
         if (settings->row_count() == 0)
-            settings->insert_row({{"fds_ywdbm", gs_ywdbm}});
+            settings->insert_row({}).set({{"fds_ywdbm", gs_ywdbm}});
         subjects->retrieve();
         complete_subjects();
     }
