@@ -1,3 +1,4 @@
+#include "finance/accounting/accounting_files.h"
 #include "finance/cashier/receipts.h"
 #include "functions/globals.h"
 #include "functions/server.h"
@@ -121,6 +122,135 @@ DB_TEST_F(Accounting, the_customer_file_lists_who_paid_with_the_project_code) {
         lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project)).text()));
 }
 
+// The hard cases, each in both files: a receipt dated before one entered earlier, of two fee items, one of them without
+// accounts; amounts with odd cents; a refund; a void of what has gone already; a customer whose name holds a comma.
+class AccountingCases : public SalesOffice {
+protected:
+    AccountingCases() {
+        sit_down(cashier);
+        sqlca.execute(R"(
+            insert into tb_cw_entrykm (fds_ejfybm, fds_jsfs, fds_fymc, fds_kmbm, fds_kmmc, fds_dfkm, fds_dfmc, fds_lx)
+            values ('000001001', '020001', '首期房款', '2131', '预收账款', '1001', '现金', '金碟'),
+                   ('000001001', '020002', '首期房款', '2131', '预收账款', '1002', '银行存款', '金碟')
+        )"_sql);
+        sqlca.insert("tb_cw_skjksz", {{"fds_ywdbm", gs_ywdbm}, {"fds_gsbh", "记"}, {"fdn_kjn", 2026}, {"fdn_kjqj", 3}});
+        sqlca.execute("update tb_zl_fczlb set fds_qtys3 = 'C002' where fds_fcbm = ?"_sql(unit(2)));
+        first = add_receipt(sale, 1000.01_d, {.day = QDate(2026, 3, 5)});
+        // 358,999.99 finishes the down payment and 0.50 starts the instalments, which have no accounts.
+        second = add_receipt(sale, 359000.49_d, {.day = QDate(2026, 3, 4), .method = cheque});
+        refund_receipt(first, {.day = QDate(2026, 3, 6)});
+    }
+    void TearDown() override { expect_invariants(); }
+
+    // Voided today, and dated as the register would correct it, so that the case stays in its month.
+    void void_second() const {
+        void_receipt(second);
+        sqlca.execute("update tb_cw_skzd set fdd_sfrq = ? where fds_sjzt = '2'"_sql(QDate(2026, 3, 7)));
+    }
+
+    const QString sale = add_sale(add_customer("王,五"), unit(2), {.mode = purchase_mode::instalments});
+    QString first, second;
+};
+
+DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
+    const QString number = sqlca.value("select fds_khbh from tb_kh_khzlb where fds_khmc = '王,五'"_sql).text();
+    const auto line = [&](const QString& start, const QString& rest) {
+        return start + ",记," + rest.arg("\"王,五 1-102 ") + "," + number + ",李静";
+    };
+    desk.open("w_cw_yycwjk");
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("358999.99", "0.5", "1000.01", "-1000.01"))
+        << "by the day of the receipt";
+    EXPECT_THAT(desk.column("dw_1", "fds_ejfybm"), ElementsAre("首期款", "分期款", "首期款", "首期款"));
+    desk.will_choose_file(desk.file("march.txt"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+
+    const QStringList expected[] = {
+        {"f59行号,凭证类别,制单日期,摘要,科目编码,借方金额,贷方金额,客户编码,制单人",
+         line("1", "2026-03-05,%1首期房款\",1001,1000.01,0"), line("2", "2026-03-05,%1首期房款\",2131,0,1000.01"),
+         line("1", "2026-03-04,%1首期房款\",1002,358999.99,0"), line("2", "2026-03-04,%1首期房款\",2131,0,358999.99"),
+         line("3", "2026-03-04,%1分期款\",,0.5,0"), line("4", "2026-03-04,%1分期款\",,0,0.5"),
+         line("1", "2026-03-06,%1首期房款\",1001,-1000.01,0"), line("2", "2026-03-06,%1首期房款\",2131,0,-1000.01")},
+        {"f59行号,凭证类别,制单日期,摘要,科目编码,借方金额,贷方金额,客户编码,制单人",
+         line("1", "2026-03-07,%1首期房款\",1002,-358999.99,0"), line("2", "2026-03-07,%1首期房款\",2131,0,-358999.99"),
+         line("3", "2026-03-07,%1分期款\",,-0.5,0"), line("4", "2026-03-07,%1分期款\",,0,-0.5")},
+    };
+    EXPECT_EQ(from_gbk(read_file(desk.file("march.txt"))), expected[0].join("\r\n") + "\r\n");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 3);
+
+    void_second();
+    desk.click("查找");
+    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("-358999.99", "-0.5")) << "only the void goes next";
+    desk.will_choose_file(desk.file("void.txt"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+    EXPECT_EQ(from_gbk(read_file(desk.file("void.txt"))), expected[1].join("\r\n") + "\r\n");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 4);
+}
+
+DB_TEST_F(AccountingCases, kingdee_vouchers_follow_the_list_and_balance_to_the_cent) {
+    void_second();
+    desk.open("w_cw_jdcwjk");
+    desk.fill("uo_9", "2026-03-01");
+    desk.fill("uo_10", "2026-03-31");
+    desk.click("查找");
+    desk.fill("uo_7", "7");
+    desk.fill("uo_8", "300");
+    desk.will_choose_file(desk.file("march.xls"));
+    desk.click("凭证导出");
+    desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?", Answer::yes);
+    desk.see("导出成功！");
+
+    const std::vector<Values> rows = read_workbook(desk.file("march.xls"));
+    QStringList entries;
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        QStringList cells;
+        for (const int column : {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 19, 24, 27, 31, 32})
+            cells << rows[row][column].text();
+        entries << cells.join('|');
+    }
+    const QString item = "客户---C002---1-102";
+    EXPECT_THAT(
+        entries,
+        ElementsAre("2026-3-4|2026|3|记|7|1002|银行存款|358999.99|358999.99|0|李静|首期房款|2026-3-4|300|0|",
+                    "2026-3-4|2026|3|记|7|2131|预收账款|358999.99|0|358999.99|李静|首期房款|2026-3-4|300|1|" + item,
+                    "2026-3-4|2026|3|记|8|||0.5|0.5|0|李静||2026-3-4|301|0|",
+                    "2026-3-4|2026|3|记|8|||0.5|0|0.5|李静||2026-3-4|301|1|" + item,
+                    "2026-3-5|2026|3|记|9|1001|现金|1000.01|1000.01|0|李静|首期房款|2026-3-5|302|0|",
+                    "2026-3-5|2026|3|记|9|2131|预收账款|1000.01|0|1000.01|李静|首期房款|2026-3-5|302|1|" + item,
+                    "2026-3-6|2026|3|记|10|1001|现金|-1000.01|-1000.01|0|李静|首期房款|2026-3-6|303|0|",
+                    "2026-3-6|2026|3|记|10|2131|预收账款|-1000.01|0|-1000.01|李静|首期房款|2026-3-6|303|1|" + item,
+                    "2026-3-7|2026|3|记|11|1002|银行存款|-358999.99|-358999.99|0|李静|首期房款|2026-3-7|304|0|",
+                    "2026-3-7|2026|3|记|11|2131|预收账款|-358999.99|0|-358999.99|李静|首期房款|2026-3-7|304|1|" + item,
+                    "2026-3-7|2026|3|记|12|||-0.5|-0.5|0|李静||2026-3-7|305|0|",
+                    "2026-3-7|2026|3|记|12|||-0.5|0|-0.5|李静||2026-3-7|305|1|" + item));
+
+    // The customer item of a unit without its third attribute, and of one that is not found.
+    const auto credited_item = [](const QString& unit) {
+        return kingdee_vouchers({{unit, "000001001", "020001", 1, QDate(2026, 3, 8)}}, 1, 1, "李静")[1][32];
+    };
+    EXPECT_EQ(credited_item(unit(3)), Value());
+    EXPECT_EQ(credited_item("nowhere"), "客户------");
+}
+
+// 筛选 hides rows of the last search only; the next search lists all that it finds again.
+DB_TEST_F(AccountingCases, a_search_drops_what_the_filter_hid) {
+    for (const QString window : {"w_cw_yycwjk", "w_cw_jdcwjk"}) {
+        desk.open(window);
+        if (window == "w_cw_jdcwjk") {
+            desk.fill("uo_9", "2026-03-01");
+            desk.fill("uo_10", "2026-03-31");
+        }
+        desk.click("查找");
+        desk.run([&list = desk.grid("dw_1")] { list.set_filter("fdn_skje < 0"); });
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 1) << window.toStdString();
+        desk.click("查找");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 4) << window.toStdString();
+        desk.close();
+    }
+}
+
 } // namespace
 
 namespace {
@@ -137,6 +267,21 @@ DB_TEST_F(AccountingSettings, every_pair_of_fee_and_method_gets_a_line_once) {
                            .number()
                            .to_integer();
     ASSERT_GT(pairs, 0);
+    desk.open("w_cw_cwjk_yl");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), pairs);
+    desk.fill("dw_3", {{"fds_zth", "001"}});
+    desk.click("退出");
+    EXPECT_EQ(desk.window(), nullptr) << "退出 drops the lines just added and what was typed, unasked";
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_entrykm"_sql).text() +
+                  sqlca.value("select count(*) from tb_cw_skjksz"_sql).text(),
+              "00");
+
+    desk.open("w_cw_cwjk_yl");
+    desk.click("确定");
+    EXPECT_EQ(sqlca.value("select fds_ywdbm || '/' || coalesce(fds_zth, '-') from tb_cw_skjksz"_sql), gs_ywdbm + "/-")
+        << "a blank form stores the site's row";
+    desk.close();
+
     desk.open("w_cw_cwjk_yl");
     EXPECT_EQ(desk.grid("dw_1").row_count(), pairs);
     desk.fill("dw_3", {{"fds_zth", "001"}, {"fdn_kjn", "2026"}});

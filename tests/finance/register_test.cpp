@@ -1,4 +1,5 @@
 #include "finance/cashier/receipts.h"
+#include "framework/parameters.h"
 #include "functions/server.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
@@ -69,6 +70,32 @@ DB_TEST_F(Register, only_a_refund_bears_the_refund_stamp) {
         const QString file = folder.filePath(serial + ".pdf");
         save_pdf(form, file);
         EXPECT_EQ(Pdf(file).text().remove(' ').remove(u'\u3000').contains("退款"), stamped) << serial.toStdString();
+    }
+}
+
+// The customer payment table, opened as the cashier opens it, lists the receipts of the sale that still stand.
+DB_TEST_F(Register, the_payment_table_lists_the_receipts_that_stand) {
+    const auto number = [](const QString& serial) {
+        return sqlca.value("select fds_sjh from tb_cw_skzd where fds_sklsh = ?"_sql(serial)).text();
+    };
+    const QString paid = add_sale(add_customer("李四"), unit(2));
+    const QString first = add_receipt(paid, 100, {.day = QDate(2026, 3, 1)});
+    const QString second = add_receipt(paid, 200, {.day = QDate(2026, 3, 2)});
+    const QString reversed = add_sale(add_customer("赵六"), unit(3));
+    refund_receipt(add_receipt(reversed, 300, {.day = QDate(2026, 3, 1)}), {.day = QDate(2026, 3, 3)});
+    void_receipt(add_receipt(reversed, 400, {.day = QDate(2026, 3, 2)}));
+    const QString kept = add_receipt(reversed, 500, {.day = QDate(2026, 3, 4)});
+    const QString unpaid = add_sale(add_customer("钱七"), unit(4));
+
+    const std::pair<QString, QStringList> cases[] = {
+        {paid, {number(first), number(second)}},
+        {reversed, {number(kept)}},
+        {unpaid, {""}},
+    };
+    for (const auto& [sale, numbers] : cases) {
+        desk.open("w_cw_khjkb_td", gstru_cs{.s = {"007"}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
+        EXPECT_EQ(desk.column("dw_1", "fds_sjh"), numbers) << sale.toStdString();
+        desk.click("退出");
     }
 }
 

@@ -91,9 +91,10 @@ std::vector<Values> kingdee_vouchers(const std::vector<PaidLine>& lines, qint64 
         const auto account = [&](const char* column) {
             return subject == subjects.end() ? Value("") : subject->second[column];
         };
+        // A unit that is not found gives empty texts; one found without either value gives no item.
         const auto unit = unit_of.find(line.unit);
-        const Value other = unit == unit_of.end() ? Value() : unit->second["fds_qtys3"];
-        const Value room = unit == unit_of.end() ? Value() : unit->second["fds_fjh"];
+        const Value other = unit == unit_of.end() ? Value("") : unit->second["fds_qtys3"];
+        const Value room = unit == unit_of.end() ? Value("") : unit->second["fds_fjh"];
         const Value item =
             other.is_null() || room.is_null() ? Value() : Value("客户---" + other.text() + "---" + room.text());
         const QString day = QString("%1-%2-%3").arg(line.day.year()).arg(line.day.month()).arg(line.day.day());

@@ -1,5 +1,7 @@
 #include "framework/sheet.h"
 
+#include <QApplication>
+
 // The parameters of the accounting packages and the accounts of each fee item and settlement method. Every pair of a
 // live fee item and a live settlement method gets a line, so that only the accounts are left to fill in.
 class w_cw_cwjk_yl final : public wroot_response {
@@ -11,8 +13,9 @@ public:
         edits({settings, subjects});
         set_editing(true);
         settings->retrieve();
+        // Set, so that a save stores the site's row even while the rest of it is blank.
         if (settings->row_count() == 0)
-            settings->insert_row({{"fds_ywdbm", gs_ywdbm}});
+            settings->insert_row({}).set({{"fds_ywdbm", gs_ywdbm}});
         subjects->retrieve();
         complete_subjects();
     }
@@ -39,7 +42,11 @@ private:
             subjects->save();
             settings->save();
         });
+        QApplication::beep();
     }
+
+    // 退出 and the close box drop what was not saved, the lines just added for the missing pairs too, unasked.
+    bool closequery() override { return true; }
 
     DataWindow* settings = grid("dw_3", "d_cw_skjksz");
     DataWindow* subjects = grid("dw_1", "d_cwjk_jd");

@@ -23,6 +23,8 @@ public:
 
 private:
     void find() {
+        // A search starts from the whole of its result again, whatever 筛选 hid of the last one.
+        list->set_filter(QString());
         search("v_tb_cw_skmx.fds_sklx = 'D'"_sql && gs_sqxm("v_tb_cw_skmx.fds_xmbm"_sql) &&
                days.condition("v_tb_cw_skmx.fdd_sfrq"_sql) &&
                typed("v_tb_cw_skmx.fds_khmc"_sql, "v_tb_cw_skmx.fds_fjh"_sql));

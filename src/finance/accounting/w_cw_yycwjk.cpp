@@ -29,6 +29,8 @@ private:
                                                      and void.fds_sjzt = '2' and void.fds_tflsh <> '')
                                        and (v_tb_cw_skmx.fds_sjzt <> '2'
                                             or v_tb_cw_skmx.fds_tflsh in (select fds_sklsh from tb_cw_jkdcb)))"_sql;
+        // A search starts from the whole of its result again, whatever 筛选 hid of the last one.
+        list->set_filter(QString());
         search(gs_sqxm("v_tb_cw_skmx.fds_xmbm"_sql) && typed("v_tb_cw_skmx.fds_khmc"_sql, "v_tb_cw_skmx.fds_fjh"_sql) &&
                (exported->isChecked() ? sent : unsent));
     }
