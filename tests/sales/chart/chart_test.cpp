@@ -110,7 +110,8 @@ DB_TEST_F(SalesChart, counts_each_state_as_it_stands_with_sealed_held_and_sold_u
     EXPECT_EQ(canvas().title(), "滨江花园（住宅）1号楼[7套]");
     EXPECT_THAT(canvas().legend(), ElementsAre("○待售:1", "△预留:2", "▲预定:1", "●签约:1", "◆保留:1", "■自用:1"));
 
-    const ChartContents contents = ChartQuery::of_shown_fields().read(units_of_building(building, property_type::dwelling));
+    const ChartContents contents =
+        ChartQuery::of_shown_fields().read(units_of_building(building, property_type::dwelling));
     for (const auto& [number, state] : std::vector<std::pair<int, QString>>{{1, unit_state::contracted},
                                                                             {2, unit_state::booked},
                                                                             {3, unit_state::ordered},
@@ -143,7 +144,8 @@ DB_TEST_F(SalesChart, cell_texts_give_each_value_its_line_whatever_it_holds) {
     };
     for (const Case& c : std::vector<Case>{
              {1, {}, "1-101\n100\n1000000\n\n"},
-             {2, {{"fdn_jzmj", null}, {"fdn_djzj", 0}, {"fdd_sxrq", moment}, {"fds_bz", "甲'乙\"~"}},
+             {2,
+              {{"fdn_jzmj", null}, {"fdn_djzj", 0}, {"fdd_sxrq", moment}, {"fds_bz", "甲'乙\"~"}},
               "甲'乙\"~\n1-102\n0\n0\n\n2012-11-27"},
              {3, {{"fds_fjh", ""}, {"fdn_jzmj", null}, {"fdn_djzj", null}}, "0\n0\n\n"},
              {4, {{"fdn_jzmj", 85.5_d}, {"fdn_djzj", 1050000.5_d}}, "1-202\n85.5\n1050000.5\n\n"},
