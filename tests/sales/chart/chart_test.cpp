@@ -123,6 +123,11 @@ DB_TEST_F(SalesChart, counts_each_state_as_it_stands_with_sealed_held_and_sold_u
     EXPECT_TRUE(contents.units.value(unit(8)).deleted);
     EXPECT_EQ(counted_title("1号楼", contents), "1号楼[7套]");
     EXPECT_EQ(legend_entry(unit_state::held, 12), "◆保留:12");
+
+    sqlca.execute("update tb_zl_fczlb set fdb_scbs = 1"_sql);
+    desk.click("刷新");
+    EXPECT_EQ(canvas().title(), "滨江花园（住宅）1号楼");
+    EXPECT_THAT(canvas().legend(), testing::IsEmpty());
 }
 
 // An emptied area or price is stored as 0; a value that the database gives as null leaves its line empty.
