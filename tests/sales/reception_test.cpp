@@ -1,3 +1,4 @@
+#include "customers/customer/customer.h"
 #include "customers/intentions/intention.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
@@ -123,6 +124,120 @@ DB_TEST_F(Reception, a_save_that_fails_at_any_step_stores_nothing_and_can_be_rep
     desk.click("保存");
     EXPECT_EQ(visits(), sqlca.texts("select fds_khbm || '01' from tb_kh_khzlb where fds_cjczy is not null"_sql));
     EXPECT_EQ(desk.grid("dw_4").row_count(), 1);
+}
+
+DB_TEST_F(Reception, proposes_the_number_after_the_highest_live_one_of_digits) {
+    struct Case {
+        std::vector<std::pair<QString, int>> numbers_and_deleted;
+        QString proposed;
+    };
+    for (const Case& c : std::vector<Case>{{{}, "000001"},
+                                           {{{"000123", 0}, {"A999", 0}}, "000124"},
+                                           {{{"999999", 0}}, "1000000"},
+                                           {{{"000200", 1}, {"000007", 0}}, "000008"},
+                                           {{{"1A", 0}, {"000009", 0}}, "000010"},
+                                           {{{"12345678", 0}, {"9", 0}}, "12345679"}}) {
+        sqlca.execute("delete from tb_kh_khzlb"_sql);
+        for (const auto& [number, deleted] : c.numbers_and_deleted)
+            add_customer("张三", {{"fds_khbh", number}, {"fdb_scbs", deleted}});
+        EXPECT_EQ(f_getkhbh(), c.proposed) << c.proposed.toStdString();
+    }
+    desk.open("w_xs_jdjl");
+    desk.click("新增");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_khbh"), "12345679");
+}
+
+// The customers on file have no salesperson, so that only the check before the save asks.
+DB_TEST_F(Reception, the_save_check_asks_and_refuses_in_its_order) {
+    sit_down(salesperson);
+    const QString known = add_customer("张三", {{"fds_ywy", ""}, {"fds_lxdh", "8801"}, {"fds_zjh", "ID1"}}),
+                  gone = add_customer("李四", {{"fds_ywy", ""},
+                                               {"fds_khbh", "000777"},
+                                               {"fds_lxdh", "8802"},
+                                               {"fds_zjh", "ID2"},
+                                               {"fdb_scbs", 1}});
+    struct Case {
+        QString number, name, phone, identity;
+        std::vector<std::pair<QString, Answer>> asked;
+        QString refusal;
+    };
+    const auto yes = Answer::yes, no = Answer::no;
+    desk.open("w_xs_jdjl");
+    for (const Case& c : std::vector<Case>{
+             {"000777", "王五", "8802", "ID2", {}, {}},
+             {"", "赵六", " 8801 ", "", {{"联系电话重复，是否继续？", yes}}, {}},
+             {"", " 张三 ", "", "", {{"客户姓名重复，是否继续？", yes}}, {}},
+             {"",
+              "张三",
+              "8801",
+              "",
+              {{"客户姓名重复，是否继续？", yes}, {"客户姓名与联系电话重复，是否继续？", no}},
+              {}},
+             {"", "张三", "", "ID1", {{"客户姓名重复，是否继续？", no}}, {}},
+             {"", "孙七", "8801", "ID1", {{"联系电话重复，是否继续？", yes}, {"证件号重复，是否继续？", no}}, {}},
+             {"   ", "周八", "", "", {}, "请输入客户编号！"},
+             {" 000001 ", "吴九", "", "", {}, "客户编号输入重复，请检查！"},
+             {"", "  ", "", "", {}, "请输入客户名称"}}) {
+        desk.click("新增");
+        if (desk.grid("dw_1").get("fds_khbh") != Value("000002"))
+            ADD_FAILURE() << "the proposal is " << desk.grid("dw_1").get("fds_khbh").text().toStdString();
+        desk.fill("dw_5", {{"fds_sjxz", "看样板房"}});
+        desk.fill("dw_1", {{"fds_lxdh", c.phone}, {"fds_zjh", c.identity}, {"fds_khmc", c.name}});
+        if (c.name.trimmed().isEmpty())
+            desk.see(c.refusal); // also as the field is left
+        if (!c.number.isEmpty())
+            desk.fill("dw_1", {{"fds_khbh", c.number}});
+        if (!c.number.isEmpty() && c.number.trimmed().isEmpty())
+            desk.see(c.refusal);
+        desk.click("保存");
+        for (const auto& [question, answer] : c.asked)
+            desk.answer(question, answer);
+        const bool stored = c.refusal.isEmpty() && (c.asked.empty() || c.asked.back().second == yes);
+        if (!c.refusal.isEmpty())
+            desk.see(c.refusal);
+        EXPECT_EQ(visits().size(), stored ? 1 : 0) << c.name.toStdString();
+        if (!stored) {
+            // So that the cursor may leave the field.
+            if (c.name.trimmed().isEmpty())
+                desk.fill("dw_1", {{"fds_khmc", "某"}});
+            else if (!c.number.isEmpty() && c.number.trimmed().isEmpty())
+                desk.fill("dw_1", {{"fds_khbh", "000099"}});
+            desk.click("新增");
+            desk.answer(unsaved, Answer::no);
+        }
+        sqlca.execute("delete from tb_xs_lfmxb"_sql);
+        sqlca.execute("delete from tb_kh_gmyxb"_sql);
+        sqlca.execute("delete from tb_kh_khzlb where fds_khbm not in (?, ?)"_sql(known, gone));
+    }
+}
+
+// What another desk does to the customer between the start of a reception and its save.
+DB_TEST_F(Reception, a_customer_changed_at_another_desk_meanwhile_is_not_overwritten) {
+    sit_down(salesperson);
+    desk.open("w_xs_jdjl");
+    desk.click("新增");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_khbh"), "000001");
+    desk.fill("dw_1", {{"fds_khmc", "张三"}});
+    desk.fill("dw_5", {{"fds_sjxz", "看样板房"}});
+    const QString other = add_customer("李四", {{"fds_ywy", ""}}); // given the number 000001 meanwhile
+    desk.click("保存");
+    desk.see("客户编号输入重复，请检查！");
+    EXPECT_TRUE(visits().isEmpty());
+    desk.fill("dw_1", {{"fds_khbh", "000002"}});
+    desk.click("保存");
+    const QString mine = sqlca.value("select fds_khbm from tb_kh_khzlb where fds_khmc = '张三'"_sql).text();
+    EXPECT_EQ(mine, "00000002");
+    EXPECT_THAT(visits(), ElementsAre(mine + "01"));
+
+    // He buys at another desk while his next visit is entered here.
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_lxdh", "8801"}});
+    add_sale(mine, unit(1));
+    desk.click("保存");
+    const auto row = sqlca.row("select fds_zt, fds_lxdh from tb_kh_khzlb where fds_khbm = ?"_sql(mine));
+    EXPECT_EQ(row->values(), (Values{customer_state::buyer, "8801"}));
+    EXPECT_THAT(visits(), ElementsAre(mine + "01"));
+    EXPECT_EQ(sqlca.value("select fds_khmc from tb_kh_khzlb where fds_khbm = ?"_sql(other)), "李四");
 }
 
 DB_TEST_F(Reception, the_search_covers_its_last_day_and_delete_takes_the_visit_on_screen) {

@@ -56,6 +56,9 @@ int ChartContents::total() const {
 }
 
 QString counted_title(const QString& title, const ChartContents& contents) {
+    // Nothing is counted where no live unit is left.
+    if (contents.total() == 0)
+        return title;
     return title + '[' + QString::number(contents.total()) + "套]";
 }
 

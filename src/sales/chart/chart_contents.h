@@ -23,7 +23,7 @@ struct ChartContents {
     int total() const;
 };
 
-// "1号楼[120套]"
+// "1号楼[120套]"; the title alone while no live unit is counted.
 QString counted_title(const QString& title, const ChartContents& contents);
 // "○待售:12"
 QString legend_entry(const QString& state, int count);

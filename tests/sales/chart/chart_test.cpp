@@ -97,6 +97,74 @@ DB_TEST_F(SalesChart, colours_and_counts_follow_the_units_at_every_show_and_refr
     EXPECT_EQ(f_getcolour_xkb("none"), 0);
 }
 
+DB_TEST_F(SalesChart, counts_each_state_as_it_stands_with_sealed_held_and_sold_units) {
+    add_sale(add_customer(), unit(1));
+    add_sale(add_customer("李四"), unit(2), {.type = sale_type::booked});
+    add_sale(add_customer("王五"), unit(3), {.type = sale_type::ordered});
+    add_reservation(add_customer("赵六"), unit(4));
+    // Sealed: only the chart's state changes, and a sealed unit that is held again shows the hold.
+    sqlca.execute(change_unit(5, "fds_ffzt = '1'"_sql));
+    sqlca.execute(change_unit(6, "fds_ffzt = '6'"_sql));
+    sqlca.execute(change_unit(8, "fdb_scbs = 1"_sql));
+    show_building();
+    EXPECT_EQ(canvas().title(), "滨江花园（住宅）1号楼[7套]");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:1", "△预留:2", "▲预定:1", "●签约:1", "◆保留:1", "■自用:1"));
+
+    const ChartContents contents =
+        ChartQuery::of_shown_fields().read(units_of_building(building, property_type::dwelling));
+    for (const auto& [number, state] : std::vector<std::pair<int, QString>>{{1, unit_state::contracted},
+                                                                            {2, unit_state::booked},
+                                                                            {3, unit_state::ordered},
+                                                                            {4, unit_state::held},
+                                                                            {5, unit_state::booked},
+                                                                            {6, unit_state::own_use},
+                                                                            {7, unit_state::for_sale}})
+        EXPECT_EQ(contents.units.value(unit(number)).state, state) << number;
+    EXPECT_TRUE(contents.units.value(unit(8)).deleted);
+    EXPECT_EQ(counted_title("1号楼", contents), "1号楼[7套]");
+    EXPECT_EQ(legend_entry(unit_state::held, 12), "◆保留:12");
+
+    sqlca.execute("update tb_zl_fczlb set fdb_scbs = 1"_sql);
+    desk.click("刷新");
+    EXPECT_EQ(canvas().title(), "滨江花园（住宅）1号楼");
+    EXPECT_THAT(canvas().legend(), testing::IsEmpty());
+}
+
+// An emptied area or price is stored as 0; a value that the database gives as null leaves its line empty.
+DB_TEST_F(SalesChart, cell_texts_give_each_value_its_line_whatever_it_holds) {
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm in ('fdn_jzmj', 'fdn_djzj', 'fds_khmc')"_sql);
+    for (const auto& [field, type, order] : {std::tuple{"fds_bz", "string", 0}, {"fdd_sxrq", "datetime", 10}})
+        sqlca.insert("tb_xs_xkbxs", {{"fds_zdbm", field},
+                                     {"fds_zdmc", field},
+                                     {"fds_zdlx", type},
+                                     {"fdb_xsbz", 1},
+                                     {"fdn_xspx", order},
+                                     {"fds_xsyf", field}});
+    add_sale(add_customer("王五"), unit(6));
+    const DateTime moment(QDate(2012, 11, 27), QTime(10, 30));
+    struct Case {
+        int unit;
+        Fields change;
+        QString text;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1, {}, "1-101\n100\n1000000\n\n"},
+             {2,
+              {{"fdn_jzmj", null}, {"fdn_djzj", 0}, {"fdd_sxrq", moment}, {"fds_bz", "甲'乙\"~"}},
+              "甲'乙\"~\n1-102\n0\n0\n\n2012-11-27"},
+             {3, {{"fds_fjh", ""}, {"fdn_jzmj", null}, {"fdn_djzj", null}}, "0\n0\n\n"},
+             {4, {{"fdn_jzmj", 85.5_d}, {"fdn_djzj", 1050000.5_d}}, "1-202\n85.5\n1050000.5\n\n"},
+             {5, {{"fds_fjh", null}, {"fdn_jzmj", 0.125_d}, {"fdn_djzj", 12345678.9_d}}, "0.125\n12345678.9\n\n"},
+             {6, {}, "1-302\n120\n1320000\n王五\n"}}) {
+        if (!c.change.empty())
+            sqlca.update("tb_zl_fczlb", c.change, "fds_fcbm = ?"_sql(unit(c.unit)));
+        const ChartContents contents = ChartQuery::of_shown_fields().read("fds_fcbm = ?"_sql(unit(c.unit)));
+        EXPECT_EQ(contents.units.value(unit(c.unit)).text, c.text) << c.unit;
+    }
+    show_building();
+    EXPECT_EQ(canvas().text_at(room_102), "甲'乙\"~\n1-102\n0\n0\n\n2012-11-27");
+}
+
 DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it_lacks) {
     show_building();
     sqlca.execute(change_unit(1, "fdb_scbs = 1"_sql));
