@@ -64,8 +64,8 @@ void warn_of_duplicates(DataWindow& form, const QStringList& columns) {
                 select coalesce((select fds_czyxm from tb_gy_czyb where fds_czybm = fds_ywy), fds_ywy) as salesman
                 from tb_kh_khzlb where {} order by fds_khbm limit 1
             )"_sql(duplicates(edit.row, edit.column, edit.value)));
-            // Of a customer without a salesman, the check before the save tells.
-            if (other && !(*other)[0].is_blank())
+            // Of a customer without a salesman, the question starts with its own words.
+            if (other)
                 require(confirm((*other)[0].text() + "的客户中已存在相同记录，是否继续？"), {});
         });
 }

@@ -399,4 +399,34 @@ DB_TEST_F(Changes, a_unit_change_leaves_the_buyers_state_alone) {
     expect_invariants();
 }
 
+// A new buyer's name that another customer has is taken once the operator has been told whose customer that is: by the
+// salesperson's name, his code when no operator has it, and nothing before the words when he has none.
+DB_TEST_F(Changes, a_new_buyers_name_on_file_is_asked_about_by_the_salesperson) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    const std::tuple<QString, QString, Answer> cases[] = {
+        {salesperson, "王芳的客户中已存在相同记录，是否继续？", Answer::no},
+        {"99999999", "99999999的客户中已存在相同记录，是否继续？", Answer::no},
+        {"", "的客户中已存在相同记录，是否继续？", Answer::no},
+        {"", "的客户中已存在相同记录，是否继续？", Answer::yes},
+    };
+    for (int number = 1; const auto& [salesman, question, answer] : cases) {
+        SCOPED_TRACE(question.toStdString());
+        const QString name = "李四" + QString::number(number++);
+        add_customer(name, {{"fds_ywy", salesman}});
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+        // Compared without its trailing blanks, and taken as it was typed.
+        const QString typed = name + "  ";
+        desk.fill("dw_2", {{"fds_khmc", typed}});
+        desk.answer(question, answer);
+        const DataWindow& buyer = desk.grid("dw_2");
+        if (answer == Answer::no) {
+            EXPECT_TRUE(buyer.get("fds_khmc").is_blank());
+            desk.press(Qt::Key_Escape);
+        } else {
+            EXPECT_EQ((Values{buyer.get("fds_zjm"), buyer.get("fds_lxr")}), (Values{"LS" + typed.mid(2), typed}));
+        }
+        desk.click("退出");
+    }
+}
+
 } // namespace
