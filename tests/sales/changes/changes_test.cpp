@@ -429,4 +429,60 @@ DB_TEST_F(Changes, a_new_buyers_name_on_file_is_asked_about_by_the_salesperson) 
     }
 }
 
+// What another desk does meanwhile is seen at the save: nothing of the change is left behind, and the same entry can
+// then go to another unit.
+DB_TEST_F(Changes, a_unit_change_sees_what_another_desk_did_meanwhile) {
+    const QString buyer = add_customer("张三"), other = add_customer("李四");
+    struct Case {
+        const char* what;
+        int former, wanted;
+        std::function<void(const QString& former)> meanwhile;
+        QString refusal;
+        // The room that the entry then goes to, if it can go on.
+        int instead = 0;
+    };
+    const Case cases[] = {
+        {"sold", 1, 4, [&](const QString&) { add_sale(other, unit(4)); }, "该房间状态已经不是待售状态，不能销售！", 7},
+        {"held", 2, 5, [&](const QString&) { add_reservation(other, unit(5)); },
+         "该房间状态已经不是待售状态，不能销售！", 8},
+        {"refunded", 3, 6,
+         [](const QString& former) {
+             sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", former}, {"fds_lx", change_kind::refund}});
+         },
+         "该销售记录已经退房，不能进行此项操作！"},
+    };
+    const auto room = [](int number) {
+        return sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(number))).text();
+    };
+    for (const Case& what : cases) {
+        SCOPED_TRACE(what.what);
+        const QString former = add_sale(buyer, unit(what.former));
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.fill("dw_1", {{"fds_thfyy", "换房"}});
+        pick_unit(room(what.wanted));
+        desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+        what.meanwhile(former);
+        const int sales = count("tb_xs_xsdjb"), customers = count("tb_kh_khzlb");
+        desk.click("确定");
+        desk.see(what.refusal);
+        EXPECT_EQ(count("tb_xs_xsdjb"), sales);
+        EXPECT_EQ(count("tb_kh_khzlb"), customers);
+        EXPECT_FALSE(sqlca.exists(
+            "select 1 from tb_xs_thfjlb where fds_xsdjh = ? and fds_lx = ?"_sql(former, change_kind::unit_change)));
+        if (!what.instead) {
+            desk.click("退出");
+            continue;
+        }
+        EXPECT_EQ(unit_held(unit(what.former)), "3 " + former);
+        pick_unit(room(what.instead));
+        desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+        desk.click("确定");
+        const QString sale = desk.result().text();
+        EXPECT_EQ(record_of(former)[5], unit(what.instead));
+        EXPECT_EQ(unit_held(unit(what.instead)), "2 " + sale);
+        EXPECT_EQ(unit_held(unit(what.former)), "0 ");
+    }
+    expect_invariants();
+}
+
 } // namespace
