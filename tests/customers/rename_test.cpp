@@ -163,4 +163,36 @@ DB_TEST_F(Rename, a_rename_records_the_change_and_leaves_the_old_buyer_as_he_was
     expect_invariants();
 }
 
+// Another desk refunds the sale, or cancels the reservation, while the dialog is open.
+DB_TEST_F(Rename, a_deal_cancelled_meanwhile_keeps_its_buyer) {
+    const QString first = add_customer("张三");
+    const QString sale = add_sale(first, unit(1)), reservation = add_reservation(first);
+    const std::tuple<QString, std::function<void()>, QString> cases[] = {
+        {sale,
+         [&] {
+             sqlca.insert("tb_xs_thfjlb",
+                          {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "退房"}});
+         },
+         "该销售记录已经退房，不能进行此项操作！"},
+        {reservation,
+         [&] {
+             sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(reservation));
+         },
+         "该预约已经退单或删除，不能进行此项操作！"},
+    };
+    for (const auto& [deal, cancel, refusal] : cases) {
+        SCOPED_TRACE(deal.toStdString());
+        const int customers = sqlca.value("select count(*) from tb_kh_khzlb"_sql).integer();
+        open(deal, first);
+        desk.fill("dw_1", {{"fds_khmc", "王五"}});
+        cancel();
+        desk.click("确定");
+        desk.see(refusal);
+        desk.click("退出");
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
+        EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_khgmb"_sql));
+        EXPECT_EQ(buyer_of_schedule(deal), first);
+    }
+}
+
 } // namespace
