@@ -485,4 +485,30 @@ DB_TEST_F(Changes, a_unit_change_sees_what_another_desk_did_meanwhile) {
     expect_invariants();
 }
 
+// The new sale's prices can be typed only where the operator may change them: the super user everywhere, anyone else
+// where his limits say so, and nowhere without limits.
+DB_TEST_F(Changes, the_new_sales_prices_open_by_the_operators_limits) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    const QString clerk = sample::add_operator("LR01", "刘明", {});
+    sample::grant_project(clerk, project);
+    const QStringList prices = {"fdn_xsdj", "fdn_xszj", "fdn_djyh", "fdn_zjyh", "fdn_yhbl", "fdn_fsxsdj", "fdn_fsxszj"};
+    const std::pair<QString, QStringList> cases[] = {
+        {super_user_code, prices},
+        {salesperson, {"fdn_djyh", "fdn_zjyh", "fdn_yhbl"}},
+        {clerk, {}},
+    };
+    for (const auto& [who, open] : cases) {
+        SCOPED_TRACE(who.toStdString());
+        sit_down(who);
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+        const DataWindow& sale = desk.grid("dw_3");
+        QStringList editable;
+        for (const QString& column : prices)
+            if (sale.is_editable(sale.current(), column))
+                editable << column;
+        EXPECT_EQ(editable, open);
+        desk.click("退出");
+    }
+}
+
 } // namespace
