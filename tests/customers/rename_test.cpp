@@ -1,4 +1,6 @@
 #include "framework/parameters.h"
+#include "functions/globals.h"
+#include "functions/server.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -92,6 +94,104 @@ DB_TEST_F(Rename, nothing_is_stored_when_another_desk_changed_the_buyer_or_sold_
         EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_khgmb"_sql));
         EXPECT_EQ(sqlca.value("select fds_khbm from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)),
                   sold ? first : second);
+    }
+}
+
+// What a rename stores: its record, the new buyer as typed or as picked, and the deal in his name. The old buyer's row
+// stays as it was.
+DB_TEST_F(Rename, a_rename_records_the_change_and_leaves_the_old_buyer_as_he_was) {
+    struct Case {
+        bool of_sale;
+        // Empty for a buyer typed in.
+        QString picked_in;
+        Values buyer;
+    };
+    // The new buyer's state, project, credited project, salesman, type and second state.
+    const Case cases[] = {
+        {false, "", {customer_state::sincere, project, "一期", cashier, "", ""}},
+        {true, "", {customer_state::sincere, project, "一期", cashier, "", ""}},
+        {true, customer_state::potential, {customer_state::sincere, project, "二期", salesperson, "000001", "1"}},
+        {false, customer_state::intending, {customer_state::intending, project, "二期", salesperson, "000001", "1"}},
+        {true, customer_state::buyer, {customer_state::buyer, project, "二期", salesperson, "000001", "1"}},
+        {false, customer_state::former, {customer_state::sincere, project, "二期", salesperson, "000001", "1"}},
+    };
+    const auto whole_row = [](const QString& customer) {
+        return sqlca.row("select * from tb_kh_khzlb where fds_khbm = ?"_sql(customer))->values();
+    };
+    for (int n = 1; const Case& rename : cases) {
+        SCOPED_TRACE(n);
+        // The lookup finds a customer by a name that is all Chinese.
+        const QString number = QString("一二三四五六").at(n - 1);
+        const QString old_buyer = add_customer("甲" + number);
+        const QString deal = rename.of_sale ? add_sale(old_buyer, unit(n)) : add_reservation(old_buyer);
+        const Values old_row = whole_row(old_buyer);
+        const QString name = "乙" + number;
+        ++n;
+        desk.open("w_xs_khgm", gstru_cs{.s = {deal, old_buyer, project, "一期", cashier}});
+        if (rename.picked_in.isEmpty()) {
+            desk.fill("dw_1", {{"fds_khmc", name}});
+        } else {
+            sample::add_customer(
+                project, salesperson, name,
+                {{"fds_zt", rename.picked_in}, {"fds_gsxm", "二期"}, {"fds_khlx", "000001"}, {"fds_ylzt", "1"}});
+            pick(name);
+        }
+        desk.fill("dw_2", {{"fds_gmyy", "赠与"}});
+        desk.click("确定");
+        const QString new_buyer = desk.result().text();
+
+        EXPECT_EQ(sqlca
+                      .row(R"(
+            select fds_gmbm, fds_sjbm, fds_khbm, fds_ghkhbm, fds_sjlx, fdd_gmrq, fds_gmyy, fds_pzr, fdn_sxf, fds_czybm,
+                   fds_ywdbm
+            from tb_xs_khgmb where fds_sjbm = ?
+        )"_sql(deal))
+                      ->values(),
+                  (Values{deal + old_buyer, deal, old_buyer, new_buyer, rename.of_sale ? "D" : "C", f_getsysdate(),
+                          "赠与", "", 0, super_user_code, gs_ywdbm}));
+        EXPECT_EQ(sqlca.value(rename.of_sale ? "select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(deal)
+                                             : "select fds_khbm from tb_xs_yydjb where fds_yybm = ?"_sql(deal)),
+                  new_buyer);
+        EXPECT_EQ(sqlca
+                      .row(R"(
+            select fds_zt, fds_xmbm, fds_gsxm, fds_ywy, fds_khlx, fds_ylzt from tb_kh_khzlb where fds_khbm = ?
+        )"_sql(new_buyer))
+                      ->values(),
+                  rename.buyer);
+        EXPECT_EQ(whole_row(old_buyer), old_row);
+    }
+    expect_invariants();
+}
+
+// Another desk refunds the sale, or cancels the reservation, while the dialog is open.
+DB_TEST_F(Rename, a_deal_cancelled_meanwhile_keeps_its_buyer) {
+    const QString first = add_customer("张三");
+    const QString sale = add_sale(first, unit(1)), reservation = add_reservation(first);
+    const std::tuple<QString, std::function<void()>, QString> cases[] = {
+        {sale,
+         [&] {
+             sqlca.insert("tb_xs_thfjlb",
+                          {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "退房"}});
+         },
+         "该销售记录已经退房，不能进行此项操作！"},
+        {reservation,
+         [&] {
+             sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}}, "fds_yybm = ?"_sql(reservation));
+         },
+         "该预约已经退单或删除，不能进行此项操作！"},
+    };
+    for (const auto& [deal, cancel, refusal] : cases) {
+        SCOPED_TRACE(deal.toStdString());
+        const int customers = sqlca.value("select count(*) from tb_kh_khzlb"_sql).integer();
+        open(deal, first);
+        desk.fill("dw_1", {{"fds_khmc", "王五"}});
+        cancel();
+        desk.click("确定");
+        desk.see(refusal);
+        desk.click("退出");
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
+        EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_khgmb"_sql));
+        EXPECT_EQ(buyer_of_schedule(deal), first);
     }
 }
 

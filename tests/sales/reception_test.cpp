@@ -182,7 +182,14 @@ DB_TEST_F(Reception, the_save_check_asks_and_refuses_in_its_order) {
         if (desk.grid("dw_1").get("fds_khbh") != Value("000002"))
             ADD_FAILURE() << "the proposal is " << desk.grid("dw_1").get("fds_khbh").text().toStdString();
         desk.fill("dw_5", {{"fds_sjxz", "看样板房"}});
-        desk.fill("dw_1", {{"fds_lxdh", c.phone}, {"fds_zjh", c.identity}, {"fds_khmc", c.name}});
+        // What matches the customer on file is asked about as it is typed, before the save asks in its own words.
+        for (const auto& [column, typed, on_file] :
+             {std::tuple{"fds_lxdh", c.phone, "8801"}, std::tuple{"fds_zjh", c.identity, "ID1"},
+              std::tuple{"fds_khmc", c.name, "张三"}}) {
+            desk.fill("dw_1", {{column, typed}});
+            if (typed.trimmed() == on_file)
+                desk.answer("的客户中已存在相同记录，是否继续？", yes);
+        }
         if (c.name.trimmed().isEmpty())
             desk.see(c.refusal); // also as the field is left
         if (!c.number.isEmpty())

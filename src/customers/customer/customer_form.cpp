@@ -64,8 +64,9 @@ void warn_of_duplicates(DataWindow& form, const QStringList& columns, Matches as
                 select coalesce((select fds_czyxm from tb_gy_czyb where fds_czybm = fds_ywy), fds_ywy) as salesman
                 from tb_kh_khzlb where {} order by fds_khbm limit 1
             )"_sql(duplicates(edit.row, edit.column, edit.value)));
-            // Of a customer without a salesman, the strip leaves it to the check before the save to tell.
-            if (other && (asked == Matches::all || !(*other)[0].is_blank()))
+            // Of a customer whose salesman is empty the question starts with its own words; of one with none at all, it
+            // is not asked.
+            if (other && !(*other)[0].is_null())
                 require(confirm((*other)[0].text() + "的客户中已存在相同记录，是否继续？"), {});
         });
 }

@@ -15,8 +15,8 @@
 // A typed name is compared with the other customers', and gives the mnemonic and the contact person.
 void set_up_customer_strip(DataWindow& strip);
 // Its two halves. A value that another customer has in one of `columns` is taken only once the operator has been told
-// whose customer that is. The strip asks only about a value given of a customer who has a salesman; a whole customer's
-// form about every match, a field emptied among them.
+// whose customer that is. The strip asks only about a value given; a whole customer's form about every match, a field
+// emptied among them.
 enum class Matches { named, all };
 void warn_of_duplicates(DataWindow& form, const QStringList& columns, Matches asked = Matches::named);
 enum class ContactPerson { always, individuals_only };

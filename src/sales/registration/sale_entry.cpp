@@ -75,7 +75,9 @@ void SaleEntry::replace(const QString& former, const QString& kind) {
 }
 
 void SaleEntry::ue_khzl(const QString& customer) {
-    if (!take_customer(customer_, customer, customer_state::intending))
+    // A unit change goes on with its buyer as he is; anyone else who buys is at least intending.
+    const QString least = change_ == change_kind::unit_change ? customer_state::potential : customer_state::intending;
+    if (!take_customer(customer_, customer, least))
         return;
     sale_.set("fds_khbm", customer);
     // A change keeps the salesman of the sale that it replaces.

@@ -260,4 +260,255 @@ DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
     EXPECT_THAT(listed("dw_2"), ElementsAre("张三", "李四"));
 }
 
+// Whoever looks, the upper list holds the live sales that he may see in the chosen project, and the lower one the
+// records of its own kind of the sales that he may see, cancelled as they are; a deleted sale is in neither.
+DB_TEST_F(Changes, each_list_shows_the_deals_that_its_operator_may_see) {
+    const QString lakeside = sample::add_project("HP", "湖畔");
+    sample::add_payment_methods(lakeside, property_type::dwelling);
+    const QString elsewhere = sample::add_unit(sample::add_building(lakeside, 9),
+                                               sample::add_unit_type(lakeside, {"C户型", 90}), {9, 1, 1, 9000});
+    sample::grant_project(super_user_code, lakeside, false);
+    // Each sees only his own sales: the one those that he made, the other those that he entered.
+    const QString seller = sample::add_operator("XS02", "陈刚", {}, {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    const QString clerk = sample::add_operator("LR01", "刘明", {}, {{"fdb_xsy", 0}, {"fdb_ckqx", 1}});
+    for (const QString& person : {seller, clerk})
+        sample::grant_project(person, project);
+
+    const auto sell = [&](const QString& name, const QString& sold, const QString& by, const QString& entered) {
+        return add_sale(add_customer(name), sold, {.more = {{"fds_xsybm", by}, {"fds_czybm", entered}}});
+    };
+    // Late in the day, which the lists' first and last days take whole.
+    const auto change = [](const QString& sale, const char* kind) {
+        sqlca.insert(
+            "tb_xs_thfjlb",
+            {{"fds_xsdjh", sale}, {"fds_lx", kind}, {"fdd_thfrq", DateTime(f_getsysdate(), QTime(23, 59, 59))}});
+    };
+    sell("张三", unit(1), salesperson, salesperson);
+    sell("李四", unit(2), salesperson, clerk);
+    sell("王五", unit(3), seller, seller);
+    sell("赵六", elsewhere, salesperson, salesperson);
+    change(sell("孙七", unit(4), seller, seller), change_kind::refund);
+    change(sell("周八", unit(5), salesperson, clerk), change_kind::unit_change);
+    change(sell("吴九", unit(6), salesperson, salesperson), change_kind::resale);
+    const QString deleted = sell("郑十", unit(7), salesperson, salesperson);
+    change(deleted, change_kind::refund);
+    sqlca.update("tb_xs_xsdjb", {{"fdb_scbs", 1}}, "fds_xsdjh = ?"_sql(deleted));
+    const QString cancelled = sell("钱一", unit(8), salesperson, salesperson);
+    sqlca.update("tb_xs_xsdjb", {{"fds_xszt", deal_state::cancelled}}, "fds_xsdjh = ?"_sql(cancelled));
+
+    const QStringList lists = {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"};
+    const QStringList everyones = {"张三", "李四", "王五"};
+    const QList<QStringList> all_records = {{"孙七"}, {"周八"}, {"吴九"}};
+    const std::tuple<QString, std::optional<QString>, QStringList, QList<QStringList>> cases[] = {
+        // Who, which project ("" for all of his, none for the first), the sales, each list's records.
+        {super_user_code, std::nullopt, everyones, all_records},
+        {super_user_code, "", everyones + QStringList{"赵六"}, all_records},
+        {salesperson, std::nullopt, everyones, all_records},
+        {salesperson, "", everyones, all_records},
+        {seller, std::nullopt, {"王五"}, {{"孙七"}, {}, {}}},
+        {clerk, std::nullopt, {"李四"}, {{}, {"周八"}, {}}},
+    };
+    for (const auto& [who, scope, sales, records] : cases) {
+        sit_down(who);
+        for (int i = 0; i < lists.size(); ++i) {
+            SCOPED_TRACE((who + " " + scope.value_or("-") + " " + lists[i]).toStdString());
+            desk.open(lists[i]);
+            if (scope)
+                desk.fill("ddlb_2", *scope);
+            desk.click("cb_3");
+            EXPECT_EQ(listed("dw_1"), sales);
+            desk.click("cb_1");
+            EXPECT_EQ(listed("dw_2"), records[i]);
+            desk.close();
+        }
+    }
+}
+
+// The new sale starts from what the unit is listed at now, with its annex, and from no discount; a later unit of the
+// same project keeps the sale type that was chosen.
+DB_TEST_F(Changes, a_new_unit_brings_its_own_figures) {
+    sqlca.update("tb_zl_fczlb", {{"fds_fsmc", "车位"}, {"fdn_fsmj", 12}, {"fdn_fsdjdj", 5000}, {"fdn_fsdjzj", 60000}},
+                 "fds_fcbm = ?"_sql(unit(4)));
+    // Repriced since it was sold, at a discount.
+    const QString former = add_sale(add_customer("张三"), unit(1), {.more = {{"fdn_djyh", 100}}});
+    sqlca.update("tb_zl_fczlb", {{"fdn_djdj", 10200}, {"fdn_djzj", 1020000}}, "fds_fcbm = ?"_sql(unit(1)));
+
+    const QStringList columns = {"fds_fcbm",   "fds_fjh",    "fds_xmbm",   "fds_xmmc",   "fds_hxmc",   "fds_wylx",
+                                 "fdn_jzmj",   "fdn_tnmj",   "fdn_gtmj",   "fdn_xsmj",   "fdn_djdj",   "fdn_djzj",
+                                 "fdn_xsdj",   "fdn_xszj",   "fdn_djyh",   "fdn_yhbl",   "fdn_zjyh",   "fdn_fsmj",
+                                 "fdn_fsdjdj", "fdn_fsdjzj", "fdn_fsxsdj", "fdn_fsxszj", "fdn_fcxszj", "fds_gmfs"};
+    const auto shown = [&] {
+        Values values;
+        for (const QString& column : columns)
+            values.push_back(desk.grid("dw_3").get(column));
+        return values;
+    };
+    const std::tuple<const char*, std::function<void()>, Values> cases[] = {
+        {change_kind::resale, [] {}, {unit(1), "1-101", project, "滨江花园", "A户型", property_type::dwelling,
+                                      100,     80,      20,      100,        10200,   1020000,
+                                      10200,   1020000, 0,       0,          0,       0,
+                                      0,       0,       0,       0,          1020000, sale_type::ordered}},
+        {change_kind::unit_change,
+         [&] { pick_unit("1-202"); },
+         {unit(4), "1-202", project, "滨江花园", "B户型", property_type::dwelling,
+          120,     96,      24,      120,        10500,   1260000,
+          10500,   1260000, 0,       0,          0,       12,
+          5000,    60000,   5000,    60000,      1320000, sale_type::ordered}},
+        {change_kind::unit_change,
+         [&] {
+             pick_unit("1-202");
+             desk.fill("dw_3", {{"fds_gmfs", sale_type::booked}});
+             pick_unit("1-301");
+         },
+         {unit(5), "1-301", project, "滨江花园", "A户型", property_type::dwelling,
+          100,     80,      20,      100,        11000,   1100000,
+          11000,   1100000, 0,       0,          0,       0,
+          0,       0,       0,       0,          1100000, sale_type::booked}},
+    };
+    for (const auto& [kind, choose, expected] : cases) {
+        SCOPED_TRACE(kind);
+        desk.open("w_xs_hflr", gstru_cs{.s = {kind, former}});
+        choose();
+        EXPECT_EQ(shown(), expected);
+        desk.click("退出");
+    }
+}
+
+// A unit change goes on with the buyer as he is on file, whatever his state.
+DB_TEST_F(Changes, a_unit_change_leaves_the_buyers_state_alone) {
+    const QString buyer = add_customer("张三");
+    // Each change moves him on, to the next unit.
+    QString former = add_sale(buyer, unit(1));
+    const std::pair<const char*, const char*> changes[] = {{customer_state::potential, "1-102"},
+                                                           {customer_state::sincere, "1-201"},
+                                                           {customer_state::intending, "1-202"},
+                                                           {customer_state::buyer, "1-301"},
+                                                           {customer_state::former, "1-302"}};
+    for (const auto& [state, room] : changes) {
+        SCOPED_TRACE(state);
+        sqlca.update("tb_kh_khzlb", {{"fds_zt", state}}, "fds_khbm = ?"_sql(buyer));
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.fill("dw_1", {{"fds_thfyy", "换房"}});
+        pick_unit(room);
+        desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+        desk.click("确定");
+        former = desk.result().text();
+        EXPECT_EQ(of_sale("fds_khbm", former), buyer);
+        EXPECT_EQ(state_of(buyer), state);
+    }
+    expect_invariants();
+}
+
+// A new buyer's name that another customer has is taken once the operator has been told whose customer that is: by the
+// salesperson's name, his code when no operator has it, and nothing before the words when he has none.
+DB_TEST_F(Changes, a_new_buyers_name_on_file_is_asked_about_by_the_salesperson) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    const std::tuple<QString, QString, Answer> cases[] = {
+        {salesperson, "王芳的客户中已存在相同记录，是否继续？", Answer::no},
+        {"99999999", "99999999的客户中已存在相同记录，是否继续？", Answer::no},
+        {"", "的客户中已存在相同记录，是否继续？", Answer::no},
+        {"", "的客户中已存在相同记录，是否继续？", Answer::yes},
+    };
+    for (int number = 1; const auto& [salesman, question, answer] : cases) {
+        SCOPED_TRACE(question.toStdString());
+        const QString name = "李四" + QString::number(number++);
+        add_customer(name, {{"fds_ywy", salesman}});
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+        // Compared without its trailing blanks, and taken as it was typed.
+        const QString typed = name + "  ";
+        desk.fill("dw_2", {{"fds_khmc", typed}});
+        desk.answer(question, answer);
+        const DataWindow& buyer = desk.grid("dw_2");
+        if (answer == Answer::no) {
+            EXPECT_TRUE(buyer.get("fds_khmc").is_blank());
+            desk.press(Qt::Key_Escape);
+        } else {
+            EXPECT_EQ((Values{buyer.get("fds_zjm"), buyer.get("fds_lxr")}), (Values{"LS" + typed.mid(2), typed}));
+        }
+        desk.click("退出");
+    }
+}
+
+// What another desk does meanwhile is seen at the save: nothing of the change is left behind, and the same entry can
+// then go to another unit.
+DB_TEST_F(Changes, a_unit_change_sees_what_another_desk_did_meanwhile) {
+    const QString buyer = add_customer("张三"), other = add_customer("李四");
+    struct Case {
+        const char* what;
+        int former, wanted;
+        std::function<void(const QString& former)> meanwhile;
+        QString refusal;
+        // The room that the entry then goes to, if it can go on.
+        int instead = 0;
+    };
+    const Case cases[] = {
+        {"sold", 1, 4, [&](const QString&) { add_sale(other, unit(4)); }, "该房间状态已经不是待售状态，不能销售！", 7},
+        {"held", 2, 5, [&](const QString&) { add_reservation(other, unit(5)); },
+         "该房间状态已经不是待售状态，不能销售！", 8},
+        {"refunded", 3, 6,
+         [](const QString& former) {
+             sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", former}, {"fds_lx", change_kind::refund}});
+         },
+         "该销售记录已经退房，不能进行此项操作！"},
+    };
+    const auto room = [](int number) {
+        return sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(number))).text();
+    };
+    for (const Case& what : cases) {
+        SCOPED_TRACE(what.what);
+        const QString former = add_sale(buyer, unit(what.former));
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.fill("dw_1", {{"fds_thfyy", "换房"}});
+        pick_unit(room(what.wanted));
+        desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+        what.meanwhile(former);
+        const int sales = count("tb_xs_xsdjb"), customers = count("tb_kh_khzlb");
+        desk.click("确定");
+        desk.see(what.refusal);
+        EXPECT_EQ(count("tb_xs_xsdjb"), sales);
+        EXPECT_EQ(count("tb_kh_khzlb"), customers);
+        EXPECT_FALSE(sqlca.exists(
+            "select 1 from tb_xs_thfjlb where fds_xsdjh = ? and fds_lx = ?"_sql(former, change_kind::unit_change)));
+        if (!what.instead) {
+            desk.click("退出");
+            continue;
+        }
+        EXPECT_EQ(unit_held(unit(what.former)), "3 " + former);
+        pick_unit(room(what.instead));
+        desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+        desk.click("确定");
+        const QString sale = desk.result().text();
+        EXPECT_EQ(record_of(former)[5], unit(what.instead));
+        EXPECT_EQ(unit_held(unit(what.instead)), "2 " + sale);
+        EXPECT_EQ(unit_held(unit(what.former)), "0 ");
+    }
+    expect_invariants();
+}
+
+// The new sale's prices can be typed only where the operator may change them: the super user everywhere, anyone else
+// where his limits say so, and nowhere without limits.
+DB_TEST_F(Changes, the_new_sales_prices_open_by_the_operators_limits) {
+    const QString former = add_sale(add_customer("张三"), unit(1));
+    const QString clerk = sample::add_operator("LR01", "刘明", {});
+    sample::grant_project(clerk, project);
+    const QStringList prices = {"fdn_xsdj", "fdn_xszj", "fdn_djyh", "fdn_zjyh", "fdn_yhbl", "fdn_fsxsdj", "fdn_fsxszj"};
+    const std::pair<QString, QStringList> cases[] = {
+        {super_user_code, prices},
+        {salesperson, {"fdn_djyh", "fdn_zjyh", "fdn_yhbl"}},
+        {clerk, {}},
+    };
+    for (const auto& [who, open] : cases) {
+        SCOPED_TRACE(who.toStdString());
+        sit_down(who);
+        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+        const DataWindow& sale = desk.grid("dw_3");
+        QStringList editable;
+        for (const QString& column : prices)
+            if (sale.is_editable(sale.current(), column))
+                editable << column;
+        EXPECT_EQ(editable, open);
+        desk.click("退出");
+    }
+}
+
 } // namespace
