@@ -303,6 +303,51 @@ DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_p
         EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
 }
 
+// Each answer's share is its count over all, rounded to two places, halves up, and then shown as per cents.
+DB_TEST_F(Questionnaires, the_analysis_gives_each_answer_its_share_to_whole_per_cents) {
+    const QString topic = add_topic();
+    const QString question = topic + "001";
+    const struct {
+        std::vector<int> counts;
+        QStringList shares;
+    } cases[] = {
+        {{1}, {"100.00"}},
+        {{2, 1}, {"67.00", "33.00"}},
+        {{1, 7}, {"13.00", "88.00"}},
+        {{3, 3, 2}, {"38.00", "38.00", "25.00"}},
+        {{1, 1, 1, 1, 1, 1}, {"17.00", "17.00", "17.00", "17.00", "17.00", "17.00"}},
+        {{29, 171}, {"15.00", "86.00"}},
+    };
+    desk.open("w_kh_khwjfx");
+    for (const auto& [counts, shares] : cases) {
+        SCOPED_TRACE(shares.join(' ').toStdString());
+        sqlca.execute("delete from tb_kh_khwjb"_sql);
+        int given = 0, total = 0;
+        QStringList answers, numbers;
+        for (const int count : counts) {
+            const QString answer(QChar(char16_t(u'A' + answers.size())));
+            answers << answer;
+            numbers << QString::number(count);
+            total += count;
+            for (int i = 0; i < count; ++i) {
+                const QString customer = zero_padded(++given, 8);
+                sqlca.execute(R"(
+                    insert into tb_kh_khwjb (fds_bm, fds_khbm, fds_ztbm, fds_wtbm, fds_dabm, fds_danr, fdd_wjrq)
+                    values (?, ?, ?, ?, ?, ?, ?)
+                )"_sql(customer + question + "01", customer, topic, question, question + "01", answer,
+                       QDate(2026, 3, 1)));
+            }
+        }
+        desk.fill("uo_2", "2026-03-01");
+        desk.fill("uo_3", "2026-03-01");
+        desk.fill("ddlb_2", "问题1");
+        EXPECT_EQ(desk.column("dw_1", "fds_danr"), answers);
+        EXPECT_EQ(desk.column("dw_1", "fdn_sl"), numbers);
+        EXPECT_EQ(desk.column("dw_1", "compute_1"), shares);
+        EXPECT_EQ(desk.grid("dw_1").get("fdn_hj"), total);
+    }
+}
+
 DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_customers_that_it_brought) {
     desk.open("w_kh_chhd");
     desk.click("新增");
