@@ -3,6 +3,7 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
+#include "platform/views/cell_style.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -391,6 +392,13 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     const DataRow counted = report.find("fds_hdbm", event);
     EXPECT_EQ((Values{counted["fdn_xzkh"], counted["fdn_gglr"], counted["fdn_ggld"]}), (Values{1, 2, 1}));
     EXPECT_EQ(report.find("fds_hdbm", project + "002")["fdn_xzkh"], 0);
+    // An expected effect reads plainly on its line and with thousands in the sum.
+    sqlca.execute("update tb_kh_chhdb set fdn_yjcx = 1500"_sql);
+    report.retrieve();
+    const int effect = report.column_index("fdn_yjcx");
+    EXPECT_EQ(report.show_as(effect, report.find("fds_hdbm", event)["fdn_yjcx"]), "1500.00");
+    EXPECT_EQ(total_text(report, effect), "3,000.00");
+    EXPECT_EQ(total_text(report, report.column_index("fdn_hdfy")), "12000.50");
     desk.click("删除");
     desk.answer("你确定要删除该策划活动吗？", Answer::yes);
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_chhdb where fds_hdbm = ?"_sql(event)), 1);
