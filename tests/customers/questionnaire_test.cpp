@@ -201,6 +201,46 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjzjb where fdb_scbs = 0"_sql), 1);
 }
 
+// Answers given to a question or a choice do not hold back its deletion, and stay as they were given: they are still
+// counted, and the deleted choice's serial is not given again.
+DB_TEST_F(Questionnaires, a_question_or_a_choice_that_was_answered_is_deleted_all_the_same) {
+    const QString topic = add_topic(), customer = add_customer("张三");
+    desk.open("w_kh_khwjb", customer);
+    for (const int row : {2, 4}) {
+        desk.select("dw_1", row, "fdb_xz");
+        desk.fill("dw_1", {{"fdb_xz", "1"}});
+    }
+    desk.fill("uo_2", "2026-03-01");
+    desk.click("退出");
+    const auto answers = [] { return sqlca.texts("select fds_dabm from tb_kh_khwjb order by 1"_sql); };
+    const QStringList given{topic + "00102", topic + "00201"};
+    ASSERT_EQ(answers(), given);
+
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"购房意向调查"});
+    desk.click("修改");
+    desk.select("dw_3", 2);
+    desk.click("cb_4");
+    desk.select("dw_2", 2);
+    desk.click("cb_2");
+    EXPECT_EQ(sqlca.texts("select fds_dabm from tb_kh_wjdab where fdb_scbs = 1 order by 1"_sql),
+              (QStringList{topic + "00102", topic + "00201", topic + "00202"}));
+    EXPECT_EQ(sqlca.texts("select fds_wtbm from tb_kh_wjnrb where fdb_scbs = 1"_sql), QStringList{topic + "002"});
+    EXPECT_EQ(answers(), given);
+    desk.select("dw_2", 1);
+    desk.click("cb_3");
+    EXPECT_EQ(sqlca.value("select max(fds_dabm) from tb_kh_wjdab where fds_wtbm = ?"_sql(topic + "001")),
+              topic + "00104");
+    desk.click("保存");
+    desk.click("退出");
+
+    desk.open("w_kh_khwjfx");
+    EXPECT_EQ(desk.items("ddlb_2"), (QStringList{"问题1", "问题3"}));
+    desk.fill("ddlb_2", "问题1");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"B"});
+    EXPECT_EQ(desk.column("dw_1", "compute_1"), QStringList{"100.00"});
+}
+
 DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_once) {
     const QString topic = add_topic(), customer = add_customer("张三");
     const auto stored = [&] {
