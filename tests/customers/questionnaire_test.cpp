@@ -286,6 +286,53 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
 }
 
+// A single-choice question keeps one tick at most, whatever order the ticks come in; a multiple-choice one keeps all.
+DB_TEST_F(Questionnaires, a_single_choice_keeps_its_last_tick_alone) {
+    const QString customer = add_customer("张三");
+    add_topic();
+    const struct {
+        std::vector<std::pair<int, const char*>> ticks;
+        QStringList shown;
+    } cases[] = {
+        {{{1, "1"}, {2, "1"}}, {"0", "1", "0", "0", "0", ""}},
+        {{{1, "1"}, {1, "1"}}, {"1", "0", "0", "0", "0", ""}},
+        {{{1, "1"}, {3, "1"}, {2, "1"}}, {"0", "1", "0", "0", "0", ""}},
+        {{{1, "1"}, {2, "1"}, {2, "0"}}, {"0", "0", "0", "0", "0", ""}},
+        {{{4, "1"}, {1, "1"}, {5, "1"}, {2, "1"}}, {"0", "1", "0", "1", "1", ""}},
+    };
+    for (const auto& [ticks, shown] : cases) {
+        SCOPED_TRACE(shown.join(' ').toStdString());
+        desk.open("w_kh_khwjb", customer);
+        for (const auto& [row, tick] : ticks) {
+            desk.select("dw_1", row, "fdb_xz");
+            desk.fill("dw_1", {{"fdb_xz", tick}});
+        }
+        EXPECT_EQ(desk.column("dw_1", "fdb_xz").mid(0, 5), shown.mid(0, 5));
+        desk.click("退出");
+        QStringList stored;
+        for (int row = 0; row < 5; ++row)
+            if (shown[row] == "1")
+                stored << QStringList{"A", "B", "C", "报纸", "网络"}[row];
+        EXPECT_EQ(sqlca.texts("select fds_danr from tb_kh_khwjb order by fds_bm"_sql), stored);
+        sqlca.execute("delete from tb_kh_khwjb"_sql);
+    }
+}
+
+// A text of blanks is an answer, stored as typed; an emptied one is no answer.
+DB_TEST_F(Questionnaires, a_text_answer_is_stored_as_typed) {
+    const QString customer = add_customer("张三");
+    add_topic();
+    for (const QString& typed : {QString("  "), QString(" 近 "), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        desk.open("w_kh_khwjb", customer);
+        desk.select("dw_1", 6, "fds_danr");
+        desk.fill("dw_1", {{"fds_danr", typed}});
+        desk.click("退出");
+        EXPECT_EQ(sqlca.texts("select fds_danr from tb_kh_khwjb"_sql),
+                  typed.isEmpty() ? QStringList() : QStringList{typed});
+    }
+}
+
 // Whichever statement of the save fails, his former answers stay, and so do the new ones on the screen.
 DB_TEST_F(Questionnaires, a_failing_save_of_answers_keeps_the_former_ones_and_the_window_open) {
     const QString topic = add_topic(), customer = add_customer("张三");
