@@ -3,6 +3,7 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
+#include "platform/views/cell_style.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -200,6 +201,46 @@ DB_TEST_F(Questionnaires, a_title_is_unique_among_the_live_questionnaires_of_its
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_wjzjb where fdb_scbs = 0"_sql), 1);
 }
 
+// Answers given to a question or a choice do not hold back its deletion, and stay as they were given: they are still
+// counted, and the deleted choice's serial is not given again.
+DB_TEST_F(Questionnaires, a_question_or_a_choice_that_was_answered_is_deleted_all_the_same) {
+    const QString topic = add_topic(), customer = add_customer("张三");
+    desk.open("w_kh_khwjb", customer);
+    for (const int row : {2, 4}) {
+        desk.select("dw_1", row, "fdb_xz");
+        desk.fill("dw_1", {{"fdb_xz", "1"}});
+    }
+    desk.fill("uo_2", "2026-03-01");
+    desk.click("退出");
+    const auto answers = [] { return sqlca.texts("select fds_dabm from tb_kh_khwjb order by 1"_sql); };
+    const QStringList given{topic + "00102", topic + "00201"};
+    ASSERT_EQ(answers(), given);
+
+    desk.open("w_kh_khwj");
+    desk.select("tv_1", {"购房意向调查"});
+    desk.click("修改");
+    desk.select("dw_3", 2);
+    desk.click("cb_4");
+    desk.select("dw_2", 2);
+    desk.click("cb_2");
+    EXPECT_EQ(sqlca.texts("select fds_dabm from tb_kh_wjdab where fdb_scbs = 1 order by 1"_sql),
+              (QStringList{topic + "00102", topic + "00201", topic + "00202"}));
+    EXPECT_EQ(sqlca.texts("select fds_wtbm from tb_kh_wjnrb where fdb_scbs = 1"_sql), QStringList{topic + "002"});
+    EXPECT_EQ(answers(), given);
+    desk.select("dw_2", 1);
+    desk.click("cb_3");
+    EXPECT_EQ(sqlca.value("select max(fds_dabm) from tb_kh_wjdab where fds_wtbm = ?"_sql(topic + "001")),
+              topic + "00104");
+    desk.click("保存");
+    desk.click("退出");
+
+    desk.open("w_kh_khwjfx");
+    EXPECT_EQ(desk.items("ddlb_2"), (QStringList{"问题1", "问题3"}));
+    desk.fill("ddlb_2", "问题1");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"B"});
+    EXPECT_EQ(desk.column("dw_1", "compute_1"), QStringList{"100.00"});
+}
+
 DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_once) {
     const QString topic = add_topic(), customer = add_customer("张三");
     const auto stored = [&] {
@@ -243,6 +284,53 @@ DB_TEST_F(Questionnaires, a_customers_answers_replace_his_former_ones_all_at_onc
     EXPECT_EQ(stored(), (std::vector<Values>{{customer + q + "00102", q + "001", "B", later, gs_czybm},
                                              {customer + q + "00202", q + "002", "网络", later, gs_czybm}}));
     EXPECT_EQ(desk.column("dw_1", "fdb_xz"), (QStringList{"0", "0", "0", "0", "0", "0"}));
+}
+
+// A single-choice question keeps one tick at most, whatever order the ticks come in; a multiple-choice one keeps all.
+DB_TEST_F(Questionnaires, a_single_choice_keeps_its_last_tick_alone) {
+    const QString customer = add_customer("张三");
+    add_topic();
+    const struct {
+        std::vector<std::pair<int, const char*>> ticks;
+        QStringList shown;
+    } cases[] = {
+        {{{1, "1"}, {2, "1"}}, {"0", "1", "0", "0", "0", ""}},
+        {{{1, "1"}, {1, "1"}}, {"1", "0", "0", "0", "0", ""}},
+        {{{1, "1"}, {3, "1"}, {2, "1"}}, {"0", "1", "0", "0", "0", ""}},
+        {{{1, "1"}, {2, "1"}, {2, "0"}}, {"0", "0", "0", "0", "0", ""}},
+        {{{4, "1"}, {1, "1"}, {5, "1"}, {2, "1"}}, {"0", "1", "0", "1", "1", ""}},
+    };
+    for (const auto& [ticks, shown] : cases) {
+        SCOPED_TRACE(shown.join(' ').toStdString());
+        desk.open("w_kh_khwjb", customer);
+        for (const auto& [row, tick] : ticks) {
+            desk.select("dw_1", row, "fdb_xz");
+            desk.fill("dw_1", {{"fdb_xz", tick}});
+        }
+        EXPECT_EQ(desk.column("dw_1", "fdb_xz").mid(0, 5), shown.mid(0, 5));
+        desk.click("退出");
+        QStringList stored;
+        for (int row = 0; row < 5; ++row)
+            if (shown[row] == "1")
+                stored << QStringList{"A", "B", "C", "报纸", "网络"}[row];
+        EXPECT_EQ(sqlca.texts("select fds_danr from tb_kh_khwjb order by fds_bm"_sql), stored);
+        sqlca.execute("delete from tb_kh_khwjb"_sql);
+    }
+}
+
+// A text of blanks is an answer, stored as typed; an emptied one is no answer.
+DB_TEST_F(Questionnaires, a_text_answer_is_stored_as_typed) {
+    const QString customer = add_customer("张三");
+    add_topic();
+    for (const QString& typed : {QString("  "), QString(" 近 "), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        desk.open("w_kh_khwjb", customer);
+        desk.select("dw_1", 6, "fds_danr");
+        desk.fill("dw_1", {{"fds_danr", typed}});
+        desk.click("退出");
+        EXPECT_EQ(sqlca.texts("select fds_danr from tb_kh_khwjb"_sql),
+                  typed.isEmpty() ? QStringList() : QStringList{typed});
+    }
 }
 
 // Whichever statement of the save fails, his former answers stay, and so do the new ones on the screen.
@@ -303,6 +391,51 @@ DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_p
         EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
 }
 
+// Each answer's share is its count over all, rounded to two places, halves up, and then shown as per cents.
+DB_TEST_F(Questionnaires, the_analysis_gives_each_answer_its_share_to_whole_per_cents) {
+    const QString topic = add_topic();
+    const QString question = topic + "001";
+    const struct {
+        std::vector<int> counts;
+        QStringList shares;
+    } cases[] = {
+        {{1}, {"100.00"}},
+        {{2, 1}, {"67.00", "33.00"}},
+        {{1, 7}, {"13.00", "88.00"}},
+        {{3, 3, 2}, {"38.00", "38.00", "25.00"}},
+        {{1, 1, 1, 1, 1, 1}, {"17.00", "17.00", "17.00", "17.00", "17.00", "17.00"}},
+        {{29, 171}, {"15.00", "86.00"}},
+    };
+    desk.open("w_kh_khwjfx");
+    for (const auto& [counts, shares] : cases) {
+        SCOPED_TRACE(shares.join(' ').toStdString());
+        sqlca.execute("delete from tb_kh_khwjb"_sql);
+        int given = 0, total = 0;
+        QStringList answers, numbers;
+        for (const int count : counts) {
+            const QString answer(QChar(char16_t(u'A' + answers.size())));
+            answers << answer;
+            numbers << QString::number(count);
+            total += count;
+            for (int i = 0; i < count; ++i) {
+                const QString customer = zero_padded(++given, 8);
+                sqlca.execute(R"(
+                    insert into tb_kh_khwjb (fds_bm, fds_khbm, fds_ztbm, fds_wtbm, fds_dabm, fds_danr, fdd_wjrq)
+                    values (?, ?, ?, ?, ?, ?, ?)
+                )"_sql(customer + question + "01", customer, topic, question, question + "01", answer,
+                       QDate(2026, 3, 1)));
+            }
+        }
+        desk.fill("uo_2", "2026-03-01");
+        desk.fill("uo_3", "2026-03-01");
+        desk.fill("ddlb_2", "问题1");
+        EXPECT_EQ(desk.column("dw_1", "fds_danr"), answers);
+        EXPECT_EQ(desk.column("dw_1", "fdn_sl"), numbers);
+        EXPECT_EQ(desk.column("dw_1", "compute_1"), shares);
+        EXPECT_EQ(desk.grid("dw_1").get("fdn_hj"), total);
+    }
+}
+
 DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_customers_that_it_brought) {
     desk.open("w_kh_chhd");
     desk.click("新增");
@@ -346,6 +479,13 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     const DataRow counted = report.find("fds_hdbm", event);
     EXPECT_EQ((Values{counted["fdn_xzkh"], counted["fdn_gglr"], counted["fdn_ggld"]}), (Values{1, 2, 1}));
     EXPECT_EQ(report.find("fds_hdbm", project + "002")["fdn_xzkh"], 0);
+    // An expected effect reads plainly on its line and with thousands in the sum.
+    sqlca.execute("update tb_kh_chhdb set fdn_yjcx = 1500"_sql);
+    report.retrieve();
+    const int effect = report.column_index("fdn_yjcx");
+    EXPECT_EQ(report.show_as(effect, report.find("fds_hdbm", event)["fdn_yjcx"]), "1500.00");
+    EXPECT_EQ(total_text(report, effect), "3,000.00");
+    EXPECT_EQ(total_text(report, report.column_index("fdn_hdfy")), "12000.50");
     desk.click("删除");
     desk.answer("你确定要删除该策划活动吗？", Answer::yes);
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_chhdb where fds_hdbm = ?"_sql(event)), 1);
