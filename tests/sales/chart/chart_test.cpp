@@ -301,6 +301,26 @@ DB_TEST_F(SalesChart, a_cell_opens_its_unit_its_sale_and_its_customers) {
     EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
+DB_TEST_F(SalesChart, a_sale_is_shown_only_for_a_unit_that_is_booked_or_sold) {
+    show_building();
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "w_xs_xkb"},      {"4", "w_xs_xkb"},      {"5", "w_xs_xkb"},      {"6", "w_xs_xkb"},
+        {"1", "w_xs_xkb_xszl"}, {"2", "w_xs_xkb_xszl"}, {"3", "w_xs_xkb_xszl"}, {"", "w_xs_xkb_xszl"},
+    };
+    for (const auto& [state, window] : cases) {
+        sqlca.execute("update tb_zl_fczlb set fds_fczt = ? where fds_fcbm = ?"_sql(state, unit(2)));
+        choose(room_102, "房产销售查看");
+        EXPECT_EQ(desk.window_class(), window) << "state " << state;
+        if (desk.window_class() != "w_xs_xkb")
+            desk.close();
+    }
+
+    // A unit deleted since the chart was drawn has no plan of its own.
+    sqlca.execute("update tb_zl_fczlb set fdb_scbs = 1 where fds_fcbm = ?"_sql(unit(2)));
+    choose(room_102, "房间户型图");
+    EXPECT_EQ(desk.window_class(), "w_zl_tpwh");
+}
+
 DB_TEST_F(SalesChart, a_cell_is_quoted_and_shows_its_plans) {
     show_building();
     // The first quotation is still open when the second is asked for.

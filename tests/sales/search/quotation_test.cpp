@@ -43,6 +43,9 @@ DB_TEST_F(Quotation, arithmetic) {
         {{{"ajcs1", null}, {"one1", null}}, {{"sqje1", null}, {"ajyg1", null}, {"ajfy1", null}, {"one1", null}}},
         {{{"tb_zl_fczlb_fdn_jzmj", 0}}, {{"yhzj3", 975000}, {"yhdj3", 0}}},
         {{{"tb_zl_fczlb_fdn_djzj", null}}, {{"yhzj1", null}, {"yhdj1", null}, {"ajje1", null}}},
+        {{{"tb_zl_fczlb_fdn_jzmj", null}}, {{"yhzj1", null}, {"yhdj1", 0}, {"sqje3", null}, {"one2", null}}},
+        {{{"tb_zl_fczlb_fdn_jzmj", -5}}, {{"yhdj1", 0}, {"yhzj3", 975490}}},
+        {{{"ajcs1", null}, {"jsfs", "1"}}, {{"ajje1", null}, {"ajyg1", null}, {"ajfy1", 5791.2_d}}},
     };
     DataStore sheet("d_twzx_sjd");
     for (const auto& [entered, expected] : cases) {
@@ -52,6 +55,13 @@ DB_TEST_F(Quotation, arithmetic) {
         for (const auto& [field, value] : expected)
             EXPECT_EQ(row[field], value) << qPrintable(field) << " of case " << row.number();
     }
+
+    // The unit price is that of the rounded total.
+    const DataRow row = sheet.insert_row(usual);
+    row.set("tb_zl_fczlb_fdn_djzj", 1000005);
+    wf_jsvalue(row, Rounding{.unit_price_places = 2, .total_places = -1});
+    EXPECT_EQ(row["yhzj1"], 1000010);
+    EXPECT_EQ(row["yhdj1"], 10000.1_d);
 }
 
 DB_TEST_F(Quotation, typed_terms_hold_for_this_sheet_only) {

@@ -28,6 +28,12 @@ TEST(Floors, an_intention_names_floors_of_no_particular_building) {
 TEST(Floors, a_range_needs_a_floor_at_each_end) {
     const QStringList known{"1", "2", "3", "4", "5", "B'1"};
     EXPECT_THAT(wf_fjlc("5-3,B'1,", known), ElementsAre("3", "4", "5", "B'1"));
+    const std::pair<QString, QStringList> named[] = {
+        {"1-3,5", {"1", "2", "3", "5"}}, {"3-3", {"3"}},           {"B1", {"B1"}},           {"05", {"05"}},
+        {"05-06", {"5", "05", "06"}},    {"1,,2", {"", "1", "2"}}, {"1-2,", {"", "1", "2"}},
+    };
+    for (const auto& [text, floors] : named)
+        EXPECT_EQ(wf_fjlc(text, {"", "1", "2", "3", "5", "05", "06", "B1", "B2"}), floors) << qPrintable(text);
     EXPECT_THAT(wf_fjlc("4 - 99999999", known), ElementsAre("4", "5"));
     for (const char* text : {"a-3", "0-5", "3-", "-2", "1-2-3", "1-2,x-3,4"})
         EXPECT_THROW(wf_fjlc(text, known), Refusal) << text;
