@@ -270,4 +270,17 @@ DB_TEST_F(Messaging, the_history_takes_whole_days_and_a_submitter_as_plain_text)
     EXPECT_EQ(read_tab_text(desk.file("history.txt")).size(), 1u);
 }
 
+DB_TEST_F(Messaging, the_history_of_an_ordinary_operator_is_his_own_whatever_the_submitter) {
+    const QString other = add_operator("XS02", "李四", sample::rights_under({"03"}));
+    add_sent(1, "13800000001", today, "系统管理员");
+    add_sent(2, "13800000002", today, "李四", other);
+    sit_down(other);
+    desk.open("w_dxlscx");
+    for (const QString& submitter : {QString(), QString("系统管理员"), QString("nobody")}) {
+        desk.fill("sle_1", submitter);
+        desk.click("查询");
+        EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000002")) << submitter.toStdString();
+    }
+}
+
 } // namespace

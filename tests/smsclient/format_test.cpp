@@ -28,6 +28,51 @@ TEST(Frames, AreWrittenByteForByte) {
               hex("25 01 0000 00010000 02 000000 07000000 08000000 0C000000 00000000  19 34120000 07000000 110000"));
 }
 
+// Each request as the gateway reads it: the body field by field, under a header that announces it and unpacks to it.
+TEST(Frames, EachKindOfRequestIsLaidOutFieldByField) {
+    const Caller caller{0x1234, 7};
+    const std::string corp = le32(0x1234), session = le32(7);
+    const SubmitRecord message[] = {{"13912345678", "x"}};
+    const struct {
+        Frame frame;
+        int type;
+        std::string body;
+    } cases[] = {
+        {login_request({0x1234, "salesoffice", ""}), 1,
+         hex("02000000 16270000") + field("salesoffice", 32) + zeros(64) + corp},
+        {login_request({0x1234, "admin", "secret"}), 1,
+         hex("02000000 16270000") + field("admin", 32) + field("96156F71F06FBC93", 64) + corp},
+        // 31 bytes fill the field with 64 digits; the key is the first 8 bytes of the name.
+        {login_request({0x1234, "salesoff", "0123456789abcdefghijklmnopqrstu"}), 1,
+         hex("02000000 16270000") + field("salesoff", 32) +
+             "B92A85E368B62E30E3E9520BC22343BE6169BE661359F20F5FB54D97E7FE61F0" + corp},
+        {submit_request(caller, message), 50,
+         le32(1) + le32(0) + le32(1) + le32(1) + le32(0) + corp + session + zeros(16) + field("SDK", 16) +
+             field("13912345678", 16) + field("x", 212)},
+        {submit_request(caller, {}), 50, le32(0)},
+        {status_request(caller, 77), 51, corp + le32(1) + le32(77) + le32(0) + le32(1) + zeros(32)},
+        {balance_request(caller), 37, corp + session},
+        {incoming_request(caller), 53, corp + session},
+        {banned_words_request(), 39, ""},
+        {keep_alive(0x01020304), 100, hex("04030201")},
+    };
+    for (const auto& [frame, type, body] : cases) {
+        EXPECT_EQ(frame.type, type);
+        EXPECT_EQ(frame.body, body) << type;
+        const std::string wire = encode_frame(frame, 5, 9);
+        ASSERT_GE(wire.size(), 28u);
+        EXPECT_EQ(wire.substr(0, 20), char(type) + hex("01 0000 05000000 02 000000 09000000") + le32(body.size()));
+        EXPECT_EQ(wire.substr(20), le32(wire.size() - 28) + zeros(4) + wire.substr(28));
+        ReceiveState state;
+        state.append(wire);
+        const auto read = state.ReadFrame();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->body, body);
+    }
+    EXPECT_EQ(login_request({1, "salesoffice", "pw"}).body.substr(40, 64),
+              login_request({1, "salesoff", "pw"}).body.substr(40, 64));
+}
+
 TEST(Frames, AreReassembledFromAnyPieces) {
     const std::string stream = packed_frame(53, repeated("abc", 300)) + header(51, true, 0, 7) + "\x14xyz" +
                                hex("110000") + plain_frame(7, "plain") + plain_frame(100, "");
@@ -99,6 +144,8 @@ TEST(Cipher, MatchesTheVectorsAndDeciphersThem) {
         {shou + lou, hex("C3DCC2EB"), "7F641C18136AA17D"},
         {"123456789", "secret", "DF96AE391EF24540"},
         {"0123456789abcdef", "secret", "1D30698ED785EED2"},
+        {"salesoff", "0123456789abcdefghijklmnopqrstu",
+         "B92A85E368B62E30E3E9520BC22343BE6169BE661359F20F5FB54D97E7FE61F0"},
     };
     for (const auto& [key, text, enciphered] : cases) {
         EXPECT_EQ(PasswordCipher(key).EncryptToHex(text), enciphered);
@@ -116,6 +163,10 @@ TEST(Text, IsCutAt160BytesOr70Characters) {
         {shou + repeated("a", 100), {71, 31}},
         {"a" + repeated(hex("8140"), 70), {139, 2}}, // second bytes that look like ASCII
         {shou + "\xCA", {3}},
+        {repeated("a", 320), {160, 160}},
+        {repeated(shou, 140), {140, 140}},
+        {repeated("a", 69) + shou + shou, {71, 2}},
+        {repeated("a", 159) + shou, {70, 70, 21}}, // byte 160 would fall inside the last character
     };
     for (const auto& [text, expected] : cases) {
         std::vector<size_t> sizes;
@@ -142,6 +193,10 @@ TEST(Text, BannedWordsMatchWholeOrCharacterByCharacter) {
         {{shou + lou, false}, lou + "a" + shou, true},
         {{shou + lou, false}, shou + shou, false},
         {{shou + lou, false}, hex("CAC2 DBA5"), false}, // the same bytes, but other characters
+        {{shou + lou, true}, "abc" + shou + lou, true},
+        {{"sale", true}, "for sale", true},
+        {{"sale", true}, "for sal", false},
+        {{shou + lou, false}, "a" + shou + "b" + lou, true},
         {{"", true}, "text", false},
         {{"", false}, "text", false},
     };
