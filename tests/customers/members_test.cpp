@@ -427,6 +427,16 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
         desk.click("保存");
         desk.close();
     };
+    const auto add_two_offers = [this] {
+        desk.open("w_kh_hghdwh");
+        for (const char* name : {"端午换购", "中秋换购"}) {
+            desk.click("新增");
+            desk.fill("dw_1",
+                      {{"fds_hdmc", name}, {"fdd_hdksrq", "2026-05-01"}, {"fdd_hdjsrq", "2026-05-31"}, {"fdn_sxjf", "10"}});
+        }
+        desk.click("保存");
+        desk.close();
+    };
     const struct {
         const char* table;
         const char* key;
@@ -445,6 +455,9 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
          {},
          redeem_twice,
          {member + "00008", member + "00009"}},
+        // Offers are numbered by the desk's site; another site's serials do not count.
+        {"tb_kh_hghdb", "fds_hdbm", {}, {}, add_two_offers, {"00100001", "00100002"}},
+        {"tb_kh_hghdb", "fds_hdbm", {"00100003", "00200009"}, {"00100004"}, add_two_offers, {"00100005", "00100006"}},
     };
     for (const auto& one : cases) {
         const Sql table = Sql::table(one.table), key = Sql::column(QString(one.table) + '.' + one.key);
@@ -467,6 +480,44 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
     EXPECT_EQ(of_member("fdn_hyjf", member), "500");
     EXPECT_EQ(sqlca.texts("select distinct fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)),
               QStringList{"300"});
+}
+
+// A withdrawal moves a current member to withdrawn and stores the reason, and nothing else of his: not his points, his
+// type or what he paid. Of a member who is not current, only the reason is corrected.
+DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
+    sqlca.update("tb_kh_rhdjb", {{"fdn_rhfy", 200}, {"fdn_thje", Decimal::scaled(1250, 2)}}, "fds_hybm = ?"_sql(member));
+    add_receipt(member, 50);
+    const struct {
+        QString state, reason, shown, typed, button, message, stored, line;
+    } cases[] = {
+        {"0", "", "会员状态：未退会", " 迁居外地 ", "确定", "数据保存成功！", "1 迁居外地", "0.00 50.00 1"},
+        {"0", "", "会员状态：未退会", "   ", "确定", "请输入退会原因！", "0 ", "200.00 50.00 0"},
+        {"0", "", "会员状态：未退会", "迁居外地", "关闭", "", "0 ", "200.00 50.00 0"},
+        {"1", "旧的原因", "会员状态：已退会", "新的原因", "确定", "数据保存成功！", "1 新的原因", "0.00 50.00 1"},
+        {"", "", "会员状态：已退会", "不明", "确定", "数据保存成功！", " 不明", "200.00 50.00 0"},
+    };
+    for (const auto& one : cases) {
+        sqlca.update("tb_kh_rhdjb", {{"fds_hyzt", one.state}, {"fds_thyy", one.reason}}, "fds_hybm = ?"_sql(member));
+        desk.open("w_kh_khrhdj_th", member);
+        EXPECT_EQ(desk.text("st_khzt"), one.shown) << "case " << &one - cases;
+        EXPECT_EQ(desk.text("uo_1"), one.reason) << "case " << &one - cases;
+        desk.fill("uo_1", one.typed);
+        desk.click(one.button);
+        if (!one.message.isEmpty())
+            desk.see(one.message);
+        if (one.message == "请输入退会原因！")
+            desk.close();
+        EXPECT_EQ(of_member("fds_hyzt, fds_thyy", member), one.stored) << "case " << &one - cases;
+        EXPECT_EQ(of_member("fdn_hyjf, fds_hylxbm, fdn_thje, fdb_scbs", member), "500 001001 12.5 0")
+            << "case " << &one - cases;
+        const auto line = sqlca.row("select fdn_ysje, fdn_yfje, fdb_scbs from tb_xs_fksjb where fds_sjbm = ?"_sql(
+            member + "000"));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(Decimal((*line)[0].number()).text(2) + " " + Decimal((*line)[1].number()).text(2) + " " +
+                      (*line)[2].text(),
+                  one.line)
+            << "case " << &one - cases;
+    }
 }
 
 // A member without a type may take any live type in use; one with a type, any other.
