@@ -205,6 +205,58 @@ DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_regi
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "");
 }
 
+// Which members a type's node lists: by the customer's project; or, for an operator kept to his own records, by the
+// customer's salesperson (a salesman) or the registrar (anyone else), and always the public and granted customers.
+DB_TEST_F(Members, each_operator_sees_the_members_that_his_flags_allow) {
+    add_type("001001", "金卡");
+    const QString clerk = add_operator("HY01", "周明", {"0302"});
+    sample::grant_project(clerk, project);
+    const QString elsewhere = "009009";
+    const auto join = [](const QString& member, const QString& customer, const QString& registrar,
+                         const QString& state = "0") {
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", member},
+                                     {"fds_hyzt", state},
+                                     {"fdb_scbs", 0},
+                                     {"fds_czybm", registrar}});
+    };
+    join("B1", add_customer("本项目", {{"fds_ywy", super_user_code}}), super_user_code);
+    join("B2", add_customer("他登记", {{"fds_xmbm", elsewhere}, {"fds_ywy", super_user_code}}), clerk);
+    join("B3", add_customer("公开", {{"fds_xmbm", elsewhere}, {"fds_ywy", super_user_code}, {"fdb_gkbz", 1}}),
+         super_user_code);
+    const QString granted = add_customer("授权", {{"fds_xmbm", elsewhere}, {"fds_ywy", super_user_code}});
+    sqlca.insert("tb_kh_gkfwb", {{"fds_bm", "G1"}, {"fds_khbm", granted}, {"fds_czybm", clerk}});
+    join("B4", granted, super_user_code);
+    join("B5", add_customer("他的客户", {{"fds_xmbm", elsewhere}, {"fds_ywy", clerk}}), super_user_code);
+    join("B6", add_customer("已退会", {{"fds_ywy", clerk}}), clerk, "1");
+    const struct {
+        int own_records, salesman;
+        QStringList current, withdrawn;
+    } cases[] = {
+        {0, 0, {"本项目"}, {"已退会"}},
+        {0, 1, {"本项目"}, {"已退会"}},
+        {1, 1, {"公开", "授权", "他的客户"}, {"已退会"}},
+        {1, 0, {"他登记", "公开", "授权"}, {"已退会"}},
+    };
+    for (const auto& one : cases) {
+        sqlca.update("tb_gy_czyb", {{"fdb_ckqx", one.own_records}, {"fdb_xsy", one.salesman}},
+                     "fds_czybm = ?"_sql(clerk));
+        sit_down(clerk);
+        desk.open("w_kh_khrhdj");
+        for (const auto& [state, names] : {std::pair{"正式会员", one.current}, {"退会会员", one.withdrawn}}) {
+            desk.select("tv_1", {"会员浏览", state, "金卡"});
+            desk.press(Qt::Key_Right);
+            QStringList shown;
+            for (const QString& path : desk.items("tv_1").filter(QString("会员浏览/%1/金卡/").arg(state)))
+                shown << path.section('/', 3);
+            EXPECT_EQ(shown, names) << "case " << &one - cases << ' ' << state;
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the_withdrawal_stops_the_fee) {
     add_type("001001", "金卡");
     add_type("001002", "银卡");
