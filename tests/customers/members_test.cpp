@@ -2,6 +2,9 @@
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 namespace {
 
 class Members : public SalesOffice {
@@ -483,8 +486,9 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
         desk.open("w_kh_hghdwh");
         for (const char* name : {"端午换购", "中秋换购"}) {
             desk.click("新增");
-            desk.fill("dw_1",
-                      {{"fds_hdmc", name}, {"fdd_hdksrq", "2026-05-01"}, {"fdd_hdjsrq", "2026-05-31"}, {"fdn_sxjf", "10"}});
+            desk.fill(
+                "dw_1",
+                {{"fds_hdmc", name}, {"fdd_hdksrq", "2026-05-01"}, {"fdd_hdjsrq", "2026-05-31"}, {"fdn_sxjf", "10"}});
         }
         desk.click("保存");
         desk.close();
@@ -537,7 +541,8 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
 // A withdrawal moves a current member to withdrawn and stores the reason, and nothing else of his: not his points, his
 // type or what he paid. Of a member who is not current, only the reason is corrected.
 DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
-    sqlca.update("tb_kh_rhdjb", {{"fdn_rhfy", 200}, {"fdn_thje", Decimal::scaled(1250, 2)}}, "fds_hybm = ?"_sql(member));
+    sqlca.update("tb_kh_rhdjb", {{"fdn_rhfy", 200}, {"fdn_thje", Decimal::scaled(1250, 2)}},
+                 "fds_hybm = ?"_sql(member));
     add_receipt(member, 50);
     const struct {
         QString state, reason, shown, typed, button, message, stored, line;
@@ -562,13 +567,54 @@ DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
         EXPECT_EQ(of_member("fds_hyzt, fds_thyy", member), one.stored) << "case " << &one - cases;
         EXPECT_EQ(of_member("fdn_hyjf, fds_hylxbm, fdn_thje, fdb_scbs", member), "500 001001 12.5 0")
             << "case " << &one - cases;
-        const auto line = sqlca.row("select fdn_ysje, fdn_yfje, fdb_scbs from tb_xs_fksjb where fds_sjbm = ?"_sql(
-            member + "000"));
+        const auto line =
+            sqlca.row("select fdn_ysje, fdn_yfje, fdb_scbs from tb_xs_fksjb where fds_sjbm = ?"_sql(member + "000"));
         ASSERT_TRUE(line);
         EXPECT_EQ(Decimal((*line)[0].number()).text(2) + " " + Decimal((*line)[1].number()).text(2) + " " +
                       (*line)[2].text(),
                   one.line)
             << "case " << &one - cases;
+    }
+}
+
+// A save that the database refuses says so under the title these two windows give it; nothing is stored and the window
+// stays, to save again.
+DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title) {
+    const struct {
+        const char* window;
+        QString parameter;
+        std::function<void()> enter;
+        const char* stored;
+    } cases[] = {
+        {"w_kh_khrhdj_th", member, [this] { desk.fill("uo_1", "迁居外地"); },
+         "select fds_hyzt from tb_kh_rhdjb where fds_hybm = 'B000000900'"},
+        {"w_kh_hghdwh",
+         {},
+         [this] {
+             desk.click("新增");
+             desk.fill("dw_1", {{"fds_hdmc", "端午换购"},
+                                {"fdd_hdksrq", "2026-05-01"},
+                                {"fdd_hdjsrq", "2026-05-31"},
+                                {"fdn_sxjf", "10"}});
+         },
+         "select count(*) from tb_kh_hghdb"},
+    };
+    for (const auto& one : cases) {
+        if (one.parameter.isEmpty())
+            desk.open(one.window);
+        else
+            desk.open(one.window, one.parameter);
+        one.enter();
+        const QString before = sqlca.value(Sql::from_source(one.stored)).text();
+        sqlca.fail_statement(2);
+        desk.click(one.window == QString("w_kh_hghdwh") ? "保存" : "确定");
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box) << one.window;
+        EXPECT_EQ(box->windowTitle(), "信息提示") << one.window;
+        desk.see("数据保存失败!");
+        EXPECT_EQ(desk.window_class(), one.window);
+        EXPECT_EQ(sqlca.value(Sql::from_source(one.stored)).text(), before) << one.window;
+        desk.close();
     }
 }
 

@@ -12,6 +12,7 @@ public:
                       .key = "fds_hdbm",
                       .digits = 5,
                       .first_column = "fds_hdmc",
+                      .save_failure_title = "信息提示",
                       .delete_question = "真的要删除吗?"}) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(records);
