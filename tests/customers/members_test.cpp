@@ -616,6 +616,13 @@ DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title
         EXPECT_EQ(sqlca.value(Sql::from_source(one.stored)).text(), before) << one.window;
         desk.close();
     }
+    // A stored offer whose delete is refused stays, and says so in the window's words.
+    desk.open("w_kh_hghdwh");
+    sqlca.fail_statement(2);
+    desk.click("删除");
+    desk.see("删除数据失败!");
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_hghdb where fds_hdbm = '00100001'"_sql), 0);
+    EXPECT_EQ(desk.column("dw_1", "fds_hdmc"), QStringList{"春节换购"});
 }
 
 // A member without a type may take any live type in use; one with a type, any other.
