@@ -2,6 +2,9 @@
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 namespace {
 
 class Members : public SalesOffice {
@@ -203,6 +206,58 @@ DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_regi
     desk.fill("uo_2", "他人客户");
     desk.click("查找");
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "");
+}
+
+// Which members a type's node lists: by the customer's project; or, for an operator kept to his own records, by the
+// customer's salesperson (a salesman) or the registrar (anyone else), and always the public and granted customers.
+DB_TEST_F(Members, each_operator_sees_the_members_that_his_flags_allow) {
+    add_type("001001", "金卡");
+    const QString clerk = add_operator("HY01", "周明", {"0302"});
+    sample::grant_project(clerk, project);
+    const QString elsewhere = "009009";
+    const auto join = [](const QString& member, const QString& customer, const QString& registrar,
+                         const QString& state = "0") {
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", member},
+                                     {"fds_hyzt", state},
+                                     {"fdb_scbs", 0},
+                                     {"fds_czybm", registrar}});
+    };
+    join("B1", add_customer("本项目", {{"fds_ywy", super_user_code}}), super_user_code);
+    join("B2", add_customer("他登记", {{"fds_xmbm", elsewhere}, {"fds_ywy", super_user_code}}), clerk);
+    join("B3", add_customer("公开", {{"fds_xmbm", elsewhere}, {"fds_ywy", super_user_code}, {"fdb_gkbz", 1}}),
+         super_user_code);
+    const QString granted = add_customer("授权", {{"fds_xmbm", elsewhere}, {"fds_ywy", super_user_code}});
+    sqlca.insert("tb_kh_gkfwb", {{"fds_bm", "G1"}, {"fds_khbm", granted}, {"fds_czybm", clerk}});
+    join("B4", granted, super_user_code);
+    join("B5", add_customer("他的客户", {{"fds_xmbm", elsewhere}, {"fds_ywy", clerk}}), super_user_code);
+    join("B6", add_customer("已退会", {{"fds_ywy", clerk}}), clerk, "1");
+    const struct {
+        int own_records, salesman;
+        QStringList current, withdrawn;
+    } cases[] = {
+        {0, 0, {"本项目"}, {"已退会"}},
+        {0, 1, {"本项目"}, {"已退会"}},
+        {1, 1, {"公开", "授权", "他的客户"}, {"已退会"}},
+        {1, 0, {"他登记", "公开", "授权"}, {"已退会"}},
+    };
+    for (const auto& one : cases) {
+        sqlca.update("tb_gy_czyb", {{"fdb_ckqx", one.own_records}, {"fdb_xsy", one.salesman}},
+                     "fds_czybm = ?"_sql(clerk));
+        sit_down(clerk);
+        desk.open("w_kh_khrhdj");
+        for (const auto& [state, names] : {std::pair{"正式会员", one.current}, {"退会会员", one.withdrawn}}) {
+            desk.select("tv_1", {"会员浏览", state, "金卡"});
+            desk.press(Qt::Key_Right);
+            QStringList shown;
+            for (const QString& path : desk.items("tv_1").filter(QString("会员浏览/%1/金卡/").arg(state)))
+                shown << path.section('/', 3);
+            EXPECT_EQ(shown, names) << "case " << &one - cases << ' ' << state;
+        }
+        desk.close();
+    }
 }
 
 DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the_withdrawal_stops_the_fee) {
@@ -427,6 +482,17 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
         desk.click("保存");
         desk.close();
     };
+    const auto add_two_offers = [this] {
+        desk.open("w_kh_hghdwh");
+        for (const char* name : {"端午换购", "中秋换购"}) {
+            desk.click("新增");
+            desk.fill(
+                "dw_1",
+                {{"fds_hdmc", name}, {"fdd_hdksrq", "2026-05-01"}, {"fdd_hdjsrq", "2026-05-31"}, {"fdn_sxjf", "10"}});
+        }
+        desk.click("保存");
+        desk.close();
+    };
     const struct {
         const char* table;
         const char* key;
@@ -445,6 +511,9 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
          {},
          redeem_twice,
          {member + "00008", member + "00009"}},
+        // Offers are numbered by the desk's site; another site's serials do not count.
+        {"tb_kh_hghdb", "fds_hdbm", {}, {}, add_two_offers, {"00100001", "00100002"}},
+        {"tb_kh_hghdb", "fds_hdbm", {"00100003", "00200009"}, {"00100004"}, add_two_offers, {"00100005", "00100006"}},
     };
     for (const auto& one : cases) {
         const Sql table = Sql::table(one.table), key = Sql::column(QString(one.table) + '.' + one.key);
@@ -467,6 +536,93 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
     EXPECT_EQ(of_member("fdn_hyjf", member), "500");
     EXPECT_EQ(sqlca.texts("select distinct fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)),
               QStringList{"300"});
+}
+
+// A withdrawal moves a current member to withdrawn and stores the reason, and nothing else of his: not his points, his
+// type or what he paid. Of a member who is not current, only the reason is corrected.
+DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
+    sqlca.update("tb_kh_rhdjb", {{"fdn_rhfy", 200}, {"fdn_thje", Decimal::scaled(1250, 2)}},
+                 "fds_hybm = ?"_sql(member));
+    add_receipt(member, 50);
+    const struct {
+        QString state, reason, shown, typed, button, message, stored, line;
+    } cases[] = {
+        {"0", "", "会员状态：未退会", " 迁居外地 ", "确定", "数据保存成功！", "1 迁居外地", "0.00 50.00 1"},
+        {"0", "", "会员状态：未退会", "   ", "确定", "请输入退会原因！", "0 ", "200.00 50.00 0"},
+        {"0", "", "会员状态：未退会", "迁居外地", "关闭", "", "0 ", "200.00 50.00 0"},
+        {"1", "旧的原因", "会员状态：已退会", "新的原因", "确定", "数据保存成功！", "1 新的原因", "0.00 50.00 1"},
+        {"", "", "会员状态：已退会", "不明", "确定", "数据保存成功！", " 不明", "200.00 50.00 0"},
+    };
+    for (const auto& one : cases) {
+        sqlca.update("tb_kh_rhdjb", {{"fds_hyzt", one.state}, {"fds_thyy", one.reason}}, "fds_hybm = ?"_sql(member));
+        desk.open("w_kh_khrhdj_th", member);
+        EXPECT_EQ(desk.text("st_khzt"), one.shown) << "case " << &one - cases;
+        EXPECT_EQ(desk.text("uo_1"), one.reason) << "case " << &one - cases;
+        desk.fill("uo_1", one.typed);
+        desk.click(one.button);
+        if (!one.message.isEmpty())
+            desk.see(one.message);
+        if (one.message == "请输入退会原因！")
+            desk.close();
+        EXPECT_EQ(of_member("fds_hyzt, fds_thyy", member), one.stored) << "case " << &one - cases;
+        EXPECT_EQ(of_member("fdn_hyjf, fds_hylxbm, fdn_thje, fdb_scbs", member), "500 001001 12.5 0")
+            << "case " << &one - cases;
+        const auto line =
+            sqlca.row("select fdn_ysje, fdn_yfje, fdb_scbs from tb_xs_fksjb where fds_sjbm = ?"_sql(member + "000"));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(Decimal((*line)[0].number()).text(2) + " " + Decimal((*line)[1].number()).text(2) + " " +
+                      (*line)[2].text(),
+                  one.line)
+            << "case " << &one - cases;
+    }
+}
+
+// A save that the database refuses says so under the title these two windows give it; nothing is stored and the window
+// stays, to save again.
+DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title) {
+    const struct {
+        const char* window;
+        QString parameter;
+        std::function<void()> enter;
+        const char* stored;
+    } cases[] = {
+        {"w_kh_khrhdj_th", member, [this] { desk.fill("uo_1", "迁居外地"); },
+         "select fds_hyzt from tb_kh_rhdjb where fds_hybm = 'B000000900'"},
+        {"w_kh_hghdwh",
+         {},
+         [this] {
+             desk.click("新增");
+             desk.fill("dw_1", {{"fds_hdmc", "端午换购"},
+                                {"fdd_hdksrq", "2026-05-01"},
+                                {"fdd_hdjsrq", "2026-05-31"},
+                                {"fdn_sxjf", "10"}});
+         },
+         "select count(*) from tb_kh_hghdb"},
+    };
+    for (const auto& one : cases) {
+        if (one.parameter.isEmpty())
+            desk.open(one.window);
+        else
+            desk.open(one.window, one.parameter);
+        one.enter();
+        const QString before = sqlca.value(Sql::from_source(one.stored)).text();
+        sqlca.fail_statement(2);
+        desk.click(one.window == QString("w_kh_hghdwh") ? "保存" : "确定");
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box) << one.window;
+        EXPECT_EQ(box->windowTitle(), "信息提示") << one.window;
+        desk.see("数据保存失败!");
+        EXPECT_EQ(desk.window_class(), one.window);
+        EXPECT_EQ(sqlca.value(Sql::from_source(one.stored)).text(), before) << one.window;
+        desk.close();
+    }
+    // A stored offer whose delete is refused stays, and says so in the window's words.
+    desk.open("w_kh_hghdwh");
+    sqlca.fail_statement(2);
+    desk.click("删除");
+    desk.see("删除数据失败!");
+    EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_hghdb where fds_hdbm = '00100001'"_sql), 0);
+    EXPECT_EQ(desk.column("dw_1", "fds_hdmc"), QStringList{"春节换购"});
 }
 
 // A member without a type may take any live type in use; one with a type, any other.

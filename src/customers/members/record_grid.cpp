@@ -46,10 +46,17 @@ void RecordGrid::ue_action_save() {
     for (const DataRow row : records->rows())
         if (row.status() != Status::unchanged && row.status() != Status::fresh)
             check(row);
-    transact(rules.save_failure, [&] {
-        number_new_rows(*records, rules.key, prefix(), rules.digits);
-        records->save();
-    });
+    try {
+        transact(rules.save_failure, [&] {
+            number_new_rows(*records, rules.key, prefix(), rules.digits);
+            records->save();
+        });
+    } catch (const Refusal& refusal) {
+        if (rules.save_failure_title.isEmpty() || refusal.text() != rules.save_failure)
+            throw;
+        warning(refusal.text(), refusal.detail, rules.save_failure_title);
+        throw Refusal();
+    }
     saved_ = true;
     if (rules.beeps)
         QApplication::beep();

@@ -14,6 +14,8 @@ protected:
         // Where the cursor goes in a new or edited row.
         QString first_column;
         QString save_failure = "数据保存失败!";
+        // The title of the box that says the database refused the save; empty for the system's own.
+        QString save_failure_title;
         QString delete_question = "你确定要删除该信息么!";
         Answer delete_preset = Answer::yes;
         QString delete_failure = "数据删除失败!";

@@ -12,7 +12,9 @@ public:
                       .key = "fds_hdbm",
                       .digits = 5,
                       .first_column = "fds_hdmc",
-                      .delete_question = "真的要删除吗?"}) {
+                      .save_failure_title = "信息提示",
+                      .delete_question = "真的要删除吗?",
+                      .delete_failure = "删除数据失败!"}) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(records);
         const QString hint = "单击“新增”建立换购活动。";

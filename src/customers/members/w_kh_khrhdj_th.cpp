@@ -33,7 +33,16 @@ private:
         require(!reason.isEmpty(), "请输入退会原因！");
         require(bool(dw_1->current()), "数据保存失败!");
         dw_1->set("fds_thyy", reason);
-        transact("数据保存失败!", [&] { dw_1->save(); });
+        const QString failure = "数据保存失败!";
+        try {
+            transact(failure, [&] { dw_1->save(); });
+        } catch (const Refusal& refusal) {
+            // The database's refusal has a title of its own.
+            if (refusal.text() != failure)
+                throw;
+            warning(refusal.text(), refusal.detail, "信息提示");
+            throw Refusal();
+        }
         QApplication::beep();
         message("数据保存成功！");
         close_with(is_hybm);

@@ -312,3 +312,59 @@ DB_TEST_F(Registration, a_sale_cancelled_at_another_desk_goes_no_further) {
 }
 
 } // namespace
+
+namespace {
+
+// The sales that the list finds, for each operator and each part of the bar; the last day of a range counts whole.
+DB_TEST_F(Registration, each_part_of_the_bar_and_each_operator_narrows_the_sales_listed) {
+    const auto sell = [](const QString& name, int number, const DateTime& sold, const Value& signed_on,
+                         const QString& salesman, const QString& entered_by, const Fields& more = {}) {
+        Fields fields{{"fdd_xsrq", sold}, {"fdd_htrq", signed_on}, {"fds_xsybm", salesman}, {"fds_czybm", entered_by}};
+        fields.insert(fields.end(), more.begin(), more.end());
+        return add_sale(add_customer(name), unit(number), {.more = fields});
+    };
+    const DateTime today(f_getsysdate(), QTime(9, 0));
+    sell("张三", 1, DateTime(QDate(2024, 3, 1), QTime(15, 0)), DateTime(QDate(2024, 3, 5), QTime(23, 0)),
+         super_user_code, salesperson);
+    sell("李四", 2, DateTime(QDate(2024, 3, 2), QTime(0, 0)), Value(), salesperson, super_user_code);
+    cancel(sell("王五", 3, today, today, salesperson, salesperson));
+    sell("赵六", 4, today, today, super_user_code, super_user_code, {{"fdb_scbs", 1}});
+    const struct {
+        bool own_records = false, salesman = false;
+        QString field = "房间号", text, dates = "销售日期", from, to;
+        bool cancelled = false;
+        QStringList listed;
+    } cases[] = {
+        {.listed = {"张三", "李四"}},
+        {.cancelled = true, .listed = {"王五"}},
+        {.text = "101", .listed = {"张三"}},
+        {.text = "01", .listed = {"张三"}},
+        {.text = "1-10", .listed = {}},
+        {.field = "客户名称", .text = "李", .listed = {"李四"}},
+        {.field = "客户名称", .text = " ", .listed = {"张三", "李四"}},
+        {.from = "2024-03-01", .to = "2024-03-01", .listed = {"张三"}},
+        {.from = "2024-03-02", .to = "2024-03-02", .listed = {"李四"}},
+        {.from = "2024-03-01", .listed = {"张三", "李四"}},
+        {.dates = "合同日期", .from = "2024-03-05", .to = "2024-03-05", .listed = {"张三"}},
+        {.dates = "合同日期", .from = "2024-01-01", .to = "2030-12-31", .listed = {"张三"}},
+        {.dates = "合同日期", .from = "2024-03-01", .to = "2024-03-04", .listed = {}},
+        {.own_records = true, .salesman = true, .listed = {"张三"}},
+        {.own_records = true, .listed = {"李四"}},
+    };
+    desk.open("w_xs_xsdj");
+    for (const auto& one : cases) {
+        gi_fdb_ckqx = one.own_records;
+        gi_fdb_xsy = one.salesman;
+        desk.fill("ddlb_1", one.field);
+        desk.fill("uo_2", one.text);
+        desk.fill("ddlb_3", one.dates);
+        desk.fill("uo_4", one.from);
+        desk.fill("uo_5", one.to);
+        desk.fill("cbx_1", one.cancelled ? "1" : "0");
+        desk.click("查找");
+        EXPECT_EQ(listed(), one.listed) << "case " << &one - cases;
+    }
+    gi_fdb_ckqx = gi_fdb_xsy = false;
+}
+
+} // namespace

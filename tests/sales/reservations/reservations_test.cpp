@@ -390,3 +390,99 @@ DB_TEST_F(Reservations, tab_keeps_to_the_sheet_on_screen_even_where_nothing_can_
         EXPECT_TRUE(desk.window()->isAncestorOf(QApplication::focusWidget())) << column;
     }
 }
+
+namespace {
+
+// The reservations that the list and the selection dialog find, for each operator and each part of the bar. The last
+// day of a range counts whole; a reservation at midnight after it does not.
+class ReservationSearch : public Reservations {
+protected:
+    ReservationSearch() {
+        const auto reserve = [](const QString& name, const QString& number, const QDateTime& when,
+                                const QString& salesman, const QString& entered_by, const Fields& more = {}) {
+            Fields fields{{"fds_yybh", number},
+                          {"fdd_yyrq", DateTime(when.date(), when.time())},
+                          {"fds_xsybm", salesman},
+                          {"fds_czybm", entered_by}};
+            fields.insert(fields.end(), more.begin(), more.end());
+            return add_reservation(add_customer(name), "", fields);
+        };
+        const QDateTime today = f_getsysdate().startOfDay();
+        reserve("张三", "000012", QDateTime(QDate(2024, 3, 1), QTime(15, 0)), super_user_code, salesperson);
+        reserve("李四", "000112", QDateTime(QDate(2024, 3, 2), QTime(0, 0)), salesperson, super_user_code);
+        reserve("王五", "000012", today, salesperson, salesperson, {{"fds_yyzt", deal_state::cancelled}});
+        reserve("赵六", "001200", today, super_user_code, super_user_code, {{"fdb_scbs", 1}});
+        // Taken over by a sale that was refunded since: listed, but never offered to a sale again.
+        const QString taken = reserve("欧'阳", "000300", today, salesperson, salesperson);
+        cancel_sale(add_sale(customer_of(taken), unit(1), {.reservation = taken}));
+        reserve("吴九", "001201", today, salesperson, salesperson);
+        sqlca.insert("tb_xs_rgxmb", {{"fds_rgxmbm", "00100102"},
+                                     {"fds_rgxmmc", "二期认购"},
+                                     {"fds_xmbm", project},
+                                     {"fdb_xmlx", 1},
+                                     {"fdb_scbs", 0}});
+        sqlca.update("tb_xs_yydjb", {{"fds_rgxmbm", "00100102"}},
+                     "fds_yybm = ?"_sql(reserve("周八", "000012", today, super_user_code, super_user_code)));
+    }
+
+    static QString customer_of(const QString& reservation) { return stored("fds_khbm", reservation).text(); }
+    static void cancel_sale(const QString& sale) {
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}});
+    }
+
+    struct Case {
+        bool own_records = false, salesman = false;
+        QString item = "一期认购", field = "客户名称", text, from, to;
+        bool cancelled = false;
+        QStringList listed, offered;
+    };
+
+    QStringList found(const Case& one, bool in_dialog) {
+        gi_fdb_ckqx = one.own_records;
+        gi_fdb_xsy = one.salesman;
+        desk.fill("ddlb_2", one.item);
+        desk.fill("ddlb_1", one.field);
+        desk.fill("uo_2", one.text);
+        desk.fill("uo_4", one.from);
+        desk.fill("uo_5", one.to);
+        if (!in_dialog)
+            desk.fill("cbx_1", one.cancelled ? "1" : "0");
+        desk.click("查找");
+        return listed();
+    }
+};
+
+DB_TEST_F(ReservationSearch, each_part_of_the_bar_and_each_operator_narrows_the_list_and_the_dialog) {
+    const QStringList all_live{"张三", "李四", "欧'阳", "吴九"};
+    const Case cases[] = {
+        {.listed = all_live, .offered = {"张三", "李四", "吴九"}},
+        {.text = "  ", .listed = all_live, .offered = {"张三", "李四", "吴九"}},
+        {.cancelled = true, .listed = {"王五"}},
+        {.text = "'", .listed = {"欧'阳"}, .offered = {}},
+        {.text = "四", .listed = {"李四"}, .offered = {"李四"}},
+        // The list takes the numbers that end in the text, the dialog those that hold it.
+        {.field = "认购编号", .text = "12", .listed = {"张三", "李四"}, .offered = {"张三", "李四", "吴九"}},
+        {.field = "认购编号", .text = "20", .listed = {}, .offered = {"吴九"}},
+        {.from = "2024-03-01", .to = "2024-03-01", .listed = {"张三"}, .offered = {"张三"}},
+        {.from = "2024-03-02", .to = "2024-03-02", .listed = {"李四"}, .offered = {"李四"}},
+        {.from = "2024-02-01", .to = "2024-03-01", .listed = {"张三"}, .offered = {"张三"}},
+        {.from = "2024-03-01", .listed = all_live, .offered = {"张三", "李四", "吴九"}},
+        {.to = "2024-03-01", .listed = all_live, .offered = {"张三", "李四", "吴九"}},
+        // Restricted: a salesman to the deals he makes, anyone else to those he entered.
+        {.own_records = true, .salesman = true, .listed = {"张三"}, .offered = {"张三"}},
+        {.own_records = true, .listed = {"李四"}, .offered = {"李四"}},
+        {.item = "二期认购", .listed = {"周八"}, .offered = {"周八"}},
+    };
+    desk.open("w_xs_yydj");
+    for (const Case& one : cases)
+        EXPECT_EQ(found(one, false), one.listed) << "case " << &one - cases;
+    desk.close();
+    desk.open("w_xs_yydjxz");
+    for (const Case& one : cases) {
+        if (!one.cancelled)
+            EXPECT_EQ(found(one, true), one.offered) << "case " << &one - cases;
+    }
+    gi_fdb_ckqx = gi_fdb_xsy = false;
+}
+
+} // namespace
