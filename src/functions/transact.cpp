@@ -21,7 +21,7 @@ void step(const QString& failure, const std::function<void()>& work) {
 
 } // namespace
 
-void transact(const QString& failure, const std::function<void()>& work) {
+void transact(const QString& failure, const std::function<void()>& work, const QString& title) {
     if (sqlca.in_transaction())
         return step(failure, work);
     bool committed = false;
@@ -38,7 +38,9 @@ void transact(const QString& failure, const std::function<void()>& work) {
             const Refusal told = refusal_for(error, "数据已经保存，但窗口未能刷新。");
             return warning(told.text(), told.detail);
         }
-        throw refusal_for(error, failed_step.isEmpty() ? failure : failed_step);
+        Refusal refusal = refusal_for(error, failed_step.isEmpty() ? failure : failed_step);
+        refusal.title = title;
+        throw refusal;
     }
 }
 
@@ -49,13 +51,18 @@ void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_
     });
 }
 
-void retire(DataStore& store, DataRow row, const QString& failure) {
+void retire(DataStore& store, DataRow row, const QString& failure, const QString& title) {
     if (!row.is_new()) {
         const Definition& definition = store.definition();
         Sql same_row;
         for (const QString& key : definition.key)
             same_row = same_row && "{} = ?"_sql(Sql::column(key), row.original(key));
-        transact(failure, [&] { require(sqlca.update(definition.update, {{"fdb_scbs", 1}}, same_row) == 1, failure); });
+        transact(
+            failure,
+            [&] {
+                require(sqlca.update(definition.update, {{"fdb_scbs", 1}}, same_row) == 1, failure);
+            },
+            title);
     }
     store.discard_row(row);
 }

@@ -3,16 +3,16 @@
 #include "platform/datawindow/datastore.h"
 
 // A save: `work` as one transaction, tried again after a conflict with another desk. If the database fails, nothing is
-// stored, every grid is as it was, and a Refusal says `failure` with the reason below it. Inside another `transact` it
-// is one step of that save, with a failure text of its own.
-void transact(const QString& failure, const std::function<void()>& work);
+// stored, every grid is as it was, and a Refusal says `failure` with the reason below it, under `title` where the
+// window names one for it. Inside another `transact` it is one step of that save, with a failure text of its own.
+void transact(const QString& failure, const std::function<void()>& work, const QString& title = {});
 
 // Saves several stores, in this order, all or none.
 void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_and_failures);
 
 // Marks the row deleted in the database, where lists no longer read it, and takes it out of its store. Its other
 // pending changes are dropped; those of other rows are not touched. A new row is only taken out.
-void retire(DataStore& store, DataRow row, const QString& failure);
+void retire(DataStore& store, DataRow row, const QString& failure, const QString& title = {});
 
 // Gives the new rows the next codes behind `prefix` (see next_code), from the top down or from the bottom up, and
 // returns the last code given, or an empty text. Call it inside the transaction.

@@ -598,6 +598,12 @@ DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title
                                 {"fdn_sxjf", "10"}});
          },
          "select count(*) from tb_kh_hghdb"},
+        {"w_kh_jfhdlr", member,
+         [this] {
+             desk.click("新增");
+             desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
+         },
+         "select count(*) from tb_kh_jfhgb"},
     };
     for (const auto& one : cases) {
         if (one.parameter.isEmpty())
@@ -607,7 +613,7 @@ DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title
         one.enter();
         const QString before = sqlca.value(Sql::from_source(one.stored)).text();
         sqlca.fail_statement(2);
-        desk.click(one.window == QString("w_kh_hghdwh") ? "保存" : "确定");
+        desk.click(one.window == QString("w_kh_khrhdj_th") ? "确定" : "保存");
         const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box) << one.window;
         EXPECT_EQ(box->windowTitle(), "信息提示") << one.window;

@@ -46,17 +46,13 @@ void RecordGrid::ue_action_save() {
     for (const DataRow row : records->rows())
         if (row.status() != Status::unchanged && row.status() != Status::fresh)
             check(row);
-    try {
-        transact(rules.save_failure, [&] {
+    transact(
+        rules.save_failure,
+        [&] {
             number_new_rows(*records, rules.key, prefix(), rules.digits);
             records->save();
-        });
-    } catch (const Refusal& refusal) {
-        if (rules.save_failure_title.isEmpty() || refusal.text() != rules.save_failure)
-            throw;
-        warning(refusal.text(), refusal.detail, rules.save_failure_title);
-        throw Refusal();
-    }
+        },
+        rules.save_failure_title);
     saved_ = true;
     if (rules.beeps)
         QApplication::beep();
@@ -73,13 +69,16 @@ void RecordGrid::ue_action_del() {
         if (!may_delete(row))
             return;
         if (rules.retires) {
-            retire(*records, row, rules.delete_failure);
+            retire(*records, row, rules.delete_failure, rules.delete_failure_title);
         } else {
             const Value code = row.original(rules.key);
-            transact(rules.delete_failure, [&] {
-                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records->definition().update),
-                                                                Sql::column(rules.key), code));
-            });
+            transact(
+                rules.delete_failure,
+                [&] {
+                    sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records->definition().update),
+                                                                    Sql::column(rules.key), code));
+                },
+                rules.delete_failure_title);
             records->discard_row(row);
         }
         after_delete();

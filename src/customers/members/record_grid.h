@@ -14,11 +14,12 @@ protected:
         // Where the cursor goes in a new or edited row.
         QString first_column;
         QString save_failure = "数据保存失败!";
-        // The title of the box that says the database refused the save; empty for the system's own.
+        // The titles of the boxes that say the database refused the save or the delete; empty for the system's own.
         QString save_failure_title;
         QString delete_question = "你确定要删除该信息么!";
         Answer delete_preset = Answer::yes;
         QString delete_failure = "数据删除失败!";
+        QString delete_failure_title;
         // Deleted records stay, marked in fdb_scbs; otherwise they are removed.
         bool retires = true;
         bool beeps = true;

@@ -14,6 +14,8 @@ public:
                       .key = "fds_hgbm",
                       .digits = 5,
                       .first_column = "fds_hdbm",
+                      .save_failure_title = "信息提示",
+                      .delete_failure_title = "信息提示",
                       .retires = false}),
           is_hybm(member) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT", "HELP"});

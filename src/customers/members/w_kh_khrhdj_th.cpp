@@ -33,16 +33,8 @@ private:
         require(!reason.isEmpty(), "请输入退会原因！");
         require(bool(dw_1->current()), "数据保存失败!");
         dw_1->set("fds_thyy", reason);
-        const QString failure = "数据保存失败!";
-        try {
-            transact(failure, [&] { dw_1->save(); });
-        } catch (const Refusal& refusal) {
-            // The database's refusal has a title of its own.
-            if (refusal.text() != failure)
-                throw;
-            warning(refusal.text(), refusal.detail, "信息提示");
-            throw Refusal();
-        }
+        transact(
+            "数据保存失败!", [&] { dw_1->save(); }, "信息提示");
         QApplication::beep();
         message("数据保存成功！");
         close_with(is_hybm);

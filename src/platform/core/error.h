@@ -26,6 +26,8 @@ public:
         : Error(text, where), detail(std::move(detail)) {}
     // Shown in smaller type below the text.
     QString detail;
+    // The title of its box, where a window names one of its own.
+    QString title;
 };
 
 inline void require(bool condition, const QString& refusal) {

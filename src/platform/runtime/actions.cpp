@@ -133,7 +133,7 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
     if (!refusal)
         report(fault);
     else if (!refusal->text().isEmpty())
-        warning(refusal->text(), refusal->detail);
+        warning(refusal->text(), refusal->detail, refusal->title.isEmpty() ? gs_ts : refusal->title);
     return false;
 }
 

@@ -67,22 +67,16 @@ private:
         wf_save_check();
         const QString wanted = contract->get(number).text().trimmed();
         QString given;
-        const QString failure = "数据保存失败!";
-        try {
-            transact(failure, [&] {
+        transact(
+            "数据保存失败!",
+            [&] {
                 // Another desk may have been proposed the same number, and saved first.
                 const bool overtaken = wanted == proposed_number_ && contract_number_taken(wanted, is_xsdjh);
                 given = overtaken ? wf_gethth(unit()) : wanted;
                 sign_sale(is_xsdjh, stored_number(), given, contract->get(date));
                 contract->save();
-            });
-        } catch (const Refusal& refusal) {
-            // The database's failure has a title of its own.
-            if (refusal.text() != failure)
-                throw;
-            warning(refusal.text(), refusal.detail, "信息提示");
-            throw Refusal();
-        }
+            },
+            "信息提示");
         proposed_number_.clear();
         contract->retrieve(arguments_);
         untouched_date_ = contract->get(date);
