@@ -233,4 +233,26 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
         EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
 }
 
+// The room search looks for the typed text anywhere in the room number, as typed: a blank is part of it, and % and _
+// stand for any characters.
+DB_TEST_F(Settlement, the_room_search_takes_the_text_as_typed_with_its_wildcards) {
+    desk.open("w_kh_cqmjjs");
+    const std::pair<QString, QStringList> cases[] = {
+        {"01", {"1-101", "1-201", "1-301", "1-401"}},
+        {"1-_02", {"1-102", "1-202", "1-302", "1-402"}},
+        {"3%2", {"1-302"}},
+        {" 01", {}},
+        {"1'", {}},
+        {"", {"1-101", "1-102", "1-201", "1-202", "1-301", "1-302", "1-401", "1-402"}},
+    };
+    for (const auto& [typed, rooms] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        desk.fill("uo_2", typed);
+        desk.click("查找");
+        QStringList found = desk.column("dw_1", "fds_fjh");
+        found.sort();
+        EXPECT_EQ(found, rooms);
+    }
+}
+
 } // namespace
