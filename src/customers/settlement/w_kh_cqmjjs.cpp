@@ -61,9 +61,13 @@ private:
             "tb_zl_fczlb.fds_dlbm = ? and tb_zl_fczlb.fds_wylx = ?"_sql(tree->is_fds_dlbm(), tree->is_fds_wylx()));
     }
 
+    // The text as typed, blanks and all, anywhere in the room number; % and _ in it stand for any characters.
     void find_rooms() {
-        if (may_leave())
-            show_units(contains("tb_zl_fczlb.fds_fjh"_sql, room->text()) && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
+        if (!may_leave())
+            return;
+        const QString typed = room->text();
+        const Sql matches = typed.isEmpty() ? Sql() : "upper(tb_zl_fczlb.fds_fjh) like upper(?)"_sql('%' + typed + '%');
+        show_units(matches && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
     }
 
     void choose_range() {
