@@ -52,4 +52,42 @@ DB_TEST_F(TitleReports, the_last_day_is_a_whole_day_and_a_cleared_building_no_lo
     EXPECT_EQ(listed(), 2);
 }
 
+// The lists start on nothing: every property type is offered and none narrows the report. A project offers the types
+// of its units, the first picked, and a type the buildings of those units; an empty project or type offers nothing
+// below it.
+DB_TEST_F(TitleReports, the_lists_start_on_nothing_and_offer_what_the_units_hold) {
+    const QDate today = f_getsysdate();
+    loan(1, today);
+    loan(2, today);
+    sqlca.execute("update tb_zl_fczlb set fds_wylx = ? where fds_fcbm = ?"_sql(property_type::shop, unit(2)));
+    const QString empty = sample::add_project("KP", "空地");
+    sample::add_building(empty, 5);
+    desk.open("w_report_aj", gstru_cs{.s = {"000028", "d_rept_ajblb", "按揭办理明细表"}});
+    EXPECT_EQ(desk.text("ddlb_2"), "");
+    EXPECT_EQ(desk.items("ddlb_1"), (QStringList{"住宅", "商铺", ""}));
+    EXPECT_EQ(desk.text("ddlb_1"), "");
+    EXPECT_EQ(desk.items("ddlb_3"), QStringList{""});
+    desk.click("刷新");
+    EXPECT_EQ(listed(), 2);
+
+    const std::tuple<QString, std::optional<QString>, QStringList, QStringList, int> cases[] = {
+        // The project, the type then picked (none: the first stays), the types and the buildings offered, the rows.
+        {"滨江花园", std::nullopt, {"住宅", "商铺", ""}, {"1号楼", ""}, 1},
+        {"滨江花园", "商铺", {"住宅", "商铺", ""}, {"1号楼", ""}, 1},
+        {"滨江花园", "", {"住宅", "商铺", ""}, {""}, 2},
+        {"空地", std::nullopt, {""}, {""}, 0},
+        {"", std::nullopt, {""}, {""}, 2},
+    };
+    for (const auto& [project, type, types, buildings, rows] : cases) {
+        SCOPED_TRACE((project + " " + type.value_or("-")).toStdString());
+        desk.fill("ddlb_2", project);
+        if (type)
+            desk.fill("ddlb_1", *type);
+        EXPECT_EQ(desk.items("ddlb_1"), types);
+        EXPECT_EQ(desk.items("ddlb_3"), buildings);
+        desk.click("刷新");
+        EXPECT_EQ(listed(), rows);
+    }
+}
+
 } // namespace
