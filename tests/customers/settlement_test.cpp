@@ -255,4 +255,35 @@ DB_TEST_F(Settlement, the_room_search_takes_the_text_as_typed_with_its_wildcards
     }
 }
 
+// A line of fewer columns than five clears what it lacks, as empty cells do; a cell that is no number keeps its area,
+// and columns past the fifth are not read.
+DB_TEST_F(Settlement, a_line_short_of_columns_clears_the_areas_that_it_lacks) {
+    open_building();
+    const std::tuple<QString, QString, std::optional<int>, std::optional<int>, std::optional<int>> cases[] = {
+        // The line; then the unit type and the three areas that the room takes (none: it keeps its own).
+        {"1-101\t两房\t80\t20\t3\t9\t9", "两房", 80, 20, 3},
+        {"1-101\t三房\t81", "三房", 81, 0, 0},
+        {"1-101\t四房", "四房", 0, 0, 0},
+        {"1-101\t\t82\t21\t2", "", 82, 21, 2},
+        {"1-101\t五房\t约83\tabc\t-", "五房", std::nullopt, std::nullopt, std::nullopt},
+        {"1-101", "", 0, 0, 0},
+    };
+    for (const auto& [line, type, net, shared, annex] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        const DataRow room = desk.grid("dw_1").row(1);
+        ASSERT_EQ(room["fds_fjh"], "1-101");
+        const Values before{room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]};
+        QFile file(desk.file("line.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((line + "\n").toUtf8());
+        file.close();
+        desk.will_choose_file(file.fileName());
+        desk.click("导入");
+        EXPECT_EQ(room["fds_hxmc"], type);
+        EXPECT_EQ(room["fdn_tnmj"], net ? Value(*net) : before[0]);
+        EXPECT_EQ(room["fdn_gtmj"], shared ? Value(*shared) : before[1]);
+        EXPECT_EQ(room["fdn_fsmj"], annex ? Value(*annex) : before[2]);
+    }
+}
+
 } // namespace
