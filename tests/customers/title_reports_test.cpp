@@ -90,4 +90,62 @@ DB_TEST_F(TitleReports, the_lists_start_on_nothing_and_offer_what_the_units_hold
     }
 }
 
+// Each report lists the live records of live sales, a cancelled sale's too; the loans' reports only those applied
+// for, or done, on a real day. The totals count the rooms and add up the amounts.
+DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {
+    const DateTime applied(f_getsysdate(), QTime(9, 0));
+    const auto record = [&](int room, const Fields& loan, const Fields& title) {
+        const QString sale = add_sale(add_customer(), unit(room));
+        const auto merged = [](Fields fields, const Fields& over) {
+            for (const auto& field : over) {
+                const auto same = std::ranges::find(fields, field.first, &Fields::value_type::first);
+                same == fields.end() ? fields.push_back(field) : void(*same = field);
+            }
+            return fields;
+        };
+        sqlca.insert("tb_kh_ajzlb", merged({{"fds_zlbm", sale + "071003"},
+                                            {"fds_xsdjh", sale},
+                                            {"fdn_ajje", 1000 * room},
+                                            {"fdn_bzje", 10 * room},
+                                            {"fdd_sqrq", applied}},
+                                           loan));
+        sqlca.insert(
+            "tb_kh_cqblb",
+            merged({{"fds_xsdjh", sale}, {"fds_fcbm", unit(room)}, {"fds_xmbm", project}, {"fdn_dsje", 100 * room}},
+                   title));
+        return sale;
+    };
+    record(1, {{"fdd_btrq", applied}}, {});
+    record(2, {}, {{"fdb_scbs", 1}});
+    record(3, {{"fdb_scbs", 1}, {"fdd_btrq", applied}}, {});
+    record(4, {{"fdd_sqrq", null}}, {});
+    record(5, {{"fdd_sqrq", DateTime(QDate(1900, 1, 1), QTime())}, {"fdd_btrq", DateTime(QDate(1900, 1, 1), QTime())}},
+           {});
+    sqlca.update("tb_xs_xsdjb", {{"fds_xszt", deal_state::cancelled}}, "fds_xsdjh = ?"_sql(record(6, {}, {})));
+    sqlca.update("tb_xs_xsdjb", {{"fdb_scbs", 1}}, "fds_xsdjh = ?"_sql(record(7, {{"fdd_btrq", applied}}, {})));
+
+    const std::tuple<QString, QString, QString, QStringList, QString, Decimal> cases[] = {
+        // The browser, the report; the rooms listed, the summed column and its total.
+        {"w_report_aj", "000028", "d_rept_ajblb", {"1-101", "1-102", "1-302"}, "fdn_ajje", 1000 + 2000 + 6000},
+        {"w_report_aj", "000029", "d_rept_ajbtb", {"1-101"}, "fdn_bzje", 10},
+        {"w_report_cqbl",
+         "000032",
+         "d_rept_cqblb",
+         {"1-101", "1-201", "1-202", "1-301", "1-302"},
+         "fdn_dsje",
+         100 + 300 + 400 + 500 + 600},
+    };
+    for (const auto& [window, code, report, rooms, summed, total] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        desk.open(window, gstru_cs{.s = {code, report, "报表"}});
+        desk.click("刷新");
+        QStringList listed = desk.column("dw_1", "fds_fjh");
+        listed.sort();
+        EXPECT_EQ(listed, rooms);
+        EXPECT_EQ(desk.grid("dw_1").total(summed).number(), total);
+        EXPECT_EQ(desk.grid("dw_1").total("fds_fjh").text(), QString("合  计 %1 套").arg(rooms.size()));
+        desk.close();
+    }
+}
+
 } // namespace
