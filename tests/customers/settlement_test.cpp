@@ -286,4 +286,21 @@ DB_TEST_F(Settlement, a_line_short_of_columns_clears_the_areas_that_it_lacks) {
     }
 }
 
+// Answering No before a slip prints what is stored, and the edits stay on the screen to be saved later.
+DB_TEST_F(Settlement, a_slip_printed_without_saving_keeps_the_edits) {
+    add_sale(add_customer("李四"), unit(1));
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    for (const char* button : {"面积结算单", "产权委托书"}) {
+        SCOPED_TRACE(button);
+        desk.click(button);
+        desk.answer("要先保存数据吗？", Answer::no);
+        desk.close();
+        EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_gtmj"], 21.5_d);
+    }
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_gtmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 21.5_d);
+}
+
 } // namespace

@@ -196,4 +196,25 @@ DB_TEST_F(AfterSale, the_project_list_ends_with_all_projects_and_starts_on_the_f
     }
 }
 
+// Answering No before the slip prints what is stored, and the edit stays in the form to be saved later; the power of
+// attorney does not ask.
+DB_TEST_F(AfterSale, a_slip_printed_without_saving_keeps_the_edit) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_dsje, fdb_blbs) values (?, ?, ?, 0, 0)
+    )"_sql(sale, unit(1), project));
+    desk.open("w_kh_cqbl");
+    desk.click("查找");
+    desk.click("修改");
+    desk.fill("dw_3", {{"fds_fczh", "F-001"}});
+    desk.click("面积结算单");
+    desk.answer("要先保存数据吗？", Answer::no);
+    desk.close();
+    desk.click("产权委托书");
+    desk.close();
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fczh"), "F-001");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_fczh from tb_kh_cqblb"_sql), "F-001");
+}
+
 } // namespace

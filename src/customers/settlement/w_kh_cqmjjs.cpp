@@ -230,9 +230,9 @@ private:
         open_window("w_kh_mjjsddy", gstru_cs{.s = {"011", units->row(1)["fds_xmbm"].text()}});
     }
 
-    // The forms show what is stored for the units chosen.
+    // The forms show what is stored for the units chosen; edits left unsaved stay on the screen.
     void print_form(const QString& window, const QString& code) {
-        if (units->row_count() == 0 || !may_leave())
+        if (units->row_count() == 0 || !may_leave(Unsaved::kept))
             return;
         open_window(window, gstru_cs{.s = {code}, .where = shown});
     }
