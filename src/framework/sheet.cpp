@@ -173,12 +173,13 @@ void wroot_sheet::discard_changes() {
         view->revert();
 }
 
-bool wroot_sheet::may_leave() {
+bool wroot_sheet::may_leave(Unsaved declined) {
     if (!has_changes())
         return true;
     if (confirm(question_, preset_))
         return trigger("ue_action_save") && !has_changes();
-    discard_changes();
+    if (declined == Unsaved::dropped)
+        discard_changes();
     return true;
 }
 

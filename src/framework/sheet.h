@@ -50,7 +50,9 @@ protected:
     virtual bool has_changes() const;
     virtual void discard_changes();
     // Offers to save any changes. False when the operator wanted them saved and that failed: he stays with his edits.
-    bool may_leave();
+    // Declined, they are dropped, or kept on the screen unsaved (before printing what is stored).
+    enum class Unsaved { dropped, kept };
+    bool may_leave(Unsaved declined = Unsaved::dropped);
     bool closequery() override { return may_leave(); }
 
     // A record operation's key clicks its toolbar button, where the sheet has no menu to take it first.

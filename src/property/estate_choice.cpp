@@ -29,7 +29,7 @@ EstateChoice::EstateChoice(const Options& options)
     for (uo_xmxz* list : {project, property_type, building})
         list->selectionchanged = [this, list] {
             if (list == project)
-                fill_types();
+                fill_types(true);
             if (list == project || (by_units_ && list == property_type))
                 fill_buildings();
             if (on_change)
@@ -62,10 +62,13 @@ Sql EstateChoice::condition(const Sql& project_column, const Sql& type_column, c
            picked_in(*building, building_column);
 }
 
-void EstateChoice::fill_types() {
+void EstateChoice::fill_types(bool chosen) {
     if (!by_units_)
         return;
-    property_type->fill(project->is_bm().isEmpty() ? Sql() : property_types_of(project->is_bm()));
+    if (project->is_bm().isEmpty())
+        property_type->fill(chosen ? "1 = 0"_sql : Sql());
+    else
+        property_type->fill(property_types_of(project->is_bm()));
     property_type->setCurrentIndex(0);
 }
 
@@ -76,7 +79,10 @@ void EstateChoice::fill_buildings() {
         building->setCurrentIndex(building->count() - 1);
         return;
     }
-    building->fill(granted_("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql));
-    if (by_units_)
+    if (by_units_) {
+        building->fill("1 = 0"_sql);
         building->setCurrentIndex(building->count() - 1);
+        return;
+    }
+    building->fill(granted_("fds_xmbm"_sql) && picked_in(*project, "fds_xmbm"_sql));
 }

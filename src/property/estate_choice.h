@@ -56,7 +56,9 @@ public:
     std::function<void()> on_change;
 
 private:
-    void fill_types();
+    // By the units, a list follows what the operator `chose` above it: an empty project offers no property type, and
+    // an empty project or type no building. Until he chooses, every property type is offered.
+    void fill_types(bool chosen = false);
     void fill_buildings();
 
     const bool by_units_;

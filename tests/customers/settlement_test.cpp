@@ -233,4 +233,74 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
         EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
 }
 
+// The room search looks for the typed text anywhere in the room number, as typed: a blank is part of it, and % and _
+// stand for any characters.
+DB_TEST_F(Settlement, the_room_search_takes_the_text_as_typed_with_its_wildcards) {
+    desk.open("w_kh_cqmjjs");
+    const std::pair<QString, QStringList> cases[] = {
+        {"01", {"1-101", "1-201", "1-301", "1-401"}},
+        {"1-_02", {"1-102", "1-202", "1-302", "1-402"}},
+        {"3%2", {"1-302"}},
+        {" 01", {}},
+        {"1'", {}},
+        {"", {"1-101", "1-102", "1-201", "1-202", "1-301", "1-302", "1-401", "1-402"}},
+    };
+    for (const auto& [typed, rooms] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        desk.fill("uo_2", typed);
+        desk.click("查找");
+        QStringList found = desk.column("dw_1", "fds_fjh");
+        found.sort();
+        EXPECT_EQ(found, rooms);
+    }
+}
+
+// A line of fewer columns than five clears what it lacks, as empty cells do; a cell that is no number keeps its area,
+// and columns past the fifth are not read.
+DB_TEST_F(Settlement, a_line_short_of_columns_clears_the_areas_that_it_lacks) {
+    open_building();
+    const std::tuple<QString, QString, std::optional<int>, std::optional<int>, std::optional<int>> cases[] = {
+        // The line; then the unit type and the three areas that the room takes (none: it keeps its own).
+        {"1-101\t两房\t80\t20\t3\t9\t9", "两房", 80, 20, 3},
+        {"1-101\t三房\t81", "三房", 81, 0, 0},
+        {"1-101\t四房", "四房", 0, 0, 0},
+        {"1-101\t\t82\t21\t2", "", 82, 21, 2},
+        {"1-101\t五房\t约83\tabc\t-", "五房", std::nullopt, std::nullopt, std::nullopt},
+        {"1-101", "", 0, 0, 0},
+    };
+    for (const auto& [line, type, net, shared, annex] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        const DataRow room = desk.grid("dw_1").row(1);
+        ASSERT_EQ(room["fds_fjh"], "1-101");
+        const Values before{room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]};
+        QFile file(desk.file("line.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((line + "\n").toUtf8());
+        file.close();
+        desk.will_choose_file(file.fileName());
+        desk.click("导入");
+        EXPECT_EQ(room["fds_hxmc"], type);
+        EXPECT_EQ(room["fdn_tnmj"], net ? Value(*net) : before[0]);
+        EXPECT_EQ(room["fdn_gtmj"], shared ? Value(*shared) : before[1]);
+        EXPECT_EQ(room["fdn_fsmj"], annex ? Value(*annex) : before[2]);
+    }
+}
+
+// Answering No before a slip prints what is stored, and the edits stay on the screen to be saved later.
+DB_TEST_F(Settlement, a_slip_printed_without_saving_keeps_the_edits) {
+    add_sale(add_customer("李四"), unit(1));
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+    for (const char* button : {"面积结算单", "产权委托书"}) {
+        SCOPED_TRACE(button);
+        desk.click(button);
+        desk.answer("要先保存数据吗？", Answer::no);
+        desk.close();
+        EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_gtmj"], 21.5_d);
+    }
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_gtmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 21.5_d);
+}
+
 } // namespace

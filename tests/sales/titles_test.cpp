@@ -160,4 +160,61 @@ DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
         30680.37_d);
 }
 
+// The project list holds the operator's projects (every live one for the super user) and an empty item for all of
+// them; it starts on the first, and a search keeps to the projects granted to whoever searches.
+DB_TEST_F(AfterSale, the_project_list_ends_with_all_projects_and_starts_on_the_first) {
+    const QString lakeside = sample::add_project("HP", "湖畔");
+    sample::add_payment_methods(lakeside, property_type::dwelling);
+    const QString elsewhere = sample::add_unit(sample::add_building(lakeside, 9),
+                                               sample::add_unit_type(lakeside, {"C户型", 90}), {9, 1, 1, 9000});
+    sample::add_project("QT", "未授权");
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四"), elsewhere);
+    sample::grant_project(super_user_code, lakeside, false);
+
+    const std::tuple<QString, QStringList, QStringList, QStringList> cases[] = {
+        // Who, the project list, what the first search finds, what a search of all projects finds.
+        {super_user_code, {"滨江花园", "湖畔", "未授权", ""}, {"张三"}, {"张三", "李四"}},
+        {salesperson, {"滨江花园", ""}, {"张三"}, {"张三"}},
+    };
+    for (const auto& [who, projects, first, all] : cases) {
+        sit_down(who);
+        for (const char* window : {"w_kh_ajbl", "w_kh_cqbl"}) {
+            SCOPED_TRACE((who + " " + window).toStdString());
+            desk.open(window);
+            EXPECT_EQ(desk.items("ddlb_2"), projects);
+            EXPECT_EQ(desk.text("ddlb_2"), "滨江花园");
+            desk.close();
+        }
+        desk.open("w_kh_cqbl");
+        desk.click("查找");
+        EXPECT_EQ(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), first);
+        desk.fill("ddlb_2", "");
+        desk.click("查找");
+        EXPECT_EQ(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), all);
+        desk.close();
+    }
+}
+
+// Answering No before the slip prints what is stored, and the edit stays in the form to be saved later; the power of
+// attorney does not ask.
+DB_TEST_F(AfterSale, a_slip_printed_without_saving_keeps_the_edit) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_dsje, fdb_blbs) values (?, ?, ?, 0, 0)
+    )"_sql(sale, unit(1), project));
+    desk.open("w_kh_cqbl");
+    desk.click("查找");
+    desk.click("修改");
+    desk.fill("dw_3", {{"fds_fczh", "F-001"}});
+    desk.click("面积结算单");
+    desk.answer("要先保存数据吗？", Answer::no);
+    desk.close();
+    desk.click("产权委托书");
+    desk.close();
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fczh"), "F-001");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fds_fczh from tb_kh_cqblb"_sql), "F-001");
+}
+
 } // namespace

@@ -44,4 +44,18 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
     EXPECT_TRUE(paper.contains("103250.04")) << paper.toStdString();
 }
 
+// A printer that fails is named in the calculator's own words, and the schedule stays to be printed again.
+DB_TEST_F(Calculator, a_failed_print_says_so_and_can_be_tried_again) {
+    desk.open("w_ajcx");
+    desk.click("计算(&C)");
+    const auto printed_to = outside.print_file;
+    outside.print_file = [] { return QString("/proc/no such folder/print.pdf"); };
+    desk.click("打印(&P)");
+    desk.see("打印失败!");
+    outside.print_file = printed_to;
+    desk.click("打印(&P)");
+    EXPECT_EQ(desk.printed().size(), 1);
+    EXPECT_EQ(desk.column("dw_2", "hk_ze").size(), 240);
+}
+
 } // namespace

@@ -61,9 +61,13 @@ private:
             "tb_zl_fczlb.fds_dlbm = ? and tb_zl_fczlb.fds_wylx = ?"_sql(tree->is_fds_dlbm(), tree->is_fds_wylx()));
     }
 
+    // The text as typed, blanks and all, anywhere in the room number; % and _ in it stand for any characters.
     void find_rooms() {
-        if (may_leave())
-            show_units(contains("tb_zl_fczlb.fds_fjh"_sql, room->text()) && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
+        if (!may_leave())
+            return;
+        const QString typed = room->text();
+        const Sql matches = typed.isEmpty() ? Sql() : "upper(tb_zl_fczlb.fds_fjh) like upper(?)"_sql('%' + typed + '%');
+        show_units(matches && gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql));
     }
 
     void choose_range() {
@@ -226,9 +230,9 @@ private:
         open_window("w_kh_mjjsddy", gstru_cs{.s = {"011", units->row(1)["fds_xmbm"].text()}});
     }
 
-    // The forms show what is stored for the units chosen.
+    // The forms show what is stored for the units chosen; edits left unsaved stay on the screen.
     void print_form(const QString& window, const QString& code) {
-        if (units->row_count() == 0 || !may_leave())
+        if (units->row_count() == 0 || !may_leave(Unsaved::kept))
             return;
         open_window(window, gstru_cs{.s = {code}, .where = shown});
     }

@@ -1,5 +1,6 @@
 #include "sales/titles/after_sale.h"
 
+#include "functions/rights.h"
 #include "platform/views/grid/hint.h"
 
 namespace {
@@ -16,12 +17,16 @@ after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
                                   .scope_label = "项目：",
                                   .scope_list = "ddw_xmb",
                                   .scope_column = "fds_xmbm",
+                                  .any_scope = true,
                                   .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with},
                                             {"客户名称", "fds_khmc"_sql, contains}},
                               }))),
       list_(grid("dw_1", "d_xs_xsdjb_sheet")), find_(button("cb_3", "查找(&F)", [this] { find_sales(); })),
       filter_(button("cb_9", "筛选(&S)", [this] { filter_sales(); })) {
-    search_->scope->fill(gs_sqxm("fds_xmbm"_sql));
+    // The super user is offered every project, though he finds the sales of those granted to him only. The list
+    // starts on the first project; its empty item at the end searches all of them.
+    search_->scope->fill(visible_projects("fds_xmbm"_sql));
+    search_->scope->setCurrentIndex(0);
     hint_when_empty(*list_, "单击“查找”列出可办理的销售记录。");
     list_->before_row_change([this] { return may_leave(); });
     list_->on_row_changed([this] { show_sale(sale()); });

@@ -70,7 +70,7 @@ private:
 
     DataWindow* form = grid("dw_3", "d_kh_cqbl");
     uo_c_basebutton* slip = button("cb_4", "面积结算单", slip_right, [this] {
-        if (form->current() && may_leave())
+        if (form->current() && may_leave(Unsaved::kept))
             print("w_xt_pjdy_cq", "011");
     });
     uo_c_basebutton* attorney = button("cb_1", "产权委托书", attorney_right, [this] { print("w_kh_cqwts_td", "012"); });

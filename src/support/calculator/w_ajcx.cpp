@@ -57,7 +57,12 @@ private:
         require(schedule->row_count() > 0, "请首先计算!");
         DataStore paper("d_xs_aj_print");
         paper.share_rows_of(*schedule);
-        print(paper);
+        try {
+            print(paper);
+        } catch (const Error&) {
+            // The schedule stays on the screen, to be printed again.
+            message("打印失败!");
+        }
     }
 
     // A schedule of more months than anyone borrows for would only fill the screen.
