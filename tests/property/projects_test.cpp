@@ -1,8 +1,10 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
+#include "platform/core/text.h"
 #include "platform/db/watch.h"
 #include "property/projects/project_codes.h"
 #include "property/projects/project_tree.h"
+#include "property/units/numbering.h"
 #include "support/office/sales_office.h"
 
 #include <QLabel>
@@ -234,6 +236,132 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     desk.open("w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "B"}});
     EXPECT_THAT(desk.column("dw_1", "fds_tpmc"), ElementsAre("效果图"));
     EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+}
+
+} // namespace
+
+namespace {
+
+// An office without any project, building or unit type yet.
+class ProjectCodes : public Office {
+protected:
+    struct Stored {
+        QString code, short_code, place;
+        bool deleted = false;
+        QString site = "001";
+    };
+
+    static void add_projects(const std::vector<Stored>& projects) {
+        for (const Stored& one : projects)
+            sqlca.insert("tb_zl_xmb", {{"fds_xmbm", one.code},
+                                       {"fds_xmdm", one.short_code},
+                                       {"fds_xmmc", "项目" + one.code},
+                                       {"fds_fjbm", one.place},
+                                       {"fdb_scbs", one.deleted ? 1 : 0},
+                                       {"fds_ywdbm", one.site}});
+    }
+};
+
+DB_TEST_F(ProjectCodes, keys_count_deleted_rows_and_short_codes_and_places_only_live_ones) {
+    struct Case {
+        const char* what;
+        std::vector<Stored> projects;
+        int numbered; // further live projects 001101 on, with the short codes 01, 02, ... and places 101, 102, ...
+        QString parent, key, short_code, place;
+    };
+    const std::vector<Case> cases{
+        {"nothing stored", {}, 0, "", "001001", "01", "001"},
+        {"the tree's root is the top",
+         {{"001001", "01", "005"}, {"001002", "02", "005001"}},
+         0,
+         "000",
+         "001003",
+         "03",
+         "006"},
+        {"a deleted project keeps its key and gives back its short code and place",
+         {{"001001", "03", "003", true}, {"001002", "01", "001"}, {"001003", "02", "002"}},
+         0,
+         "",
+         "001004",
+         "03",
+         "003"},
+        {"a sub-project follows every place below its parent",
+         {{"001001", "01", "001"}, {"001002", "02", "001001"}, {"001003", "03", "001001002"}},
+         0,
+         "001001",
+         "001004",
+         "04",
+         "001003"},
+        {"a first sub-project",
+         {{"001001", "01", "001"}, {"001002", "02", "001005", true}},
+         0,
+         "001001",
+         "001003",
+         "02",
+         "001001"},
+        {"another site's projects share the short codes and places but not the keys",
+         {{"002001", "01", "001", false, "002"}, {"002002", "02", "002", true, "002"}},
+         0,
+         "",
+         "001001",
+         "02",
+         "002"},
+        {"short codes go past 99", {}, 99, "", "001200", "100", "200"},
+        {"text order stops them there", {{"001001", "100", "001"}}, 99, "", "001200", "", "200"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        sqlca.execute("delete from tb_gy_xmsqb"_sql);
+        sqlca.execute("delete from tb_zl_xmb"_sql);
+        add_projects(one.projects);
+        for (int serial = 1; serial <= one.numbered; ++serial)
+            add_projects({{zero_padded(1100 + serial, 6), zero_padded(serial, 2), QString::number(100 + serial)}});
+        EXPECT_EQ(wf_getxmbm(), one.key);
+        EXPECT_EQ(wf_getxmdm(), one.short_code);
+        EXPECT_EQ(wf_getfjbm(one.parent), one.place);
+    }
+}
+
+DB_TEST_F(ProjectCodes, buildings_unit_types_and_units_are_numbered_past_deleted_ones) {
+    EXPECT_EQ(wf_gethxbm(), "000001");
+    EXPECT_EQ(wf_getdlbm("001001"), "001001001");
+    EXPECT_EQ(wf_getdldm(), "001");
+    EXPECT_EQ(wf_getfcbm("001001001"), "001001001000001");
+
+    const QString deleted_type = sample::add_unit_type("001001", {"A户型", 100, "001001"}).code;
+    sqlca.execute("update tb_zl_hxb set fdb_scbs = 1, fds_ywdbm = '002' where fds_hxbm = ?"_sql(deleted_type));
+    EXPECT_EQ(wf_gethxbm(), "000002");
+
+    add_projects({{"001001", "01", "001"}, {"001002", "02", "002"}});
+    const auto add_building = [](const QString& code, const QString& short_code, bool deleted) {
+        sqlca.insert("tb_zl_dlb", {{"fds_dlbm", code},
+                                   {"fds_xmbm", code.left(6)},
+                                   {"fds_dldm", short_code},
+                                   {"fds_dlmc", "楼" + code},
+                                   {"fds_dldh", code.right(1).toInt()},
+                                   {"fdb_scbs", deleted ? 1 : 0}});
+    };
+    add_building("001001001", "001", false);
+    add_building("001001002", "003", true);
+    add_building("001002001", "002", false);
+    EXPECT_EQ(wf_getdlbm("001001"), "001001003");
+    EXPECT_EQ(wf_getdlbm("001002"), "001002002");
+    EXPECT_EQ(wf_getdlbm("001003"), "001003001");
+    // Over the live buildings of every project.
+    EXPECT_EQ(wf_getdldm(), "003");
+
+    const auto add_unit = [](const QString& code, bool deleted) {
+        sqlca.insert("tb_zl_fczlb", {{"fds_fcbm", code},
+                                     {"fds_fjh", code.right(3)},
+                                     {"fds_xmbm", code.left(6)},
+                                     {"fds_dlbm", code.left(9)},
+                                     {"fdb_scbs", deleted ? 1 : 0}});
+    };
+    add_unit("001001001000001", false);
+    add_unit("001001001000007", true);
+    add_unit("001001002000009", false);
+    EXPECT_EQ(wf_getfcbm("001001001"), "001001001000008");
+    EXPECT_EQ(wf_getfcbm("001002001"), "001002001000001");
 }
 
 } // namespace

@@ -257,9 +257,16 @@ DB_TEST_F(UnitSheets, the_register_imports_changes_and_new_rooms_or_nothing) {
                  {10, "房产号", "01"},
                  {10, "套内面积", 70}});
     desk.see("已导入 9 套房间，请核对后保存。");
+    EXPECT_EQ(desk.grid("dw_1").find("fds_fjh", "1-501")["fdn_gtmj"], 0);
     desk.click("保存");
     EXPECT_EQ(stored(1, {"fdn_xsmj", "fdn_djzj"}), "110 1100000");
     EXPECT_EQ(stored(9, {"fds_fjh", "fdn_lcpx", "fdn_xsmj", "fds_fczt"}), "1-501 5 70 0");
+    // A new room starts as one entered alone does: what the file leaves empty is 0, or the empty text.
+    EXPECT_EQ(sqlca.value(R"(
+                  select count(*) from tb_zl_fczlb where fds_fcbm = ? and fdn_gtmj = 0 and fdn_gtxs = 0
+                      and fdn_jzmj = 70 and fdn_symj = 0 and fdn_fsmj = 0 and fds_fsmc = '' and fds_bz = ''
+              )"_sql(unit(9))),
+              1);
     EXPECT_THAT(history(), ElementsAre(unit(1) + "001"));
 }
 
