@@ -365,3 +365,94 @@ DB_TEST_F(ProjectCodes, buildings_unit_types_and_units_are_numbered_past_deleted
 }
 
 } // namespace
+
+namespace {
+
+DB_TEST_F(Projects, each_page_checks_its_record_in_order_until_it_saves) {
+    struct Step {
+        std::vector<std::pair<QString, QString>> typed;
+        QString refusal; // empty: it is saved
+        bool on_leaving_the_field = false;
+    };
+    struct Page {
+        QString page, form;
+        QStringList node;
+        std::vector<Step> steps;
+    };
+    const QString layout = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '001002'"_sql).text();
+    sample::add_project("05", "旧项目", {{"fdb_scbs", 1}});
+    sample::add_project("06", "外地项目", {{"fds_ywdbm", "002"}});
+    const QString other_project = sample::add_project("07", "另一项目");
+    sample::add_building(other_project, 3, {{"fds_dlmc", "2号楼"}, {"fds_dldm", "777"}});
+    // Past 99 and 999 no short code is suggested.
+    sample::add_project("99", "九九");
+    sample::add_project("100", "一百");
+    sample::add_building(other_project, 4, {{"fds_dldm", "999"}});
+    sample::add_building(other_project, 5, {{"fds_dldm", "1000"}});
+    const std::vector<Page> pages{
+        {"项目资料",
+         "dw_1",
+         {"所有项目"},
+         {{{{"fds_ssqy", "城东"}}, "请输入项目代码！"},
+          {{{"fds_xmdm", "06"}}, "项目代码重复，请检查！"},
+          {{{"fds_xmdm", "05"}}, "请输入项目名称！"},
+          {{{"fds_xmmc", "外地项目"}}, "项目名称重复，请检查！"},
+          {{{"fds_xmmc", "旧项目"}}, ""}}},
+        {"大楼资料",
+         "dw_2",
+         {"滨江花园"},
+         {{{{"fds_dljg", "框架"}}, "请输入大楼代码！"},
+          {{{"fds_dldm", "777"}}, "大楼代码重复，请检查！"},
+          {{{"fds_dldm", "002"}}, "请输入大楼名称！"},
+          {{{"fds_dlmc", "1号楼"}}, "大楼名称输入重复，请检查！"},
+          {{{"fds_dlmc", "2号楼"}, {"fds_dldh", ""}}, "请输入大楼栋号！", true},
+          {{{"fds_dldh", "1"}}, "大楼栋号输入重复，请检查！"},
+          {{{"fds_dldh", "0"}}, ""}}},
+        {"户型资料",
+         "dw_5",
+         {"滨江花园"},
+         {{{{"fdn_gtmj", "10"}}, "请输入户型代码！"},
+          {{{"fds_hxdm", "C"}}, "请输入户型名称！"},
+          {{{"fds_hxmc", "A户型"}}, "请选择所属套型！！"},
+          {{{"fds_txbm", layout}}, "请输入户型套内面积！"},
+          {{{"fdn_tnmj", "-5"}, {"fdn_xsmj", "0"}}, "请输入户型销售面积！"},
+          {{{"fdn_xsmj", "-5"}}, ""}}},
+    };
+    desk.open("w_zl_xmwh");
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.page.toStdString());
+        desk.select("tv_1", page.node);
+        desk.turn_to(page.page);
+        desk.click("新增");
+        for (const Step& step : page.steps) {
+            SCOPED_TRACE(step.refusal.toStdString());
+            for (const auto& [column, text] : step.typed)
+                desk.fill(page.form, {{column, text}});
+            if (!step.on_leaving_the_field)
+                desk.click("保存");
+            if (!step.refusal.isEmpty())
+                desk.see(step.refusal);
+        }
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_TRUE(desk.grid(page.form).is_read_only());
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb where fds_xmdm = '05' and fdb_scbs = 0"_sql), 1);
+    EXPECT_EQ(sqlca.value("select fds_dldh from tb_zl_dlb where fds_dlmc = '2号楼' and fds_xmbm = ?"_sql(project)), 0);
+    EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_hxb where fds_hxdm = 'C'"_sql), -5);
+
+    // A second building numbered 0 in the same project is one too many; saving one unchanged is not.
+    desk.select("tv_1", {"滨江花园"});
+    desk.turn_to("大楼资料");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_dldm", "003"}, {"fds_dlmc", "3号楼"}, {"fds_dldh", "0"}});
+    desk.click("保存");
+    desk.see("大楼栋号输入重复，请检查！");
+    desk.fill("dw_2", {{"fds_dldh", "3"}});
+    desk.click("保存");
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_dljg", "框架"}});
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+}
+
+} // namespace
