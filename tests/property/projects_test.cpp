@@ -456,3 +456,50 @@ DB_TEST_F(Projects, each_page_checks_its_record_in_order_until_it_saves) {
 }
 
 } // namespace
+
+namespace {
+
+DB_TEST_F(Projects, a_record_is_deleted_only_while_no_live_unit_hangs_on_it) {
+    const QString tower = sample::add_building(project, 2);
+    const QString gone = sample::add_unit(tower, {"A户型", 100, "001001"}, {.building_number = 2});
+    sqlca.insert("tb_zl_wylxb", {{"fds_lxbm", "001001"}, {"fds_lxmc", "车库"}, {"fdb_csbs", 0}});
+    sqlca.insert("tb_zl_wylxb", {{"fds_lxbm", "001002"}, {"fds_lxmc", "库房"}, {"fdb_csbs", 0}});
+    sqlca.execute("update tb_zl_fczlb set fds_wylx = '001001' where fds_fcbm = ?"_sql(unit(1)));
+    sqlca.execute("update tb_zl_fczlb set fds_wylx = '001002', fdb_scbs = 1 where fds_fcbm = ?"_sql(gone));
+    struct Case {
+        QString page;
+        QStringList node;
+        QString type, refusal, question;
+    };
+    const std::vector<Case> cases{
+        {"大楼资料", {"滨江花园", "1号楼"}, "", "该大楼下有房间资料，不能删除！", ""},
+        {"物业类型", {"滨江花园"}, "住宅", "不能删除该物业类型！", ""},
+        {"物业类型", {"滨江花园"}, "车库", "已经生成房号，不能删除该物业类型！", ""},
+        {"物业类型", {"滨江花园"}, "库房", "", "你确定要删除该物业类型吗？"},
+        {"大楼资料", {"滨江花园", "2号楼"}, "", "", "你确定要删除该大楼资料吗？"},
+        {"户型资料", {"滨江花园"}, "", "", "你确定要删除该户型吗？"},
+    };
+    desk.open("w_zl_xmwh");
+    for (const Case& one : cases) {
+        SCOPED_TRACE((one.page + " " + one.type).toStdString());
+        desk.select("tv_1", one.node);
+        desk.turn_to(one.page);
+        if (!one.type.isEmpty())
+            desk.select("dw_3", desk.column("dw_3", "fds_lxmc").indexOf(one.type) + 1);
+        desk.click("删除");
+        if (one.refusal.isEmpty())
+            desk.answer(one.question, Answer::yes);
+        else
+            desk.see(one.refusal);
+    }
+    EXPECT_THAT(sqlca.texts(R"(
+                    select fds_lxbm from tb_zl_wylxb where fdb_scbs = 1 union all
+                    select fds_dlbm from tb_zl_dlb where fdb_scbs = 1 union all
+                    select fds_hxbm from tb_zl_hxb where fdb_scbs = 1
+                )"_sql),
+                ElementsAre("001002", tower, type_a));
+    EXPECT_GT(sqlca.value("select count(*) from tb_zl_fczlb where fdb_scbs = 0 and fds_hxbm = ?"_sql(type_a)).number(),
+              0);
+}
+
+} // namespace
