@@ -1,8 +1,10 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
+#include "platform/core/text.h"
 #include "platform/db/watch.h"
 #include "property/projects/project_codes.h"
 #include "property/projects/project_tree.h"
+#include "property/units/numbering.h"
 #include "support/office/sales_office.h"
 
 #include <QLabel>
@@ -234,6 +236,270 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     desk.open("w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "B"}});
     EXPECT_THAT(desk.column("dw_1", "fds_tpmc"), ElementsAre("效果图"));
     EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+}
+
+} // namespace
+
+namespace {
+
+// An office without any project, building or unit type yet.
+class ProjectCodes : public Office {
+protected:
+    struct Stored {
+        QString code, short_code, place;
+        bool deleted = false;
+        QString site = "001";
+    };
+
+    static void add_projects(const std::vector<Stored>& projects) {
+        for (const Stored& one : projects)
+            sqlca.insert("tb_zl_xmb", {{"fds_xmbm", one.code},
+                                       {"fds_xmdm", one.short_code},
+                                       {"fds_xmmc", "项目" + one.code},
+                                       {"fds_fjbm", one.place},
+                                       {"fdb_scbs", one.deleted ? 1 : 0},
+                                       {"fds_ywdbm", one.site}});
+    }
+};
+
+DB_TEST_F(ProjectCodes, keys_count_deleted_rows_and_short_codes_and_places_only_live_ones) {
+    struct Case {
+        const char* what;
+        std::vector<Stored> projects;
+        int numbered; // further live projects 001101 on, with the short codes 01, 02, ... and places 101, 102, ...
+        QString parent, key, short_code, place;
+    };
+    const std::vector<Case> cases{
+        {"nothing stored", {}, 0, "", "001001", "01", "001"},
+        {"the tree's root is the top",
+         {{"001001", "01", "005"}, {"001002", "02", "005001"}},
+         0,
+         "000",
+         "001003",
+         "03",
+         "006"},
+        {"a deleted project keeps its key and gives back its short code and place",
+         {{"001001", "03", "003", true}, {"001002", "01", "001"}, {"001003", "02", "002"}},
+         0,
+         "",
+         "001004",
+         "03",
+         "003"},
+        {"a sub-project follows every place below its parent",
+         {{"001001", "01", "001"}, {"001002", "02", "001001"}, {"001003", "03", "001001002"}},
+         0,
+         "001001",
+         "001004",
+         "04",
+         "001003"},
+        {"a first sub-project",
+         {{"001001", "01", "001"}, {"001002", "02", "001005", true}},
+         0,
+         "001001",
+         "001003",
+         "02",
+         "001001"},
+        {"another site's projects share the short codes and places but not the keys",
+         {{"002001", "01", "001", false, "002"}, {"002002", "02", "002", true, "002"}},
+         0,
+         "",
+         "001001",
+         "02",
+         "002"},
+        {"short codes go past 99", {}, 99, "", "001200", "100", "200"},
+        {"text order stops them there", {{"001001", "100", "001"}}, 99, "", "001200", "", "200"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        sqlca.execute("delete from tb_gy_xmsqb"_sql);
+        sqlca.execute("delete from tb_zl_xmb"_sql);
+        add_projects(one.projects);
+        for (int serial = 1; serial <= one.numbered; ++serial)
+            add_projects({{zero_padded(1100 + serial, 6), zero_padded(serial, 2), QString::number(100 + serial)}});
+        EXPECT_EQ(wf_getxmbm(), one.key);
+        EXPECT_EQ(wf_getxmdm(), one.short_code);
+        EXPECT_EQ(wf_getfjbm(one.parent), one.place);
+    }
+}
+
+DB_TEST_F(ProjectCodes, buildings_unit_types_and_units_are_numbered_past_deleted_ones) {
+    EXPECT_EQ(wf_gethxbm(), "000001");
+    EXPECT_EQ(wf_getdlbm("001001"), "001001001");
+    EXPECT_EQ(wf_getdldm(), "001");
+    EXPECT_EQ(wf_getfcbm("001001001"), "001001001000001");
+
+    const QString deleted_type = sample::add_unit_type("001001", {"A户型", 100, "001001"}).code;
+    sqlca.execute("update tb_zl_hxb set fdb_scbs = 1, fds_ywdbm = '002' where fds_hxbm = ?"_sql(deleted_type));
+    EXPECT_EQ(wf_gethxbm(), "000002");
+
+    add_projects({{"001001", "01", "001"}, {"001002", "02", "002"}});
+    const auto add_building = [](const QString& code, const QString& short_code, bool deleted) {
+        sqlca.insert("tb_zl_dlb", {{"fds_dlbm", code},
+                                   {"fds_xmbm", code.left(6)},
+                                   {"fds_dldm", short_code},
+                                   {"fds_dlmc", "楼" + code},
+                                   {"fds_dldh", code.right(1).toInt()},
+                                   {"fdb_scbs", deleted ? 1 : 0}});
+    };
+    add_building("001001001", "001", false);
+    add_building("001001002", "003", true);
+    add_building("001002001", "002", false);
+    EXPECT_EQ(wf_getdlbm("001001"), "001001003");
+    EXPECT_EQ(wf_getdlbm("001002"), "001002002");
+    EXPECT_EQ(wf_getdlbm("001003"), "001003001");
+    // Over the live buildings of every project.
+    EXPECT_EQ(wf_getdldm(), "003");
+
+    const auto add_unit = [](const QString& code, bool deleted) {
+        sqlca.insert("tb_zl_fczlb", {{"fds_fcbm", code},
+                                     {"fds_fjh", code.right(3)},
+                                     {"fds_xmbm", code.left(6)},
+                                     {"fds_dlbm", code.left(9)},
+                                     {"fdb_scbs", deleted ? 1 : 0}});
+    };
+    add_unit("001001001000001", false);
+    add_unit("001001001000007", true);
+    add_unit("001001002000009", false);
+    EXPECT_EQ(wf_getfcbm("001001001"), "001001001000008");
+    EXPECT_EQ(wf_getfcbm("001002001"), "001002001000001");
+}
+
+} // namespace
+
+namespace {
+
+DB_TEST_F(Projects, each_page_checks_its_record_in_order_until_it_saves) {
+    struct Step {
+        std::vector<std::pair<QString, QString>> typed;
+        QString refusal; // empty: it is saved
+        bool on_leaving_the_field = false;
+    };
+    struct Page {
+        QString page, form;
+        QStringList node;
+        std::vector<Step> steps;
+    };
+    const QString layout = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '001002'"_sql).text();
+    sample::add_project("05", "旧项目", {{"fdb_scbs", 1}});
+    sample::add_project("06", "外地项目", {{"fds_ywdbm", "002"}});
+    const QString other_project = sample::add_project("07", "另一项目");
+    sample::add_building(other_project, 3, {{"fds_dlmc", "2号楼"}, {"fds_dldm", "777"}});
+    // Past 99 and 999 no short code is suggested.
+    sample::add_project("99", "九九");
+    sample::add_project("100", "一百");
+    sample::add_building(other_project, 4, {{"fds_dldm", "999"}});
+    sample::add_building(other_project, 5, {{"fds_dldm", "1000"}});
+    const std::vector<Page> pages{
+        {"项目资料",
+         "dw_1",
+         {"所有项目"},
+         {{{{"fds_ssqy", "城东"}}, "请输入项目代码！"},
+          {{{"fds_xmdm", "06"}}, "项目代码重复，请检查！"},
+          {{{"fds_xmdm", "05"}}, "请输入项目名称！"},
+          {{{"fds_xmmc", "外地项目"}}, "项目名称重复，请检查！"},
+          {{{"fds_xmmc", "旧项目"}}, ""}}},
+        {"大楼资料",
+         "dw_2",
+         {"滨江花园"},
+         {{{{"fds_dljg", "框架"}}, "请输入大楼代码！"},
+          {{{"fds_dldm", "777"}}, "大楼代码重复，请检查！"},
+          {{{"fds_dldm", "002"}}, "请输入大楼名称！"},
+          {{{"fds_dlmc", "1号楼"}}, "大楼名称输入重复，请检查！"},
+          {{{"fds_dlmc", "2号楼"}, {"fds_dldh", ""}}, "请输入大楼栋号！", true},
+          {{{"fds_dldh", "1"}}, "大楼栋号输入重复，请检查！"},
+          {{{"fds_dldh", "0"}}, ""}}},
+        {"户型资料",
+         "dw_5",
+         {"滨江花园"},
+         {{{{"fdn_gtmj", "10"}}, "请输入户型代码！"},
+          {{{"fds_hxdm", "C"}}, "请输入户型名称！"},
+          {{{"fds_hxmc", "A户型"}}, "请选择所属套型！！"},
+          {{{"fds_txbm", layout}}, "请输入户型套内面积！"},
+          {{{"fdn_tnmj", "-5"}, {"fdn_xsmj", "0"}}, "请输入户型销售面积！"},
+          {{{"fdn_xsmj", "-5"}}, ""}}},
+    };
+    desk.open("w_zl_xmwh");
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.page.toStdString());
+        desk.select("tv_1", page.node);
+        desk.turn_to(page.page);
+        desk.click("新增");
+        for (const Step& step : page.steps) {
+            SCOPED_TRACE(step.refusal.toStdString());
+            for (const auto& [column, text] : step.typed)
+                desk.fill(page.form, {{column, text}});
+            if (!step.on_leaving_the_field)
+                desk.click("保存");
+            if (!step.refusal.isEmpty())
+                desk.see(step.refusal);
+        }
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_TRUE(desk.grid(page.form).is_read_only());
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb where fds_xmdm = '05' and fdb_scbs = 0"_sql), 1);
+    EXPECT_EQ(sqlca.value("select fds_dldh from tb_zl_dlb where fds_dlmc = '2号楼' and fds_xmbm = ?"_sql(project)), 0);
+    EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_hxb where fds_hxdm = 'C'"_sql), -5);
+
+    // A second building numbered 0 in the same project is one too many; saving one unchanged is not.
+    desk.select("tv_1", {"滨江花园"});
+    desk.turn_to("大楼资料");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_dldm", "003"}, {"fds_dlmc", "3号楼"}, {"fds_dldh", "0"}});
+    desk.click("保存");
+    desk.see("大楼栋号输入重复，请检查！");
+    desk.fill("dw_2", {{"fds_dldh", "3"}});
+    desk.click("保存");
+    desk.click("修改");
+    desk.fill("dw_2", {{"fds_dljg", "框架"}});
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+}
+
+} // namespace
+
+namespace {
+
+DB_TEST_F(Projects, a_record_is_deleted_only_while_no_live_unit_hangs_on_it) {
+    const QString tower = sample::add_building(project, 2);
+    const QString gone = sample::add_unit(tower, {"A户型", 100, "001001"}, {.building_number = 2});
+    sqlca.insert("tb_zl_wylxb", {{"fds_lxbm", "001001"}, {"fds_lxmc", "车库"}, {"fdb_csbs", 0}});
+    sqlca.insert("tb_zl_wylxb", {{"fds_lxbm", "001002"}, {"fds_lxmc", "库房"}, {"fdb_csbs", 0}});
+    sqlca.execute("update tb_zl_fczlb set fds_wylx = '001001' where fds_fcbm = ?"_sql(unit(1)));
+    sqlca.execute("update tb_zl_fczlb set fds_wylx = '001002', fdb_scbs = 1 where fds_fcbm = ?"_sql(gone));
+    struct Case {
+        QString page;
+        QStringList node;
+        QString type, refusal, question;
+    };
+    const std::vector<Case> cases{
+        {"大楼资料", {"滨江花园", "1号楼"}, "", "该大楼下有房间资料，不能删除！", ""},
+        {"物业类型", {"滨江花园"}, "住宅", "不能删除该物业类型！", ""},
+        {"物业类型", {"滨江花园"}, "车库", "已经生成房号，不能删除该物业类型！", ""},
+        {"物业类型", {"滨江花园"}, "库房", "", "你确定要删除该物业类型吗？"},
+        {"大楼资料", {"滨江花园", "2号楼"}, "", "", "你确定要删除该大楼资料吗？"},
+        {"户型资料", {"滨江花园"}, "", "", "你确定要删除该户型吗？"},
+    };
+    desk.open("w_zl_xmwh");
+    for (const Case& one : cases) {
+        SCOPED_TRACE((one.page + " " + one.type).toStdString());
+        desk.select("tv_1", one.node);
+        desk.turn_to(one.page);
+        if (!one.type.isEmpty())
+            desk.select("dw_3", desk.column("dw_3", "fds_lxmc").indexOf(one.type) + 1);
+        desk.click("删除");
+        if (one.refusal.isEmpty())
+            desk.answer(one.question, Answer::yes);
+        else
+            desk.see(one.refusal);
+    }
+    EXPECT_THAT(sqlca.texts(R"(
+                    select fds_lxbm from tb_zl_wylxb where fdb_scbs = 1 union all
+                    select fds_dlbm from tb_zl_dlb where fdb_scbs = 1 union all
+                    select fds_hxbm from tb_zl_hxb where fdb_scbs = 1
+                )"_sql),
+                ElementsAre("001002", tower, type_a));
+    EXPECT_GT(sqlca.value("select count(*) from tb_zl_fczlb where fdb_scbs = 0 and fds_hxbm = ?"_sql(type_a)).number(),
+              0);
 }
 
 } // namespace

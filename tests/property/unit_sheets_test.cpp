@@ -183,6 +183,44 @@ DB_TEST_F(UnitSheets, batch_entry_passes_the_checks_of_typing_or_changes_nothing
     expect_invariants();
 }
 
+DB_TEST_F(UnitSheets, batch_entry_fills_every_unit_as_typing_each_would) {
+    struct Case {
+        QString column, typed;
+        QStringList read;
+        QString stored; // of the first unit
+        bool picked = false;
+    };
+    const QString layout = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '001002'"_sql).text();
+    const std::vector<Case> cases{
+        {"fds_bz", "样板房", {"fds_bz"}, "样板房"},
+        {"fds_fclc", "12A", {"fds_fclc", "fdn_lcpx"}, "12A 49"},
+        {"fds_dyhm", "3", {"fds_dyhm", "fdn_dypx"}, "3 3"},
+        {"fds_fchm", "A", {"fds_fchm", "fdn_fhpx"}, "A 65"},
+        {"fdn_symj", "75.5", {"fdn_symj", "fdn_jzmj", "fdn_xsmj"}, "75.5 100 100"},
+        {"fdn_gtxs", "0.5", {"fdn_gtxs", "fdn_jzmj", "fdn_gtmj"}, "0.5 100 20"},
+        {"fdn_symj", "", {"fdn_symj"}, "0"},
+        {"fdn_tnmj", "90", {"fdn_tnmj", "fdn_jzmj", "fdn_xsmj", "fdn_djzj"}, "90 110 110 1100000"},
+        {"fdn_fsmj", "5", {"fdn_fsmj"}, "5"},
+        {"fds_txbm", layout, {"fds_txbm"}, "001002", true},
+    };
+    edit_building("w_zl_fcwh");
+    for (const Case& one : cases) {
+        SCOPED_TRACE((one.column + " " + one.typed).toStdString());
+        if (one.picked) {
+            desk.double_click("dw_1", 2, one.column);
+            desk.fill("dw_1", {{"fds_hxbm", one.typed}});
+            desk.click("确定");
+        } else {
+            fill_all(one.column, one.typed);
+        }
+        desk.click("保存");
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(stored(1, one.read), one.stored);
+        EXPECT_EQ(stored(7, {one.read.front()}), one.stored.section(' ', 0, 0));
+    }
+    expect_invariants();
+}
+
 DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_listed) {
     change(8, {{"fdb_scbs", 1}});
     desk.open("w_zl_fcwh");
@@ -257,9 +295,16 @@ DB_TEST_F(UnitSheets, the_register_imports_changes_and_new_rooms_or_nothing) {
                  {10, "房产号", "01"},
                  {10, "套内面积", 70}});
     desk.see("已导入 9 套房间，请核对后保存。");
+    EXPECT_EQ(desk.grid("dw_1").find("fds_fjh", "1-501")["fdn_gtmj"], 0);
     desk.click("保存");
     EXPECT_EQ(stored(1, {"fdn_xsmj", "fdn_djzj"}), "110 1100000");
     EXPECT_EQ(stored(9, {"fds_fjh", "fdn_lcpx", "fdn_xsmj", "fds_fczt"}), "1-501 5 70 0");
+    // A new room starts as one entered alone does: what the file leaves empty is 0, or the empty text.
+    EXPECT_EQ(sqlca.value(R"(
+                  select count(*) from tb_zl_fczlb where fds_fcbm = ? and fdn_gtmj = 0 and fdn_gtxs = 0
+                      and fdn_jzmj = 70 and fdn_symj = 0 and fdn_fsmj = 0 and fds_fsmc = '' and fds_bz = ''
+              )"_sql(unit(9))),
+              1);
     EXPECT_THAT(history(), ElementsAre(unit(1) + "001"));
 }
 

@@ -2,14 +2,20 @@
 
 #include "functions/globals.h"
 #include "functions/server.h"
+#include "platform/datawindow/definition.h"
 #include "property/generation/item_lists.h"
 
 Fields new_unit_fields(const QString& project, const QString& building, const QString& property_type) {
-    return {{"fds_xmbm", project},
-            {"fds_dlbm", building},
-            {"fds_wylx", property_type},
-            {"fds_czybm", gs_czybm},
-            {"fds_ywdbm", gs_ywdbm}};
+    Fields start{{"fds_xmbm", project},
+                 {"fds_dlbm", building},
+                 {"fds_wylx", property_type},
+                 {"fds_czybm", gs_czybm},
+                 {"fds_ywdbm", gs_ywdbm}};
+    // Its areas 0 and its descriptions empty, as the form of one new unit has them, wherever it is entered.
+    for (const ColumnDef& column : definition("d_zl_fczlb_detail").columns)
+        if (!column.initial.is_null())
+            start.emplace_back(column.name, column.initial);
+    return start;
 }
 
 QString wf_getfcbm(const QString& building) {
