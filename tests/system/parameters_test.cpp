@@ -60,6 +60,20 @@ DB_TEST_F(Parameters, ANewSiteStartsFromTheStatedValuesAndStoresThem) {
     EXPECT_EQ(gs_ywdmc, "滨江售楼处");
 }
 
+DB_TEST_F(Parameters, EnterWalksTheFormInItsTabOrder) {
+    sqlca.execute("delete from tb_gy_xtcsb"_sql);
+    desk.open("w_xtcsb");
+    const DataWindow& form = desk.grid("dw_2");
+    QStringList walked{form.current_column()};
+    for (int field = 1; field < 17; ++field) {
+        desk.press(Qt::Key_Return);
+        walked << form.current_column();
+    }
+    EXPECT_THAT(walked, ElementsAre("fds_ywddm", "fdn_ajnl", "fds_ywdmc", "fds_dybt", "fdn_zd2", "fds_sjdy",
+                                    "fds_xsmjmr", "fdn_mjjs", "fds_mjgs", "fds_hthgz", "fdn_skjs", "fds_jegs",
+                                    "fdn_yjbzj", "fdn_ckts", "fdb_zljlx", "fdn_zd1", "fds_zd5"));
+}
+
 DB_TEST_F(Parameters, TheAuditSwitchActsAtOnceAndNeedsItsRightByEitherRoute) {
     desk.open("w_xtcsb");
     desk.click("启用销售审核");
