@@ -160,3 +160,23 @@ DB_TEST_F(Fees, a_row_in_use_is_kept_until_only_deleted_records_name_it) {
     for (const Case& a : cases)
         delete_one(a, false);
 }
+
+// A row appended and never typed into is not worth a word.
+DB_TEST_F(Fees, a_new_row_left_blank_saves_nothing_and_says_nothing) {
+    const auto count = [] {
+        return sqlca.value("select (select count(*) from tb_zl_yjfyb) + (select count(*) from tb_gy_xtzdwh)"_sql);
+    };
+    const Value before = count();
+    for (const auto& [opener, save] : {std::pair{"费用类型", "保存"}, {"摘要维护", "保存"}}) {
+        desk.click(opener);
+        desk.click("新增");
+        desk.click(save);
+        desk.click("退出");
+    }
+    desk.close();
+    desk.open("w_zl_zdwh", "066");
+    desk.click("确定");
+    desk.click("退出");
+    EXPECT_EQ(desk.result().text(), "");
+    EXPECT_EQ(count(), before);
+}
