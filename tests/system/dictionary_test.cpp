@@ -1,4 +1,6 @@
+#include "functions/server.h"
 #include "support/office/office.h"
+#include "system/dictionary/dictionary.h"
 
 namespace {
 
@@ -101,6 +103,69 @@ DB_TEST_F(Dictionary, a_kind_whose_serials_have_run_out_takes_no_more) {
     desk.click("退出");
     desk.answer("数据已经发生改变你要保存吗？", Answer::no);
     EXPECT_EQ(desk.result().text(), "");
+}
+
+// Every window that gives dictionary codes counts past the highest serial the kind ever had, deleted or shipped.
+DB_TEST_F(Dictionary, each_kind_numbers_its_entries_past_every_code_it_gave) {
+    struct Case {
+        QString kind;
+        std::vector<std::pair<QString, int>> held; // codes and their deleted flags
+        QString next;
+    };
+    const std::vector<Case> cases = {
+        {"055", {}, "055001"},
+        {"048", {{"048002", 0}, {"048005", 1}}, "048006"},
+        {"067", {{"067012", 1}, {"067003", 0}}, "067013"},
+        {"070", {{"070000", 0}}, "070001"},
+        {"041", {{"041009", 0}, {"04101", 0}}, "041010"},
+    };
+    for (const auto& [window, save] : {std::pair{"w_zl_zdwh", "确定"}, {"w_xt_zdwh", "保存"}})
+        for (const Case& a : cases) {
+            sqlca.execute("delete from tb_gy_xtzdwh where fds_bm = ?"_sql(a.kind));
+            for (const auto& [code, deleted] : a.held)
+                sqlca.insert(
+                    "tb_gy_xtzdwh",
+                    {{"fds_zdbm", code}, {"fds_bm", a.kind}, {"fds_sjmc", "旧" + code}, {"fdb_scbs", deleted}});
+            desk.open(window, a.kind);
+            if (QString(window) == "w_xt_zdwh")
+                desk.click("新增");
+            desk.fill("dw_1", {{"fds_sjmc", "新条目"}});
+            desk.click(save);
+            desk.close();
+            EXPECT_EQ(sqlca.value("select fds_zdbm from tb_gy_xtzdwh where fds_sjmc = '新条目'"_sql), Value(a.next))
+                << window << " " << a.kind;
+            sqlca.execute("delete from tb_gy_xtzdwh where fds_sjmc = '新条目'"_sql);
+        }
+}
+
+// The next code under a left part, of fee items here: past the highest serial that ends in digits.
+DB_TEST_F(Dictionary, the_next_code_of_a_fee_type_counts_its_deleted_items) {
+    struct Case {
+        std::vector<std::pair<QString, int>> held;
+        QString left;
+        int digits;
+        QString next;
+    };
+    const std::vector<Case> cases = {
+        {{}, "000003", 3, "000003001"},
+        {{{"000003001", 0}, {"000003002", 0}, {"000003003", 0}, {"000003004", 1}}, "000003", 3, "000003005"},
+        {{{"000003ABC", 0}}, "000003", 3, "000003001"},
+        {{{"000003009", 1}}, "000003", 3, "000003010"},
+        {{{"000009998", 0}}, "", 9, "000009999"},
+    };
+    for (const Case& a : cases) {
+        sqlca.execute("delete from tb_zl_ejfyb where fds_ejfybm like '000003%' or fds_ejfybm like '000009%'"_sql);
+        for (const auto& [code, deleted] : a.held)
+            sqlca.insert("tb_zl_ejfyb", {{"fds_ejfybm", code}, {"fds_yjfybm", code.left(6)}, {"fdb_scbs", deleted}});
+        EXPECT_EQ(gf_getbm("tb_zl_ejfyb", "fds_ejfybm", a.left, a.digits, 1), a.next) << a.next;
+    }
+}
+
+DB_TEST_F(Dictionary, a_list_is_read_again_only_where_a_column_has_one) {
+    DataStore items("d_xt_ejfywh");
+    for (const char* column : {"fds_bz", "no_such_column"})
+        EXPECT_EQ(f_childretrieve(column, items), -1) << column;
+    EXPECT_EQ(f_childretrieve("fds_yjfybm", items), sqlca.value("select count(*) from tb_zl_yjfyb"_sql).number());
 }
 
 } // namespace

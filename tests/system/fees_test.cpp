@@ -110,3 +110,73 @@ DB_TEST_F(Fees, a_summary_that_fails_to_save_says_so_and_can_be_saved_again) {
     desk.click("保存");
     EXPECT_EQ(sqlca.value("select fds_zdbm from tb_gy_xtzdwh where fds_sjmc = '车位款'"_sql), Value("070009"));
 }
+
+// A type, a summary or an item that a live record names cannot be deleted; records already deleted do not count.
+DB_TEST_F(Fees, a_row_in_use_is_kept_until_only_deleted_records_name_it) {
+    sqlca.insert("tb_zl_yjfyb", {{"fds_yjfybm", "001001"}, {"fds_yjfymc", "车位"}, {"fdb_csbs", 0}, {"fds_scbs", 0}});
+    sqlca.insert("tb_gy_xtzdwh", {{"fds_zdbm", "070900"}, {"fds_bm", "070"}, {"fds_sjmc", "车位款"}, {"fdb_scbs", 0}});
+    sqlca.insert("tb_zl_ejfyb", {{"fds_ejfybm", "001001001"},
+                                 {"fds_yjfybm", "001001"},
+                                 {"fds_ejfymc", "车位费"},
+                                 {"fds_bz", "车位费"},
+                                 {"fds_fyzy", "车位款"},
+                                 {"fdb_csbs", 0},
+                                 {"fdb_scbs", 0}});
+    sqlca.insert("tb_zl_fksjb", {{"fds_sjbm", "00100001"}, {"fds_ejfybm", "001001001"}, {"fdb_scbs", 0}});
+    desk.close();
+    desk.open("w_xt_ejfywh");
+
+    struct Case {
+        const char* opener; // of the dialog that keeps it, if not the fee items themselves
+        const char* column;
+        const char* text;
+        const char* refusal;
+        Sql deleted;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, "fds_ejfymc", "车位费", "该费用付款事件已经定义,不能删除!",
+         "select fdb_scbs from tb_zl_ejfyb where fds_ejfybm = '001001001'"_sql},
+        {"摘要维护", "fds_sjmc", "车位款", "该信息有相关子信息,不能删除!",
+         "select fdb_scbs from tb_gy_xtzdwh where fds_zdbm = '070900'"_sql},
+        {"费用类型", "fds_yjfymc", "车位", "该信息有相关子信息,不能删除!",
+         "select fds_scbs from tb_zl_yjfyb where fds_yjfybm = '001001'"_sql},
+    };
+    const auto delete_one = [&](const Case& a, bool in_use) {
+        if (a.opener)
+            desk.click(a.opener);
+        select(a.column, a.text);
+        desk.click("删除");
+        if (in_use)
+            desk.see(a.refusal);
+        else
+            desk.answer("真的要删除吗?", Answer::yes);
+        if (a.opener)
+            desk.click("退出");
+        EXPECT_EQ(sqlca.value(a.deleted), in_use ? 0 : 1) << a.text;
+    };
+    for (const Case& a : cases)
+        delete_one(a, true);
+    sqlca.execute("update tb_zl_fksjb set fdb_scbs = 1"_sql);
+    for (const Case& a : cases)
+        delete_one(a, false);
+}
+
+// A row appended and never typed into is not worth a word.
+DB_TEST_F(Fees, a_new_row_left_blank_saves_nothing_and_says_nothing) {
+    const auto count = [] {
+        return sqlca.value("select (select count(*) from tb_zl_yjfyb) + (select count(*) from tb_gy_xtzdwh)"_sql);
+    };
+    const Value before = count();
+    for (const auto& [opener, save] : {std::pair{"费用类型", "保存"}, {"摘要维护", "保存"}}) {
+        desk.click(opener);
+        desk.click("新增");
+        desk.click(save);
+        desk.click("退出");
+    }
+    desk.close();
+    desk.open("w_zl_zdwh", "066");
+    desk.click("确定");
+    desk.click("退出");
+    EXPECT_EQ(desk.result().text(), "");
+    EXPECT_EQ(count(), before);
+}

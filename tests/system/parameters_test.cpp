@@ -36,6 +36,44 @@ DB_TEST_F(Parameters, ASaveIsCheckedAndAFailedOneKeepsTheEntry) {
     EXPECT_EQ(site_parameter("fds_mjgs"), "3");
 }
 
+DB_TEST_F(Parameters, ANewSiteStartsFromTheStatedValuesAndStoresThem) {
+    sqlca.execute("delete from tb_gy_xtcsb"_sql);
+    const std::vector<std::pair<QString, Value>> starts = {
+        {"fds_ywdbm", gs_ywdbm}, {"fdn_mjjs", 2},  {"fdn_jejs", 0},    {"fds_sjdy", "0"}, {"fdb_ckts", 0},
+        {"fds_mjgs", "2"},       {"fdn_ajnl", 0},  {"fdn_zjjq", 0},    {"fdb_zljlx", 0},  {"fdn_bxjll", 0},
+        {"fds_xsmjmr", "0"},     {"fdn_ckts", 0},  {"fds_hthgz", "0"}, {"fdn_yjbzj", 0},  {"fdn_qsbl", 0},
+        {"fdn_yhsbl", 0},        {"fdn_skjs", 2},  {"fdn_zd3", 0},     {"fds_jegs", "1"}, {"fdn_zd1", 0},
+        {"fdn_zd2", 0},          {"fds_zd5", "1"},
+    };
+    desk.open("w_xtcsb");
+    DataWindow& form = desk.grid("dw_2");
+    EXPECT_TRUE(form.is_editable(form.current(), "fds_ywddm"));
+    EXPECT_TRUE(desk.can_click("启用销售审核"));
+    for (const auto& [column, start] : starts)
+        EXPECT_EQ(form.get(column), start) << column.toStdString();
+    desk.fill("dw_2", {{"fds_ywddm", "BJ01"}, {"fds_ywdmc", "滨江售楼处"}, {"fds_dybt", "滨江置业"}});
+    desk.click("确定");
+    desk.see("保存成功!");
+    desk.click("退出");
+    for (const auto& [column, start] : starts)
+        EXPECT_EQ(site_parameter(column), start) << column.toStdString();
+    EXPECT_EQ(gs_ywdmc, "滨江售楼处");
+}
+
+DB_TEST_F(Parameters, EnterWalksTheFormInItsTabOrder) {
+    sqlca.execute("delete from tb_gy_xtcsb"_sql);
+    desk.open("w_xtcsb");
+    const DataWindow& form = desk.grid("dw_2");
+    QStringList walked{form.current_column()};
+    for (int field = 1; field < 17; ++field) {
+        desk.press(Qt::Key_Return);
+        walked << form.current_column();
+    }
+    EXPECT_THAT(walked, ElementsAre("fds_ywddm", "fdn_ajnl", "fds_ywdmc", "fds_dybt", "fdn_zd2", "fds_sjdy",
+                                    "fds_xsmjmr", "fdn_mjjs", "fds_mjgs", "fds_hthgz", "fdn_skjs", "fds_jegs",
+                                    "fdn_yjbzj", "fdn_ckts", "fdb_zljlx", "fdn_zd1", "fds_zd5"));
+}
+
 DB_TEST_F(Parameters, TheAuditSwitchActsAtOnceAndNeedsItsRightByEitherRoute) {
     desk.open("w_xtcsb");
     desk.click("启用销售审核");

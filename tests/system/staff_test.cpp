@@ -97,6 +97,24 @@ DB_TEST_F(StaffFile, a_department_is_added_from_the_form) {
     EXPECT_THAT(desk.items("tv_1"), testing::IsSupersetOf({"在职/策划部/[S01] 王芳", "离职/策划部"}));
 }
 
+// Whether the editor was left at once or its question was answered No, no entry was added, and the field is empty.
+DB_TEST_F(StaffFile, a_department_not_added_leaves_the_field_empty) {
+    const QString sales = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '066001'"_sql).text();
+    desk.open("w_zl_rsdawh");
+    enter("S01", "王芳");
+    for (const bool typed : {false, true}) {
+        desk.fill("dw_1", {{"fds_bmbm", sales}});
+        desk.fill("dw_1", {{"fds_bmbm", "新增部门"}});
+        if (typed)
+            desk.fill("dw_1", {{"fds_sjmc", "策划部"}});
+        desk.click("退出");
+        if (typed)
+            desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+        EXPECT_EQ(desk.grid("dw_1").get("fds_bmbm"), Value("")) << typed;
+        EXPECT_EQ(desk.shown("dw_1", "fds_bmbm"), "") << typed;
+    }
+}
+
 DB_TEST_F(StaffFile, rights_hold_on_every_route) {
     sit_down(add_operator("A1", "赵敏", {"0601", "060102"}));
     desk.open("w_zl_rsdawh");

@@ -6,9 +6,13 @@
 namespace {
 
 // Enters the record that a dialog has just added, by whichever of its list's columns the field holds.
+// Nothing added leaves the field empty, though the column may be required: the save will say so.
 QString take_added(DataWindow& view, const QString& column, const QString& code) {
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        if (const DataRow row = view.current())
+            row.set(column, "");
         return {};
+    }
     f_childretrieve(column, view);
     const DataStore& list = view.list(column);
     const DataRow added = list.find(list.definition().code, code);
@@ -43,5 +47,7 @@ QString f_addddw(const QString& column, const QString& window, DataWindow& view)
 }
 
 int f_childretrieve(const QString& column, DataStore& store) {
+    if (const ColumnDef* its = store.definition().column(column); !its || its->list.isEmpty())
+        return -1;
     return store.list(column).refresh();
 }

@@ -12,5 +12,5 @@ QString f_zdwh(DataWindow& view, const QString& column);
 // code.
 QString f_addddw(const QString& column, const QString& window, DataWindow& view);
 
-// Reads a column's drop-down list again; returns its length.
+// Reads a column's drop-down list again; returns its length, or -1 for a column without one.
 int f_childretrieve(const QString& column, DataStore& store);
