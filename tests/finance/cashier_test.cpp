@@ -7,6 +7,8 @@
 #include "support/office/sales_office.h"
 
 using testing::AllOf;
+using testing::Each;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -122,6 +124,9 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.click("收据作废");
     desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
     EXPECT_EQ(first_paid(), "0");
+    desk.click("收据作废"); // the void, shown as written
+    desk.see("该收据已经退费，请检查！");
+    desk.click("查找");
     desk.click("收据作废");
     desk.see("请先选择作废收据！");
 }
@@ -149,6 +154,19 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     EXPECT_EQ(rows_shown(), 0);
 }
 
+// What was just written joins the list as it is stored, a void too; finding the deal again leaves out voids.
+DB_TEST_F(CashierDesk, a_written_receipt_is_shown_as_stored_until_the_deal_is_found_again) {
+    add_receipt(sale, 1000);
+    find("销售");
+    desk.click("收据作废");
+    desk.answer("你确定要将0000001收据作废吗？", Answer::yes);
+    EXPECT_EQ(desk.grid("dw_5").column_values("fds_sjzt"), (Values{"0", "2"}));
+    EXPECT_EQ(desk.grid("dw_5").current_row(), 2);
+    EXPECT_EQ(first_paid(), "0");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
+}
+
 DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     find("销售");
     desk.fill("dw_2", {{"fdn_bcfkje", "299000"}});
@@ -161,8 +179,9 @@ DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     desk.click("退出");
 
     desk.select("dw_5", 1);
+    const QString own = desk.grid("dw_5").get("fds_sklsh").text();
     desk.click("退款处理");
-    void_receipt(first);
+    void_receipt(own);
     desk.click("确定");
     desk.see("该收据已经退费或作废，请检查！");
 }
@@ -215,6 +234,37 @@ DB_TEST_F(CashierDesk, more_than_is_owed_is_taken_once_the_cashier_has_seen_both
     desk.answer(question, Answer::yes);
     EXPECT_EQ(desk.text("uo_3"), "3,000,001.00");
     save();
+}
+
+// Each amount typed on the schedule becomes a line settled in cash as typed; only the total received is rounded.
+DB_TEST_F(CashierDesk, the_entry_proposes_each_typed_amount_and_rounds_only_the_total) {
+    struct Case {
+        int places;
+        std::vector<std::pair<int, QString>> typed;
+        QString due, received;
+        Values settled;
+    };
+    const Case cases[] = {
+        {2, {{2, "300"}, {3, "0"}, {4, "700"}}, "1,000.00", "1,000.00", {300, 700}},
+        {0, {{2, "300.30"}, {4, "700.30"}}, "1,000.60", "1,001.00", {300.3_d, 700.3_d}},
+        {2, {{1, "500"}, {4, "-100"}}, "400.00", "400.00", {500, -100}},
+    };
+    find("销售");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.due.toStdString());
+        sqlca.execute("update tb_gy_xtcsb set fdn_skjs = ?"_sql(c.places));
+        desk.click("查找");
+        for (const auto& [row, amount] : c.typed) {
+            desk.select("dw_2", row, "fdn_bcfkje");
+            desk.fill("dw_2", {{"fdn_bcfkje", amount}});
+        }
+        desk.click("收据收款");
+        EXPECT_EQ(desk.text("uo_3"), c.due);
+        EXPECT_EQ(desk.text("uo_5"), c.received);
+        EXPECT_EQ(desk.grid("dw_1").column_values("fdn_jsje"), c.settled);
+        EXPECT_THAT(desk.column("dw_1", "fds_jsfs"), Each(Eq("现金")));
+        desk.click("退出");
+    }
 }
 
 // A fee of no kind sits between two fees of different kinds.

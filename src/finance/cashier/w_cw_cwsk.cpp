@@ -143,13 +143,16 @@ private:
 
     // Moving money.
 
-    // Shows the receipt that was just written, if any, and the schedule as it is now.
+    // Shows the receipt that was just written, if any, as it is stored whatever its state (a void too, until the deal
+    // is found again), and the schedule as it is now.
     void ue_rowcopy(const Value& serial) {
         if (serial.is_blank())
             return;
-        receipts->refresh();
-        if (const DataRow written = receipts->find("fds_sklsh", serial))
-            receipts->set_current(written);
+        if (const DataRow shown = receipts->find("fds_sklsh", serial))
+            receipts->discard_row(shown);
+        DataStore written("d_cw_skjl_sheet");
+        if (written.retrieve_where("tb_cw_skzd.fds_sklsh = ?"_sql(serial)) > 0)
+            receipts->set_current(receipts->move_row(written.row(1)));
         show_schedule(*schedule, deal_key());
     }
 
