@@ -167,6 +167,53 @@ DB_TEST_F(CashierDesk, a_written_receipt_is_shown_as_stored_until_the_deal_is_fo
     EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
 }
 
+DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
+    const QString reservation = add_reservation(customer);
+    const QString number = sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)).text();
+    sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}},
+                 "fds_yybm = ?"_sql(add_reservation(add_customer("李四"))));
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B000000001"}, {"fds_khbm", customer}, {"fdn_hykh", "VIP8"}, {"fdn_rhfy", 200}});
+    struct Case {
+        QString kind, name, number;
+        bool cancelled;
+        int found;
+    };
+    const Case cases[] = {
+        {"入会", "", "", false, 1},
+        {"入会", "三", "IP", false, 1},
+        {"入会", "", "VIP9", false, 0},
+        {"入会", "", "", true, 0},
+        {"预约", "张", number.right(2), false, 1},
+        {"预约", "李", "", false, 0},
+        {"预约", "李", "", true, 1},
+        {"预约", "张", "", true, 0},
+        {"销售", "", "101", false, 1},
+        {"销售", "", "102", false, 0},
+        {"销售", "O'", "", false, 0},
+        {"销售", "", "", true, 0},
+    };
+    desk.open("w_cw_cwsk");
+    bool ticked = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.kind + c.name + c.number).toStdString());
+        desk.click(c.kind);
+        desk.fill("uo_5", c.name);
+        desk.fill("uo_6", c.number);
+        if (std::exchange(ticked, c.cancelled) != c.cancelled)
+            desk.click("已退记录");
+        desk.click("查找");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), c.found);
+    }
+    sqlca.execute("delete from tb_gy_xmsqb"_sql); // memberships belong to no project
+    desk.click("入会");
+    desk.click("已退记录");
+    desk.fill("uo_5", "");
+    desk.fill("uo_6", "");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+}
+
 DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     find("销售");
     desk.fill("dw_2", {{"fdn_bcfkje", "299000"}});
@@ -303,6 +350,50 @@ DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
     EXPECT_THAT(last_print(), AllOf(HasSubstr("壹佰万零贰佰肆拾壹元整"), HasSubstr("第1页共2页")));
     desk.click("退出");
     EXPECT_EQ(desk.grid("dw_2").get("fdn_sqhj"), 0);
+}
+
+// A refund takes back what its receipt received, line by line, whatever else of the deal was refunded before.
+DB_TEST_F(CashierDesk, a_refund_proposes_the_negated_receipt) {
+    struct Case {
+        Decimal lines_sum;
+        // Where the site rounded what was received, which its cash settlement took.
+        std::optional<Decimal> received;
+        QString shown;
+        QStringList lines;
+        Values header;
+    };
+    refund_receipt(add_receipt(sale, 5000), {.day = f_getsysdate()}); // the deal partly refunded
+    const Case cases[] = {
+        {300600, {}, "-300,600.00", {"-300000", "-600"}, {-300600, -300600, -300600}},
+        {1000.6_d, 1001, "-1,001.00", {"-1000.6"}, {-1000.6_d, -1001, -1001}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QString refunded = add_receipt(sale, c.lines_sum);
+        if (c.received) {
+            sqlca.update("tb_cw_skzd", {{"fdn_skje", *c.received}, {"fdn_ybje", c.lines_sum}},
+                         "fds_sklsh = ?"_sql(refunded));
+            sqlca.update("tb_cw_jsmxb", {{"fdn_jsje", *c.received}}, "fds_sklsh = ?"_sql(refunded));
+        }
+        find("销售");
+        desk.select("dw_5", desk.grid("dw_5").find("fds_sklsh", refunded).number());
+        const QString number = desk.grid("dw_5").get("fds_sjh").text();
+        desk.click("退款处理");
+        EXPECT_EQ(desk.text("uo_1"), number);
+        EXPECT_EQ(desk.text("uo_5"), c.shown);
+        EXPECT_EQ(desk.text("uo_2"), f_getsysdate().toString("yyyy-MM-dd"));
+        EXPECT_EQ(desk.text("ddlb_2"), "现金");
+        desk.click("确定");
+        const QString refund = desk.grid("dw_5").get("fds_sklsh").text();
+        EXPECT_EQ(
+            sqlca.row("select fds_sjzt, fds_tflsh, fds_sjh from tb_cw_skzd where fds_sklsh = ?"_sql(refund))->values(),
+            (Values{receipt_state::refund, refunded, number}));
+        EXPECT_EQ(
+            sqlca.row("select fdn_yfje, fdn_skje, fdn_ybje from tb_cw_skzd where fds_sklsh = ?"_sql(refund))->values(),
+            c.header);
+        EXPECT_EQ(sqlca.texts("select fdn_mxje from tb_cw_skmx where fds_sklsh = ? order by fds_skmxbm"_sql(refund)),
+                  c.lines);
+    }
 }
 
 DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
