@@ -314,6 +314,50 @@ DB_TEST_F(CashierDesk, the_entry_proposes_each_typed_amount_and_rounds_only_the_
     }
 }
 
+// A receipt and an invoice as printed, line by line.
+DB_TEST_F(CashierDesk, a_printed_receipt_shows_each_field_in_its_form) {
+    struct Case {
+        QString command, number;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"收据收款",
+         "",
+         {"滨江花园", "收款收据", "日期：2026年03月05日No.0000001", "交款人张三房间/编号1-101合同号000001",
+          "费用名称摘要结算方式金额(元)", "首期款缴付首期房款现金、支票ZP88300,000.00",
+          "分期款缴付第二期房款现金1,234.50", "实收人民币(大写)叁拾万壹仟贰佰叁拾肆元伍角整￥301,234.50", "备注首付",
+          "收款单位(盖章)：滨江置业有限公司收款人：李静交款人："}},
+        {"发票收款",
+         "FP-1",
+         {"滨江花园", "销售发票", "日期：2026年03月05日证件号码：330102199001011234No.FP-1",
+          "交款人张三房间/编号1-101合同号000001", "首期款缴付首期房款现金、支票ZP88300,000.00",
+          "实收人民币(大写)叁拾万壹仟贰佰叁拾肆元伍角整￥301,234.50"}},
+    };
+    find("销售");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        sqlca.execute("update tb_gy_xtcsb set fds_sjdy = ?"_sql(c.number.isEmpty() ? "1" : "0"));
+        desk.select("dw_2", 2, "fdn_bcfkje");
+        desk.fill("dw_2", {{"fdn_bcfkje", "1234.5"}});
+        start_receipt(c.command);
+        if (!c.number.isEmpty())
+            desk.fill("uo_1", c.number);
+        desk.fill("uo_2", "2026-03-05");
+        desk.fill("uo_6", "首付");
+        desk.fill("dw_1", {{"fdn_jsje", "200000"}});
+        desk.click("结算方式增加");
+        desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
+        save();
+        desk.click("打印");
+        const QStringList printed = QString::fromStdString(last_print()).split('\n');
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(printed.contains(QString::fromStdString(line))) << line << "\n" << last_print();
+        desk.click("退出");
+        refund_receipt(desk.grid("dw_5").get("fds_sklsh").text(), {.day = f_getsysdate()});
+        desk.click("查找");
+    }
+}
+
 // A fee of no kind sits between two fees of different kinds.
 DB_TEST_F(CashierDesk, a_receipt_takes_one_kind_of_fee_whatever_lies_between) {
     sqlca.insert("tb_zl_ejfyb", {{"fds_ejfybm", "000009001"}, {"fds_ejfymc", "杂费"}, {"fds_bz", "杂费"}});
