@@ -131,6 +131,33 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.see("请先选择作废收据！");
 }
 
+// What the receipt says of its deal, by the deal's kind: a reservation names no unit, even one that it holds.
+DB_TEST_F(CashierDesk, a_receipt_names_its_deal_by_kind) {
+    const QString reservation = add_reservation(customer, unit(2));
+    const QString number = sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)).text();
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B000000001"}, {"fds_khbm", customer}, {"fdn_hykh", "VIP8"}, {"fdn_rhfy", 200}});
+    const std::pair<QString, Values> cases[] = {
+        {"入会", {"B", "B000000001", "VIP8", "", salesperson, "入会费"}},
+        {"预约", {"C", reservation, number, "", salesperson, "诚意金"}},
+        {"销售", {"D", sale, "1-101", unit(1), salesperson, "首期款"}},
+    };
+    for (const auto& [kind, header] : cases) {
+        SCOPED_TRACE(kind.toStdString());
+        find(kind);
+        start_receipt();
+        save();
+        desk.click("退出");
+        EXPECT_EQ(sqlca
+                      .row(R"(
+            select fds_sklx, fds_djbh, fds_fjh, fds_fcbm, fds_xsybm, fds_fyzy from tb_cw_skzd
+            where fds_sklsh = ? and fds_khbm = ? and fds_khmc = '张三' and fds_lx = '0' and fds_sjzt = '0'
+        )"_sql(desk.grid("dw_5").get("fds_sklsh"), customer))
+                      ->values(),
+                  header);
+    }
+}
+
 DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     add_receipt(sale, 1000);
     const auto rows_shown = [&] {
@@ -192,6 +219,11 @@ DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
         {"销售", "", "102", false, 0},
         {"销售", "O'", "", false, 0},
         {"销售", "", "", true, 0},
+        {"销售", "%", "", false, 1},
+        {"入会", "_", "V_P", false, 1},
+        {"销售", "张_", "", false, 1},
+        {"销售", "张__", "", false, 0},
+        {"预约", "", "1!", false, 0},
     };
     desk.open("w_cw_cwsk");
     bool ticked = false;
@@ -207,7 +239,8 @@ DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
     }
     sqlca.execute("delete from tb_gy_xmsqb"_sql); // memberships belong to no project
     desk.click("入会");
-    desk.click("已退记录");
+    if (ticked)
+        desk.click("已退记录");
     desk.fill("uo_5", "");
     desk.fill("uo_6", "");
     desk.click("查找");

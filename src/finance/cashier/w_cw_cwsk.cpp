@@ -51,6 +51,15 @@ const DealList sales{.kind = deal_kind::sale,
                      .searched_number = "fds_fjh",
                      .project = "tb_xs_xsdjb.fds_xmbm"};
 
+// The typed text anywhere in the column, in any case. A percent sign or an underscore that the cashier types stands for
+// any text or any one character, as the search has always let her write.
+Sql matches_typed(const Sql& column, const QString& typed) {
+    if (typed.isEmpty())
+        return {};
+    QString pattern = typed;
+    return "lower(cast({} as text)) like lower(?) escape '!'"_sql(column, '%' + pattern.replace('!', "!!") + '%');
+}
+
 } // namespace
 
 // The cashier's window: finds a deal, shows what it owes and has paid, and takes, refunds and voids its receipts.
@@ -118,8 +127,8 @@ private:
         find_deals(*deals, "{} = 0"_sql(Sql::column(listed->table + ".fdb_scbs")) &&
                                (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
                                (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
-                               contains("fds_khmc"_sql, name_sought->text()) &&
-                               contains(Sql::column(listed->searched_number), number_sought->text()));
+                               matches_typed("fds_khmc"_sql, name_sought->text()) &&
+                               matches_typed(Sql::column(listed->searched_number), number_sought->text()));
     }
 
     void filter() {
