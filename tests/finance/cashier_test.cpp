@@ -7,6 +7,8 @@
 #include "support/office/sales_office.h"
 
 using testing::AllOf;
+using testing::Each;
+using testing::Eq;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -122,8 +124,38 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.click("收据作废");
     desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
     EXPECT_EQ(first_paid(), "0");
+    desk.click("收据作废"); // the void, shown as written
+    desk.see("该收据已经退费，请检查！");
+    desk.click("查找");
     desk.click("收据作废");
     desk.see("请先选择作废收据！");
+}
+
+// What the receipt says of its deal, by the deal's kind: a reservation names no unit, even one that it holds.
+DB_TEST_F(CashierDesk, a_receipt_names_its_deal_by_kind) {
+    const QString reservation = add_reservation(customer, unit(2));
+    const QString number = sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)).text();
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B000000001"}, {"fds_khbm", customer}, {"fdn_hykh", "VIP8"}, {"fdn_rhfy", 200}});
+    const std::pair<QString, Values> cases[] = {
+        {"入会", {"B", "B000000001", "VIP8", "", salesperson, "入会费"}},
+        {"预约", {"C", reservation, number, "", salesperson, "诚意金"}},
+        {"销售", {"D", sale, "1-101", unit(1), salesperson, "首期款"}},
+    };
+    for (const auto& [kind, header] : cases) {
+        SCOPED_TRACE(kind.toStdString());
+        find(kind);
+        start_receipt();
+        save();
+        desk.click("退出");
+        EXPECT_EQ(sqlca
+                      .row(R"(
+            select fds_sklx, fds_djbh, fds_fjh, fds_fcbm, fds_xsybm, fds_fyzy from tb_cw_skzd
+            where fds_sklsh = ? and fds_khbm = ? and fds_khmc = '张三' and fds_lx = '0' and fds_sjzt = '0'
+        )"_sql(desk.grid("dw_5").get("fds_sklsh"), customer))
+                      ->values(),
+                  header);
+    }
 }
 
 DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
@@ -149,6 +181,72 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     EXPECT_EQ(rows_shown(), 0);
 }
 
+// What was just written joins the list as it is stored, a void too; finding the deal again leaves out voids.
+DB_TEST_F(CashierDesk, a_written_receipt_is_shown_as_stored_until_the_deal_is_found_again) {
+    add_receipt(sale, 1000);
+    find("销售");
+    desk.click("收据作废");
+    desk.answer("你确定要将0000001收据作废吗？", Answer::yes);
+    EXPECT_EQ(desk.grid("dw_5").column_values("fds_sjzt"), (Values{"0", "2"}));
+    EXPECT_EQ(desk.grid("dw_5").current_row(), 2);
+    EXPECT_EQ(first_paid(), "0");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
+}
+
+DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
+    const QString reservation = add_reservation(customer);
+    const QString number = sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)).text();
+    sqlca.update("tb_xs_yydjb", {{"fds_yyzt", deal_state::cancelled}},
+                 "fds_yybm = ?"_sql(add_reservation(add_customer("李四"))));
+    sqlca.insert("tb_kh_rhdjb",
+                 {{"fds_hybm", "B000000001"}, {"fds_khbm", customer}, {"fdn_hykh", "VIP8"}, {"fdn_rhfy", 200}});
+    struct Case {
+        QString kind, name, number;
+        bool cancelled;
+        int found;
+    };
+    const Case cases[] = {
+        {"入会", "", "", false, 1},
+        {"入会", "三", "IP", false, 1},
+        {"入会", "", "VIP9", false, 0},
+        {"入会", "", "", true, 0},
+        {"预约", "张", number.right(2), false, 1},
+        {"预约", "李", "", false, 0},
+        {"预约", "李", "", true, 1},
+        {"预约", "张", "", true, 0},
+        {"销售", "", "101", false, 1},
+        {"销售", "", "102", false, 0},
+        {"销售", "O'", "", false, 0},
+        {"销售", "", "", true, 0},
+        {"销售", "%", "", false, 1},
+        {"入会", "_", "V_P", false, 1},
+        {"销售", "张_", "", false, 1},
+        {"销售", "张__", "", false, 0},
+        {"预约", "", "1!", false, 0},
+    };
+    desk.open("w_cw_cwsk");
+    bool ticked = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.kind + c.name + c.number).toStdString());
+        desk.click(c.kind);
+        desk.fill("uo_5", c.name);
+        desk.fill("uo_6", c.number);
+        if (std::exchange(ticked, c.cancelled) != c.cancelled)
+            desk.click("已退记录");
+        desk.click("查找");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), c.found);
+    }
+    sqlca.execute("delete from tb_gy_xmsqb"_sql); // memberships belong to no project
+    desk.click("入会");
+    if (ticked)
+        desk.click("已退记录");
+    desk.fill("uo_5", "");
+    desk.fill("uo_6", "");
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+}
+
 DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     find("销售");
     desk.fill("dw_2", {{"fdn_bcfkje", "299000"}});
@@ -161,8 +259,9 @@ DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     desk.click("退出");
 
     desk.select("dw_5", 1);
+    const QString own = desk.grid("dw_5").get("fds_sklsh").text();
     desk.click("退款处理");
-    void_receipt(first);
+    void_receipt(own);
     desk.click("确定");
     desk.see("该收据已经退费或作废，请检查！");
 }
@@ -217,6 +316,81 @@ DB_TEST_F(CashierDesk, more_than_is_owed_is_taken_once_the_cashier_has_seen_both
     save();
 }
 
+// Each amount typed on the schedule becomes a line settled in cash as typed; only the total received is rounded.
+DB_TEST_F(CashierDesk, the_entry_proposes_each_typed_amount_and_rounds_only_the_total) {
+    struct Case {
+        int places;
+        std::vector<std::pair<int, QString>> typed;
+        QString due, received;
+        Values settled;
+    };
+    const Case cases[] = {
+        {2, {{2, "300"}, {3, "0"}, {4, "700"}}, "1,000.00", "1,000.00", {300, 700}},
+        {0, {{2, "300.30"}, {4, "700.30"}}, "1,000.60", "1,001.00", {300.3_d, 700.3_d}},
+        {2, {{1, "500"}, {4, "-100"}}, "400.00", "400.00", {500, -100}},
+    };
+    find("销售");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.due.toStdString());
+        sqlca.execute("update tb_gy_xtcsb set fdn_skjs = ?"_sql(c.places));
+        desk.click("查找");
+        for (const auto& [row, amount] : c.typed) {
+            desk.select("dw_2", row, "fdn_bcfkje");
+            desk.fill("dw_2", {{"fdn_bcfkje", amount}});
+        }
+        desk.click("收据收款");
+        EXPECT_EQ(desk.text("uo_3"), c.due);
+        EXPECT_EQ(desk.text("uo_5"), c.received);
+        EXPECT_EQ(desk.grid("dw_1").column_values("fdn_jsje"), c.settled);
+        EXPECT_THAT(desk.column("dw_1", "fds_jsfs"), Each(Eq("现金")));
+        desk.click("退出");
+    }
+}
+
+// A receipt and an invoice as printed, line by line.
+DB_TEST_F(CashierDesk, a_printed_receipt_shows_each_field_in_its_form) {
+    struct Case {
+        QString command, number;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"收据收款",
+         "",
+         {"滨江花园", "收款收据", "日期：2026年03月05日No.0000001", "交款人张三房间/编号1-101合同号000001",
+          "费用名称摘要结算方式金额(元)", "首期款缴付首期房款现金、支票ZP88300,000.00",
+          "分期款缴付第二期房款现金1,234.50", "实收人民币(大写)叁拾万壹仟贰佰叁拾肆元伍角整￥301,234.50", "备注首付",
+          "收款单位(盖章)：滨江置业有限公司收款人：李静交款人："}},
+        {"发票收款",
+         "FP-1",
+         {"滨江花园", "销售发票", "日期：2026年03月05日证件号码：330102199001011234No.FP-1",
+          "交款人张三房间/编号1-101合同号000001", "首期款缴付首期房款现金、支票ZP88300,000.00",
+          "实收人民币(大写)叁拾万壹仟贰佰叁拾肆元伍角整￥301,234.50"}},
+    };
+    find("销售");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        sqlca.execute("update tb_gy_xtcsb set fds_sjdy = ?"_sql(c.number.isEmpty() ? "1" : "0"));
+        desk.select("dw_2", 2, "fdn_bcfkje");
+        desk.fill("dw_2", {{"fdn_bcfkje", "1234.5"}});
+        start_receipt(c.command);
+        if (!c.number.isEmpty())
+            desk.fill("uo_1", c.number);
+        desk.fill("uo_2", "2026-03-05");
+        desk.fill("uo_6", "首付");
+        desk.fill("dw_1", {{"fdn_jsje", "200000"}});
+        desk.click("结算方式增加");
+        desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
+        save();
+        desk.click("打印");
+        const QStringList printed = QString::fromStdString(last_print()).split('\n');
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(printed.contains(QString::fromStdString(line))) << line << "\n" << last_print();
+        desk.click("退出");
+        refund_receipt(desk.grid("dw_5").get("fds_sklsh").text(), {.day = f_getsysdate()});
+        desk.click("查找");
+    }
+}
+
 // A fee of no kind sits between two fees of different kinds.
 DB_TEST_F(CashierDesk, a_receipt_takes_one_kind_of_fee_whatever_lies_between) {
     sqlca.insert("tb_zl_ejfyb", {{"fds_ejfybm", "000009001"}, {"fds_ejfymc", "杂费"}, {"fds_bz", "杂费"}});
@@ -253,6 +427,50 @@ DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
     EXPECT_THAT(last_print(), AllOf(HasSubstr("壹佰万零贰佰肆拾壹元整"), HasSubstr("第1页共2页")));
     desk.click("退出");
     EXPECT_EQ(desk.grid("dw_2").get("fdn_sqhj"), 0);
+}
+
+// A refund takes back what its receipt received, line by line, whatever else of the deal was refunded before.
+DB_TEST_F(CashierDesk, a_refund_proposes_the_negated_receipt) {
+    struct Case {
+        Decimal lines_sum;
+        // Where the site rounded what was received, which its cash settlement took.
+        std::optional<Decimal> received;
+        QString shown;
+        QStringList lines;
+        Values header;
+    };
+    refund_receipt(add_receipt(sale, 5000), {.day = f_getsysdate()}); // the deal partly refunded
+    const Case cases[] = {
+        {300600, {}, "-300,600.00", {"-300000", "-600"}, {-300600, -300600, -300600}},
+        {1000.6_d, 1001, "-1,001.00", {"-1000.6"}, {-1000.6_d, -1001, -1001}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QString refunded = add_receipt(sale, c.lines_sum);
+        if (c.received) {
+            sqlca.update("tb_cw_skzd", {{"fdn_skje", *c.received}, {"fdn_ybje", c.lines_sum}},
+                         "fds_sklsh = ?"_sql(refunded));
+            sqlca.update("tb_cw_jsmxb", {{"fdn_jsje", *c.received}}, "fds_sklsh = ?"_sql(refunded));
+        }
+        find("销售");
+        desk.select("dw_5", desk.grid("dw_5").find("fds_sklsh", refunded).number());
+        const QString number = desk.grid("dw_5").get("fds_sjh").text();
+        desk.click("退款处理");
+        EXPECT_EQ(desk.text("uo_1"), number);
+        EXPECT_EQ(desk.text("uo_5"), c.shown);
+        EXPECT_EQ(desk.text("uo_2"), f_getsysdate().toString("yyyy-MM-dd"));
+        EXPECT_EQ(desk.text("ddlb_2"), "现金");
+        desk.click("确定");
+        const QString refund = desk.grid("dw_5").get("fds_sklsh").text();
+        EXPECT_EQ(
+            sqlca.row("select fds_sjzt, fds_tflsh, fds_sjh from tb_cw_skzd where fds_sklsh = ?"_sql(refund))->values(),
+            (Values{receipt_state::refund, refunded, number}));
+        EXPECT_EQ(
+            sqlca.row("select fdn_yfje, fdn_skje, fdn_ybje from tb_cw_skzd where fds_sklsh = ?"_sql(refund))->values(),
+            c.header);
+        EXPECT_EQ(sqlca.texts("select fdn_mxje from tb_cw_skmx where fds_sklsh = ? order by fds_skmxbm"_sql(refund)),
+                  c.lines);
+    }
 }
 
 DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {

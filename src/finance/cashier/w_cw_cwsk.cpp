@@ -51,6 +51,15 @@ const DealList sales{.kind = deal_kind::sale,
                      .searched_number = "fds_fjh",
                      .project = "tb_xs_xsdjb.fds_xmbm"};
 
+// The typed text anywhere in the column, in any case. A percent sign or an underscore that the cashier types stands for
+// any text or any one character, as the search has always let her write.
+Sql matches_typed(const Sql& column, const QString& typed) {
+    if (typed.isEmpty())
+        return {};
+    QString pattern = typed;
+    return "lower(cast({} as text)) like lower(?) escape '!'"_sql(column, '%' + pattern.replace('!', "!!") + '%');
+}
+
 } // namespace
 
 // The cashier's window: finds a deal, shows what it owes and has paid, and takes, refunds and voids its receipts.
@@ -118,8 +127,8 @@ private:
         find_deals(*deals, "{} = 0"_sql(Sql::column(listed->table + ".fdb_scbs")) &&
                                (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
                                (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
-                               contains("fds_khmc"_sql, name_sought->text()) &&
-                               contains(Sql::column(listed->searched_number), number_sought->text()));
+                               matches_typed("fds_khmc"_sql, name_sought->text()) &&
+                               matches_typed(Sql::column(listed->searched_number), number_sought->text()));
     }
 
     void filter() {
@@ -143,13 +152,16 @@ private:
 
     // Moving money.
 
-    // Shows the receipt that was just written, if any, and the schedule as it is now.
+    // Shows the receipt that was just written, if any, as it is stored whatever its state (a void too, until the deal
+    // is found again), and the schedule as it is now.
     void ue_rowcopy(const Value& serial) {
         if (serial.is_blank())
             return;
-        receipts->refresh();
-        if (const DataRow written = receipts->find("fds_sklsh", serial))
-            receipts->set_current(written);
+        if (const DataRow shown = receipts->find("fds_sklsh", serial))
+            receipts->discard_row(shown);
+        DataStore written("d_cw_skjl_sheet");
+        if (written.retrieve_where("tb_cw_skzd.fds_sklsh = ?"_sql(serial)) > 0)
+            receipts->set_current(receipts->move_row(written.row(1)));
         show_schedule(*schedule, deal_key());
     }
 
