@@ -293,6 +293,45 @@ DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
               (Values{customer + unit(3), intention, customer}));
 }
 
+DB_TEST_F(CustomerFile, a_records_required_entry_refuses_only_nothing_and_blanks_are_kept) {
+    const QString customer = add_customer("张三");
+    struct Case {
+        const char* dialog;
+        const char* table;
+        const char* required;
+        const char* refusal;
+        std::pair<const char*, QString> other;
+    };
+    for (const Case& c : {Case{"w_kh_qtlxrlr", "tb_kh_qtlxr", "fds_lxrxm", "请输入联系人姓名！", {"fds_bz", "x"}},
+                          Case{"w_kh_lxhdlr_js", "tb_kh_lxhdb", "fds_hdzt", "请输入回访主题！", {"fds_hdms", "x"}},
+                          Case{"w_kh_lxhdlr", "tb_xs_lfmxb", "fds_jdr", "请输入接待员！", {"fds_sjms", "x"}}}) {
+        desk.open(c.dialog, gstru_cs{.s = {"", "", customer, "张三"}});
+        desk.fill("dw_1", {{c.other.first, c.other.second}});
+        desk.click("确定");
+        desk.see(c.refusal);
+        desk.run([&] { desk.grid("dw_1").set(c.required, "  "); });
+        desk.click("确定");
+        EXPECT_EQ(desk.result(), customer + "01") << c.dialog;
+        const Sql stored = "select {} from {}"_sql(Sql::column(c.required), Sql::table(c.table));
+        EXPECT_EQ(sqlca.value(stored).text().trimmed(), "") << c.dialog;
+        EXPECT_FALSE(sqlca.value(stored).is_null()) << c.dialog;
+    }
+}
+
+DB_TEST_F(CustomerFile, a_contact_is_numbered_one_above_the_customers_highest) {
+    const QString customer = add_customer("张三");
+    for (const auto& [held, next] : {std::pair{QStringList{}, "01"}, {QStringList{"01", "03"}, "04"}}) {
+        sqlca.execute("delete from tb_kh_qtlxr"_sql);
+        for (const QString& serial : held)
+            sqlca.insert("tb_kh_qtlxr",
+                         {{"fds_lxrbm", customer + serial}, {"fds_khbm", customer}, {"fds_lxrxm", "李"}});
+        desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", customer, "张三"}});
+        desk.fill("dw_1", {{"fds_lxrxm", "王五"}});
+        desk.click("确定");
+        EXPECT_EQ(desk.result(), customer + next) << held.join(',');
+    }
+}
+
 DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
     add_customer("张三");
     const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});

@@ -60,6 +60,13 @@ void CustomerRecordDialog::ue_action_save() {
                 f_childretrieve(column.name, *opener);
 }
 
+void CustomerRecordDialog::require_entered(const QString& column, const QString& refusal) {
+    if (record->get(column).text().isEmpty()) {
+        record->focus_on(column);
+        throw Refusal(refusal);
+    }
+}
+
 QString CustomerRecordDialog::customer() const {
     return istru_cs.s[3].isEmpty() ? record->get("fds_khbm").text() : istru_cs.s[3];
 }

@@ -22,7 +22,7 @@ private:
         record->column("fds_jdr").read_only(record->current().is_new() && gi_fdb_xsy && gi_fdb_ckqx);
     }
 
-    void wf_save_check() override { require_filled(*record, "fds_jdr", "请输入接待员！"); }
+    void wf_save_check() override { require_entered("fds_jdr", "请输入接待员！"); }
 };
 
 REGISTER_WINDOW(w_kh_lxhdlr);

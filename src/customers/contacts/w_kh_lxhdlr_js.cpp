@@ -35,7 +35,7 @@ private:
         record->column("fds_czybm").read_only(record->current().is_new() && gi_fdb_xsy && gi_fdb_ckqx);
     }
 
-    void wf_save_check() override { require_filled(*record, "fds_hdzt", "请输入回访主题！"); }
+    void wf_save_check() override { require_entered("fds_hdzt", "请输入回访主题！"); }
 
     QString store() override {
         if (!record->current().is_new())
