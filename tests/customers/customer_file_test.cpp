@@ -332,6 +332,20 @@ DB_TEST_F(CustomerFile, a_contact_is_numbered_one_above_the_customers_highest) {
     }
 }
 
+DB_TEST_F(CustomerFile, a_records_caption_names_the_customer_only_when_the_opener_does) {
+    const QString customer = add_customer("张三");
+    sqlca.insert("tb_kh_lxhdb", {{"fds_hdbm", customer + "01"}, {"fds_khbm", customer}});
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", customer + "01"}, {"fds_khbm", customer}});
+    for (const char* dialog : {"w_kh_lxhdlr_js", "w_kh_yxlr"}) {
+        desk.open(dialog, gstru_cs{.s = {customer + "01", "", customer, "张三"}});
+        EXPECT_EQ(desk.text("st_khmc"), "客户名称：张三") << dialog;
+        desk.close();
+        desk.open(dialog, gstru_cs{.s = {customer + "01"}});
+        EXPECT_EQ(desk.text("st_khmc"), "") << dialog;
+        desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
     add_customer("张三");
     const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});
