@@ -346,6 +346,19 @@ DB_TEST_F(CustomerFile, a_records_caption_names_the_customer_only_when_the_opene
     }
 }
 
+DB_TEST_F(CustomerFile, a_new_visit_or_follow_up_starts_with_its_customers_project_and_times_only_when_given_him) {
+    const QString customer = add_customer("张三");
+    for (const auto& [dialog, time] : {std::pair{"w_kh_lxhdlr", "fdd_jdrq"}, {"w_kh_lxhdlr_js", "fdd_jskssj"}})
+        for (const QString& given : {customer, QString("")}) {
+            desk.open(dialog, gstru_cs{.s = {"", "", given, "张三"}});
+            DataWindow& record = desk.grid("dw_1");
+            EXPECT_EQ(record.get("fds_xmbm").text(), given.isEmpty() ? "" : project) << dialog << given;
+            EXPECT_EQ(record.get("fds_khbm").text(), given) << dialog;
+            EXPECT_EQ(record.get(time).is_null(), given.isEmpty()) << dialog << given;
+            desk.close();
+        }
+}
+
 DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
     add_customer("张三");
     const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});
