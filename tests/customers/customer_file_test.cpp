@@ -359,6 +359,29 @@ DB_TEST_F(CustomerFile, a_new_visit_or_follow_up_starts_with_its_customers_proje
         }
 }
 
+DB_TEST_F(CustomerFile, a_stored_intention_whose_units_alone_change_is_stamped_as_changed) {
+    const QString customer = add_customer("张三");
+    const QString intention = customer + "01";
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", intention}, {"fds_khbm", customer}, {"fds_cjczy", cashier}});
+    sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(1)},
+                                   {"fds_khbm", customer},
+                                   {"fds_fcbm", unit(1)},
+                                   {"fds_yxbm", intention},
+                                   {"fdn_yxpx", 1}});
+    desk.open("w_kh_yxlr", gstru_cs{.s = {intention, "", customer, "张三"}});
+    desk.select("dw_3", 1);
+    desk.click("清除房间");
+    desk.answer("真的要删除吗?", Answer::yes);
+    desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(2)); });
+    desk.click("确定");
+    EXPECT_EQ(desk.result(), intention);
+    EXPECT_EQ(sqlca.texts("select fds_bm from tb_xs_lfyxmxb"_sql), QStringList{customer + unit(2)});
+    const auto stamps = sqlca.row("select fds_cjczy, fds_xgczy, fdd_xgsj from tb_kh_gmyxb"_sql);
+    EXPECT_EQ((*stamps)["fds_cjczy"], cashier);
+    EXPECT_EQ((*stamps)["fds_xgczy"], gs_czybm);
+    EXPECT_FALSE((*stamps)["fdd_xgsj"].is_null());
+}
+
 DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
     add_customer("张三");
     const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});
