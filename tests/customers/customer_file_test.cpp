@@ -293,6 +293,95 @@ DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
               (Values{customer + unit(3), intention, customer}));
 }
 
+DB_TEST_F(CustomerFile, a_records_required_entry_refuses_only_nothing_and_blanks_are_kept) {
+    const QString customer = add_customer("张三");
+    struct Case {
+        const char* dialog;
+        const char* table;
+        const char* required;
+        const char* refusal;
+        std::pair<const char*, QString> other;
+    };
+    for (const Case& c : {Case{"w_kh_qtlxrlr", "tb_kh_qtlxr", "fds_lxrxm", "请输入联系人姓名！", {"fds_bz", "x"}},
+                          Case{"w_kh_lxhdlr_js", "tb_kh_lxhdb", "fds_hdzt", "请输入回访主题！", {"fds_hdms", "x"}},
+                          Case{"w_kh_lxhdlr", "tb_xs_lfmxb", "fds_jdr", "请输入接待员！", {"fds_sjms", "x"}}}) {
+        desk.open(c.dialog, gstru_cs{.s = {"", "", customer, "张三"}});
+        desk.fill("dw_1", {{c.other.first, c.other.second}});
+        desk.click("确定");
+        desk.see(c.refusal);
+        desk.run([&] { desk.grid("dw_1").set(c.required, "  "); });
+        desk.click("确定");
+        EXPECT_EQ(desk.result(), customer + "01") << c.dialog;
+        const Sql stored = "select {} from {}"_sql(Sql::column(c.required), Sql::table(c.table));
+        EXPECT_EQ(sqlca.value(stored).text().trimmed(), "") << c.dialog;
+        EXPECT_FALSE(sqlca.value(stored).is_null()) << c.dialog;
+    }
+}
+
+DB_TEST_F(CustomerFile, a_contact_is_numbered_one_above_the_customers_highest) {
+    const QString customer = add_customer("张三");
+    for (const auto& [held, next] : {std::pair{QStringList{}, "01"}, {QStringList{"01", "03"}, "04"}}) {
+        sqlca.execute("delete from tb_kh_qtlxr"_sql);
+        for (const QString& serial : held)
+            sqlca.insert("tb_kh_qtlxr",
+                         {{"fds_lxrbm", customer + serial}, {"fds_khbm", customer}, {"fds_lxrxm", "李"}});
+        desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", customer, "张三"}});
+        desk.fill("dw_1", {{"fds_lxrxm", "王五"}});
+        desk.click("确定");
+        EXPECT_EQ(desk.result(), customer + next) << held.join(',');
+    }
+}
+
+DB_TEST_F(CustomerFile, a_records_caption_names_the_customer_only_when_the_opener_does) {
+    const QString customer = add_customer("张三");
+    sqlca.insert("tb_kh_lxhdb", {{"fds_hdbm", customer + "01"}, {"fds_khbm", customer}});
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", customer + "01"}, {"fds_khbm", customer}});
+    for (const char* dialog : {"w_kh_lxhdlr_js", "w_kh_yxlr"}) {
+        desk.open(dialog, gstru_cs{.s = {customer + "01", "", customer, "张三"}});
+        EXPECT_EQ(desk.text("st_khmc"), "客户名称：张三") << dialog;
+        desk.close();
+        desk.open(dialog, gstru_cs{.s = {customer + "01"}});
+        EXPECT_EQ(desk.text("st_khmc"), "") << dialog;
+        desk.close();
+    }
+}
+
+DB_TEST_F(CustomerFile, a_new_visit_or_follow_up_starts_with_its_customers_project_and_times_only_when_given_him) {
+    const QString customer = add_customer("张三");
+    for (const auto& [dialog, time] : {std::pair{"w_kh_lxhdlr", "fdd_jdrq"}, {"w_kh_lxhdlr_js", "fdd_jskssj"}})
+        for (const QString& given : {customer, QString("")}) {
+            desk.open(dialog, gstru_cs{.s = {"", "", given, "张三"}});
+            DataWindow& record = desk.grid("dw_1");
+            EXPECT_EQ(record.get("fds_xmbm").text(), given.isEmpty() ? "" : project) << dialog << given;
+            EXPECT_EQ(record.get("fds_khbm").text(), given) << dialog;
+            EXPECT_EQ(record.get(time).is_null(), given.isEmpty()) << dialog << given;
+            desk.close();
+        }
+}
+
+DB_TEST_F(CustomerFile, a_stored_intention_whose_units_alone_change_is_stamped_as_changed) {
+    const QString customer = add_customer("张三");
+    const QString intention = customer + "01";
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", intention}, {"fds_khbm", customer}, {"fds_cjczy", cashier}});
+    sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(1)},
+                                   {"fds_khbm", customer},
+                                   {"fds_fcbm", unit(1)},
+                                   {"fds_yxbm", intention},
+                                   {"fdn_yxpx", 1}});
+    desk.open("w_kh_yxlr", gstru_cs{.s = {intention, "", customer, "张三"}});
+    desk.select("dw_3", 1);
+    desk.click("清除房间");
+    desk.answer("真的要删除吗?", Answer::yes);
+    desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(2)); });
+    desk.click("确定");
+    EXPECT_EQ(desk.result(), intention);
+    EXPECT_EQ(sqlca.texts("select fds_bm from tb_xs_lfyxmxb"_sql), QStringList{customer + unit(2)});
+    const auto stamps = sqlca.row("select fds_cjczy, fds_xgczy, fdd_xgsj from tb_kh_gmyxb"_sql);
+    EXPECT_EQ((*stamps)["fds_cjczy"], cashier);
+    EXPECT_EQ((*stamps)["fds_xgczy"], gs_czybm);
+    EXPECT_FALSE((*stamps)["fdd_xgsj"].is_null());
+}
+
 DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_that_its_button_needs) {
     add_customer("张三");
     const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});

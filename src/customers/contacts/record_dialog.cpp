@@ -12,7 +12,9 @@ CustomerRecordDialog::CustomerRecordDialog(WindowTraits traits, const QString& d
 }
 
 void CustomerRecordDialog::frame(const LayoutItem& body, const LayoutItem& extras) {
-    lay_out(Column{named("st_khmc", new QLabel("客户名称：" + istru_cs.s[4])), Grow(body),
+    // An opener that names no customer gets no caption, not even its prefix.
+    const QString caption = istru_cs.s[4].isNull() ? QString() : "客户名称：" + istru_cs.s[4];
+    lay_out(Column{named("st_khmc", new QLabel(caption)), Grow(body),
                    Row{extras, button("cb_ok", "确定(&O)", [this] { save_and_close(); }),
                        button("cb_exit", "退出(&E)", [this] { close(); })}});
 }
@@ -58,6 +60,13 @@ void CustomerRecordDialog::ue_action_save() {
         for (const ColumnDef& column : record->definition().columns)
             if (!column.tag.isEmpty() && opener->has_column(column.name))
                 f_childretrieve(column.name, *opener);
+}
+
+void CustomerRecordDialog::require_entered(const QString& column, const QString& refusal) {
+    if (record->get(column).text().isEmpty()) {
+        record->focus_on(column);
+        throw Refusal(refusal);
+    }
 }
 
 QString CustomerRecordDialog::customer() const {

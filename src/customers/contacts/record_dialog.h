@@ -26,6 +26,8 @@ protected:
     virtual Fields defaults() const { return {}; }
     // Throws Refusal.
     virtual void wf_save_check() {}
+    // Refuses a column of the record that is null or empty; blanks are an entry.
+    void require_entered(const QString& column, const QString& refusal);
     // Runs inside the transaction, and returns the record's key.
     virtual QString store();
 

@@ -11,7 +11,11 @@ public:
 
 private:
     Fields defaults() const override {
-        return {{"fds_jdr", gi_fdb_xsy ? gs_czybm : ""},
+        Fields preset = {{"fds_jdr", gi_fdb_xsy ? gs_czybm : ""}};
+        // Without a customer a visit has no project nor date to start with.
+        if (istru_cs.s[3].isEmpty())
+            return preset;
+        return {preset.front(),
                 {"fds_xmbm", sqlca.value("select fds_xmbm from tb_kh_khzlb where fds_khbm = ?"_sql(customer()))},
                 {"fdd_jdrq", f_getsysdate()}};
     }
@@ -19,10 +23,11 @@ private:
     void open() override {
         CustomerRecordDialog::open();
         // A salesman who sees only his own records receives his new visitors himself.
-        record->column("fds_jdr").read_only(record->current().is_new() && gi_fdb_xsy && gi_fdb_ckqx);
+        record->column("fds_jdr").read_only(record->current().is_new() && !istru_cs.s[3].isEmpty() && gi_fdb_xsy &&
+                                            gi_fdb_ckqx);
     }
 
-    void wf_save_check() override { require_filled(*record, "fds_jdr", "请输入接待员！"); }
+    void wf_save_check() override { require_entered("fds_jdr", "请输入接待员！"); }
 };
 
 REGISTER_WINDOW(w_kh_lxhdlr);

@@ -20,8 +20,12 @@ public:
 
 private:
     Fields defaults() const override {
+        Fields preset = {{"fds_czybm", gi_fdb_xsy ? gs_czybm : ""}};
+        // Without a customer a follow-up has no project nor times to start with.
+        if (istru_cs.s[3].isEmpty())
+            return preset;
         const DateTime now = get_datetime();
-        return {{"fds_czybm", gi_fdb_xsy ? gs_czybm : ""},
+        return {preset.front(),
                 {"fds_xmbm", sqlca.value("select fds_xmbm from tb_kh_khzlb where fds_khbm = ?"_sql(customer()))},
                 {"fdd_kssj", now},
                 {"fdd_jssj", now},
@@ -32,10 +36,11 @@ private:
     void open() override {
         CustomerRecordDialog::open();
         // A salesman who sees only his own records makes his follow-ups himself.
-        record->column("fds_czybm").read_only(record->current().is_new() && gi_fdb_xsy && gi_fdb_ckqx);
+        record->column("fds_czybm")
+            .read_only(record->current().is_new() && !istru_cs.s[3].isEmpty() && gi_fdb_xsy && gi_fdb_ckqx);
     }
 
-    void wf_save_check() override { require_filled(*record, "fds_hdzt", "请输入回访主题！"); }
+    void wf_save_check() override { require_entered("fds_hdzt", "请输入回访主题！"); }
 
     QString store() override {
         if (!record->current().is_new())

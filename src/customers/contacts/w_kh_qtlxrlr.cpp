@@ -10,7 +10,7 @@ public:
     }
 
 private:
-    void wf_save_check() override { require_filled(*record, "fds_lxrxm", "请输入联系人姓名！"); }
+    void wf_save_check() override { require_entered("fds_lxrxm", "请输入联系人姓名！"); }
 };
 
 REGISTER_WINDOW(w_kh_qtlxrlr);

@@ -37,6 +37,9 @@ private:
         // Units alone make an intention worth keeping.
         if (record->current().status() == Status::fresh && units->modified())
             record->current().set_status(Status::fresh_modified);
+        // A stored intention whose units alone changed is changed too.
+        if (!record->current().is_new() && units->modified())
+            record->current().set({{"fds_xgczy", gs_czybm}, {"fdd_xgsj", get_datetime()}});
         const QString code = store_intention(*record, customer());
         store_units_of_interest(*units, customer(), code);
         return code;
