@@ -27,3 +27,31 @@ DB_TEST_F(IntentLetter, PrintsOneReservationAsAFormAndAsADocument) {
         EXPECT_TRUE(letter.contains(text)) << text;
     }
 }
+
+// The printed letter of each reservation: its amount in figures and in words, its days and the held unit.
+DB_TEST_F(IntentLetter, PrintsTheReservationsAmountsAndDays) {
+    const struct {
+        Value earnest;
+        Value deadline;
+        std::vector<const char*> printed;
+    } cases[] = {
+        {20000, QDate(2024, 3, 16), {"20,000.00", "贰万元整", "2024年03月16日"}},
+        {12345.67_d, QDate(2024, 12, 31), {"12,345.67", "壹万贰仟叁佰肆拾伍元陆角柒分", "2024年12月31日"}},
+        {0.05_d, null, {"0.05", "伍分"}},
+    };
+    int held = 0;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.printed[1]);
+        const QString code =
+            add_reservation(add_customer("张三"), unit(++held),
+                            {{"fdn_ydje", each.earnest}, {"fdd_jzrq", each.deadline}, {"fdd_yyrq", QDate(2024, 3, 1)}});
+        desk.open("w_yy_cysqs_td", gstru_cs{.s = {"001"}, .where = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
+        desk.click("打印");
+        desk.click("确定");
+        desk.click("退出");
+        const QString form = Pdf(desk.printed().last()).text().remove(' ');
+        for (const char* text : each.printed)
+            EXPECT_TRUE(form.contains(text)) << text << "\n" << form.toStdString();
+        EXPECT_TRUE(form.contains("2024年03月01日")) << form.toStdString();
+    }
+}

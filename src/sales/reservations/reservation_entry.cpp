@@ -12,7 +12,8 @@ namespace {
 // Conditions on tb_gy_czyb.
 
 Sql salespeople_of(const Value& project) {
-    return "fdb_xsy = 1 and fds_czybm in (select g.fds_czybm from tb_gy_xmsqb g where g.fds_xmbm = ?)"_sql(project);
+    return "fdb_xsy = 1 and fdb_scbs = 0 and fds_czybm in (select g.fds_czybm from tb_gy_xmsqb g where g.fds_xmbm = ?)"_sql(
+        project);
 }
 
 Sql salespeople_in_service(const Value& project) {

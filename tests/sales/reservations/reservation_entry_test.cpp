@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "sales/reservations/reservation.h"
 #include "sales/reservations/reservation_entry.h"
+#include "samples/records.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -304,6 +305,76 @@ DB_TEST_F(ReservationRules, choice_date_days_and_deadline_follow_one_another) {
     EXPECT_FALSE(deadline().isValid());
     mine.entry.hold(unit(1));
     EXPECT_EQ(deadline(), today.addDays(7));
+}
+
+// Each step enters one column; the others follow. A typed date is a day at 00:00.
+DB_TEST_F(ReservationRules, days_and_deadline_follow_each_entry) {
+    const DateTime held(QDate(2024, 3, 1), QTime(14, 30));
+    const DateTime march_1(QDate(2024, 3, 1), QTime()), march_16(QDate(2024, 3, 16), QTime());
+    struct Step {
+        const char* column;
+        Value value;
+        Value days, deadline;
+    };
+    const struct {
+        const char* name;
+        Value chosen;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"days without a choice date",
+         null,
+         {{"fdn_blts", 5, 5, null}, {"fdd_jzrq", QDate(2024, 3, 9), 5, QDate(2024, 3, 9)}}},
+        {"days from the choice, and none",
+         held,
+         {{"fdn_blts", 3, 3, DateTime(QDate(2024, 3, 4), QTime(14, 30))}, {"fdn_blts", 0, 0, held}}},
+        {"a new choice date with days",
+         held,
+         {{"fdn_blts", 15, 15, DateTime(QDate(2024, 3, 16), QTime(14, 30))},
+          {"fdd_xfrq", QDate(2024, 3, 1), 15, march_16}}},
+        {"a new choice date without days",
+         held,
+         {{"fdn_blts", 1, 1, DateTime(QDate(2024, 3, 2), QTime(14, 30))},
+          {"fdn_blts", 0, 0, held},
+          {"fdd_xfrq", QDate(2024, 3, 5), 0, held}}},
+        {"a deadline before the choice", march_1, {{"fdd_jzrq", QDate(2024, 2, 27), -3, QDate(2024, 2, 27)}}},
+        {"a deadline on the day of the choice", held, {{"fdd_jzrq", QDate(2024, 3, 1), 0, march_1}}},
+        {"a deadline across a month's end", held, {{"fdd_jzrq", QDate(2024, 4, 2), 32, QDate(2024, 4, 2)}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        mine.start("张三");
+        mine.reservation.set("fdd_xfrq", each.chosen);
+        for (const Step& step : each.steps) {
+            SCOPED_TRACE(step.column);
+            mine.enter(step.column, step.value);
+            EXPECT_EQ(mine.reservation.get("fdn_blts"), step.days);
+            EXPECT_EQ(mine.reservation.get("fdd_jzrq").datetime(), step.deadline.datetime());
+        }
+    }
+}
+
+// Deleted staff are never offered; one who has left still is for the reservations that he holds.
+DB_TEST_F(ReservationRules, the_salesmen_on_offer) {
+    const QString gone = sample::add_operator("XS02", "赵六", {}, {{"fdb_xsy", 1}, {"fdb_scbs", 1}});
+    const QString left = sample::add_operator("XS03", "钱七", {}, {{"fdb_xsy", 1}, {"fdb_ztbz", 1}});
+    for (const QString& person : {gone, left})
+        sample::grant_project(person, project);
+    const auto offered = [&] {
+        QStringList codes;
+        for (const Value& code : mine.reservation.list("fds_xsybm").column_values("fds_czybm"))
+            codes << code.text();
+        return codes;
+    };
+
+    mine.start("张三");
+    EXPECT_THAT(offered(), testing::Contains(salesperson));
+    EXPECT_THAT(offered(), testing::Not(testing::AnyOf(testing::Contains(gone), testing::Contains(left))));
+
+    mine.enter("fds_xsybm", salesperson);
+    ASSERT_EQ(mine.refusal(), "");
+    mine.entry.show(mine.entry.code());
+    EXPECT_THAT(offered(), testing::AllOf(testing::Contains(salesperson), testing::Contains(left),
+                                          testing::Not(testing::Contains(gone))));
 }
 
 DB_TEST_F(ReservationRules, an_item_of_another_project_takes_everything_along_but_the_unit) {

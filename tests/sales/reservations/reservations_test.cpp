@@ -485,4 +485,48 @@ DB_TEST_F(ReservationSearch, each_part_of_the_bar_and_each_operator_narrows_the_
     gi_fdb_ckqx = gi_fdb_xsy = false;
 }
 
+// The intentions of live sincere customers only, a line for each value of the attribute, the most wanted first.
+DB_TEST_F(Reservations, the_analysis_counts_the_intentions_of_sincere_customers) {
+    const auto wish = [](const QString& name, const QString& floor, const QString& facing, const Fields& customer = {},
+                         int deleted = 0) {
+        const QString code = add_customer(name, customer);
+        sqlca.update("tb_kh_khzlb", {{"fds_zt", customer.empty() ? customer_state::sincere : customer[0].second}},
+                     "fds_khbm = ?"_sql(code));
+        sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", code + "01"},
+                                     {"fds_khbm", code},
+                                     {"fds_xmbm", project},
+                                     {"fds_dlbm", building},
+                                     {"fds_yxlc", floor},
+                                     {"fds_yxcx", facing},
+                                     {"fdb_scbs", deleted}});
+    };
+    wish("甲", "3-5", "南");
+    wish("乙", "6", "南");
+    wish("丙", "6", "北");
+    wish("丁", "", "南", {}, 1);
+    wish("戊", "6", "南", {{"fds_zt", customer_state::intending}});
+
+    const struct {
+        const char* attribute;
+        const char* facing;
+        QStringList values, counts, shares;
+    } cases[] = {
+        {"朝向", "", {"南", "北"}, {"2", "1"}, {"66.67", "33.33"}},
+        {"楼层", "", {"6", "3-5"}, {"2", "1"}, {"66.67", "33.33"}},
+        {"楼层", "南", {"3-5", "6"}, {"1", "1"}, {"50.00", "50.00"}},
+        {"楼栋", "", {"1号楼"}, {"3"}, {"100.00"}},
+        {"单价", "", {}, {}, {}},
+    };
+    desk.open("w_xs_yydj_yxfx");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.attribute) + each.facing);
+        desk.grid("dw_1").set("fds_yxcx", each.facing);
+        desk.fill("ddlb_1", each.attribute);
+        desk.click("查找");
+        EXPECT_EQ(desk.column("dw_2", "fds_fxmc"), each.values);
+        EXPECT_EQ(desk.column("dw_2", "fdn_sl"), each.counts);
+        EXPECT_EQ(desk.column("dw_2", "compute_2"), each.shares);
+    }
+}
+
 } // namespace
