@@ -43,6 +43,10 @@ DB_TEST_F(Printing, the_chosen_pages_reach_the_paper) {
              {{{"ddlb_range", "奇数页"}}, "135"},
              {{{"ddlb_range", "偶数页"}, {"em_copies", "2"}}, "2424"},
              {{{"ddlb_range", "偶数页"}, {"em_copies", "2"}, {"cbx_collate", "0"}}, "2244"},
+             {{{"rb_pages", "1"}, {"sle_page_range", "1-3,5"}, {"ddlb_range", "奇数页"}}, "135"},
+             {{{"rb_pages", "1"}, {"sle_page_range", "1-3,5"}, {"ddlb_range", "偶数页"}}, "2"},
+             {{{"rb_pages", "1"}, {"sle_page_range", "1-3,5"}, {"em_copies", "2"}, {"cbx_collate", "0"}}, "11223355"},
+             {{{"rb_pages", "1"}, {"sle_page_range", ""}, {"em_copies", ""}}, "12345"},
          }) {
         ask();
         for (const auto& [control, text] : choices)

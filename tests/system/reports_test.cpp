@@ -180,6 +180,19 @@ DB_TEST_F(Reports, a_new_name_is_confirmed_only_when_it_is_stored) {
     EXPECT_EQ(desk.result(), "");
 }
 
+DB_TEST_F(Reports, a_name_may_be_kept_or_shared_with_another_report) {
+    const QString taken = sqlca.value("select fds_bbmc from tb_gy_bbmc where fds_bbbm = '000001'"_sql).text();
+    ASSERT_FALSE(taken.isEmpty());
+    for (const QString& name : {QString("房间表"), taken}) {
+        SCOPED_TRACE(name.toStdString());
+        desk.open("w_rept_bbmc", QString("000099"));
+        desk.fill("sle_1", name);
+        desk.click("确定");
+        EXPECT_EQ(desk.result(), "确定");
+        EXPECT_EQ(sqlca.texts("select fds_bbmc from tb_gy_bbmc order by fds_bbbm"_sql), (QStringList{taken, name}));
+    }
+}
+
 DB_TEST_F(Reports, any_list_prints_as_a_report_with_the_rows_that_it_shows) {
     sqlca.execute("insert into tb_gy_zdxz (fds_bbbm, fds_zdmc, fdb_xs) values ('000099', 'fdn_jzmj', 0)"_sql);
     DataStore list("d_test_report");

@@ -458,10 +458,18 @@ void Database::check_backup(const QString& file) {
 void Database::restore_from(const QString& file) {
     SqliteConnection& live = state_->standalone(file);
     check_backup(file);
-    SqliteConnection backup(file, SqliteConnection::Mode::read);
-    live.copy_from(backup);
-    // A backup of an older version gets what this one adds, as it would when the office is next opened.
-    db::install_if_empty(live);
+    // A backup of an older version gets what this one adds, as it would when the office is next opened. That is done
+    // on a copy beside the live file, so that a backup which cannot be brought up to date changes nothing.
+    const QString staged = state_->address.file + ".restoring";
+    QFile::remove(staged);
+    const QScopeGuard tidy([&] { QFile::remove(staged); });
+    SqliteConnection copy(staged, SqliteConnection::Mode::create);
+    {
+        SqliteConnection backup(file, SqliteConnection::Mode::read);
+        copy.copy_from(backup);
+    }
+    db::install_if_empty(copy);
+    live.copy_from(copy);
 }
 
 int Database::statements_run() const {

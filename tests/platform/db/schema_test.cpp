@@ -162,6 +162,25 @@ TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_resto
     EXPECT_THROW(sqlca.execute("insert into book (code, title, withdrawn) values ('b', 't', 0)"_sql), DatabaseError);
 }
 
+TEST_F(Backup, an_older_backup_that_cannot_be_brought_up_to_date_leaves_the_live_database_alone) {
+    const QString file = directory() + "/备份.db";
+    sqlca.backup_to(file);
+    {
+        Database older;
+        older.open_bare({.file = file});
+        older.execute(Sql::from_source("drop index book_live_title"));
+        older.execute("insert into book (code, title, withdrawn) values ('a', 't', 0), ('b', 't', 0)"_sql);
+        older.execute("update cyhopl_schema set version = version - 1"_sql);
+    }
+    const QByteArray backup = contents(file);
+    sqlca.insert("book", {{"code", "c"}, {"title", "live"}});
+    EXPECT_THROW(sqlca.restore_from(file), DatabaseError);
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"c"});
+    EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    EXPECT_EQ(contents(file), backup);
+    EXPECT_NO_THROW(Database().open(address()));
+}
+
 TEST_F(Backup, restoring_brings_back_the_committed_data_for_every_desk) {
     const QString file = directory() + "/备份.db";
     overwrite(file, "an older backup");
