@@ -66,6 +66,47 @@ DB_TEST_F(CustomerFile, the_analysis_counts_within_its_conditions_and_prints_the
         EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
 }
 
+DB_TEST_F(CustomerFile, the_analysis_shows_each_share_to_two_places_rounded_half_up) {
+    struct Case {
+        int in_region, elsewhere;
+        QStringList counts, shares;
+    };
+    const Case cases[] = {
+        {2, 1, {"2", "1"}, {"66.67", "33.33"}},
+        {1, 31, {"31", "1"}, {"96.88", "3.13"}},
+        {7, 1, {"7", "1"}, {"87.50", "12.50"}},
+        {1, 1, {"1", "1"}, {"50.00", "50.00"}},
+    };
+    for (const Case& c : cases) {
+        sqlca.execute("delete from tb_kh_khzlb"_sql);
+        for (int i = 0; i < c.in_region + c.elsewhere; ++i)
+            add_customer(QString("客户%1").arg(i), {{"fds_dq", i < c.in_region ? "036001" : ""}});
+        desk.open("w_kh_khgxfx");
+        desk.fill("ddlb_1", "地区");
+        EXPECT_EQ(desk.column("dw_2", "fdn_sl"), c.counts) << c.in_region << ":" << c.elsewhere;
+        EXPECT_EQ(desk.column("dw_2", "compute_2"), c.shares) << c.in_region << ":" << c.elsewhere;
+        desk.close();
+    }
+}
+
+DB_TEST_F(CustomerFile, the_analysis_takes_files_created_on_the_day_at_any_time_of_it) {
+    const QDate day(2026, 3, 10);
+    for (const auto& [name, created] : {std::pair{"前一天", DateTime(day.addDays(-1), QTime(23, 59, 59))},
+                                        {"零点", DateTime(day, QTime(0, 0))},
+                                        {"午夜前", DateTime(day, QTime(23, 59, 59))},
+                                        {"后一天", DateTime(day.addDays(1), QTime(0, 0))}})
+        add_customer(name, {{"fdd_cjsj", created}, {"fdb_khxb", 0}});
+    desk.open("w_kh_khgxfx");
+    desk.fill("ddlb_1", "性别");
+    EXPECT_EQ(desk.column("dw_2", "fdn_sl"), QStringList{"4"});
+    desk.fill("dw_1", {{"fds_jdrq", "2026-03-10"}});
+    desk.click("查找");
+    EXPECT_EQ(desk.column("dw_2", "fdn_sl"), QStringList{"2"});
+    desk.fill("dw_1", {{"fds_jdrq", "2026-03-12"}});
+    desk.click("查找");
+    EXPECT_EQ(desk.column("dw_2", "fdn_sl"), QStringList{""});
+}
+
 DB_TEST_F(CustomerFile, birthdays_are_found_by_month_and_day_also_across_new_year) {
     for (const char* born :
          {"1975-03-10", "1980-03-20", "1990-03-21", "1988-02-29", "1970-12-31", "1999-01-01", "2001-01-02"})

@@ -1,6 +1,7 @@
 #include "customers/customer/customer.h"
 #include "customers/intentions/intention.h"
 #include "framework/parameters.h"
+#include "functions/globals.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
@@ -298,6 +299,42 @@ DB_TEST_F(Reception, the_history_corrects_past_visits) {
     desk.answer("数据已经发生改变你要保存吗？", Answer::yes);
     EXPECT_THAT(sqlca.texts("select fds_rsfs from tb_xs_lfmxb order by fds_bm"_sql),
                 ElementsAre("来电", "来人", "来电"));
+}
+
+DB_TEST_F(Reception, the_history_shows_every_visit_of_the_customer_and_only_his) {
+    const QString code = add_customer();
+    for (const auto& [serial, day] :
+         {std::pair{"01", QDate(2026, 3, 5)}, {"02", QDate(2026, 1, 2)}, {"03", QDate(2026, 2, 3)}})
+        add_visit(code, serial, DateTime(day, QTime(10, 30)));
+    add_visit(add_customer("李四"), "01", today);
+    desk.open("w_xs_jdjl_ls", gstru_cs{.s = {"", "", code, "张三"}});
+    EXPECT_EQ(desk.text("st_khmc"), "客户名称：张三");
+    const std::pair<const char*, QStringList> shown[] = {
+        {"fdd_jdrq", {"2026-01-02", "2026-02-03", "2026-03-05"}},
+        {"fds_jdr", {"王芳", "王芳", "王芳"}},
+        {"fds_rsfs", {"来电", "来电", "来电"}},
+        {"fds_sjxz", {"看样板房", "看样板房", "看样板房"}},
+    };
+    for (const auto& [column, texts] : shown)
+        EXPECT_EQ(desk.column("dw_1", column), texts) << column;
+}
+
+DB_TEST_F(Reception, the_history_saves_nothing_while_a_visit_lacks_its_receptionist) {
+    gs_xmbm = "";
+    const QString code = add_customer();
+    for (const char* serial : {"01", "02", "03"})
+        add_visit(code, serial, today);
+    desk.open("w_xs_jdjl_ls", gstru_cs{.s = {"", "", code, "张三"}});
+    desk.select("dw_1", 3);
+    desk.fill("dw_1", {{"fds_jdr", ""}});
+    desk.select("dw_1", 1);
+    desk.click("确定");
+    desk.see("请输入接待员！");
+    EXPECT_EQ(desk.grid("dw_1").current_column(), "fds_jdr");
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 1);
+    EXPECT_EQ(sqlca.texts("select fds_jdr from tb_xs_lfmxb order by fds_bm"_sql),
+              (QStringList{salesperson, salesperson, salesperson}));
+    EXPECT_EQ(desk.window_class(), "w_xs_jdjl_ls");
 }
 
 DB_TEST_F(Reception, the_register_lists_the_visits_of_live_customers) {

@@ -27,8 +27,12 @@ private:
 
     void ue_action_save() override {
         accept_edits();
+        // The refusal leaves the operator on the row he is at, in its receptionist.
         for (const DataRow row : visits->rows())
-            require_filled(*visits, "fds_jdr", "请输入接待员！", row);
+            if (row["fds_jdr"].is_blank()) {
+                visits->focus_on("fds_jdr", visits->current());
+                throw Refusal("请输入接待员！");
+            }
         save_together({{visits, "保存失败！"}});
     }
 

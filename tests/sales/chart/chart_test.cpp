@@ -388,6 +388,28 @@ DB_TEST_F(SalesChart, the_stored_charts_of_granted_projects_are_flagged) {
     EXPECT_THAT(sqlca.texts("select fds_twmc from tb_xs_xkb where fdb_sfxs = 0"_sql), ElementsAre(""));
 }
 
+DB_TEST_F(SalesChart, a_custom_chart_keeps_its_own_measures_and_leaves_the_window_its_own) {
+    const ChartGeometry measures{.ii_width = 500, .ii_height = 200, .ii_x = 60, .ii_y = 40, .ll_color = 255};
+    ChartLayout east = wf_create_grid("东区", 2, 3, measures);
+    east.cells[0] = {unit(1), "1-101"};
+    east.cells[2] = {unit(2), "1-102"};
+    east.cells[4] = {"", "会所"};
+    add_custom_chart(project, east);
+    add_sale(add_customer(), unit(2));
+    show_building();
+    desk.fill("ddlb_1", "自定义");
+    desk.fill("ddlb_3", "东区");
+    EXPECT_EQ(canvas().chart()->geometry, measures);
+    EXPECT_EQ(canvas().title(), "东区[2套]");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:1", "●签约:1"));
+    const std::pair<int, QString> cells[] = {{1, ""}, {3, ""}, {4, "会所"}, {5, ""}};
+    for (const auto& [spot, text] : cells)
+        EXPECT_EQ(canvas().text_at(spot), text) << spot;
+    desk.click("参数设置");
+    EXPECT_EQ(desk.text("uo_width"), "300");
+    EXPECT_EQ(desk.text("uo_x"), "120");
+}
+
 DB_TEST_F(SalesChart, the_view_of_a_building_names_a_column_after_each_room) {
     const QString odd = "1'01\" ?";
     sqlca.execute(change_unit(1, "fds_fjh = ?"_sql(odd)));
