@@ -75,6 +75,24 @@ DB_TEST_F(Recipients, categories_are_named_once_and_deleted_only_as_chosen) {
     EXPECT_EQ(desk.result(), "2");
 }
 
+DB_TEST_F(Recipients, a_click_beside_the_rows_lets_the_choice_go_but_not_the_edit) {
+    desk.open("w_dx_dxlbxz", QString());
+    for (const char* name : {"催款", "交房通知"}) {
+        add_category(name);
+        desk.see("新增类别名称已保存!");
+    }
+    desk.select("dw_1", 1);
+    desk.click("修改");
+    desk.click_heading("dw_1", "fdv_lbmc");
+    EXPECT_EQ(desk.text("sle_1"), "");
+    for (const char* button : {"修改", "删除", "选择确定"})
+        EXPECT_FALSE(desk.can_click(button)) << button;
+    desk.fill("sle_1", "催缴");
+    desk.click("保存");
+    desk.see("修改类别名称已保存!");
+    EXPECT_THAT(categories(), ElementsAre("1 催缴 0", "2 交房通知 0"));
+}
+
 DB_TEST_F(Recipients, the_arrears_finder_fills_in_what_each_buyer_owes_by_today) {
     const QDate month_ago = f_getsysdate().addDays(-30);
     add_sale(add_customer("张三", {{"fds_sjhm", "13800000001"}}), unit(1), {.day = month_ago});
