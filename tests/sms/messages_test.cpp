@@ -126,6 +126,7 @@ DB_TEST_F(Messaging, typed_numbers_are_queued_as_one_row_each) {
     add("13800000002");
     desk.see("“短信内容”太长，最多 255 个字符（一个汉字算两个）。");
     EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("您好", "您好"));
+    EXPECT_THAT(desk.column("dw_1", "xh"), ElementsAre("1", "2"));
 
     desk.click("短信发送");
     desk.answer("是否发送2条短信？", Answer::no);

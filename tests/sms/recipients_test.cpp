@@ -75,6 +75,24 @@ DB_TEST_F(Recipients, categories_are_named_once_and_deleted_only_as_chosen) {
     EXPECT_EQ(desk.result(), "2");
 }
 
+DB_TEST_F(Recipients, a_click_beside_the_rows_lets_the_choice_go_but_not_the_edit) {
+    desk.open("w_dx_dxlbxz", QString());
+    for (const char* name : {"催款", "交房通知"}) {
+        add_category(name);
+        desk.see("新增类别名称已保存!");
+    }
+    desk.select("dw_1", 1);
+    desk.click("修改");
+    desk.click_heading("dw_1", "fdv_lbmc");
+    EXPECT_EQ(desk.text("sle_1"), "");
+    for (const char* button : {"修改", "删除", "选择确定"})
+        EXPECT_FALSE(desk.can_click(button)) << button;
+    desk.fill("sle_1", "催缴");
+    desk.click("保存");
+    desk.see("修改类别名称已保存!");
+    EXPECT_THAT(categories(), ElementsAre("1 催缴 0", "2 交房通知 0"));
+}
+
 DB_TEST_F(Recipients, the_arrears_finder_fills_in_what_each_buyer_owes_by_today) {
     const QDate month_ago = f_getsysdate().addDays(-30);
     add_sale(add_customer("张三", {{"fds_sjhm", "13800000001"}}), unit(1), {.day = month_ago});
@@ -88,6 +106,39 @@ DB_TEST_F(Recipients, the_arrears_finder_fills_in_what_each_buyer_owes_by_today)
     EXPECT_EQ(desk.window_class(), "w_qf_dxlr");
     EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000001"));
     EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"), ElementsAre("张三：滨江花园1号楼1-101尚欠￥1000000元。{住户名称}"));
+}
+
+// One row for each unit on which a buyer with a number still owes, with what he owes on it.
+DB_TEST_F(Recipients, the_arrears_finder_takes_each_unit_still_owed_on) {
+    const QDate month_ago = f_getsysdate().addDays(-30);
+    const struct {
+        QString name, number;
+        int first_unit, units;
+        Decimal paid;
+        bool cancelled;
+    } buyers[] = {
+        {"张三", "13800000001", 1, 1, 400000, false},  // owes the rest
+        {"李四", "13800000002", 2, 1, 1200000, false}, // paid in full
+        {"王五", "13800000003", 3, 1, 0, true},        // the sale was cancelled
+        {"赵六", "13800000004", 4, 2, 0, false},       // owes on two units
+    };
+    for (const auto& one : buyers) {
+        const QString customer = add_customer(one.name, {{"fds_sjhm", one.number}});
+        for (int place = one.first_unit; place < one.first_unit + one.units; ++place) {
+            const QString deal = add_sale(customer, unit(place), {.day = month_ago});
+            if (!one.paid.is_zero())
+                add_receipt(deal, one.paid);
+            if (one.cancelled)
+                sqlca.execute("update tb_xs_xsdjb set fds_xszt = '1' where fds_xsdjh = ?"_sql(deal));
+        }
+    }
+
+    find_recipients("欠缴客户", "{住户名称}{房间号}{金额}");
+    EXPECT_THAT(desk.column("dw_1", "tb_zl_khdab_fds_khmc"), ElementsAre("张三", "赵六", "赵六"));
+    desk.click("确定");
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000001", "13800000004", "13800000004"));
+    EXPECT_THAT(desk.column("dw_1", "fdv_dxnr"),
+                ElementsAre("张三1-101￥600000元", "赵六1-202￥1260000元", "赵六1-301￥1100000元"));
 }
 
 DB_TEST_F(Recipients, the_residents_finder_lists_the_buyers_of_live_sales_with_a_number) {

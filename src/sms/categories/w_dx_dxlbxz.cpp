@@ -26,8 +26,17 @@ public:
         for (QWidget* button : {edit, save, remove, choose})
             button->setEnabled(false);
 
-        categories->on_click([this](DataRow row, const QString&) { take(row); });
-        categories->on_click_beside([this] { take({}); });
+        categories->on_click([this](DataRow row, const QString&) {
+            if (row)
+                take(row);
+        });
+        // A click beside the rows lets the choice go, but not an edit begun: 保存 still renames the row clicked.
+        categories->on_click_beside([this] {
+            name->clear();
+            categories->set_current(0);
+            for (QWidget* button : {choose, edit, remove})
+                button->setEnabled(false);
+        });
         categories->on_double_click([this](DataRow row, const QString&) {
             if (row)
                 ue_choose();
@@ -40,8 +49,8 @@ public:
 private:
     // The row clicked becomes the one that the buttons act on.
     void take(DataRow row) {
-        chosen = row ? row["fdi_dxlb"].integer() : 0;
-        name->setText(row ? row["fdv_lbmc"].text() : QString());
+        chosen = row["fdi_dxlb"].integer();
+        name->setText(row["fdv_lbmc"].text());
         show_chosen();
     }
 
