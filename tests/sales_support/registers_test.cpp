@@ -122,4 +122,22 @@ DB_TEST_F(Registers, the_advert_list_counts_the_live_adverts_and_sums_their_fees
     EXPECT_EQ(total_text(report, report.column_index("fds_ggmc")), "3");
 }
 
+DB_TEST_F(Registers, a_new_advert_proposes_its_code_after_the_advert_before_it_was_saved) {
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}});
+    desk.click("新增");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+    EXPECT_EQ(sqlca.value("select fds_ggbm from tb_zl_ggxxb"_sql), project + "01");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggdm"), project.right(4) + "02");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggmc"), "");
+    desk.fill("dw_1", {{"fds_ggmc", "促销广告"}});
+    desk.click("新增");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggdm"), project.right(4) + "02");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggmc"), "");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ggxxb"_sql), 1);
+}
+
 } // namespace

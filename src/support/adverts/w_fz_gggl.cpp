@@ -40,6 +40,9 @@ private:
             message("请先选择项目后再新增!");
             return;
         }
+        // Asked first, so that the proposal counts the advert that a Yes stores.
+        if (!may_leave())
+            return;
         // Only a proposal: the key itself is drawn when the advert is first stored.
         const QString key = next_code("tb_zl_ggxxb", "fds_ggbm", project, 2);
         if (start_new({{"fds_ggdm", key.right(6)},
