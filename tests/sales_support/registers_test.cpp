@@ -140,4 +140,19 @@ DB_TEST_F(Registers, a_new_advert_proposes_its_code_after_the_advert_before_it_w
     EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ggxxb"_sql), 1);
 }
 
+DB_TEST_F(Registers, another_media_type_empties_the_adverts_medium_and_a_cleared_one_leaves_it) {
+    sqlca.execute(R"(
+        insert into tb_gg_mtda (fds_mtbm, fds_mtbh, fds_mtlx, fds_mtmc, fds_ywdbm) values ('00100001', '00100001', '033001', '晚报', '001')
+    )"_sql);
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fds_mtmc", "晚报"}});
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "00100001");
+    desk.fill("dw_1", {{"fds_mtlx", ""}});
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "00100001");
+    desk.fill("dw_1", {{"fds_mtlx", "033002"}});
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "");
+}
+
 } // namespace

@@ -14,7 +14,10 @@ public:
         lay_out(Split{{tree, 1}, {Column{advert, Row{stretch, content, pictures}}, 2}});
         edits({advert}, "有数据尚未保存，你需要保存吗？", Answer::no);
         use_dictionary(*advert, {{"fds_mtlx", "新增媒体类型"}});
+        // Another type empties the medium; a type cleared leaves it.
         advert->after_change("fds_mtlx", [this](DataRow row) {
+            if (row["fds_mtlx"].text().isEmpty())
+                return;
             row.set("fds_mtmc", "");
             offer_media_of(row["fds_mtlx"].text());
         });
