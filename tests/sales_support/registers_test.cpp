@@ -142,7 +142,8 @@ DB_TEST_F(Registers, a_new_advert_proposes_its_code_after_the_advert_before_it_w
 
 DB_TEST_F(Registers, another_media_type_empties_the_adverts_medium_and_a_cleared_one_leaves_it) {
     sqlca.execute(R"(
-        insert into tb_gg_mtda (fds_mtbm, fds_mtbh, fds_mtlx, fds_mtmc, fds_ywdbm) values ('00100001', '00100001', '033001', '晚报', '001')
+        insert into tb_gg_mtda (fds_mtbm, fds_mtbh, fds_mtlx, fds_mtmc, fds_ywdbm)
+        values ('00100001', '00100001', '033001', '晚报', '001')
     )"_sql);
     desk.open("w_fz_gggl");
     desk.select("tv_1", {"滨江花园"});
