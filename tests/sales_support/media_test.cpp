@@ -1,6 +1,9 @@
 #include "functions/globals.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 namespace {
 
 class Media : public SalesOffice {
@@ -49,6 +52,45 @@ DB_TEST_F(Media, a_medium_that_an_advert_names_stays) {
     desk.answer("真的要删除吗?", Answer::yes);
     EXPECT_EQ(desk.column("dw_2", "fds_mtmc"), QStringList{"晚报"});
     EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 1);
+}
+
+DB_TEST_F(Media, a_write_that_fails_says_so_under_its_own_title_and_keeps_the_medium_on_the_screen) {
+    struct Case {
+        const char* window;
+        std::function<void()> enter;
+        const char* save;
+    };
+    const Case cases[] = {
+        {"w_fz_mtgl",
+         [this] {
+             desk.click("新增");
+             desk.fill("dw_1", {{"fds_mtlx", "033001"}, {"fds_mtmc", "日报"}});
+         },
+         "保存"},
+        {"w_fz_mtgl_lr",
+         [this] {
+             desk.fill("dw_1", {{"fds_mtmc", "日报"}});
+         },
+         "确定(&O)"},
+    };
+    for (const Case& one : cases) {
+        if (one.window == QString("w_fz_mtgl_lr"))
+            desk.open(one.window, QString("033001"));
+        else
+            desk.open(one.window);
+        one.enter();
+        sqlca.fail_statement(2);
+        desk.click(one.save);
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box) << one.window;
+        EXPECT_EQ(box->windowTitle(), "信息提示") << one.window;
+        desk.see("数据保存失败!");
+        EXPECT_EQ(desk.window_class(), one.window);
+        EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "日报") << one.window;
+        EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 0) << one.window;
+        desk.close();
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/text.h"
 #include "platform/files/file.h"
+#include "platform/views/cell_style.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -99,6 +100,60 @@ DB_TEST_F(Registers, an_estate_is_filed_under_the_region_it_names) {
     EXPECT_EQ(desk.read_box(), "编码已经用到 03500399，不能再增加！");
     EXPECT_TRUE(desk.grid("dw_1").get("fds_lpxxbm").is_null());
     EXPECT_EQ(sqlca.value("select count(*) from tb_fz_lpxxb where fdb_scbs = 0"_sql), 1);
+}
+
+DB_TEST_F(Registers, the_advert_list_counts_the_live_adverts_and_sums_their_fees_with_thousands) {
+    struct Advert {
+        const char* key;
+        const char* fee;
+        int deleted;
+    };
+    for (const Advert& one : {Advert{"01", "1234.5", 0}, {"02", "998765.5", 0}, {"03", "100", 1}, {"04", "0.25", 0}})
+        sqlca.execute(R"(
+            insert into tb_zl_ggxxb (fds_ggbm, fds_ggdm, fds_ggmc, fds_ggxm, fds_xmbm, fdn_ggf, fdb_scbs)
+            values (?, ?, ?, ?, ?, ?, ?)
+        )"_sql(project + one.key, one.key, QString("广告") + one.key, project, project,
+               Decimal::parse(QString(one.fee)).value(), one.deleted));
+    DataStore report("d_rept_ggxxb");
+    report.retrieve();
+    const int fee = report.column_index("fdn_ggf");
+    EXPECT_EQ(report.show_as(fee, report.find("fds_ggdm", "01")["fdn_ggf"]), "1234.50");
+    EXPECT_EQ(total_text(report, fee), "1,000,000.25");
+    EXPECT_EQ(total_text(report, report.column_index("fds_ggmc")), "3");
+}
+
+DB_TEST_F(Registers, a_new_advert_proposes_its_code_after_the_advert_before_it_was_saved) {
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}});
+    desk.click("新增");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+    EXPECT_EQ(sqlca.value("select fds_ggbm from tb_zl_ggxxb"_sql), project + "01");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggdm"), project.right(4) + "02");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggmc"), "");
+    desk.fill("dw_1", {{"fds_ggmc", "促销广告"}});
+    desk.click("新增");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggdm"), project.right(4) + "02");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ggmc"), "");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ggxxb"_sql), 1);
+}
+
+DB_TEST_F(Registers, another_media_type_empties_the_adverts_medium_and_a_cleared_one_leaves_it) {
+    sqlca.execute(R"(
+        insert into tb_gg_mtda (fds_mtbm, fds_mtbh, fds_mtlx, fds_mtmc, fds_ywdbm)
+        values ('00100001', '00100001', '033001', '晚报', '001')
+    )"_sql);
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fds_mtmc", "晚报"}});
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "00100001");
+    desk.fill("dw_1", {{"fds_mtlx", ""}});
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "00100001");
+    desk.fill("dw_1", {{"fds_mtlx", "033002"}});
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mtmc"), "");
 }
 
 } // namespace

@@ -14,7 +14,10 @@ public:
         lay_out(Split{{tree, 1}, {Column{advert, Row{stretch, content, pictures}}, 2}});
         edits({advert}, "有数据尚未保存，你需要保存吗？", Answer::no);
         use_dictionary(*advert, {{"fds_mtlx", "新增媒体类型"}});
+        // Another type empties the medium; a type cleared leaves it.
         advert->after_change("fds_mtlx", [this](DataRow row) {
+            if (row["fds_mtlx"].text().isEmpty())
+                return;
             row.set("fds_mtmc", "");
             offer_media_of(row["fds_mtlx"].text());
         });
@@ -40,6 +43,9 @@ private:
             message("请先选择项目后再新增!");
             return;
         }
+        // Asked first, so that the proposal counts the advert that a Yes stores.
+        if (!may_leave())
+            return;
         // Only a proposal: the key itself is drawn when the advert is first stored.
         const QString key = next_code("tb_zl_ggxxb", "fds_ggbm", project, 2);
         if (start_new({{"fds_ggdm", key.right(6)},

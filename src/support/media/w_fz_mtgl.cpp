@@ -76,12 +76,15 @@ private:
         if (!medium->modified())
             return;
         const DataRow record = medium->current();
-        transact("数据保存失败!", [&] {
-            wf_save_check(*medium);
-            if (record["fds_mtbm"].text().isEmpty())
-                record.set("fds_mtbm", next_medium_code(record["fds_ywdbm"].text()));
-            medium->save();
-        });
+        transact(
+            "数据保存失败!",
+            [&] {
+                wf_save_check(*medium);
+                if (record["fds_mtbm"].text().isEmpty())
+                    record.set("fds_mtbm", next_medium_code(record["fds_ywdbm"].text()));
+                medium->save();
+            },
+            "信息提示");
         QApplication::beep();
         list_type(record["fds_mtlx"].text());
         set_editing(false);

@@ -26,11 +26,14 @@ private:
     void ue_action_save() override {
         accept_edits();
         const DataRow record = medium->current();
-        transact("数据保存失败!", [&] {
-            wf_save_check(*medium);
-            record.set("fds_mtbm", next_medium_code(record["fds_ywdbm"].text()));
-            medium->save();
-        });
+        transact(
+            "数据保存失败!",
+            [&] {
+                wf_save_check(*medium);
+                record.set("fds_mtbm", next_medium_code(record["fds_ywdbm"].text()));
+                medium->save();
+            },
+            "信息提示");
         QApplication::beep();
         close_with(record["fds_mtbm"].text());
     }
