@@ -1,5 +1,5 @@
-#include "customers/loans/loan.h"
-#include "customers/settlement/title_money.h"
+#include "customers/titles/loan.h"
+#include "customers/titles/title_money.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "controls/inputs/edits.h"
 #include "controls/inputs/radio_button.h"
+#include "controls/search/deal_search.h"
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
-#include "sales/deal_search.h"
 #include "sales/registration/schedule_grid.h"
 
 #include <QCheckBox>

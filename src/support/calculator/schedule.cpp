@@ -1,6 +1,6 @@
 #include "support/calculator/schedule.h"
 
-#include "customers/loans/loan.h"
+#include "customers/titles/loan.h"
 
 std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decimal& rate, Repayment repayment) {
     std::vector<Period> periods;

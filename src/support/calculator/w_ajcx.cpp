@@ -1,4 +1,4 @@
-#include "customers/loans/loan.h"
+#include "customers/titles/loan.h"
 #include "framework/sheet.h"
 #include "platform/views/print/print.h"
 #include "support/calculator/schedule.h"

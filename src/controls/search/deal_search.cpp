@@ -1,4 +1,4 @@
-#include "sales/deal_search.h"
+#include "controls/search/deal_search.h"
 
 #include "controls/inputs/caption.h"
 #include "database/codes.h"

@@ -1,6 +1,6 @@
-#include "customers/settlement/settlement.h"
-#include "customers/settlement/title_money.h"
-#include "sales/titles/after_sale.h"
+#include "customers/titles/after_sale.h"
+#include "customers/titles/settlement.h"
+#include "customers/titles/title_money.h"
 
 // Titles: the property title of each signed sale through its steps, with the deed tax and the fees collected for the
 // buyer. A title record comes from the area settlement; here it is completed and printed.

@@ -1,5 +1,5 @@
 #include "controls/inputs/edits.h"
-#include "customers/settlement/settlement.h"
+#include "customers/titles/settlement.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "property/generation/unit_range.h"

@@ -1,4 +1,4 @@
-#include "customers/settlement/title_money.h"
+#include "customers/titles/title_money.h"
 
 #include "database/codes.h"
 

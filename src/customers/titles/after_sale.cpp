@@ -1,4 +1,4 @@
-#include "sales/titles/after_sale.h"
+#include "customers/titles/after_sale.h"
 
 #include "functions/rights.h"
 #include "platform/views/grid/hint.h"

@@ -1,6 +1,6 @@
-#include "customers/settlement/settlement.h"
+#include "customers/titles/settlement.h"
 
-#include "customers/settlement/title_money.h"
+#include "customers/titles/title_money.h"
 #include "database/codes.h"
 #include "functions/globals.h"
 #include "functions/server.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/search/deal_search.h"
 #include "framework/sheet.h"
-#include "sales/deal_search.h"
 
 // What the mortgage and the title windows share: above, the sales that the window may process, found by project, room
 // or customer; below, what the window keeps of the current one. A search that finds nothing, or a sale that has

@@ -1,5 +1,5 @@
-#include "customers/loans/loan.h"
-#include "sales/titles/after_sale.h"
+#include "customers/titles/after_sale.h"
+#include "customers/titles/loan.h"
 #include "system/dictionary/dictionary.h"
 
 // Mortgages: the bank loans of each sale on mortgage terms that has its contract, with their monthly payments.
