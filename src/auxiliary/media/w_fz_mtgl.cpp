@@ -1,7 +1,7 @@
+#include "auxiliary/media/media.h"
 #include "controls/inputs/edits.h"
 #include "controls/selectors/code_list.h"
 #include "framework/sheet.h"
-#include "support/media/media.h"
 
 // The advertising media and their contact persons: a list to search, and the medium chosen in it.
 class w_fz_mtgl final : public wroot_response {

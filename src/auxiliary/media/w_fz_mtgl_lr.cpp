@@ -1,5 +1,5 @@
+#include "auxiliary/media/media.h"
 #include "framework/sheet.h"
-#include "support/media/media.h"
 
 // Adds one medium while an advert is being entered, and hands its code back; "" when none was stored.
 class w_fz_mtgl_lr final : public wroot_response {

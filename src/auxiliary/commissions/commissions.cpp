@@ -1,4 +1,4 @@
-#include "sales/commissions/commissions.h"
+#include "auxiliary/commissions/commissions.h"
 
 #include "functions/globals.h"
 #include "platform/datawindow/functions.h"

@@ -1,7 +1,7 @@
+#include "auxiliary/commissions/commissions.h"
 #include "finance/cashier/receipts.h"
 #include "functions/rights.h"
 #include "functions/server.h"
-#include "sales/commissions/commissions.h"
 #include "support/office/sales_office.h"
 
 namespace {

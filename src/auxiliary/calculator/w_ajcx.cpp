@@ -1,7 +1,7 @@
+#include "auxiliary/calculator/schedule.h"
 #include "customers/titles/loan.h"
 #include "framework/sheet.h"
 #include "platform/views/print/print.h"
-#include "support/calculator/schedule.h"
 
 // The mortgage calculator: a loan's monthly repayments by equal instalments or equal principal, on screen and on
 // paper. It stores nothing.

@@ -1,4 +1,4 @@
-#include "support/calculator/schedule.h"
+#include "auxiliary/calculator/schedule.h"
 
 #include "customers/titles/loan.h"
 

@@ -1,5 +1,5 @@
+#include "auxiliary/calculator/schedule.h"
 #include "platform/core/error.h"
-#include "support/calculator/schedule.h"
 
 #include <gtest/gtest.h>
 

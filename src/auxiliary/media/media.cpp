@@ -1,4 +1,4 @@
-#include "support/media/media.h"
+#include "auxiliary/media/media.h"
 
 #include "functions/grids.h"
 #include "functions/server.h"
