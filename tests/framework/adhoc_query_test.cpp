@@ -1,4 +1,4 @@
-#include "framework/query/wroot_query.h"
+#include "framework/adhoc_query/wroot_query.h"
 #include "functions/configuration.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/filter/conditions.h"
-#include "controls/query/joins.h"
+#include "framework/adhoc_query/joins.h"
 
 // A column that an ad-hoc query may show or put a condition on.
 struct QueryColumn {

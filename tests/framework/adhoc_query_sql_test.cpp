@@ -1,4 +1,4 @@
-#include "controls/query/query.h"
+#include "framework/adhoc_query/adhoc_query.h"
 #include "functions/rights.h"
 #include "support/office/sales_office.h"
 

@@ -1,4 +1,4 @@
-#include "controls/query/query.h"
+#include "framework/adhoc_query/adhoc_query.h"
 
 #include "platform/db/schema.h"
 

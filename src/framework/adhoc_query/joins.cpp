@@ -1,4 +1,4 @@
-#include "controls/query/joins.h"
+#include "framework/adhoc_query/joins.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/query/query.h"
+#include "framework/adhoc_query/adhoc_query.h"
 #include "framework/filter/fixed_query.h"
 
 class QLabel;
