@@ -24,7 +24,7 @@ protected:
 
 private:
     // A period counts only with both of its days, and takes in the whole of the last.
-    void ue_action_del() override {
+    void refresh() override {
         QString remark = first.caption(" " + days_.first + ":");
         if (first.given())
             remark += "    ";

@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         QString caption = sold.caption(" 销售日期:");
         if (!caption.isEmpty())
             caption += "    ";
@@ -62,7 +62,7 @@ protected:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         set_remark(days.caption(QString(" ") + kind_.day + ":"));
         f_setwhere(*report, "tb_xs_thfjlb.fds_lx = ? and tb_xs_xsdjb.fdb_scbs = 0"_sql(kind_.kind) &&
                                 days.condition("tb_xs_thfjlb.fdd_thfrq"_sql) &&
