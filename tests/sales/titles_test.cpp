@@ -160,6 +160,39 @@ DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
         30680.37_d);
 }
 
+// 3 % of 763,696.67 is a deed tax of 22,910.90. A fee cleared is nothing to collect; the tax and the other fees still
+// are, on the form, in the record and on the buyer's schedule.
+DB_TEST_F(AfterSale, a_blank_fee_leaves_the_rest_collected) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_bcje, fdn_dsje, fdb_blbs)
+        values (?, ?, ?, 0, 0, 0)
+    )"_sql(sale, unit(1), project));
+    sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = 763696.67"_sql);
+    desk.open("w_kh_cqbl");
+    desk.click("查找");
+    desk.click("修改");
+    desk.fill("dw_3",
+              {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+    EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "23,520.90");
+    desk.fill("dw_3", {{"fdn_qtfy", ""}});
+    EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "23,500.90");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_cqsf, fdn_qtfy, fdn_dsje from tb_kh_cqblb"_sql)->values(),
+              (Values{22910.9_d, null, 23500.9_d}));
+    const auto owed = [&] {
+        return sqlca.value(
+            "select fdn_ysje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(sale, fee::collected));
+    };
+    EXPECT_EQ(owed(), 23500.9_d);
+
+    desk.click("修改");
+    desk.fill("dw_3", {{"fdn_cqsf", ""}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_cqsf, fdn_dsje from tb_kh_cqblb"_sql)->values(), (Values{null, 590}));
+    EXPECT_EQ(owed(), 590);
+}
+
 // The project list holds the operator's projects (every live one for the super user) and an empty item for all of
 // them; it starts on the first, and a search keeps to the projects granted to whoever searches.
 DB_TEST_F(AfterSale, the_project_list_ends_with_all_projects_and_starts_on_the_first) {
