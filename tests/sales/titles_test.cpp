@@ -117,6 +117,27 @@ DB_TEST_F(AfterSale, a_delete_leaves_the_next_loan_open_for_editing) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
 }
 
+// A mortgage may end on the day it starts, not before; either day may be left open.
+DB_TEST_F(AfterSale, a_mortgage_ends_no_earlier_than_it_starts) {
+    mortgaged_sale(1);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    desk.click("新增");
+    desk.fill("dw_3", {{"fdd_ajksrq", "2026-03-10"}, {"fdd_ajjsrq", "2026-03-09"}});
+    desk.click("保存");
+    desk.see("按揭结束日期不能早于按揭开始日期！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
+    for (const auto& [start, end] : {std::pair{"2026-03-10", "2026-03-10"}, {"", "2026-03-09"}, {"2026-03-10", ""}}) {
+        SCOPED_TRACE(std::string(start) + " " + end);
+        desk.click("修改");
+        desk.fill("dw_3", {{"fdd_ajksrq", start}, {"fdd_ajjsrq", end}});
+        desk.click("保存");
+        const Record stored = *sqlca.row("select fdd_ajksrq, fdd_ajjsrq from tb_kh_ajzlb"_sql);
+        EXPECT_EQ(stored["fdd_ajksrq"].date(), QDate::fromString(start, Qt::ISODate));
+        EXPECT_EQ(stored["fdd_ajjsrq"].date(), QDate::fromString(end, Qt::ISODate));
+    }
+}
+
 // 10,001.40 over 120 months without interest is 83.345 a month, kept as 83.35. A sale without a term has no periods
 // and no insurance, and pays nothing a month.
 DB_TEST_F(AfterSale, the_monthly_payment_is_kept_to_the_cent) {
