@@ -16,6 +16,25 @@ protected:
             {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-" + unit(unit_number)}, {"fdn_dknx", 20}}});
     }
 
+    // A sale of 1-101 at `total` with a title record of the price `difference`, open in the title window, where a
+    // ratio of 3 % and fees of 500, 80, 10 and 20 are typed.
+    QString type_title_fees(const Value& total, const Value& difference) {
+        const QString sale = add_sale(add_customer(), unit(1));
+        sqlca.insert("tb_kh_cqblb", {{"fds_xsdjh", sale},
+                                     {"fds_fcbm", unit(1)},
+                                     {"fds_xmbm", project},
+                                     {"fdn_bcje", difference},
+                                     {"fdn_dsje", 0},
+                                     {"fdb_blbs", 0}});
+        sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = ?"_sql(total));
+        desk.open("w_kh_cqbl");
+        desk.click("查找");
+        desk.click("修改");
+        desk.fill("dw_3",
+                  {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+        return sale;
+    }
+
     static Value loan_of(const QString& sale) {
         return sqlca.value("select sum(fdn_ysje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(
             sale, fee::mortgage_loan));
@@ -160,17 +179,7 @@ DB_TEST_F(AfterSale, the_monthly_payment_is_kept_to_the_cent) {
 }
 
 DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
-    const QString sale = add_sale(add_customer(), unit(1));
-    sqlca.execute(R"(
-        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_bcje, fdn_dsje, fdb_blbs)
-        values (?, ?, ?, 2345.67, 0, 0)
-    )"_sql(sale, unit(1), project));
-    sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = 1000000"_sql);
-    desk.open("w_kh_cqbl");
-    desk.click("查找");
-    desk.click("修改");
-    desk.fill("dw_3",
-              {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+    const QString sale = type_title_fees(1000000, 2345.67_d);
     EXPECT_EQ(desk.grid("dw_3").get("fdn_cqsf"), 30070.37_d);
     desk.fill("dw_3", {{"fdb_blbs", "1"}});
     desk.click("保存");
@@ -184,17 +193,7 @@ DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
 // 3 % of 763,696.67 is a deed tax of 22,910.90. A fee cleared is nothing to collect; the tax and the other fees still
 // are, on the form, in the record and on the buyer's schedule.
 DB_TEST_F(AfterSale, a_blank_fee_leaves_the_rest_collected) {
-    const QString sale = add_sale(add_customer(), unit(1));
-    sqlca.execute(R"(
-        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_bcje, fdn_dsje, fdb_blbs)
-        values (?, ?, ?, 0, 0, 0)
-    )"_sql(sale, unit(1), project));
-    sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = 763696.67"_sql);
-    desk.open("w_kh_cqbl");
-    desk.click("查找");
-    desk.click("修改");
-    desk.fill("dw_3",
-              {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+    const QString sale = type_title_fees(763696.67_d, 0);
     EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "23,520.90");
     desk.fill("dw_3", {{"fdn_qtfy", ""}});
     EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "23,500.90");
