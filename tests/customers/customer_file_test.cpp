@@ -31,9 +31,15 @@ DB_TEST_F(CustomerFile, each_live_customer_is_counted_once_for_each_attribute) {
     };
     const QString source = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '045001'"_sql).text();
     EXPECT_EQ(named("客户来源"), (QStringList{source + ":1", "未填:1"}));
-    EXPECT_EQ(named("性别"), (QStringList{"女:1", "男:1"}));
+    EXPECT_EQ(named("性别"), (QStringList{"0:1", "1:1"}));
     EXPECT_EQ(named("婚否"), (QStringList{"已婚:1", "未填:1"}));
     EXPECT_EQ(sqlca.value("select count(*) from v_tb_kh_khgxfx"_sql), 20);
+    desk.open("w_kh_khgxfx");
+    desk.fill("ddlb_1", "性别");
+    EXPECT_EQ(desk.column("dw_2", "fds_fxmc"), (QStringList{"男", "女"}));
+    desk.fill("ddlb_1", "婚否");
+    EXPECT_THAT(desk.column("dw_2", "fds_fxmc"), testing::UnorderedElementsAre("已婚", "未填"));
+    desk.close();
 
     // Only his latest intention speaks for him, so he is not counted twice.
     for (const auto& [key, type] : {std::pair{"01", "001001"}, {"02", "001002"}})

@@ -16,6 +16,25 @@ protected:
             {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-" + unit(unit_number)}, {"fdn_dknx", 20}}});
     }
 
+    // A sale of 1-101 at `total` with a title record of the price `difference`, open in the title window, where a
+    // ratio of 3 % and fees of 500, 80, 10 and 20 are typed.
+    QString type_title_fees(const Value& total, const Value& difference) {
+        const QString sale = add_sale(add_customer(), unit(1));
+        sqlca.insert("tb_kh_cqblb", {{"fds_xsdjh", sale},
+                                     {"fds_fcbm", unit(1)},
+                                     {"fds_xmbm", project},
+                                     {"fdn_bcje", difference},
+                                     {"fdn_dsje", 0},
+                                     {"fdb_blbs", 0}});
+        sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = ?"_sql(total));
+        desk.open("w_kh_cqbl");
+        desk.click("查找");
+        desk.click("修改");
+        desk.fill("dw_3",
+                  {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+        return sale;
+    }
+
     static Value loan_of(const QString& sale) {
         return sqlca.value("select sum(fdn_ysje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(
             sale, fee::mortgage_loan));
@@ -117,6 +136,27 @@ DB_TEST_F(AfterSale, a_delete_leaves_the_next_loan_open_for_editing) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
 }
 
+// A mortgage may end on the day it starts, not before; either day may be left open.
+DB_TEST_F(AfterSale, a_mortgage_ends_no_earlier_than_it_starts) {
+    mortgaged_sale(1);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    desk.click("新增");
+    desk.fill("dw_3", {{"fdd_ajksrq", "2026-03-10"}, {"fdd_ajjsrq", "2026-03-09"}});
+    desk.click("保存");
+    desk.see("按揭结束日期不能早于按揭开始日期！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
+    for (const auto& [start, end] : {std::pair{"2026-03-10", "2026-03-10"}, {"", "2026-03-09"}, {"2026-03-10", ""}}) {
+        SCOPED_TRACE(std::string(start) + " " + end);
+        desk.click("修改");
+        desk.fill("dw_3", {{"fdd_ajksrq", start}, {"fdd_ajjsrq", end}});
+        desk.click("保存");
+        const Record stored = *sqlca.row("select fdd_ajksrq, fdd_ajjsrq from tb_kh_ajzlb"_sql);
+        EXPECT_EQ(stored["fdd_ajksrq"].date(), QDate::fromString(start, Qt::ISODate));
+        EXPECT_EQ(stored["fdd_ajjsrq"].date(), QDate::fromString(end, Qt::ISODate));
+    }
+}
+
 // 10,001.40 over 120 months without interest is 83.345 a month, kept as 83.35. A sale without a term has no periods
 // and no insurance, and pays nothing a month.
 DB_TEST_F(AfterSale, the_monthly_payment_is_kept_to_the_cent) {
@@ -139,17 +179,7 @@ DB_TEST_F(AfterSale, the_monthly_payment_is_kept_to_the_cent) {
 }
 
 DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
-    const QString sale = add_sale(add_customer(), unit(1));
-    sqlca.execute(R"(
-        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fds_xmbm, fdn_bcje, fdn_dsje, fdb_blbs)
-        values (?, ?, ?, 2345.67, 0, 0)
-    )"_sql(sale, unit(1), project));
-    sqlca.execute("update tb_xs_xsdjb set fdn_fcxszj = 1000000"_sql);
-    desk.open("w_kh_cqbl");
-    desk.click("查找");
-    desk.click("修改");
-    desk.fill("dw_3",
-              {{"fdn_qsbl", "3"}, {"fdn_djf", "500"}, {"fdn_gtzf", "80"}, {"fdn_gyrf", "10"}, {"fdn_qtfy", "20"}});
+    const QString sale = type_title_fees(1000000, 2345.67_d);
     EXPECT_EQ(desk.grid("dw_3").get("fdn_cqsf"), 30070.37_d);
     desk.fill("dw_3", {{"fdb_blbs", "1"}});
     desk.click("保存");
@@ -158,6 +188,29 @@ DB_TEST_F(AfterSale, a_title_collects_its_deed_tax_and_fees_for_the_buyer) {
     EXPECT_EQ(
         sqlca.value("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(sale, fee::collected)),
         30680.37_d);
+}
+
+// 3 % of 763,696.67 is a deed tax of 22,910.90. A fee cleared is nothing to collect; the tax and the other fees still
+// are, on the form, in the record and on the buyer's schedule.
+DB_TEST_F(AfterSale, a_blank_fee_leaves_the_rest_collected) {
+    const QString sale = type_title_fees(763696.67_d, 0);
+    EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "23,520.90");
+    desk.fill("dw_3", {{"fdn_qtfy", ""}});
+    EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "23,500.90");
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_cqsf, fdn_qtfy, fdn_dsje from tb_kh_cqblb"_sql)->values(),
+              (Values{22910.9_d, null, 23500.9_d}));
+    const auto owed = [&] {
+        return sqlca.value(
+            "select fdn_ysje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(sale, fee::collected));
+    };
+    EXPECT_EQ(owed(), 23500.9_d);
+
+    desk.click("修改");
+    desk.fill("dw_3", {{"fdn_cqsf", ""}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_cqsf, fdn_dsje from tb_kh_cqblb"_sql)->values(), (Values{null, 590}));
+    EXPECT_EQ(owed(), 590);
 }
 
 // The project list holds the operator's projects (every live one for the super user) and an empty item for all of

@@ -31,6 +31,15 @@ int title_places() {
     return std::clamp(site_parameter("fdn_ckts").integer(), 0, 2);
 }
 
+Value deed_tax_of(DataRow title, int places) {
+    return deed_tax(title["fdn_fcxszj"], title["fdn_bcje"], title["fdn_qsbl"].or_else(0), places);
+}
+
+Value collected_of(DataRow title) {
+    return TitleFees{title["fdn_cqsf"], title["fdn_djf"], title["fdn_gtzf"], title["fdn_gyrf"], title["fdn_qtfy"]}
+        .collected();
+}
+
 TitleSettlement::TitleSettlement(DataStore& titles, const DataStore& property_types)
     : titles_(titles), property_types_(property_types), places_(title_places()) {}
 
@@ -71,7 +80,7 @@ void TitleSettlement::ue_cqzl(DataRow unit) {
 
 void TitleSettlement::after_typing(DataRow unit, const QString& column) {
     if (column == "fdn_qsbl")
-        unit.set("fdn_cqsf", deed_tax(unit["fdn_fcxszj"], unit["fdn_bcje"], unit["fdn_qsbl"].or_else(0), places_));
+        unit.set("fdn_cqsf", deed_tax_of(unit, places_));
     after_entering(unit);
 }
 
@@ -97,7 +106,5 @@ void TitleSettlement::write_title(DataRow unit) {
     }
     for (const QString& column : title_figures)
         title.set(column, unit[column]);
-    title.set(
-        "fdn_dsje",
-        TitleFees{unit["fdn_cqsf"], unit["fdn_djf"], unit["fdn_gtzf"], unit["fdn_gyrf"], unit["fdn_qtfy"]}.collected());
+    title.set("fdn_dsje", collected_of(unit));
 }

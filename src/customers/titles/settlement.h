@@ -5,6 +5,12 @@
 // The places that the amounts of titles are rounded to, from the site's parameters: 0 to 2, and 0 without a setting.
 int title_places();
 
+// A title's money as a row holds it under the names of tb_kh_cqblb, with the sale's total as fdn_fcxszj: the form of
+// d_kh_cqbl, or a unit of d_kh_cqmjjs_sheet. The deed tax at the row's ratio (a blank one is 0), and the amount
+// collected for the buyer, which the title stores in fdn_dsje and every report reads from there.
+Value deed_tax_of(DataRow title, int places);
+Value collected_of(DataRow title);
+
 // The settlement of sold units' surveyed areas, over rows of d_kh_cqmjjs_sheet (the units with what their sales and
 // titles say) and d_kh_cqbl (the titles). Nothing here is stored: the window's save writes both.
 class TitleSettlement {

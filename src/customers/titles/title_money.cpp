@@ -23,7 +23,10 @@ Value deed_tax(const Value& sale_total, const Value& difference, const Value& ra
 }
 
 Value TitleFees::collected() const {
-    return deed_tax + registration + land_certificate + co_owner_certificate + other;
+    Value sum = 0;
+    for (const Value& fee : {deed_tax, registration, land_certificate, co_owner_certificate, other})
+        sum = sum + fee.or_else(0);
+    return sum;
 }
 
 SettledTitle settle_title(const SettlementCase& unit) {

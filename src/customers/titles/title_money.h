@@ -18,6 +18,7 @@ Value deed_tax(const Value& sale_total, const Value& difference, const Value& ra
 struct TitleFees {
     Value deed_tax, registration, land_certificate, co_owner_certificate, other;
 
+    // Their sum, which the title stores and bills; a blank one counts as 0, so that the others are still collected.
     Value collected() const;
 };
 

@@ -1,6 +1,5 @@
 #include "customers/titles/after_sale.h"
 #include "customers/titles/settlement.h"
-#include "customers/titles/title_money.h"
 
 // Titles: the property title of each signed sale through its steps, with the deed tax and the fees collected for the
 // buyer. A title record comes from the area settlement; here it is completed and printed.
@@ -17,8 +16,7 @@ public:
             title.set("fdd_blrq", title["fdb_blbs"].integer() == 1 ? Value(get_datetime()) : null);
         });
         form->after_change("fdn_qsbl", [](DataRow title) {
-            title.set("fdn_cqsf",
-                      deed_tax(title["fdn_fcxszj"], title["fdn_bcje"], title["fdn_qsbl"].or_else(0), title_places()));
+            title.set("fdn_cqsf", deed_tax_of(title, title_places()));
             add_up(title);
         });
         for (const char* fee : {"fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf", "fdn_qtfy"})
@@ -28,11 +26,7 @@ public:
 private:
     static constexpr const char *slip_right = "031012", *attorney_right = "031013";
 
-    static void add_up(DataRow title) {
-        title.set("fdn_dsje", TitleFees{title["fdn_cqsf"], title["fdn_djf"], title["fdn_gtzf"], title["fdn_gyrf"],
-                                        title["fdn_qtfy"]}
-                                  .collected());
-    }
+    static void add_up(DataRow title) { title.set("fdn_dsje", collected_of(title)); }
 
     // A sale that has not been settled yet has no title record, and nothing can be done to it here.
     void show_sale(const QString& sale) override {
