@@ -152,6 +152,47 @@ DB_TEST_F(CustomerFile, the_follow_up_dialog_keeps_its_times_in_step_as_they_are
     EXPECT_EQ(desk.result(), "");
 }
 
+DB_TEST_F(CustomerFile, each_history_page_lists_the_records_of_the_customer_shown) {
+    const QString zhang = add_customer("张三"), li = add_customer("李四");
+    for (const QString& customer : {zhang, li}) {
+        const QString key = customer + "01";
+        sqlca.insert("tb_xs_lfmxb", {{"fds_bm", key}, {"fds_khbm", customer}, {"fds_sjms", customer}});
+        sqlca.insert("tb_kh_lxhdb",
+                     {{"fds_hdbm", key}, {"fds_khbm", customer}, {"fds_hdms", customer}, {"fdb_wcbz", 1}});
+        sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", key}, {"fds_khbm", customer}, {"fds_yxsm", customer}});
+        sqlca.insert("tb_kh_qtlxr", {{"fds_lxrbm", key}, {"fds_khbm", customer}, {"fds_lxrxm", customer}});
+    }
+    // A follow-up that is still to be made is not yet history.
+    sqlca.insert("tb_kh_lxhdb",
+                 {{"fds_hdbm", zhang + "02"}, {"fds_khbm", zhang}, {"fds_hdms", "待办"}, {"fdb_wcbz", 0}});
+    add_sale(zhang, unit(1));
+    add_sale(li, unit(2));
+    const struct {
+        const char *page, *list, *column;
+    } pages[]{{"接待记录", "dw_4", "fds_sjms"},
+              {"跟踪回访", "dw_5", "fds_hdms"},
+              {"意向", "dw_6", "fds_yxsm"},
+              {"销售", "dw_7", "fds_fjh"},
+              {"联系人", "dw_10", "fds_lxrxm"}};
+    const std::pair<QString, QString> shown[]{{"张三", zhang}, {"李四", li}};
+    const auto expected = [&](const char* page, const QString& customer) {
+        if (QString(page) != "销售")
+            return QStringList{customer};
+        return QStringList{customer == zhang ? "1-101" : "1-102"};
+    };
+    for (const auto& page : pages) {
+        show(shown[0].first);
+        desk.turn_to(page.page);
+        // The page that is open follows each customer chosen.
+        for (const auto& [name, customer] : shown) {
+            desk.fill("uo_2", name);
+            desk.click("查找");
+            EXPECT_EQ(desk.column(page.list, page.column), expected(page.page, customer)) << page.page << ' ' << name;
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, a_removed_intention_takes_its_free_units_of_interest_with_it) {
     const QString customer = add_customer();
     const QString intention = customer + "01";
