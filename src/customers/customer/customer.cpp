@@ -84,6 +84,14 @@ Sql customers_matching(const QString& typed) {
            "not exists (select 1 from tb_kh_khzlb where tb_kh_khzlb.fdb_scbs = 0 and {}) and {}"_sql(numbers, names);
 }
 
+QString state_given_by(const QString& deal) {
+    if (!deal.startsWith(deal_kind::sale))
+        return customer_state::sincere;
+    const bool is_signed =
+        sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_gmfs = ?"_sql(deal, sale_type::contracted));
+    return is_signed ? customer_state::buyer : customer_state::intending;
+}
+
 int f_getkhxs(const QString& as_khbm, const QString& as_zt) {
     using namespace customer_record;
     if (as_zt == reservation)

@@ -35,6 +35,10 @@ inline constexpr const char* signed_sale = "3";
 inline constexpr const char* cancelled_sale = "4";
 } // namespace customer_record
 
+// The state that holding the live deal gives its buyer: a reservation makes him sincere, a sale intending and a signed
+// sale a buyer. Whoever takes the deal over is raised to it; one who holds more keeps what he has.
+QString state_given_by(const QString& deal);
+
 // How many he has of that kind.
 int f_getkhxs(const QString& as_khbm, const QString& as_zt);
 // His state once a record of that kind is gone. Ask while the record still counts, but after a sale was cancelled.
