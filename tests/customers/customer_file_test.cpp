@@ -291,17 +291,25 @@ DB_TEST_F(CustomerFile, an_edit_is_saved_after_its_checks_and_asked_about_before
 
 DB_TEST_F(CustomerFile, a_transfer_is_a_new_record_each_time_and_moves_the_customer) {
     const QString customer = add_customer("张三", {{"fds_ywy", cashier}});
+    const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
     show("张三");
-    for (const char* key : {"00", "01"}) {
+    // A move to the salesman whom he has already is none.
+    for (const auto& [key, refused, chosen] : {std::tuple{"00", "", "王芳"}, {"01", "王芳", "赵敏"}}) {
         desk.click("转业务员");
         desk.click("确定");
         desk.see("请选择现业务员！");
-        desk.fill("dw_2", {{"fds_xywy", "王芳"}});
+        if (*refused) {
+            desk.fill("dw_2", {{"fds_xywy", refused}});
+            desk.click("确定");
+            desk.see("现业务员不能与原业务员相同！");
+        }
+        desk.fill("dw_2", {{"fds_xywy", chosen}});
         desk.click("确定");
         EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_xmzjb where fds_bm = ? and fds_lx = '0'"_sql(customer + key)));
     }
-    EXPECT_EQ(of_customer("fds_ywy", customer), salesperson);
-    EXPECT_EQ(desk.grid("dw_1").get("fds_ywy"), salesperson);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb"_sql), 2);
+    EXPECT_EQ(of_customer("fds_ywy", customer), colleague);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ywy"), colleague);
 
     // Changes of his own go with a move only if they pass.
     const QString elsewhere = sample::add_project("002", "城南花园");
