@@ -396,6 +396,10 @@ DB_TEST_F(CustomerFile, a_records_required_entry_refuses_only_nothing_and_blanks
                           Case{"w_kh_lxhdlr_js", "tb_kh_lxhdb", "fds_hdzt", "请输入回访主题！", {"fds_hdms", "x"}},
                           Case{"w_kh_lxhdlr", "tb_xs_lfmxb", "fds_jdr", "请输入接待员！", {"fds_sjms", "x"}}}) {
         desk.open(c.dialog, gstru_cs{.s = {"", "", customer, "张三"}});
+        // Asked for before anything is typed, too.
+        desk.click("确定");
+        desk.see(c.refusal);
+        EXPECT_EQ(desk.grid("dw_1").current_column(), c.required) << c.dialog;
         desk.fill("dw_1", {{c.other.first, c.other.second}});
         desk.click("确定");
         desk.see(c.refusal);

@@ -152,6 +152,7 @@ DB_TEST_F(Customers, a_contact_is_added_and_corrected) {
     };
     desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", code, "张三"}});
     desk.click("确定");
+    desk.see("请输入联系人姓名！");
     desk.fill("dw_1", {{"fds_sjhm", "139"}});
     desk.click("退出");
     desk.answer("数据已经发生改变你要保存吗？", Answer::yes);
