@@ -180,7 +180,7 @@ DB_TEST_F(SaleCases, a_discount_at_the_limit_passes_and_one_over_it_is_refused_w
         {"fdn_xszj", 999000, ""},
         {"fdn_xszj", 998999.99_d, "你修改‘销售总价’的最大极限是1000.00!"},
         {"fdn_xszj", 0, "你修改‘销售总价’的最大极限是1000.00!"},
-        {"fdn_fsxsdj", 2999, "你没有修改‘’的权限!"},
+        {"fdn_fsxsdj", 2999, "你没有修改‘附设销售单价’的权限!"},
         {"fdn_fsxszj", 29999, "你没有修改‘附设销售总价’的权限!"},
     };
     for (const auto& [column, entered, refusal] : cases) {
