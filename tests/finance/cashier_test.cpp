@@ -63,6 +63,12 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("dw_1", {{"fdn_jsje", "0"}});
     desk.see("结算金额必须大于零，请检查！");
     desk.fill("dw_1", {{"fdn_jsje", "100000"}});
+    EXPECT_EQ(desk.text("uo_5"), "105,000.00") << "what is received follows the settlements";
+    desk.click("结算方式增加");
+    EXPECT_EQ(desk.text("uo_5"), "305,000.00");
+    desk.click("结算方式删除");
+    EXPECT_EQ(desk.text("uo_5"), "105,000.00");
+    desk.select("dw_1", 1);
     desk.click("结算方式增加");
     desk.click("保存");
     desk.see("请输入结算方式！");
