@@ -130,9 +130,6 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.click("收据作废");
     desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
     EXPECT_EQ(first_paid(), "0");
-    desk.click("收据作废"); // the void, shown as written
-    desk.see("该收据已经退费，请检查！");
-    desk.click("查找");
     desk.click("收据作废");
     desk.see("请先选择作废收据！");
 }
@@ -185,19 +182,41 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.click("查找");
     EXPECT_EQ(rows_shown(), 0);
+
+    desk.click("销售");
+    EXPECT_EQ(desk.text("uo_6"), "101") << "the same kind keeps what was typed";
+    desk.click("入会");
+    EXPECT_EQ(desk.text("st_3"), "会员卡号：");
+    EXPECT_EQ(desk.text("uo_6"), "") << "a room number is no card number";
 }
 
-// What was just written joins the list as it is stored, a void too; finding the deal again leaves out voids.
-DB_TEST_F(CashierDesk, a_written_receipt_is_shown_as_stored_until_the_deal_is_found_again) {
-    add_receipt(sale, 1000);
+// The receipts listed are those that finding the deal again would list: a void takes its receipt out with it, and a
+// new receipt or a refund joins at once as the current row.
+DB_TEST_F(CashierDesk, the_receipts_listed_are_those_that_finding_the_deal_again_lists) {
+    const QString kept = add_receipt(sale, 1000);
+    add_receipt(sale, 2000);
     find("销售");
+    const auto listed = [&] { return desk.grid("dw_5").column_values("fds_sklsh"); };
+    desk.select("dw_5", 2);
     desk.click("收据作废");
-    desk.answer("你确定要将0000001收据作废吗？", Answer::yes);
-    EXPECT_EQ(desk.grid("dw_5").column_values("fds_sjzt"), (Values{"0", "2"}));
-    EXPECT_EQ(desk.grid("dw_5").current_row(), 2);
-    EXPECT_EQ(first_paid(), "0");
+    desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
+    EXPECT_EQ(listed(), (Values{kept}));
+    EXPECT_EQ(first_paid(), "1000");
     desk.click("查找");
-    EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
+    EXPECT_EQ(listed(), (Values{kept}));
+
+    start_receipt();
+    save();
+    desk.click("退出");
+    const Value taken = desk.grid("dw_5").get("fds_sklsh");
+    EXPECT_EQ(listed(), (Values{kept, taken}));
+    desk.click("退款处理");
+    desk.click("确定");
+    const Value refund = desk.grid("dw_5").get("fds_sklsh");
+    EXPECT_EQ(listed(), (Values{kept, taken, refund}));
+    EXPECT_EQ(desk.grid("dw_5").current_row(), 3);
+    desk.click("查找");
+    EXPECT_EQ(listed(), (Values{kept, taken, refund}));
 }
 
 DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
