@@ -77,6 +77,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
     EXPECT_FALSE(desk.can_click("打印"));
     desk.fill("uo_1", " 50 "); // over the book's proposal
+    desk.fill("uo_2", "2026-02-28");
     save();
     EXPECT_FALSE(desk.can_click("保存"));
     desk.click("打印");
@@ -94,6 +95,9 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("uo_2", "2026-02-30");
     desk.click("确定");
     desk.see("请输入正确的退款日期！");
+    desk.fill("uo_2", "2026-02-27");
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "退款收据主单保存失败！\n退款日期不能早于收款日期！");
     desk.fill("uo_2", "2026-02-28");
     desk.fill("ddlb_2", "银行转账");
     desk.click("确定");
