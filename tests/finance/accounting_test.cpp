@@ -122,6 +122,44 @@ DB_TEST_F(Accounting, the_customer_file_lists_who_paid_with_the_project_code) {
         lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project)).text()));
 }
 
+// A file that cannot be written is refused with the reason, and no receipt counts as sent.
+DB_TEST_F(Accounting, an_export_that_cannot_write_its_file_says_why) {
+    const QString nowhere = desk.file("missing/export");
+    const std::pair<QString, std::function<void()>> exports[] = {
+        {"w_cw_yycwjk",
+         [&] {
+             desk.click("查找");
+             desk.click("凭证导出");
+         }},
+        {"w_cw_jdcwjk",
+         [&] {
+             desk.fill("uo_9", "2026-03-01");
+             desk.fill("uo_10", "2026-03-31");
+             desk.click("查找");
+             desk.fill("uo_7", "1");
+             desk.fill("uo_8", "1");
+             desk.click("凭证导出");
+         }},
+        {"w_cw_yycwjk",
+         [&] {
+             desk.click("客户导出");
+             desk.click("查找");
+             desk.click("档案导出");
+         }},
+    };
+    for (const auto& [window, export_file] : exports) {
+        SCOPED_TRACE(window.toStdString());
+        desk.open(window);
+        desk.will_choose_file(nowhere);
+        export_file();
+        EXPECT_EQ(desk.read_box(), "导出失败！\n无法写入文件 " + QDir::toNativeSeparators(nowhere) +
+                                       "，请检查磁盘空间，以及它是否只读或正被其他程序使用。");
+        while (desk.window())
+            desk.close();
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 0);
+}
+
 // The hard cases, each in both files: a receipt dated before one entered earlier, of two fee items, one of them without
 // accounts; amounts with odd cents; a refund; a void of what has gone already; a customer whose name holds a comma.
 class AccountingCases : public SalesOffice {

@@ -1,6 +1,7 @@
 #include "finance/accounting/accounting_files.h"
 
 #include "functions/globals.h"
+#include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/db/database.h"
 
@@ -16,6 +17,14 @@ QString field(const Value& value) {
 }
 
 } // namespace
+
+void write_export(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const Refusal& failure) {
+        throw Refusal("导出失败！", failure.detail.isEmpty() ? failure.text() : failure.text() + '\n' + failure.detail);
+    }
+}
 
 QByteArray comma_text(const QStringList& headings, const std::vector<Values>& rows) {
     QStringList lines;

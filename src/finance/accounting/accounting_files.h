@@ -5,9 +5,13 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // The files that the two accounting packages import. Nothing here asks the operator anything.
+
+// Runs `write`, which writes an export's file; a failure is refused as 导出失败！ with its own reason below.
+void write_export(const std::function<void()>& write);
 
 // Comma-separated text: the headings, then a line for each row, in GBK with CR LF. A field with a comma, a quote or a
 // line break is quoted, its quotes doubled.

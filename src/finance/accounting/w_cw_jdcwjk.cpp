@@ -60,11 +60,7 @@ private:
         const QString path = choose_file_to_save("选择文件类型", "Excel Files (*.xls)");
         if (path.isEmpty())
             return;
-        try {
-            write_workbook(path, table);
-        } catch (const Refusal&) {
-            throw Refusal("导出失败！");
-        }
+        write_export([&] { write_workbook(path, table); });
         message("导出成功！");
     }
 

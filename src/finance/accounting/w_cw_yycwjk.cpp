@@ -49,11 +49,7 @@ private:
         const QString path = choose_file_to_save("选择保存路径", "Text Files (*.txt)");
         if (path.isEmpty())
             return;
-        try {
-            write_atomically(path, comma_text(lines.headings, lines.rows));
-        } catch (const Refusal&) {
-            throw Refusal("导出失败！");
-        }
+        write_export([&] { write_atomically(path, comma_text(lines.headings, lines.rows)); });
         transact("文件已经导出，但没能记下这些收据已经导出，请再导出一次！", [&] {
             const DateTime now = get_datetime();
             for (const QString& serial : serials)
