@@ -41,8 +41,8 @@ QByteArray comma_text(const QStringList& headings, const std::vector<Values>& ro
     return to_gbk(lines.join("\r\n") + "\r\n");
 }
 
-CommaTable yonyou_lines(const QStringList& serials) {
-    CommaTable table;
+YonyouLines yonyou_lines(const QStringList& serials) {
+    YonyouLines table;
     if (serials.isEmpty())
         return table;
     const auto rows = sqlca.rows(
@@ -57,7 +57,9 @@ CommaTable yonyou_lines(const QStringList& serials) {
         for (const QString& name : table.headings)
             values.push_back(row[name]);
         table.rows.push_back(std::move(values));
+        table.receipts << row["fds_sklsh"].text();
     }
+    table.receipts.removeDuplicates();
     return table;
 }
 

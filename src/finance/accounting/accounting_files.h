@@ -24,7 +24,11 @@ struct CommaTable {
 };
 
 // The 用友 lines of these receipts, in their order and line numbers, with the view's columns but the receipt.
-CommaTable yonyou_lines(const QStringList& serials);
+struct YonyouLines : CommaTable {
+    // Those of the receipts that have lines, each once: only these have gone once the file is written.
+    QStringList receipts;
+};
+YonyouLines yonyou_lines(const QStringList& serials);
 
 // One way that a receipt line was paid, as the 金蝶 export lists it.
 struct PaidLine {
