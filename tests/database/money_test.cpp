@@ -64,7 +64,8 @@ DB_TEST(Money, LinesAndReceiptsCarryTheirSale) {
     EXPECT_EQ(shown("select fdn_mxje, fds_hth from v_tb_cw_skmx order by fds_sklsh"), "1, 2 HT-2026-000000000001");
 }
 
-// A refund is dated on its receipt's day or later, whatever the hour of either; a void may stand before it.
+// A refund is dated on its receipt's day or later, whatever the hour of either and whichever is dated last; a void may
+// stand before its receipt.
 DB_TEST(Money, ARefundIsNotDatedBeforeItsReceipt) {
     const auto reversal = [](const QString& state, const QString& day) {
         return Script{QString("insert into tb_cw_skzd (fds_sklsh, fds_sjh, fds_djbh, fds_xmbm, fds_sjzt, fds_tflsh, "
@@ -83,6 +84,12 @@ DB_TEST(Money, ARefundIsNotDatedBeforeItsReceipt) {
         {reversal(receipt_state::refund, "2026-11-17") +
              Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-16' where fds_sklsh = 'E2'"},
          refused},
+        {reversal(receipt_state::refund, "2026-11-17") +
+             Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-18' where fds_sklsh = 'E1'"},
+         refused},
+        {reversal(receipt_state::voided, "2026-11-17") +
+             Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-18' where fds_sklsh = 'E1'"},
+         ""},
     };
     for (const auto& [script, refusal_seen] : cases) {
         SCOPED_TRACE(script.join("; ").toStdString());
