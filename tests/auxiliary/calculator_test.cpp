@@ -44,14 +44,41 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
     EXPECT_TRUE(paper.contains("103250.04")) << paper.toStdString();
 }
 
-// A printer that fails is named in the calculator's own words, and the schedule stays to be printed again.
+// A loan of less than nothing, or for less than a month, is refused, and the schedule worked out before stays.
+DB_TEST_F(Calculator, refuses_a_negative_amount_and_a_term_of_no_months) {
+    desk.open("w_ajcx");
+    desk.fill("dw_1", {{"aj_je", "1000"}, {"aj_qx", "1"}, {"aj_lv", "0"}});
+    desk.click("计算(&C)");
+    const struct {
+        const char *amount, *years, *refusal;
+    } cases[] = {
+        {"-1000", "1", "按揭金额不能小于0！"},
+        {"1000", "0", "按揭期限不足一个月，请检查！"},
+        {"1000", "0.05", "按揭期限不足一个月，请检查！"},
+        {"1000", "-1", "按揭期限不足一个月，请检查！"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.years);
+        desk.fill("dw_1", {{"aj_je", each.amount}, {"aj_qx", each.years}});
+        desk.click("计算(&C)");
+        desk.see(each.refusal);
+        EXPECT_EQ(desk.column("dw_2", "hk_ze").size(), 12);
+    }
+    EXPECT_EQ(desk.column("dw_2", "hk_lv"), QStringList(12, "0.00"));
+    EXPECT_EQ(desk.shown("dw_2", "hk_ze"), "83.33");
+}
+
+// A printer that fails is named in the calculator's own words, with what went wrong, and the schedule stays to be
+// printed again.
 DB_TEST_F(Calculator, a_failed_print_says_so_and_can_be_tried_again) {
     desk.open("w_ajcx");
     desk.click("计算(&C)");
     const auto printed_to = outside.print_file;
     outside.print_file = [] { return QString("/proc/no such folder/print.pdf"); };
     desk.click("打印(&P)");
-    desk.see("打印失败!");
+    const QString seen = desk.read_box();
+    EXPECT_TRUE(seen.startsWith("打印失败!\n")) << seen.toStdString();
+    EXPECT_TRUE(seen.contains("no such folder")) << "the reason";
     outside.print_file = printed_to;
     desk.click("打印(&P)");
     EXPECT_EQ(desk.printed().size(), 1);

@@ -48,16 +48,25 @@ TEST(LoanSchedule, rounds_each_month_and_settles_the_rest_in_the_last) {
          100000,
          3250,
          103250.04_d},
-        // The last interest takes up the cents that the months before left over, below zero at no interest.
+        // No month pays interest, and the last payment takes the cents that the months before left over.
         {"equal instalments without interest",
          1000,
          12,
          0,
          equal_instalments,
-         {{1, 83.33_d, 0, 83.33_d}, {11, 83.33_d, 0, 83.33_d}, {12, 83.37_d, -0.04_d, 83.33_d}},
+         {{1, 83.33_d, 0, 83.33_d}, {11, 83.33_d, 0, 83.33_d}, {12, 83.37_d, 0, 83.37_d}},
          1000,
-         -0.04_d,
-         999.96_d},
+         0,
+         1000},
+        {"three years of equal instalments without interest",
+         50000,
+         36,
+         0,
+         equal_instalments,
+         {{1, 1388.89_d, 0, 1388.89_d}, {35, 1388.89_d, 0, 1388.89_d}, {36, 1388.85_d, 0, 1388.85_d}},
+         50000,
+         0,
+         50000},
         {"equal principal without interest",
          1000,
          12,
@@ -110,8 +119,12 @@ TEST(LoanSchedule, rounds_each_month_and_settles_the_rest_in_the_last) {
     }
 }
 
-TEST(LoanSchedule, no_months_give_no_rows_and_a_rate_that_wipes_out_the_loan_is_refused) {
-    EXPECT_TRUE(loan_schedule(100000, 0, 0.005_d, Repayment::equal_instalments).empty());
-    EXPECT_TRUE(loan_schedule(100000, -12, 0.005_d, Repayment::equal_principal).empty());
+TEST(LoanSchedule, refuses_a_negative_amount_no_months_and_a_rate_that_wipes_out_the_loan) {
+    EXPECT_EQ(loan_schedule(0, 1, 0.005_d, Repayment::equal_instalments).size(), 1u);
+    for (const Repayment repayment : {Repayment::equal_instalments, Repayment::equal_principal}) {
+        EXPECT_THROW(loan_schedule(-0.01_d, 12, 0.005_d, repayment), Refusal);
+        EXPECT_THROW(loan_schedule(100000, 0, 0.005_d, repayment), Refusal);
+        EXPECT_THROW(loan_schedule(100000, -12, 0, repayment), Refusal);
+    }
     EXPECT_THROW(loan_schedule(100000, 12, -1, Repayment::equal_instalments), Refusal);
 }

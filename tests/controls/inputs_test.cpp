@@ -13,6 +13,7 @@
 #include "controls/inputs/field_look.h"
 #include "controls/inputs/indicators.h"
 #include "controls/inputs/radio_button.h"
+#include "platform/core/error.h"
 
 namespace {
 
@@ -89,29 +90,49 @@ TEST(EditMask, KeepsItsMaskWhenGivenAnUnusableOneButIsEmptied) {
     EXPECT_EQ(field.text(), "12");
 }
 
-TEST(DateField, HoldsADateOrNoneAndNeverAnImpossibleOne) {
+TEST(DateField, HoldsADateOrNoneAndKeepsWhatIsNoDateToBeMended) {
     const QDate before(2024, 1, 15);
     const struct {
         const char *keys, *shown;
-        QDate date;
+        std::optional<QDate> date;
     } cases[] = {
-        {"20240229", "2024-02-29", {2024, 2, 29}},
-        {"2024-3-1", "2024-03-01", {2024, 3, 1}},
-        {"2024-12-31", "2024-12-31", {2024, 12, 31}},
-        {"20230229", "2024-01-15", before},
-        {"2024", "2024-01-15", before},
-        {"00000000", "", {}},
-        {"", "", {}},
+        {"20240229", "2024-02-29", QDate(2024, 2, 29)},
+        {"2024-3-1", "2024-03-01", QDate(2024, 3, 1)},
+        {"2024-12-31", "2024-12-31", QDate(2024, 12, 31)},
+        {"20230229", "2023-02-29", std::nullopt},
+        {"2024", "2024--", std::nullopt},
+        {"00000000", "", QDate()},
+        {"", "", QDate()},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.keys);
         uo_xp_editdatemask field(before);
         type_over(field, each.keys);
-        EXPECT_EQ(field.date(), each.date) << "read by a shortcut, before the field is left";
-        QTest::keyClick(&field, Qt::Key_Return);
+        for (const char* when : {"read by a shortcut, before the field is left", "after Enter"}) {
+            SCOPED_TRACE(when);
+            if (each.date)
+                EXPECT_EQ(field.date(), *each.date);
+            else
+                EXPECT_THROW(field.date(), Refusal);
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
         EXPECT_EQ(field.text(), each.shown);
-        EXPECT_EQ(field.date(), each.date);
+        // Esc gives up what is no date.
+        QTest::keyClick(&field, Qt::Key_Escape);
+        EXPECT_EQ(field.date(), each.date.value_or(before));
     }
+}
+
+TEST(DateField, TakesATimeOfDayWhereItsMaskHasOne) {
+    uo_xp_editmask field("yyyy-mm-dd hh:mm:ss", Type::datetime);
+    type_over(field, "2025-01-01 00:00:00");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.value(), Value(DateTime(QDate(2025, 1, 1), QTime(0, 0))));
+    type_over(field, "2025-12-31 23:59:59");
+    EXPECT_EQ(field.value(), Value(DateTime(QDate(2025, 12, 31), QTime(23, 59, 59))));
+    EXPECT_EQ(field.text(), "2025-12-31 23:59:59");
+    type_over(field, "2025-12-31 24:00:00");
+    EXPECT_THROW(field.value(), Refusal);
 }
 
 TEST(DateField, TabbedIntoIsTypedOverFromItsFirstDigit) {

@@ -234,6 +234,15 @@ DB_TEST_F(CustomerCases, birthdays_fall_in_a_period_by_month_and_day) {
     desk.fill("uo_3", "2027-06-15");
     desk.click("查找");
     EXPECT_EQ(desk.column("dw_1", "nl"), QStringList{QString::number(f_getsysdate().year() - 1980 + 1)});
+
+    desk.fill("uo_3", "2027-06-14");
+    desk.click("查找");
+    desk.see("结束日期不能早于开始日期！");
+    desk.fill("uo_3", "2027-13-01");
+    desk.click("查找");
+    desk.see("“2027-13-01”不是有效的日期！");
+    EXPECT_EQ(desk.text("uo_3"), "2027-13-01");
+    EXPECT_EQ(desk.column("dw_1", "nl").size(), 1);
 }
 
 // A move that the database refuses at any statement stores nothing, and leaves the dialog open and the customer's own

@@ -347,6 +347,11 @@ DB_TEST_F(Members, an_offer_is_named_once_and_one_with_redemptions_is_deleted_on
     desk.click("删除");
     desk.answer("该信息维护了相关的客户换购记录,你确定要删除么!", Answer::yes);
     EXPECT_EQ(desk.column("dw_1", "fdn_sxjf"), QStringList{"80"});
+    // An offer that ends before it begins is refused; one of a single day is not.
+    desk.fill("dw_1", {{"fdd_hdjsrq", "2025-12-31"}});
+    desk.click("保存");
+    desk.see("结束日期不能早于开始日期！");
+    desk.fill("dw_1", {{"fdd_hdjsrq", "2026-01-01"}});
     desk.click("保存");
     EXPECT_EQ(sqlca.texts("select fds_hdbm || ' ' || fdb_scbs || ' ' || fdn_sxjf from tb_kh_hghdb order by 1"_sql),
               (QStringList{"00100001 1 100", "00100002 0 80"}));

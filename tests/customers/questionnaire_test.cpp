@@ -447,6 +447,10 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     desk.click("保存");
     desk.see("请输入活动类型！");
     desk.fill("dw_1", {{"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
+    desk.fill("dw_1", {{"fdd_kssj", "2026-05-01 09:00:00"}, {"fdd_jssj", "2026-05-01 08:59:59"}});
+    desk.click("保存");
+    desk.see("结束时间不能早于开始时间！");
+    desk.fill("dw_1", {{"fdd_jssj", "2026-05-01 09:00:00"}});
     desk.click("保存");
     const QString event = project + "001";
     EXPECT_EQ(rows("select fds_hdbm, fds_xmbm, fds_hdlx, fds_hdmc, fdn_hdfy, fds_czybm from tb_kh_chhdb"_sql),

@@ -94,6 +94,10 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     EXPECT_EQ(desk.text("uo_5"), "-305,000.00");
     desk.fill("uo_2", "2026-02-30");
     desk.click("确定");
+    desk.see("“2026-02-30”不是有效的日期！");
+    EXPECT_EQ(desk.text("uo_2"), "2026-02-30");
+    desk.fill("uo_2", "");
+    desk.click("确定");
     desk.see("请输入正确的退款日期！");
     desk.fill("uo_2", "2026-02-27");
     desk.click("确定");

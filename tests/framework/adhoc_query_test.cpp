@@ -7,6 +7,10 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
 const QString joins = "tb_zl_fczlb.fds_dlbm = tb_zl_dlb.fds_dlbm and tb_zl_dlb.fds_xmbm = tb_zl_xmb.fds_xmbm";
 
 class w_test_query final : public wroot_query {
@@ -33,6 +37,17 @@ protected:
     void condition(int row, const QString& field, const QString& comparison, const QString& value) {
         desk.select("dw_where", row, "column1");
         desk.fill("dw_where", {{"column1", field}, {"operator", comparison}, {"value", value}});
+    }
+
+    // From the pop-up menu of the first condition's value.
+    void offer_existing_values() {
+        desk.run([&] { desk.grid("dw_where").focus_on("value", desk.grid("dw_where").row(1)); });
+        desk.run([&] {
+            QWidget* cell = desk.grid("dw_where").editor("value");
+            QContextMenuEvent click(QContextMenuEvent::Mouse, {}, cell->mapToGlobal(QPoint()));
+            QApplication::sendEvent(cell, &click);
+        });
+        desk.choose("取现有值");
     }
 
     QStringList found() {
@@ -134,6 +149,8 @@ DB_TEST_F(QueryWindow, orders_by_the_columns_dragged_onto_the_sort_list) {
     EXPECT_EQ(order(), "");
 }
 
+const QString unsupported = "当前查询本模块不支持，请修改查询条件。\r\n\r\n需要此功能者，请直接与开发商联系。";
+
 DB_TEST_F(QueryWindow, tells_what_it_cannot_run) {
     sqlca.execute("delete from tb_gy_xmsqb where fds_czybm = ?"_sql(gs_czybm));
     desk.open("w_test_query");
@@ -152,25 +169,36 @@ DB_TEST_F(QueryWindow, tells_what_it_cannot_run) {
     desk.choose("选择所有列");
     EXPECT_THAT(desk.column("dw_sort1", "col_name"), ElementsAre("房号", "面积", "录入日期", "楼栋", "项目", "坏列"));
     desk.click("执行");
-    desk.see("当前查询本模块不支持，请修改查询条件。\r\n\r\n需要此功能者，请直接与开发商联系。");
+    EXPECT_THAT(desk.read_box().toStdString(),
+                AllOf(StartsWith(unsupported.toStdString() + "\n"), HasSubstr("fds_nothing")));
     EXPECT_FALSE(desk.can_click("打印"));
 
-    // Nothing is offered where nothing can be read, and nothing is pasted.
+    // Nothing is offered where nothing can be read, and it is said why.
     condition(1, "坏列", "等于", "");
-    desk.run([&] { desk.grid("dw_where").focus_on("value", desk.grid("dw_where").row(1)); });
-    desk.run([&] {
-        QWidget* cell = desk.grid("dw_where").editor("value");
-        QContextMenuEvent click(QContextMenuEvent::Mouse, {}, cell->mapToGlobal(QPoint()));
-        QApplication::sendEvent(cell, &click);
-    });
-    desk.choose("取现有值");
-    EXPECT_TRUE(desk.column("dw_1", "item").isEmpty());
-    desk.click("粘贴");
+    offer_existing_values();
+    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr("fds_nothing"));
+    EXPECT_EQ(desk.window_class(), "w_test_query");
     EXPECT_EQ(desk.shown("dw_where", "value"), "");
 
     desk.right_click("dw_column", 1);
     desk.choose("去掉所有列");
     EXPECT_TRUE(desk.column("dw_sort1", "col_name").isEmpty());
+}
+
+// A failure of the database is told as it is, not as a fault of the query, whether it runs the query or lists the
+// values that a condition may take.
+DB_TEST_F(QueryWindow, tells_a_failure_of_the_database_as_it_is) {
+    desk.open("w_test_query");
+    sqlca.fail_statement(1);
+    desk.click("执行");
+    desk.see("模拟的数据库故障。");
+    EXPECT_FALSE(desk.can_click("打印"));
+
+    condition(1, "房号", "等于", "");
+    sqlca.fail_statement(1);
+    offer_existing_values();
+    desk.see("模拟的数据库故障。");
+    EXPECT_EQ(desk.window_class(), "w_test_query");
 }
 
 } // namespace

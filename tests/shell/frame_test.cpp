@@ -37,6 +37,15 @@ public:
 };
 REGISTER_WINDOW(w_single_sheet);
 
+// A dialog that saves a file.
+class w_saving_dialog final : public wroot_response {
+public:
+    w_saving_dialog() : wroot_response({.title = "另存"}) {
+        lay_out(Column{button("cb_1", "保存", [] { choose_file_to_save("保存", "PDF 文件 (*.pdf)"); })});
+    }
+};
+REGISTER_WINDOW(w_saving_dialog);
+
 class Frame : public Office {
 protected:
     Frame() { events.clear(); }
@@ -150,6 +159,24 @@ TEST_F(Frame, ASheetShowsOnceAtItsSizeUnderItsTitledTab) {
     EXPECT_EQ(shows.of_sheet, desk.window()->size());
     const auto* tabs = find_window("w_frame")->findChild<QMdiArea*>()->findChild<QTabBar*>();
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "记事");
+}
+
+// A file to save is offered the name of the sheet in front, or of the one under the dialog that asks; not of the sheet
+// that was opened last.
+TEST_F(Frame, AFileToSaveIsOfferedTheNameOfTheSheetThatAsks) {
+    log_in();
+    desk.open("w_noting_sheet");
+    desk.open("w_single_sheet");
+    desk.open("w_noting_sheet");
+    desk.run([] { choose_file_to_save("导出", "Excel 文件 (*.xls)"); });
+    desk.open("w_saving_dialog");
+    desk.click("保存");
+    desk.close();
+    QStringList names;
+    for (const QString& offered : desk.offered_files())
+        names << QFileInfo(offered).fileName();
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(names, QStringList({"记事_" + day + ".xls", "记事_" + day + ".pdf"}));
 }
 
 // Qt maximises a sheet that comes to the front only if the one before it was, and a sheet that has closed no longer is.

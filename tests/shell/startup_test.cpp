@@ -144,7 +144,30 @@ DB_TEST_F(StartUp, AFaultIsShownPrintedAndLoggedAmongTheLastHundred) {
     EXPECT_EQ(logged.front(), "1");
     EXPECT_TRUE(logged.back().startsWith("boom"));
     desk.click("退出");
+    desk.answer("结束 房地产销售管理系统?", Answer::yes);
     EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+// 退出 leaves as 退出系统 does, asking about what a sheet holds unsaved; whoever declines stays.
+DB_TEST_F(StartUp, AFaultIsLeftThroughTheFramesExitWhichAsksAboutUnsavedEdits) {
+    log_in();
+    desk.menu({"基础数据", "人事档案信息"});
+    desk.select("tv_1", {"在职", "销售部"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_czybh", "S09"}, {"fds_czyxm", "未存"}});
+    desk.open("w_system_error", Failure{"boom", "w_zl_rsdawh", "clicked", "1", 1});
+    desk.click("退出");
+    desk.answer("结束 房地产销售管理系统?", Answer::no);
+    EXPECT_EQ(desk.window_class(), "w_system_error");
+    desk.click("继续");
+    EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
+
+    desk.open("w_system_error", Failure{"boom", "w_zl_rsdawh", "clicked", "1", 1});
+    desk.click("退出");
+    desk.answer("结束 房地产销售管理系统?", Answer::yes);
+    desk.answer("要先保存数据吗？", Answer::yes);
+    EXPECT_THAT(open_windows(), IsEmpty());
+    EXPECT_EQ(sqlca.value("select fds_czyxm from tb_gy_czyb where fds_czybh = 'S09'"_sql), "未存");
 }
 
 } // namespace

@@ -155,8 +155,9 @@ DB_TEST_F(Messaging, typed_numbers_are_queued_as_one_row_each) {
 DB_TEST_F(Messaging, each_row_keeps_the_time_and_category_it_was_added_with) {
     sqlca.insert("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}, {"fdv_dxnr", "{住户名称}您好，请来交房。"}});
     start_writing("请来交房");
-    const QDateTime later(now.date().addDays(1), QTime(9, 30));
-    desk.run([&] { desk.control<QDateTimeEdit>("em_1").setDateTime(later); });
+    // Taken as it is typed, to the second.
+    const QDateTime later(QDate(2025, 1, 1), QTime(0, 0));
+    desk.fill("em_1", "2025-01-01 00:00:00");
     add("13800000001");
     desk.click("cb_1");
     EXPECT_EQ(desk.window_class(), "w_dx_dxlbxz");

@@ -1,11 +1,12 @@
 #include "auxiliary/calculator/schedule.h"
 
 #include "customers/titles/loan.h"
+#include "platform/core/error.h"
 
 std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decimal& rate, Repayment repayment) {
+    require(amount >= 0, "按揭金额不能小于0！");
+    require(months >= 1, "按揭期限不足一个月，请检查！");
     std::vector<Period> periods;
-    if (months < 1)
-        return periods;
     const Decimal share = amount / months;
     const Decimal instalment =
         repayment == Repayment::equal_instalments ? f_getajjs(months, rate, amount).number() : Decimal();
@@ -26,7 +27,8 @@ std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decim
             owed -= period.principal;
         } else {
             period.principal = owed;
-            if (repayment == Repayment::equal_instalments)
+            // Without interest there is no rounding of it to take up: the last payment takes the cents.
+            if (repayment == Repayment::equal_instalments && !rate.is_zero())
                 period.interest = period.payment - period.principal;
             else
                 period.payment = period.principal + period.interest;

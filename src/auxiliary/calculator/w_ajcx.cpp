@@ -59,9 +59,9 @@ private:
         paper.share_rows_of(*schedule);
         try {
             print(paper);
-        } catch (const Error&) {
+        } catch (const Error& error) {
             // The schedule stays on the screen, to be printed again.
-            message("打印失败!");
+            throw Refusal("打印失败!", error.reason());
         }
     }
 

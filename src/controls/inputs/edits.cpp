@@ -11,6 +11,10 @@
 #include "functions/server.h"
 #include "platform/core/error.h"
 #include "platform/core/mask.h"
+#include "platform/core/typed.h"
+#include "platform/runtime/actions.h"
+#include "platform/runtime/press_eater.h"
+#include "platform/runtime/window.h"
 
 namespace {
 
@@ -104,11 +108,11 @@ QSize FlatEdit::minimumSizeHint() const {
 }
 
 QString FlatEdit::settled_text() const {
-    return isModified() ? tidied(text()).value_or(before_typing_) : text();
+    return isModified() ? tidied(text()).value_or(text()) : text();
 }
 
 void FlatEdit::finish_typing() {
-    if (!isModified())
+    if (!isModified() || !tidied(text()))
         return;
     const QString former = before_typing_;
     setText(settled_text());
@@ -138,11 +142,28 @@ void FlatEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (event->reason() == Qt::PopupFocusReason)
         return;
+    // What cannot stand keeps an operator who moves on here; not one whom another window or a box has taken for a
+    // while, nor a window that moves the cursor itself. A shortcut's action reads the field, and refuses it then.
+    const Qt::FocusReason reason = event->reason();
+    const bool moves_on =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason;
+    if (moves_on && isVisible() && !may_leave()) {
+        if (reason == Qt::MouseFocusReason)
+            new PressEater;
+        setFocus();
+        selectAll();
+        return;
+    }
     finish_typing();
     call_hook(ue_losefocus);
 }
 
 void FlatEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isModified() && !tidied(text())) {
+        setText(before_typing_);
+        selectAll();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         finish_typing();
     QLineEdit::keyPressEvent(event);
@@ -190,11 +211,14 @@ bool uo_xp_editmask::of_setmask(Type type, const QString& mask) {
 
 bool uo_xp_editmask::take_mask(Type type, const QString& mask) {
     static const QRegularExpression number_mask(R"(^[#0,]+(\.[#0]+)?$)");
-    static const QRegularExpression date_mask("^yyyy([-/.])mm\\1dd$");
+    static const QRegularExpression date_mask("^yyyy([-/.])mm\\1dd( hh:mm:ss)?$");
     if (type == Type::number && mask.contains(number_mask))
         allow_only(number_pattern(mask), {});
-    else if (type == Type::datetime && mask.contains(date_mask))
+    else if (type == Type::datetime && mask.contains(date_mask) && !mask.contains(u'h'))
         allow_only({}, date_with(mask, '0'), until_typing);
+    // A time of day is typed freely: an input mask would take the space before it for a blank.
+    else if (type == Type::datetime && mask.contains(date_mask))
+        allow_only(R"([\d\-/. :]*)", {});
     else if (type == Type::text)
         allow_only({}, text_input_mask(mask));
     else
@@ -279,12 +303,22 @@ QString uo_xp_editmask::shown(const Value& value) const {
 }
 
 std::optional<QString> uo_xp_editmask::tidied(const QString& typed) const {
-    const std::optional<Value> value = parsed(typed);
-    return value ? std::optional(shown(*value)) : std::nullopt;
+    if (const std::optional<Value> value = parsed(typed))
+        return shown(*value);
+    // A number that the mask lets through unfinished, "-" alone, gives way to the former one.
+    return type_ == Type::datetime ? std::nullopt : std::optional(before_typing());
+}
+
+bool uo_xp_editmask::may_leave() const {
+    const Window* window = Window::of(this);
+    return guarded(window ? window->class_name() : QString(), "itemchanged", [this] { value(); });
 }
 
 Value uo_xp_editmask::value() const {
-    return parsed(settled_text()).value_or(null);
+    const QString text = settled_text();
+    if (const std::optional<Value> value = parsed(text))
+        return *value;
+    return type_ == Type::datetime ? read_typed(text, type_, {}, mask_.contains(u'h')) : null;
 }
 
 void uo_xp_editmask::set_value(const Value& value) {

@@ -39,10 +39,15 @@ public:
 protected:
     explicit FlatEdit(QWidget* parent);
 
-    // What was typed, as the field shows it from then on; nothing puts the former text back.
+    // What was typed, as the field shows it from then on; nothing where it cannot stand, and then it stays as typed, to
+    // be mended or given up with Esc.
     virtual std::optional<QString> tidied(const QString& typed) const { return typed; }
     // The text, as it will be once the operator has finished typing.
     QString settled_text() const;
+    // What the field showed before the operator typed.
+    const QString& before_typing() const { return before_typing_; }
+    // Whether what the field holds may stand as the operator leaves it; false keeps him there, told why.
+    virtual bool may_leave() const { return true; }
 
     void changeEvent(QEvent*) override;
     void focusInEvent(QFocusEvent*) override;
@@ -73,7 +78,8 @@ public:
 // A field that takes only what its mask allows:
 //
 //     Type::number      "###", "#,###.00": as many digits before and after the point as the mask has
-//     Type::datetime    "yyyy-mm-dd"; a field without a date is empty
+//     Type::datetime    "yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss"; a field without a date is empty, and one that holds no
+//                       date is refused as the operator leaves it or its value is read
 //     Type::text        # a digit, a a letter or digit, x anything, ! in upper case, ^ in lower case
 class uo_xp_editmask : public FlatEdit {
 public:
@@ -84,7 +90,7 @@ public:
     bool of_setmask(Type type, const QString& mask);
     void of_align(Qt::Alignment alignment) { setAlignment(alignment | Qt::AlignVCenter); }
 
-    // Null for an empty number or date.
+    // Null for an empty number or date. Throws Refusal for a typed date that is no date.
     Value value() const;
     void set_value(const Value& value);
 
@@ -93,6 +99,7 @@ protected:
     uo_xp_editmask(const QString& mask, Type type, const Value& first, QWidget* parent);
 
     std::optional<QString> tidied(const QString& typed) const override;
+    bool may_leave() const override;
     bool event(QEvent* event) override;
 
 private:
@@ -111,14 +118,15 @@ private:
     QString typing_mask_;
 };
 
-// A date that is typed as yyyy-mm-dd. What is no date gives way to the former one when the operator moves on.
+// A date that is typed as yyyy-mm-dd.
 class uo_xp_editdatemask : public uo_xp_editmask {
 public:
     // Starts with the server's date.
     explicit uo_xp_editdatemask(QWidget* parent = nullptr);
     explicit uo_xp_editdatemask(QDate date, QWidget* parent = nullptr);
 
-    // The invalid date stands for an empty field, as between_days() expects of an open end.
+    // The invalid date stands for an empty field, as between_days() expects of an open end. Throws Refusal for what
+    // is no date.
     QDate date() const { return value().date(); }
     void set_date(QDate date) { set_value(date); }
 };

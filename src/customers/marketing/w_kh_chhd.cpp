@@ -2,6 +2,7 @@
 #include "customers/marketing/marketing.h"
 #include "framework/parameters.h"
 #include "framework/tree_register.h"
+#include "functions/periods.h"
 #include "system/dictionary/dictionary.h"
 
 // The marketing events of the operator's projects, with the customers that each brought in and its pictures.
@@ -47,6 +48,7 @@ private:
             require(false, "该项目中活动名称不能重复，请检查！");
         }
         require_filled(*event, "fds_hdlx", "请输入活动类型！");
+        require_in_order(*event, "fdd_kssj", "fdd_jssj");
     }
 
     QString new_key(DataRow record) override { return wf_gethdbm(record["fds_xmbm"].text()); }

@@ -1,4 +1,5 @@
 #include "customers/members/record_grid.h"
+#include "functions/periods.h"
 #include "platform/views/grid/hint.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ private:
         if (has_changes()) {
             f_check_required(*records);
             gf_check_mult(*records, "fds_hdmc");
+            for (const DataRow row : records->rows())
+                require_in_order(*records, "fdd_hdksrq", "fdd_hdjsrq", row);
         }
         RecordGrid::ue_action_save();
         set_editing(true);

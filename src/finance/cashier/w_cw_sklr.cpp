@@ -1,4 +1,4 @@
-#include "finance/cashier/payment_day.h"
+#include "controls/inputs/edits.h"
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
@@ -185,7 +185,7 @@ private:
     QString is_fds_sklsh;
 
     uo_xp_textbox* number = named("uo_1", new uo_xp_textbox);
-    PaymentDayBox* day = named("uo_2", new PaymentDayBox);
+    uo_xp_editdatemask* day = named("uo_2", new uo_xp_editdatemask);
     uo_xp_textbox* due = named("uo_3", new uo_xp_textbox);
     uo_xp_textbox* received = named("uo_5", new uo_xp_textbox);
     uo_xp_textbox* remark = named("uo_6", new uo_xp_textbox);

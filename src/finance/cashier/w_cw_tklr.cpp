@@ -1,5 +1,5 @@
+#include "controls/inputs/edits.h"
 #include "controls/selectors/code_list.h"
-#include "finance/cashier/payment_day.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 #include "platform/core/mask.h"
@@ -54,7 +54,7 @@ private:
     QString customer_, into_receipt_;
 
     uo_xp_textbox* number = named("uo_1", new uo_xp_textbox);
-    PaymentDayBox* day = named("uo_2", new PaymentDayBox);
+    uo_xp_editdatemask* day = named("uo_2", new uo_xp_editdatemask);
     uo_xp_textbox* amount = named("uo_5", new uo_xp_textbox);
     uo_xp_textbox* remark = named("uo_6", new uo_xp_textbox);
     uo_xmxz* method = named("ddlb_2", new uo_xmxz("ddw_sjzd", uo_xmxz::without_blank));

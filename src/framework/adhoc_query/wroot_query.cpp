@@ -198,6 +198,23 @@ void wroot_query::wf_sort() {
     dw_result->set_sort(order.join(", "));
 }
 
+namespace {
+
+// Only a statement that names what the database does not know, or that it cannot read, is a 语法错误; whatever else
+// failed is told as it is. Either way the reason stands below.
+Refusal refusal_of_query(const Error& error) {
+    if (const auto* refused = dynamic_cast<const Refusal*>(&error))
+        return *refused;
+    const auto* failed = dynamic_cast<const DatabaseError*>(&error);
+    if (failed && !failed->as_written)
+        return refusal_for(*failed);
+    Refusal refusal("当前查询本模块不支持，请修改查询条件。\r\n\r\n需要此功能者，请直接与开发商联系。", error.reason());
+    refusal.title = "语法错误";
+    return refusal;
+}
+
+} // namespace
+
 void wroot_query::execute() {
     cb_exec->setEnabled(false);
     if (query_.shown.isEmpty()) {
@@ -231,12 +248,10 @@ void wroot_query::execute() {
     try {
         dw_result->set_definition(std::move(result));
         dw_result->retrieve_from(query_.select(granted_in(query_.tables())));
-    } catch (const Error&) {
-        // A column that the database does not know, or a statement that it refuses.
+    } catch (const Error& error) {
         dw_result->reset();
         cb_print->setEnabled(false);
-        message("当前查询本模块不支持，请修改查询条件。\r\n\r\n需要此功能者，请直接与开发商联系。", "语法错误");
-        return;
+        throw refusal_of_query(error);
     }
     wf_sort();
     found_->setText(found_text(dw_result->row_count()));
@@ -267,8 +282,9 @@ QStringList wroot_query::existing_values(const FilterField& field) const {
                 if (const Value& value = record[0]; !value.is_blank())
                     texts << (field.type == Type::datetime ? format(value, u"yyyy-mm-dd") : value.text());
         });
-    } catch (const Error&) {
-        // Nothing to offer; the condition keeps what it holds.
+    } catch (const Error& error) {
+        // Nothing is offered, and the condition keeps what it holds.
+        throw refusal_of_query(error);
     }
     texts.removeDuplicates();
     return texts;

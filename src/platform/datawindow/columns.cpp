@@ -207,6 +207,7 @@ std::vector<ColumnBinding> complete_columns(Definition& definition) {
         DatabaseError named(error.cause, QString("数据窗口 %1：%2").arg(definition.name, error.text()), error.index,
                             error.detail);
         named.code = error.code;
+        named.as_written = error.as_written;
         throw named;
     } catch (const Error& error) {
         throw Error(QString("数据窗口 %1：%2").arg(definition.name, error.text()));

@@ -24,6 +24,8 @@ public:
     QString detail;
     // The engine's own number for it: SQLite's extended result code, PostgreSQL's SQLSTATE; empty for our own.
     QString code;
+    // The statement was refused as it is written: its syntax, or a table, column or function that is not there.
+    bool as_written = false;
 };
 
 // What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the

@@ -413,6 +413,8 @@ private:
             return DatabaseError(Cause::statement, message);
         }();
         error.code = state;
+        // Syntax errors and names that are not there, but not a right that is lacking.
+        error.as_written = state.startsWith("42") && state != "42501";
         throw error;
     }
 

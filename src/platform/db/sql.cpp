@@ -1,6 +1,7 @@
 #include "platform/db/sql.h"
 
 #include "platform/core/error.h"
+#include "platform/core/typed.h"
 #include "platform/db/schema.h"
 #include "platform/db/tokens.h"
 
@@ -255,6 +256,7 @@ Sql equals_if_given(const Sql& expression, const QString& code) {
 }
 
 Sql between_days(const Sql& expression, QDate first, QDate last) {
+    require_in_order(first, last);
     return (first.isValid() ? "{} >= ?"_sql(expression, first) : Sql()) &&
            (last.isValid() ? "{} <= ?"_sql(expression, DateTime(last, QTime(23, 59, 59))) : Sql());
 }

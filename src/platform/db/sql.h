@@ -64,7 +64,8 @@ Sql same_text(const Sql& expression, const QString& typed);
 Sql ends_with_by_index(const Sql& text, const QString& typed);
 // `expression` = `code`; an empty code is no condition.
 Sql equals_if_given(const Sql& expression, const QString& code);
-// From the start of `first` to the end of `last`. An invalid date leaves that end open.
+// From the start of `first` to the end of `last`. An invalid date leaves that end open. Throws Refusal for a period
+// that ends before it begins.
 Sql between_days(const Sql& expression, QDate first, QDate last);
 
 // Every whole statement that is written as a literal, with each {} as "1 = 1"; one test prepares them all.

@@ -128,8 +128,12 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& portable) {
     const QByteArray text = translate(portable, Dialect::sqlite).toUtf8();
     sqlite3_stmt* made = nullptr;
     const char* rest = nullptr;
-    if (sqlite3_prepare_v3(handle_.get(), text, -1, SQLITE_PREPARE_PERSISTENT, &made, &rest) != SQLITE_OK)
-        throw last_error();
+    if (sqlite3_prepare_v3(handle_.get(), text, -1, SQLITE_PREPARE_PERSISTENT, &made, &rest) != SQLITE_OK) {
+        DatabaseError error = last_error();
+        // What fails to prepare for none of the reasons that have a cause of their own is what SQLite cannot read.
+        error.as_written = error.cause == Cause::statement;
+        throw error;
+    }
     std::unique_ptr<sqlite3_stmt, Closer> statement(made);
     if (!made || *rest)
         throw DatabaseError(Cause::statement, "一次只能执行一条 SQL 语句：" + portable);

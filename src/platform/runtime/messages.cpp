@@ -80,11 +80,8 @@ QString first_suffix(const QString& filter) {
 
 // A file to be saved is offered the title of the window that the operator works in, and the day.
 QString offered_name(const QString& filter) {
-    const std::vector<Window*> windows = open_windows();
-    const auto sheet = std::find_if(windows.rbegin(), windows.rend(), [](Window* window) {
-        return !window->traits().modal && !window->traits().title.isEmpty();
-    });
-    const QString title = sheet == windows.rend() ? sappname : (*sheet)->traits().title;
+    const Window* sheet = working_sheet();
+    const QString title = sheet && !sheet->traits().title.isEmpty() ? sheet->traits().title : sappname;
     const QString suffix = first_suffix(filter);
     return title + '_' + QDate::currentDate().toString(Qt::ISODate) + (suffix.isEmpty() ? "" : '.' + suffix);
 }

@@ -53,11 +53,15 @@ void bring_to_front(Window* window) {
     window->activateWindow();
 }
 
-// Null for a sheet. A dialog's parent may be the frame, which stands for its front sheet.
+// The window that holds `widget`; the frame stands for its front sheet.
+Window* in_front_at(const QWidget* widget) {
+    const auto* sheets = widget ? widget->findChild<QMdiArea*>() : nullptr;
+    return Window::of(sheets && sheets->currentSubWindow() ? sheets->currentSubWindow()->widget() : widget);
+}
+
+// Null for a sheet.
 const Window* opener_of(const Window* window) {
-    const QWidget* parent = window->traits().modal ? window->parentWidget() : nullptr;
-    const auto* sheets = parent ? parent->findChild<QMdiArea*>() : nullptr;
-    return Window::of(sheets && sheets->currentSubWindow() ? sheets->currentSubWindow()->widget() : parent);
+    return window->traits().modal ? in_front_at(window->parentWidget()) : nullptr;
 }
 
 void show_alone(Window* window) {
@@ -242,6 +246,19 @@ Window* find_window(const QString& name) {
 
 std::vector<Window*> open_windows() {
     return windows;
+}
+
+Window* working_sheet() {
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
+    const Window* window = in_front_at(front);
+    while (window && window->traits().modal)
+        window = opener_of(window);
+    if (window && !window->traits().frame && std::ranges::count(windows, window))
+        return const_cast<Window*>(window);
+    // Where no window of ours has the keyboard, the sheet opened last.
+    const auto sheet = std::find_if(windows.rbegin(), windows.rend(),
+                                    [](const Window* open) { return !open->traits().modal && !open->traits().frame; });
+    return sheet == windows.rend() ? nullptr : *sheet;
 }
 
 bool close_sheets() {

@@ -84,6 +84,8 @@ Value open_window(const QString& name, std::any parameter = {});
 // The open window of that class, if any.
 Window* find_window(const QString& name);
 std::vector<Window*> open_windows();
+// The sheet that the operator works in: the one in front, or the one under the dialogs in front, which it opened.
+Window* working_sheet();
 // Closes every sheet; false as soon as one refuses.
 bool close_sheets();
 QStringList window_classes();

@@ -1,32 +1,15 @@
 #include "platform/views/editing.h"
 
 #include "platform/runtime/actions.h"
+#include "platform/runtime/press_eater.h"
 #include "platform/runtime/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
-
-// Qt moves the focus before it delivers the press that moved it. When a box has come in between, that press must not
-// go on to push a button or start a drag.
-class PressEater final : public QObject {
-public:
-    PressEater() : QObject(qApp) {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(0, this, [this] { delete this; });
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        qApp->removeEventFilter(this);
-        return true;
-    }
-};
 
 // The window, or the sheet within the frame, that a widget belongs to. Qt's focus chain runs through every sheet of the
 // frame, and the cursor must not wander into another.

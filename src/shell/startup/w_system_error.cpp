@@ -43,7 +43,7 @@ public:
 
     explicit w_system_error(Failure failure) : wroot_response({.title = "系统出错提示", .size = {560, 0}}) {
         auto* print = button("cb_print", "&P.打印", [this] { print_error(); });
-        lay_out(Column{form, Row{stretch, button("cb_exit", "&X.退出", halt),
+        lay_out(Column{form, Row{stretch, button("cb_exit", "&X.退出", leave),
                                  button("cb_continue", "&C.继续", [this] { close(); }), print}});
         print->setFocus();
 
@@ -63,6 +63,15 @@ public:
     }
 
 private:
+    // Through the frame's own exit, which asks about what the sheets hold unsaved; an operator who declines stays
+    // here. Before there is a frame there is nothing to lose.
+    static void leave() {
+        if (Window* frame = find_window("w_frame"))
+            frame->close();
+        else
+            halt();
+    }
+
     void print_error() {
         const auto field = [this](const char* name) { return form->get(name).text(); };
         const QStringList lines{"System error message - " +

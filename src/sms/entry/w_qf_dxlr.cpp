@@ -5,7 +5,6 @@
 #include "sms/entry/entry.h"
 #include "sms/outbox/outbox.h"
 
-#include <QDateTimeEdit>
 #include <QPlainTextEdit>
 
 // Writes a text message, gathers the numbers that it goes to and queues it in the outbox, one row for each number,
@@ -13,9 +12,7 @@
 class w_qf_dxlr final : public wroot_sheet, public sms::MessageEntry {
 public:
     w_qf_dxlr() : wroot_sheet({.title = "短信信息录入", .module = "0311", .modal = true, .size = {980, 560}}) {
-        scheduled->setDisplayFormat("yyyy-MM-dd HH:mm:ss");
-        const DateTime now = get_datetime();
-        scheduled->setDateTime(QDateTime(now.date(), now.time()));
+        scheduled->set_value(get_datetime());
         category_name->setReadOnly(true);
         category_label->hide();
         save_text->setEnabled(false);
@@ -40,8 +37,9 @@ public:
     QString message_text() const override { return text->toPlainText().trimmed(); }
 
     DateTime scheduled_time() const override {
-        const QDateTime shown = scheduled->dateTime();
-        return DateTime(shown.date(), QTime(shown.time().hour(), shown.time().minute(), shown.time().second()));
+        const std::optional<DateTime> moment = scheduled->value().datetime();
+        require(moment.has_value(), "请输入预发时间！");
+        return *moment;
     }
 
     int category() const override { return is_dxlbid; }
@@ -118,7 +116,7 @@ private:
     QString is_dxlbmc;
 
     DataWindow* messages = grid("dw_1", "d_dxlr");
-    QDateTimeEdit* scheduled = named("em_1", new QDateTimeEdit);
+    uo_xp_editmask* scheduled = named("em_1", new uo_xp_editmask("yyyy-mm-dd hh:mm:ss", Type::datetime));
     uo_xp_textbox* number = named("sle_1", new uo_xp_textbox);
     uo_xp_textbox* category_name = named("sle_2", new uo_xp_textbox);
     QLabel* category_label = named("st_5", new QLabel("none"));

@@ -129,6 +129,26 @@ DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_on
     EXPECT_EQ(books(), 0);
 }
 
+// A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.
+DB_TEST(Transactions, a_statement_refused_as_written_is_told_apart) {
+    add_book("a");
+    const auto refused_as_written = [](const QString& statement) {
+        try {
+            sqlca.rows(Sql::from_source(statement));
+        } catch (const DatabaseError& error) {
+            return error.as_written;
+        }
+        ADD_FAILURE() << "ran " << statement.toStdString();
+        return false;
+    };
+    for (const QString statement : {"selec code from book", "select nothing from book", "select code from nowhere",
+                                    "select no_such_function(code) from book"})
+        EXPECT_TRUE(refused_as_written(statement)) << statement.toStdString();
+    EXPECT_FALSE(refused_as_written("insert into book (code) values ('a')"));
+    sqlca.fail_statement(1);
+    EXPECT_FALSE(refused_as_written("select code from book"));
+}
+
 // Only a standalone database is restored from a file.
 DB_TEST_IN(Transactions, DatabaseTest, an_operator_reads_our_words_and_the_engines_only_below_them, Engine::sqlite) {
     QTemporaryDir folder;

@@ -156,6 +156,17 @@ DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
     gi_fdb_ckqx = false;
     EXPECT_THAT(found_with("uo_5", "2024-03-01"), ElementsAre("张三", "O'Neil"));
     EXPECT_THAT(found_with("uo_4", "2024-03-01"), ElementsAre("张三"));
+
+    // What is no date is refused and stays to be mended, and so is a period that ends before it begins; the list
+    // stays as it was.
+    desk.fill("uo_4", "2024-02-30");
+    desk.click("查找");
+    desk.see("“2024-02-30”不是有效的日期！");
+    EXPECT_EQ(desk.text("uo_4"), "2024-02-30");
+    desk.fill("uo_4", "2024-03-02");
+    desk.click("查找");
+    desk.see("结束日期不能早于开始日期！");
+    EXPECT_THAT(listed(), ElementsAre("张三"));
 }
 
 DB_TEST_F(Registration, a_room_is_found_by_its_end_however_many_rooms_end_so) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/mask.h"
+#include "platform/core/typed.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 
@@ -85,17 +86,14 @@ void Editor::apply_style() {
 }
 
 Value Editor::parsed(const QString& text) const {
-    const QString field = column_.label.isEmpty() ? QString() : QString(column_.label).remove(u'\n') + "：";
-    if (const auto value = parse_typed(column_.upper ? text.toUpper() : text, column_.type)) {
-        // Rounding a typed fraction into a column of whole numbers would store what nobody typed: 7.5 成 as 8 成.
-        if (column_.places == 0 && value->type() == Type::number && value->number() != value->number().truncate())
-            throw Refusal(QString("%1“%2”不是整数！").arg(field, text), "请改正，或按 Esc 键放弃。");
-        return *value;
+    const Value value = read_typed(column_.upper ? text.toUpper() : text, column_.type, column_.label,
+                                   column_.mask.contains(u'h', Qt::CaseInsensitive));
+    // Rounding a typed fraction into a column of whole numbers would store what nobody typed: 7.5 成 as 8 成.
+    if (column_.places == 0 && value.type() == Type::number && value.number() != value.number().truncate()) {
+        const QString field = column_.label.isEmpty() ? QString() : QString(column_.label).remove(u'\n') + "：";
+        throw Refusal(QString("%1“%2”不是整数！").arg(field, text), "请改正，或按 Esc 键放弃。");
     }
-    throw Refusal(column_.type == Type::number ? QString("%1“%2”不是有效的数字！").arg(field, text)
-                                               : QString("%1“%2”不是有效的日期！").arg(field, text),
-                  column_.type == Type::number ? "请改正，或按 Esc 键放弃。"
-                                               : "请按 2024-03-01 的格式输入，或按 Esc 键放弃。");
+    return value;
 }
 
 namespace {
