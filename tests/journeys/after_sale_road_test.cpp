@@ -1,7 +1,13 @@
 // The office after its sales, told as a manual would tell it: a refund and its money, a change of unit, a resale, a
 // rename and a new salesperson, the customer file, a mortgage, the title and its money, a member, the receipts and
 // their voucher file, the loan calculator, a text message and a printed form of the office's own design.
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
+#include "system/templates/design_surface.h"
 
 namespace {
 
@@ -21,10 +27,20 @@ protected:
         resold = add_sale(wang, unit(3));
         renamed = add_sale(sun, unit(5), {.mode = purchase_mode::mortgage, .more = {{"fdn_dknx", 20}}});
         add_receipt(renamed, 330'000);
+        // The site's mortgage rate is 6 % a year, its insurance 1 ‰ a year; the bank holds 10 % as a deposit.
+        sqlca.execute("update tb_gy_xtcsb set fdn_ajnl = 6, fdn_bxjll = 1"_sql);
+        sqlca.execute("update tb_gy_xtzdwh set fdn_fwq = 10 where fds_zdbm = '021001'"_sql);
+        // A title costs 3 % of deed tax, 80 to register, 10 for the plan; the maintenance fund is 2 % of 1,000 a
+        // square metre.
+        sqlca.execute(R"(
+            update tb_zl_wylxb set fdn_qsbl = 3, fdn_djf = 80, fdn_gtzf = 10, fdn_gyrf = 0, fdn_wxjs = 1000,
+                                   fdn_wxjj = 2 where fds_lxbm = ?
+        )"_sql(property_type::dwelling));
+        colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
         log_in("ADMIN");
     }
 
-    QString zhang, li, wang, sun;
+    QString zhang, li, wang, sun, colleague;
     QString refunded, changed, resold, renamed;
 
     // 销售管理 > 退房处理, 换房处理 and 二次交易 list the sales; 新增 starts the change of the one chosen.
@@ -52,6 +68,14 @@ protected:
     static Value of_unit(const QString& column, int number) {
         return sqlca.value("select {} from tb_zl_fczlb where fds_fcbm = ?"_sql(Sql::column(column), unit(number)));
     }
+    static Value owed(const QString& deal, const QString& item) {
+        return sqlca.value(
+            "select sum(fdn_ysje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(deal, item));
+    }
+    static Value paid(const QString& deal, const QString& item) {
+        return sqlca.value(
+            "select sum(fdn_yfje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(deal, item));
+    }
     static Value paid(const QString& deal) {
         return sqlca.value("select coalesce(sum(fdn_yfje), 0) from tb_xs_fksjb where fds_djbh = ?"_sql(deal));
     }
@@ -75,6 +99,7 @@ protected:
         desk.click("退出");
 
         // The cashier hands back what was paid.
+        log_in("CW01");
         find_to_pay("销售", true);
         desk.select("dw_5", 1);
         desk.click("退款处理");
@@ -83,6 +108,7 @@ protected:
         EXPECT_EQ(paid(refunded), 0);
         EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_djbh = ?"_sql(refunded)), 0);
         desk.click("退出");
+        log_in("ADMIN");
     }
 
     void move_a_buyer_to_another_unit() {
@@ -139,6 +165,220 @@ protected:
         EXPECT_EQ(of_customer("fds_zt", buyer), customer_state::buyer);
         desk.click("退出");
     }
+
+    // The customers
+
+    void show_customer(const QString& name) {
+        desk.menu({"客户管理", "客户管理"});
+        desk.fill("uo_2", name);
+        desk.click("查找");
+    }
+
+    void hand_a_customer_to_another_salesperson() {
+        show_customer("李四");
+        desk.click("转业务员");
+        desk.fill("dw_2", {{"fds_xywy", "赵敏"}});
+        desk.click("确定");
+        EXPECT_EQ(of_customer("fds_ywy", li), colleague);
+        EXPECT_EQ(desk.grid("dw_1").get("fds_ywy"), colleague);
+        desk.click("转业务员");
+        desk.fill("dw_2", {{"fds_xywy", "赵敏"}});
+        desk.click("确定");
+        desk.see("现业务员不能与原业务员相同！");
+        desk.click("退出");
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb where fds_khbm = ?"_sql(li)), 1);
+    }
+
+    // Every page of the file opens on the customer shown; his sales are those that he still holds.
+    void read_the_customer_file() {
+        for (const char* page : {"基本信息", "详细信息", "相关信息"})
+            desk.turn_to(page);
+        for (const char* page : {"接待记录", "跟踪回访", "意向", "联系人", "销售"})
+            desk.turn_to(page);
+        EXPECT_THAT(desk.column("dw_7", "fds_fjh"), ElementsAre("1-202"));
+        desk.fill("uo_2", "周八");
+        desk.click("查找");
+        EXPECT_THAT(desk.column("dw_7", "fds_fjh"), ElementsAre("1-301"));
+        desk.fill("uo_2", "张三");
+        desk.click("查找");
+        EXPECT_THAT(desk.column("dw_7", "fds_fjh"), IsEmpty());
+        desk.close();
+    }
+
+    // 1-301 sold for 1,100,000 leaves 770,000 to the bank over 20 years at 0.5 % a month.
+    void arrange_the_mortgage() {
+        desk.menu({"客户管理", "按揭办理"});
+        desk.fill("uo_2", "1-301");
+        desk.click("查找");
+        desk.click("新增");
+        EXPECT_EQ(desk.shown("dw_3", "fdn_ygk"), "5,516.52");
+        desk.click("保存");
+        const auto loan = sqlca.row(R"(
+            select fdn_dkje, fdn_ajje, fdn_ajqs, fdn_ygk, fdn_bzje, fdn_bxje from tb_kh_ajzlb where fds_xsdjh = ?
+        )"_sql(renamed));
+        ASSERT_TRUE(loan);
+        EXPECT_EQ(loan->values(), (Values{770'000, 770'000, 240, 5516.52_d, 77'000, 22'000}));
+        desk.close();
+    }
+
+    // The survey finds 101.5 square metres in 1-301, sold as 100 at 11,000.
+    void settle_the_surveyed_area() {
+        desk.menu({"客户管理", "产权面积结算"});
+        desk.select("tv_1", {"所有项目", "滨江花园", "住宅", "1号楼"});
+        desk.click("修改");
+        desk.select("dw_1", desk.grid("dw_1").find("fds_fjh", "1-301").number(), "fdn_gtmj");
+        desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
+        EXPECT_EQ(desk.shown("dw_1", "fdn_jzmj"), "101.500");
+        EXPECT_EQ(desk.shown("dw_1", "fdn_bcje"), "16,500.00");
+        EXPECT_EQ(desk.shown("dw_1", "fdn_cqsf"), "33,495.00");
+        EXPECT_EQ(desk.shown("dw_1", "fdn_wxjj"), "2,030.00");
+        desk.click("保存");
+        EXPECT_EQ(owed(renamed, fee::area_difference), 16'500);
+        EXPECT_EQ(owed(renamed, fee::collected), 33'585);
+        EXPECT_EQ(owed(renamed, fee::maintenance_fund), 2'030);
+        desk.close();
+    }
+
+    void register_the_title() {
+        desk.menu({"客户管理", "产权办理"});
+        desk.fill("uo_2", "1-301");
+        desk.click("查找");
+        desk.click("修改");
+        EXPECT_EQ(desk.shown("dw_3", "fdn_dsje"), "33,585.00");
+        desk.fill("dw_3", {{"fdb_blbs", "1"}});
+        desk.click("保存");
+        EXPECT_EQ(sqlca.value("select fdb_blbs from tb_kh_cqblb where fds_xsdjh = ?"_sql(renamed)), 1);
+        EXPECT_EQ(owed(renamed, fee::collected), 33'585);
+        desk.close();
+    }
+
+    void take_the_title_money() {
+        log_in("CW01");
+        find_to_pay("销售");
+        desk.fill("uo_5", "周八");
+        desk.click("查找");
+        desk.double_click("dw_2", desk.grid("dw_2").find("fds_ejfybm", fee::collected).number(), "fdn_sqje");
+        desk.click("收据收款");
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("打印");
+        desk.click("退出");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().remove(' ').toStdString(), HasSubstr("叁万叁仟伍佰捌拾伍元整"));
+        EXPECT_EQ(paid(renamed, fee::collected), 33'585);
+        desk.close();
+    }
+
+    void enrol_a_member() {
+        log_in("ADMIN");
+        desk.menu({"客户管理", "会员类型"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_hylxmc", "金卡"}, {"fdn_hfje", "500"}});
+        desk.click("保存");
+        desk.close();
+        desk.menu({"客户管理", "会员管理"});
+        desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_khmc", "吴九"}, {"fds_ywy", "王芳"}});
+        desk.fill("dw_2", {{"fdn_hykh", "V001"}});
+        desk.click("保存");
+        desk.see("保存成功！");
+        EXPECT_EQ(sqlca.value("select fdn_rhfy from tb_kh_rhdjb where fdn_hykh = 'V001'"_sql), 500);
+        desk.close();
+
+        log_in("CW01");
+        find_to_pay("入会");
+        desk.double_click("dw_2", 1, "fdn_sqje");
+        desk.click("收据收款");
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        desk.close();
+        log_in("ADMIN");
+    }
+
+    // The money
+
+    // Today: 1,000,000 + 100,000 + 330,000 of the sales, the refund of 1,000,000, the title's 33,585 and the
+    // member's 500.
+    void read_the_receipts() {
+        desk.menu({"统计报表", "财务报表"});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", "000014").number());
+        desk.click("浏览");
+        desk.click("刷新");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 6);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_skje").text(), "合计：464,085.00  收：1,464,085.00  退：-1,000,000.00");
+        desk.close();
+        desk.close();
+    }
+
+    void export_the_vouchers() {
+        desk.menu({"财务管理", "用友财务接口"});
+        desk.click("参数设置");
+        desk.fill("dw_3", {{"fds_zth", "001"}, {"fds_gsbh", "记"}});
+        for (const auto& [item, debit, credit] : {std::tuple{fee::collected, "1001", "2181"}}) {
+            const DataWindow& subjects = desk.grid("dw_1");
+            for (int row = 1; row <= subjects.row_count(); ++row)
+                if (subjects.row(row)["fds_ejfybm"] == item && subjects.row(row)["fds_jsfs"] == "020001") {
+                    desk.select("dw_1", row, "fds_kmbm");
+                    desk.fill("dw_1", {{"fds_kmbm", credit}, {"fds_dfkm", debit}});
+                }
+        }
+        desk.click("确定");
+        desk.click("退出");
+        desk.click("查找");
+        desk.will_choose_file(desk.file("vouchers.txt"));
+        desk.click("凭证导出");
+        // The down payments and the refund have no accounts yet.
+        desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
+                    Answer::yes);
+        desk.see("导出成功！");
+        // Each receipt goes as a pair of lines; the title's money is booked to the accounts just set.
+        const QStringList lines = from_gbk(read_file(desk.file("vouchers.txt"))).split("\r\n", Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), 1 + 2 * 6);
+        const QString day = f_getsysdate().toString(Qt::ISODate);
+        const QString customer = of_customer("fds_khbh", of_sale("fds_khbm", renamed).text()).text();
+        EXPECT_THAT(lines, testing::IsSupersetOf({
+                               QString("1,记,%1,周八 1-301 代收,1001,33585,0,%2,李静").arg(day, customer),
+                               QString("2,记,%1,周八 1-301 代收,2181,0,33585,%2,李静").arg(day, customer),
+                           }));
+        EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 6);
+        desk.close();
+    }
+
+    // The calculator agrees with the bank's schedule.
+    void work_out_a_loan() {
+        desk.menu({"辅助管理", "按揭计算"});
+        desk.fill("dw_1", {{"aj_je", "770000"}, {"aj_qx", "20"}, {"aj_lv", "5"}, {"aj_type", "等额本息"}});
+        desk.click("计算(&C)");
+        EXPECT_EQ(desk.grid("dw_2").row_count(), 240);
+        EXPECT_EQ(desk.shown("dw_2", "hk_ze"), "5516.52");
+        desk.close();
+    }
+
+    void queue_a_text_message() {
+        desk.menu({"客户管理", "短信发送平台"});
+        desk.click("短信录入");
+        desk.fill("mle_1", "您的产权证已办好");
+        desk.fill("sle_1", "13800000001");
+        desk.click("短信添加");
+        desk.click("短信发送");
+        desk.answer("是否发送1条短信？", Answer::yes);
+        EXPECT_EQ(sqlca.texts("select fdv_sjhm || '|' || fdv_dxnr from tb_dx_dfxx"_sql),
+                  QStringList{"13800000001|您的产权证已办好"});
+        desk.close();
+    }
+
+    void design_a_printed_form() {
+        desk.menu({"基础数据", "样张自定义"});
+        desk.click("产权委托书");
+        desk.click("确定");
+        ASSERT_EQ(desk.window_class(), "w_xt_yzzz");
+        desk.click("修改");
+        desk.click("保存");
+        desk.see("保存成功!");
+        desk.click("退出");
+        desk.click("退出");
+    }
 };
 
 DB_TEST_F(AfterSaleRoad, an_office_changes_refunds_and_hands_on_its_sales_and_keeps_its_books) {
@@ -146,6 +386,22 @@ DB_TEST_F(AfterSaleRoad, an_office_changes_refunds_and_hands_on_its_sales_and_ke
     move_a_buyer_to_another_unit();
     resell_a_unit();
     rename_the_buyer_of_a_sale();
+
+    hand_a_customer_to_another_salesperson();
+    read_the_customer_file();
+    arrange_the_mortgage();
+    settle_the_surveyed_area();
+    register_the_title();
+    take_the_title_money();
+    enrol_a_member();
+
+    read_the_receipts();
+    log_in("CW01");
+    export_the_vouchers();
+    log_in("ADMIN");
+    work_out_a_loan();
+    queue_a_text_message();
+    design_a_printed_form();
     expect_invariants();
 }
 
