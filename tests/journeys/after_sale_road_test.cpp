@@ -1,13 +1,16 @@
 // The office after its sales, told as a manual would tell it: a refund and its money, a change of unit, a resale, a
 // rename and a new salesperson, the customer file, a mortgage, the title and its money, a member, the receipts and
 // their voucher file, the loan calculator, a text message and a printed form of the office's own design.
-#include "framework/parameters.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/templates/design_surface.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -104,6 +107,11 @@ protected:
         desk.select("dw_5", 1);
         desk.click("退款处理");
         EXPECT_EQ(desk.text("uo_5"), "-1,000,000.00");
+        // Money is not handed back before it came in.
+        desk.fill("uo_2", f_getsysdate().addDays(-1).toString(Qt::ISODate));
+        desk.click("确定");
+        EXPECT_EQ(desk.read_box(), "退款收据主单保存失败！\n退款日期不能早于收款日期！");
+        desk.fill("uo_2", f_getsysdate().toString(Qt::ISODate));
         desk.click("确定");
         EXPECT_EQ(paid(refunded), 0);
         EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_djbh = ?"_sql(refunded)), 0);
@@ -332,6 +340,8 @@ protected:
         desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
                     Answer::yes);
         desk.see("导出成功！");
+        EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(),
+                  "用友凭证导出_" + f_getsysdate().toString(Qt::ISODate) + ".txt");
         // Each receipt goes as a pair of lines; the title's money is booked to the accounts just set.
         const QStringList lines = from_gbk(read_file(desk.file("vouchers.txt"))).split("\r\n", Qt::SkipEmptyParts);
         EXPECT_EQ(lines.size(), 1 + 2 * 6);
@@ -368,16 +378,49 @@ protected:
         desk.close();
     }
 
+    // Where an object of the sheet in the designer is, in millimetres from the paper's corner.
+    QRectF place_of(const QString& object) const {
+        for (const PlacedObject& placed : desk.control<DesignSurface>("dw_1").printout().objects(1))
+            if (placed.name == object && placed.column.isEmpty())
+                return placed.at;
+        ADD_FAILURE() << "no " << object.toStdString() << " on the sheet";
+        return {};
+    }
+    void click_on_sheet(QPointF at) {
+        desk.run([this, at] {
+            auto& sheet = desk.control<DesignSurface>("dw_1");
+            sheet.setFocus();
+            QTest::mouseClick(sheet.viewport(), Qt::LeftButton, {}, sheet.pixels_of(1, {at, QSizeF()}).topLeft());
+        });
+    }
+
+    // The office adds a line to its power of attorney, and the next one printed carries it.
     void design_a_printed_form() {
         desk.menu({"基础数据", "样张自定义"});
         desk.click("产权委托书");
         desk.click("确定");
         ASSERT_EQ(desk.window_class(), "w_xt_yzzz");
+        click_on_sheet(place_of("t_term").bottomLeft() + QPointF(0, 4));
+        desk.click("文本");
         desk.click("修改");
+        click_on_sheet(place_of(desk.control<DesignSurface>("dw_1").layout().objects.back().name).center());
+        desk.run([this] { desk.control<QLineEdit>("fds_zd1").setText("请携带身份证原件"); });
         desk.click("保存");
         desk.see("保存成功!");
         desk.click("退出");
         desk.click("退出");
+
+        desk.menu({"客户管理", "产权办理"});
+        desk.fill("uo_2", "1-301");
+        desk.click("查找");
+        desk.click("产权委托书");
+        desk.click("打印");
+        desk.click("确定");
+        const QString printed = Pdf(desk.printed().last()).text();
+        EXPECT_TRUE(printed.contains("请携带身份证原件")) << printed.toStdString();
+        EXPECT_TRUE(printed.contains("周八")) << printed.toStdString();
+        desk.close();
+        desk.close();
     }
 };
 
