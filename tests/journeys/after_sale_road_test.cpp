@@ -170,7 +170,9 @@ protected:
         EXPECT_EQ(sqlca.value("select fdn_sxf from tb_xs_khgmb where fds_sjbm = ?"_sql(renamed)), 500);
         // The money paid stays with the sale.
         EXPECT_EQ(paid(renamed), 330'000);
+        // He holds the deal now; the old buyer stays as he was.
         EXPECT_EQ(of_customer("fds_zt", buyer), customer_state::buyer);
+        EXPECT_EQ(of_customer("fds_zt", sun), customer_state::buyer);
         desk.click("退出");
     }
 
