@@ -61,9 +61,11 @@ struct SchemaRule {
 // The tables, indexes, views, rules and shipped rows of the program: every ".sql" file among its resources.
 class Schema {
 public:
-    // Raised whenever a released schema changes. An older database is given the indexes that it lacks; any other change
-    // needs a step of its own in the installer.
-    static constexpr int version = 3;
+    // Raised with every change of a table, index, view, rule or shipped row, or of what the installer makes of them. An
+    // older database is brought up to it as it opens (see db::install_if_empty). The fingerprint is that of the schema
+    // which this version released: a test compares it with the schema's, and gives the new one.
+    static constexpr int version = 4;
+    static constexpr const char* fingerprint = "ee9301e5e70e36fd";
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.
