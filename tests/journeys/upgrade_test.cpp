@@ -1,6 +1,5 @@
 // Offices that earlier builds made, opened by this one. old_offices/README.md says how each was made.
 #include "finance/cashier/receipts.h"
-#include "framework/parameters.h"
 #include "functions/configuration.h"
 #include "functions/server.h"
 #include "platform/db/connection.h"
@@ -9,6 +8,7 @@
 #include "samples/records.h"
 #include "support/invariants/invariants.h"
 #include "support/office/office.h"
+#include "system/reports/catalogue.h"
 
 #include <QFile>
 
@@ -45,7 +45,7 @@ std::map<QString, QStringList> every_row(Database& database, Engine engine) {
 
 class OldOffice : public Office {
 protected:
-    // XS01 sells, and CW01 holds the book of receipts.
+    // XS01 sells, and CW01 holds the only book of receipts.
     static inline const QString super_user = "00000000", project = "001001", salesperson = "00100002",
                                 cashier = "00100006";
 
@@ -118,8 +118,10 @@ protected:
 
     Decimal house_money() { return sqlca.value("select sum(fdn_mxje) from v_cw_hkmx"_sql).number(); }
 
+    // The ledger came with this version: its entry among the reports is a shipped row that the upgrade adds.
     Decimal ledger_house_money() {
-        desk.open("w_report_cwtz", gstru_cs{.s = {"000067", "d_report_cwsktz", "报表"}});
+        desk.run([] { open_report("000067"); });
+        EXPECT_EQ(desk.window_class(), "w_report_cwtz");
         desk.fill("uo_4", "2000-01-01");
         desk.fill("uo_5", f_getsysdate().toString(Qt::ISODate));
         desk.click("刷新");
