@@ -16,11 +16,10 @@ namespace {
 
 TEST(SchemaVersion, is_raised_with_every_change_of_the_schema) {
     const QString now = db::fingerprint(Schema::instance());
-    EXPECT_EQ(now, Schema::fingerprint) << "The schema has changed since version " << Schema::version
-                                        << " was released. Raise Schema::version to " << Schema::version + 1
-                                        << " (unless " << Schema::version
-                                        << " is still unreleased) and set Schema::fingerprint to \""
-                                        << now.toStdString() << "\".";
+    EXPECT_EQ(now, QString(Schema::fingerprint))
+        << "The schema has changed since version " << Schema::version << " was released. Raise Schema::version to "
+        << Schema::version + 1 << " (unless " << Schema::version
+        << " is still unreleased) and set Schema::fingerprint to \"" << now.toStdString() << "\".";
 }
 
 // Every row of every table, as text, sorted.
