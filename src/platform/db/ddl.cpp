@@ -63,6 +63,11 @@ public:
                 add_columns(table, *present);
             }
         }
+        // Before the rules, which would take the data carried over for new entries.
+        for (const SchemaStep& step : schema.steps())
+            if (step.version > installed.version)
+                for (const QString& statement : step.statements)
+                    add(sql(statement));
         for (const QString& view : schema.view_statements())
             add(sql(view));
         add_rules(schema.rules());
@@ -377,6 +382,8 @@ QString fingerprint(const Schema& schema) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(sqlite_script(schema).toUtf8());
     hash.addData(postgresql_script(schema).toUtf8());
+    for (const SchemaStep& step : schema.steps())
+        hash.addData((QString::number(step.version) + step.statements.join(';')).toUtf8());
     return hash.result().toHex().left(16);
 }
 

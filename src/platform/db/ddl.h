@@ -11,6 +11,7 @@ QString sqlite_script(const Schema& schema);
 QString postgresql_script(const Schema& schema);
 // What a database that an older version installed holds.
 struct InstalledObjects {
+    int version = 0;
     // Each table's columns.
     QHash<QString, QStringList> columns;
     QStringList views;
@@ -19,8 +20,8 @@ struct InstalledObjects {
 };
 
 // The statements that bring such a database up to `schema`. They drop its views and rules; add the tables, columns and
-// indexes that it lacks; make the views and rules afresh; and add the shipped rows whose keys it lacks, keeping those
-// that it has as they are.
+// indexes that it lacks; take the steps to the versions after its own; make the views and rules afresh; and add the
+// shipped rows whose keys it lacks, keeping those that it has as they are.
 QString sqlite_upgrade_script(const Schema& schema, const InstalledObjects& installed);
 QString postgresql_upgrade_script(const Schema& schema, const InstalledObjects& installed);
 

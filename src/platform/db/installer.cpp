@@ -57,8 +57,8 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     try {
         // Another desk may be upgrading it; this one waits, and then finds it done.
         installing(connection, [&] {
-            if (installed_version(connection).integer() < Schema::version)
-                connection.run_script(connection.upgrade_script() + record_version);
+            if (const Value version = installed_version(connection); version.integer() < Schema::version)
+                connection.run_script(connection.upgrade_script(int(version.integer())) + record_version);
         });
     } catch (const DatabaseError& error) {
         throw UpgradeFailed(

@@ -270,8 +270,8 @@ public:
     }
 
     QString installation_script() const override { return postgresql_script(Schema::instance()); }
-    QString upgrade_script() override {
-        InstalledObjects installed;
+    QString upgrade_script(int version) override {
+        InstalledObjects installed{.version = version};
         for (const QStringList& column :
              rows_of("select c.relname, a.attname from pg_attribute a join pg_class c on c.oid = a.attrelid"
                      " where c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped and c.relnamespace = " +

@@ -58,6 +58,13 @@ struct SchemaRule {
     QStringList statements;
 };
 
+// What an office of an older version needs, beyond what it lacks, to be of `version`: the data of a column that changed
+// its type or meaning carried over to the column that took its place.
+struct SchemaStep {
+    int version = 0;
+    QStringList statements;
+};
+
 // The tables, indexes, views, rules and shipped rows of the program: every ".sql" file among its resources.
 class Schema {
 public:
@@ -83,6 +90,7 @@ public:
     const QStringList& view_statements() const;
     const QStringList& insert_statements() const;
     std::vector<SchemaRule> rules() const;
+    const std::vector<SchemaStep>& steps() const;
 
 private:
     struct Contents;

@@ -262,12 +262,12 @@ QString SqliteConnection::installation_script() const {
     return sqlite_script(Schema::instance());
 }
 
-QString SqliteConnection::upgrade_script() {
+QString SqliteConnection::upgrade_script(int version) {
     RecordSink objects;
     run(Sql::from_source("select type, name from sqlite_master where type in ('table', 'view', 'trigger')"
                          " and name not like 'sqlite%'"),
         {.sink = &objects});
-    InstalledObjects installed;
+    InstalledObjects installed{.version = version};
     for (const Record& object : objects.records) {
         const QString name = object[1].text();
         if (object[0].text() == "view") {

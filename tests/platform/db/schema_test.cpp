@@ -40,7 +40,8 @@ TEST(Schema, tables_are_read_with_their_comments) {
 TEST(Schema, a_slip_in_the_source_is_an_error) {
     for (const char* source : {"create table u (a money);", "create table u (a text)", "create index i on u (a);",
                                "create rule r after update of b on t begin delete from t; end;",
-                               "create rule r after insert on t begin call missing(1); end;"})
+                               "create rule r after insert on t begin call missing(1); end;",
+                               "create step to five begin update t set a = 1; end;"})
         EXPECT_THROW(Schema({"create table t (a text);", source}).rules(), Error) << source;
 }
 
@@ -129,7 +130,7 @@ void make_older(Database& database, Engine engine) {
         database.execute(Sql::from_source(statement));
     database.execute(
         Sql::from_source(engine == Engine::sqlite ? "drop trigger book_edits" : "drop function book_edits() cascade"));
-    database.execute("update cyhopl_schema set version = version - 1"_sql);
+    database.execute("update cyhopl_schema set version = 3"_sql);
 }
 
 // What the test's changes and the upgrade could touch.
@@ -162,8 +163,9 @@ DB_TEST(Installer, brings_a_database_of_an_older_version_up_to_date_and_keeps_wh
     sqlca.open(address());
     // The shipped sale came back, and its rule left a trail as it does in a new database.
     EXPECT_EQ(what_it_holds(sqlca),
-              (QStringList{"a t 12.50", "rules xz", "serial ", QString::number(Schema::version - 1),
-                           QString::number(Schema::version)}));
+              (QStringList{"a t 12.50", "rules xz", "serial ", "3", QString::number(Schema::version)}));
+    // Of the two steps, the one to a later version than 3, once.
+    EXPECT_EQ(sqlca.value("select last from counter where name = 'rules'"_sql), Value(1));
 
     sqlca.update("book", {{"copies", 3}}, "code = 'a'"_sql);
     EXPECT_EQ(sqlca.row("select price, copies, edits from book"_sql)->values(), (Values{12.5_d, 3, 1}));
@@ -174,12 +176,12 @@ DB_TEST(Installer, brings_a_database_of_an_older_version_up_to_date_and_keeps_wh
 
     if (engine() == Engine::sqlite) {
         // The copy beside it is a backup of the office as it was.
-        const QString copy = Database::copy_before_upgrade(address().file, Schema::version - 1);
-        EXPECT_TRUE(copy.endsWith(QString("-v%1.db").arg(Schema::version - 1))) << copy;
+        const QString copy = Database::copy_before_upgrade(address().file, 3);
+        EXPECT_TRUE(copy.endsWith("-v3.db")) << copy;
         EXPECT_NO_THROW(Database::check_backup(copy));
         Database before;
         before.open_bare({.file = copy});
-        EXPECT_EQ(what_it_holds(before), (QStringList{"a t 12.50", "rules x", QString::number(Schema::version - 1)}));
+        EXPECT_EQ(what_it_holds(before), (QStringList{"a t 12.50", "rules x", "3"}));
     }
 }
 
@@ -195,9 +197,7 @@ DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) 
         sqlca.open(address());
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError& error) {
-        EXPECT_EQ(error.text(), QString("数据库从版本 %1 升级到版本 %2 失败，数据库保持原样。")
-                                    .arg(Schema::version - 1)
-                                    .arg(Schema::version));
+        EXPECT_EQ(error.text(), QString("数据库从版本 3 升级到版本 %1 失败，数据库保持原样。").arg(Schema::version));
         EXPECT_THAT(error.detail.toStdString(), testing::HasSubstr("book"));
     }
     EXPECT_FALSE(sqlca.is_open());
