@@ -99,7 +99,6 @@ std::filesystem::path native_path(const QString& file) {
 // The file appears whole or not at all, even when several desks write it at once.
 void write_copy(SqliteConnection& live, const QString& file) {
     const QString partial = file + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".part";
-    QFile::remove(partial);
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create);

@@ -52,9 +52,9 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     const int older = int(installed_version(connection).integer());
     if (older == Schema::version)
         return;
-    if (before_upgrade)
-        before_upgrade(older);
     try {
+        if (before_upgrade)
+            before_upgrade(older);
         // Another desk may be upgrading it; this one waits, and then finds it done.
         installing(connection, [&] {
             if (const Value version = installed_version(connection); version.integer() < Schema::version)
