@@ -148,8 +148,7 @@ std::function<void()> wroot_sheet::needing(const QString& number, const QString&
 
 void wroot_sheet::edits(std::vector<DataWindow*> views, const QString& question, Answer preset) {
     edited_ = std::move(views);
-    question_ = question;
-    preset_ = preset;
+    question_ = {question, preset};
 }
 
 void wroot_sheet::set_editing(bool on) {
@@ -174,9 +173,13 @@ void wroot_sheet::discard_changes() {
 }
 
 bool wroot_sheet::may_leave(Unsaved declined) {
+    return may_leave(question_, declined);
+}
+
+bool wroot_sheet::may_leave(const Question& question, Unsaved declined) {
     if (!has_changes())
         return true;
-    if (confirm(question_, preset_))
+    if (confirm(question.text, question.preset))
         return trigger("ue_action_save") && !has_changes();
     if (declined == Unsaved::dropped)
         discard_changes();
