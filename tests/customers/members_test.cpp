@@ -704,6 +704,40 @@ DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_ow
     }
 }
 
+// Leaving a type change asks once something is typed: Yes saves and hands back the member, or stays when the save is
+// refused; No hands back "".
+DB_TEST_F(MemberCodes, leaving_a_type_change_asks_once_something_is_typed) {
+    const struct {
+        std::vector<std::pair<QString, QString>> typed;
+        std::optional<Answer> answer;
+        const char* refusal;
+        const char* result;
+        const char* type;
+    } cases[] = {
+        {{}, {}, nullptr, "", "001001"},
+        {{{"fds_bz", "升级"}}, Answer::yes, "请输入会员类型！", "", "001001"},
+        {{{"fds_xhylxbm", "银卡"}}, Answer::no, nullptr, "", "001001"},
+        {{{"fds_xhylxbm", "银卡"}}, Answer::yes, nullptr, "B000000900", "001002"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
+        for (const auto& [column, text] : one.typed)
+            desk.fill("dw_1", {{column, text}});
+        desk.click("退出");
+        if (one.answer)
+            desk.answer("数据已经发生改变你要保存吗？", *one.answer);
+        if (one.refusal) {
+            desk.see(one.refusal);
+            EXPECT_EQ(desk.window_class(), "w_kh_hylxzh");
+            desk.close();
+        }
+        EXPECT_EQ(desk.window(), nullptr);
+        EXPECT_EQ(desk.result(), one.result);
+        EXPECT_EQ(of_member("fds_hylxbm", member), one.type);
+    }
+}
+
 // The first check that fails says why, and nothing is stored; a card is free again only once its member is deleted.
 DB_TEST_F(MemberCodes, a_registration_is_refused_with_the_first_check_that_fails) {
     add_customer("李四", {{"fds_khbh", "000777"}});
