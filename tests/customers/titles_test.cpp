@@ -270,4 +270,35 @@ DB_TEST_F(AfterSale, a_slip_printed_without_saving_keeps_the_edit) {
     EXPECT_EQ(sqlca.value("select fds_fczh from tb_kh_cqblb"_sql), "F-001");
 }
 
+// A new loan asks about the one typed and not saved: Yes saves it first, No drops it, and a refused save keeps it in
+// the form.
+DB_TEST_F(AfterSale, a_new_loan_asks_about_the_one_not_saved) {
+    mortgaged_sale(1);
+    const struct {
+        Answer answer;
+        int typed;
+        Value stored;
+        const char* refusal;
+    } cases[] = {
+        {Answer::yes, 100, 100, nullptr}, {Answer::no, 100, null, nullptr}, {Answer::yes, 0, null, "请输入贷款金额！"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        sqlca.execute("delete from tb_kh_ajzlb"_sql);
+        desk.open("w_kh_ajbl");
+        desk.click("查找");
+        desk.click("新增");
+        desk.fill("dw_3", {{"fdn_ajje", QString::number(one.typed)}});
+        desk.click("新增");
+        desk.answer("有数据尚未保存，你需要保存吗？", one.answer);
+        if (one.refusal)
+            desk.see(one.refusal);
+        EXPECT_EQ(sqlca.value("select sum(fdn_ajje) from tb_kh_ajzlb"_sql), one.stored);
+        const DataWindow& form = desk.grid("dw_3");
+        EXPECT_EQ(form.get("fdn_ajje") == Value(one.typed), one.refusal != nullptr);
+        // A new loan is filled in from the sale, so closing asks about it too.
+        desk.close();
+        desk.answer("要先保存数据吗？", Answer::no);
+    }
+}
+
 } // namespace

@@ -124,6 +124,7 @@ public:
         for (int index = 0; const HistoryPage& page : history_pages)
             history_tabs->setTabIcon(index++, icon(page.picture));
         edits({basic, detail}, "需要保存当前数据吗？");
+        ask_on_closing({"要先保存数据吗？", Answer::no});
 
         set_up_form();
         set_up_history();
@@ -357,10 +358,6 @@ private:
         else
             ue_editrow(code, name);
         show_customer(code);
-    }
-
-    bool closequery() override {
-        return !has_changes() || !confirm("要先保存数据吗？", Answer::no) || trigger("ue_action_save");
     }
 
     // Only a potential customer whom nothing holds leaves the file, and then only from the lists.
