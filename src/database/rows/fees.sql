@@ -1,6 +1,7 @@
 insert into tb_zl_yjfyb (fds_yjfybm, fds_yjfymc, fdb_csbs) values
     ('000001', '房款', 1),
     ('000002', '代收费用', 1),
+    ('000003', '其他费用', 1),
     ('000004', '定金', 1);
 
 insert into tb_zl_ejfyb (fds_ejfybm, fds_yjfybm, fds_ejfymc, fds_fyzy, fds_bz, fdn_px, fds_czybm, fdb_csbs)
@@ -16,5 +17,6 @@ with item (code, name, summary, place) as (values
     ('000001005', '面积补差', '房款', 9),
     ('000001007', '入会费', '入会费', 10),
     ('000002003', '代收', '代收费用', 11),
-    ('000002006', '维修基金', '维修基金', 12))
+    ('000002006', '维修基金', '维修基金', 12),
+    ('000003001', '违约金', '违约金', 13))
 select code, substr(code, 1, 6), name, summary, name, place, '00000000', 1 from item;
