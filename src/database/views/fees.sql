@@ -19,31 +19,23 @@
 -- unit's ratio is paid on. fdb_jyk is 1 for the deal's own money, house money, earnest money and entry fees: a
 -- cancelled deal takes no more of it.
 create view v_zl_kxzl as
+with named (code, kx, zl) as (values
+    ('000001001', 'down_payment', 'price'),
+    ('000001002', 'mortgage_loan', 'price'),
+    ('000001003', 'second_instalment', 'price'),
+    ('000001004', 'balance', 'price'),
+    ('000001005', 'area_difference', 'area'),
+    ('000001006', 'instalment', 'price'),
+    ('000001007', 'entry_fee', 'entry'),
+    ('000002003', 'collected', 'collected'),
+    ('000002006', 'maintenance_fund', 'fund'),
+    ('000003001', 'penalty', 'other'),
+    ('000004001', 'earnest_money', 'earnest'),
+    ('000004002', 'deposit', 'price'),
+    ('000004003', 'booking_deposit', 'price'))
 select fds_ejfybm, fds_kx, fds_zl,
        case when fds_zl in ('price', 'area') then 1 else 0 end as fdb_fk,
        case when fds_zl in ('price', 'area', 'earnest', 'entry') then 1 else 0 end as fdb_jyk
-from (select fds_ejfybm, fds_kx,
-             case when fds_kx = 'area_difference' then 'area'
-                  when fds_kx = 'entry_fee' then 'entry'
-                  when fds_kx in ('deposit', 'booking_deposit') or fds_yjfybm = '000001' then 'price'
-                  when fds_kx = 'collected' then 'collected'
-                  when fds_kx = 'maintenance_fund' then 'fund'
-                  when fds_kx = 'earnest_money' then 'earnest'
-                  else 'other' end as fds_zl
-      from (select fds_ejfybm, fds_yjfybm,
-                   case fds_ejfybm
-                       when '000001001' then 'down_payment'
-                       when '000001002' then 'mortgage_loan'
-                       when '000001003' then 'second_instalment'
-                       when '000001004' then 'balance'
-                       when '000001005' then 'area_difference'
-                       when '000001006' then 'instalment'
-                       when '000001007' then 'entry_fee'
-                       when '000002003' then 'collected'
-                       when '000002006' then 'maintenance_fund'
-                       when '000003001' then 'penalty'
-                       when '000004001' then 'earnest_money'
-                       when '000004002' then 'deposit'
-                       when '000004003' then 'booking_deposit'
-                       else '' end as fds_kx
-            from tb_zl_ejfyb) named) kinds;
+from (select item.fds_ejfybm, coalesce(named.kx, '') as fds_kx,
+             coalesce(named.zl, case when item.fds_yjfybm = '000001' then 'price' else 'other' end) as fds_zl
+      from tb_zl_ejfyb item left join named on named.code = item.fds_ejfybm) kinds;

@@ -37,11 +37,11 @@ where round(fdn_sqje - deposit, 2) > 0;
 create view v_cw_hkmx as
 select receipt.fds_sklsh, receipt.fds_sjh, receipt.fds_sjzt, receipt.fds_tflsh, receipt.fds_djbh, receipt.fds_fcbm,
        receipt.fds_xmbm, receipt.fdd_sfrq, line.fds_skmxbm, line.fds_sjbm, schedule.fds_ejfybm, line.fdn_mxje,
-       kind.fds_zl
+       (select kind.fds_zl from v_zl_kxzl kind where kind.fds_ejfybm = schedule.fds_ejfybm) as fds_zl
 from tb_cw_skmx line
 join tb_cw_skzd receipt on receipt.fds_sklsh = line.fds_sklsh
 join tb_xs_fksjb schedule on schedule.fds_sjbm = line.fds_sjbm
-join v_zl_kxzl kind on kind.fds_ejfybm = schedule.fds_ejfybm
-where receipt.fds_sklx = 'D' and receipt.fds_sjzt <> '2' and kind.fdb_fk = 1
+where receipt.fds_sklx = 'D' and receipt.fds_sjzt <> '2'
+  and schedule.fds_ejfybm in (select fds_ejfybm from v_zl_kxzl where fdb_fk = 1)
   and not exists (select 1 from tb_cw_skzd void
                   where void.fds_tflsh = receipt.fds_sklsh and void.fds_sjzt = '2' and void.fds_tflsh <> '');
