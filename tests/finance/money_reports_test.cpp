@@ -107,6 +107,63 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_house_money_and_arrears) {
     EXPECT_EQ(owed.number(), Decimal(2200000) - 350000);
 }
 
+// Besides the fixture's money, the first sale pays in the period an area difference of 1,234.56, a deed tax of
+// 22,910.90 collected for its buyer, a maintenance fund of 5,000.00 and a fee of 800.33. Each report that shows a kind
+// of money finds the same sum of it: house money is the price and the area difference, the receipts report has it all.
+DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
+    const struct {
+        const char* line;
+        const char* fee;
+        Decimal amount;
+    } kinds[] = {{"901", fee::area_difference, 1234.56_d},
+                 {"902", fee::collected, 22910.9_d},
+                 {"903", fee::maintenance_fund, 5000},
+                 {"904", fee::penalty, 800.33_d}};
+    for (const auto& kind : kinds) {
+        const QString line = first_sale + kind.line;
+        sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
+                      "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, ? from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
+                          line, kind.fee, kind.amount, first_sale));
+        save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .unit = unit(1), .project = project},
+                      .number = book_in_use(bill_type::receipt)->next_number,
+                      .book = book_in_use(bill_type::receipt),
+                      .day = first_day.addDays(1),
+                      .lines = {{.schedule_line = line,
+                                 .fee_name = "款项",
+                                 .amount = kind.amount,
+                                 .settlements = {{.amount = kind.amount}}}}});
+    }
+    const Decimal house = house_money + 1234.56_d, everything = house + 22910.9_d + 5000 + 800.33_d;
+
+    open_report("w_report_ldcx", "000055", "d_ldcx_cwtj");
+    ask_period("uo_2", "uo_3");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hjhk"), house) << "management query";
+    desk.close();
+
+    open_report("w_report_cwtz", "000067", "d_report_cwsktz");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hkje"), house) << "ledger";
+    desk.close();
+
+    open_report("w_report_cw", "000014", "d_rept_skmxb");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_skje"), everything) << "receipts report";
+    desk.close();
+
+    Decimal commissioned = 0;
+    for (const Values& row : usp_yjtcmxb(first_day, last_day, "1"))
+        commissioned = commissioned + row[3].number();
+    EXPECT_EQ(commissioned, house) << "commission by the unit's ratio";
+
+    EXPECT_EQ(sqlca.value("select sum(fdn_cqhk) + sum(fdn_qshk) + sum(fdn_jjhk) + sum(fdn_qthk) from v_xs_xsdjmx "
+                          "where fds_xsdjh = ?"_sql(first_sale)),
+              Value(1234.56_d + 22910.9_d + 5000 + 800.33_d))
+        << "sales ledger, by kind";
+}
+
 // A refund of the first sale with a penalty of 5,000.00, as an office does it: its three receipts are refunded on the
 // last day and the penalty is taken anew on the cancelled sale. The penalty is money received but no house money: the
 // receipts report counts it, the ledger and the commissions do not, and no more house money is taken on that sale.
@@ -127,7 +184,7 @@ DB_TEST_F(MoneyReports, a_refunds_penalty_is_taken_on_the_cancelled_sale_and_is_
     EXPECT_EQ((*penalty)["fdn_sqje"], Value(5000));
 
     const auto take = [&](const QString& line, const Decimal& amount) {
-        return save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .project = project},
+        return save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .unit = unit(1), .project = project},
                              .number = book_in_use(bill_type::receipt)->next_number,
                              .book = book_in_use(bill_type::receipt),
                              .day = last_day,

@@ -100,7 +100,7 @@ DB_TEST_F(CommissionFigures, money_that_is_not_the_price_earns_nothing_by_the_un
                   "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, 5000 from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
                       fund, fee::maintenance_fund, sale));
     const auto take = [&](const QDate& day) {
-        save_receipt({.deal = {.kind = deal_kind::sale, .key = sale, .project = project},
+        save_receipt({.deal = {.kind = deal_kind::sale, .key = sale, .unit = unit(1), .project = project},
                       .number = book_in_use(bill_type::receipt)->next_number,
                       .book = book_in_use(bill_type::receipt),
                       .day = day,
