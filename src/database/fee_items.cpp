@@ -5,8 +5,9 @@
 
 namespace {
 
-// The code of a fee item by the name that v_zl_kxzl gives it in fds_kx, for a definition's expressions, which are
-// worked out on the desk and so cannot read the view: fee_item('down_payment') is 000001001. Null for any other name.
+// The code of a fee item by the name that v_zl_kxdm gives it in fds_kx, for a definition's expressions, which are
+// worked out on the desk and so cannot read the view: fee_item('down_payment') is fee::down_payment. Null for any
+// other name.
 const std::map<QString, QString>& named_items() {
     static const std::map<QString, QString> items{
         {"down_payment", fee::down_payment},

@@ -22,7 +22,7 @@ with event (code, name, dates) as (values
 select code, name, dates, 1, '00000000', '000' from event;
 
 -- One standard method of each kind, offered for both property types and every sale type. A step names its fee item
--- as v_zl_kxzl does.
+-- as v_zl_kxdm does.
 insert into tb_zl_fksjmb (fds_wylx, fds_gmfs, fds_gslx, fds_qsbm, fdn_jgts, fds_jsbm, fds_ejfybm, fds_jsfs, fds_jegs,
                           fds_kxbz, fds_sjzy)
 with property_type (code) as (values ('000001'), ('000002')),
@@ -41,5 +41,5 @@ select property_type.code, sale_type.name, kind, starts, days, ends, item.fds_ej
 from property_type cross join sale_type cross join step
 join tb_zl_qssjb opening on opening.fds_qsbm = starts
 join tb_zl_qssjb closing on closing.fds_qsbm = ends
-join v_zl_kxzl item on item.fds_kx = fee
+join v_zl_kxdm item on item.fds_kx = fee
 order by property_type.code, sale_type.name, kind, place;

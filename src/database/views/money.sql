@@ -12,13 +12,13 @@ select fds_sjbm, fds_djbh, fds_khbm, fds_fcbm, fds_xmbm, fds_xsybm, fds_ejfybm, 
        fds_khbm as fds_zhbm, 0 as fdb_thyj, substr(cast(fdd_ysrq as text), 1, 7) as fds_yf
 from (
     select line.*,
-           case when line.fds_ejfybm = (select fds_ejfybm from v_zl_kxzl where fds_kx = 'down_payment')
+           case when line.fds_ejfybm = (select fds_ejfybm from v_zl_kxdm where fds_kx = 'down_payment')
                  and line.fds_sjbm = (
                     select min(other.fds_sjbm) from tb_xs_fksjb other
                     where other.fds_djbh = line.fds_djbh and other.fds_ejfybm = line.fds_ejfybm and other.fdb_scbs = 0)
                 then (select coalesce(sum(other.fdn_yfje), 0) from tb_xs_fksjb other
                       where other.fds_djbh = line.fds_djbh
-                        and other.fds_ejfybm in (select fds_ejfybm from v_zl_kxzl
+                        and other.fds_ejfybm in (select fds_ejfybm from v_zl_kxdm
                                                  where fds_kx in ('deposit', 'booking_deposit')))
                 else 0 end as deposit
     from tb_xs_fksjb line
