@@ -42,6 +42,7 @@ from tb_cw_skmx line
 join tb_cw_skzd receipt on receipt.fds_sklsh = line.fds_sklsh
 join tb_xs_fksjb schedule on schedule.fds_sjbm = line.fds_sjbm
 where receipt.fds_sklx = 'D' and receipt.fds_sjzt <> '2'
-  and schedule.fds_ejfybm in (select fds_ejfybm from v_zl_kxzl where fdb_fk = 1)
+  -- Written as a test of each line rather than as a join, so that PostgreSQL does not take house money for a rarity.
+  and (schedule.fds_ejfybm in (select fds_ejfybm from v_zl_kxzl where fdb_fk = 1)) is true
   and not exists (select 1 from tb_cw_skzd void
                   where void.fds_tflsh = receipt.fds_sklsh and void.fds_sjzt = '2' and void.fds_tflsh <> '');
