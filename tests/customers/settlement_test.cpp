@@ -39,6 +39,8 @@ DB_TEST_F(Settlement, a_surveyed_area_settles_the_sale_and_bills_its_buyer) {
     const int prices_before = sqlca.value("select count(*) from tb_zl_jgjlb"_sql).integer();
     open_building();
     desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "-5"}});
+    desk.see("“公摊面积”不能小于 0。");
     desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
     EXPECT_EQ(desk.shown("dw_1", "fdn_jzmj"), "101.500");
     EXPECT_EQ(desk.shown("dw_1", "fdn_bcje"), "15,000.00");

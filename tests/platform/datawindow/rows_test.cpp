@@ -100,6 +100,39 @@ DB_TEST_F(Rows, CheckWhatIsEntered) {
     EXPECT_EQ(row.original("price"), 30);
 }
 
+// A column's bounds refuse a number beyond them as it is typed, imported or saved, naming the column.
+DB_TEST_F(Rows, RefuseANumberBeyondTheirBounds) {
+    DataStore bounded(Definition::parse(R"yaml(d:
+      like: d_items
+      columns:
+        price: {lowest: 0, highest: 5000}
+        sold:  {label: 已售, lowest: -1.5})yaml"));
+    bounded.retrieve();
+    const DataRow row = bounded.row(2);
+    const std::pair<const char*, const char*> typed[] = {
+        {"-0.01", "“单价”不能小于 0。"},
+        {"5000.01", "“单价”不能大于 5000。"},
+        {"-0", ""},
+        {"5000", ""},
+        {"", ""},
+        {"0", ""},
+    };
+    for (const auto& [text, refusal] : typed) {
+        if (*refusal)
+            EXPECT_THAT([&] { row.enter("price", text); }, fails_with<Refusal>(refusal)) << text;
+        else
+            EXPECT_NO_THROW(row.enter("price", text)) << text;
+    }
+    EXPECT_EQ(row["price"], 0);
+    EXPECT_THAT([&] { row.enter("sold", "-2"); }, fails_with<Refusal>("“已售”不能小于 -1.5。"));
+    row.enter("sold", "-1.5");
+
+    row.set("price", -3);
+    EXPECT_THAT([&] { bounded.save(); }, fails_with<Refusal>("“单价”不能小于 0。"));
+    row.set("price", 3);
+    bounded.save();
+}
+
 DB_TEST_F(Rows, AreSharedByNameAndOutliveTheirOwner) {
     auto owner = std::make_unique<DataStore>("d_items");
     DataStore form(Definition::parse("d: {update: item, columns: {price: {}, code: {}, own: {}}}"));

@@ -56,7 +56,9 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     EXPECT_EQ(desk.shown("dw_1", "fdn_tfje"), "1000000.00");
     desk.click("确定");
     desk.see("请输入退房原因！");
-    desk.fill("dw_1", {{"fds_thfyy", "工作调动"}, {"fdn_tffj", "5000"}});
+    desk.fill("dw_1", {{"fdn_tffj", "-500"}});
+    desk.see("“罚金”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_tffj", "5000"}, {"fds_thfyy", "工作调动"}});
     desk.click("确定");
 
     EXPECT_THAT(listed("dw_1"), IsEmpty());

@@ -141,7 +141,7 @@ DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
     add_receipt(sale, 350000);
     clerk.entry.show(sale);
 
-    EXPECT_EQ(clerk.enter("fdn_ajcs", 70), "按揭成数应在0到10之间！");
+    EXPECT_EQ(clerk.enter("fdn_ajcs", 70), "“按揭成数”不能大于 10。");
     clerk.enter("fdn_ajcs", 6);
     EXPECT_EQ(clerk.save(), "");
     EXPECT_THAT(stored_lines(sale), ElementsAre("000 400000 300000", "001 600000 50000"));
