@@ -83,12 +83,14 @@ DB_TEST_F(CustomerCases, numbers_and_serials_follow_what_is_stored) {
         {{}, "00"},          {{{"00", "0"}}, "01"}, {{{"00", "0"}, {"05", "1"}}, "06"}, {{{"98", "1"}}, "99"},
         {{{"99", "0"}}, ""},
     };
-    for (const auto& [stored, next] : moves) {
+    sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    for (int turn = 0; const auto& [stored, next] : moves) {
         sqlca.execute("delete from tb_kh_xmzjb"_sql);
         for (const auto& [serial, kind] : stored)
             sqlca.insert("tb_kh_xmzjb", {{"fds_bm", moved + serial}, {"fds_khbm", moved}, {"fds_lx", kind}});
         desk.click("转业务员");
-        desk.fill("dw_2", {{"fds_xywy", "王芳"}});
+        // Each time to another salesman than the last.
+        desk.fill("dw_2", {{"fds_xywy", turn++ % 2 == 0 ? "王芳" : "赵敏"}});
         desk.click("确定");
         if (QString(next).isEmpty()) {
             desk.see("确定失败！");

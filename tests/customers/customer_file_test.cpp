@@ -31,9 +31,15 @@ DB_TEST_F(CustomerFile, each_live_customer_is_counted_once_for_each_attribute) {
     };
     const QString source = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '045001'"_sql).text();
     EXPECT_EQ(named("客户来源"), (QStringList{source + ":1", "未填:1"}));
-    EXPECT_EQ(named("性别"), (QStringList{"女:1", "男:1"}));
+    EXPECT_EQ(named("性别"), (QStringList{"0:1", "1:1"}));
     EXPECT_EQ(named("婚否"), (QStringList{"已婚:1", "未填:1"}));
     EXPECT_EQ(sqlca.value("select count(*) from v_tb_kh_khgxfx"_sql), 20);
+    desk.open("w_kh_khgxfx");
+    desk.fill("ddlb_1", "性别");
+    EXPECT_EQ(desk.column("dw_2", "fds_fxmc"), (QStringList{"男", "女"}));
+    desk.fill("ddlb_1", "婚否");
+    EXPECT_THAT(desk.column("dw_2", "fds_fxmc"), testing::UnorderedElementsAre("已婚", "未填"));
+    desk.close();
 
     // Only his latest intention speaks for him, so he is not counted twice.
     for (const auto& [key, type] : {std::pair{"01", "001001"}, {"02", "001002"}})
@@ -152,6 +158,47 @@ DB_TEST_F(CustomerFile, the_follow_up_dialog_keeps_its_times_in_step_as_they_are
     EXPECT_EQ(desk.result(), "");
 }
 
+DB_TEST_F(CustomerFile, each_history_page_lists_the_records_of_the_customer_shown) {
+    const QString zhang = add_customer("张三"), li = add_customer("李四");
+    for (const QString& customer : {zhang, li}) {
+        const QString key = customer + "01";
+        sqlca.insert("tb_xs_lfmxb", {{"fds_bm", key}, {"fds_khbm", customer}, {"fds_sjms", customer}});
+        sqlca.insert("tb_kh_lxhdb",
+                     {{"fds_hdbm", key}, {"fds_khbm", customer}, {"fds_hdms", customer}, {"fdb_wcbz", 1}});
+        sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", key}, {"fds_khbm", customer}, {"fds_yxsm", customer}});
+        sqlca.insert("tb_kh_qtlxr", {{"fds_lxrbm", key}, {"fds_khbm", customer}, {"fds_lxrxm", customer}});
+    }
+    // A follow-up that is still to be made is not yet history.
+    sqlca.insert("tb_kh_lxhdb",
+                 {{"fds_hdbm", zhang + "02"}, {"fds_khbm", zhang}, {"fds_hdms", "待办"}, {"fdb_wcbz", 0}});
+    add_sale(zhang, unit(1));
+    add_sale(li, unit(2));
+    const struct {
+        const char *page, *list, *column;
+    } pages[]{{"接待记录", "dw_4", "fds_sjms"},
+              {"跟踪回访", "dw_5", "fds_hdms"},
+              {"意向", "dw_6", "fds_yxsm"},
+              {"销售", "dw_7", "fds_fjh"},
+              {"联系人", "dw_10", "fds_lxrxm"}};
+    const std::pair<QString, QString> shown[]{{"张三", zhang}, {"李四", li}};
+    const auto expected = [&](const char* page, const QString& customer) {
+        if (QString(page) != "销售")
+            return QStringList{customer};
+        return QStringList{customer == zhang ? "1-101" : "1-102"};
+    };
+    for (const auto& page : pages) {
+        show(shown[0].first);
+        desk.turn_to(page.page);
+        // The page that is open follows each customer chosen.
+        for (const auto& [name, customer] : shown) {
+            desk.fill("uo_2", name);
+            desk.click("查找");
+            EXPECT_EQ(desk.column(page.list, page.column), expected(page.page, customer)) << page.page << ' ' << name;
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, a_removed_intention_takes_its_free_units_of_interest_with_it) {
     const QString customer = add_customer();
     const QString intention = customer + "01";
@@ -250,17 +297,25 @@ DB_TEST_F(CustomerFile, an_edit_is_saved_after_its_checks_and_asked_about_before
 
 DB_TEST_F(CustomerFile, a_transfer_is_a_new_record_each_time_and_moves_the_customer) {
     const QString customer = add_customer("张三", {{"fds_ywy", cashier}});
+    const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
     show("张三");
-    for (const char* key : {"00", "01"}) {
+    // A move to the salesman whom he has already is none.
+    for (const auto& [key, refused, chosen] : {std::tuple{"00", "", "王芳"}, {"01", "王芳", "赵敏"}}) {
         desk.click("转业务员");
         desk.click("确定");
         desk.see("请选择现业务员！");
-        desk.fill("dw_2", {{"fds_xywy", "王芳"}});
+        if (*refused) {
+            desk.fill("dw_2", {{"fds_xywy", refused}});
+            desk.click("确定");
+            desk.see("现业务员不能与原业务员相同！");
+        }
+        desk.fill("dw_2", {{"fds_xywy", chosen}});
         desk.click("确定");
         EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_xmzjb where fds_bm = ? and fds_lx = '0'"_sql(customer + key)));
     }
-    EXPECT_EQ(of_customer("fds_ywy", customer), salesperson);
-    EXPECT_EQ(desk.grid("dw_1").get("fds_ywy"), salesperson);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb"_sql), 2);
+    EXPECT_EQ(of_customer("fds_ywy", customer), colleague);
+    EXPECT_EQ(desk.grid("dw_1").get("fds_ywy"), colleague);
 
     // Changes of his own go with a move only if they pass.
     const QString elsewhere = sample::add_project("002", "城南花园");
@@ -347,6 +402,10 @@ DB_TEST_F(CustomerFile, a_records_required_entry_refuses_only_nothing_and_blanks
                           Case{"w_kh_lxhdlr_js", "tb_kh_lxhdb", "fds_hdzt", "请输入回访主题！", {"fds_hdms", "x"}},
                           Case{"w_kh_lxhdlr", "tb_xs_lfmxb", "fds_jdr", "请输入接待员！", {"fds_sjms", "x"}}}) {
         desk.open(c.dialog, gstru_cs{.s = {"", "", customer, "张三"}});
+        // Asked for before anything is typed, too.
+        desk.click("确定");
+        desk.see(c.refusal);
+        EXPECT_EQ(desk.grid("dw_1").current_column(), c.required) << c.dialog;
         desk.fill("dw_1", {{c.other.first, c.other.second}});
         desk.click("确定");
         desk.see(c.refusal);

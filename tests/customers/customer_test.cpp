@@ -30,6 +30,21 @@ DB_TEST_F(Customers, a_number_is_found_whole_or_within_a_longer_one) {
     EXPECT_EQ(names(customers_matching("b00")).join(' '), "B0012");
 }
 
+DB_TEST_F(Customers, a_text_that_no_live_customer_has_in_his_number_is_looked_for_among_the_names) {
+    for (const auto& [name, number] : {std::pair{"Li Xiaoming", "000001"}, {"Wang 2号", "000002"}, {"Lisa", "LI0003"}})
+        add_customer(name, {{"fds_khbh", number}});
+    add_customer("Xiaohong", {{"fds_khbh", "XIAO01"}, {"fdb_scbs", 1}});
+    const struct {
+        const char* typed;
+        const char* found;
+    } cases[]{
+        // The deleted customer's number does not count, and a number is found before a name.
+        {"Xiao", "Li Xiaoming"}, {"Li", "Lisa"}, {"2号", "Wang 2号"}, {"3", "Lisa"}, {"Zhao", ""},
+    };
+    for (const auto& [typed, found] : cases)
+        EXPECT_EQ(names("fdb_scbs = 0"_sql && customers_matching(typed)).join(' '), found) << typed;
+}
+
 DB_TEST_F(Customers, record_keys_go_on_past_a_hundred) {
     const auto next = [] { return next_customer_record("tb_kh_qtlxr", "fds_lxrbm", "00000001"); };
     sqlca.insert("tb_kh_qtlxr", {{"fds_lxrbm", "0000000207"}});
@@ -137,6 +152,7 @@ DB_TEST_F(Customers, a_contact_is_added_and_corrected) {
     };
     desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", code, "张三"}});
     desk.click("确定");
+    desk.see("请输入联系人姓名！");
     desk.fill("dw_1", {{"fds_sjhm", "139"}});
     desk.click("退出");
     desk.answer("数据已经发生改变你要保存吗？", Answer::yes);

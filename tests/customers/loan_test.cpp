@@ -1,4 +1,4 @@
-#include "customers/loans/loan.h"
+#include "customers/titles/loan.h"
 #include "platform/core/error.h"
 
 #include <gtest/gtest.h>

@@ -48,7 +48,7 @@ DB_TEST_F(Rename, a_sale_goes_to_a_new_buyer) {
         select fds_khbh, fds_khmc, fds_zjm, fds_zt, fds_xmbm, fds_ywy from tb_kh_khzlb where fds_khbm = ?
     )"_sql(buyer))
                   ->values(),
-              (Values{"000008", "李四", "LS", "1", project, salesperson}));
+              (Values{"000008", "李四", "LS", customer_state::buyer, project, salesperson}));
     EXPECT_EQ(sqlca.row("select fds_gmbm, fds_ghkhbm, fds_sjlx, fds_gmyy, fdn_sxf from tb_xs_khgmb"_sql)->values(),
               (Values{sale + old_buyer, buyer, "D", "赠与", 500}));
     EXPECT_EQ(buyer_of_schedule(sale), buyer);
@@ -103,19 +103,25 @@ DB_TEST_F(Rename, nothing_is_stored_when_another_desk_changed_the_buyer_or_sold_
 // stays as it was.
 DB_TEST_F(Rename, a_rename_records_the_change_and_leaves_the_old_buyer_as_he_was) {
     struct Case {
-        bool of_sale;
+        // Empty for a reservation.
+        QString sold_as;
         // Empty for a buyer typed in.
         QString picked_in;
         Values buyer;
     };
-    // The new buyer's state, project, credited project, salesman, type and second state.
+    // He takes the state that the deal gives, unless he has more: the new buyer's state, project, credited project,
+    // salesman, type and second state.
+    using namespace customer_state;
+    const QString signed_sale = sale_type::contracted, unsigned_sale = sale_type::ordered;
     const Case cases[] = {
-        {false, "", {customer_state::sincere, project, "一期", cashier, "", ""}},
-        {true, "", {customer_state::sincere, project, "一期", cashier, "", ""}},
-        {true, customer_state::potential, {customer_state::sincere, project, "二期", salesperson, "000001", "1"}},
-        {false, customer_state::intending, {customer_state::intending, project, "二期", salesperson, "000001", "1"}},
-        {true, customer_state::buyer, {customer_state::buyer, project, "二期", salesperson, "000001", "1"}},
-        {false, customer_state::former, {customer_state::sincere, project, "二期", salesperson, "000001", "1"}},
+        {"", "", {sincere, project, "一期", cashier, "", ""}},
+        {signed_sale, "", {buyer, project, "一期", cashier, "", ""}},
+        {unsigned_sale, "", {intending, project, "一期", cashier, "", ""}},
+        {signed_sale, potential, {buyer, project, "二期", salesperson, "000001", "1"}},
+        {"", intending, {intending, project, "二期", salesperson, "000001", "1"}},
+        {signed_sale, buyer, {buyer, project, "二期", salesperson, "000001", "1"}},
+        {"", former, {sincere, project, "二期", salesperson, "000001", "1"}},
+        {unsigned_sale, former, {intending, project, "二期", salesperson, "000001", "1"}},
     };
     const auto whole_row = [](const QString& customer) {
         return sqlca.row("select * from tb_kh_khzlb where fds_khbm = ?"_sql(customer))->values();
@@ -123,9 +129,11 @@ DB_TEST_F(Rename, a_rename_records_the_change_and_leaves_the_old_buyer_as_he_was
     for (int n = 1; const Case& rename : cases) {
         SCOPED_TRACE(n);
         // The lookup finds a customer by a name that is all Chinese.
-        const QString number = QString("一二三四五六").at(n - 1);
+        const QString number = QString("一二三四五六七八").at(n - 1);
         const QString old_buyer = add_customer("甲" + number);
-        const QString deal = rename.of_sale ? add_sale(old_buyer, unit(n)) : add_reservation(old_buyer);
+        const bool of_sale = !rename.sold_as.isEmpty();
+        const QString deal =
+            of_sale ? add_sale(old_buyer, unit(n), {.type = rename.sold_as}) : add_reservation(old_buyer);
         const Values old_row = whole_row(old_buyer);
         const QString name = "乙" + number;
         ++n;
@@ -149,10 +157,10 @@ DB_TEST_F(Rename, a_rename_records_the_change_and_leaves_the_old_buyer_as_he_was
             from tb_xs_khgmb where fds_sjbm = ?
         )"_sql(deal))
                       ->values(),
-                  (Values{deal + old_buyer, deal, old_buyer, new_buyer, rename.of_sale ? "D" : "C", f_getsysdate(),
-                          "赠与", "", 0, super_user_code, gs_ywdbm}));
-        EXPECT_EQ(sqlca.value(rename.of_sale ? "select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(deal)
-                                             : "select fds_khbm from tb_xs_yydjb where fds_yybm = ?"_sql(deal)),
+                  (Values{deal + old_buyer, deal, old_buyer, new_buyer, of_sale ? "D" : "C", f_getsysdate(), "赠与", "",
+                          0, super_user_code, gs_ywdbm}));
+        EXPECT_EQ(sqlca.value(of_sale ? "select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(deal)
+                                      : "select fds_khbm from tb_xs_yydjb where fds_yybm = ?"_sql(deal)),
                   new_buyer);
         EXPECT_EQ(sqlca
                       .row(R"(

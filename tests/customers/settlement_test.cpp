@@ -180,6 +180,20 @@ DB_TEST_F(Settlement, a_figure_entered_for_every_unit_reaches_the_titles) {
     EXPECT_THAT(owed(sale), testing::Contains(Values{fee::collected, 30140}));
 }
 
+// A fee cleared on a settled unit is nothing to collect; the deed tax and the other fees still are.
+DB_TEST_F(Settlement, a_fee_cleared_leaves_the_rest_collected) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_djf", ""}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.row("select fdn_cqsf, fdn_djf, fdn_dsje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))->values(),
+              (Values{30000, null, 30010}));
+    EXPECT_THAT(owed(sale), testing::Contains(Values{fee::collected, 30010}));
+}
+
 // A surveying office's file: a heading, a room written otherwise, an area that is no number, an empty one.
 DB_TEST_F(Settlement, surveyed_areas_are_read_from_a_file_room_by_room) {
     const QString sale = add_sale(add_customer(), unit(1));

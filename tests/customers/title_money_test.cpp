@@ -1,5 +1,5 @@
-#include "customers/loans/loan.h"
-#include "customers/settlement/title_money.h"
+#include "customers/titles/loan.h"
+#include "customers/titles/title_money.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,21 @@ TEST(TitleMoney, deed_tax_is_rounded_once_half_away_from_zero) {
         EXPECT_EQ(deed_tax(c.total, c.difference, c.ratio, c.places), c.tax) << c.total << " " << c.difference;
 }
 
+// A blank tax or fee is 0 in the sum, and leaves the others to be collected.
 TEST(TitleMoney, what_is_collected_leaves_no_fee_out) {
-    EXPECT_EQ((TitleFees{30070.37_d, 500, 80, 10, 20}.collected()), 30680.37_d);
-    EXPECT_EQ((TitleFees{30070.37_d, 500, 80, null, 20}.collected()), null);
+    struct Case {
+        TitleFees fees;
+        Value collected;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{30070.37_d, 500, 80, 10, 20}, 30680.37_d},
+             {{30070.37_d, 500, 80, null, 20}, 30670.37_d},
+             {{22910.90_d, 500, 80, 10, null}, 23500.9_d},
+             {{null, 80, 10, 0, 0}, 90},
+             {{null, null, null, null, null}, 0},
+             {{-15, 0, 0, 0, 5}, -10},
+         })
+        EXPECT_EQ(c.fees.collected(), c.collected) << c.fees.deed_tax << " " << c.fees.other;
 }
 
 TEST(TitleMoney, one_rate_conversion_for_both_ways_of_quoting) {
@@ -92,9 +104,9 @@ TEST(TitleMoney, settlement_of_a_sold_unit) {
              {"without a contract area there is no price to settle at",
               with([](auto& u) { u.contract_gross_area = 0; }),
               {0, 101.5_d, 0, 101.5_d, 0, 3, 15000, 0, 2030, 15090}},
-             {"without a sale total nothing is owed that can be known",
+             {"without a sale total no tax can be known; the fees are still collected",
               with([](auto& u) { u.sale_total = null; }),
-              {100, 101.5_d, null, 1.5_d, null, 3, null, 0, 2030, null}},
+              {100, 101.5_d, null, 1.5_d, null, 3, null, 0, 2030, 90}},
              {"surveyed as sold: nothing to settle",
               with([](auto& u) { u.gross_area = 100; }),
               {100, 100, 5000, 0, 0, 3, 15000, 0, 2000, 15090}},
@@ -122,7 +134,7 @@ TEST(TitleMoney, settlement_of_a_sold_unit) {
                   u.basis = "1";
                   u.contract_net_area = null;
               }),
-              {null, 90, 0, null, null, 3, null, 0, 2030, null}},
+              {null, 90, 0, null, null, 3, null, 0, 2030, 90}},
              {"sold whole without a contract area: the tax on the total",
               with([](auto& u) {
                   u.basis = "2";
@@ -131,7 +143,7 @@ TEST(TitleMoney, settlement_of_a_sold_unit) {
               {null, 101.5_d, 0, null, 0, 3, 15000, 0, 2030, 15090}},
              {"a type that is not known charges nothing",
               with([](auto& u) { u.type.reset(); }),
-              {100, 101.5_d, 5000, 1.5_d, 7500, null, null, 0, 0, null}},
+              {100, 101.5_d, 5000, 1.5_d, 7500, null, null, 0, 0, 0}},
          }) {
         const SettledTitle title = settle_title(c.unit);
         const Expected& e = c.settled;

@@ -90,6 +90,25 @@ DB_TEST_F(TitleReports, the_lists_start_on_nothing_and_offer_what_the_units_hold
     }
 }
 
+// A buyer's sex reads as the customer file has it: 0 is 男, 1 is 女.
+DB_TEST_F(TitleReports, a_buyer_is_named_a_man_or_a_woman_as_his_file_says) {
+    for (const auto& [room, sex] : {std::pair{1, 0}, {2, 1}}) {
+        const QString sale = add_sale(add_customer("客户", {{"fdb_khxb", sex}}), unit(room));
+        sqlca.insert("tb_kh_ajzlb", {{"fds_zlbm", sale + "071003"},
+                                     {"fds_xsdjh", sale},
+                                     {"fdd_sqrq", DateTime(QDate(2026, 3, 2), QTime(9, 0))}});
+        sqlca.insert("tb_kh_cqblb", {{"fds_xsdjh", sale}, {"fds_fcbm", unit(room)}, {"fds_xmbm", project}});
+    }
+    for (const auto& [window, code, report] :
+         {std::tuple{"w_report_aj", "000028", "d_rept_ajblb"}, {"w_report_cqbl", "000032", "d_rept_cqblb"}}) {
+        SCOPED_TRACE(code);
+        desk.open(window, gstru_cs{.s = {code, report, "报表"}});
+        desk.click("刷新");
+        EXPECT_EQ(desk.column("dw_1", "fdb_khxb"), (QStringList{"男", "女"}));
+        desk.close();
+    }
+}
+
 // Each report lists the live records of live sales, a cancelled sale's too; the loans' reports only those applied
 // for, or done, on a real day. The totals count the rooms and add up the amounts.
 DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {

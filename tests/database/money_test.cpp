@@ -64,6 +64,41 @@ DB_TEST(Money, LinesAndReceiptsCarryTheirSale) {
     EXPECT_EQ(shown("select fdn_mxje, fds_hth from v_tb_cw_skmx order by fds_sklsh"), "1, 2 HT-2026-000000000001");
 }
 
+// A refund is dated on its receipt's day or later, whatever the hour of either and whichever is dated last; a void may
+// stand before its receipt.
+DB_TEST(Money, ARefundIsNotDatedBeforeItsReceipt) {
+    const auto reversal = [](const QString& state, const QString& day) {
+        return Script{QString("insert into tb_cw_skzd (fds_sklsh, fds_sjh, fds_djbh, fds_xmbm, fds_sjzt, fds_tflsh, "
+                              "fdd_sfrq) values ('E2', 'E1', 'D1', 'P', '%1', 'E1', timestamp '%2')")
+                          .arg(state, day)};
+    };
+    run(office() + sell("D1", "U1") + bill("D1000", fee::down_payment, "300") + pay("E1", "D1000", "300") +
+        Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-17 10:30:00'"});
+    const std::string refused = "退款日期不能早于收款日期！";
+    const std::pair<Script, std::string> cases[] = {
+        {reversal(receipt_state::refund, "2026-11-01"), refused},
+        {reversal(receipt_state::refund, "2026-11-16 23:59:59"), refused},
+        {reversal(receipt_state::refund, "2026-11-17"), ""},
+        {reversal(receipt_state::refund, "2027-01-01"), ""},
+        {reversal(receipt_state::voided, "2026-11-01"), ""},
+        {reversal(receipt_state::refund, "2026-11-17") +
+             Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-16' where fds_sklsh = 'E2'"},
+         refused},
+        {reversal(receipt_state::refund, "2026-11-17") +
+             Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-18' where fds_sklsh = 'E1'"},
+         refused},
+        {reversal(receipt_state::voided, "2026-11-17") +
+             Script{"update tb_cw_skzd set fdd_sfrq = timestamp '2026-11-18' where fds_sklsh = 'E1'"},
+         ""},
+    };
+    for (const auto& [script, refusal_seen] : cases) {
+        SCOPED_TRACE(script.join("; ").toStdString());
+        sqlca.begin();
+        EXPECT_EQ(refusal(script), refusal_seen);
+        sqlca.rollback();
+    }
+}
+
 DB_TEST(Money, AHolderHasOneEnabledBookOfAKind) {
     const QString issue = "insert into tb_cw_sjglb (fds_lybm, fds_lyr, fds_pjlx, fdb_qybs, fdb_scbs) values ";
     run({issue + "('1', 'S1', '0', 1, 0), ('2', 'S1', '1', 1, 0), ('3', 'S1', '0', 0, 0), ('4', 'S1', '0', 1, 1)"});

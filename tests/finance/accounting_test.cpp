@@ -12,6 +12,7 @@ using testing::ElementsAre;
 namespace {
 
 constexpr const char* cheque = "020002";
+const QString unbooked = "有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?";
 
 // Two receipts of one sale, the second paid partly by cheque, with the down payment's accounts set up.
 class Accounting : public SalesOffice {
@@ -28,6 +29,15 @@ protected:
         second = add_receipt(sale, 500, {.day = QDate(2026, 3, 6), .method = cheque});
     }
     void TearDown() override { expect_invariants(); }
+
+    // On the 金蝶 sheet: March's receipts, to go as vouchers from the first number.
+    void find_march_vouchers() {
+        desk.fill("uo_9", "2026-03-01");
+        desk.fill("uo_10", "2026-03-31");
+        desk.click("查找");
+        desk.fill("uo_7", "1");
+        desk.fill("uo_8", "1");
+    }
 
     QStringList lines_of(const QString& path) const {
         return from_gbk(read_file(path)).split("\r\n", Qt::SkipEmptyParts);
@@ -122,6 +132,69 @@ DB_TEST_F(Accounting, the_customer_file_lists_who_paid_with_the_project_code) {
         lines[1].endsWith("\t" + sqlca.value("select fds_xmdm from tb_zl_xmb where fds_xmbm = ?"_sql(project)).text()));
 }
 
+// A file that cannot be written is refused with the reason, and no receipt counts as sent.
+DB_TEST_F(Accounting, an_export_that_cannot_write_its_file_says_why) {
+    const QString nowhere = desk.file("missing/export");
+    const std::pair<QString, std::function<void()>> exports[] = {
+        {"w_cw_yycwjk",
+         [&] {
+             desk.click("查找");
+             desk.click("凭证导出");
+         }},
+        {"w_cw_jdcwjk",
+         [&] {
+             find_march_vouchers();
+             desk.click("凭证导出");
+         }},
+        {"w_cw_yycwjk",
+         [&] {
+             desk.click("客户导出");
+             desk.click("查找");
+             desk.click("档案导出");
+         }},
+    };
+    for (const auto& [window, export_file] : exports) {
+        SCOPED_TRACE(window.toStdString());
+        desk.open(window);
+        desk.will_choose_file(nowhere);
+        export_file();
+        EXPECT_EQ(desk.read_box(), "导出失败！\n无法写入文件 " + QDir::toNativeSeparators(nowhere) +
+                                       "，请检查磁盘空间，以及它是否只读或正被其他程序使用。");
+        while (desk.window())
+            desk.close();
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 0);
+}
+
+// Before the accounts are set up, either file is written only when the operator says so, and only then does a receipt
+// count as sent.
+DB_TEST_F(Accounting, a_file_without_accounts_is_written_only_when_the_operator_wants_it) {
+    sqlca.execute("delete from tb_cw_entrykm"_sql);
+    const std::pair<QString, std::function<void()>> exports[] = {
+        {"w_cw_yycwjk", [&] { desk.click("查找"); }},
+        {"w_cw_jdcwjk", [&] { find_march_vouchers(); }},
+    };
+    for (const auto& [window, find] : exports) {
+        SCOPED_TRACE(window.toStdString());
+        desk.open(window);
+        find();
+        const QString path = desk.file(window + ".out");
+        const Value sent = sqlca.value("select count(*) from tb_cw_jkdcb"_sql);
+        desk.will_choose_file(path);
+        desk.click("凭证导出");
+        desk.answer(unbooked, Answer::no);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), sent);
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
+        desk.click("凭证导出");
+        desk.answer(unbooked, Answer::yes);
+        desk.see("导出成功！");
+        EXPECT_TRUE(QFile::exists(path));
+        desk.close();
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 2);
+}
+
 // The hard cases, each in both files: a receipt dated before one entered earlier, of two fee items, one of them without
 // accounts; amounts with odd cents; a refund; a void of what has gone already; a customer whose name holds a comma.
 class AccountingCases : public SalesOffice {
@@ -164,6 +237,7 @@ DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
     EXPECT_THAT(desk.column("dw_1", "fds_ejfybm"), ElementsAre("首期款", "分期款", "首期款", "首期款"));
     desk.will_choose_file(desk.file("march.txt"));
     desk.click("凭证导出");
+    desk.answer(unbooked, Answer::yes);
     desk.see("导出成功！");
 
     const QStringList expected[] = {
@@ -184,6 +258,7 @@ DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
     EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("-358,999.99", "-0.50")) << "only the void goes next";
     desk.will_choose_file(desk.file("void.txt"));
     desk.click("凭证导出");
+    desk.answer(unbooked, Answer::yes);
     desk.see("导出成功！");
     EXPECT_EQ(from_gbk(read_file(desk.file("void.txt"))), expected[1].join("\r\n") + "\r\n");
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 4);
@@ -199,7 +274,7 @@ DB_TEST_F(AccountingCases, kingdee_vouchers_follow_the_list_and_balance_to_the_c
     desk.fill("uo_8", "300");
     desk.will_choose_file(desk.file("march.xls"));
     desk.click("凭证导出");
-    desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?", Answer::yes);
+    desk.answer(unbooked, Answer::yes);
     desk.see("导出成功！");
 
     const std::vector<Values> rows = read_workbook(desk.file("march.xls"));

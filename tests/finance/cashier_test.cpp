@@ -63,6 +63,12 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("dw_1", {{"fdn_jsje", "0"}});
     desk.see("结算金额必须大于零，请检查！");
     desk.fill("dw_1", {{"fdn_jsje", "100000"}});
+    EXPECT_EQ(desk.text("uo_5"), "105,000.00") << "what is received follows the settlements";
+    desk.click("结算方式增加");
+    EXPECT_EQ(desk.text("uo_5"), "305,000.00");
+    desk.click("结算方式删除");
+    EXPECT_EQ(desk.text("uo_5"), "105,000.00");
+    desk.select("dw_1", 1);
     desk.click("结算方式增加");
     desk.click("保存");
     desk.see("请输入结算方式！");
@@ -71,6 +77,7 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("dw_1", {{"fds_jsfs", "支票"}, {"fds_pzh", "ZP88"}});
     EXPECT_FALSE(desk.can_click("打印"));
     desk.fill("uo_1", " 50 "); // over the book's proposal
+    desk.fill("uo_2", "2026-02-28");
     save();
     EXPECT_FALSE(desk.can_click("保存"));
     desk.click("打印");
@@ -88,6 +95,9 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.fill("uo_2", "2026-02-30");
     desk.click("确定");
     desk.see("请输入正确的退款日期！");
+    desk.fill("uo_2", "2026-02-27");
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "退款收据主单保存失败！\n退款日期不能早于收款日期！");
     desk.fill("uo_2", "2026-02-28");
     desk.fill("ddlb_2", "银行转账");
     desk.click("确定");
@@ -124,9 +134,6 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.click("收据作废");
     desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
     EXPECT_EQ(first_paid(), "0");
-    desk.click("收据作废"); // the void, shown as written
-    desk.see("该收据已经退费，请检查！");
-    desk.click("查找");
     desk.click("收据作废");
     desk.see("请先选择作废收据！");
 }
@@ -179,19 +186,41 @@ DB_TEST_F(CashierDesk, nothing_of_a_deal_stays_once_it_is_not_listed) {
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.click("查找");
     EXPECT_EQ(rows_shown(), 0);
+
+    desk.click("销售");
+    EXPECT_EQ(desk.text("uo_6"), "101") << "the same kind keeps what was typed";
+    desk.click("入会");
+    EXPECT_EQ(desk.text("st_3"), "会员卡号：");
+    EXPECT_EQ(desk.text("uo_6"), "") << "a room number is no card number";
 }
 
-// What was just written joins the list as it is stored, a void too; finding the deal again leaves out voids.
-DB_TEST_F(CashierDesk, a_written_receipt_is_shown_as_stored_until_the_deal_is_found_again) {
-    add_receipt(sale, 1000);
+// The receipts listed are those that finding the deal again would list: a void takes its receipt out with it, and a
+// new receipt or a refund joins at once as the current row.
+DB_TEST_F(CashierDesk, the_receipts_listed_are_those_that_finding_the_deal_again_lists) {
+    const QString kept = add_receipt(sale, 1000);
+    add_receipt(sale, 2000);
     find("销售");
+    const auto listed = [&] { return desk.grid("dw_5").column_values("fds_sklsh"); };
+    desk.select("dw_5", 2);
     desk.click("收据作废");
-    desk.answer("你确定要将0000001收据作废吗？", Answer::yes);
-    EXPECT_EQ(desk.grid("dw_5").column_values("fds_sjzt"), (Values{"0", "2"}));
-    EXPECT_EQ(desk.grid("dw_5").current_row(), 2);
-    EXPECT_EQ(first_paid(), "0");
+    desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
+    EXPECT_EQ(listed(), (Values{kept}));
+    EXPECT_EQ(first_paid(), "1000");
     desk.click("查找");
-    EXPECT_EQ(desk.grid("dw_5").row_count(), 0);
+    EXPECT_EQ(listed(), (Values{kept}));
+
+    start_receipt();
+    save();
+    desk.click("退出");
+    const Value taken = desk.grid("dw_5").get("fds_sklsh");
+    EXPECT_EQ(listed(), (Values{kept, taken}));
+    desk.click("退款处理");
+    desk.click("确定");
+    const Value refund = desk.grid("dw_5").get("fds_sklsh");
+    EXPECT_EQ(listed(), (Values{kept, taken, refund}));
+    EXPECT_EQ(desk.grid("dw_5").current_row(), 3);
+    desk.click("查找");
+    EXPECT_EQ(listed(), (Values{kept, taken, refund}));
 }
 
 DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {

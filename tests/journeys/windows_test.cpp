@@ -262,12 +262,21 @@ private:
         }
     }
 
+    // Every page of every set of tabs that can be seen, one set after the other.
     void for_each_page(const std::function<void()>& action) {
         action();
-        const auto bar = [this] { return window_ ? window_->findChild<QTabBar*>() : nullptr; };
-        for (int page = 1; is_usable(bar()) && page < bar()->count(); ++page) {
-            act([&] { bar()->setCurrentIndex(page); });
-            action();
+        const auto bar = [this](int place) {
+            const QList<QTabBar*> bars = window_ ? window_->findChildren<QTabBar*>() : QList<QTabBar*>();
+            return place < bars.size() ? bars[place] : nullptr;
+        };
+        for (int place = 0; bar(place); ++place) {
+            const int shown = bar(place)->currentIndex();
+            for (int page = 0; is_usable(bar(place)) && page < bar(place)->count(); ++page) {
+                if (page == shown || !bar(place)->isTabEnabled(page))
+                    continue;
+                act([&] { bar(place)->setCurrentIndex(page); });
+                action();
+            }
         }
     }
 

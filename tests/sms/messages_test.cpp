@@ -4,7 +4,9 @@
 #include "sms/outbox/outbox.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QMessageBox>
 
 namespace {
 
@@ -44,11 +46,11 @@ TEST(Messages, numbers_are_judged_by_their_length_in_bytes) {
     }
 }
 
-TEST(Messages, an_import_keeps_the_order_and_warns_from_the_bottom_up) {
+TEST(Messages, an_import_keeps_the_order_leaves_out_what_it_warns_of_and_warns_from_the_bottom_up) {
     const std::vector<Values> rows = {
         {"13800000001", null}, {null, "张三"}, {" 13800000002 ", "李四"}, {"138-0000-0003", null}, {"12345", null}};
     const sms::ImportedNumbers found = sms::numbers_in(rows, 2);
-    EXPECT_THAT(found.numbers, ElementsAre("13800000001", "13800000002", "138-0000-0003", "12345"));
+    EXPECT_THAT(found.numbers, ElementsAre("13800000001", "13800000002"));
     EXPECT_THAT(found.warnings, ElementsAre("在 6 行的接收手机号:'12345'有错,请检查!",
                                             "在 5 行的接收手机号:'138-0000-0003'有错,请检查!"));
 
@@ -188,10 +190,15 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     desk.fill("mle_1", "您好");
 
     const QString text_file = desk.file("numbers.txt");
-    write_tab_text(text_file, {.columns = {{"手机"}, {"姓名"}},
-                               .rows = {{"13800000001", "张三"}, {"138-0000-0002"}, {""}, {"13800000003"}}});
+    write_tab_text(text_file,
+                   {.columns = {{"手机"}, {"姓名"}},
+                    .rows = {{"13800000001", "张三"}, {"138-0000-0002"}, {"notaphone"}, {""}, {"13800000003"}}});
     desk.will_choose_file(text_file);
     desk.click("资料导入");
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    desk.see("在 3 行的接收手机号:'notaphone'有错,请检查!");
     desk.see("在 2 行的接收手机号:'138-0000-0002'有错,请检查!");
 
     const QString workbook = desk.file("numbers.xls");
@@ -199,8 +206,10 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     desk.will_choose_file(workbook);
     desk.click("资料导入");
     desk.see("在 3 行的接收手机号:'1390000'有错,请检查!");
-    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"),
-                ElementsAre("13800000001", "138-0000-0002", "13800000003", "13900000001", "1390000"));
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13800000001", "13800000003", "13900000001"));
+    desk.click("短信发送");
+    desk.answer("是否发送3条短信？", Answer::yes);
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001", "13800000003", "13900000001"));
 }
 
 DB_TEST_F(Messaging, the_console_shows_an_operators_own_messages_of_today) {

@@ -16,7 +16,7 @@ public:
     explicit w_test_graph(const gstru_cs& entry) : woot_query_tb(entry, "试验", "d_test_graph") {}
 
 private:
-    void ue_action_del() override { report->retrieve(); }
+    void refresh() override { report->retrieve(); }
 };
 REGISTER_WINDOW(w_test_graph);
 

@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         set_remark(days.caption("{录入}:"));
         f_setwhere(*report, days.condition("fdd_srsj"_sql));
     }

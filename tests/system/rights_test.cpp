@@ -417,7 +417,10 @@ DB_TEST_F(OperatorRights, each_kind_of_limit) {
         EXPECT_EQ(sale_field(column, 0), QString("你没有修改‘%1’的权限!").arg(caption));
     for (const char* caption : {"单价优惠", "单价折扣", "总价优惠", "总价折扣"})
         EXPECT_EQ(method_field(caption, 0), "您没有修改付款方式折扣的权限!") << caption;
-    EXPECT_EQ(sale_field("fdn_other", 1), "你没有修改‘’的权限!");
+    // A field without its row is named all the same; a field that the sales form does not limit cannot be named.
+    sqlca.execute("delete from tb_xs_zkkzb where fds_bm = ?"_sql(zhao + "10"));
+    EXPECT_EQ(sale_field("fdn_fsxsdj", 0), "你没有修改‘附设销售单价’的权限!");
+    EXPECT_EQ(sale_field("fdn_other", 1), "你没有修改的权限!");
 
     // The sale's 单价优惠 and the method's share a caption, and each keeps its own limit.
     allow("01", 300);
@@ -445,7 +448,7 @@ DB_TEST_F(OperatorRights, each_kind_of_limit) {
 
     // Another operator's limits are his own; the super user at the desk passes whoever is named.
     const QString other = add_operator("A2", "钱多");
-    EXPECT_EQ(refusal([&] { f_zkkz("销售登记", "fdn_djyh", other, 1); }), "你没有修改‘’的权限!");
+    EXPECT_EQ(refusal([&] { f_zkkz("销售登记", "fdn_djyh", other, 1); }), "你没有修改‘单价优惠’的权限!");
     sit_down(super_user_code);
     EXPECT_EQ(refusal([&] { f_zkkz("销售登记", "fdn_djyh", other, 1); }), "");
 }

@@ -3,7 +3,7 @@
 
 #include "bench/benchmarks.h"
 #include "bench/frame.h"
-#include "framework/query/wroot_query.h"
+#include "framework/adhoc_query/wroot_query.h"
 
 namespace bench {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "bench/benchmarks.h"
 #include "bench/frame.h"
+#include "controls/search/deal_search.h"
 #include "framework/sheet.h"
-#include "sales/deal_search.h"
 #include "sales/registration/sale_editor.h"
 #include "shell/frame/modules.h"
 

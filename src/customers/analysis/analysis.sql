@@ -1,5 +1,6 @@
 -- Each live customer once for every attribute by which the customers are counted: fds_fxlx is the attribute, fds_fxmc
--- the name of his value, 未填 where he has none. The property type and layout are those of his latest intention.
+-- the name of his value, 未填 where he has none; of his sex its code, which the analysis names as the customer file
+-- does. The property type and layout are those of his latest intention.
 create view v_tb_kh_khgxfx as
 select kind.name as fds_fxlx,
        coalesce(nullif(trim(case kind.name
@@ -9,7 +10,7 @@ select kind.name as fds_fxlx,
            when '客户状态' then (select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = c.fds_khzt)
            when '置业动机' then (select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = c.fds_zyyt)
            when '职业' then (select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = c.fds_zybm)
-           when '性别' then case c.fdb_khxb when 0 then '男' when 1 then '女' end
+           when '性别' then cast(c.fdb_khxb as text)
            when '年龄段' then (select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = c.fds_nld)
            when '婚否' then c.fds_hf
            when '家庭结构' then (select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = c.fds_jtjg)

@@ -40,7 +40,9 @@ private:
             where = where && equals_if_given(Sql::column(column), scope->get(condition).text());
         if (const QDate day = scope->get("fds_jdrq").date(); day.isValid())
             where = where && between_days("fdd_cjsj"_sql, day, day);
-        counts->column("fds_fxmc").label(content->text());
+        counts->column("fds_fxmc").label(content->text()).change([this](ColumnDef& names) {
+            names.list = content->text() == "性别" ? "ddw_khxb" : "";
+        });
         if (f_setwhere(*counts, where) < 1)
             counts->insert_row();
     }

@@ -41,6 +41,8 @@ void CustomerRecordDialog::open() {
 
 void CustomerRecordDialog::save_and_close() {
     accept_edits();
+    // An entry that is required is asked for also while nothing has been typed.
+    wf_save_check();
     if (!has_changes())
         return;
     ue_action_save();

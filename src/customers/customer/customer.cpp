@@ -69,14 +69,27 @@ Sql selectable_customers() {
 
 Sql customers_matching(const QString& typed) {
     const QString text = typed.trimmed();
+    const Sql names = contains("tb_kh_khzlb.fds_khmc"_sql, text);
+    if (text.isEmpty() || f_ischinese(text))
+        return names;
     // Only a longer number can hold these digits without being them, so a whole number is found by the indexes.
-    if (is_digits(text))
-        return R"(tb_kh_khzlb.fds_khbm in (
+    const Sql numbers = is_digits(text) ? R"(tb_kh_khzlb.fds_khbm in (
             select fds_khbm from tb_kh_khzlb where fds_khbh = ?
             union all
             select fds_khbm from tb_kh_khzlb where length(fds_khbh) > ? and instr(fds_khbh, ?) > 0
-        ))"_sql(text, text.size(), text);
-    return contains(f_ischinese(text) ? "tb_kh_khzlb.fds_khmc"_sql : "tb_kh_khzlb.fds_khbh"_sql, text);
+        ))"_sql(text, text.size(), text)
+                                        : contains("tb_kh_khzlb.fds_khbh"_sql, text);
+    // A name in Latin letters, or with digits, is looked for among the names once no customer has such a number.
+    return numbers ||
+           "not exists (select 1 from tb_kh_khzlb where tb_kh_khzlb.fdb_scbs = 0 and {}) and {}"_sql(numbers, names);
+}
+
+QString state_given_by(const QString& deal) {
+    if (!deal.startsWith(deal_kind::sale))
+        return customer_state::sincere;
+    const bool is_signed =
+        sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_gmfs = ?"_sql(deal, sale_type::contracted));
+    return is_signed ? customer_state::buyer : customer_state::intending;
 }
 
 int f_getkhxs(const QString& as_khbm, const QString& as_zt) {

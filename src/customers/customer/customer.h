@@ -23,7 +23,8 @@ enum class Deleted { left_out, included };
 Sql visible_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql, Deleted deleted = Deleted::left_out);
 // Whom he may take into a deal: every salesperson is limited in that way, and nobody else is.
 Sql selectable_customers();
-// What a search box finds: names by a text without digits and capitals, otherwise numbers. Empty is no condition.
+// What a search box finds: names by a text without digits and capitals, otherwise numbers, and names where no live
+// customer has such a number. Empty is no condition.
 Sql customers_matching(const QString& typed);
 
 // A customer's records, as they bear on his state.
@@ -33,6 +34,10 @@ inline constexpr const char* unsigned_sale = "2";
 inline constexpr const char* signed_sale = "3";
 inline constexpr const char* cancelled_sale = "4";
 } // namespace customer_record
+
+// The state that holding the live deal gives its buyer: a reservation makes him sincere, a sale intending and a signed
+// sale a buyer. Whoever takes the deal over is raised to it; one who holds more keeps what he has.
+QString state_given_by(const QString& deal);
 
 // How many he has of that kind.
 int f_getkhxs(const QString& as_khbm, const QString& as_zt);

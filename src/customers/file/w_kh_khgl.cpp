@@ -40,22 +40,62 @@ struct HistoryPage {
     const char* picture;
     const char* list;
     const char* definition;
-    const char* table;
-    const char* key;
-    const char* dialog;
-    const char* record; // what its pop-up menu calls a record
-    const char* verb;   // and how it starts one
+    const char* table = "";
+    const char* key = "";
+    const char* dialog = "";
+    const char* record = ""; // what its pop-up menu calls a record
+    const char* verb = "";   // and how it starts one
+    // Its rows of one customer.
+    SqlPattern<1> of_customer = "fds_khbm = ?"_sql;
+    // The flag of a record that is done: the page lists only those, and a record entered here is done.
+    const char* done = nullptr;
+    // Removes a record once the operator agrees, and says whether it went; by default it is deleted from its table.
+    bool (*remove)(const QString& code) = nullptr;
 };
 
-constexpr std::array history_pages{
-    HistoryPage{"接待记录", "DFVS.ICO", "dw_4", "d_kh_jdjl", "tb_xs_lfmxb", "fds_bm", "w_kh_lxhdlr", "接待记录",
-                "新建"},
-    HistoryPage{"跟踪回访", "book16.ico", "dw_5", "d_kh_lxhd", "tb_kh_lxhdb", "fds_hdbm", "w_kh_lxhdlr_js", "回访记录",
-                "新建"},
-    HistoryPage{"意向", "ico159.ico", "dw_6", "d_kh_gmyx", "tb_kh_gmyxb", "fds_yxbm", "w_kh_yxlr", "购买意向", "新建"},
-    HistoryPage{"销售", "AAA.ICO", "dw_7", "d_kh_xszl", "", "", "", "", ""},
-    HistoryPage{"联系人", "arrow5.ico", "dw_10", "d_kh_qtlxr", "tb_kh_qtlxr", "fds_lxrbm", "w_kh_qtlxrlr", "其他联系人",
-                "新增"}};
+const std::array history_pages{HistoryPage{.caption = "接待记录",
+                                           .picture = "DFVS.ICO",
+                                           .list = "dw_4",
+                                           .definition = "d_kh_jdjl",
+                                           .table = "tb_xs_lfmxb",
+                                           .key = "fds_bm",
+                                           .dialog = "w_kh_lxhdlr",
+                                           .record = "接待记录",
+                                           .verb = "新建"},
+                               HistoryPage{.caption = "跟踪回访",
+                                           .picture = "book16.ico",
+                                           .list = "dw_5",
+                                           .definition = "d_kh_lxhd",
+                                           .table = "tb_kh_lxhdb",
+                                           .key = "fds_hdbm",
+                                           .dialog = "w_kh_lxhdlr_js",
+                                           .record = "回访记录",
+                                           .verb = "新建",
+                                           .done = "fdb_wcbz"},
+                               HistoryPage{.caption = "意向",
+                                           .picture = "ico159.ico",
+                                           .list = "dw_6",
+                                           .definition = "d_kh_gmyx",
+                                           .table = "tb_kh_gmyxb",
+                                           .key = "fds_yxbm",
+                                           .dialog = "w_kh_yxlr",
+                                           .record = "购买意向",
+                                           .verb = "新建",
+                                           .remove = remove_intention},
+                               HistoryPage{.caption = "销售",
+                                           .picture = "AAA.ICO",
+                                           .list = "dw_7",
+                                           .definition = "d_kh_xszl",
+                                           .of_customer = "s.fds_khbm = ?"_sql},
+                               HistoryPage{.caption = "联系人",
+                                           .picture = "arrow5.ico",
+                                           .list = "dw_10",
+                                           .definition = "d_kh_qtlxr",
+                                           .table = "tb_kh_qtlxr",
+                                           .key = "fds_lxrbm",
+                                           .dialog = "w_kh_qtlxrlr",
+                                           .record = "其他联系人",
+                                           .verb = "新增"}};
 
 enum FormPage { basic_page, detail_page, related_page };
 
@@ -386,8 +426,9 @@ private:
         records_button->setEnabled(has_records(page));
         if (is_fds_khbm().isEmpty())
             return lists[page]->reset();
-        const Sql customer = "{} = ?"_sql(Sql::column(page == 3 ? "s.fds_khbm" : "fds_khbm"), is_fds_khbm());
-        f_setwhere(*lists[page], page == 1 ? customer && "fdb_wcbz = 1"_sql : customer);
+        const HistoryPage& kind = history_pages[page];
+        const Sql customer = kind.of_customer(is_fds_khbm());
+        f_setwhere(*lists[page], kind.done ? customer && "{} = 1"_sql(Sql::column(kind.done)) : customer);
     }
 
     void pop_up_records(std::size_t page, QWidget* button) {
@@ -409,12 +450,14 @@ private:
     }
 
     void new_record(std::size_t page) {
-        const QString code = open_window(history_pages[page].dialog, about_record(page, {})).text();
+        const HistoryPage& kind = history_pages[page];
+        const QString code = open_window(kind.dialog, about_record(page, {})).text();
         if (code.isEmpty())
             return;
-        // A follow-up entered here has been made.
-        if (page == 1)
-            transact("保存失败！", [&] { sqlca.update("tb_kh_lxhdb", {{"fdb_wcbz", 1}}, "fds_hdbm = ?"_sql(code)); });
+        if (kind.done)
+            transact("保存失败！", [&] {
+                sqlca.update(kind.table, {{kind.done, 1}}, "{} = ?"_sql(Sql::column(kind.key), code));
+            });
         ue_rowcopy(page, code);
     }
 
@@ -438,16 +481,16 @@ private:
         const DataRow row = list->current();
         if (!row)
             return;
-        const QString code = row[history_pages[page].key].text();
-        if (page == 2) {
-            if (!remove_intention(code))
+        const HistoryPage& kind = history_pages[page];
+        const QString code = row[kind.key].text();
+        if (kind.remove) {
+            if (!kind.remove(code))
                 return;
         } else {
             if (!confirm("你确实要删除吗?是/否?"))
                 return;
             transact("删除失败！", [&] {
-                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(history_pages[page].table),
-                                                                Sql::column(history_pages[page].key), code));
+                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(kind.table), Sql::column(kind.key), code));
             });
         }
         list->discard_row(row);

@@ -9,7 +9,7 @@ public:
 
     explicit w_xs_khgm(const Parameter& parameter)
         : wroot_sheet({.title = "客户更名", .picture = "05_02_3.gif", .modal = true, .size = {940, 560}}),
-          deal(parameter.s[1]), old_buyer(parameter.s[2]), salesman(parameter.s[5]) {
+          deal(parameter.s[1]), old_buyer(parameter.s[2]), salesman(parameter.s[5]), held_state(state_given_by(deal)) {
         lay_out(Column{Group{"更名信息", Row{Grow(Column{buyer, change}), Column{lookup, stretch}}},
                        Grow(Group{"更名历史", history}),
                        Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
@@ -17,8 +17,7 @@ public:
         f_setwhere(*history, "fds_sjbm = ?"_sql(deal));
 
         derive_from_name(*buyer, ContactPerson::always);
-        start_new_customer(*buyer, customer_state::sincere,
-                           {{"fds_xmbm", parameter.s[3]}, {"fds_gsxm", parameter.s[4]}});
+        start_new_customer(*buyer, held_state, {{"fds_xmbm", parameter.s[3]}, {"fds_gsxm", parameter.s[4]}});
         change->insert_row(
             {{"fds_sjbm", deal}, {"fds_sjlx", deal.left(1)}, {"fds_khbm", old_buyer}, {"fdd_gmrq", f_getsysdate()}});
         edits({buyer, change});
@@ -80,12 +79,12 @@ private:
                             this_deal && "fds_khbm = ?"_sql(old_buyer)) == 1;
     }
 
-    const QString deal, old_buyer, salesman;
+    // The new buyer holds the deal, and takes the state that it gives; the old one keeps his.
+    const QString deal, old_buyer, salesman, held_state;
     DataWindow* buyer = grid("dw_1", "d_xs_yydj_kh");
     DataWindow* change = grid("dw_2", "d_xs_khgm_detail");
     DataWindow* history = grid("dw_3", "d_xs_khgm_sheet");
-    QWidget* lookup =
-        named("cb_5", customer_button([this] { take_customer(*buyer, look_up_customer(), customer_state::sincere); }));
+    QWidget* lookup = named("cb_5", customer_button([this] { take_customer(*buyer, look_up_customer(), held_state); }));
 };
 
 REGISTER_WINDOW(w_xs_khgm);

@@ -37,6 +37,7 @@ QString CustomerTransfer::next_key() const {
 void CustomerTransfer::save() {
     require(entry->accept_text(), {});
     require_filled(*entry, kind.required, kind.refusal);
+    check();
     // His own changes are stored with the move, so they must pass as a save of his file would.
     const bool own_changes = customer_form && customer_form->modified();
     if (own_changes)

@@ -23,6 +23,8 @@ protected:
 
     CustomerTransfer(const Kind& kind, const Parameter& parameter, const Sql& earlier);
 
+    // Refuses a move that moves nothing; throws Refusal.
+    virtual void check() const {}
     // Writes the move into the customer's row.
     virtual void move(DataRow customer) const = 0;
     // What the customer's stored row has that the move starts from.

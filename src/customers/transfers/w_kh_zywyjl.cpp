@@ -15,6 +15,10 @@ public:
                            parameter, "fds_yywy <> ''"_sql) {}
 
 private:
+    void check() const override {
+        require(entry->get("fds_xywy").text() != entry->get("fds_yywy").text(), "现业务员不能与原业务员相同！");
+    }
+
     void move(DataRow customer) const override { customer.set("fds_ywy", entry->get("fds_xywy")); }
 };
 

@@ -25,6 +25,26 @@ create rule withdrawn_line_takes_no_money before insert on tb_cw_skmx begin
       and not exists (select 1 from tb_cw_skzd where fds_sklsh = new.fds_sklsh and fds_sjzt <> '0');
 end;
 
+-- Money is paid back on the day that it came in or later, so that no book shows it going before it came; neither a
+-- refund nor the receipt that it pays back is dated past the other.
+create macro refund_follows_receipt(receipt_day, refund_day) begin
+    refuse '退款日期不能早于收款日期！' where day_start(:receipt_day) > day_start(:refund_day);
+end;
+
+create rule refund_is_dated_after_receipt before insert on tb_cw_skzd when (new.fds_sjzt = '1') begin
+    call refund_follows_receipt((select fdd_sfrq from tb_cw_skzd where fds_sklsh = new.fds_tflsh), new.fdd_sfrq);
+end;
+
+create rule refund_stays_after_receipt before update of fdd_sfrq, fds_sjzt, fds_tflsh on tb_cw_skzd
+when (new.fds_sjzt = '1') begin
+    call refund_follows_receipt((select fdd_sfrq from tb_cw_skzd where fds_sklsh = new.fds_tflsh), new.fdd_sfrq);
+end;
+
+create rule receipt_stays_before_refund before update of fdd_sfrq on tb_cw_skzd when (new.fds_sjzt = '0') begin
+    call refund_follows_receipt(new.fdd_sfrq, (
+        select fdd_sfrq from tb_cw_skzd where fds_tflsh = new.fds_sklsh and fds_sjzt = '1' and fds_tflsh <> ''));
+end;
+
 create rule payment_is_counted after insert on tb_cw_skmx begin
     call recount(new.fds_sjbm);
 end;

@@ -1,6 +1,7 @@
 #include "finance/accounting/accounting_files.h"
 
 #include "functions/globals.h"
+#include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/db/database.h"
 
@@ -17,6 +18,14 @@ QString field(const Value& value) {
 
 } // namespace
 
+void write_export(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const Refusal& failure) {
+        throw Refusal("导出失败！", failure.detail.isEmpty() ? failure.text() : failure.text() + '\n' + failure.detail);
+    }
+}
+
 QByteArray comma_text(const QStringList& headings, const std::vector<Values>& rows) {
     QStringList lines;
     QStringList cells;
@@ -32,8 +41,8 @@ QByteArray comma_text(const QStringList& headings, const std::vector<Values>& ro
     return to_gbk(lines.join("\r\n") + "\r\n");
 }
 
-CommaTable yonyou_lines(const QStringList& serials) {
-    CommaTable table;
+YonyouLines yonyou_lines(const QStringList& serials) {
+    YonyouLines table;
     if (serials.isEmpty())
         return table;
     const auto rows = sqlca.rows(
@@ -48,7 +57,9 @@ CommaTable yonyou_lines(const QStringList& serials) {
         for (const QString& name : table.headings)
             values.push_back(row[name]);
         table.rows.push_back(std::move(values));
+        table.receipts << row["fds_sklsh"].text();
     }
+    table.receipts.removeDuplicates();
     return table;
 }
 

@@ -1,4 +1,5 @@
 #include "finance/accounting/accounting_files.h"
+#include "finance/accounting/unbooked.h"
 #include "finance/register/receipt_frame.h"
 #include "platform/files/table.h"
 #include "system/reports/date_range.h"
@@ -51,20 +52,11 @@ private:
         for (const QString& heading : kingdee_headings())
             table.columns.push_back({.heading = heading});
         table.rows = kingdee_vouchers(lines, number, serial, gs_czyxm);
-        const bool unbooked =
-            std::ranges::any_of(table.rows, [](const Values& row) { return row[5].text().isEmpty(); });
-        if (unbooked &&
-            !confirm("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
-                     Answer::no))
-            return;
+        require_accounts_or_consent(table.rows, kingdee_headings().indexOf("faccountnum"));
         const QString path = choose_file_to_save("选择文件类型", "Excel Files (*.xls)");
         if (path.isEmpty())
             return;
-        try {
-            write_workbook(path, table);
-        } catch (const Refusal&) {
-            throw Refusal("导出失败！");
-        }
+        write_export([&] { write_workbook(path, table); });
         message("导出成功！");
     }
 

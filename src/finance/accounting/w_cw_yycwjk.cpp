@@ -1,4 +1,5 @@
 #include "finance/accounting/accounting_files.h"
+#include "finance/accounting/unbooked.h"
 #include "finance/register/receipt_frame.h"
 #include "functions/export_import.h"
 #include "platform/files/file.h"
@@ -44,19 +45,16 @@ private:
         serials.removeDuplicates();
         if (serials.isEmpty())
             return;
-        const CommaTable lines = yonyou_lines(serials);
+        const YonyouLines lines = yonyou_lines(serials);
         require(!lines.rows.empty(), "没有数据可导出！");
+        require_accounts_or_consent(lines.rows, lines.headings.indexOf("科目编码"));
         const QString path = choose_file_to_save("选择保存路径", "Text Files (*.txt)");
         if (path.isEmpty())
             return;
-        try {
-            write_atomically(path, comma_text(lines.headings, lines.rows));
-        } catch (const Refusal&) {
-            throw Refusal("导出失败！");
-        }
+        write_export([&] { write_atomically(path, comma_text(lines.headings, lines.rows)); });
         transact("文件已经导出，但没能记下这些收据已经导出，请再导出一次！", [&] {
             const DateTime now = get_datetime();
-            for (const QString& serial : serials)
+            for (const QString& serial : lines.receipts)
                 sqlca.execute(R"(
                     insert into tb_cw_jkdcb (fds_sklsh, fdd_dcrq)
                     select ?, ? where not exists (select 1 from tb_cw_jkdcb where fds_sklsh = ?)

@@ -1,4 +1,5 @@
 #include "controls/inputs/edits.h"
+#include "finance/accounting/accounting_files.h"
 #include "framework/sheet.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
@@ -55,11 +56,7 @@ private:
         table.rows.push_back({"fds_khbh", "fds_khmc", "fdd_cjsj", "fds_xmdm"});
         for (const Record& row : rows)
             table.rows.push_back(row.values());
-        try {
-            write_tab_text(path, table);
-        } catch (const Refusal&) {
-            throw Refusal("导出失败！");
-        }
+        write_export([&] { write_tab_text(path, table); });
         message("导出成功！");
     }
 

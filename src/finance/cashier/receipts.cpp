@@ -63,13 +63,10 @@ std::vector<Settlement> settlements_of(const NewReceipt& receipt) {
 }
 
 // Only the total must agree: rounding leaves a difference that belongs to no line.
-void check_settlements(const std::vector<Settlement>& settlements, const Decimal& received) {
-    Value settled = 0;
-    for (const Settlement& settlement : settlements) {
+void check_settlements(const NewReceipt& receipt, const Decimal& received) {
+    for (const Settlement& settlement : settlements_of(receipt))
         require(!settlement.method.isEmpty(), "请输入结算方式！");
-        settled = settled + settlement.amount;
-    }
-    require(settled == received, "付款金额和结算方式金额不相等，请检查！");
+    require(receipt.settled() == received, "付款金额和结算方式金额不相等，请检查！");
 }
 
 // "现金900.00、支票100.00", in the order in which the methods first occur.
@@ -240,11 +237,19 @@ Decimal NewReceipt::due() const {
     return sum;
 }
 
+Value NewReceipt::settled() const {
+    Value sum = 0;
+    for (const ReceiptLine& line : lines)
+        for (const Settlement& settlement : line.settlements)
+            sum = sum + settlement.amount;
+    return sum;
+}
+
 QString save_receipt(const NewReceipt& receipt) {
     const Decimal received = f_round_sk(receipt.due());
     const QString number = receipt_number(receipt.number);
     require(!receipt.lines.empty(), "请先输入本次付款金额！");
-    check_settlements(settlements_of(receipt), received);
+    check_settlements(receipt, received);
     require(!number.isEmpty(), "请先输入收据号！");
     require(receipt.day.isValid(), "请输入正确的收款日期！");
     check_remark(receipt.remark);

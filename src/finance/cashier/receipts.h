@@ -48,6 +48,8 @@ struct NewReceipt {
 
     // The sum of its lines. What is received is that, rounded as the site rounds receipts.
     Decimal due() const;
+    // The sum of its settlements, which must come to what is received; null while one of them has no amount.
+    Value settled() const;
 };
 
 // The receipt's number has been used, perhaps a moment ago at another desk.

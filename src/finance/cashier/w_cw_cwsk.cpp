@@ -1,10 +1,10 @@
 #include "controls/inputs/edits.h"
 #include "controls/inputs/radio_button.h"
+#include "controls/search/deal_search.h"
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
-#include "sales/deal_search.h"
 #include "sales/registration/schedule_grid.h"
 
 #include <QCheckBox>
@@ -117,6 +117,9 @@ private:
 
     void list_kind(const DealList& kind) {
         deals->reset();
+        // A room number is no card number: what was typed for one kind finds nothing of another.
+        if (&kind != listed)
+            number_sought->clear();
         listed = &kind;
         deals->set_definition(kind.definition);
         number_label->setText(kind.number_label);
@@ -152,8 +155,7 @@ private:
 
     // Moving money.
 
-    // Shows the receipt that was just written, if any, as it is stored whatever its state (a void too, until the deal
-    // is found again), and the schedule as it is now.
+    // Shows the receipt or refund that was just written, if any, as it is stored, and the schedule as it is now.
     void ue_rowcopy(const Value& serial) {
         if (serial.is_blank())
             return;
@@ -182,8 +184,12 @@ private:
         require(bool(receipts->current()), "请先选择作废收据！");
         require(receipts->get("fds_sjzt") == receipt_state::valid, "该收据已经退费，请检查！");
         const QString serial = selected_receipt();
-        if (confirm("你确定要将" + reversible_receipt(serial)["fds_sjh"].text() + "收据作废吗？"))
-            ue_rowcopy(void_receipt(serial));
+        if (!confirm("你确定要将" + reversible_receipt(serial)["fds_sjh"].text() + "收据作废吗？"))
+            return;
+        void_receipt(serial);
+        // Neither the receipt nor its void is listed any more, as when the deal is found again.
+        receipts->discard_row(receipts->current());
+        show_schedule(*schedule, deal_key());
     }
 
     // Documents.

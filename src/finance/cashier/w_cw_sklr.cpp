@@ -45,6 +45,7 @@ public:
         });
         settlements->before_change(
             "fdn_jsje", [](Edit& edit) { require(edit.value.number() > 0, "结算金额必须大于零，请检查！"); });
+        settlements->after_change("fdn_jsje", [this](DataRow) { show_settled(); });
     }
 
 private:
@@ -98,12 +99,21 @@ private:
             rest = rest - row["fdn_jsje"];
         const DataRow added = settlements->insert_row(
             {{"fds_sjbm", above["fds_sjbm"]}, {"fdn_mxje", above["fdn_mxje"]}, {"fdn_jsje", rest}}, above.number() + 1);
+        show_settled();
         settlements->focus_on("fds_jsfs", added);
     }
 
     void remove_settlement() {
-        if (const DataRow row = settlements->current(); row && !row["fdb_bs"].flag())
+        if (const DataRow row = settlements->current(); row && !row["fdb_bs"].flag()) {
             settlements->discard_row(row);
+            show_settled();
+        }
+    }
+
+    // What is received is what the settlements bring, once the cashier has changed them.
+    void show_settled() {
+        read_settlements();
+        received->setText(money_text(receipt.settled()));
     }
 
     void read_entries() {
@@ -111,6 +121,10 @@ private:
         receipt.number = number->text();
         receipt.day = day->date();
         receipt.remark = remark->text();
+        read_settlements();
+    }
+
+    void read_settlements() {
         for (ReceiptLine& line : receipt.lines) {
             line.settlements.clear();
             for (const DataRow row : settlements_of(line.schedule_line))

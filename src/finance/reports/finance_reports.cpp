@@ -11,7 +11,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         if (days.given())
             set_remark(days.caption(" 收款日期："));
         f_setwhere(*report, untouched_by(receipt_state::voided) && gs_sqxm("tb_cw_skzd.fds_xmbm"_sql) &&
@@ -90,7 +90,7 @@ private:
         return left_out.isEmpty() ? Sql() : !one_of(item, left_out);
     }
 
-    void ue_action_del() override {
+    void refresh() override {
         const Sql fee = fees();
         const QDate day = cut_off();
         if (is_fds_bbbm != "000039")
@@ -120,7 +120,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         require(!estate.project->is_bm().isEmpty(), "请选择项目！");
         require(period.given(), "请输入统计日期！");
         const bool by_contract = day_kind->text() == "合同日期";

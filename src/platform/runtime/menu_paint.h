@@ -52,6 +52,30 @@ struct Band {
     bool operator==(const Band&) const = default;
 };
 
+// The styles of a look's highlighted item, the values of its `menustyle`, named once for both looks. The two looks
+// number them differently, and a value is read by the look that holds it: each style carries its number in the super
+// menu and in the start menu, `absent` where that look lacks the style.
+struct HighlightStyle {
+    short super_menu, start_menu;
+};
+constexpr short absent = -1;
+constexpr HighlightStyle style_normal{0, 1}, style_hgradient{1, absent}, style_background{absent, 2},
+    style_gradient{absent, 3}, style_vgradient{2, 4}, style_vheadergradient{3, 5}, style_vedgegradient{4, 6},
+    style_officexp{5, 7}, style_officexp2{6, 8}, style_terminal_xp{7, 9}, style_acrobat_xp{8, absent},
+    style_gradient_xp{9, absent}, style_color_infobk{10, 10};
+
+// The styles of the other items, the values of a look's `menubkstyle`: the same numbers in both looks, and the blue
+// band in the super menu alone. In the start menu only the white style changes anything: it sets a blank before
+// every text.
+enum BackgroundStyle : short {
+    style_bknormal = 0,
+    style_bkwhite = 1,
+    style_bkgray = 2,
+    style_bkgray_xp = 3,
+    style_bkamb = 4,
+    style_bkblueband = 5,
+};
+
 // The highlight styles of the super menu's gradients: columns left to right, rows top to bottom, rows over the top
 // half then one band, and rows over the top half mirrored toward the bottom. Any other code fills in `from`.
 enum class SuperGradient { across = 1, down = 2, header = 3, edges = 4 };

@@ -152,7 +152,7 @@ QSize StartMenu::measure(const Entry& entry) const {
 
 void StartMenu::draw_caption(Canvas& canvas, const Edges& item) const {
     const Edges band{item.left, 0, caption_width, ii_menuheight};
-    canvas.fill(start_gradient(band, rgb(0, 0, 100), rgb(0, 0, 255), style_vgradient));
+    canvas.fill(start_gradient(band, rgb(0, 0, 100), rgb(0, 0, 255), style_vgradient.start_menu));
     const Edges text{item.left + 2, 0, caption_width, ii_menuheight};
     // The caption runs upward from the band's foot, cut off at the band's edges.
     QPainter& painter = canvas.painter();
@@ -211,22 +211,22 @@ void StartMenu::draw_normal_item(Canvas& canvas, Edges& rect, const Entry& entry
 void StartMenu::draw_select_item(Canvas& canvas, short style, Edges& rect, const Entry& entry) const {
     const QString text = painted_text(entry);
     const QColor highlighted_text = canvas.system(highlight_text);
-    if (style == style_normal) {
+    if (style == style_normal.start_menu) {
         canvas.fill(rect, canvas.system(highlight));
         canvas.set_text_colour(highlighted_text);
-    } else if (style == style_background) {
+    } else if (style == style_background.start_menu) {
         canvas.fill(rect, canvas.system(desktop));
         canvas.set_text_colour(highlighted_text);
-    } else if (style >= style_gradient && style <= style_vedgegradient) {
+    } else if (style >= style_gradient.start_menu && style <= style_vedgegradient.start_menu) {
         canvas.fill(start_gradient(rect, color_start, color_end, menustyle));
         canvas.set_text_colour(highlighted_text);
-    } else if (style >= style_officexp && style <= style_color_infobk) {
+    } else if (style >= style_officexp.start_menu && style <= style_color_infobk.start_menu) {
         // The group paints by the setting, so a style handed in that differs from it paints nothing.
         switch (menustyle) {
-        case style_officexp: canvas.framed(rect, QColor(80, 80, 165), QColor(185, 185, 215)); break;
-        case style_officexp2: canvas.framed(rect, QColor(255, 131, 6), QColor(255, 196, 136)); break;
-        case style_terminal_xp: canvas.framed(rect, QColor(0, 0, 0), QColor(192, 192, 192)); break;
-        case style_color_infobk: canvas.framed(rect, QColor(0, 0, 0), canvas.system(info_background)); break;
+        case style_officexp.start_menu: canvas.framed(rect, QColor(80, 80, 165), QColor(185, 185, 215)); break;
+        case style_officexp2.start_menu: canvas.framed(rect, QColor(255, 131, 6), QColor(255, 196, 136)); break;
+        case style_terminal_xp.start_menu: canvas.framed(rect, QColor(0, 0, 0), QColor(192, 192, 192)); break;
+        case style_color_infobk.start_menu: canvas.framed(rect, QColor(0, 0, 0), canvas.system(info_background)); break;
         default: break;
         }
     }

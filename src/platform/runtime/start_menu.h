@@ -15,28 +15,6 @@ class QMenu;
 // menu; a window keeps one for as long as it shows that menu.
 class StartMenu : public menu_paint::MenuLook {
 public:
-    // How the highlighted item is painted (numbered otherwise than the super menu's).
-    enum HighlightStyle : short {
-        style_normal = 1,
-        style_background = 2,
-        style_gradient = 3,
-        style_vgradient = 4,
-        style_vheadergradient = 5,
-        style_vedgegradient = 6,
-        style_officexp = 7,
-        style_officexp2 = 8,
-        style_terminal_xp = 9,
-        style_color_infobk = 10,
-    };
-    // Of these only the white style changes anything: it sets a blank before every text.
-    enum BackgroundStyle : short {
-        style_bknormal = 0,
-        style_bkwhite = 1,
-        style_bkgray = 2,
-        style_bkgray_xp = 3,
-        style_bkamb = 4,
-    };
-
     // One item of the table; positions in the table count from 1.
     struct Entry {
         quint32 itemid = 0;
@@ -50,9 +28,9 @@ public:
     explicit StartMenu(QObject* owner = nullptr);
 
     QString is_caption;
-    long il_bkcolor = 0; // a colour value, red in the low byte
-    short menustyle = style_normal;
-    short menubkstyle = style_bknormal;
+    long il_bkcolor = 0;                                   // a colour value, red in the low byte
+    short menustyle = menu_paint::style_normal.start_menu; // how the highlighted item is painted
+    short menubkstyle = menu_paint::style_bknormal;        // how the other items are painted
 
     // Gives every visible item of `menu` and its submenus an identifier and an entry, and the menus this look. Items
     // registered before keep theirs, so a later call adds only what is new. A separator becomes disabled.

@@ -168,7 +168,7 @@ void SuperMenu::draw_normal_item(Canvas& canvas, short background, Edges& rect, 
 void SuperMenu::framed_gradient(Canvas& canvas, const Edges& rect, const QColor& pen) const {
     canvas.framed(rect, pen, Qt::white);
     canvas.fill(super_gradient({rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, color_end, color_start,
-                               style_vedgegradient));
+                               style_vedgegradient.super_menu));
 }
 
 void SuperMenu::draw_select_item(Canvas& canvas, short style, Edges& rect, const QString& text, const QString& shortcut,
@@ -179,22 +179,22 @@ void SuperMenu::draw_select_item(Canvas& canvas, short style, Edges& rect, const
         icon_frame = {rect.left + 1, rect.top, rect.left + band_width - 1, rect.bottom};
         bar.left = icon_frame.right + 1;
     }
-    if (style >= style_hgradient && style <= style_vedgegradient) {
+    if (style >= style_hgradient.super_menu && style <= style_vedgegradient.super_menu) {
         canvas.fill(super_gradient(bar, color_start, color_end, menustyle));
         canvas.set_text_colour(canvas.system(highlight_text));
-    } else if (style >= style_officexp && style <= style_gradient_xp) {
+    } else if (style >= style_officexp.super_menu && style <= style_gradient_xp.super_menu) {
         // The group paints by the setting, so a style handed in that differs from it paints no bar.
         switch (menustyle) {
-        case style_officexp: canvas.framed(bar, QColor(80, 80, 165), QColor(185, 185, 215)); break;
-        case style_officexp2: canvas.framed(bar, QColor(255, 131, 6), QColor(255, 196, 136)); break;
-        case style_terminal_xp: canvas.framed(bar, QColor(0, 0, 0), QColor(192, 192, 192)); break;
-        case style_acrobat_xp:
+        case style_officexp.super_menu: canvas.framed(bar, QColor(80, 80, 165), QColor(185, 185, 215)); break;
+        case style_officexp2.super_menu: canvas.framed(bar, QColor(255, 131, 6), QColor(255, 196, 136)); break;
+        case style_terminal_xp.super_menu: canvas.framed(bar, QColor(0, 0, 0), QColor(192, 192, 192)); break;
+        case style_acrobat_xp.super_menu:
             canvas.framed(bar, canvas.system(active_caption), canvas.system(inactive_caption));
             break;
-        case style_gradient_xp: framed_gradient(canvas, bar, QColor(0, 0, 132)); break;
+        case style_gradient_xp.super_menu: framed_gradient(canvas, bar, QColor(0, 0, 132)); break;
         default: break;
         }
-    } else if (style == style_color_infobk) {
+    } else if (style == style_color_infobk.super_menu) {
         canvas.framed(bar, QColor(0, 0, 0), canvas.system(info_background));
     } else {
         canvas.fill(bar, canvas.system(highlight));

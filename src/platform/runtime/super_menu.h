@@ -16,36 +16,12 @@ class QMenuBar;
 // change at any time and show at the next repaint.
 class SuperMenu : public menu_paint::MenuLook {
 public:
-    // How the highlighted item is painted.
-    enum HighlightStyle : short {
-        style_normal = 0,
-        style_hgradient = 1,
-        style_vgradient = 2,
-        style_vheadergradient = 3,
-        style_vedgegradient = 4,
-        style_officexp = 5,
-        style_officexp2 = 6,
-        style_terminal_xp = 7,
-        style_acrobat_xp = 8,
-        style_gradient_xp = 9,
-        style_color_infobk = 10,
-    };
-    // How the other items are painted.
-    enum BackgroundStyle : short {
-        style_bknormal = 0,
-        style_bkwhite = 1,
-        style_bkgray = 2,
-        style_bkgray_xp = 3,
-        style_bkamb = 4,
-        style_bkblueband = 5,
-    };
-
     explicit SuperMenu(QObject* owner = nullptr) : MenuLook(owner) {}
 
-    short menustyle = style_hgradient;
-    short menubkstyle = style_bknormal;
-    bool ib_icoborder = false; // a raised frame round the highlighted item's icon
-    bool ib_icoshadwe = false; // a shadow under the highlighted item's icon
+    short menustyle = menu_paint::style_hgradient.super_menu; // how the highlighted item is painted
+    short menubkstyle = menu_paint::style_bknormal;           // how the other items are painted
+    bool ib_icoborder = false;                                // a raised frame round the highlighted item's icon
+    bool ib_icoshadwe = false;                                // a shadow under the highlighted item's icon
 
     // Gives a pop-up menu and its submenus this look, or a menu bar's menus (and the bar itself once
     // of_ownerdrawmenubar has asked for it). Menus added since the last call take it too.

@@ -8,9 +8,7 @@ public:
     explicit w_report_xmwh(const gstru_cs& entry) : woot_query(entry, "项目资料报表", "d_rept_xmzlb") {}
 
 private:
-    void ue_action_del() override {
-        f_setwhere(*report, report->has_column("fds_xmbm") ? gs_sqxm("fds_xmbm"_sql) : Sql());
-    }
+    void refresh() override { f_setwhere(*report, report->has_column("fds_xmbm") ? gs_sqxm("fds_xmbm"_sql) : Sql()); }
 };
 
 REGISTER_WINDOW(w_report_xmwh);
@@ -24,7 +22,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         if (!report->definition().columns.empty())
             f_setwhere(*report, condition());
         if (is_of_one_project())

@@ -11,7 +11,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         f_setwhere(*report, "tb_zl_fczlb.fdb_scbs = 0"_sql &&
                                 estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
                                                  "tb_zl_fczlb.fds_dlbm"_sql));

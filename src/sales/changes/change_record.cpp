@@ -38,7 +38,7 @@ void store_change(DataStore& record) {
 }
 
 void save_change(DataStore& record, SaleEntry& entry, const DataStore& sale) {
-    const QString failure = "换房记录保存失败!！";
+    const QString failure = "换房记录保存失败！";
     // The record names the new sale and what changed: the unit, or the buyer.
     const auto name_new_sale = [&] {
         const DataRow row = record.current();

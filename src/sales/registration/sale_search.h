@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/deal_search.h"
+#include "controls/search/deal_search.h"
 
 // The bar above a list of sales (d_xs_xsdjb_sheet): a room by the end of its number, or a buyer by a part of his name,
 // in one project or, with `any_project`, in all of them. `dates` and `cancelled` as DealSearch takes them.

@@ -1,6 +1,6 @@
 #include "sales/registration/schedule.h"
 
-#include "customers/loans/loan.h"
+#include "customers/titles/loan.h"
 #include "database/codes.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@ public:
 private:
     bool is_area_chart() const { return is_fds_bbbm == "000045"; }
 
-    void ue_action_del() override {
+    void refresh() override {
         const Sql chosen = gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql) &&
                            equals_if_given("tb_zl_fczlb.fds_xmbm"_sql, project->is_bm()) &&
                            equals_if_given("tb_zl_fczlb.fds_wylx"_sql, property_type->is_bm());

@@ -12,7 +12,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         if (is_fds_bbbm == "000053") {
             report->retrieve({gs_czybm});
             return;
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         report->set_filter("");
         set_remark(" 统计项目：" + project->text() + "    物业类型:" + property_type->text() + "    金额单位:(万元)");
         if (is_fds_bbbm == "000065" || is_fds_bbbm == "000066")

@@ -3,9 +3,6 @@ insert into tb_gy_bbmc (fds_bbbm, fds_bbmc, fds_flmc, fds_sjck, fds_scmk, fdn_dy
     ('000021', '签约明细表', '销售管理', 'd_rept_qymxb', 'w_xs_xsdj', 1, 9),
     ('000022', '未签约明细表', '销售管理', 'd_rept_wqymxb', 'w_xs_xsdj', 1, 9),
     ('000023', '客户台帐', '销售管理', 'd_rept_khtz', 'w_xs_xsdj', 1, 9),
-    ('000024', '退房记录表', '销售管理', 'd_rept_tfjlb', 'w_xs_tfcl', 1, 9),
-    ('000025', '换房记录表', '销售管理', 'd_rept_hfjlb', 'w_xs_hfcl', 1, 9),
-    ('000026', '二次交易记录表', '销售管理', 'd_rept_ecjyb', 'w_xs_ecjy', 1, 9),
     ('000040', '销售走势图', '图表分析', 'd_tbfx_xszs', '', 1, 9),
     ('000041', '价格走势图', '图表分析', 'd_tbfx_jgzs', '', 1, 9),
     ('000042', '户型分布图', '图表分析', 'd_tbfx_hxfb', '', 1, 9),
@@ -22,6 +19,5 @@ insert into tb_gy_bbmc (fds_bbbm, fds_bbmc, fds_flmc, fds_sjck, fds_scmk, fdn_dy
     ('000066', '楼层销售汇总表', '销售管理', 'd_rept_xshzb_lc', '', 1, 9);
 insert into tb_gy_bbmc (fds_bbbm, fds_bbmc, fds_flmc, fds_sjck, fds_scmk, fdn_dyfx, fdn_dysz) values
     ('000056', '项目销售汇总表', '综合报表', 'd_xs_zhhzb', '', 1, 9),
-    ('000057', '销售回款统计表', '综合报表', 'd_cw_zhtjbb', '', 1, 9),
     ('000063', '销售月报表', '综合报表', 'd_rept_xsybb', '', 1, 9),
     ('000064', '签约月报表', '综合报表', 'd_rept_htybb', '', 1, 9);

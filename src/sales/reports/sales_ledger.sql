@@ -24,8 +24,8 @@ select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, 
        balance.fdn_ysje as fdn_wkje, loan.fdd_ysrq as fdd_ajrq, loan.fdn_ysje as fdn_ajje,
        paid.fdn_djyf, paid.fdn_sqyf_w, paid.fdn_sqyf_qk, paid.fdn_eqyf, paid.fdn_ssyf, paid.fdn_wkyf, paid.fdn_ajhk,
        paid.fdn_hkhj_qw, paid.fdn_hkhj_k, paid.fdn_cqhk, paid.fdn_qshk, paid.fdn_jjhk, paid.fdn_qtys, paid.fdn_qthk,
-       t.fdn_mjwc, t.fdn_bcje, t.fdn_qsbl, t.fdn_cqsf, t.fdn_djf, t.fdn_gtzf, t.fdn_gyrf, t.fdn_qtfy, t.fdn_wxjj,
-       t.fdb_blbs, m.fds_gslx, a.fdd_sqrq as fdd_ajsqrq, a.fdb_btbs as fdb_ajbt, a.fdd_yhfkrq
+       t.fdn_mjwc, t.fdn_bcje, t.fdn_qsbl, t.fdn_cqsf, t.fdn_djf, t.fdn_gtzf, t.fdn_gyrf, t.fdn_qtfy, t.fdn_dsje,
+       t.fdn_wxjj, t.fdb_blbs, m.fds_gslx, a.fdd_sqrq as fdd_ajsqrq, a.fdb_btbs as fdb_ajbt, a.fdd_yhfkrq
 from tb_xs_xsdjb s
 join tb_zl_fczlb u on u.fds_fcbm = s.fds_fcbm
 join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/deal_search.h"
+#include "controls/search/deal_search.h"
 #include "sales/reservations/reservation.h"
 
 // The column of d_xs_yydjb_sheet that holds a reservation's code.

@@ -1,6 +1,6 @@
 #include "sales/search/quotation.h"
 
-#include "customers/loans/loan.h"
+#include "customers/titles/loan.h"
 
 namespace {
 

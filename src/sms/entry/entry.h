@@ -30,8 +30,9 @@ MessageEntry* open_entry();
 // workbook's first row is its heading.
 void import_recipients(MessageEntry& entry);
 
-// What an import takes from a file: the numbers of the first column from the top, the empty ones left out, and a
-// warning for each doubtful one, from the bottom up. `first_line` is the line of the file that rows[0] came from.
+// What an import takes from a file: the numbers of the first column from the top, the empty and the wrong ones left
+// out, and a warning for each wrong one, from the bottom up. `first_line` is the line of the file that rows[0] came
+// from.
 struct ImportedNumbers {
     QStringList numbers;
     QStringList warnings;

@@ -32,7 +32,7 @@ public:
     explicit w_report_zhtjb(const gstru_cs& entry) : CombinedReport(entry, "综合报表") {}
 
 private:
-    void ue_action_del() override {
+    void refresh() override {
         require_choice();
         set_remark("项目：" + project->text() + "    " + days());
         if (!report->definition().columns.empty())
@@ -50,7 +50,7 @@ public:
 private:
     QString own_filter() const override { return "fds_xmbm = '" + QString(project->is_bm()).replace("'", "''") + "'"; }
 
-    void ue_action_del() override {
+    void refresh() override {
         require_choice();
         if (report->definition().columns.empty())
             return;

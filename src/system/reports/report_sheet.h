@@ -13,7 +13,7 @@
 //         }
 //
 //     private:
-//         void ue_action_del() override {
+//         void refresh() override {
 //             set_remark(days.caption(" 退房日期:"));
 //             f_setwhere(*report, days.condition("fdd_thfrq"_sql) && estate.condition());
 //         }
@@ -35,7 +35,9 @@ protected:
         : woot_query(entry, title, own_definition, Kind::table) {}
 
     // 刷新: fills `report`. A Refusal leaves it as it was.
-    void ue_action_del() override = 0;
+    virtual void refresh() = 0;
+    // The toolbar's 刷新 stands where other sheets have 删除, and sends its event.
+    void ue_action_del() final { refresh(); }
 
     // The controls above the report; once, in the constructor.
     void set_conditions(const LayoutItem& bar);

@@ -22,6 +22,14 @@ constexpr struct {
     {"11", "销售登记", "fdn_fsxszj", "附设销售总价"},
 };
 
+// The caption of a field that the sales form limits; empty for any other.
+QString listed_caption(const QString& module, const QString& column) {
+    for (const auto& field : limited_fields)
+        if (module == field.module && column == field.column && !column.isEmpty())
+            return field.caption;
+    return {};
+}
+
 } // namespace
 
 void f_zkkz(const QString& module, const QString& column, const QString& operator_code, const Value& value) {
@@ -30,8 +38,11 @@ void f_zkkz(const QString& module, const QString& column, const QString& operato
     const auto limit = sqlca.row(R"(
         select fdb_edit, fdn_editmax, fds_zdc from tb_xs_zkkzb where fds_czybm = ? and fds_zde = ? and fds_kzmk = ?
     )"_sql(operator_code, column, module));
-    const QString caption = limit ? (*limit)["fds_zdc"].text() : "";
-    require(limit && (*limit)["fdb_edit"].flag(), "你没有修改‘" + caption + "’的权限!");
+    // An operator whose row is missing is refused as one who has it unset, naming the field all the same.
+    const QString stored = limit ? (*limit)["fds_zdc"].text().trimmed() : QString();
+    const QString caption = stored.isEmpty() ? listed_caption(module, column) : stored;
+    require(limit && (*limit)["fdb_edit"].flag(),
+            caption.isEmpty() ? QString("你没有修改的权限!") : "你没有修改‘" + caption + "’的权限!");
 
     const Decimal highest = (*limit)["fdn_editmax"].number();
     require(highest <= 0 || value.number() <= highest, "你修改‘" + caption + "’的最大极限是" + highest.text(2) + "!");

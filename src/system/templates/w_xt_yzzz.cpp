@@ -133,6 +133,14 @@ private:
 
     void ue_help() override { show_help({"0607"}, traits().title); }
 
+    // The menu's commands arrive as the toolbar's events, whose names say other things here.
+    void ue_action_print() override { bring_back_field(); }
+    void ue_action_undo() override { copy_field(); }
+    void ue_action_del() override { hide_selection(); }
+    void ue_action_import() override { select_all(); }
+    void ue_action_query() override { set_font(); }
+    void ue_action_export() override { toggle_preview(); }
+
     void ue_action_new() override {
         PageObject text{.name = free_name(page->definition(), "t_"),
                         .at = {surface->last_click().value_or(QPointF()), QSizeF(60, 6)},
@@ -159,7 +167,7 @@ private:
     }
 
     // Brings a field that the sheet holds but does not show back, where the sheet was last clicked.
-    void ue_action_print() override {
+    void bring_back_field() {
         const auto spot = surface->last_click();
         require(spot.has_value(), "请指定标签放置位置！");
         const QString chosen = open_window("w_xt_bqxz", page).text();
@@ -178,7 +186,7 @@ private:
     }
 
     // The font of the first selected object, in points, for all that are selected.
-    void ue_action_query() override {
+    void set_font() {
         const PageObject* first = selected_object();
         if (!first)
             return;
@@ -197,12 +205,12 @@ private:
     }
 
     // Hides what is selected; the field choice brings it back.
-    void ue_action_del() override {
+    void hide_selection() {
         each_selected([](PageObject& object) { switch_on(object, false); });
     }
 
     // Shows the selected field a second time, as a computed field.
-    void ue_action_undo() override {
+    void copy_field() {
         const QStringList selection = surface->selection();
         if (selection.isEmpty())
             return;
@@ -212,7 +220,7 @@ private:
         add(computed_copy(page->definition(), *field), "拷贝字段出错！");
     }
 
-    void ue_action_import() override {
+    void select_all() {
         QStringList all;
         for (const PageObject& object : page->definition().objects)
             if (is_switched_on(object))
@@ -234,7 +242,7 @@ private:
         message("保存成功!");
     }
 
-    void ue_action_export() override {
+    void toggle_preview() {
         surface->set_editing(false);
         menu->editing->setChecked(false);
         surface->set_preview(!surface->is_preview());

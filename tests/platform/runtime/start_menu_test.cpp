@@ -194,22 +194,22 @@ TEST(StartMenu, EachHighlightStylePaintsItsBackground) {
     };
     const QColor highlighted = system_colour(highlight_text), unchanged = system_colour(menu_text);
     const std::vector<Case> cases{
-        {StartMenu::style_normal, {100, 10}, system_colour(highlight)},
-        {StartMenu::style_background, {100, 10}, system_colour(desktop)},
-        {StartMenu::style_gradient, {100, 10}, grey(168)},
-        {StartMenu::style_vgradient, {100, 10}, grey(143)},
-        {StartMenu::style_vheadergradient, {100, 0}, grey(230)},
-        {StartMenu::style_vheadergradient, {100, 15}, grey(5)},
-        {StartMenu::style_vedgegradient, {100, 0}, grey(230)},
-        {StartMenu::style_vedgegradient, {100, 21}, grey(230)},
-        {StartMenu::style_vedgegradient, {100, 10}, grey(5)},
-        {StartMenu::style_officexp, {0, 0}, QColor(80, 80, 165)},
-        {StartMenu::style_officexp, {100, 10}, QColor(185, 185, 215)},
-        {StartMenu::style_officexp2, {149, 21}, QColor(255, 131, 6)},
-        {StartMenu::style_officexp2, {100, 10}, QColor(255, 196, 136)},
-        {StartMenu::style_terminal_xp, {100, 10}, QColor(192, 192, 192)},
-        {StartMenu::style_color_infobk, {0, 10}, QColor(0, 0, 0)},
-        {StartMenu::style_color_infobk, {100, 10}, system_colour(info_background)},
+        {menu_paint::style_normal.start_menu, {100, 10}, system_colour(highlight)},
+        {menu_paint::style_background.start_menu, {100, 10}, system_colour(desktop)},
+        {menu_paint::style_gradient.start_menu, {100, 10}, grey(168)},
+        {menu_paint::style_vgradient.start_menu, {100, 10}, grey(143)},
+        {menu_paint::style_vheadergradient.start_menu, {100, 0}, grey(230)},
+        {menu_paint::style_vheadergradient.start_menu, {100, 15}, grey(5)},
+        {menu_paint::style_vedgegradient.start_menu, {100, 0}, grey(230)},
+        {menu_paint::style_vedgegradient.start_menu, {100, 21}, grey(230)},
+        {menu_paint::style_vedgegradient.start_menu, {100, 10}, grey(5)},
+        {menu_paint::style_officexp.start_menu, {0, 0}, QColor(80, 80, 165)},
+        {menu_paint::style_officexp.start_menu, {100, 10}, QColor(185, 185, 215)},
+        {menu_paint::style_officexp2.start_menu, {149, 21}, QColor(255, 131, 6)},
+        {menu_paint::style_officexp2.start_menu, {100, 10}, QColor(255, 196, 136)},
+        {menu_paint::style_terminal_xp.start_menu, {100, 10}, QColor(192, 192, 192)},
+        {menu_paint::style_color_infobk.start_menu, {0, 10}, QColor(0, 0, 0)},
+        {menu_paint::style_color_infobk.start_menu, {100, 10}, system_colour(info_background)},
         {0, {100, 10}, transparent},
         {11, {100, 10}, transparent},
     };
@@ -222,16 +222,17 @@ TEST(StartMenu, EachHighlightStylePaintsItsBackground) {
         Edges rect{0, 0, 150, 22};
         menus.draw_select_item(picture.canvas, style, rect, small);
         EXPECT_EQ(rect.left, 24);
-        const bool sets = style >= StartMenu::style_normal && style <= StartMenu::style_vedgegradient;
+        const bool sets =
+            style >= menu_paint::style_normal.start_menu && style <= menu_paint::style_vedgegradient.start_menu;
         EXPECT_EQ(QColor(picture.canvas.text_colour().rgb()), sets ? highlighted : unchanged) << style;
         EXPECT_EQ(picture.at(place.x(), place.y()), colour) << style << " at " << place.x() << "," << place.y();
     }
     // The framed styles follow the setting, not the style handed in.
     StartMenu menus;
-    menus.menustyle = StartMenu::style_gradient;
+    menus.menustyle = menu_paint::style_gradient.start_menu;
     Picture nothing;
     Edges rect{0, 0, 150, 22};
-    menus.draw_select_item(nothing.canvas, StartMenu::style_officexp, rect, small);
+    menus.draw_select_item(nothing.canvas, menu_paint::style_officexp.start_menu, rect, small);
     EXPECT_EQ(nothing.at(100, 10), transparent);
 }
 
@@ -240,13 +241,15 @@ TEST(StartMenu, AHighlightedIconSitsAPixelFurtherLeft) {
     StartMenu menus;
     Picture top;
     Edges rect{24, 0, 150, 31};
-    menus.draw_select_item(top.canvas, StartMenu::style_normal, rect, {1, "Open", "", &open, red_icon(), 0});
+    menus.draw_select_item(top.canvas, menu_paint::style_normal.start_menu, rect,
+                           {1, "Open", "", &open, red_icon(), 0});
     EXPECT_EQ(rect.left, 60);
     EXPECT_EQ(top.at(25, 0), red); // trunc(15.5 - 16) is 0
     EXPECT_EQ(top.at(57, 10), system_colour(highlight));
     Picture deep;
     rect = {0, 22, 150, 44};
-    menus.draw_select_item(deep.canvas, StartMenu::style_normal, rect, {2, "Deeper", "", &deeper, red_icon(), 1});
+    menus.draw_select_item(deep.canvas, menu_paint::style_normal.start_menu, rect,
+                           {2, "Deeper", "", &deeper, red_icon(), 1});
     EXPECT_EQ(deep.at(2, 25), red);
     EXPECT_EQ(deep.at(1, 25), system_colour(highlight));
     EXPECT_EQ(rect.left, 24);
@@ -297,7 +300,7 @@ TEST(StartMenu, AMenuTakesTheLook) {
     QMenu* more = main.addMenu("More");
     more->addAction("Deeper")->setProperty(picture_property, "save.ico");
     StartMenu menus;
-    menus.menustyle = StartMenu::style_officexp;
+    menus.menustyle = menu_paint::style_officexp.start_menu;
     menus.of_registermenu(&main);
 
     main.popup(QPoint(0, 0));

@@ -55,31 +55,31 @@ TEST(SuperMenu, EachHighlightStylePaintsItsBar) {
     };
     const QColor highlight_colour = system_colour(highlight);
     const std::vector<Case> cases{
-        {SuperMenu::style_normal, {100, 10}, highlight_colour},
-        {SuperMenu::style_hgradient, {0, 10}, grey(0)},
-        {SuperMenu::style_hgradient, {100, 10}, grey(127)},
-        {SuperMenu::style_hgradient, {199, 10}, grey(253)},
-        {SuperMenu::style_vgradient, {100, 0}, grey(11)},
-        {SuperMenu::style_vgradient, {100, 21}, grey(255)},
-        {SuperMenu::style_vheadergradient, {100, 0}, grey(231)},
-        {SuperMenu::style_vheadergradient, {100, 15}, grey(0)},
-        {SuperMenu::style_vedgegradient, {100, 0}, grey(231)},
-        {SuperMenu::style_vedgegradient, {100, 21}, grey(231)},
-        {SuperMenu::style_vedgegradient, {100, 11}, grey(0)},
-        {SuperMenu::style_officexp, {0, 0}, QColor(80, 80, 165)},
-        {SuperMenu::style_officexp, {100, 10}, QColor(185, 185, 215)},
-        {SuperMenu::style_officexp2, {199, 21}, QColor(255, 131, 6)},
-        {SuperMenu::style_officexp2, {100, 10}, QColor(255, 196, 136)},
-        {SuperMenu::style_terminal_xp, {0, 10}, QColor(0, 0, 0)},
-        {SuperMenu::style_terminal_xp, {100, 10}, QColor(192, 192, 192)},
-        {SuperMenu::style_acrobat_xp, {100, 0}, system_colour(active_caption)},
-        {SuperMenu::style_acrobat_xp, {100, 10}, system_colour(inactive_caption)},
-        {SuperMenu::style_gradient_xp, {100, 0}, QColor(0, 0, 132)},
-        {SuperMenu::style_gradient_xp, {100, 1}, grey(25)},
-        {SuperMenu::style_gradient_xp, {100, 10}, grey(255)},
-        {SuperMenu::style_gradient_xp, {100, 20}, grey(25)},
-        {SuperMenu::style_color_infobk, {0, 0}, QColor(0, 0, 0)},
-        {SuperMenu::style_color_infobk, {100, 10}, system_colour(info_background)},
+        {menu_paint::style_normal.super_menu, {100, 10}, highlight_colour},
+        {menu_paint::style_hgradient.super_menu, {0, 10}, grey(0)},
+        {menu_paint::style_hgradient.super_menu, {100, 10}, grey(127)},
+        {menu_paint::style_hgradient.super_menu, {199, 10}, grey(253)},
+        {menu_paint::style_vgradient.super_menu, {100, 0}, grey(11)},
+        {menu_paint::style_vgradient.super_menu, {100, 21}, grey(255)},
+        {menu_paint::style_vheadergradient.super_menu, {100, 0}, grey(231)},
+        {menu_paint::style_vheadergradient.super_menu, {100, 15}, grey(0)},
+        {menu_paint::style_vedgegradient.super_menu, {100, 0}, grey(231)},
+        {menu_paint::style_vedgegradient.super_menu, {100, 21}, grey(231)},
+        {menu_paint::style_vedgegradient.super_menu, {100, 11}, grey(0)},
+        {menu_paint::style_officexp.super_menu, {0, 0}, QColor(80, 80, 165)},
+        {menu_paint::style_officexp.super_menu, {100, 10}, QColor(185, 185, 215)},
+        {menu_paint::style_officexp2.super_menu, {199, 21}, QColor(255, 131, 6)},
+        {menu_paint::style_officexp2.super_menu, {100, 10}, QColor(255, 196, 136)},
+        {menu_paint::style_terminal_xp.super_menu, {0, 10}, QColor(0, 0, 0)},
+        {menu_paint::style_terminal_xp.super_menu, {100, 10}, QColor(192, 192, 192)},
+        {menu_paint::style_acrobat_xp.super_menu, {100, 0}, system_colour(active_caption)},
+        {menu_paint::style_acrobat_xp.super_menu, {100, 10}, system_colour(inactive_caption)},
+        {menu_paint::style_gradient_xp.super_menu, {100, 0}, QColor(0, 0, 132)},
+        {menu_paint::style_gradient_xp.super_menu, {100, 1}, grey(25)},
+        {menu_paint::style_gradient_xp.super_menu, {100, 10}, grey(255)},
+        {menu_paint::style_gradient_xp.super_menu, {100, 20}, grey(25)},
+        {menu_paint::style_color_infobk.super_menu, {0, 0}, QColor(0, 0, 0)},
+        {menu_paint::style_color_infobk.super_menu, {100, 10}, system_colour(info_background)},
         {11, {100, 10}, highlight_colour},
         {-1, {100, 10}, highlight_colour},
     };
@@ -87,7 +87,8 @@ TEST(SuperMenu, EachHighlightStylePaintsItsBar) {
         menus.menustyle = style;
         Item item;
         menus.draw_select_item(item.canvas, style, item.rect, "", "", true, false, {}, 1);
-        const bool sets_text_colour = style < SuperMenu::style_officexp || style > SuperMenu::style_color_infobk;
+        const bool sets_text_colour =
+            style < menu_paint::style_officexp.super_menu || style > menu_paint::style_color_infobk.super_menu;
         EXPECT_EQ(QColor(item.canvas.text_colour().rgb()),
                   sets_text_colour ? system_colour(highlight_text) : system_colour(menu_text))
             << style;
@@ -97,12 +98,13 @@ TEST(SuperMenu, EachHighlightStylePaintsItsBar) {
 
 TEST(SuperMenu, TheFramedStylesFollowTheSettingAndAFramedIconMovesTheBar) {
     SuperMenu menus;
-    menus.menustyle = SuperMenu::style_vheadergradient;
+    menus.menustyle = menu_paint::style_vheadergradient.super_menu;
     Item unpainted;
-    menus.draw_select_item(unpainted.canvas, SuperMenu::style_terminal_xp, unpainted.rect, "", "", true, false, {}, 1);
+    menus.draw_select_item(unpainted.canvas, menu_paint::style_terminal_xp.super_menu, unpainted.rect, "", "", true,
+                           false, {}, 1);
     EXPECT_EQ(unpainted.at(100, 10), transparent);
 
-    menus.menustyle = SuperMenu::style_terminal_xp;
+    menus.menustyle = menu_paint::style_terminal_xp.super_menu;
     menus.ib_icoborder = true;
     const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
     Item framed;
@@ -136,15 +138,15 @@ TEST(SuperMenu, EachBackgroundStylePaintsItsBandAndEdges) {
     const QColor menu_colour = system_colour(menu), white(255, 255, 255);
     const QColor grey_band(156, 171, 186), grey_line(127, 136, 147);
     const std::vector<Case> cases{
-        {SuperMenu::style_bknormal, menu_colour, menu_colour, menu_colour, menu_colour},
+        {menu_paint::style_bknormal, menu_colour, menu_colour, menu_colour, menu_colour},
         {6, menu_colour, menu_colour, menu_colour, menu_colour},
         {-1, menu_colour, menu_colour, menu_colour, menu_colour},
-        {SuperMenu::style_bkwhite, white, QColor(240, 240, 240), QColor(200, 200, 200), QColor(240, 240, 240)},
-        {SuperMenu::style_bkgray, QColor(221, 227, 235), grey_band, grey_line, grey_line},
-        {SuperMenu::style_bkgray_xp, white, QColor(192, 192, 192), grey_line, grey_line},
-        {SuperMenu::style_bkamb, white, system_colour(button_face), system_colour(button_face),
+        {menu_paint::style_bkwhite, white, QColor(240, 240, 240), QColor(200, 200, 200), QColor(240, 240, 240)},
+        {menu_paint::style_bkgray, QColor(221, 227, 235), grey_band, grey_line, grey_line},
+        {menu_paint::style_bkgray_xp, white, QColor(192, 192, 192), grey_line, grey_line},
+        {menu_paint::style_bkamb, white, system_colour(button_face), system_colour(button_face),
          system_colour(button_face)},
-        {SuperMenu::style_bkblueband, white, QColor(214, 235, 255), QColor(214, 235, 255), QColor(214, 235, 255)},
+        {menu_paint::style_bkblueband, white, QColor(214, 235, 255), QColor(214, 235, 255), QColor(214, 235, 255)},
     };
     SuperMenu menus;
     for (const auto& [style, item_colour, band, left_edge, top_row] : cases) {
@@ -168,11 +170,11 @@ TEST(SuperMenu, ASeparatorIsADisabledItemWithoutText) {
     };
     const QColor menu_colour = system_colour(menu), white(255, 255, 255);
     for (const auto& [background, x, middle, below] :
-         {Case{SuperMenu::style_bknormal, 5, QColor(128, 128, 128), white},
-          Case{SuperMenu::style_bkamb, 5, QColor(128, 128, 128), white},
-          Case{SuperMenu::style_bkgray, 5, QColor(156, 171, 186), QColor(156, 171, 186)},
-          Case{SuperMenu::style_bkgray, 30, QColor(172, 168, 153), QColor(221, 227, 235)},
-          Case{SuperMenu::style_bkwhite, 199, QColor(172, 168, 153), white}}) {
+         {Case{menu_paint::style_bknormal, 5, QColor(128, 128, 128), white},
+          Case{menu_paint::style_bkamb, 5, QColor(128, 128, 128), white},
+          Case{menu_paint::style_bkgray, 5, QColor(156, 171, 186), QColor(156, 171, 186)},
+          Case{menu_paint::style_bkgray, 30, QColor(172, 168, 153), QColor(221, 227, 235)},
+          Case{menu_paint::style_bkwhite, 199, QColor(172, 168, 153), white}}) {
         SuperMenu menus;
         menus.menubkstyle = background;
         Item item;
@@ -194,13 +196,14 @@ TEST(SuperMenu, ACheckMarkTakesThePlaceOfTheIconOnlyWhenTheItemIsEnabled) {
     const QIcon picture = QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
     const QColor mark = system_colour(highlight);
     Item checked;
-    menus.draw_normal_item(checked.canvas, SuperMenu::style_bkwhite, checked.rect, "", "", true, true, picture);
+    menus.draw_normal_item(checked.canvas, menu_paint::style_bkwhite, checked.rect, "", "", true, true, picture);
     EXPECT_EQ(checked.at(10, 8), mark);
     Item disabled;
-    menus.draw_normal_item(disabled.canvas, SuperMenu::style_bkwhite, disabled.rect, "", "", false, true, picture);
+    menus.draw_normal_item(disabled.canvas, menu_paint::style_bkwhite, disabled.rect, "", "", false, true, picture);
     EXPECT_NE(disabled.at(10, 8), mark);
     Item selected;
-    menus.draw_select_item(selected.canvas, SuperMenu::style_officexp, selected.rect, "", "", true, true, picture, 1);
+    menus.draw_select_item(selected.canvas, menu_paint::style_officexp.super_menu, selected.rect, "", "", true, true,
+                           picture, 1);
     EXPECT_EQ(selected.at(10, 8), mark);
 }
 
@@ -264,8 +267,8 @@ TEST(SuperMenu, AMenuAndItsBarTakeTheLook) {
     window.menuBar()->addMenu("&Edit")->setEnabled(false);
 
     SuperMenu menus;
-    menus.menustyle = SuperMenu::style_officexp;
-    menus.menubkstyle = SuperMenu::style_bkgray;
+    menus.menustyle = menu_paint::style_officexp.super_menu;
+    menus.menubkstyle = menu_paint::style_bkgray;
     menus.of_initmenu(window.menuBar());
     menus.of_setmenuicon(file);
     menus.of_ownerdrawmenubar(window.menuBar());

@@ -180,7 +180,7 @@ DB_TEST_F(SaleCases, a_discount_at_the_limit_passes_and_one_over_it_is_refused_w
         {"fdn_xszj", 999000, ""},
         {"fdn_xszj", 998999.99_d, "你修改‘销售总价’的最大极限是1000.00!"},
         {"fdn_xszj", 0, "你修改‘销售总价’的最大极限是1000.00!"},
-        {"fdn_fsxsdj", 2999, "你没有修改‘’的权限!"},
+        {"fdn_fsxsdj", 2999, "你没有修改‘附设销售单价’的权限!"},
         {"fdn_fsxszj", 29999, "你没有修改‘附设销售总价’的权限!"},
     };
     for (const auto& [column, entered, refusal] : cases) {
@@ -329,7 +329,7 @@ DB_TEST_F(SaleCases, a_change_that_fails_half_way_says_where_and_stores_nothing)
         said.insert(refusal_of([&] { save_change(record, clerk.entry, clerk.sale); }));
         sqlca.fail_statement(0);
     }
-    EXPECT_THAT(said, testing::IsSupersetOf({"换房记录保存失败!！", "客户资料保存失败！", "销售信息保存失败！",
+    EXPECT_THAT(said, testing::IsSupersetOf({"换房记录保存失败！", "客户资料保存失败！", "销售信息保存失败！",
                                              "付款事件保存失败！", ""}));
     const QString sale = clerk.entry.number(), buyer = clerk.sale.get("fds_khbm").text();
     EXPECT_EQ(codes_of(sale), sale + ' ' + buyer + "  " + sale + "000," + sale + "001");

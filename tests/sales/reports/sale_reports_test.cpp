@@ -33,6 +33,21 @@ DB_TEST_F(SaleReports, the_ledger_counts_the_mortgage_among_what_came_in) {
     EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_sqhj"].number(), Decimal(0));
 }
 
+// What is collected for the buyer is what his title stores, a fee left blank and all.
+DB_TEST_F(SaleReports, the_ledger_reads_what_the_title_collects) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_cqsf, fdn_djf, fdn_gtzf, fdn_gyrf, fdn_qtfy,
+                                 fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs)
+        values (?, ?, 0, 30070.37, 500, 80, 10, null, 30660.37, 0, 0, 0)
+    )"_sql(sale, unit(1)));
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    const DataRow line = desk.grid("dw_1").row(1);
+    EXPECT_EQ(line["fdn_dshj"], 30660.37_d);
+    EXPECT_EQ(line["fdn_hjys"], 1030660.37_d);
+    EXPECT_EQ(desk.grid("dw_1").total("fdn_dshj"), 30660.37_d);
+}
+
 // Each salesperson is credited his own share of a sale.
 DB_TEST_F(SaleReports, the_results_chart_credits_each_share_to_its_salesperson) {
     const QString sale = add_sale(add_customer(), unit(1));

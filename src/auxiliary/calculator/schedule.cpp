@@ -1,0 +1,37 @@
+#include "auxiliary/calculator/schedule.h"
+
+#include "customers/titles/loan.h"
+
+std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decimal& rate, Repayment repayment) {
+    std::vector<Period> periods;
+    if (months < 1)
+        return periods;
+    const Decimal share = amount / months;
+    const Decimal instalment =
+        repayment == Repayment::equal_instalments ? f_getajjs(months, rate, amount).number() : Decimal();
+    Decimal owed = amount;
+    for (int j = 1; j <= months; ++j) {
+        Period period{.number = j};
+        if (repayment == Repayment::equal_principal) {
+            period.principal = share.round(2);
+            period.payment = (amount * (1 + (months - j + 1) * rate) / months).round(2);
+            period.interest = ((amount - share * (j - 1)) * rate).round(2);
+        } else {
+            // The interest on what is owed after j - 1 instalments.
+            period.interest = (amount * rate - (instalment - amount * rate) * ((1 + rate).pow(j - 1) - 1)).round(2);
+            period.payment = instalment.round(2);
+            period.principal = period.payment - period.interest;
+        }
+        if (j < months) {
+            owed -= period.principal;
+        } else {
+            period.principal = owed;
+            if (repayment == Repayment::equal_instalments)
+                period.interest = period.payment - period.principal;
+            else
+                period.payment = period.principal + period.interest;
+        }
+        periods.push_back(period);
+    }
+    return periods;
+}

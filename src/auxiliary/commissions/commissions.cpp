@@ -1,0 +1,253 @@
+#include "auxiliary/commissions/commissions.h"
+
+#include "functions/globals.h"
+#include "platform/datawindow/functions.h"
+#include "platform/db/database.h"
+
+namespace {
+
+const Decimal hundred = 100;
+
+Value day(const QDate& date) {
+    return DateTime(date, QTime(0, 0));
+}
+
+Decimal retention_share() {
+    return sqlca.value("select fdn_yjbzj from tb_gy_xtcsb where fds_ywdbm = ?"_sql(gs_ywdbm)).number();
+}
+
+// One salesman's part of a live sale.
+struct Share {
+    Record sale;
+    QString salesman;
+    Decimal percent;
+    bool paid = false;
+};
+
+// The live sales that `condition` keeps, one line for each of their salesmen.
+std::vector<Share> shares_of_sales(const Sql& condition) {
+    const Sql live = "d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql && condition;
+    const auto sales = sqlca.rows(
+        "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
+        "u.fds_fjh, u.fds_wylx, u.fds_dlbm, u.fds_hxbm, u.fdn_dypx, u.fdn_lcpx, u.fdn_fhpx, u.fdn_fjtcbl, "
+        "k.fds_khmc, x.fds_xmmc, f.fdn_zjlv, f.fds_fsmc "
+        "from tb_xs_xsdjb d left join tb_zl_fczlb u on u.fds_fcbm = d.fds_fcbm "
+        "left join tb_kh_khzlb k on k.fds_khbm = d.fds_khbm left join tb_zl_xmb x on x.fds_xmbm = d.fds_xmbm "
+        "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm"_sql.narrowed(live));
+    std::multimap<QString, Record> parts;
+    const Sql chosen = "select d.fds_xsdjh from tb_xs_xsdjb d"_sql.narrowed(live);
+    for (Record& part : sqlca.rows("select fds_sjbm, fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb "
+                                   "where fds_sjlx = 'D' and fds_sjbm in ({}) order by fds_bm"_sql(chosen)))
+        parts.emplace(part["fds_sjbm"].text(), std::move(part));
+    std::vector<Share> shares;
+    for (const Record& sale : sales) {
+        const auto [from, to] = parts.equal_range(sale["fds_xsdjh"].text());
+        if (from == to)
+            shares.push_back({sale, sale["fds_xsybm"].text(), hundred});
+        for (const auto& [code, part] : std::ranges::subrange(from, to))
+            shares.push_back({sale, part["fds_xsybm"].text(), part["fdn_fpbl"].number(), part["fdb_tcbs"].flag()});
+    }
+    return shares;
+}
+
+Sql received_between(const QDate& first, const QDate& last) {
+    return "d.fds_xsdjh in (select z.fds_djbh from tb_cw_skzd z where z.fds_sklx = 'D' and z.fdd_sfrq >= ? "
+           "and z.fdd_sfrq < ?)"_sql(day(first), day(last.addDays(1)));
+}
+
+// What a sale's receipts paid on those days, by fee item, and the last day of payment.
+struct Received {
+    std::map<QString, Decimal> by_item;
+    Decimal total;
+    Value last_day;
+};
+
+// Read in one statement for every sale paid in the period, however many sales and salesmen there are.
+class Receipts {
+public:
+    Receipts(const QDate& first, const QDate& last) {
+        const auto lines = sqlca.rows("select z.fds_djbh, m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
+                                      "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
+                                      "where z.fds_sklx = 'D' and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
+                                      "order by z.fdd_sfrq"_sql(day(first), day(last.addDays(1))));
+        for (const Record& line : lines) {
+            Received& paid = known_[line["fds_djbh"].text()];
+            paid.by_item[line["fds_ejfybm"].text()] += line["fdn_mxje"].number();
+            paid.total += line["fdn_mxje"].number();
+            paid.last_day = line["fdd_sfrq"];
+        }
+    }
+
+    const Received& of(const Value& sale) const {
+        static const Received nothing;
+        const auto known = known_.find(sale.text());
+        return known != known_.end() ? known->second : nothing;
+    }
+
+private:
+    std::map<QString, Received> known_;
+};
+
+// Per project, salesman and fee item that earns commission: received, ratio, commission and retention.
+struct ItemTotal {
+    Decimal received, ratio, commission, retention;
+};
+using ItemKey = std::tuple<QString, QString, QString>;
+
+std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, const Decimal& held) {
+    std::map<QString, std::pair<QString, Decimal>> items;
+    for (const Record& item :
+         sqlca.rows("select fds_ejfybm, fds_ejfymc, fdn_tcbl from tb_zl_ejfyb where fdb_tcbs = 1"_sql))
+        items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
+    std::map<ItemKey, ItemTotal> totals;
+    Receipts receipts(first, last);
+    for (const Share& share : shares_of_sales(received_between(first, last))) {
+        for (const auto& [code, amount] : receipts.of(share.sale["fds_xsdjh"]).by_item) {
+            const auto item = items.find(code);
+            if (item == items.end())
+                continue;
+            ItemTotal& total = totals[{share.sale["fds_xmbm"].text(), share.salesman, item->second.first}];
+            total.received += (amount * share.percent / hundred).round(2);
+            total.ratio = item->second.second;
+        }
+    }
+    for (auto& [key, total] : totals) {
+        const Commission earned = commission_on(total.received, total.ratio, 1000, hundred, held);
+        total.commission = earned.commission;
+        total.retention = earned.retention;
+    }
+    return totals;
+}
+
+std::vector<Values> by_unit_ratio(const QDate& first, const QDate& last, const Decimal& held) {
+    std::vector<Values> rows;
+    Receipts receipts(first, last);
+    for (const Share& share : shares_of_sales(received_between(first, last))) {
+        const Record& sale = share.sale;
+        const Decimal ratio = sale["fdn_fjtcbl"].number();
+        const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
+        const Commission earned = commission_on(receipts.of(sale["fds_xsdjh"]).total, ratio, 1000, share.percent, held);
+        rows.push_back({share.salesman, sale["fds_xmbm"], sale["fds_fjh"], earned.base, ratio, earned.commission,
+                        earned.retention, whole.base, whole.commission, whole.commission - earned.commission,
+                        share.percent});
+    }
+    return rows;
+}
+
+} // namespace
+
+Commission commission_on(const Decimal& amount, const Decimal& ratio, int per, const Decimal& share,
+                         const Decimal& retention) {
+    Commission result;
+    result.base = (amount * share / hundred).round(2);
+    result.commission = (result.base * ratio / Decimal(per)).round(2);
+    result.retention = (result.commission * retention / hundred).round(2);
+    result.payable = result.commission - result.retention;
+    return result;
+}
+
+std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis) {
+    if (!first.isValid() || !last.isValid())
+        return {};
+    const Decimal held = retention_share();
+    if (basis.trimmed() == "1")
+        return by_unit_ratio(first, last, held);
+    std::vector<Values> rows;
+    const auto totals = by_fee_item(first, last, held);
+    if (basis.trimmed() == "2") {
+        for (const auto& [key, total] : totals) {
+            const auto& [project, salesman, item] = key;
+            rows.push_back({salesman, item, total.received, total.ratio, total.commission, total.retention, project});
+        }
+        return rows;
+    }
+    if (basis.trimmed() != "3")
+        return rows;
+    std::map<std::pair<QString, QString>, ItemTotal> summary;
+    for (const auto& [key, total] : totals) {
+        ItemTotal& sum = summary[{std::get<0>(key), std::get<1>(key)}];
+        sum.received += total.received;
+        sum.commission += total.commission;
+        sum.retention += total.retention;
+    }
+    for (const auto& [key, sum] : summary)
+        rows.push_back({key.second, sum.received, sum.commission, sum.retention, key.first});
+    return rows;
+}
+
+std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
+    if (!first.isValid() || !last.isValid())
+        return {};
+    const Decimal held = retention_share();
+    std::vector<Values> rows;
+    Receipts receipts(first, last);
+    for (const Share& share : shares_of_sales(received_between(first, last))) {
+        const Record& sale = share.sale;
+        const Decimal ratio = sale["fdn_fjtcbl"].number();
+        const Received& paid = receipts.of(sale["fds_xsdjh"]);
+        const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
+        const Commission earned = commission_on(paid.total, ratio, 1000, share.percent, held);
+        rows.push_back({sale["fds_xmmc"],
+                        sale["fds_wylx"],
+                        sale["fds_dlbm"],
+                        sale["fds_fjh"],
+                        whole.base,
+                        whole.commission,
+                        earned.base,
+                        paid.last_day,
+                        share.salesman,
+                        held,
+                        share.percent,
+                        earned.payable,
+                        earned.retention,
+                        sale["fds_xmbm"],
+                        sale["fds_dlbm"],
+                        sale["fdn_dypx"],
+                        sale["fdn_lcpx"],
+                        sale["fdn_fhpx"],
+                        sale["fds_hxbm"],
+                        sale["fds_khmc"],
+                        share.paid ? earned.payable : Decimal()});
+    }
+    return rows;
+}
+
+std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
+    if (!first.isValid() || !last.isValid())
+        return {};
+    const Decimal held = retention_share();
+    std::vector<Values> rows;
+    for (const Share& share :
+         shares_of_sales("d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))))) {
+        const Record& sale = share.sale;
+        const Decimal ratio = sale["fdn_zjlv"].number();
+        const Commission earned = commission_on(sale["fdn_fcxszj"].number(), ratio, 100, share.percent, held);
+        rows.push_back({share.salesman, sale["fds_fjh"], sale["fds_fsmc"], earned.base, ratio, share.percent, held,
+                        earned.commission, earned.retention, earned.payable, sale["fds_xmbm"]});
+    }
+    return rows;
+}
+
+namespace {
+
+QDate date_argument(const Values& arguments, std::size_t at) {
+    const Value& given = arguments.at(at);
+    if (given.datetime())
+        return given.date();
+    return QDate::fromString(given.text().trimmed(), "yyyy-MM-dd");
+}
+
+const bool registered = [] {
+    register_source("usp_yjtcmxb", [](const Values& arguments) {
+        return usp_yjtcmxb(date_argument(arguments, 0), date_argument(arguments, 1), arguments.at(2).text());
+    });
+    register_source("usp_yjtcmxb_je", [](const Values& arguments) {
+        return usp_yjtcmxb_je(date_argument(arguments, 0), date_argument(arguments, 1));
+    });
+    register_source("usp_yjtcmxb_fkfs", [](const Values& arguments) {
+        return usp_yjtcmxb_fkfs(date_argument(arguments, 0), date_argument(arguments, 1));
+    });
+    return true;
+}();
+
+} // namespace

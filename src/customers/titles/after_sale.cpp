@@ -1,0 +1,59 @@
+#include "customers/titles/after_sale.h"
+
+#include "functions/rights.h"
+#include "platform/views/grid/hint.h"
+
+namespace {
+
+constexpr const char* listed_number = "tb_xs_xsdjb_fds_xsdjh";
+
+} // namespace
+
+after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
+    : wroot_sheet(std::move(traits)), which_sales_(std::move(which_sales)),
+      search_(named("search", new DealSearch({
+                                  .table = "tb_xs_xsdjb",
+                                  .state = "fds_xszt",
+                                  .scope_label = "项目：",
+                                  .scope_list = "ddw_xmb",
+                                  .scope_column = "fds_xmbm",
+                                  .any_scope = true,
+                                  .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with},
+                                            {"客户名称", "fds_khmc"_sql, contains}},
+                              }))),
+      list_(grid("dw_1", "d_xs_xsdjb_sheet")), find_(button("cb_3", "查找(&F)", [this] { find_sales(); })),
+      filter_(button("cb_9", "筛选(&S)", [this] { filter_sales(); })) {
+    // The super user is offered every project, though he finds the sales of those granted to him only. The list
+    // starts on the first project; its empty item at the end searches all of them.
+    search_->scope->fill(visible_projects("fds_xmbm"_sql));
+    search_->scope->setCurrentIndex(0);
+    hint_when_empty(*list_, "单击“查找”列出可办理的销售记录。");
+    list_->before_row_change([this] { return may_leave(); });
+    list_->on_row_changed([this] { show_sale(sale()); });
+}
+
+LayoutItem after_sale_sheet::sales() const {
+    return Column{Row{Grow{search_}, find_, filter_}, list_};
+}
+
+QString after_sale_sheet::sale() const {
+    return list_->current() ? list_->get(listed_number).text() : QString();
+}
+
+QString after_sale_sheet::sale_project() const {
+    return list_->get("tb_xs_xsdjb_fds_xmbm").text();
+}
+
+void after_sale_sheet::find_sales() {
+    if (!may_leave())
+        return;
+    find_deals(*list_, search_->condition() && which_sales_);
+    show_sale(sale());
+}
+
+void after_sale_sheet::filter_sales() {
+    if (!may_leave())
+        return;
+    open_window("wroot_dw_query", str_result_column{list_, list_, str_result_column::filter_rows});
+    show_sale(sale());
+}

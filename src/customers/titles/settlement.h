@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/datawindow/datastore.h"
+
+// The places that the amounts of titles are rounded to, from the site's parameters: 0 to 2, and 0 without a setting.
+int title_places();
+
+// A title's money as a row holds it under the names of tb_kh_cqblb, with the sale's total as fdn_fcxszj: the form of
+// d_kh_cqbl, or a unit of d_kh_cqmjjs_sheet. The deed tax at the row's ratio (a blank one is 0), and the amount
+// collected for the buyer, which the title stores in fdn_dsje and every report reads from there.
+Value deed_tax_of(DataRow title, int places);
+Value collected_of(DataRow title);
+
+// The settlement of sold units' surveyed areas, over rows of d_kh_cqmjjs_sheet (the units with what their sales and
+// titles say) and d_kh_cqbl (the titles). Nothing here is stored: the window's save writes both.
+class TitleSettlement {
+public:
+    // `titles` holds the title records of the sales of the units shown; `property_types` every property type.
+    TitleSettlement(DataStore& titles, const DataStore& property_types);
+
+    // Settles a sold unit: its title area, the differences, the deed tax, the fees of its property type and the
+    // maintenance fund; and writes them into its sale's title record, which it adds if there is none, unless the title
+    // has been registered. A unit that is not sold is left alone.
+    void ue_cqzl(DataRow unit);
+    // After the operator typed one of a sold unit's tax, fees or fund: the tax from a typed ratio, and the record
+    // takes what he typed, with the amount collected.
+    void after_typing(DataRow unit, const QString& column);
+    // After one of them was entered for every unit at once: the record takes it as it stands, with the amount
+    // collected; a ratio entered so leaves the tax to the next settlement.
+    void after_entering(DataRow unit);
+
+    // The places of the amounts, from the site's parameters: 0 to 2.
+    int places() const { return places_; }
+
+private:
+    static bool is_settled(DataRow unit);
+    void write_title(DataRow unit);
+
+    DataStore& titles_;
+    const DataStore& property_types_;
+    int places_;
+};

@@ -1,0 +1,73 @@
+#include "customers/titles/after_sale.h"
+#include "customers/titles/settlement.h"
+
+// Titles: the property title of each signed sale through its steps, with the deed tax and the fees collected for the
+// buyer. A title record comes from the area settlement; here it is completed and printed.
+class w_kh_cqbl final : public after_sale_sheet {
+public:
+    w_kh_cqbl()
+        : after_sale_sheet({.title = "产权办理", .module = "0310", .picture = "04_10_1.gif", .menu = true},
+                           "tb_xs_xsdjb.fds_gmfs = ?"_sql(sale_type::contracted)) {
+        add_toolbar({"EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
+        lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, form}, 1}});
+        edits({form}, "要先保存数据吗？", Answer::no);
+
+        form->after_change("fdb_blbs", [](DataRow title) {
+            title.set("fdd_blrq", title["fdb_blbs"].integer() == 1 ? Value(get_datetime()) : null);
+        });
+        form->after_change("fdn_qsbl", [](DataRow title) {
+            title.set("fdn_cqsf", deed_tax_of(title, title_places()));
+            add_up(title);
+        });
+        for (const char* fee : {"fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf", "fdn_qtfy"})
+            form->after_change(fee, add_up);
+    }
+
+private:
+    static constexpr const char *slip_right = "031012", *attorney_right = "031013";
+
+    static void add_up(DataRow title) { title.set("fdn_dsje", collected_of(title)); }
+
+    // A sale that has not been settled yet has no title record, and nothing can be done to it here.
+    void show_sale(const QString& sale) override {
+        form->reset();
+        if (!sale.isEmpty())
+            f_setwhere(*form, "tb_kh_cqblb.fds_xsdjh = ?"_sql(sale));
+        set_editing(false);
+    }
+
+    void ue_action_openedit() override {
+        if (!form->get("fds_xsdjh").is_blank())
+            set_editing(true);
+    }
+
+    void ue_action_save() override {
+        accept_edits();
+        if (!has_changes())
+            return;
+        transact("保存失败！", [&] { form->save(); });
+        set_editing(false);
+    }
+
+    void ue_action_closeedit() override {
+        if (may_leave())
+            close();
+    }
+
+    // Both show what is stored for the title's unit; the slip offers to store the edits first.
+    void print(const QString& window, const QString& form_code) {
+        const QString unit = form->get("fds_fcbm").text();
+        if (unit.isEmpty())
+            return;
+        open_window(window, gstru_cs{.s = {form_code}, .where = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit)});
+    }
+
+    DataWindow* form = grid("dw_3", "d_kh_cqbl");
+    uo_c_basebutton* slip = button("cb_4", "面积结算单", slip_right, [this] {
+        if (form->current() && may_leave(Unsaved::kept))
+            print("w_xt_pjdy_cq", "011");
+    });
+    uo_c_basebutton* attorney = button("cb_1", "产权委托书", attorney_right, [this] { print("w_kh_cqwts_td", "012"); });
+};
+
+REGISTER_WINDOW(w_kh_cqbl);

@@ -1,0 +1,60 @@
+#include "property/estate_choice.h"
+#include "system/reports/report_sheet.h"
+
+namespace {
+
+// What tells the two browsers apart: their title, and the two days that they ask about, with the columns that hold
+// those days in their reports.
+struct TitleDays {
+    QString title;
+    QString first, second;
+    Sql first_column, second_column;
+};
+
+// Reports on mortgages and titles, by two periods, a project, a property type and a building. Their SELECTs name
+// tb_zl_fczlb, and hold the columns of both days.
+class title_report_sheet : public woot_query {
+protected:
+    title_report_sheet(const gstru_cs& entry, TitleDays days)
+        : woot_query(entry, days.title, "d_rept_ajblb"), days_(std::move(days)) {
+        set_conditions(Row{days_.first + "：", first.editors(), days_.second + "：", second.editors(), "项目：",
+                           estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch});
+        estate.pick("");
+    }
+
+private:
+    // A period counts only with both of its days, and takes in the whole of the last.
+    void refresh() override {
+        QString remark = first.caption(" " + days_.first + ":");
+        if (first.given())
+            remark += "    ";
+        set_remark(remark + second.caption(days_.second + ":"));
+        f_setwhere(*report, estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
+                                             "tb_zl_fczlb.fds_dlbm"_sql) &&
+                                first.condition(days_.first_column) && second.condition(days_.second_column));
+    }
+
+    const TitleDays days_;
+    DateRange first{"uo_4", "uo_5"};
+    DateRange second{"uo_6", "uo_7"};
+    EstateChoice estate{EstateChoice::of_reports()};
+};
+
+} // namespace
+
+// The mortgages: applied for, and paid out.
+class w_report_aj final : public title_report_sheet {
+public:
+    explicit w_report_aj(const gstru_cs& entry)
+        : title_report_sheet(entry, {"按揭办理报表", "申请日期", "办妥日期", "fdd_sqrq"_sql, "fdd_btrq"_sql}) {}
+};
+
+// The titles: declared, and registered.
+class w_report_cqbl final : public title_report_sheet {
+public:
+    explicit w_report_cqbl(const gstru_cs& entry)
+        : title_report_sheet(entry, {"产权办理报表", "申报日期", "登记日期", "fdd_bprq"_sql, "fdd_blrq"_sql}) {}
+};
+
+REGISTER_WINDOW(w_report_aj);
+REGISTER_WINDOW(w_report_cqbl);
