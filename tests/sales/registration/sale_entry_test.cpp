@@ -67,7 +67,7 @@ DB_TEST_F(Selling, no_figure_takes_the_price_below_nothing) {
         EXPECT_EQ(clerk.enter(column, figure), below_nothing) << column;
         EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1000000) << column;
     }
-    EXPECT_EQ(clerk.enter("fdn_xsmj", -5), "销售面积不能小于0！");
+    EXPECT_EQ(clerk.enter("fdn_xsmj", -5), "“销售面积”不能小于 0。");
     EXPECT_THAT(clerk.due(), ElementsAre(300000, 700000));
 
     const QString out_of_range = "首付款和按揭款应在0到销售总价之间！";
