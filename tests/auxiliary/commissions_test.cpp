@@ -234,6 +234,16 @@ DB_TEST_F(CommissionFigures, fee_items_take_a_ratio_and_a_failed_save_keeps_it) 
     EXPECT_EQ(desk.window_class(), "");
 }
 
+DB_TEST_F(CommissionFigures, a_negative_ratio_is_refused_as_it_is_typed) {
+    desk.open("w_fz_yjfywh");
+    desk.select("dw_1", 1, "fdn_tcbl");
+    desk.fill("dw_1", {{"fdn_tcbl", "-5"}});
+    desk.see("“提成比例(‰)”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_tcbl", "0"}});
+    desk.close();
+    desk.answer("要先保存数据吗？", Answer::no);
+}
+
 class CommissionRatios : public SalesOffice {};
 
 // Every fee item listed is checked, though only the ratios can be changed here; the first that fails says why.

@@ -232,7 +232,7 @@ DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
     };
     desk.open("w_cw_yycwjk");
     desk.click("查找");
-    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("358999.99", "0.5", "1000.01", "-1000.01"))
+    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("358,999.99", "0.50", "1,000.01", "-1,000.01"))
         << "by the day of the receipt";
     EXPECT_THAT(desk.column("dw_1", "fds_ejfybm"), ElementsAre("首期款", "分期款", "首期款", "首期款"));
     desk.will_choose_file(desk.file("march.txt"));
@@ -255,7 +255,7 @@ DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
 
     void_second();
     desk.click("查找");
-    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("-358999.99", "-0.5")) << "only the void goes next";
+    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("-358,999.99", "-0.50")) << "only the void goes next";
     desk.will_choose_file(desk.file("void.txt"));
     desk.click("凭证导出");
     desk.answer(unbooked, Answer::yes);

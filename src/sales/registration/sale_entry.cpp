@@ -12,9 +12,6 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
                        [](Edit& edit) { require(!edit.row["fds_xmbm"].is_blank(), "请先选择要销售的房间！"); });
     sale.after_change("fds_gmfs", [this](DataRow) { follow_sale_type(); });
     sale.after_change("fds_fsbm", [this](DataRow) { apply_method(); });
-    sale.before_change("fdn_ajcs", [](Edit& edit) {
-        require(edit.value.number() >= 0 && edit.value.number() <= 10, "按揭成数应在0到10之间！");
-    });
     sale.after_change("fdn_ajcs", [this](DataRow) { plan_schedule(); });
     // The schedule counts from the date of the sale.
     sale.after_change("fdd_xsrq", [this](DataRow row) {

@@ -108,7 +108,7 @@ namespace {
 // The monthly sales of a project: the whole of the last day counts, and the receipts of the month beside them.
 DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house_money) {
     const QString sale = add_sale(add_customer(), unit(1), {.day = QDate(2026, 3, 31)});
-    sqlca.execute("update tb_xs_xsdjb set fdd_xsrq = ? where fds_xsdjh = ?"_sql(
+    sqlca.execute("update tb_xs_xsdjb set fdd_xsrq = ?, fdn_xsmj = 115.8, fdn_xszj = 1000000 where fds_xsdjh = ?"_sql(
         DateTime(QDate(2026, 3, 31), QTime(16, 45)), sale));
     add_receipt(sale, 300000, {.day = QDate(2026, 3, 31)});
     add_receipt(sale, 1000, {.day = QDate(2026, 4, 2)});
@@ -120,6 +120,7 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
     EXPECT_EQ(cell("fdn_yf"), "202603");
     EXPECT_EQ(cell("fdn_ts"), "1");
     EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_hkje"].number(), Decimal(300000));
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_xsdj"].number(), 8635.578584_d) << "to the places of its column";
     desk.fill("uo_5", "2026-03-30");
     desk.click("刷新");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
