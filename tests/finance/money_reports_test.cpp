@@ -1,8 +1,8 @@
+#include "auxiliary/commissions/commissions.h"
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "platform/files/table.h"
-#include "sales/commissions/commissions.h"
 #include "support/office/sales_office.h"
 
 namespace {
