@@ -130,8 +130,8 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
 
 namespace {
 
-// 本月回款 is the price's own money: an area difference or a maintenance fund paid in the month is not part of it
-// (Part 50.104), though the ledger's house money has the area difference.
+// 本月回款 is the price's own money: an area difference or a maintenance fund paid in the month is not part of it,
+// though the ledger's house money has the area difference.
 DB_TEST_F(SaleReports, the_monthly_report_counts_the_price_and_not_the_area_difference_or_the_fund) {
     const QString sale = add_sale(add_customer(), unit(1), {.day = QDate(2026, 3, 2)});
     add_receipt(sale, 300000, {.day = QDate(2026, 3, 3)});
