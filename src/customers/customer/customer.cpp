@@ -84,12 +84,26 @@ Sql customers_matching(const QString& typed) {
            "not exists (select 1 from tb_kh_khzlb where tb_kh_khzlb.fdb_scbs = 0 and {}) and {}"_sql(numbers, names);
 }
 
+QString state_given_by(Holding deal) {
+    switch (deal) {
+    case Holding::reservation: return customer_state::sincere;
+    case Holding::sale: return customer_state::intending;
+    case Holding::signed_sale: return customer_state::buyer;
+    }
+    return {};
+}
+
 QString state_given_by(const QString& deal) {
     if (!deal.startsWith(deal_kind::sale))
-        return customer_state::sincere;
+        return state_given_by(Holding::reservation);
     const bool is_signed =
         sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_gmfs = ?"_sql(deal, sale_type::contracted));
-    return is_signed ? customer_state::buyer : customer_state::intending;
+    return state_given_by(is_signed ? Holding::signed_sale : Holding::sale);
+}
+
+QString raised_state(const QString& state, const QString& given) {
+    const auto rank = [](const QString& of) { return of == customer_state::former ? 0 : of.toInt(); };
+    return rank(state) < rank(given) ? given : state;
 }
 
 int f_getkhxs(const QString& as_khbm, const QString& as_zt) {

@@ -116,8 +116,8 @@ void SaleEntry::save(const std::function<void()>& first, const std::function<voi
             require_reservation_open();
         } else {
             require_sale_as_read();
-            if (const Value state = customer_.get("fds_zt"); !state.is_blank() && state != customer_state::buyer)
-                customer_.set("fds_zt", customer_state::intending);
+            if (const Value state = customer_.get("fds_zt"); !state.is_blank())
+                customer_.set("fds_zt", raised_state(state.text(), state_given_by(Holding::sale)));
         }
         QString customer;
         transact("客户资料保存失败！", [&] { customer = store_customer(customer_, sale_.get("fds_xsybm").text()); });
