@@ -158,6 +158,11 @@ bool reservation_counts(const QString& code) {
     return sqlca.exists("select 1 from tb_xs_yydjb r where r.fds_yybm = ? and {}"_sql(code, in_play()));
 }
 
+bool reservation_sold(const QString& code) {
+    return sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
+        code, deal_state::cancelled));
+}
+
 bool f_sckh(const QString& as_khbm) {
     return !sqlca.exists(R"(
         select 1 from tb_cw_skzd where fds_khbm = ?

@@ -55,5 +55,7 @@ void settle_customer_state(const QString& customer, const QString& removed_kind)
 // Whether the reservation is one of its customer's live deals. One whose sale was cancelled is not: its removal
 // changes nothing for him.
 bool reservation_counts(const QString& code);
+// Whether a sale that stands has taken the reservation over.
+bool reservation_sold(const QString& code);
 // Whether nothing depends on him: no receipt, no membership and no sale.
 bool f_sckh(const QString& as_khbm);

@@ -65,11 +65,7 @@ private:
     }
 
     // A reservation that a sale has taken over goes on with the sale's buyer, whom only the sale may change.
-    bool is_taken_over() const {
-        return deal.startsWith(deal_kind::reservation) &&
-               sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                   deal, deal_state::cancelled));
-    }
+    bool is_taken_over() const { return deal.startsWith(deal_kind::reservation) && reservation_sold(deal); }
 
     // False when the deal is no longer the old buyer's.
     bool hand_over(const QString& new_buyer) const {

@@ -16,9 +16,7 @@ const QString reservation_is_gone = "该房间预约登记已经退单,不能销
 void require_reservation_sellable(bool sellable, const Value& reservation) {
     if (sellable)
         return;
-    require(!sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                reservation, deal_state::cancelled)),
-            "该预约已经转销售，不能再次销售！");
+    require(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
     throw Refusal(reservation_is_gone);
 }
 

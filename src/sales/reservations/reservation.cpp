@@ -49,9 +49,7 @@ void require_live_reservation(const QString& code) {
 }
 
 void require_unsold(const QString& code, const QString& refusal) {
-    require(!sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                code, deal_state::cancelled)),
-            refusal);
+    require(!reservation_sold(code), refusal);
 }
 
 void require_deletable(const QString& code) {
