@@ -158,6 +158,18 @@ bool reservation_counts(const QString& code) {
     return sqlca.exists("select 1 from tb_xs_yydjb r where r.fds_yybm = ? and {}"_sql(code, in_play()));
 }
 
+void require_live_sale(const QString& number) {
+    require(sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
+                number, deal_state::cancelled)),
+            "该销售记录已经退房，不能进行此项操作！");
+}
+
+void require_live_reservation(const QString& code) {
+    require(sqlca.exists("select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
+                code, deal_state::cancelled)),
+            "该预约已经退单或删除，不能进行此项操作！");
+}
+
 bool reservation_sold(const QString& code) {
     return sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
         code, deal_state::cancelled));

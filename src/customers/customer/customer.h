@@ -55,6 +55,9 @@ void settle_customer_state(const QString& customer, const QString& removed_kind)
 // Whether the reservation is one of its customer's live deals. One whose sale was cancelled is not: its removal
 // changes nothing for him.
 bool reservation_counts(const QString& code);
+// Each refuses a deal that was cancelled or deleted, at this desk or another.
+void require_live_sale(const QString& number);
+void require_live_reservation(const QString& code);
 // Whether a sale that stands has taken the reservation over.
 bool reservation_sold(const QString& code);
 // Whether nothing depends on him: no receipt, no membership and no sale.

@@ -27,12 +27,6 @@ bool has_money(DataRow line) {
 
 } // namespace
 
-void require_live_sale(const QString& number) {
-    require(sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
-                number, deal_state::cancelled)),
-            "该销售记录已经退房，不能进行此项操作！");
-}
-
 void SaleEntry::require_unit_free() const {
     const Value unit = sale_.get("fds_fcbm");
     require(!unit.is_blank(), "请选择要购买的房间！");
