@@ -4,7 +4,8 @@
 
 // A sheet of master records and, beside or below them, the rows that belong to the current one. Those rows are read
 // with the master's `key` as their one argument, are given it when saved, and go with their master when it is
-// deleted. A descendant names the two definitions and lays the grids out, with lay_out_grids or as it likes.
+// deleted. A descendant names the two definitions and lays the grids out, with lay_out_grids or as it likes. No window
+// of the program stands on it yet: it is the ready ancestor of a new sheet of that shape.
 class wroot_md : public wroot_edit {
 public:
     wroot_md(WindowTraits traits, const QString& master, const QString& detail, const QString& key);
@@ -21,7 +22,8 @@ private:
 };
 
 // A sheet of master records shown twice, as a list and in a form where they are typed, with the rows of the current
-// one in a third grid, which are saved and deleted with it.
+// one in a third grid, which are saved and deleted with it. No window of the program stands on it yet: it is the ready
+// ancestor of a new sheet of that shape.
 class wroot_mds : public wroot_edit {
 public:
     wroot_mds(WindowTraits traits, const QString& list, const QString& form, const QString& sublist,
@@ -40,7 +42,8 @@ private:
 };
 
 // The older sheet of one grid, whose toolbar follows what the grid needs: saving is offered once something was typed,
-// and printing not at all. The grid keeps its own cycle; the descendant decides which events reach it.
+// and printing not at all. The grid keeps its own cycle; the descendant decides which events reach it. No window of the
+// program stands on it yet: it is kept for a sheet of one grid that wants that toolbar.
 class wroot_single_old : public wroot_sheet {
 public:
     wroot_single_old(WindowTraits traits, const QString& definition);
@@ -56,7 +59,7 @@ protected:
 // A modal form of one record: opened with its key in s[1] (empty for a new record) and the opener's grid in dw[1],
 // it saves with OK, whose result is the key saved, and asks before Exit drops any changes. A descendant names the
 // definition and the key column, loads the record with wf_setwhere or starts a new row, and gives the checks and the
-// code of a new record.
+// code of a new record. No window of the program stands on it yet: it is the ready ancestor of such a form.
 class wroot_detail : public wroot_sheet {
 public:
     using Parameter = gstru_cs;

@@ -23,7 +23,8 @@ public:
 };
 
 // A sheet of records shown as a list and in a form, side by side or one above the other; the list takes the sheet's
-// events. A descendant names the two definitions, which read the same columns, and lays them out.
+// events. A descendant names the two definitions, which read the same columns, and lays them out. No window of the
+// program stands on it yet: it is the ready ancestor of a new sheet of that shape.
 class wroot_share : public wroot_edit {
 public:
     wroot_share(WindowTraits traits, const QString& list, const QString& form);
@@ -37,7 +38,8 @@ protected:
     uo_dw_share_detail* const dw_detail;
 };
 
-// The same on two tabs: the list on the first, the form on the second, which comes to the front for a new record.
+// The same on two tabs: the list on the first, the form on the second, which comes to the front for a new record. No
+// window of the program stands on it yet either.
 class wroot_share_tab : public wroot_edit {
 public:
     wroot_share_tab(WindowTraits traits, const QString& list, const QString& form);

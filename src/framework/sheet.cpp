@@ -148,8 +148,7 @@ std::function<void()> wroot_sheet::needing(const QString& number, const QString&
 
 void wroot_sheet::edits(std::vector<DataWindow*> views, const QString& question, Answer preset) {
     edited_ = std::move(views);
-    question_ = question;
-    preset_ = preset;
+    question_ = {question, preset};
 }
 
 void wroot_sheet::set_editing(bool on) {
@@ -174,13 +173,27 @@ void wroot_sheet::discard_changes() {
 }
 
 bool wroot_sheet::may_leave(Unsaved declined) {
+    return may_leave(question_, declined);
+}
+
+bool wroot_sheet::may_leave(const Question& question, Unsaved declined) {
     if (!has_changes())
         return true;
-    if (confirm(question_, preset_))
-        return trigger("ue_action_save") && !has_changes();
-    if (declined == Unsaved::dropped)
-        discard_changes();
-    return true;
+    const Answer answer = question.can_cancel                                       ? ask(question.text, question.title)
+                          : confirm(question.text, question.preset, question.title) ? Answer::yes
+                                                                                    : Answer::no;
+    if (answer == Answer::cancel)
+        return false;
+    if (answer == Answer::no) {
+        if (declined == Unsaved::dropped)
+            discard_changes();
+        return true;
+    }
+    if (trigger("ue_action_save") && !has_changes())
+        return true;
+    if (!question.failed.isEmpty())
+        message(question.failed, question.title);
+    return false;
 }
 
 void wroot_sheet::ue_action_report() {

@@ -12,6 +12,8 @@
 #include "platform/runtime/messages.h"
 #include "platform/runtime/window.h"
 
+#include <optional>
+
 // Every DataWindow moves on with Enter, reports its errors, sorts and previews; these names add nothing to it.
 using uo_dw = DataWindow;
 using uo_datawindow = DataWindow;
@@ -39,9 +41,20 @@ protected:
     // `action` for those who hold this module's right of that number; anyone else is told `refusal`.
     std::function<void()> needing(const QString& number, const QString& refusal, std::function<void()> action) const;
 
+    // What a sheet asks before it leaves unsaved changes, and the answer that a key press gives; where it may be called
+    // off, Yes is the preset. `failed` is said when the save asked for fails.
+    struct Question {
+        QString text = "有数据尚未保存，你需要保存吗？";
+        Answer preset = Answer::yes;
+        QString title = gs_ts;
+        bool can_cancel = false;
+        QString failed;
+    };
     // Names what `ue_action_save` stores. Their changes are then never dropped unasked, by the close box either.
     void edits(std::vector<DataWindow*> views, const QString& question = "有数据尚未保存，你需要保存吗？",
                Answer preset = Answer::yes);
+    // Closing asks this instead.
+    void ask_on_closing(Question question) { closing_ = std::move(question); }
     // Frees those views for typing, or locks them.
     virtual void set_editing(bool on);
     bool is_editing() const { return editing_; }
@@ -53,7 +66,9 @@ protected:
     // Declined, they are dropped, or kept on the screen unsaved (before printing what is stored).
     enum class Unsaved { dropped, kept };
     bool may_leave(Unsaved declined = Unsaved::dropped);
-    bool closequery() override { return may_leave(); }
+    // The same, in other words than those that edits() gave.
+    bool may_leave(const Question& question, Unsaved declined = Unsaved::dropped);
+    bool closequery() override { return may_leave(closing_ ? *closing_ : question_); }
 
     // A record operation's key clicks its toolbar button, where the sheet has no menu to take it first.
     void keyPressEvent(QKeyEvent* event) override;
@@ -88,8 +103,8 @@ private:
 
     u_toolbar* toolbar_ = nullptr;
     std::vector<DataWindow*> edited_;
-    QString question_;
-    Answer preset_ = Answer::yes;
+    Question question_;
+    std::optional<Question> closing_;
     bool editing_ = false;
 };
 

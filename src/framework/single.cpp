@@ -19,12 +19,9 @@ uo_dw_single::uo_dw_single(const QString& definition, QWidget* parent)
 wroot_single::wroot_single(WindowTraits traits, const QString& definition)
     : wroot_edit(std::move(traits)), dw_master(named("dw_master", new uo_dw_single(definition, this))) {
     edits({dw_master});
+    ask_on_closing({.text = "有数据未存盘, 退出前是否存盘 ?",
+                    .title = sappname,
+                    .can_cancel = true,
+                    .failed = "存盘不成功，请检查。"});
     run(dw_master->cycle());
-}
-
-bool wroot_single::closequery() {
-    const Answer answer = has_changes() ? ask("有数据未存盘, 退出前是否存盘 ?", sappname) : Answer::no;
-    if (answer == Answer::yes)
-        require(trigger("ue_action_save") && !has_changes(), "存盘不成功，请检查。");
-    return answer != Answer::cancel;
 }

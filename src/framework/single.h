@@ -78,7 +78,8 @@ public:
     wroot_single(WindowTraits traits, const QString& definition);
 
 protected:
-    bool closequery() override;
+    // Asks in the words that it was given, where the cycle would ask in its own.
+    bool closequery() override { return wroot_sheet::closequery(); }
     // What edits() names, which a descendant may widen.
     bool has_changes() const override { return wroot_sheet::has_changes(); }
     void discard_changes() override { wroot_sheet::discard_changes(); }

@@ -89,6 +89,31 @@ DB_TEST_F(Members, types_get_their_codes_at_the_save_and_a_delete_takes_only_the
     EXPECT_EQ(sqlca.texts("select fds_hylxmc from tb_kh_hylxb where fdb_scbs = 0"_sql), QStringList{"银卡"});
 }
 
+DB_TEST_F(Members, a_type_or_an_offer_refuses_a_negative_amount_and_a_discount_above_the_whole) {
+    desk.open("w_kh_hylxwh");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hylxmc", "金卡"}});
+    // What was refused stays typed until it is mended.
+    for (const auto& [column, typed, refusal, mended] : {std::tuple{"fdn_hfje", "-100", "“入会金额”不能小于 0。", "0"},
+                                                         {"fdn_yhzk", "150", "“优惠折扣%”不能大于 100。", "100"},
+                                                         {"fdn_yhje", "-50", "“优惠金额”不能小于 0。", "50"},
+                                                         {"fdn_sxjf", "-5", "“所需积分”不能小于 0。", "5"}}) {
+        desk.fill("dw_1", {{column, typed}});
+        desk.see(refusal);
+        desk.fill("dw_1", {{column, mended}});
+    }
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_hylxmc || ' ' || number_text(fdn_yhzk, 2) from tb_kh_hylxb"_sql),
+              QStringList{"金卡 100.00"});
+
+    desk.open("w_kh_hghdwh");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "元旦换购"}, {"fdn_sxjf", "-5"}});
+    desk.see("“所需积分”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_sxjf", "5"}});
+    EXPECT_EQ(desk.grid("dw_1").get("fdn_sxjf"), 5);
+}
+
 DB_TEST_F(Members, a_registration_stores_the_customer_and_the_member_and_bills_the_fee) {
     add_type("001001", "金卡");
     desk.open("w_kh_khrhdj");
@@ -626,6 +651,8 @@ DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title
         EXPECT_EQ(desk.window_class(), one.window);
         EXPECT_EQ(sqlca.value(Sql::from_source(one.stored)).text(), before) << one.window;
         desk.close();
+        if (one.window != QString("w_kh_khrhdj_th"))
+            desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
     }
     // A stored offer whose delete is refused stays, and says so in the window's words.
     desk.open("w_kh_hghdwh");
@@ -634,6 +661,65 @@ DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title
     desk.see("删除数据失败!");
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_kh_hghdb where fds_hdbm = '00100001'"_sql), 0);
     EXPECT_EQ(desk.column("dw_1", "fds_hdmc"), QStringList{"春节换购"});
+}
+
+// A row typed and not saved is asked about on leaving: Yes stores it and closes, No drops it, and a refused save keeps
+// the window open with the row. A row that nothing was typed into goes unasked. Names that must differ are numbered.
+DB_TEST_F(MemberCodes, leaving_a_grid_of_records_asks_about_the_rows_not_saved) {
+    const struct {
+        const char* window;
+        QString parameter;
+        const char* table;
+        std::vector<std::pair<QString, QString>> typed;
+        bool numbered = true;
+        const char* failure = "数据保存失败!";
+    } windows[] = {
+        {"w_kh_jfhdlr", member, "tb_kh_jfhgb", {{"fds_hdbm", "春节换购"}}, false},
+        {"w_kh_hghdwh",
+         {},
+         "tb_kh_hghdb",
+         {{"fds_hdmc", "端午换购"}, {"fdd_hdksrq", "2026-05-01"}, {"fdd_hdjsrq", "2026-05-31"}, {"fdn_sxjf", "10"}}},
+        {"w_kh_hylxwh", {}, "tb_kh_hylxb", {{"fds_hylxmc", "钻石卡"}}, true, "会员类型保存失败！"},
+    };
+    const struct {
+        bool types;
+        std::optional<Answer> answer;
+        bool refused;
+        int added;
+    } cases[] = {{true, Answer::yes, false, 1},
+                 {true, Answer::no, false, 0},
+                 {true, Answer::yes, true, 0},
+                 {false, {}, false, 0}};
+    for (const auto& window : windows)
+        for (const auto& one : cases) {
+            const QString label = QString("%1 case %2").arg(window.window).arg(&one - cases);
+            const Sql count = "select count(*) from {}"_sql(Sql::table(window.table));
+            const int before = sqlca.value(count).integer();
+            if (window.parameter.isEmpty())
+                desk.open(window.window);
+            else
+                desk.open(window.window, window.parameter);
+            desk.click("新增");
+            const auto& [first, name] = window.typed.front();
+            const QString typed_name = window.numbered ? name + QString::number(&one - cases) : name;
+            if (one.types)
+                for (const auto& [column, text] : window.typed)
+                    desk.fill("dw_1", {{column, column == first ? typed_name : text}});
+            if (one.refused)
+                sqlca.fail_statement(2);
+            desk.click("退出");
+            if (one.answer)
+                desk.answer("有数据尚未保存，你需要保存吗？", *one.answer);
+            if (one.refused) {
+                desk.see(window.failure);
+                EXPECT_EQ(desk.window_class(), window.window) << label.toStdString();
+                EXPECT_EQ(desk.column("dw_1", first).last(), typed_name) << label.toStdString();
+                desk.close();
+                desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+            }
+            EXPECT_NE(desk.window_class(), window.window) << label.toStdString();
+            EXPECT_EQ(sqlca.value(count).integer(), before + one.added) << label.toStdString();
+        }
 }
 
 // A member without a type may take any live type in use; one with a type, any other.
@@ -645,6 +731,40 @@ DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_ow
         desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, former, "王五"}});
         EXPECT_EQ(offered("dw_1", "fds_xhylxbm", "fds_hylxmc"), offered_types) << former.toStdString();
         desk.close();
+    }
+}
+
+// Leaving a type change asks once something is typed: Yes saves and hands back the member, or stays when the save is
+// refused; No hands back "".
+DB_TEST_F(MemberCodes, leaving_a_type_change_asks_once_something_is_typed) {
+    const struct {
+        std::vector<std::pair<QString, QString>> typed;
+        std::optional<Answer> answer;
+        const char* refusal;
+        const char* result;
+        const char* type;
+    } cases[] = {
+        {{}, {}, nullptr, "", "001001"},
+        {{{"fds_bz", "升级"}}, Answer::yes, "请输入会员类型！", "", "001001"},
+        {{{"fds_xhylxbm", "银卡"}}, Answer::no, nullptr, "", "001001"},
+        {{{"fds_xhylxbm", "银卡"}}, Answer::yes, nullptr, "B000000900", "001002"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
+        for (const auto& [column, text] : one.typed)
+            desk.fill("dw_1", {{column, text}});
+        desk.click("退出");
+        if (one.answer)
+            desk.answer("数据已经发生改变你要保存吗？", *one.answer);
+        if (one.refusal) {
+            desk.see(one.refusal);
+            EXPECT_EQ(desk.window_class(), "w_kh_hylxzh");
+            desk.close();
+        }
+        EXPECT_EQ(desk.window(), nullptr);
+        EXPECT_EQ(desk.result(), one.result);
+        EXPECT_EQ(of_member("fds_hylxbm", member), one.type);
     }
 }
 

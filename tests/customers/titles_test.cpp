@@ -96,6 +96,10 @@ DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     desk.fill("dw_3", {{"fdn_ajje", "120000"}, {"fdn_ajnx", "10"}});
     EXPECT_EQ(desk.grid("dw_3").get("fdn_ajqs"), 120);
     EXPECT_EQ(desk.grid("dw_3").get("fdn_bzje"), 12000);
+    desk.fill("dw_3", {{"fdn_bzje", "-1000"}});
+    desk.see("“保证金”不能小于 0。");
+    desk.fill("dw_3", {{"fdn_bzje", "12000"}});
+    EXPECT_EQ(desk.shown("dw_3", "fdn_qtje"), "0.00");
     desk.fill("dw_3", {{"fdn_ajll", ""}});
     EXPECT_EQ(desk.grid("dw_3").get("fdn_ygk"), 1000) << "without interest the loan is paid off in equal parts";
     desk.click("保存");
@@ -268,6 +272,37 @@ DB_TEST_F(AfterSale, a_slip_printed_without_saving_keeps_the_edit) {
     EXPECT_EQ(desk.grid("dw_3").get("fds_fczh"), "F-001");
     desk.click("保存");
     EXPECT_EQ(sqlca.value("select fds_fczh from tb_kh_cqblb"_sql), "F-001");
+}
+
+// A new loan asks about the one typed and not saved: Yes saves it first, No drops it, and a refused save keeps it in
+// the form.
+DB_TEST_F(AfterSale, a_new_loan_asks_about_the_one_not_saved) {
+    mortgaged_sale(1);
+    const struct {
+        Answer answer;
+        int typed;
+        Value stored;
+        const char* refusal;
+    } cases[] = {
+        {Answer::yes, 100, 100, nullptr}, {Answer::no, 100, null, nullptr}, {Answer::yes, 0, null, "请输入贷款金额！"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        sqlca.execute("delete from tb_kh_ajzlb"_sql);
+        desk.open("w_kh_ajbl");
+        desk.click("查找");
+        desk.click("新增");
+        desk.fill("dw_3", {{"fdn_ajje", QString::number(one.typed)}});
+        desk.click("新增");
+        desk.answer("有数据尚未保存，你需要保存吗？", one.answer);
+        if (one.refusal)
+            desk.see(one.refusal);
+        EXPECT_EQ(sqlca.value("select sum(fdn_ajje) from tb_kh_ajzlb"_sql), one.stored);
+        const DataWindow& form = desk.grid("dw_3");
+        EXPECT_EQ(form.get("fdn_ajje") == Value(one.typed), one.refusal != nullptr);
+        // A new loan is filled in from the sale, so closing asks about it too.
+        desk.close();
+        desk.answer("要先保存数据吗？", Answer::no);
+    }
 }
 
 } // namespace

@@ -86,6 +86,28 @@ private:
 };
 REGISTER_WINDOW(w_test_kind_form);
 
+// The kinds in one grid of a plain sheet, which asks on closing in other words than on moving.
+class w_test_plain_kinds final : public wroot_sheet {
+public:
+    w_test_plain_kinds() : wroot_sheet({.title = "类别"}) {
+        add_toolbar({"SAVE", "EXIT"});
+        lay_out(kinds);
+        edits({kinds}, "需要保存当前数据吗？");
+        ask_on_closing({"要先保存数据吗？", Answer::no});
+        kinds->retrieve();
+        set_editing(true);
+    }
+
+private:
+    void ue_action_save() override {
+        accept_edits();
+        transact("保存失败！", [this] { kinds->save(); });
+    }
+
+    DataWindow* kinds = grid("dw_1", "d_test_kind_form");
+};
+REGISTER_WINDOW(w_test_plain_kinds);
+
 struct SheetAncestors : Office {
     SheetAncestors() {
         sqlca.insert("tb_gy_xtzdb", {{"fds_bm", "T01"}, {"fds_mc", "甲"}});
@@ -242,6 +264,34 @@ DB_TEST_F(SheetAncestors, reading_again_offers_to_save_and_otherwise_drops_the_c
         EXPECT_THAT(desk.column("dw_detail", "fds_sjmc"), ElementsAre("一", "二"));
         desk.close();
         EXPECT_EQ(desk.window(), nullptr);
+    }
+}
+
+// Closing asks in the sheet's own words: Yes saves and closes, unless the save fails; No drops the changes.
+DB_TEST_F(SheetAncestors, closing_a_sheet_asks_in_its_own_words_and_stays_when_the_save_fails) {
+    const struct {
+        Answer answer;
+        bool fails;
+        const char* stored;
+    } cases[] = {{Answer::yes, true, "甲"}, {Answer::yes, false, "甲甲"}, {Answer::no, false, "甲"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        sqlca.update("tb_gy_xtzdb", {{"fds_mc", "甲"}}, "fds_bm = 'T01'"_sql);
+        desk.open("w_test_plain_kinds");
+        desk.fill("dw_1", {{"fds_mc", "甲甲"}});
+        if (one.fails)
+            sqlca.fail_statement(1);
+        desk.click("退出");
+        desk.answer("要先保存数据吗？", one.answer);
+        if (one.fails) {
+            desk.see("保存失败！");
+            EXPECT_EQ(desk.window_class(), "w_test_plain_kinds");
+            EXPECT_EQ(desk.grid("dw_1").get("fds_mc"), "甲甲");
+            desk.close();
+            desk.answer("要先保存数据吗？", Answer::no);
+        }
+        EXPECT_EQ(desk.window(), nullptr);
+        EXPECT_THAT(sqlca.texts("select fds_mc from tb_gy_xtzdb where fds_bm = 'T01'"_sql), ElementsAre(one.stored));
     }
 }
 

@@ -20,22 +20,6 @@ public:
     }
 
 private:
-    // Closing asks for itself, and may be called off; leaving a node asks as the payment methods do.
-    bool closequery() override {
-        if (!has_changes())
-            return true;
-        switch (ask("有数据未存盘, 退出前是否存盘 ?", sappname)) {
-        case Answer::yes:
-            if (trigger("ue_action_save") && !has_changes())
-                return true;
-            message("存盘不成功，请检查。", sappname);
-            return false;
-        case Answer::no: discard_changes(); return true;
-        case Answer::cancel: break;
-        }
-        return false;
-    }
-
     void set_editing(bool on) override {
         PaymentMethodSheet::set_editing(on);
         if (on) {

@@ -15,17 +15,16 @@
 
 namespace {
 
+// Each named as the customer's state column shows it.
 struct State {
     const char* code;
-    const char* caption;
     const char* picture;
 };
 
-constexpr std::array states{State{customer_state::potential, "潜在客户", "SCDRESTL.ICO"},
-                            State{customer_state::sincere, "诚意客户", "SCDREQL.ICO"},
-                            State{customer_state::intending, "意向客户", "SCDRESNL1.ICO"},
-                            State{customer_state::buyer, "成交客户", "SCDRESPL.ICO"},
-                            State{customer_state::former, "历史客户", "SCDRESNL.ICO"}};
+constexpr std::array states{
+    State{customer_state::potential, "SCDRESTL.ICO"}, State{customer_state::sincere, "SCDREQL.ICO"},
+    State{customer_state::intending, "SCDRESNL1.ICO"}, State{customer_state::buyer, "SCDRESPL.ICO"},
+    State{customer_state::former, "SCDRESNL.ICO"}};
 
 const char* picture_of(const QString& state) {
     for (const State& one : states)
@@ -124,6 +123,7 @@ public:
         for (int index = 0; const HistoryPage& page : history_pages)
             history_tabs->setTabIcon(index++, icon(page.picture));
         edits({basic, detail}, "需要保存当前数据吗？");
+        ask_on_closing({"要先保存数据吗？", Answer::no});
 
         set_up_form();
         set_up_history();
@@ -195,7 +195,8 @@ private:
         tree->rebuild([&] {
             const CodeTree::Node root = tree->add(nullptr, "1", "客户浏览", "CreateLibrary5!");
             for (const State& state : states) {
-                const CodeTree::Node node = tree->add(root, state.code, state.caption);
+                const CodeTree::Node node =
+                    tree->add(root, state.code, basic->show_as(basic->column_index("fds_zt"), state.code));
                 // Each state's customers are read when it is first opened.
                 if (sqlca.exists("select 1 from tb_kh_khzlb where {}"_sql(of_state(state.code)))) {
                     waiting.insert(state.code);
@@ -357,10 +358,6 @@ private:
         else
             ue_editrow(code, name);
         show_customer(code);
-    }
-
-    bool closequery() override {
-        return !has_changes() || !confirm("要先保存数据吗？", Answer::no) || trigger("ue_action_save");
     }
 
     // Only a potential customer whom nothing holds leaves the file, and then only from the lists.

@@ -1,4 +1,4 @@
-#include "customers/members/record_grid.h"
+#include "framework/record_grid.h"
 #include "functions/export_import.h"
 #include "platform/views/grid/hint.h"
 

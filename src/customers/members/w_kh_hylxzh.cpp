@@ -16,7 +16,7 @@ public:
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { save(); }),
                            button("cb_exit", "退出(&E)", [this] { leave(); })}});
         set_result("");
-        edits({dw_1});
+        edits({dw_1}, "数据已经发生改变你要保存吗？");
         st_khmc->setText(parameter.s[4]);
         st_khmc->setFrameShape(QFrame::Panel);
         const QString former = parameter.s[3];
@@ -54,13 +54,13 @@ private:
         close_with(is_fds_hybm);
     }
 
+    void ue_action_save() override { save(); }
+
+    // A save that succeeds closes the dialog with the member; a refused one keeps it open.
     void leave() {
         accept_edits();
-        if (has_changes() && confirm("数据已经发生改变你要保存吗？")) {
-            save();
-            return;
-        }
-        close();
+        if (may_leave())
+            close();
     }
 
     const QString is_fds_hybm;

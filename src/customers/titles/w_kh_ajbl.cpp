@@ -71,12 +71,8 @@ private:
         if (sale().isEmpty())
             return;
         accept_edits();
-        if (has_changes()) {
-            if (!confirm("有数据尚未保存，你需要保存吗？", Answer::no))
-                discard_changes();
-            else if (trigger("ue_action_save"); has_changes())
-                return;
-        }
+        if (!may_leave({"有数据尚未保存，你需要保存吗？", Answer::no}))
+            return;
         const QString number = sale();
         const auto terms =
             sqlca.row("select fdn_dknx, fdn_fcxszj, fds_fcbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number));
@@ -180,11 +176,6 @@ private:
         show_loan();
         // The loan that the list moves to is open for editing, as the one deleted was.
         set_editing(is_stored());
-    }
-
-    void ue_action_closeedit() override {
-        if (may_leave())
-            close();
     }
 
     DataWindow* loans = grid("dw_2", "d_kh_ajzl_sheet");

@@ -50,8 +50,8 @@ public:
 
     virtual QStringList table_names() = 0;
     virtual QString installation_script() const = 0;
-    // For a database that an older version installed.
-    virtual QString upgrade_script() const = 0;
+    // For a database that an older version installed, from what it holds.
+    virtual QString upgrade_script(int version) = 0;
     // The database has turned out to be ours, so its settings may be changed.
     virtual void adopt() {}
     virtual bool is_lost() const { return false; }

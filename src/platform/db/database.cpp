@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
+#include <QUuid>
 #include <filesystem>
 
 using Cause = DatabaseError::Cause;
@@ -95,6 +96,23 @@ std::filesystem::path native_path(const QString& file) {
     return file.toStdU16String();
 }
 
+// The file appears whole or not at all, even when several desks write it at once.
+void write_copy(SqliteConnection& live, const QString& file) {
+    const QString partial = file + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".part";
+    const QScopeGuard tidy([&] { QFile::remove(partial); });
+    {
+        SqliteConnection copy(partial, SqliteConnection::Mode::create);
+        copy.copy_from(live);
+        // One plain file, which can be read from a disc or a locked folder.
+        copy.run_script("pragma journal_mode = delete");
+    }
+    std::error_code error;
+    std::filesystem::rename(native_path(partial), native_path(file), error);
+    if (error)
+        throw DatabaseError(Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
+                            QString::fromLocal8Bit(error.message().c_str()));
+}
+
 } // namespace
 
 Record::Record(std::shared_ptr<const QStringList> names, Values values)
@@ -133,7 +151,10 @@ struct Database::State {
             fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
         }
         if (install) {
-            db::install_if_empty(*fresh);
+            db::install_if_empty(*fresh, [&](int older) {
+                if (auto* file = dynamic_cast<SqliteConnection*>(fresh.get()))
+                    write_copy(*file, Database::copy_before_upgrade(to.file, older));
+            });
             fresh->adopt();
         }
         address = to;
@@ -429,21 +450,12 @@ Value Database::value_apart(const Sql& statement) {
 }
 
 void Database::backup_to(const QString& file) {
-    SqliteConnection& live = state_->standalone(file);
-    const QString partial = file + ".part";
-    QFile::remove(partial);
-    const QScopeGuard tidy([&] { QFile::remove(partial); });
-    {
-        SqliteConnection copy(partial, SqliteConnection::Mode::create);
-        copy.copy_from(live);
-        // One plain file, which can be read from a disc or a locked folder.
-        copy.run_script("pragma journal_mode = delete");
-    }
-    std::error_code error;
-    std::filesystem::rename(native_path(partial), native_path(file), error);
-    if (error)
-        throw DatabaseError(Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
-                            QString::fromLocal8Bit(error.message().c_str()));
+    write_copy(state_->standalone(file), file);
+}
+
+QString Database::copy_before_upgrade(const QString& file, int version) {
+    const QFileInfo live(file);
+    return live.dir().filePath(QString("%1-v%2.%3").arg(live.completeBaseName()).arg(version).arg(live.suffix()));
 }
 
 void Database::check_backup(const QString& file) {

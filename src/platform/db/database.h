@@ -159,6 +159,8 @@ public:
     static void check_backup(const QString& file);
     // Standalone only. Checks `file`, then replaces all data with its data in one transaction.
     void restore_from(const QString& file);
+    // Where a standalone database of that older version is copied before it is upgraded: beside it, as a backup.
+    static QString copy_before_upgrade(const QString& file, int version);
 
     // For tests and the benchmark: statements run so far, begins and commits included, and a fault in the n-th from
     // now.

@@ -2,6 +2,7 @@
 
 #include "platform/db/dialect.h"
 
+#include <QCryptographicHash>
 #include <ranges>
 
 namespace db {
@@ -45,9 +46,34 @@ public:
         return script_;
     }
 
-    QString write_missing_indexes() {
-        for (const SchemaTable& table : schema.tables())
-            add_indexes(table, "if not exists ");
+    QString write_upgrade(const InstalledObjects& installed) {
+        for (const QString& view : installed.views)
+            drop_view(view);
+        for (const QString& rule : installed.rules)
+            drop_rule(rule);
+        for (const SchemaTable& table : schema.tables()) {
+            const auto present = installed.columns.constFind(table.name);
+            if (present == installed.columns.cend()) {
+                add_table(table);
+                add_indexes(table, "");
+            } else if (std::ranges::all_of(
+                           table.columns, [&](const SchemaColumn& column) { return present->contains(column.name); })) {
+                add_indexes(table, "if not exists ");
+            } else {
+                add_columns(table, *present);
+            }
+        }
+        // Before the rules, which would take the data carried over for new entries.
+        for (const SchemaStep& step : schema.steps())
+            if (step.version > installed.version)
+                for (const QString& statement : step.statements)
+                    add(sql(statement));
+        for (const QString& view : schema.view_statements())
+            add(sql(view));
+        add_rules(schema.rules());
+        for (const QString& insert : schema.insert_statements())
+            add(unless_there(sql(insert)));
+        finish();
         return script_;
     }
 
@@ -57,6 +83,12 @@ protected:
     virtual void add_table(const SchemaTable& table) = 0;
     virtual void add_rules(const std::vector<SchemaRule>& rules) = 0;
     virtual void finish() {}
+    // For an upgrade: gives the table the columns that are not `present`, and its indexes.
+    virtual void add_columns(const SchemaTable& table, const QStringList& present) = 0;
+    virtual void drop_view(const QString& name) = 0;
+    virtual void drop_rule(const QString& name) = 0;
+    // `insert` with the rows whose keys are there left out.
+    virtual QString unless_there(const QString& insert) const = 0;
 
     void add_indexes(const SchemaTable& table, const QString& unless) {
         for (const SchemaIndex& index : table.indexes)
@@ -111,6 +143,26 @@ private:
         for (const SchemaColumn& column : table.columns)
             lines << column.name + ' ' + definition(column);
         create_table(table, lines, std::ranges::none_of(table.columns, &SchemaColumn::generated));
+    }
+
+    // SQLite cannot add a column whose default is an expression, so the table is made afresh and its rows copied.
+    void add_columns(const SchemaTable& table, const QStringList& present) override {
+        QStringList kept;
+        for (const SchemaColumn& column : table.columns)
+            if (present.contains(column.name))
+                kept << column.name;
+        const QString old = table.name + "_before_upgrade";
+        add(QString("alter table %1 rename to %2").arg(table.name, old));
+        add_table(table);
+        add(QString("insert into %1 (%3) select %3 from %2").arg(table.name, old, kept.join(", ")));
+        add("drop table " + old);
+        add_indexes(table, "");
+    }
+
+    void drop_view(const QString& name) override { add("drop view if exists " + quoted_name(name)); }
+    void drop_rule(const QString& name) override { add("drop trigger if exists " + quoted_name(name)); }
+    QString unless_there(const QString& insert) const override {
+        return insert.startsWith("insert ", Qt::CaseInsensitive) ? "insert or ignore " + insert.mid(7) : insert;
     }
 
     // `value` as the column would hold it on the server.
@@ -206,16 +258,40 @@ private:
         return QString("pg_get_serial_sequence('%1', '%2')").arg(table.name, column.name);
     }
 
+    QString definition(const SchemaColumn& column) const {
+        return column.name + ' ' + type_of(column) + (column.nullable && !column.has_default ? "" : " not null") +
+               (column.has_default ? " default " + sql(column.default_value) : "");
+    }
+
     void add_table(const SchemaTable& table) override {
         QStringList lines;
         for (const SchemaColumn& column : table.columns)
-            lines << column.name + ' ' + type_of(column) + (column.nullable && !column.has_default ? "" : " not null") +
-                         (column.has_default ? " default " + sql(column.default_value) : "");
+            lines << definition(column);
         create_table(table, lines, true);
         add("comment on table " + table.name + " is " + string_literal(table.comment));
         for (const SchemaColumn& column : table.columns)
-            add("comment on column " + table.name + '.' + column.name + " is " + string_literal(column.comment));
+            add_comment(table, column);
     }
+
+    void add_comment(const SchemaTable& table, const SchemaColumn& column) {
+        add("comment on column " + table.name + '.' + column.name + " is " + string_literal(column.comment));
+    }
+
+    // The rows that are there take the default.
+    void add_columns(const SchemaTable& table, const QStringList& present) override {
+        for (const SchemaColumn& column : table.columns) {
+            if (present.contains(column.name))
+                continue;
+            add(QString("alter table %1 add column %2").arg(table.name, definition(column)));
+            add_comment(table, column);
+        }
+        add_indexes(table, "if not exists ");
+    }
+
+    void drop_view(const QString& name) override { add("drop view if exists " + quoted_name(name) + " cascade"); }
+    // Its triggers go with it.
+    void drop_rule(const QString& name) override { add("drop function if exists " + quoted_name(name) + "() cascade"); }
+    QString unless_there(const QString& insert) const override { return insert + " on conflict do nothing"; }
 
     // Triggers fire in the order of their names, so each name starts with `rank`.
     void add_trigger(int rank, const QString& name, const QString& event, const QString& condition,
@@ -295,11 +371,20 @@ QString sqlite_script(const Schema& schema) {
 QString postgresql_script(const Schema& schema) {
     return PostgresqlWriter(schema).write();
 }
-QString sqlite_index_script(const Schema& schema) {
-    return SqliteWriter(schema).write_missing_indexes();
+QString sqlite_upgrade_script(const Schema& schema, const InstalledObjects& installed) {
+    return SqliteWriter(schema).write_upgrade(installed);
 }
-QString postgresql_index_script(const Schema& schema) {
-    return PostgresqlWriter(schema).write_missing_indexes();
+QString postgresql_upgrade_script(const Schema& schema, const InstalledObjects& installed) {
+    return PostgresqlWriter(schema).write_upgrade(installed);
+}
+
+QString fingerprint(const Schema& schema) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(sqlite_script(schema).toUtf8());
+    hash.addData(postgresql_script(schema).toUtf8());
+    for (const SchemaStep& step : schema.steps())
+        hash.addData((QString::number(step.version) + step.statements.join(';')).toUtf8());
+    return hash.result().toHex().left(16);
 }
 
 } // namespace db

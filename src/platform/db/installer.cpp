@@ -38,7 +38,7 @@ void check_installed(Connection& connection) {
                                 .arg(Schema::version));
 }
 
-void install_if_empty(Connection& connection) {
+void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade) {
     const QString record_version = QString("insert into cyhopl_schema values (%1)").arg(Schema::version);
     if (connection.table_names().isEmpty()) {
         installing(connection, [&] {
@@ -49,11 +49,22 @@ void install_if_empty(Connection& connection) {
         });
     }
     check_installed(connection);
-    if (installed_version(connection).integer() < Schema::version) {
+    const int older = int(installed_version(connection).integer());
+    if (older == Schema::version)
+        return;
+    try {
+        if (before_upgrade)
+            before_upgrade(older);
+        // Another desk may be upgrading it; this one waits, and then finds it done.
         installing(connection, [&] {
-            if (installed_version(connection).integer() < Schema::version)
-                connection.run_script(connection.upgrade_script() + record_version);
+            if (const Value version = installed_version(connection); version.integer() < Schema::version)
+                connection.run_script(connection.upgrade_script(int(version.integer())) + record_version);
         });
+    } catch (const DatabaseError& error) {
+        throw UpgradeFailed(
+            DatabaseError::Cause::connection,
+            QString("数据库从版本 %1 升级到版本 %2 失败，数据库保持原样。").arg(older).arg(Schema::version), {},
+            error.reason());
     }
 }
 

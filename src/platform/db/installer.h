@@ -4,10 +4,17 @@
 
 namespace db {
 
+// The database is as it was before the attempt.
+class UpgradeFailed : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Throws unless the database is this program's and no newer than it. It only reads.
 void check_installed(Connection& connection);
 // Installs the schema in an empty database, or brings one of an older version up to it, each in one transaction; any
-// other must pass check_installed.
-void install_if_empty(Connection& connection);
+// other must pass check_installed. `before_upgrade` is told the older version first, and may throw to leave it so.
+// Throws UpgradeFailed when the upgrade fails.
+void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade = {});
 
 } // namespace db

@@ -261,17 +261,30 @@ public:
     }
 
     QStringList table_names() override {
-        const Result result = checked(
-            libpq().PQexec(handle_.get(), "select relname from pg_class where relkind in ('r', 'v', 'p')"
-                                          " and relnamespace = to_regnamespace(quote_ident(current_schema()))"));
         QStringList names;
-        for (int row = 0; row < libpq().PQntuples(result.get()); ++row)
-            names << QString::fromUtf8(libpq().PQgetvalue(result.get(), row, 0));
+        for (const QStringList& table : rows_of("select relname from pg_class where relkind in ('r', 'v', 'p')"
+                                                " and relnamespace = " +
+                                                this_schema))
+            names << table[0];
         return names;
     }
 
     QString installation_script() const override { return postgresql_script(Schema::instance()); }
-    QString upgrade_script() const override { return postgresql_index_script(Schema::instance()); }
+    QString upgrade_script(int version) override {
+        InstalledObjects installed{.version = version};
+        for (const QStringList& column :
+             rows_of("select c.relname, a.attname from pg_attribute a join pg_class c on c.oid = a.attrelid"
+                     " where c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped and c.relnamespace = " +
+                     this_schema))
+            installed.columns[column[0]] << column[1];
+        for (const QStringList& view :
+             rows_of("select relname from pg_class where relkind = 'v' and relnamespace = " + this_schema))
+            installed.views << view[0];
+        for (const QStringList& rule : rows_of(
+                 "select proname from pg_proc where prorettype = 'trigger'::regtype and pronamespace = " + this_schema))
+            installed.rules << rule[0];
+        return postgresql_upgrade_script(Schema::instance(), installed);
+    }
 
     bool is_lost() const override {
         // A server that went away while the desk was idle has left its last words, and then the end of the stream.
@@ -281,6 +294,18 @@ public:
     }
 
 private:
+    static inline const QByteArray this_schema = "to_regnamespace(quote_ident(current_schema()))";
+
+    // The texts of a query of the catalogue.
+    std::vector<QStringList> rows_of(const QByteArray& query) {
+        const Result result = checked(libpq().PQexec(handle_.get(), query));
+        std::vector<QStringList> rows(libpq().PQntuples(result.get()));
+        for (int row = 0; row < int(rows.size()); ++row)
+            for (int column = 0; column < libpq().PQnfields(result.get()); ++column)
+                rows[row] << QString::fromUtf8(libpq().PQgetvalue(result.get(), row, column));
+        return rows;
+    }
+
     // A portable text, prepared once for each list of parameter types that it has been run with.
     struct Statement {
         QByteArray text;

@@ -292,6 +292,7 @@ struct Schema::Contents {
     QSet<QString> view_columns;
     QStringList view_statements;
     QStringList insert_statements;
+    std::vector<SchemaStep> steps;
     // Only the installer needs the rules, so they are not taken apart at every start.
     QStringList rule_sources;
     QHash<QString, Macro> macros;
@@ -314,6 +315,13 @@ struct Schema::Contents {
             add_view(reader, statement);
         } else if (reader.take(u"rule")) {
             rule_sources << source_of(reader.rest());
+        } else if (reader.take(u"step")) {
+            reader.expect(u"to");
+            bool is_number = false;
+            const int version = reader.next().text.toInt(&is_number);
+            if (!is_number)
+                reader.fail("缺少版本号");
+            steps.push_back({version, reader.body()});
         } else if (reader.take(u"macro")) {
             Macro& macro = macros[reader.next().name()];
             macro.parameters = reader.list();
@@ -407,6 +415,9 @@ const QStringList& Schema::view_statements() const {
 }
 const QStringList& Schema::insert_statements() const {
     return contents_->insert_statements;
+}
+const std::vector<SchemaStep>& Schema::steps() const {
+    return contents_->steps;
 }
 
 const SchemaColumn* Schema::column(QStringView name, const QStringList& preferred) const {

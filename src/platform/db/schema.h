@@ -58,12 +58,21 @@ struct SchemaRule {
     QStringList statements;
 };
 
+// What an office of an older version needs, beyond what it lacks, to be of `version`: the data of a column that changed
+// its type or meaning carried over to the column that took its place.
+struct SchemaStep {
+    int version = 0;
+    QStringList statements;
+};
+
 // The tables, indexes, views, rules and shipped rows of the program: every ".sql" file among its resources.
 class Schema {
 public:
-    // Raised whenever a released schema changes. An older database is given the indexes that it lacks; any other change
-    // needs a step of its own in the installer.
-    static constexpr int version = 3;
+    // Raised with every change of a table, index, view, rule or shipped row, or of what the installer makes of them. An
+    // older database is brought up to it as it opens (see db::install_if_empty). The fingerprint is that of the schema
+    // which this version released: a test compares it with the schema's, and gives the new one.
+    static constexpr int version = 4;
+    static constexpr const char* fingerprint = "6b375608be54d2f3";
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.
@@ -81,6 +90,7 @@ public:
     const QStringList& view_statements() const;
     const QStringList& insert_statements() const;
     std::vector<SchemaRule> rules() const;
+    const std::vector<SchemaStep>& steps() const;
 
 private:
     struct Contents;

@@ -266,8 +266,26 @@ QString SqliteConnection::installation_script() const {
     return sqlite_script(Schema::instance());
 }
 
-QString SqliteConnection::upgrade_script() const {
-    return sqlite_index_script(Schema::instance());
+QString SqliteConnection::upgrade_script(int version) {
+    RecordSink objects;
+    run(Sql::from_source("select type, name from sqlite_master where type in ('table', 'view', 'trigger')"
+                         " and name not like 'sqlite%'"),
+        {.sink = &objects});
+    InstalledObjects installed{.version = version};
+    for (const Record& object : objects.records) {
+        const QString name = object[1].text();
+        if (object[0].text() == "view") {
+            installed.views << name;
+        } else if (object[0].text() == "trigger") {
+            installed.rules << name;
+        } else {
+            RecordSink columns;
+            run(Sql::from_source("select name from pragma_table_info(?)", {name}), {.sink = &columns});
+            for (const Record& column : columns.records)
+                installed.columns[name] << column[0].text();
+        }
+    }
+    return sqlite_upgrade_script(Schema::instance(), installed);
 }
 
 void SqliteConnection::copy_from(SqliteConnection& source) {

@@ -25,7 +25,7 @@ public:
     void rollback() noexcept override;
     QStringList table_names() override;
     QString installation_script() const override;
-    QString upgrade_script() const override;
+    QString upgrade_script(int version) override;
     void adopt() override;
 
     // Replaces everything here with a snapshot of `source`, in one transaction.

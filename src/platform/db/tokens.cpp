@@ -149,4 +149,8 @@ QString string_literal(QString text) {
     return '\'' + text.replace('\'', "''") + '\'';
 }
 
+QString quoted_name(QString name) {
+    return '"' + name.replace('"', "\"\"") + '"';
+}
+
 } // namespace db

@@ -43,5 +43,7 @@ std::vector<Tokens> split(Tokens tokens, QStringView separator);
 QString spelled(Tokens tokens);
 // As an SQL string literal.
 QString string_literal(QString text);
+// As a quoted name, for one that the database reports.
+QString quoted_name(QString name);
 
 } // namespace db

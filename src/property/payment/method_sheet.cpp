@@ -67,8 +67,8 @@ void PaymentMethodSheet::move_to(int row) {
 }
 
 void PaymentMethodSheet::ue_action_new() {
-    if (has_changes() && confirm("数据已更改，是否保存本次修改!"))
-        ue_action_save();
+    if (!may_leave({"数据已更改，是否保存本次修改!"}, Unsaved::kept))
+        return;
     dw_master->reset();
     dw_master->insert_row();
     ue_action_openedit();

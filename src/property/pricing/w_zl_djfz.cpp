@@ -66,8 +66,7 @@ private:
 
     // Afterwards the list holds stored groups only.
     bool may_leave_group() {
-        const Answer answer = has_changes() ? ask("数据已更改,是否存盘?", "信息提示") : Answer::no;
-        if (answer == Answer::cancel || (answer == Answer::yes && !trigger("ue_action_save")))
+        if (!may_leave({.text = "数据已更改,是否存盘?", .title = "信息提示", .can_cancel = true}))
             return false;
         discard_changes();
         show_buildings();

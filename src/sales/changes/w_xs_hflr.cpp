@@ -4,7 +4,7 @@
 
 // A unit change or a resale of a live sale: its change record, and the new sale that takes its place, stored together.
 // Opened with s[1] the change_kind and s[2] the former sale's number; returns the new sale's number once stored, and ""
-// when left.
+// when left. Leaving asks about what is typed, as every sheet does.
 class w_xs_hflr final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
@@ -13,7 +13,7 @@ public:
         : wroot_sheet({.title = "换房录入", .picture = "05_06_1.gif", .modal = true, .size = {1180, 760}}),
           kind(parameter.s[1]), former(parameter.s[2]) {
         lay_out(Column{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
-                                                button("cb_3", "退出(&E)", [this] { close_with(""); })}},
+                                                button("cb_3", "退出(&E)", [this] { leave(); })}},
                        Grow{editor}});
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
         // Any kind but a unit change is taken for a resale, and stored as it was given.
@@ -39,6 +39,12 @@ private:
     }
 
     void ue_action_openedit() override { editor->start_editing(); }
+
+    // What is typed is asked about first; left, the window hands back "" as nothing recorded.
+    void leave() {
+        set_result("");
+        close();
+    }
 
     const QString kind, former;
     DataWindow* record = grid("dw_1", "d_xs_hfjlb_detail");

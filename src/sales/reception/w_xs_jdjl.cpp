@@ -93,9 +93,8 @@ private:
         show_reception(row.is_new() ? is_fds_khbm() : row.original("fds_khbm").text(), visit_code());
     }
 
-    bool closequery() override {
-        return !has_changes() || !confirm("要先保存数据吗？", Answer::no) || trigger("ue_action_save");
-    }
+    // Closing asks in words of its own, and leaves the screen as it is when told not to save.
+    bool closequery() override { return may_leave({"要先保存数据吗？", Answer::no}, Unsaved::kept); }
 
     void search() {
         if (!may_leave())

@@ -1,8 +1,8 @@
+#include "customers/titles/sale_search.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sales/documents/sale_documents.h"
 #include "sales/registration/sale_editor.h"
-#include "sales/registration/sale_search.h"
 #include "sales/registration/schedule_grid.h"
 
 // Sales registration: finds, enters and edits sales, and leads on to their documents and their money.
@@ -96,12 +96,8 @@ private:
 
     // Unlike leaving the sale, going on to its contract proposes saving first.
     void write_contract() {
-        if (has_changes()) {
-            if (!confirm("有数据尚未保存，你需要保存吗？", Answer::yes))
-                discard_changes();
-            else if (!trigger("ue_action_save") || has_changes())
-                return;
-        }
+        if (!may_leave({"有数据尚未保存，你需要保存吗？", Answer::yes}))
+            return;
         const QString number = live_sale();
         open_contract(number);
         ue_rowcopy(number);

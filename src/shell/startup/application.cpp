@@ -2,6 +2,7 @@
 
 #include "database/codes.h"
 #include "functions/configuration.h"
+#include "platform/db/installer.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
@@ -22,6 +23,9 @@ void connect_database() {
     const DatabaseAddress address = configured_database();
     try {
         sqlca.open(address);
+    } catch (const db::UpgradeFailed& error) {
+        // The settings are right: the database is the trouble.
+        throw refusal_for(error);
     } catch (const Error& error) {
         const QString settings = address.file.isEmpty()
                                      ? "DatabaseName、Host、Port 和 User"

@@ -41,8 +41,8 @@ private:
     // Edits that the operator does not want saved yet stay in the grid.
     void start_editing() {
         accept_edits();
-        if (has_changes() && confirm("有数据尚未保存，你需要保存吗？", Answer::no))
-            ue_action_save();
+        if (!may_leave({"有数据尚未保存，你需要保存吗？", Answer::no}, Unsaved::kept))
+            return;
         set_editing(true);
         toolbar()->of_toolsetenabled("SAVE", true);
     }

@@ -60,5 +60,14 @@ create rule book_edits after update on book begin
     update book set edits = edits + 1 where code = new.code;
 end;
 
+-- Steps to versions after 3, and before it, so that an office of version 3 takes one of them.
+create step to 4 begin
+    update counter set last = last + 1 where name = 'rules';
+end;
+
+create step to 3 begin
+    update counter set last = last + 10 where name = 'rules';
+end;
+
 insert into counter (name) values ('rules'), ('serial');
 insert into sale (id, code, amount) values (7, 'none', 5);

@@ -40,7 +40,8 @@ TEST(Schema, tables_are_read_with_their_comments) {
 TEST(Schema, a_slip_in_the_source_is_an_error) {
     for (const char* source : {"create table u (a money);", "create table u (a text)", "create index i on u (a);",
                                "create rule r after update of b on t begin delete from t; end;",
-                               "create rule r after insert on t begin call missing(1); end;"})
+                               "create rule r after insert on t begin call missing(1); end;",
+                               "create step to five begin update t set a = 1; end;"})
         EXPECT_THROW(Schema({"create table t (a text);", source}).rules(), Error) << source;
 }
 
@@ -116,20 +117,97 @@ DB_TEST(Installer, desks_that_start_together_install_once) {
     EXPECT_EQ(trail(), Value("z"));
 }
 
-DB_TEST(Installer, gives_a_database_of_an_older_version_the_indexes_that_it_lacks) {
-    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
-    sqlca.execute(Sql::from_source("drop index book_live_title"));
-    sqlca.execute("update cyhopl_schema set version = version - 1"_sql);
+namespace {
+
+// As an older version might have left it: without a table, a column, an index, a view and a rule, with a shipped row
+// missing and another changed.
+void make_older(Database& database, Engine engine) {
+    database.execute("insert into book (code, title, price, withdrawn) values ('a', 't', 12.5, 0)"_sql);
+    database.execute("update counter set trail = 'x' where name = 'rules'"_sql);
+    database.execute("delete from counter where name = 'serial'"_sql);
+    for (const char* statement :
+         {"drop index book_live_title", "drop view unsold", "alter table book drop column copies", "drop table sale"})
+        database.execute(Sql::from_source(statement));
+    database.execute(
+        Sql::from_source(engine == Engine::sqlite ? "drop trigger book_edits" : "drop function book_edits() cascade"));
+    database.execute("update cyhopl_schema set version = 3"_sql);
+}
+
+// What the test's changes and the upgrade could touch.
+QStringList what_it_holds(Database& database) {
+    QStringList seen = database.texts("select code || ' ' || coalesce(title, '') || ' ' || number_text(price, 2) from "
+                                      "book order by code"_sql);
+    seen << database.texts("select name || ' ' || trail from counter order by name"_sql);
+    seen << database.texts("select version from cyhopl_schema order by version"_sql);
+    return seen;
+}
+
+// Tables, indexes, views and rules.
+QStringList objects_in(Database& database, Engine engine) {
+    return database.texts(Sql::from_source(
+        engine == Engine::sqlite
+            ? "select name from sqlite_master order by name"
+            : "select relname from pg_class where relnamespace = 'public'::regnamespace union all select tgname from "
+              "pg_trigger union all select proname from pg_proc where pronamespace = 'public'::regnamespace order by 1"));
+}
+
+} // namespace
+
+DB_TEST(Installer, brings_a_database_of_an_older_version_up_to_date_and_keeps_what_it_holds) {
+    make_older(sqlca, engine());
     std::vector<std::future<void>> desks;
     for (int i = 0; i < 3; ++i)
         desks.push_back(std::async(std::launch::async, [&] { Database().open(address()); }));
     for (std::future<void>& desk : desks)
         desk.get();
     sqlca.open(address());
-    EXPECT_EQ(sqlca.texts("select version from cyhopl_schema order by version"_sql),
-              (QStringList{QString::number(Schema::version - 1), QString::number(Schema::version)}));
-    EXPECT_EQ(sqlca.value("select title from book"_sql), Value("t"));
+    // The shipped sale came back, and its rule left a trail as it does in a new database.
+    EXPECT_EQ(what_it_holds(sqlca),
+              (QStringList{"a t 12.50", "rules xz", "serial ", "3", QString::number(Schema::version)}));
+    // Of the two steps, the one to a later version than 3, once.
+    EXPECT_EQ(sqlca.value("select last from counter where name = 'rules'"_sql), Value(1));
+
+    sqlca.update("book", {{"copies", 3}}, "code = 'a'"_sql);
+    EXPECT_EQ(sqlca.row("select price, copies, edits from book"_sql)->values(), (Values{12.5_d, 3, 1}));
+    EXPECT_EQ(sqlca.value("insert into sale (code, amount) values ('a', 2) returning id"_sql), Value(8));
+    EXPECT_EQ(sqlca.value("select rest from unsold"_sql), Value(10.5_d));
+    EXPECT_EQ(trail(), Value("xzza"));
     EXPECT_THROW(sqlca.execute("insert into book (code, title, withdrawn) values ('b', 't', 0)"_sql), DatabaseError);
+
+    if (engine() == Engine::sqlite) {
+        // The copy beside it is a backup of the office as it was.
+        const QString copy = Database::copy_before_upgrade(address().file, 3);
+        EXPECT_TRUE(copy.endsWith("-v3.db")) << copy;
+        EXPECT_NO_THROW(Database::check_backup(copy));
+        Database before;
+        before.open_bare({.file = copy});
+        EXPECT_EQ(what_it_holds(before), (QStringList{"a t 12.50", "rules x", "3"}));
+    }
+}
+
+DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) {
+    make_older(sqlca, engine());
+    // The unique index that it lacks cannot be made again.
+    sqlca.execute("insert into book (code, title, withdrawn) values ('b', 't', 0)"_sql);
+    const QStringList before = what_it_holds(sqlca);
+    const QStringList objects = objects_in(sqlca, engine());
+    sqlca.close();
+
+    try {
+        sqlca.open(address());
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.text(), QString("数据库从版本 3 升级到版本 %1 失败，数据库保持原样。").arg(Schema::version));
+        EXPECT_THAT(error.detail.toStdString(), testing::HasSubstr("book"));
+    }
+    EXPECT_FALSE(sqlca.is_open());
+    sqlca.open_bare(address());
+    EXPECT_EQ(what_it_holds(sqlca), before);
+    EXPECT_EQ(objects_in(sqlca, engine()), objects);
+
+    sqlca.execute("delete from book where code = 'b'"_sql);
+    EXPECT_NO_THROW(sqlca.open(address()));
+    EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
 }
 
 DB_TEST(Installer, refuses_a_foreign_or_newer_database_and_leaves_it_alone) {

@@ -38,6 +38,12 @@ protected:
     }
 
     QStringList listed(const QString& grid) const { return desk.column(grid, "tb_kh_khzlb_fds_khmc"); }
+
+    // Leaves a unit change or a resale without saving it.
+    void leave_change() {
+        desk.click("退出");
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    }
 };
 
 DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_deals_give_him) {
@@ -51,16 +57,20 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     prepare_change(typed, sale, change_kind::refund);
     EXPECT_THROW(transact("退房失败！", [&] { store_change(typed); }), Refusal);
     EXPECT_EQ(count("tb_xs_thfjlb"), 0);
+    sqlca.update("tb_xs_xsdjb", {{"fdn_dknx", 20}}, "fds_xsdjh = ?"_sql(sale));
 
     start_change("w_xs_tfcl");
     EXPECT_EQ(desk.shown("dw_1", "fdn_tfje"), "1000000.00");
     desk.click("确定");
     desk.see("请输入退房原因！");
-    desk.fill("dw_1", {{"fds_thfyy", "工作调动"}, {"fdn_tffj", "5000"}});
+    desk.fill("dw_1", {{"fdn_tffj", "-500"}});
+    desk.see("“罚金”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_tffj", "5000"}, {"fds_thfyy", "工作调动"}});
     desk.click("确定");
 
     EXPECT_THAT(listed("dw_1"), IsEmpty());
     EXPECT_THAT(listed("dw_2"), ElementsAre("张三"));
+    EXPECT_EQ(desk.shown("dw_2", "tb_xs_xsdjb_fdn_dknx"), "20") << "a count of years, not an amount";
     EXPECT_EQ(record_of(sale), (Values{change_kind::refund, "工作调动", 1000000, 5000, "", "", "", ""}));
     EXPECT_EQ(of_sale("fds_xszt", sale), deal_state::cancelled);
     EXPECT_EQ(unit_held(unit(1)), "0 ");
@@ -122,7 +132,7 @@ DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
     sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", resold}, {"fds_lx", change_kind::refund}});
     desk.click("确定");
     desk.see("该销售记录已经退房，不能进行此项操作！");
-    desk.click("退出");
+    leave_change();
     EXPECT_EQ(count("tb_xs_xsdjb"), 2);
     EXPECT_EQ(count("tb_kh_khzlb"), 2);
     expect_invariants();
@@ -171,7 +181,7 @@ DB_TEST_F(Changes, a_unit_that_another_desk_sells_first_leaves_nothing_behind) {
     add_sale(add_customer("李四"), unit(4));
     desk.click("确定");
     desk.see("该房间状态已经不是待售状态，不能销售！");
-    desk.click("退出");
+    leave_change();
     EXPECT_EQ(count("tb_xs_thfjlb"), 0);
     EXPECT_EQ(unit_held(unit(1)), "3 " + former);
     expect_invariants();
@@ -205,7 +215,7 @@ DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
     desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
     desk.click("确定");
     desk.see("该房间状态已经改变，不能该操作！");
-    desk.click("退出");
+    leave_change();
     EXPECT_EQ(unit_held(unit(2)), "1 " + booked);
     expect_invariants();
 }
@@ -370,8 +380,45 @@ DB_TEST_F(Changes, a_new_unit_brings_its_own_figures) {
         desk.open("w_xs_hflr", gstru_cs{.s = {kind, former}});
         choose();
         EXPECT_EQ(shown(), expected);
-        desk.click("退出");
+        leave_change();
     }
+}
+
+// Leaving a unit change or a resale asks about what is typed: Yes stores it and hands back the new sale, No drops it
+// and hands back "". The new sale is filled in as the window opens, so one left untouched is asked about too.
+DB_TEST_F(Changes, leaving_a_change_asks_about_what_is_typed) {
+    const struct {
+        const char* kind;
+        // The new unit of a unit change, the new buyer of a resale; nothing typed when empty.
+        const char* typed;
+        Answer answer;
+        bool stored;
+    } cases[] = {
+        {change_kind::unit_change, "1-401", Answer::yes, true}, {change_kind::unit_change, "1-402", Answer::no, false},
+        {change_kind::resale, "李四", Answer::yes, true},       {change_kind::resale, "赵六", Answer::no, false},
+        {change_kind::unit_change, "", Answer::no, false},      {change_kind::resale, "", Answer::no, false},
+    };
+    for (int number = 1; const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        const QString former = add_sale(add_customer("张三" + QString::number(number)), unit(number));
+        ++number;
+        desk.open("w_xs_hflr", gstru_cs{.s = {one.kind, former}});
+        if (*one.typed) {
+            desk.fill("dw_1", {{"fds_thfyy", "换房"}});
+            if (one.kind == change_kind::unit_change)
+                pick_unit(one.typed);
+            else
+                desk.fill("dw_2", {{"fds_khmc", one.typed}});
+            desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+        }
+        desk.click("退出");
+        desk.answer("有数据尚未保存，你需要保存吗？", one.answer);
+        EXPECT_NE(desk.window_class(), "w_xs_hflr");
+        const Value made = sqlca.value("select fds_hhxsdjh from tb_xs_thfjlb where fds_xsdjh = ?"_sql(former));
+        EXPECT_EQ(!made.is_null(), one.stored);
+        EXPECT_EQ(desk.result(), one.stored ? made : Value(""));
+    }
+    expect_invariants();
 }
 
 // A unit change goes on with the buyer as he is on file, whatever his state.
@@ -425,7 +472,7 @@ DB_TEST_F(Changes, a_new_buyers_name_on_file_is_asked_about_by_the_salesperson) 
         } else {
             EXPECT_EQ((Values{buyer.get("fds_zjm"), buyer.get("fds_lxr")}), (Values{"LS" + typed.mid(2), typed}));
         }
-        desk.click("退出");
+        leave_change();
     }
 }
 
@@ -470,7 +517,7 @@ DB_TEST_F(Changes, a_unit_change_sees_what_another_desk_did_meanwhile) {
         EXPECT_FALSE(sqlca.exists(
             "select 1 from tb_xs_thfjlb where fds_xsdjh = ? and fds_lx = ?"_sql(former, change_kind::unit_change)));
         if (!what.instead) {
-            desk.click("退出");
+            leave_change();
             continue;
         }
         EXPECT_EQ(unit_held(unit(what.former)), "3 " + former);
@@ -507,7 +554,7 @@ DB_TEST_F(Changes, the_new_sales_prices_open_by_the_operators_limits) {
             if (sale.is_editable(sale.current(), column))
                 editable << column;
         EXPECT_EQ(editable, open);
-        desk.click("退出");
+        leave_change();
     }
 }
 

@@ -4,7 +4,8 @@
 
 // A window around one grid of records, each with a code: its prefix and a serial. The save draws the codes of the new
 // rows inside its transaction, so that two rows or two desks never share one and a refused save has drawn nothing; a
-// delete takes out the one row that is chosen and leaves the other rows' edits pending.
+// delete takes out the one row that is chosen and leaves the other rows' edits pending. Closing asks about rows typed
+// and not saved, as every sheet does.
 class RecordGrid : public wroot_sheet {
 protected:
     struct Rules {
@@ -46,8 +47,6 @@ protected:
     void ue_action_openedit() override;
     void ue_action_save() override;
     void ue_action_del() override;
-    // Unsaved edits go with the window, unasked.
-    bool closequery() override { return true; }
 
     void list();
     bool saves() const { return saved_; }

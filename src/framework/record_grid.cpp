@@ -1,4 +1,4 @@
-#include "customers/members/record_grid.h"
+#include "framework/record_grid.h"
 
 #include "functions/transact.h"
 

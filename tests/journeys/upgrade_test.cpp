@@ -1,0 +1,188 @@
+// Offices that earlier builds made, opened by this one. old_offices/README.md says how each was made.
+#include "finance/cashier/receipts.h"
+#include "functions/configuration.h"
+#include "functions/server.h"
+#include "platform/db/connection.h"
+#include "platform/db/ddl.h"
+#include "sales/chart/chart_canvas.h"
+#include "samples/records.h"
+#include "support/invariants/invariants.h"
+#include "support/office/office.h"
+#include "system/reports/catalogue.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(SchemaVersion, is_raised_with_every_change_of_the_schema) {
+    const QString now = db::fingerprint(Schema::instance());
+    EXPECT_EQ(now, QString(Schema::fingerprint))
+        << "The schema has changed since version " << Schema::version << " was released. Raise Schema::version to "
+        << Schema::version + 1 << " (unless " << Schema::version
+        << " is still unreleased) and set Schema::fingerprint to \"" << now.toStdString() << "\".";
+}
+
+// Every row of every table, as text, sorted.
+std::map<QString, QStringList> every_row(Database& database, Engine engine) {
+    std::map<QString, QStringList> tables;
+    for (const QString& table : database.texts(
+             Sql::from_source(engine == Engine::sqlite
+                                  ? "select name from sqlite_master where type = 'table' and name not like 'sqlite%'"
+                                  : "select relname from pg_class where relkind = 'r' and "
+                                    "relnamespace = 'public'::regnamespace"))) {
+        QStringList& rows = tables[table];
+        for (const Record& row : database.rows(Sql::from_source("select * from " + table))) {
+            QStringList cells;
+            for (const Value& cell : row.values())
+                cells << cell.text();
+            rows << cells.join('|');
+        }
+        rows.sort();
+    }
+    return tables;
+}
+
+class OldOffice : public Office {
+protected:
+    // XS01 sells, and CW01 holds the only book of receipts.
+    static inline const QString super_user = "00000000", project = "001001", salesperson = "00100002",
+                                cashier = "00100006";
+
+    // The office as the build left it, on the server its dump restored, and then `changed`.
+    void move_in(const QString& build, const QString& changed = {}) {
+        sqlca.close();
+        const QString kept = ":/journeys/old_offices/office-" + build;
+        if (engine() == Engine::sqlite) {
+            office_ = {.file = directory() + "/db/anywhere.db"};
+            QDir().mkpath(directory() + "/db");
+            ASSERT_TRUE(QFile::copy(kept + ".db", office_.file));
+            QFile::setPermissions(office_.file, QFile::ReadOwner | QFile::WriteOwner);
+        } else {
+            office_ = empty_database();
+            QFile dump(kept + ".pgsql");
+            ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+            db::connect_to_server(office_)->run_script(QString::fromUtf8(dump.readAll()));
+        }
+        configure_database(office_);
+        Database before;
+        before.open_bare(office_);
+        if (!changed.isEmpty())
+            before.execute(Sql::from_source(changed));
+        version_before_ = int(before.value("select max(version) from cyhopl_schema"_sql).integer());
+        rows_before_ = every_row(before, engine());
+    }
+
+    // What the office held is all there, as it was; the upgrade only adds.
+    void expect_everything_kept() {
+        const std::map<QString, QStringList> after = every_row(sqlca, engine());
+        for (const auto& [table, rows] : rows_before_) {
+            ASSERT_TRUE(after.contains(table)) << table.toStdString();
+            QStringList lost;
+            std::ranges::set_difference(rows, after.at(table), std::back_inserter(lost));
+            EXPECT_THAT(lost, IsEmpty()) << table.toStdString();
+        }
+        EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        if (engine() == Engine::sqlite) {
+            Database copy;
+            copy.open_bare({.file = Database::copy_before_upgrade(office_.file, version_before_)});
+            EXPECT_EQ(every_row(copy, engine()), rows_before_);
+        }
+    }
+
+    QStringList read_the_chart() {
+        desk.menu({"销售管理", "销控查询"});
+        desk.fill("ddlb_3", "1号楼");
+        const QStringList legend = desk.control<ChartCanvas>("dw_1").legend();
+        desk.menu({"系统", "关闭所有窗口"});
+        return legend;
+    }
+
+    // 1-201, sold by D000000004 and paid, is surveyed a square metre larger, at 9,120 a square metre.
+    void settle_the_title() {
+        desk.open("w_kh_cqmjjs");
+        desk.select("tv_1", {"所有项目", "滨江花园", "住宅", "1号楼"});
+        desk.click("修改");
+        desk.select("dw_1", desk.grid("dw_1").find("fds_fjh", "1-201").number(), "fdn_gtmj");
+        desk.fill("dw_1", {{"fdn_gtmj", "26.3"}});
+        desk.click("保存");
+        desk.close();
+    }
+
+    Decimal owed(const QString& deal, const QString& fee_item) {
+        return sqlca
+            .value("select sum(fdn_sqje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ? and fdb_scbs = 0"_sql(
+                deal, fee_item))
+            .number();
+    }
+
+    Decimal house_money() { return sqlca.value("select sum(fdn_mxje) from v_cw_hkmx"_sql).number(); }
+
+    // The ledger came with this version: its entry among the reports is a shipped row that the upgrade adds.
+    Decimal ledger_house_money() {
+        desk.run([] { open_report("000067"); });
+        EXPECT_EQ(desk.window_class(), "w_report_cwtz");
+        desk.fill("uo_4", "2000-01-01");
+        desk.fill("uo_5", f_getsysdate().toString(Qt::ISODate));
+        desk.click("刷新");
+        Decimal sum = 0;
+        for (const Value& value : desk.grid("dw_1").column_values("fdn_hkje"))
+            sum = sum + value.number();
+        desk.close();
+        return sum;
+    }
+
+    // From the upgrade at the first start to a settled title whose money the cashier takes.
+    void walk_the_main_road(const QString& build) {
+        move_in(build);
+        start_program();
+        log_in(super_user_number);
+        ASSERT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        expect_everything_kept();
+        while (desk.window() && desk.window_class() != "w_frame")
+            desk.close();
+
+        // The stored chart of the building shows its second floor.
+        EXPECT_THAT(read_the_chart(), ElementsAre("●签约:2"));
+        sample::sit_down(super_user);
+        const QString sale = sample::add_sale(sample::add_customer(project, salesperson, "赵六"), "001001001000003");
+        EXPECT_EQ(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = '001001001000003'"_sql),
+                  Value(unit_state::contracted));
+        const Decimal before = house_money();
+        const QString receipt = sample::add_receipt(cashier, sale, 100000);
+        EXPECT_EQ(house_money(), before + 100000);
+        refund_receipt(receipt, {.day = f_getsysdate()});
+        EXPECT_EQ(house_money(), before);
+
+        settle_the_title();
+        EXPECT_EQ(owed("D000000004", fee::area_difference), Decimal(9120));
+        sample::add_receipt(cashier, "D000000004", 9120);
+        EXPECT_EQ(owed("D000000004", fee::area_difference), Decimal(0));
+        EXPECT_EQ(house_money(), before + 9120);
+        EXPECT_EQ(ledger_house_money(), before + 9120);
+        expect_invariants();
+    }
+
+    DatabaseAddress office_;
+    int version_before_ = 0;
+    std::map<QString, QStringList> rows_before_;
+};
+
+DB_TEST_F(OldOffice, of_the_first_build_with_a_schema_is_upgraded_and_works) {
+    walk_the_main_road("5dec2d3");
+}
+
+DB_TEST_F(OldOffice, of_schema_3_is_upgraded_and_works) {
+    walk_the_main_road("776ea75");
+}
+
+// This version lets no two live customers share a number.
+DB_TEST_F(OldOffice, that_cannot_be_upgraded_stays_as_it_was_and_says_why) {
+    move_in("5dec2d3", "update tb_kh_khzlb set fds_khbh = '000001'");
+    start_program();
+    desk.see("数据库从版本 1 升级到版本 4 失败，数据库保持原样。");
+    Database after;
+    after.open_bare(office_);
+    EXPECT_EQ(every_row(after, engine()), rows_before_);
+}
+
+} // namespace
