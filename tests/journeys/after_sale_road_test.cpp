@@ -92,16 +92,19 @@ protected:
     void refund_a_sale_with_a_penalty() {
         start_change({"销售管理", "退房处理"}, "1-101");
         EXPECT_EQ(desk.grid("dw_1").get("fdn_tfje"), 1'000'000);
-        desk.fill("dw_1", {{"fds_thfyy", "工作调动"}, {"fdn_tffj", "5000"}});
+        desk.fill("dw_1", {{"fdn_tffj", "-500"}});
+        desk.see("“罚金”不能小于 0。");
+        desk.fill("dw_1", {{"fdn_tffj", "5000"}, {"fds_thfyy", "工作调动"}});
         desk.click("确定");
         EXPECT_THAT(desk.column("dw_2", "tb_kh_khzlb_fds_khmc"), ElementsAre("张三"));
         EXPECT_EQ(of_sale("fds_xszt", refunded), deal_state::cancelled);
         EXPECT_EQ(of_unit("fds_fczt", 1), unit_state::for_sale);
         EXPECT_EQ(of_customer("fds_zt", zhang), customer_state::former);
         EXPECT_EQ(sqlca.value("select fdn_tffj from tb_xs_thfjlb where fds_xsdjh = ?"_sql(refunded)), 5000);
+        EXPECT_EQ(owed(refunded, fee::penalty), 5000);
         desk.click("退出");
 
-        // The cashier hands back what was paid.
+        // The cashier hands back what was paid, and takes the penalty on the cancelled sale.
         log_in("CW01");
         find_to_pay("销售", true);
         desk.select("dw_5", 1);
@@ -115,6 +118,15 @@ protected:
         desk.click("确定");
         EXPECT_EQ(paid(refunded), 0);
         EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_djbh = ?"_sql(refunded)), 0);
+        desk.double_click("dw_2", desk.grid("dw_2").find("fds_ejfybm", fee::penalty).number(), "fdn_sqje");
+        desk.click("收据收款");
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        EXPECT_EQ(paid(refunded, fee::penalty), 5000);
+        EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_djbh = ?"_sql(refunded)), 5000);
+        // It is no house money.
+        EXPECT_EQ(sqlca.value("select sum(fdn_mxje) from v_cw_hkmx where fds_djbh = ?"_sql(refunded)), 0);
         desk.click("退出");
         log_in("ADMIN");
     }
@@ -162,7 +174,9 @@ protected:
         desk.click("查找");
         desk.click("客户更名");
         desk.fill("dw_1", {{"fds_khmc", "周八"}});
-        desk.fill("dw_2", {{"fds_gmyy", "赠与"}, {"fdn_sxf", "500"}});
+        desk.fill("dw_2", {{"fdn_sxf", "-100"}});
+        desk.see("“手续费”不能小于 0。");
+        desk.fill("dw_2", {{"fdn_sxf", "500"}, {"fds_gmyy", "赠与"}});
         desk.click("确定");
         EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "周八");
         const QString buyer = of_sale("fds_khbm", renamed).text();
@@ -222,6 +236,9 @@ protected:
         desk.click("查找");
         desk.click("新增");
         EXPECT_EQ(desk.shown("dw_3", "fdn_ygk"), "5,516.52");
+        desk.fill("dw_3", {{"fdn_bzje", "-1000"}});
+        desk.see("“保证金”不能小于 0。");
+        desk.fill("dw_3", {{"fdn_bzje", "77000"}});
         desk.click("保存");
         const auto loan = sqlca.row(R"(
             select fdn_dkje, fdn_ajje, fdn_ajqs, fdn_ygk, fdn_bzje, fdn_bxje from tb_kh_ajzlb where fds_xsdjh = ?
@@ -237,6 +254,8 @@ protected:
         desk.select("tv_1", {"所有项目", "滨江花园", "住宅", "1号楼"});
         desk.click("修改");
         desk.select("dw_1", desk.grid("dw_1").find("fds_fjh", "1-301").number(), "fdn_gtmj");
+        desk.fill("dw_1", {{"fdn_gtmj", "-5"}});
+        desk.see("“公摊面积”不能小于 0。");
         desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
         EXPECT_EQ(desk.shown("dw_1", "fdn_jzmj"), "101.500");
         EXPECT_EQ(desk.shown("dw_1", "fdn_bcje"), "16,500.00");
@@ -282,7 +301,9 @@ protected:
         log_in("ADMIN");
         desk.menu({"客户管理", "会员类型"});
         desk.click("新增");
-        desk.fill("dw_1", {{"fds_hylxmc", "金卡"}, {"fdn_hfje", "500"}});
+        desk.fill("dw_1", {{"fds_hylxmc", "金卡"}, {"fdn_hfje", "-100"}});
+        desk.see("“入会金额”不能小于 0。");
+        desk.fill("dw_1", {{"fdn_hfje", "500"}});
         desk.click("保存");
         desk.close();
         desk.menu({"客户管理", "会员管理"});
@@ -308,15 +329,15 @@ protected:
 
     // The money
 
-    // Today: 1,000,000 + 100,000 + 330,000 of the sales, the refund of 1,000,000, the title's 33,585 and the
-    // member's 500.
+    // Today: 1,000,000 + 100,000 + 330,000 of the sales, the refund of 1,000,000, the penalty of 5,000, the title's
+    // 33,585 and the member's 500.
     void read_the_receipts() {
         desk.menu({"统计报表", "财务报表"});
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", "000014").number());
         desk.click("浏览");
         desk.click("刷新");
-        EXPECT_EQ(desk.grid("dw_1").row_count(), 6);
-        EXPECT_EQ(desk.grid("dw_1").total("fdn_skje").text(), "合计：464,085.00  收：1,464,085.00  退：-1,000,000.00");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 7);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_skje").text(), "合计：469,085.00  收：1,469,085.00  退：-1,000,000.00");
         desk.close();
         desk.close();
     }
@@ -346,20 +367,23 @@ protected:
                   "用友凭证导出_" + f_getsysdate().toString(Qt::ISODate) + ".txt");
         // Each receipt goes as a pair of lines; the title's money is booked to the accounts just set.
         const QStringList lines = from_gbk(read_file(desk.file("vouchers.txt"))).split("\r\n", Qt::SkipEmptyParts);
-        EXPECT_EQ(lines.size(), 1 + 2 * 6);
+        EXPECT_EQ(lines.size(), 1 + 2 * 7);
         const QString day = f_getsysdate().toString(Qt::ISODate);
         const QString customer = of_customer("fds_khbh", of_sale("fds_khbm", renamed).text()).text();
         EXPECT_THAT(lines, testing::IsSupersetOf({
                                QString("1,记,%1,周八 1-301 代收,1001,33585,0,%2,李静").arg(day, customer),
                                QString("2,记,%1,周八 1-301 代收,2181,0,33585,%2,李静").arg(day, customer),
                            }));
-        EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 6);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 7);
         desk.close();
     }
 
     // The calculator agrees with the bank's schedule.
     void work_out_a_loan() {
         desk.menu({"辅助管理", "按揭计算"});
+        desk.fill("dw_1", {{"aj_je", "770000"}, {"aj_qx", "0"}});
+        desk.click("计算(&C)");
+        desk.see("按揭期限不足一个月，请检查！");
         desk.fill("dw_1", {{"aj_je", "770000"}, {"aj_qx", "20"}, {"aj_lv", "5"}, {"aj_type", "等额本息"}});
         desk.click("计算(&C)");
         EXPECT_EQ(desk.grid("dw_2").row_count(), 240);
