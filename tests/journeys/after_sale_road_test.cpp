@@ -323,6 +323,8 @@ protected:
         desk.click("保存");
         desk.see("收据保存成功！");
         desk.click("退出");
+        const QString member = sqlca.value("select fds_hybm from tb_kh_rhdjb where fdn_hykh = 'V001'"_sql).text();
+        EXPECT_EQ(paid(member, fee::entry_fee), 500);
         desk.close();
         log_in("ADMIN");
     }
@@ -401,6 +403,8 @@ protected:
         desk.answer("是否发送1条短信？", Answer::yes);
         EXPECT_EQ(sqlca.texts("select fdv_sjhm || '|' || fdv_dxnr from tb_dx_dfxx"_sql),
                   QStringList{"13800000001|您的产权证已办好"});
+        // The console lists it among those waiting to be sent.
+        EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001"));
         desk.close();
     }
 
