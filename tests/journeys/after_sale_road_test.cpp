@@ -348,20 +348,20 @@ protected:
         desk.menu({"财务管理", "用友财务接口"});
         desk.click("参数设置");
         desk.fill("dw_3", {{"fds_zth", "001"}, {"fds_gsbh", "记"}});
-        for (const auto& [item, debit, credit] : {std::tuple{fee::collected, "1001", "2181"}}) {
-            const DataWindow& subjects = desk.grid("dw_1");
-            for (int row = 1; row <= subjects.row_count(); ++row)
-                if (subjects.row(row)["fds_ejfybm"] == item && subjects.row(row)["fds_jsfs"] == "020001") {
-                    desk.select("dw_1", row, "fds_kmbm");
-                    desk.fill("dw_1", {{"fds_kmbm", credit}, {"fds_dfkm", debit}});
-                }
-        }
+        // The title's money in cash goes from the cash account to the money collected for the buyers.
+        const DataWindow& accounts = desk.grid("dw_1");
+        for (int row = 1; row <= accounts.row_count(); ++row)
+            if (accounts.row(row)["fds_ejfybm"] == fee::collected &&
+                accounts.row(row)["fds_jsfs"] == settlement_method::cash) {
+                desk.select("dw_1", row, "fds_kmbm");
+                desk.fill("dw_1", {{"fds_kmbm", "2181"}, {"fds_dfkm", "1001"}});
+            }
         desk.click("确定");
         desk.click("退出");
         desk.click("查找");
         desk.will_choose_file(desk.file("vouchers.txt"));
         desk.click("凭证导出");
-        // The down payments and the refund have no accounts yet.
+        // The other receipts' items have no accounts yet.
         desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
                     Answer::yes);
         desk.see("导出成功！");
