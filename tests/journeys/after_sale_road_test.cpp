@@ -134,7 +134,7 @@ protected:
     void move_a_buyer_to_another_unit() {
         start_change({"销售管理", "换房处理"}, "1-102");
         ASSERT_EQ(desk.window_class(), "w_xs_hflr");
-        desk.fill("dw_1", {{"fds_thfyy", "换大户型"}});
+        desk.fill("dw_1", {{"fds_thfyy", "换大户型"}, {"fdn_tffj", "1000"}});
         pick_unit("1-202");
         desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
         // 30% of 1,260,000 now, the loan of the rest later.
@@ -146,8 +146,10 @@ protected:
         EXPECT_EQ(of_sale("fdn_fcxszj", sale), 1'260'000);
         EXPECT_EQ(of_unit("fds_fczt", 2), unit_state::for_sale);
         EXPECT_EQ(of_unit("fds_xsdjh", 4), sale);
-        // The money stays with the old sale until the cashier moves it.
+        // The money stays with the old sale until the cashier moves it, and the old sale owes the penalty.
         EXPECT_EQ(paid(changed), 100'000);
+        EXPECT_EQ(owed(changed, fee::penalty), 1000);
+        EXPECT_EQ(owed(sale, fee::penalty), null);
         desk.click("退出");
     }
 
