@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/parameters.h"
+#include "framework/question.h"
 #include "platform/views/datawindow.h"
 
 // How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts.
@@ -89,6 +90,10 @@ private:
     bool try_save();
     // Saves, unless nothing waits; false when that failed.
     bool save_first(const QString& failed);
+    // Asks the sheet's question, saving on Yes and taking the changes back on No.
+    bool settle(const SaveQuestion& question);
+    // Settles what is unsaved before the records are read again; false when a save asked for failed.
+    bool may_read_again();
     void refuse(const QString& text, int beeps) const;
 
     DataWindow& records_;
