@@ -12,8 +12,8 @@ bool settle_unsaved(const SaveQuestion& question, const std::function<bool()>& s
         return true;
     }
     if (save())
-        return true;
-    if (question.failed.isEmpty())
+        return !question.stays_after_saving;
+    if (question.failed.isEmpty() || question.stays_after_saving)
         return false;
     if (question.failed_on_status_line)
         set_status(question.failed);

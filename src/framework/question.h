@@ -14,6 +14,8 @@ struct SaveQuestion {
     bool can_cancel = false;
     QString failed;
     bool failed_on_status_line = false;
+    // Yes saves and keeps the operator where he is, to see what was stored.
+    bool stays_after_saving = false;
 };
 
 // The one question of every sheet about what waits to be saved. Yes runs `save`, which is true once nothing waits; No
