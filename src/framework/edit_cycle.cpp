@@ -228,13 +228,24 @@ void EditCycle::save() {
                 child.set(key_, key);
         f_check_required(*children_);
     }
-    f_check_required(form());
-    transact(manner_.save_failed, [this] {
-        records_.save();
-        if (children_)
-            children_->save();
-    });
-    set_status(manner_.saved);
+    if (check_record)
+        for (const DataRow row : records_.rows())
+            if (row.status() != Status::unchanged && row.status() != Status::fresh)
+                check_record(row);
+    if (manner_.checks_required)
+        f_check_required(form());
+    transact(
+        manner_.save_failed,
+        [this] {
+            if (before_writing)
+                before_writing();
+            records_.save();
+            if (children_)
+                children_->save();
+        },
+        manner_.save_title);
+    if (!manner_.saved.isEmpty())
+        set_status(manner_.saved);
 }
 
 bool EditCycle::try_save() {

@@ -8,6 +8,8 @@
 struct EditManner {
     QString saved = "数据存盘，数据已经存入库中";
     QString save_failed = "数据存盘：存入失败，数据没有存入";
+    // The title of the box that says the database refused the save; empty for the system's own.
+    QString save_title;
     QString deleted = "数据存盘，数据已经从库中删除";
     QString delete_failed = "存入失败，数据不能从库中删除。";
     QString delete_title = "数据存盘";
@@ -26,6 +28,8 @@ struct EditManner {
     bool close_can_cancel = false;
     // Adding opens the edit switch itself, deleting does not need it, and a row not yet typed in goes unasked.
     bool single = false;
+    // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
+    bool checks_required = true;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -81,6 +85,10 @@ public:
     str_result_column istr_1;
     // Fills in a record just added, once the action that added it has ended.
     std::function<void(DataRow)> on_added;
+    // Refuses a record, new or changed, that the save would write.
+    std::function<void(DataRow)> check_record;
+    // Runs inside the save's transaction, before the records are written: to draw the codes of new ones.
+    std::function<void()> before_writing;
 
 private:
     void follow(DataWindow& leader, DataWindow& follower);

@@ -4,9 +4,27 @@
 
 #include <QApplication>
 
+namespace {
+
+// The grid speaks through its own boxes: the save says nothing on the status line and beeps only when asked to.
+EditManner grid_manner(const QString& save_failure, const QString& save_failure_title) {
+    EditManner manner;
+    manner.saved = {};
+    manner.save_failed = save_failure;
+    manner.save_title = save_failure_title;
+    manner.refused = {};
+    manner.checks_required = false;
+    return manner;
+}
+
+} // namespace
+
 RecordGrid::RecordGrid(WindowTraits traits, Rules rules)
-    : wroot_sheet(std::move(traits)), rules(std::move(rules)), records(grid("dw_1", this->rules.definition)) {
+    : wroot_sheet(std::move(traits)), rules(std::move(rules)), records(grid("dw_1", this->rules.definition)),
+      cycle_(*records, grid_manner(this->rules.save_failure, this->rules.save_failure_title)) {
     edits({records});
+    cycle_.check_record = [this](DataRow row) { check(row); };
+    cycle_.before_writing = [this] { number_new_rows(*records, this->rules.key, prefix(), this->rules.digits); };
     records->on_row_changed([this] {
         if (const DataRow row = records->current())
             records->select_rows({row});
@@ -43,16 +61,7 @@ void RecordGrid::ue_action_save() {
         set_editing(false);
         return;
     }
-    for (const DataRow row : records->rows())
-        if (row.status() != Status::unchanged && row.status() != Status::fresh)
-            check(row);
-    transact(
-        rules.save_failure,
-        [&] {
-            number_new_rows(*records, rules.key, prefix(), rules.digits);
-            records->save();
-        },
-        rules.save_failure_title);
+    cycle_.save();
     saved_ = true;
     if (rules.beeps)
         QApplication::beep();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/edit_cycle.h"
 #include "framework/sheet.h"
 
 // A window around one grid of records, each with a code: its prefix and a serial. The save draws the codes of the new
 // rows inside its transaction, so that two rows or two desks never share one and a refused save has drawn nothing; a
 // delete takes out the one row that is chosen and leaves the other rows' edits pending. Closing asks about rows typed
-// and not saved, as every sheet does.
+// and not saved, as every sheet does. The save is the edit cycle's; the delete is the grid's own, as the cycle's saves
+// every pending row with the one deleted.
 class RecordGrid : public wroot_sheet {
 protected:
     struct Rules {
@@ -55,5 +57,6 @@ protected:
     DataWindow* const records;
 
 private:
+    EditCycle cycle_;
     bool saved_ = false;
 };
