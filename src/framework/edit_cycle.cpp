@@ -208,6 +208,22 @@ void EditCycle::remove() {
     read_children();
 }
 
+void EditCycle::remove_alone(DataRow row, const QString& key) {
+    if (manner_.retires)
+        return retire(records_, row, manner_.delete_failed, manner_.delete_title);
+    if (!row.is_new()) {
+        const Value code = row.original(key);
+        transact(
+            manner_.delete_failed,
+            [&] {
+                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records_.definition().update),
+                                                                Sql::column(key), code));
+            },
+            manner_.delete_title);
+    }
+    records_.discard_row(row);
+}
+
 void EditCycle::save() {
     const auto beep = [](int times) {
         for (int i = 0; i < times; ++i)

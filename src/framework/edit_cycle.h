@@ -30,6 +30,8 @@ struct EditManner {
     bool single = false;
     // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
     bool checks_required = true;
+    // A record deleted alone is marked deleted in fdb_scbs, and stays in its table.
+    bool retires = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -65,6 +67,9 @@ public:
     void copy();
     // The current record with its children, at once.
     void remove();
+    // `row` alone, at once, while the other records' edits stay pending; a stored one is retired, or deleted by its
+    // `key`. The grid that asks about it gives it.
+    void remove_alone(DataRow row, const QString& key);
     // Throws Refusal when it refuses or fails; with nothing to save it does nothing.
     void save();
     // Reads the records again, with `where` added, on the same place.
