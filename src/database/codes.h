@@ -119,6 +119,7 @@ inline constexpr const char* share_of_loan = "5";
 namespace fee_type {
 inline constexpr const char* price = "000001";
 inline constexpr const char* collected = "000002";
+inline constexpr const char* other = "000003";
 inline constexpr const char* deposits = "000004";
 } // namespace fee_type
 
@@ -131,10 +132,22 @@ inline constexpr const char* instalment = "000001006";
 inline constexpr const char* entry_fee = "000001007";
 inline constexpr const char* collected = "000002003";
 inline constexpr const char* maintenance_fund = "000002006";
+inline constexpr const char* penalty = "000003001";
 inline constexpr const char* earnest_money = "000004001";
 inline constexpr const char* deposit = "000004002";
 inline constexpr const char* booking_deposit = "000004003";
 } // namespace fee
+
+// v_zl_kxzl.fds_zl, the kind of a fee item's money (views/fees.sql defines each)
+namespace money_kind {
+inline constexpr const char* price = "price";
+inline constexpr const char* area_difference = "area";
+inline constexpr const char* collected = "collected";
+inline constexpr const char* maintenance_fund = "fund";
+inline constexpr const char* earnest_money = "earnest";
+inline constexpr const char* entry_fee = "entry";
+inline constexpr const char* other = "other";
+} // namespace money_kind
 
 // tb_cw_skzd.fds_sjzt
 namespace receipt_state {

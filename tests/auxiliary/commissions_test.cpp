@@ -92,6 +92,49 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     EXPECT_TRUE(usp_yjtcmxb({}, last, "2").empty());
 }
 
+// The maintenance fund is not house money: by the unit's ratio it earns nothing, so what was received never passes the
+// price and 未提成金额 stays what the price leaves; by fee item it earns at the item's ratio like any item marked so.
+DB_TEST_F(CommissionFigures, money_that_is_not_the_price_earns_nothing_by_the_unit_ratio) {
+    const QString fund = sale + "900";
+    sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
+                  "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, 5000 from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
+                      fund, fee::maintenance_fund, sale));
+    const auto take = [&](const QDate& day) {
+        save_receipt({.deal = {.kind = deal_kind::sale, .key = sale, .unit = unit(1), .project = project},
+                      .number = book_in_use(bill_type::receipt)->next_number,
+                      .book = book_in_use(bill_type::receipt),
+                      .day = day,
+                      .lines = {{.schedule_line = fund,
+                                 .fee_item = fee::maintenance_fund,
+                                 .fee_name = "维修基金",
+                                 .amount = 2500,
+                                 .settlements = {{.amount = 2500}}}}});
+    };
+    take(first.addDays(2));
+    take(first.addDays(3));
+
+    // As without the fund: 300,000 of house money, 180,000 and 120,000.
+    EXPECT_EQ(usp_yjtcmxb(first, last, "1"),
+              (std::vector<Values>{{salesperson, project, "1-101", 180000, 3, 540, 54, 600000, 1800, 1260, 60},
+                                   {other, project, "1-101", 120000, 3, 360, 36, 400000, 1200, 840, 40}}));
+    const auto by_amount = usp_yjtcmxb_je(first, last);
+    ASSERT_EQ(by_amount.size(), 2U);
+    EXPECT_EQ((Values{by_amount[1][4], by_amount[1][5], by_amount[1][6], by_amount[1][11], by_amount[1][12]}),
+              (Values{400000, 1200, 120000, 324, 36}));
+    EXPECT_EQ(by_amount[1][7].date(), last) << "the last day of house money, not of the fund";
+
+    // Days with nothing but the fund list no sale by the unit's ratio.
+    EXPECT_TRUE(usp_yjtcmxb(first.addDays(2), first.addDays(3), "1").empty());
+    EXPECT_TRUE(usp_yjtcmxb_je(first.addDays(2), first.addDays(3)).empty());
+
+    // By fee item the fund's 5,000 earns 5‰ of each salesman's part: 3,000 and 2,000.
+    const QString fund_name =
+        sqlca.value("select fds_ejfymc from tb_zl_ejfyb where fds_ejfybm = ?"_sql(fee::maintenance_fund)).text();
+    EXPECT_EQ(usp_yjtcmxb(first.addDays(2), first.addDays(3), "2"),
+              (std::vector<Values>{{salesperson, fund_name, 3000, 5, 15, 1.5_d, project},
+                                   {other, fund_name, 2000, 5, 10, 1, project}}));
+}
+
 // Ratios are taken as they are stored, over 100 too; an empty ratio or retention earns or holds back nothing.
 DB_TEST_F(CommissionFigures, a_ratio_over_100_or_empty_is_applied_as_it_stands) {
     const struct {
@@ -189,6 +232,16 @@ DB_TEST_F(CommissionFigures, fee_items_take_a_ratio_and_a_failed_save_keeps_it) 
     EXPECT_FALSE(sqlca.value("select fdb_tcbs from tb_zl_ejfyb where fds_ejfybm = ?"_sql(code)).flag());
     desk.close();
     EXPECT_EQ(desk.window_class(), "");
+}
+
+DB_TEST_F(CommissionFigures, a_negative_ratio_is_refused_as_it_is_typed) {
+    desk.open("w_fz_yjfywh");
+    desk.select("dw_1", 1, "fdn_tcbl");
+    desk.fill("dw_1", {{"fdn_tcbl", "-5"}});
+    desk.see("“提成比例(‰)”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_tcbl", "0"}});
+    desk.close();
+    desk.answer("要先保存数据吗？", Answer::no);
 }
 
 class CommissionRatios : public SalesOffice {};

@@ -39,6 +39,18 @@ DB_TEST_F(Registers, an_advert_takes_its_key_from_its_project_and_its_entry_time
     EXPECT_EQ(sqlca.value("select fdb_scbs from tb_zl_ggxxb where fds_ggbm = ?"_sql(project + "01")), 1);
 }
 
+DB_TEST_F(Registers, an_advert_refuses_a_negative_fee) {
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fdn_ggf", "-1000"}});
+    desk.see("“广告费”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_ggf", "12000"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select fdn_ggf from tb_zl_ggxxb"_sql), 12000);
+    EXPECT_EQ(desk.shown("dw_1", "fdn_ggf"), "12,000");
+}
+
 DB_TEST_F(Registers, an_adverts_content_is_read_from_a_text_file_only_while_it_is_edited) {
     const QString file = desk.file("content.txt"), missing = desk.file("missing.txt");
     write_atomically(file, to_gbk(u"春季房展会，首付两成。"));

@@ -126,6 +126,28 @@ DB_TEST_F(Customers, the_state_after_a_sale_is_what_the_remaining_deals_justify)
     EXPECT_EQ(f_del_khzl(code, "5"), "0");
 }
 
+// The state that a deal gives, as the rename, the registration, the reservation and the signing raise a customer to it.
+DB_TEST_F(Customers, a_deal_raises_its_buyer_to_the_state_that_it_gives_and_no_further) {
+    using namespace customer_state;
+    const QString code = add_customer("张三");
+    const QString deals[] = {add_reservation(code), add_sale(code, unit(1), {.type = sale_type::ordered}),
+                             add_sale(code, unit(2), {.type = sale_type::contracted})};
+    // By the state that he holds: what each deal makes of him.
+    const std::pair<QString, QStringList> cases[] = {
+        {potential, {sincere, intending, buyer}}, {former, {sincere, intending, buyer}},
+        {sincere, {sincere, intending, buyer}},   {intending, {intending, intending, buyer}},
+        {buyer, {buyer, buyer, buyer}},
+    };
+    const Holding kinds[] = {Holding::reservation, Holding::sale, Holding::signed_sale};
+    for (const auto& [held, expected] : cases) {
+        SCOPED_TRACE(held.toStdString());
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(state_given_by(deals[n]), state_given_by(kinds[n]));
+            EXPECT_EQ(raised_state(held, state_given_by(deals[n])), expected[n]);
+        }
+    }
+}
+
 DB_TEST_F(Customers, the_lookup_searches_names_or_numbers_within_the_openers_condition) {
     add_customer("张三", {{"fds_khbh", "000101"}});
     const QString second = add_customer("张三丰", {{"fds_khbh", "000102"}});

@@ -89,6 +89,31 @@ DB_TEST_F(Members, types_get_their_codes_at_the_save_and_a_delete_takes_only_the
     EXPECT_EQ(sqlca.texts("select fds_hylxmc from tb_kh_hylxb where fdb_scbs = 0"_sql), QStringList{"银卡"});
 }
 
+DB_TEST_F(Members, a_type_or_an_offer_refuses_a_negative_amount_and_a_discount_above_the_whole) {
+    desk.open("w_kh_hylxwh");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hylxmc", "金卡"}});
+    // What was refused stays typed until it is mended.
+    for (const auto& [column, typed, refusal, mended] : {std::tuple{"fdn_hfje", "-100", "“入会金额”不能小于 0。", "0"},
+                                                         {"fdn_yhzk", "150", "“优惠折扣%”不能大于 100。", "100"},
+                                                         {"fdn_yhje", "-50", "“优惠金额”不能小于 0。", "50"},
+                                                         {"fdn_sxjf", "-5", "“所需积分”不能小于 0。", "5"}}) {
+        desk.fill("dw_1", {{column, typed}});
+        desk.see(refusal);
+        desk.fill("dw_1", {{column, mended}});
+    }
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fds_hylxmc || ' ' || number_text(fdn_yhzk, 2) from tb_kh_hylxb"_sql),
+              QStringList{"金卡 100.00"});
+
+    desk.open("w_kh_hghdwh");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdmc", "元旦换购"}, {"fdn_sxjf", "-5"}});
+    desk.see("“所需积分”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_sxjf", "5"}});
+    EXPECT_EQ(desk.grid("dw_1").get("fdn_sxjf"), 5);
+}
+
 DB_TEST_F(Members, a_registration_stores_the_customer_and_the_member_and_bills_the_fee) {
     add_type("001001", "金卡");
     desk.open("w_kh_khrhdj");

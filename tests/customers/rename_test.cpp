@@ -30,7 +30,9 @@ DB_TEST_F(Rename, a_sale_goes_to_a_new_buyer) {
     desk.click("确定");
     desk.see("请输入客户名称");
     desk.fill("dw_1", {{"fds_khbh", "000007"}, {"fds_khmc", "张三"}, {"fds_lxdh", "8801"}, {"fds_zjh", "X1"}});
-    desk.fill("dw_2", {{"fds_gmyy", "赠与"}, {"fdn_sxf", "500"}});
+    desk.fill("dw_2", {{"fdn_sxf", "-100"}});
+    desk.see("“手续费”不能小于 0。");
+    desk.fill("dw_2", {{"fdn_sxf", "500"}, {"fds_gmyy", "赠与"}});
     desk.click("确定");
     desk.answer("客户姓名重复，是否继续？", Answer::yes);
     desk.answer("客户姓名与联系电话重复，是否继续？", Answer::no);

@@ -38,7 +38,14 @@ DB_TEST_F(Settlement, a_surveyed_area_settles_the_sale_and_bills_its_buyer) {
     const QString sale = add_sale(add_customer(), unit(1));
     const int prices_before = sqlca.value("select count(*) from tb_zl_jgjlb"_sql).integer();
     open_building();
+    DataWindow& units = desk.grid("dw_1");
+    for (const QString column : {"fdn_cqmj", "fdn_gyrf", "fdn_djf", "fdn_gtzf"})
+        EXPECT_GT(units.cell_rect(units.row(1), column).width(),
+                  units.fontMetrics().horizontalAdvance(units.definition().column(column)->label))
+            << "the heading is whole";
     desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "-5"}});
+    desk.see("“公摊面积”不能小于 0。");
     desk.fill("dw_1", {{"fdn_gtmj", "21.5"}});
     EXPECT_EQ(desk.shown("dw_1", "fdn_jzmj"), "101.500");
     EXPECT_EQ(desk.shown("dw_1", "fdn_bcje"), "15,000.00");

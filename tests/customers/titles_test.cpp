@@ -96,6 +96,10 @@ DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     desk.fill("dw_3", {{"fdn_ajje", "120000"}, {"fdn_ajnx", "10"}});
     EXPECT_EQ(desk.grid("dw_3").get("fdn_ajqs"), 120);
     EXPECT_EQ(desk.grid("dw_3").get("fdn_bzje"), 12000);
+    desk.fill("dw_3", {{"fdn_bzje", "-1000"}});
+    desk.see("“保证金”不能小于 0。");
+    desk.fill("dw_3", {{"fdn_bzje", "12000"}});
+    EXPECT_EQ(desk.shown("dw_3", "fdn_qtje"), "0.00");
     desk.fill("dw_3", {{"fdn_ajll", ""}});
     EXPECT_EQ(desk.grid("dw_3").get("fdn_ygk"), 1000) << "without interest the loan is paid off in equal parts";
     desk.click("保存");

@@ -80,6 +80,25 @@ DB_TEST_F(Accounting, the_yonyou_file_holds_each_receipt_once_balanced_and_a_lat
     EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
 }
 
+// The accounts are those of the fee item that the receipt line took, as the list shows it and the 金蝶 vouchers book
+// it, also once the schedule line names another: only the window keeps a paid line's fee item.
+DB_TEST_F(Accounting, the_yonyou_file_books_a_receipt_line_by_its_own_fee_item) {
+    sqlca.execute(
+        "update tb_xs_fksjb set fds_ejfybm = '000001002' where fds_sjbm in (select fds_sjbm from tb_cw_skmx)"_sql);
+    desk.open("w_cw_yycwjk");
+    desk.click("查找");
+    desk.will_choose_file(desk.file("vouchers.txt"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+    const QStringList lines = lines_of(desk.file("vouchers.txt"));
+    ASSERT_EQ(lines.size(), 5);
+    const QString starts[] = {
+        "1,,2026-03-05,张三 1-101 首期房款,1001,1000", "2,,2026-03-05,张三 1-101 首期房款,2131,0,1000",
+        "1,,2026-03-06,张三 1-101 首期房款,1002,500", "2,,2026-03-06,张三 1-101 首期房款,2131,0,500"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(lines[n + 1].startsWith(starts[n])) << lines[n + 1].toStdString();
+}
+
 DB_TEST_F(Accounting, kingdee_vouchers_are_numbered_balanced_and_read_back) {
     desk.open("w_cw_jdcwjk");
     desk.fill("uo_9", "2026-03-01");
@@ -232,7 +251,7 @@ DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
     };
     desk.open("w_cw_yycwjk");
     desk.click("查找");
-    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("358999.99", "0.5", "1000.01", "-1000.01"))
+    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("358,999.99", "0.50", "1,000.01", "-1,000.01"))
         << "by the day of the receipt";
     EXPECT_THAT(desk.column("dw_1", "fds_ejfybm"), ElementsAre("首期款", "分期款", "首期款", "首期款"));
     desk.will_choose_file(desk.file("march.txt"));
@@ -255,7 +274,7 @@ DB_TEST_F(AccountingCases, the_yonyou_file_takes_each_case_once_to_the_cent) {
 
     void_second();
     desk.click("查找");
-    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("-358999.99", "-0.5")) << "only the void goes next";
+    EXPECT_THAT(desk.column("dw_1", "fdn_skje"), ElementsAre("-358,999.99", "-0.50")) << "only the void goes next";
     desk.will_choose_file(desk.file("void.txt"));
     desk.click("凭证导出");
     desk.answer(unbooked, Answer::yes);

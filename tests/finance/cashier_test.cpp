@@ -280,6 +280,39 @@ DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
     EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
 }
 
+// A sale refunded with a penalty of 5,000.00 is found among the cancelled deals; its penalty is taken there, and its
+// price is not.
+DB_TEST_F(CashierDesk, the_penalty_of_a_refund_is_taken_on_the_cancelled_sale) {
+    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fdn_tffj", 5000}});
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("已退记录");
+    desk.click("查找");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+    const DataWindow& schedule = desk.grid("dw_2");
+    int penalty = 0;
+    for (int row = 1; row <= schedule.row_count(); ++row)
+        if (schedule.row(row)["fds_ejfybm"] == fee::penalty)
+            penalty = row;
+    ASSERT_GT(penalty, 0);
+    EXPECT_EQ(schedule.row(penalty)["fdn_sqje"], Value(5000));
+
+    desk.double_click("dw_2", penalty == 1 ? 2 : 1, "fdn_sqje");
+    desk.click("收据收款");
+    desk.click("保存");
+    desk.see("该交易已经退房或退单，不能再进行收款！");
+    desk.close();
+
+    desk.click("查找");
+    desk.double_click("dw_2", penalty, "fdn_sqje");
+    desk.click("收据收款");
+    save();
+    desk.close();
+    EXPECT_EQ(desk.grid("dw_2").row(penalty)["fdn_sqje"], Value(0));
+    EXPECT_EQ(sqlca.value("select sum(fdn_mxje) from v_cw_hkmx where fds_djbh = ?"_sql(sale)), Value());
+    EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_djbh = ?"_sql(sale)), Value(5000));
+}
+
 DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     find("销售");
     desk.fill("dw_2", {{"fdn_bcfkje", "299000"}});

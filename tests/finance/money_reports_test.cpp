@@ -1,3 +1,4 @@
+#include "auxiliary/commissions/commissions.h"
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
@@ -104,6 +105,139 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_house_money_and_arrears) {
     )"_sql(DateTime(f_getsysdate(), QTime(23, 59, 59))));
     EXPECT_EQ(total("v_cw_qkmxb_fdn_sqje"), owed.number()) << "arrears";
     EXPECT_EQ(owed.number(), Decimal(2200000) - 350000);
+}
+
+// Besides the fixture's money, the first sale pays in the period an area difference of 1,234.56, a deed tax of
+// 22,910.90 collected for its buyer, a maintenance fund of 5,000.00 and a fee of 800.33. Each report that shows a kind
+// of money finds the same sum of it: house money is the price and the area difference, the receipts report has it all.
+DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
+    const struct {
+        const char* line;
+        const char* fee;
+        Decimal amount;
+    } kinds[] = {{"901", fee::area_difference, 1234.56_d},
+                 {"902", fee::collected, 22910.9_d},
+                 {"903", fee::maintenance_fund, 5000},
+                 {"904", fee::penalty, 800.33_d}};
+    for (const auto& kind : kinds) {
+        const QString line = first_sale + kind.line;
+        sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
+                      "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, ? from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
+                          line, kind.fee, kind.amount, first_sale));
+        save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .unit = unit(1), .project = project},
+                      .number = book_in_use(bill_type::receipt)->next_number,
+                      .book = book_in_use(bill_type::receipt),
+                      .day = first_day.addDays(1),
+                      .lines = {{.schedule_line = line,
+                                 .fee_name = "款项",
+                                 .amount = kind.amount,
+                                 .settlements = {{.amount = kind.amount}}}}});
+    }
+    const Decimal house = house_money + 1234.56_d, everything = house + 22910.9_d + 5000 + 800.33_d;
+
+    open_report("w_report_ldcx", "000055", "d_ldcx_cwtj");
+    ask_period("uo_2", "uo_3");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hjhk"), house) << "management query";
+    desk.close();
+
+    open_report("w_report_cwtz", "000067", "d_report_cwsktz");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hkje"), house) << "ledger";
+    desk.close();
+
+    open_report("w_report_cw", "000014", "d_rept_skmxb");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_skje"), everything) << "receipts report";
+    desk.close();
+
+    Decimal commissioned = 0;
+    for (const Values& row : usp_yjtcmxb(first_day, last_day, "1"))
+        commissioned = commissioned + row[3].number();
+    EXPECT_EQ(commissioned, house) << "commission by the unit's ratio";
+
+    EXPECT_EQ(sqlca.value("select sum(fdn_cqhk) + sum(fdn_qshk) + sum(fdn_jjhk) + sum(fdn_qthk) from v_xs_xsdjmx "
+                          "where fds_xsdjh = ?"_sql(first_sale)),
+              Value(1234.56_d + 22910.9_d + 5000 + 800.33_d))
+        << "sales ledger, by kind";
+}
+
+// A refund of the first sale with a penalty of 5,000.00, as an office does it: its three receipts are refunded on the
+// last day and the penalty is taken anew on the cancelled sale. The penalty is money received but no house money: the
+// receipts report counts it, the ledger and the commissions do not, and no more house money is taken on that sale.
+DB_TEST_F(MoneyReports, a_refunds_penalty_is_taken_on_the_cancelled_sale_and_is_no_house_money) {
+    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", first_sale},
+                                  {"fds_lx", change_kind::refund},
+                                  {"fdd_thfrq", last_day},
+                                  {"fdn_tffj", 5000},
+                                  {"fds_czybm", cashier}});
+    for (const QString& serial :
+         sqlca.texts("select fds_sklsh from tb_cw_skzd where fds_djbh = ? and fds_sjzt = '0' order by fds_sklsh"_sql(
+             first_sale)))
+        refund_receipt(serial, {.day = last_day});
+    const auto penalty = sqlca.row(
+        "select fds_sjbm, fdn_ysje, fdn_sqje from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ? and fdb_scbs = 0"_sql(
+            first_sale, fee::penalty));
+    ASSERT_TRUE(penalty.has_value());
+    EXPECT_EQ((*penalty)["fdn_sqje"], Value(5000));
+
+    const auto take = [&](const QString& line, const Decimal& amount) {
+        return save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .unit = unit(1), .project = project},
+                             .number = book_in_use(bill_type::receipt)->next_number,
+                             .book = book_in_use(bill_type::receipt),
+                             .day = last_day,
+                             .lines = {{.schedule_line = line,
+                                        .fee_name = "违约金",
+                                        .amount = amount,
+                                        .settlements = {{.amount = amount}}}}});
+    };
+    const QString down_payment =
+        sqlca
+            .value("select min(fds_sjbm) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(first_sale,
+                                                                                                     fee::down_payment))
+            .text();
+    try {
+        take(down_payment, 1000);
+        ADD_FAILURE() << "house money taken on a cancelled sale";
+    } catch (const Refusal& refused) {
+        EXPECT_EQ(refused.text(), "该交易已经退房或退单，不能再进行收款！");
+    }
+    take((*penalty)["fds_sjbm"].text(), 5000);
+    EXPECT_EQ(sqlca.value("select fdn_sqje from tb_xs_fksjb where fds_sjbm = ?"_sql((*penalty)["fds_sjbm"])), Value(0));
+
+    // House money of the period: 200,000 + 50,000 + 300,000 - 300,000 taken, and the first sale's 350,000 and the
+    // 100,000 of before the period refunded. The receipts report has the penalty besides.
+    const Decimal house = Decimal(200000) + 50000 + 300000 - 300000 - 100000 - 200000 - 50000;
+    EXPECT_EQ(sqlca.value("select sum(fdn_mxje) from v_cw_hkmx where fdd_sfrq >= ?"_sql(DateTime(first_day))),
+              Value(house));
+
+    open_report("w_report_cwtz", "000067", "d_report_cwsktz");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_hkje"), house) << "ledger";
+    EXPECT_EQ(total("fdn_qchk"), Decimal(100000)) << "ledger, before the period";
+    EXPECT_EQ(total("fdn_ljhk"), Decimal(0)) << "ledger, all that stayed";
+    EXPECT_EQ(total("fdn_sqje"), Decimal(2200000) - 1000000) << "ledger, still owed: the second sale's whole price";
+    desk.close();
+
+    open_report("w_report_cw", "000014", "d_rept_skmxb");
+    ask_period("uo_4", "uo_5");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_skje"), house + 5000) << "receipts report";
+    desk.close();
+
+    // The second sale took and refunded 300,000 in the period; the cancelled first sale earns nothing.
+    const QString room = sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))).text();
+    for (const Values& row : usp_yjtcmxb(first_day, last_day, "1")) {
+        EXPECT_NE(row[2], Value(room)) << "commission by the unit's ratio";
+        EXPECT_EQ(row[3], Value(0)) << "commission by the unit's ratio";
+    }
+    for (const Values& row : usp_yjtcmxb_je(first_day, last_day)) {
+        EXPECT_NE(row[3], Value(room)) << "commission by the unit's amount";
+        EXPECT_EQ(row[6], Value(0)) << "commission by the unit's amount";
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "database/dictionary_kinds.h"
 #include "platform/datawindow/datastore.h"
+#include "platform/db/database.h"
 #include "support/engines/engines.h"
 
 DB_TEST(Definitions, AllLoadRunAndSurviveBeingWritten) {
@@ -16,4 +18,23 @@ DB_TEST(Definitions, AllLoadRunAndSurviveBeingWritten) {
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+// A dictionary column names its kind as the program does, and the kind is one that the office has.
+DB_TEST(Definitions, EveryDictionaryColumnNamesAKindOfTheOffice) {
+    int named = 0;
+    for (const QString& name : definition_names())
+        for (const ColumnDef& column : definition(name).columns) {
+            if (column.list != "ddw_sjzd" || column.tag.isEmpty())
+                continue;
+            SCOPED_TRACE((name + "." + column.name).toStdString());
+            ++named;
+            try {
+                EXPECT_TRUE(
+                    sqlca.exists("select 1 from tb_gy_xtzdb where fds_bm = ?"_sql(dictionary_kind(column.tag))));
+            } catch (const Error& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+    EXPECT_GT(named, 0);
 }

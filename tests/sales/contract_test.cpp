@@ -321,7 +321,7 @@ DB_TEST_F(Shares, the_split_of_a_reservation_passes_to_its_sale) {
     expect_refusal("请输入销售员提成分配比例！");
     add_share("王芳", "110");
     add_share("刘洋", "-10");
-    expect_refusal("提成比例不能小于0！");
+    desk.see("“提成比例(%)”不能小于 0。");
     desk.fill("dw_1", {{"fdn_fpbl", "33.33"}});
     desk.select("dw_1", 1);
     desk.fill("dw_1", {{"fdn_fpbl", "66.67"}});

@@ -34,7 +34,7 @@ DB_TEST_F(Fees, items_are_numbered_within_their_type_which_is_then_locked) {
     desk.see("请输入费用类型！");
     enter_item("契税", "代收费用");
     desk.click("保存");
-    desk.see("'费用备注' 第13行与第14重复,存盘失败!");
+    desk.see("'费用备注' 第14行与第15重复,存盘失败!");
     enter_item("印花税", "代收费用");
     desk.click("保存");
     EXPECT_THAT(own_items(), ElementsAre("000002007 契税 0", "000002008 印花税 0"));
@@ -106,9 +106,9 @@ DB_TEST_F(Fees, a_summary_that_fails_to_save_says_so_and_can_be_saved_again) {
     desk.click("保存");
     desk.see("数据保存失败!");
 
-    other_desk().insert("tb_gy_xtzdwh", {{"fds_zdbm", "070008"}, {"fds_bm", "070"}, {"fds_sjmc", "利息"}});
+    other_desk().insert("tb_gy_xtzdwh", {{"fds_zdbm", "070009"}, {"fds_bm", "070"}, {"fds_sjmc", "利息"}});
     desk.click("保存");
-    EXPECT_EQ(sqlca.value("select fds_zdbm from tb_gy_xtzdwh where fds_sjmc = '车位款'"_sql), Value("070009"));
+    EXPECT_EQ(sqlca.value("select fds_zdbm from tb_gy_xtzdwh where fds_sjmc = '车位款'"_sql), Value("070010"));
 }
 
 // A type, a summary or an item that a live record names cannot be deleted; records already deleted do not count.

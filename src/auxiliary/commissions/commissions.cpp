@@ -50,7 +50,14 @@ std::vector<Share> shares_of_sales(const Sql& condition) {
     return shares;
 }
 
-Sql received_between(const QDate& first, const QDate& last) {
+// What commission is paid on: every receipt line of a sale, for the fee items that earn commission, or only its house
+// money (v_cw_hkmx), for the unit's ratio.
+enum class Money { any, house };
+
+Sql received_between(const QDate& first, const QDate& last, Money money) {
+    if (money == Money::house)
+        return "d.fds_xsdjh in (select h.fds_djbh from v_cw_hkmx h where h.fdd_sfrq >= ? and h.fdd_sfrq < ?)"_sql(
+            day(first), day(last.addDays(1)));
     return "d.fds_xsdjh in (select z.fds_djbh from tb_cw_skzd z where z.fds_sklx = 'D' and z.fdd_sfrq >= ? "
            "and z.fdd_sfrq < ?)"_sql(day(first), day(last.addDays(1)));
 }
@@ -65,11 +72,15 @@ struct Received {
 // Read in one statement for every sale paid in the period, however many sales and salesmen there are.
 class Receipts {
 public:
-    Receipts(const QDate& first, const QDate& last) {
-        const auto lines = sqlca.rows("select z.fds_djbh, m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
-                                      "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
-                                      "where z.fds_sklx = 'D' and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
-                                      "order by z.fdd_sfrq"_sql(day(first), day(last.addDays(1))));
+    Receipts(const QDate& first, const QDate& last, Money money) {
+        const Sql any = "select z.fds_djbh, m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
+                        "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
+                        "where z.fds_sklx = 'D' and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
+                        "order by z.fdd_sfrq"_sql(day(first), day(last.addDays(1)));
+        const Sql house =
+            "select fds_djbh, fds_ejfybm, fdn_mxje, fdd_sfrq from v_cw_hkmx "
+            "where fdd_sfrq >= ? and fdd_sfrq < ? order by fdd_sfrq"_sql(day(first), day(last.addDays(1)));
+        const auto lines = sqlca.rows(money == Money::house ? house : any);
         for (const Record& line : lines) {
             Received& paid = known_[line["fds_djbh"].text()];
             paid.by_item[line["fds_ejfybm"].text()] += line["fdn_mxje"].number();
@@ -100,8 +111,8 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
          sqlca.rows("select fds_ejfybm, fds_ejfymc, fdn_tcbl from tb_zl_ejfyb where fdb_tcbs = 1"_sql))
         items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
     std::map<ItemKey, ItemTotal> totals;
-    Receipts receipts(first, last);
-    for (const Share& share : shares_of_sales(received_between(first, last))) {
+    Receipts receipts(first, last, Money::any);
+    for (const Share& share : shares_of_sales(received_between(first, last, Money::any))) {
         for (const auto& [code, amount] : receipts.of(share.sale["fds_xsdjh"]).by_item) {
             const auto item = items.find(code);
             if (item == items.end())
@@ -121,8 +132,8 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
 
 std::vector<Values> by_unit_ratio(const QDate& first, const QDate& last, const Decimal& held) {
     std::vector<Values> rows;
-    Receipts receipts(first, last);
-    for (const Share& share : shares_of_sales(received_between(first, last))) {
+    Receipts receipts(first, last, Money::house);
+    for (const Share& share : shares_of_sales(received_between(first, last, Money::house))) {
         const Record& sale = share.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
         const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
@@ -180,8 +191,8 @@ std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
         return {};
     const Decimal held = retention_share();
     std::vector<Values> rows;
-    Receipts receipts(first, last);
-    for (const Share& share : shares_of_sales(received_between(first, last))) {
+    Receipts receipts(first, last, Money::house);
+    for (const Share& share : shares_of_sales(received_between(first, last, Money::house))) {
         const Record& sale = share.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
         const Received& paid = receipts.of(sale["fds_xsdjh"]);

@@ -1,5 +1,7 @@
 #include "controls/filter/fields.h"
 
+#include "database/dictionary_kinds.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -23,7 +25,7 @@ void keep_own_kind(std::vector<Choice>& choices, const DataStore& list, const Co
     const QString code = column.list_code.isEmpty() ? list.definition().code : column.list_code;
     QSet<QString> kinds, codes;
     if (!column.tag.isEmpty())
-        kinds << column.tag;
+        kinds << dictionary_kind(column.tag);
     else
         for (const Value& value : held)
             if (const DataRow entry = list.find(code, value))

@@ -84,12 +84,26 @@ Sql customers_matching(const QString& typed) {
            "not exists (select 1 from tb_kh_khzlb where tb_kh_khzlb.fdb_scbs = 0 and {}) and {}"_sql(numbers, names);
 }
 
+QString state_given_by(Holding deal) {
+    switch (deal) {
+    case Holding::reservation: return customer_state::sincere;
+    case Holding::sale: return customer_state::intending;
+    case Holding::signed_sale: return customer_state::buyer;
+    }
+    return {};
+}
+
 QString state_given_by(const QString& deal) {
     if (!deal.startsWith(deal_kind::sale))
-        return customer_state::sincere;
+        return state_given_by(Holding::reservation);
     const bool is_signed =
         sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_gmfs = ?"_sql(deal, sale_type::contracted));
-    return is_signed ? customer_state::buyer : customer_state::intending;
+    return state_given_by(is_signed ? Holding::signed_sale : Holding::sale);
+}
+
+QString raised_state(const QString& state, const QString& given) {
+    const auto rank = [](const QString& of) { return of == customer_state::former ? 0 : of.toInt(); };
+    return rank(state) < rank(given) ? given : state;
 }
 
 int f_getkhxs(const QString& as_khbm, const QString& as_zt) {
@@ -142,6 +156,23 @@ void settle_customer_state(const QString& customer, const QString& removed_kind)
 
 bool reservation_counts(const QString& code) {
     return sqlca.exists("select 1 from tb_xs_yydjb r where r.fds_yybm = ? and {}"_sql(code, in_play()));
+}
+
+void require_live_sale(const QString& number) {
+    require(sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
+                number, deal_state::cancelled)),
+            "该销售记录已经退房，不能进行此项操作！");
+}
+
+void require_live_reservation(const QString& code) {
+    require(sqlca.exists("select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
+                code, deal_state::cancelled)),
+            "该预约已经退单或删除，不能进行此项操作！");
+}
+
+bool reservation_sold(const QString& code) {
+    return sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
+        code, deal_state::cancelled));
 }
 
 bool f_sckh(const QString& as_khbm) {

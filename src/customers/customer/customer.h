@@ -35,9 +35,15 @@ inline constexpr const char* signed_sale = "3";
 inline constexpr const char* cancelled_sale = "4";
 } // namespace customer_record
 
-// The state that holding the live deal gives its buyer: a reservation makes him sincere, a sale intending and a signed
+// The state that holding a live deal gives its buyer: a reservation makes him sincere, a sale intending and a signed
 // sale a buyer. Whoever takes the deal over is raised to it; one who holds more keeps what he has.
+enum class Holding { reservation, sale, signed_sale };
+QString state_given_by(Holding deal);
+// Of the stored reservation or sale with that number.
 QString state_given_by(const QString& deal);
+// The state of a customer in `state` who takes a deal that gives `given`. A former customer starts again from the
+// bottom.
+QString raised_state(const QString& state, const QString& given);
 
 // How many he has of that kind.
 int f_getkhxs(const QString& as_khbm, const QString& as_zt);
@@ -49,5 +55,10 @@ void settle_customer_state(const QString& customer, const QString& removed_kind)
 // Whether the reservation is one of its customer's live deals. One whose sale was cancelled is not: its removal
 // changes nothing for him.
 bool reservation_counts(const QString& code);
+// Each refuses a deal that was cancelled or deleted, at this desk or another.
+void require_live_sale(const QString& number);
+void require_live_reservation(const QString& code);
+// Whether a sale that stands has taken the reservation over.
+bool reservation_sold(const QString& code);
 // Whether nothing depends on him: no receipt, no membership and no sale.
 bool f_sckh(const QString& as_khbm);

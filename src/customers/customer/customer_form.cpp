@@ -42,11 +42,6 @@ void check_number(DataStore& form, NumberRules rules) {
     form.set("fds_khbh", f_getkhbh());
 }
 
-// A former customer starts again from the bottom.
-int rank(const QString& state) {
-    return state == customer_state::former ? 0 : state.toInt();
-}
-
 } // namespace
 
 void set_up_customer_strip(DataWindow& strip) {
@@ -112,7 +107,7 @@ bool take_customer(DataStore& form, const QString& code, const QString& state) {
     if (code.isEmpty())
         return false;
     show_customer(form, code);
-    if (rank(form.get("fds_zt").text()) < rank(state))
+    if (const QString held = form.get("fds_zt").text(); raised_state(held, state) != held)
         form.set("fds_zt", state);
     return true;
 }

@@ -15,17 +15,16 @@
 
 namespace {
 
+// Each named as the customer's state column shows it.
 struct State {
     const char* code;
-    const char* caption;
     const char* picture;
 };
 
-constexpr std::array states{State{customer_state::potential, "潜在客户", "SCDRESTL.ICO"},
-                            State{customer_state::sincere, "诚意客户", "SCDREQL.ICO"},
-                            State{customer_state::intending, "意向客户", "SCDRESNL1.ICO"},
-                            State{customer_state::buyer, "成交客户", "SCDRESPL.ICO"},
-                            State{customer_state::former, "历史客户", "SCDRESNL.ICO"}};
+constexpr std::array states{
+    State{customer_state::potential, "SCDRESTL.ICO"}, State{customer_state::sincere, "SCDREQL.ICO"},
+    State{customer_state::intending, "SCDRESNL1.ICO"}, State{customer_state::buyer, "SCDRESPL.ICO"},
+    State{customer_state::former, "SCDRESNL.ICO"}};
 
 const char* picture_of(const QString& state) {
     for (const State& one : states)
@@ -196,7 +195,8 @@ private:
         tree->rebuild([&] {
             const CodeTree::Node root = tree->add(nullptr, "1", "客户浏览", "CreateLibrary5!");
             for (const State& state : states) {
-                const CodeTree::Node node = tree->add(root, state.code, state.caption);
+                const CodeTree::Node node =
+                    tree->add(root, state.code, basic->show_as(basic->column_index("fds_zt"), state.code));
                 // Each state's customers are read when it is first opened.
                 if (sqlca.exists("select 1 from tb_kh_khzlb where {}"_sql(of_state(state.code)))) {
                     waiting.insert(state.code);

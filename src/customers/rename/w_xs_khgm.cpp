@@ -33,8 +33,11 @@ private:
         check_customer(*buyer);
         QString code;
         transact("更名失败！", [&] {
-            require(is_live(), deal.startsWith(deal_kind::sale) ? "该销售记录已经退房，不能进行此项操作！"
-                                                                : "该预约已经退单或删除，不能进行此项操作！");
+            // Another desk may have cancelled it while the dialog was open.
+            if (deal.startsWith(deal_kind::sale))
+                require_live_sale(deal);
+            else
+                require_live_reservation(deal);
             require(!is_taken_over(), "该记录已经转销售，不能修改！");
             transact("保存客户资料失败！", [&] { code = store_customer(*buyer, salesman); });
             transact("保存更名资料失败！", [&] { record_change(code); });
@@ -54,22 +57,8 @@ private:
         change->save();
     }
 
-    // Another desk may have cancelled it while the dialog was open.
-    bool is_live() const {
-        return deal.startsWith(deal_kind::sale)
-                   ? sqlca.exists(
-                         "select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                             deal, deal_state::cancelled))
-                   : sqlca.exists("select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
-                         deal, deal_state::cancelled));
-    }
-
     // A reservation that a sale has taken over goes on with the sale's buyer, whom only the sale may change.
-    bool is_taken_over() const {
-        return deal.startsWith(deal_kind::reservation) &&
-               sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                   deal, deal_state::cancelled));
-    }
+    bool is_taken_over() const { return deal.startsWith(deal_kind::reservation) && reservation_sold(deal); }
 
     // False when the deal is no longer the old buyer's.
     bool hand_over(const QString& new_buyer) const {

@@ -1,5 +1,6 @@
 #include "customers/titles/after_sale.h"
 
+#include "customers/titles/sale_search.h"
 #include "functions/rights.h"
 #include "platform/views/grid/hint.h"
 
@@ -11,17 +12,8 @@ constexpr const char* listed_number = "tb_xs_xsdjb_fds_xsdjh";
 
 after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
     : wroot_sheet(std::move(traits)), which_sales_(std::move(which_sales)),
-      search_(named("search", new DealSearch({
-                                  .table = "tb_xs_xsdjb",
-                                  .state = "fds_xszt",
-                                  .scope_label = "项目：",
-                                  .scope_list = "ddw_xmb",
-                                  .scope_column = "fds_xmbm",
-                                  .any_scope = true,
-                                  .texts = {{"房间号", "tb_xs_xsdjb.fds_fcbm"_sql, room_ends_with},
-                                            {"客户名称", "fds_khmc"_sql, contains}},
-                              }))),
-      list_(grid("dw_1", "d_xs_xsdjb_sheet")), find_(button("cb_3", "查找(&F)", [this] { find_sales(); })),
+      search_(named("search", sale_search({}, {}, true))), list_(grid("dw_1", "d_xs_xsdjb_sheet")),
+      find_(button("cb_3", "查找(&F)", [this] { find_sales(); })),
       filter_(button("cb_9", "筛选(&S)", [this] { filter_sales(); })) {
     // The super user is offered every project, though he finds the sales of those granted to him only. The list
     // starts on the first project; its empty item at the end searches all of them.

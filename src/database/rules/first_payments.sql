@@ -2,7 +2,8 @@
 -- reservation, and is withdrawn when that is deleted.
 create macro bill_earnest_money() begin
     insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_ejfybm, fds_sjzy, fds_fksjbm)
-    select new.fds_yybm || '000', new.fds_yybm, '000004001', '诚意金', ''
+    select new.fds_yybm || '000', new.fds_yybm,
+           (select fds_ejfybm from v_zl_kxdm where fds_kx = 'earnest_money'), '诚意金', ''
     where not exists (select 1 from tb_xs_fksjb where fds_sjbm = new.fds_yybm || '000');
 
     update tb_xs_fksjb
@@ -26,7 +27,8 @@ end;
 -- the line as a delete does; what was paid on it stays paid, to be paid back.
 create macro bill_entry_fee() begin
     insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_ejfybm, fds_sjzy, fds_fksjbm, fds_fcbm)
-    select new.fds_hybm || '000', new.fds_hybm, '000001007', '入会费', '', ''
+    select new.fds_hybm || '000', new.fds_hybm,
+           (select fds_ejfybm from v_zl_kxdm where fds_kx = 'entry_fee'), '入会费', '', ''
     where new.fdn_rhfy > 0 and not exists (select 1 from tb_xs_fksjb where fds_sjbm = new.fds_hybm || '000');
 
     update tb_xs_fksjb

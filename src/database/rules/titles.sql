@@ -21,13 +21,13 @@ create macro title_owes(fee, amount) begin
 end;
 
 create rule new_title_is_owed after insert on tb_kh_cqblb begin
-    call title_owes('000001005', new.fdn_bcje);
-    call title_owes('000002003', new.fdn_dsje);
-    call title_owes('000002006', new.fdn_wxjj);
+    call title_owes((select fds_ejfybm from v_zl_kxdm where fds_kx = 'area_difference'), new.fdn_bcje);
+    call title_owes((select fds_ejfybm from v_zl_kxdm where fds_kx = 'collected'), new.fdn_dsje);
+    call title_owes((select fds_ejfybm from v_zl_kxdm where fds_kx = 'maintenance_fund'), new.fdn_wxjj);
 end;
 
 create rule changed_title_is_owed after update of fdn_bcje, fdn_dsje, fdn_wxjj on tb_kh_cqblb begin
-    call title_owes('000001005', new.fdn_bcje);
-    call title_owes('000002003', new.fdn_dsje);
-    call title_owes('000002006', new.fdn_wxjj);
+    call title_owes((select fds_ejfybm from v_zl_kxdm where fds_kx = 'area_difference'), new.fdn_bcje);
+    call title_owes((select fds_ejfybm from v_zl_kxdm where fds_kx = 'collected'), new.fdn_dsje);
+    call title_owes((select fds_ejfybm from v_zl_kxdm where fds_kx = 'maintenance_fund'), new.fdn_wxjj);
 end;

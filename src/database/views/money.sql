@@ -12,11 +12,14 @@ select fds_sjbm, fds_djbh, fds_khbm, fds_fcbm, fds_xmbm, fds_xsybm, fds_ejfybm, 
        fds_khbm as fds_zhbm, 0 as fdb_thyj, substr(cast(fdd_ysrq as text), 1, 7) as fds_yf
 from (
     select line.*,
-           case when line.fds_ejfybm = '000001001' and line.fds_sjbm = (
+           case when line.fds_ejfybm = (select fds_ejfybm from v_zl_kxdm where fds_kx = 'down_payment')
+                 and line.fds_sjbm = (
                     select min(other.fds_sjbm) from tb_xs_fksjb other
-                    where other.fds_djbh = line.fds_djbh and other.fds_ejfybm = '000001001' and other.fdb_scbs = 0)
+                    where other.fds_djbh = line.fds_djbh and other.fds_ejfybm = line.fds_ejfybm and other.fdb_scbs = 0)
                 then (select coalesce(sum(other.fdn_yfje), 0) from tb_xs_fksjb other
-                      where other.fds_djbh = line.fds_djbh and other.fds_ejfybm in ('000004002', '000004003'))
+                      where other.fds_djbh = line.fds_djbh
+                        and other.fds_ejfybm in (select fds_ejfybm from v_zl_kxdm
+                                                 where fds_kx in ('deposit', 'booking_deposit')))
                 else 0 end as deposit
     from tb_xs_fksjb line
     where line.fdb_scbs = 0 and line.fdn_sqje > 0
@@ -26,17 +29,20 @@ from (
 ) unpaid
 where round(fdn_sqje - deposit, 2) > 0;
 
--- House money: what sale receipts took on the price (the 000001 fees) and on deposits, one row for each receipt line,
--- on its receipt's day of payment and under its project. A refund mirrors its receipt with every amount negated and
+-- House money: what sale receipts took on the price and on the area difference (the fee items of v_zl_kxzl with
+-- fdb_fk 1), one row for each receipt line with its item's kind, on its receipt's day of payment and under its
+-- project. A refund mirrors its receipt with every amount negated and
 -- takes the money back on its own day. A void undoes a receipt as if it had never been written, so neither stands
 -- here. Every money report adds these rows up.
 create view v_cw_hkmx as
 select receipt.fds_sklsh, receipt.fds_sjh, receipt.fds_sjzt, receipt.fds_tflsh, receipt.fds_djbh, receipt.fds_fcbm,
-       receipt.fds_xmbm, receipt.fdd_sfrq, line.fds_skmxbm, line.fds_sjbm, schedule.fds_ejfybm, line.fdn_mxje
+       receipt.fds_xmbm, receipt.fdd_sfrq, line.fds_skmxbm, line.fds_sjbm, schedule.fds_ejfybm, line.fdn_mxje,
+       (select kind.fds_zl from v_zl_kxzl kind where kind.fds_ejfybm = schedule.fds_ejfybm) as fds_zl
 from tb_cw_skmx line
 join tb_cw_skzd receipt on receipt.fds_sklsh = line.fds_sklsh
 join tb_xs_fksjb schedule on schedule.fds_sjbm = line.fds_sjbm
 where receipt.fds_sklx = 'D' and receipt.fds_sjzt <> '2'
-  and (schedule.fds_ejfybm like '000001%' or schedule.fds_ejfybm in ('000004002', '000004003'))
+  -- Written as a test of each line rather than as a join, so that PostgreSQL does not take house money for a rarity.
+  and (schedule.fds_ejfybm in (select fds_ejfybm from v_zl_kxzl where fdb_fk = 1)) is true
   and not exists (select 1 from tb_cw_skzd void
                   where void.fds_tflsh = receipt.fds_sklsh and void.fds_sjzt = '2' and void.fds_tflsh <> '');

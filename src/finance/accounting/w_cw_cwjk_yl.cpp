@@ -1,3 +1,4 @@
+#include "database/codes.h"
 #include "framework/sheet.h"
 
 #include <QApplication>
@@ -24,11 +25,11 @@ private:
     void complete_subjects() {
         const auto missing = sqlca.rows(R"(
             select fee.fds_ejfybm, method.fds_zdbm from tb_zl_ejfyb fee cross join tb_gy_xtzdwh method
-            where fee.fdb_scbs = 0 and method.fdb_scbs = 0 and method.fds_bm = '020' and not exists (
+            where fee.fdb_scbs = 0 and method.fdb_scbs = 0 and method.fds_bm = ? and not exists (
                 select 1 from tb_cw_entrykm subject
                 where subject.fds_ejfybm = fee.fds_ejfybm and subject.fds_jsfs = method.fds_zdbm)
             order by fee.fds_ejfybm, method.fds_zdbm
-        )"_sql);
+        )"_sql(dictionary::settlement_method));
         // Set, not given: a line that is only given its values would count as untouched and not be stored.
         for (const Record& pair : missing)
             subjects->insert_row({}, subjects->row_count() + 1)

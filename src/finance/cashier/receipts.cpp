@@ -159,16 +159,27 @@ void require_deal_as_read(const NewReceipt& receipt) {
 }
 
 // A cancelled reservation or sale, like a withdrawn or deleted membership, keeps its money for the cashier to give
-// back, and takes no more.
-void require_live_deal(const PaidDeal& deal) {
-    if (deal.kind == deal_kind::membership)
+// back, and takes no more of it. What is not the deal's own money (v_zl_kxzl.fdb_jyk), such as the penalty of a
+// refund, a cancelled reservation or sale still takes, on a line of its own schedule.
+void require_live_deal(const NewReceipt& receipt) {
+    const PaidDeal& deal = receipt.deal;
+    if (deal.kind == deal_kind::membership) {
         require(sqlca.exists("select 1 from tb_kh_rhdjb where fds_hybm = ? and fds_hyzt = ? and fdb_scbs = 0"_sql(
                     deal.key, deal_state::live)),
                 "该会员已经退会或删除，不能再进行收款！");
-    else
-        require(!sqlca.exists(
-                    "select 1 from v_xs_xsjl where fds_djbh = ? and fds_zt = ?"_sql(deal.key, deal_state::cancelled)),
-                "该交易已经退房或退单，不能再进行收款！");
+        return;
+    }
+    if (!sqlca.exists("select 1 from v_xs_xsjl where fds_djbh = ? and fds_zt = ?"_sql(deal.key, deal_state::cancelled)))
+        return;
+    QStringList lines;
+    for (const ReceiptLine& line : receipt.lines)
+        lines << line.schedule_line;
+    lines.removeDuplicates();
+    const Value apart = sqlca.value(R"(
+        select count(*) from tb_xs_fksjb line join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm
+        where {} and line.fds_djbh = ? and kind.fdb_jyk = 0
+    )"_sql(one_of("line.fds_sjbm"_sql, lines), deal.key));
+    require(!lines.isEmpty() && apart == Value(lines.size()), "该交易已经退房或退单，不能再进行收款！");
 }
 
 // Giving it back.
@@ -259,7 +270,7 @@ QString save_receipt(const NewReceipt& receipt) {
     transact("收据主单保存失败！", [&] {
         require(!sqlca.exists("select 1 from tb_cw_skzd where fds_sklsh = ?"_sql(serial)),
                 "该收据已经保存，请退出后查询核对！");
-        require_live_deal(receipt.deal);
+        require_live_deal(receipt);
         require_deal_as_read(receipt);
         require_free_number(receipt, number);
         write(serial, rows, "收据");

@@ -168,6 +168,8 @@ private:
     static void convert_constants(ColumnDef& column) {
         const auto convert = [&](Value& value) { value = converted(value, column).value_or(value); };
         convert(column.initial);
+        convert(column.lowest);
+        convert(column.highest);
         for (auto& [stored, shown] : column.values)
             convert(stored);
         if (column.check) {
@@ -280,6 +282,15 @@ std::optional<Value> converted(const Value& value, const ColumnDef& column) {
     if (result && result->type() == Type::number && column.places >= 0)
         return Value(result->number().round(column.places));
     return result;
+}
+
+void check_bounds(const Value& value, const ColumnDef& column) {
+    if (value.type() != Type::number)
+        return;
+    if (column.lowest.type() == Type::number && value.number() < column.lowest.number())
+        throw Refusal(QString("“%1”不能小于 %2。").arg(caption_of(column), column.lowest.text()));
+    if (column.highest.type() == Type::number && value.number() > column.highest.number())
+        throw Refusal(QString("“%1”不能大于 %2。").arg(caption_of(column), column.highest.text()));
 }
 
 void check_fits(const Value& value, int length, int places, const QString& caption) {

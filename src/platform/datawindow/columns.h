@@ -61,5 +61,7 @@ QString caption_of(const ColumnDef& column);
 QString blank_refusal(const ColumnDef& column);
 // `value` in the column's type and places; nothing when it does not convert.
 std::optional<Value> converted(const Value& value, const ColumnDef& column);
+// Throws Refusal, naming the column, when a number lies below its `lowest` or above its `highest`.
+void check_bounds(const Value& value, const ColumnDef& column);
 // Throws Refusal when a text is wider than `length`, or a number has more digits.
 void check_fits(const Value& value, int length, int places, const QString& caption);

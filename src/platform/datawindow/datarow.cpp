@@ -16,6 +16,7 @@ Value accepted(Value value, const ColumnDef& column) {
                           .arg(caption_of(column), column.type == Type::number ? "数字" : "日期", value.text()));
     }
     check_fits(*result, column.length, column.places, caption_of(column));
+    check_bounds(*result, column);
     return *result;
 }
 

@@ -28,6 +28,8 @@ struct ColumnDef {
     bool required = false;
     // What a blank in a required column says, where the window has its own text.
     QString if_blank;
+    // The least and the most that a number may be; null for no bound.
+    Value lowest, highest;
     // Whether it is written, if the update table has it. Unless told, all are, and those that the database keeps only
     // in a new row.
     std::optional<bool> update;

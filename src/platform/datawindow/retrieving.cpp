@@ -5,6 +5,19 @@
 
 namespace {
 
+// `units` with its last `dropped` digits rounded off, half away from zero.
+std::int64_t rounded(std::int64_t units, int dropped) {
+    if (dropped > 18)
+        return 0;
+    std::int64_t divisor = 1;
+    for (int i = 0; i < dropped; ++i)
+        divisor *= 10;
+    const std::int64_t whole = units / divisor, rest = units % divisor;
+    if (rest != 0 && std::abs(rest) >= divisor - std::abs(rest))
+        return whole + (units < 0 ? -1 : 1);
+    return whole;
+}
+
 using Rows = std::vector<std::shared_ptr<HeldRow>>;
 
 // Turns a result into rows of a store.
@@ -31,17 +44,20 @@ private:
     struct Target {
         int column = -1, place = -1;
         Type type = Type::null;
+        // A number is rounded to its column's places, whoever computed it, so that both engines give the same digits.
+        int decimals = -1;
     };
 
     void columns(const QStringList& names) override {
         targets_.clear();
         for (const QString& name : distinct_names(names)) {
             const int column = s_.indexes.value(name, -1);
-            if (column >= 0)
-                targets_.push_back({column, s_.places[column], s_.definition.columns[column].type});
-            else if (const SchemaColumn* known = Schema::instance().column(select_text(s_.definition).item(name).column,
-                                                                           select_text(s_.definition).tables());
-                     known && known->binary)
+            if (column >= 0) {
+                const ColumnDef& own = s_.definition.columns[column];
+                targets_.push_back({column, s_.places[column], own.type, own.type == Type::number ? own.places : -1});
+            } else if (const SchemaColumn* known = Schema::instance().column(
+                           select_text(s_.definition).item(name).column, select_text(s_.definition).tables());
+                       known && known->binary)
                 targets_.emplace_back();
             else
                 throw Error(QString("数据窗口 %1 中没有列 %2。").arg(s_.definition.name, name));
@@ -57,17 +73,22 @@ private:
             return;
         if (type != target.type) {
             const Value value = cell.value();
-            cell = PackedCell(value.as(target.type).value_or(value.is_blank() ? null : value));
+            cell = PackedCell(converted(value, {.type = target.type, .places = target.decimals}).value_or(value));
         }
         cells_[target.place] = std::move(cell);
     }
 
     void null_cell(int) override {}
     void number_cell(int column, std::int64_t units, int places) override {
+        if (const int decimals = targets_[column].decimals; decimals >= 0 && places > decimals) {
+            units = rounded(units, places - decimals);
+            places = decimals;
+        }
         put(column, Type::number, PackedCell(units, places));
     }
     void wide_number_cell(int column, const Decimal& number) override {
-        put(column, Type::number, PackedCell(Value(number)));
+        const int decimals = targets_[column].decimals;
+        put(column, Type::number, PackedCell(Value(decimals >= 0 ? number.round(decimals) : number)));
     }
     void text_cell(int column, std::string_view utf8) override { put(column, Type::text, PackedCell(utf8)); }
     void datetime_cell(int column, DateTime moment) override { put(column, Type::datetime, PackedCell(moment)); }

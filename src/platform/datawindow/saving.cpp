@@ -94,6 +94,7 @@ private:
         const Value value = value_in(row.cells, s_.places[column]);
         if (own.required && value.is_blank())
             throw Refusal(blank_refusal(own));
+        check_bounds(value, own);
         const Value sent = converted(value, {.type = stored.type, .places = stored.places}).value_or(value);
         check_fits(sent, stored.width, stored.places, caption_of(own));
         return sent;

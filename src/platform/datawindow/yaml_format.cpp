@@ -203,6 +203,7 @@ const Properties<ColumnDef>& properties() {
         PROPERTY(length),     PROPERTY(places),
         PROPERTY(compute),    PROPERTY(initial),
         PROPERTY(required),   PROPERTY(if_blank),
+        PROPERTY(lowest),     PROPERTY(highest),
         PROPERTY(update),     PROPERTY(over),
         PROPERTY(suffix),     PROPERTY(tag),
         PROPERTY(hidden),     PROPERTY(width),

@@ -154,8 +154,9 @@ int import_rows(DataStore& store, const std::vector<Values>& rows, int first_lin
                 throw refuse({});
             try {
                 check_fits(*value, column.length, column.places, caption_of(column));
-            } catch (const Refusal& too_wide) {
-                throw refuse(too_wide.text());
+                check_bounds(*value, column);
+            } catch (const Refusal& unfit) {
+                throw refuse(unfit.text());
             }
             if (!value->is_null())
                 fields.push_back({column.name, *value});

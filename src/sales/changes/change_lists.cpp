@@ -1,8 +1,8 @@
 // The lists that start a refund, a unit change or a resale: live sales above, the records of that kind below.
 
+#include "customers/titles/sale_search.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
-#include "sales/registration/sale_search.h"
 
 namespace {
 

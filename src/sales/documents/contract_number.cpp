@@ -1,5 +1,6 @@
 #include "sales/documents/contract_number.h"
 
+#include "customers/customer/customer.h"
 #include "database/codes.h"
 #include "functions/globals.h"
 #include "functions/server.h"
@@ -54,6 +55,6 @@ void sign_sale(const QString& sale, const QString& former_number, const QString&
                                            {"fdd_xgsj", get_datetime()}},
                                           "fds_xsdjh = ? and fds_hth = ?"_sql(sale, former_number));
     require(signed_sales == 1, "该记录已被其他用户修改或删除，请刷新后重试。");
-    sqlca.update("tb_kh_khzlb", {{"fds_zt", customer_state::buyer}},
+    sqlca.update("tb_kh_khzlb", {{"fds_zt", state_given_by(Holding::signed_sale)}},
                  "fds_khbm = (select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?)"_sql(sale));
 }

@@ -11,7 +11,8 @@ select s.fds_xsdjh, s.fdn_tnmj, s.fdn_gtmj, s.fdn_jzmj, s.fdn_xsdj, s.fdn_xszj, 
        u.fds_fjh, u.fds_dyhm, u.fds_fclc, u.fds_fchm, u.fds_hxmc, u.fds_fsmc,
        b.fds_dlmc, b.fds_dldh, b.fds_dljg, b.fds_dlyt, b.fdn_dlcs, b.fdn_dscs, b.fdn_dxcs, b.fds_ysxkz, b.fds_cqz,
        (select l.fdn_ysje from tb_xs_fksjb l
-        where l.fds_djbh = s.fds_xsdjh and l.fds_ejfybm = '000001001' and l.fdn_ysje >= 0 and l.fdb_scbs = 0
+        where l.fds_djbh = s.fds_xsdjh and l.fdn_ysje >= 0 and l.fdb_scbs = 0
+          and l.fds_ejfybm = (select fds_ejfybm from v_zl_kxdm where fds_kx = 'down_payment')
         order by l.fds_sjbm limit 1) as fdn_sqje,
        (select string_agg(coalesce(day_text(l.fdd_ysrq) || ' 前', '按出卖人通知') || '支付' || f.fds_ejfymc || ' '
                           || number_text(l.fdn_ysje, 2) || ' 元', '|')

@@ -52,7 +52,6 @@ private:
             require_filled(*shares, "fds_xsybm", "请选择销售员！", share);
         require(shares->sum("fdn_fpbl") == 100, "销售员提成分配比例之和应为100%！");
         gf_check_mult(*shares, "fds_xsybm");
-        require(!shares->find_where("fdn_fpbl < 0"), "提成比例不能小于0！");
     }
 
     // The split is replaced whole: two salesmen may have swapped rows, and another desk may have added one.

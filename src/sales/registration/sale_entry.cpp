@@ -12,9 +12,6 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
                        [](Edit& edit) { require(!edit.row["fds_xmbm"].is_blank(), "请先选择要销售的房间！"); });
     sale.after_change("fds_gmfs", [this](DataRow) { follow_sale_type(); });
     sale.after_change("fds_fsbm", [this](DataRow) { apply_method(); });
-    sale.before_change("fdn_ajcs", [](Edit& edit) {
-        require(edit.value.number() >= 0 && edit.value.number() <= 10, "按揭成数应在0到10之间！");
-    });
     sale.after_change("fdn_ajcs", [this](DataRow) { plan_schedule(); });
     // The schedule counts from the date of the sale.
     sale.after_change("fdd_xsrq", [this](DataRow row) {
@@ -43,7 +40,7 @@ SaleEntry::SaleEntry(DataStore& customer, DataStore& sale, DataStore& schedule)
 void SaleEntry::start_new() {
     show({});
     replace({}, {});
-    start_new_customer(customer_, customer_state::intending);
+    start_new_customer(customer_, state_given_by(Holding::sale));
     sale_.reset();
     sale_.insert_row({{"fdd_xsrq", f_getsysdate()}, {"fds_xsybm", customer_.get("fds_ywy")}});
 }
@@ -76,7 +73,8 @@ void SaleEntry::replace(const QString& former, const QString& kind) {
 
 void SaleEntry::ue_khzl(const QString& customer) {
     // A unit change goes on with its buyer as he is; anyone else who buys is at least intending.
-    const QString least = change_ == change_kind::unit_change ? customer_state::potential : customer_state::intending;
+    const QString least =
+        change_ == change_kind::unit_change ? customer_state::potential : state_given_by(Holding::sale);
     if (!take_customer(customer_, customer, least))
         return;
     sale_.set("fds_khbm", customer);
@@ -133,7 +131,7 @@ void SaleEntry::follow_contract_number() {
     if (sale_.get("fds_hth").is_blank())
         return;
     sale_.set("fds_gmfs", sale_type::contracted);
-    customer_.set("fds_zt", customer_state::buyer);
+    customer_.set("fds_zt", state_given_by(Holding::signed_sale));
 }
 
 // The project's salespeople in service, and whoever the sale names already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/customer/customer.h"
 #include "platform/datawindow/datastore.h"
 
 struct PaymentMethod;
@@ -84,9 +85,6 @@ private:
 
 // The units that can be sold: for sale, priced and, where the site says so, not sealed.
 Sql units_for_sale();
-
-// Refuses if the sale was cancelled, at this desk or another.
-void require_live_sale(const QString& number);
 
 // The module that the operators' limits on a sale's prices are kept under, and the columns that they govern.
 inline const QString sale_limits = "销售登记";

@@ -61,13 +61,12 @@ void SaleEntry::watch_prices() {
             });
     }
     sale_.before_change("fdn_xszj", [](Edit& edit) { require(!edit.value.number().is_zero(), "请输入销售总价!"); });
-    // No discount, price or area may take the buyer below nothing.
+    // No discount, price or area may take the total below nothing; an area below nothing is its column's to refuse.
     for (const Figure& figure : figures)
         if (figure.reprice)
             sale_.before_change(figure.column, [this, &figure](Edit& edit) {
                 Price asked = price();
                 asked.*figure.member = edit.value.number();
-                require(asked.area >= 0, "销售面积不能小于0！");
                 const Price repriced = figure.reprice(asked, price_rules());
                 require(repriced.total >= 0 && repriced.annex_total >= 0, "销售总价不能小于0！");
             });

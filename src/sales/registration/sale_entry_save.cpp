@@ -16,9 +16,7 @@ const QString reservation_is_gone = "该房间预约登记已经退单,不能销
 void require_reservation_sellable(bool sellable, const Value& reservation) {
     if (sellable)
         return;
-    require(!sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                reservation, deal_state::cancelled)),
-            "该预约已经转销售，不能再次销售！");
+    require(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
     throw Refusal(reservation_is_gone);
 }
 
@@ -28,12 +26,6 @@ bool has_money(DataRow line) {
 }
 
 } // namespace
-
-void require_live_sale(const QString& number) {
-    require(sqlca.exists("select 1 from tb_xs_xsdjb where fds_xsdjh = ? and fds_xszt <> ? and fdb_scbs = 0"_sql(
-                number, deal_state::cancelled)),
-            "该销售记录已经退房，不能进行此项操作！");
-}
 
 void SaleEntry::require_unit_free() const {
     const Value unit = sale_.get("fds_fcbm");
@@ -116,8 +108,8 @@ void SaleEntry::save(const std::function<void()>& first, const std::function<voi
             require_reservation_open();
         } else {
             require_sale_as_read();
-            if (const Value state = customer_.get("fds_zt"); !state.is_blank() && state != customer_state::buyer)
-                customer_.set("fds_zt", customer_state::intending);
+            if (const Value state = customer_.get("fds_zt"); !state.is_blank())
+                customer_.set("fds_zt", raised_state(state.text(), state_given_by(Holding::sale)));
         }
         QString customer;
         transact("客户资料保存失败！", [&] { customer = store_customer(customer_, sale_.get("fds_xsybm").text()); });

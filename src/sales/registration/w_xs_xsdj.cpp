@@ -1,8 +1,8 @@
+#include "customers/titles/sale_search.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sales/documents/sale_documents.h"
 #include "sales/registration/sale_editor.h"
-#include "sales/registration/sale_search.h"
 #include "sales/registration/schedule_grid.h"
 
 // Sales registration: finds, enters and edits sales, and leads on to their documents and their money.

@@ -37,13 +37,14 @@ left join (
 left join tb_kh_ajzlb a on a.fds_zlbm = loans.first
 left join (
     select fds_djbh,
-           min(case when fds_ejfybm in ('000004002', '000004003') then fds_sjbm end) as deposit,
-           min(case when fds_ejfybm = '000001001' then fds_sjbm end) as down,
+           min(case when kind.fds_kx in ('deposit', 'booking_deposit') then fds_sjbm end) as deposit,
+           min(case when kind.fds_kx = 'down_payment' then fds_sjbm end) as down,
            min(case when fds_sjzy = '缴付第二期房款' then fds_sjbm end) as second,
            min(case when fds_sjzy = '缴付第三期房款' then fds_sjbm end) as third,
            min(case when fds_sjzy = '缴付尾款' then fds_sjbm end) as balance,
-           min(case when fds_ejfybm = '000001002' then fds_sjbm end) as loan
-    from tb_xs_fksjb where fdn_ysje >= 0 and fdb_scbs = 0 group by fds_djbh
+           min(case when kind.fds_kx = 'mortgage_loan' then fds_sjbm end) as loan
+    from tb_xs_fksjb line left join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm
+    where fdn_ysje >= 0 and fdb_scbs = 0 group by fds_djbh
 ) due on due.fds_djbh = s.fds_xsdjh
 left join tb_xs_fksjb deposit on deposit.fds_sjbm = due.deposit
 left join tb_xs_fksjb down on down.fds_sjbm = due.down
@@ -53,23 +54,23 @@ left join tb_xs_fksjb balance on balance.fds_sjbm = due.balance
 left join tb_xs_fksjb loan on loan.fds_sjbm = due.loan
 left join (
     select fds_djbh,
-           sum(case when fds_ejfybm in ('000004002', '000004003') then fdn_yfje end) as fdn_djyf,
-           sum(case when fds_ejfybm = '000001001' then fdn_yfje end) as fdn_sqyf_w,
-           sum(case when fds_ejfybm in ('000001001', '000004002', '000004003') then fdn_yfje end) as fdn_sqyf_qk,
+           sum(case when kind.fds_kx in ('deposit', 'booking_deposit') then fdn_yfje end) as fdn_djyf,
+           sum(case when kind.fds_kx = 'down_payment' then fdn_yfje end) as fdn_sqyf_w,
+           sum(case when kind.fds_kx in ('down_payment', 'deposit', 'booking_deposit') then fdn_yfje end)
+               as fdn_sqyf_qk,
            sum(case when fds_sjzy = '缴付第二期房款' then fdn_yfje end) as fdn_eqyf,
            sum(case when fds_sjzy = '缴付第三期房款' then fdn_yfje end) as fdn_ssyf,
            sum(case when fds_sjzy = '缴付尾款' then fdn_yfje end) as fdn_wkyf,
-           sum(case when fds_ejfybm = '000001002' then fdn_yfje end) as fdn_ajhk,
-           sum(case when fds_ejfybm in ('000001001', '000001006', '000004002', '000004003') then fdn_yfje end)
+           sum(case when kind.fds_kx = 'mortgage_loan' then fdn_yfje end) as fdn_ajhk,
+           sum(case when kind.fds_kx in ('down_payment', 'instalment', 'deposit', 'booking_deposit') then fdn_yfje end)
                as fdn_hkhj_qw,
-           sum(case when fds_ejfybm in ('000001001', '000001003', '000001004', '000001006', '000004002', '000004003')
+           sum(case when kind.fds_kx in ('down_payment', 'second_instalment', 'balance', 'instalment', 'deposit',
+                                         'booking_deposit')
                then fdn_yfje end) as fdn_hkhj_k,
-           sum(case when fds_ejfybm = '000001005' then fdn_yfje end) as fdn_cqhk,
-           sum(case when fds_ejfybm = '000002003' then fdn_yfje end) as fdn_qshk,
-           sum(case when fds_ejfybm = '000002006' then fdn_yfje end) as fdn_jjhk,
-           sum(case when fds_ejfybm not like '000001%' and fds_ejfybm not like '000004%'
-                     and fds_ejfybm not in ('000002003', '000002006') and fdb_scbs = 0 then fdn_ysje end) as fdn_qtys,
-           sum(case when fds_ejfybm not like '000001%' and fds_ejfybm not like '000004%'
-                     and fds_ejfybm not in ('000002003', '000002006') then fdn_yfje end) as fdn_qthk
-    from tb_xs_fksjb group by fds_djbh
+           sum(case when kind.fds_zl = 'area' then fdn_yfje end) as fdn_cqhk,
+           sum(case when kind.fds_zl = 'collected' then fdn_yfje end) as fdn_qshk,
+           sum(case when kind.fds_zl = 'fund' then fdn_yfje end) as fdn_jjhk,
+           sum(case when coalesce(kind.fds_zl, 'other') = 'other' and fdb_scbs = 0 then fdn_ysje end) as fdn_qtys,
+           sum(case when coalesce(kind.fds_zl, 'other') = 'other' then fdn_yfje end) as fdn_qthk
+    from tb_xs_fksjb line left join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm group by fds_djbh
 ) paid on paid.fds_djbh = s.fds_xsdjh;

@@ -42,16 +42,8 @@ QString wf_getph(const QString& as_rgxmbm) {
     return Value(highest.number() + 1).text().rightJustified(6, '0');
 }
 
-void require_live_reservation(const QString& code) {
-    require(sqlca.exists("select 1 from tb_xs_yydjb where fds_yybm = ? and fdb_scbs = 0 and fds_yyzt <> ?"_sql(
-                code, deal_state::cancelled)),
-            "该预约已经退单或删除，不能进行此项操作！");
-}
-
 void require_unsold(const QString& code, const QString& refusal) {
-    require(!sqlca.exists("select 1 from tb_xs_xsdjb where fds_yybm = ? and fdb_scbs = 0 and fds_xszt <> ?"_sql(
-                code, deal_state::cancelled)),
-            refusal);
+    require(!reservation_sold(code), refusal);
 }
 
 void require_deletable(const QString& code) {

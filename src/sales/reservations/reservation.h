@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/customer/customer.h"
 #include "platform/db/sql.h"
 
 // The rules of subscription items and stored reservations that need no window.
@@ -11,8 +12,8 @@ Sql offered_items();
 // The number proposed for an item's next reservation: one above the highest all-digit number of its live ones.
 QString wf_getph(const QString& as_rgxmbm);
 
-// Each refuses by what is stored now, since another desk may have been at the reservation.
-void require_live_reservation(const QString& code);
+// Each refuses by what is stored now, since another desk may have been at the reservation; require_live_reservation
+// stands with the customer's rules.
 void require_unsold(const QString& code, const QString& refusal = "该记录已经转销售，不能删除！");
 void require_deletable(const QString& code);
 

@@ -52,7 +52,7 @@ ReservationEntry::ReservationEntry(DataStore& customer, DataStore& reservation, 
 }
 
 void ReservationEntry::start_new() {
-    start_new_customer(customer_, customer_state::sincere);
+    start_new_customer(customer_, state_given_by(Holding::reservation));
     reservation_.reset();
     const DataRow row =
         reservation_.insert_row({{"fdd_yyrq", get_datetime()}, {"fds_xsybm", customer_.get("fds_ywy")}});
@@ -119,7 +119,7 @@ void ReservationEntry::follow_item() {
 }
 
 void ReservationEntry::choose_customer(const QString& customer) {
-    if (!take_customer(customer_, customer, customer_state::sincere))
+    if (!take_customer(customer_, customer, state_given_by(Holding::reservation)))
         return;
     reservation_.set("fds_khbm", customer);
     if (!customer_.get("fds_ywy").is_blank())
@@ -166,9 +166,8 @@ void ReservationEntry::save() {
     transact("认购信息保存失败！", [&] {
         if (!reservation_.current().is_new()) {
             check_stored();
-            const Value state = customer_.get("fds_zt");
-            if (state == customer_state::potential || state == customer_state::former)
-                customer_.set("fds_zt", customer_state::sincere);
+            if (const Value state = customer_.get("fds_zt"); !state.is_blank())
+                customer_.set("fds_zt", raised_state(state.text(), state_given_by(Holding::reservation)));
         }
         require_number_free();
 

@@ -1,5 +1,6 @@
 #include "system/dictionary/dictionary.h"
 
+#include "database/dictionary_kinds.h"
 #include "framework/parameters.h"
 #include "platform/runtime/window.h"
 
@@ -30,7 +31,7 @@ void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_text
         if (column.list != "ddw_sjzd" || column.tag.isEmpty())
             continue;
         const QString name = column.name;
-        view.set_list_condition(name, "fds_bm = ?"_sql(column.tag));
+        view.set_list_condition(name, "fds_bm = ?"_sql(dictionary_kind(column.tag)));
         view.add_list_command(name, add_texts.contains(name) ? add_texts.at(name) : "新增" + column.label,
                               [&view, name](DataRow) { f_zdwh(view, name); });
         view.add_list_command(name, "取消选择", [name](DataRow row) { row.enter(name, ""); });
@@ -38,7 +39,7 @@ void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_text
 }
 
 QString f_zdwh(DataWindow& view, const QString& column) {
-    return take_added(view, column, open_window("w_zl_zdwh", view.column(column)->tag).text());
+    return take_added(view, column, open_window("w_zl_zdwh", dictionary_kind(view.column(column)->tag)).text());
 }
 
 QString f_addddw(const QString& column, const QString& window, DataWindow& view) {

@@ -2,8 +2,9 @@
 
 #include "platform/views/datawindow.h"
 
-// Makes every column that is written {list: ddw_sjzd, tag: "<kind>"} offer the entries of its kind, followed by 新增…,
-// which adds one on the spot, and 取消选择. `add_texts` names the first by column, where "新增" + label will not do.
+// Makes every column that is written {list: ddw_sjzd, tag: <kind>}, the kind named as in database/dictionary_kinds.h,
+// offer the entries of its kind, followed by 新增…, which adds one on the spot, and 取消选择. `add_texts` names the
+// first by column, where "新增" + label will not do.
 void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_texts = {});
 
 // Lets the operator add an entry of the column's kind, and enters it in the current row. Returns its code, or "".

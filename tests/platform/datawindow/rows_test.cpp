@@ -100,6 +100,39 @@ DB_TEST_F(Rows, CheckWhatIsEntered) {
     EXPECT_EQ(row.original("price"), 30);
 }
 
+// A column's bounds refuse a number beyond them as it is typed, imported or saved, naming the column.
+DB_TEST_F(Rows, RefuseANumberBeyondTheirBounds) {
+    DataStore bounded(Definition::parse(R"yaml(d:
+      like: d_items
+      columns:
+        price: {lowest: 0, highest: 5000}
+        sold:  {label: 已售, lowest: -1.5})yaml"));
+    bounded.retrieve();
+    const DataRow row = bounded.row(2);
+    const std::pair<const char*, const char*> typed[] = {
+        {"-0.01", "“单价”不能小于 0。"},
+        {"5000.01", "“单价”不能大于 5000。"},
+        {"-0", ""},
+        {"5000", ""},
+        {"", ""},
+        {"0", ""},
+    };
+    for (const auto& [text, refusal] : typed) {
+        if (*refusal)
+            EXPECT_THAT([&] { row.enter("price", text); }, fails_with<Refusal>(refusal)) << text;
+        else
+            EXPECT_NO_THROW(row.enter("price", text)) << text;
+    }
+    EXPECT_EQ(row["price"], 0);
+    EXPECT_THAT([&] { row.enter("sold", "-2"); }, fails_with<Refusal>("“已售”不能小于 -1.5。"));
+    row.enter("sold", "-1.5");
+
+    row.set("price", -3);
+    EXPECT_THAT([&] { bounded.save(); }, fails_with<Refusal>("“单价”不能小于 0。"));
+    row.set("price", 3);
+    bounded.save();
+}
+
 DB_TEST_F(Rows, AreSharedByNameAndOutliveTheirOwner) {
     auto owner = std::make_unique<DataStore>("d_items");
     DataStore form(Definition::parse("d: {update: item, columns: {price: {}, code: {}, own: {}}}"));
@@ -170,6 +203,34 @@ DB_TEST_F(Rows, ComeByArgumentsFromASelectOrAFunction) {
     DataStore halves(Definition::parse("d: {source: usp_halves, columns: {price: {}}}"));
     halves.retrieve({1});
     EXPECT_EQ(listed(halves, "price"), "1 0.13");
+}
+
+// What the SELECT computes is rounded to the places that its column declares, half away from zero, as a procedure's
+// rows are, so that both engines show, sum and print the same digits.
+DB_TEST_F(Rows, HoldNoMorePlacesThanTheirColumnDeclares) {
+    DataStore computed(Definition::parse(R"yaml(d:
+      select: |
+        select code, price / 3 as third, price / 7 as seventh, 0 - price / 16 as sixteenth, 2.0 / 3 as whole,
+               0.125 * 1 as eighth, 1.005 * 1 as hair, price / 3 as free
+        from item where price is not null order by code
+      columns:
+        third:     {type: "decimal(18,4)", total: sum}
+        seventh:   {type: "decimal(18,6)"}
+        sixteenth: {type: "decimal(18,2)"}
+        whole:     {type: integer}
+        eighth:    {type: "decimal(8,2)"}
+        hair:      {type: "decimal(8,2)"}
+        free:      {type: number})yaml"));
+    ASSERT_EQ(computed.retrieve(), 3);
+    EXPECT_EQ(listed(computed, "third"), "400.1667 10 10");
+    EXPECT_EQ(listed(computed, "seventh"), "171.5 4.285714 4.285714");
+    EXPECT_EQ(listed(computed, "sixteenth"), "-75.03 -1.88 -1.88");
+    EXPECT_EQ(listed(computed, "whole"), "1 1 1");
+    EXPECT_EQ(computed.get("eighth"), 0.13_d);
+    EXPECT_EQ(computed.get("hair"), 1.01_d);
+    EXPECT_EQ(computed.total("third"), 420.1667_d);
+    EXPECT_EQ(computed.row(1).shown("third"), "400.1667");
+    EXPECT_EQ(computed.get("free").number().round(6), 400.166667_d);
 }
 
 } // namespace

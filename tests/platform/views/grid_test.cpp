@@ -294,6 +294,24 @@ TEST_F(Grid, sideways_it_moves_by_whole_columns_and_ends_with_the_last_in_view) 
     EXPECT_EQ(table().x_of(0), 0) << "the cursor's column comes into view whole";
 }
 
+// A window a little too narrow for the widths given shows every column whole: a text gives up room, the last heading
+// is not cut at the edge.
+TEST_F(Grid, a_text_given_a_width_gives_up_room_before_the_last_heading_is_cut) {
+    const int last = table().section_count() - 1;
+    const auto all_in_view = [&] {
+        return table().bar_across().maximum() == 0 &&
+               table().x_of(last) + table().width_of(last) <= table().cells()->width();
+    };
+    desk.run([&] {
+        dw.column("remark").change([](ColumnDef& column) { column.width = 100; });
+        desk.window()->resize(900, 320);
+    });
+    EXPECT_TRUE(all_in_view());
+    EXPECT_LT(dw.cell_rect(dw.row(1), "remark").width(), 100 * dw.fontMetrics().horizontalAdvance(u'0'));
+    desk.run([this] { desk.window()->resize(300, 320); });
+    EXPECT_GT(table().bar_across().maximum(), 0) << "what cannot fit, scrolls";
+}
+
 TEST_F(Grid, a_column_keeps_room_for_its_heading_in_the_font_of_the_moment) {
     const QString label = "一个写得很长很长的摘要";
     const auto room = [&] { return dw.cell_rect(dw.row(1), "remark").width(); };

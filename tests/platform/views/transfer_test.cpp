@@ -11,7 +11,7 @@ TEST(Import, RefusesWhatDoesNotFitAndThenAddsNothing) {
   columns:
     room:   {type: "varchar(6)", label: 房号}
     state:  {type: integer, values: {0: 待售, 3: 签约}}
-    amount: {type: "decimal(6,2)", label: 总价}
+    amount: {type: "decimal(6,2)", label: 总价, lowest: 0}
 )yaml"));
     const std::vector<Values> sound{{"101", "签约", "9,999.99"}, {"一二三", 0, 12.345_d}};
     EXPECT_EQ(import_rows(store, sound), 2);
@@ -21,6 +21,7 @@ TEST(Import, RefusesWhatDoesNotFitAndThenAddsNothing) {
     const std::tuple<Values, const char*, const char*> refused[] = {
         {{"一二三四", 0, 1}, "第4行第1列的“一二三四”", "“房号”太长"},
         {{"101", 0, 10000}, "第4行第3列的“10000”", "整数部分最多 4 位"},
+        {{"101", 0, "-1"}, "第4行第3列的“-1”", "“总价”不能小于 0。"},
         {{"101", 0, "五元"}, "第4行第3列的“五元”", ""},
         {{"101", "出租", 1}, "第4行第2列的“出租”", ""},
     };

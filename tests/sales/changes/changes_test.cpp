@@ -57,16 +57,20 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     prepare_change(typed, sale, change_kind::refund);
     EXPECT_THROW(transact("退房失败！", [&] { store_change(typed); }), Refusal);
     EXPECT_EQ(count("tb_xs_thfjlb"), 0);
+    sqlca.update("tb_xs_xsdjb", {{"fdn_dknx", 20}}, "fds_xsdjh = ?"_sql(sale));
 
     start_change("w_xs_tfcl");
     EXPECT_EQ(desk.shown("dw_1", "fdn_tfje"), "1000000.00");
     desk.click("确定");
     desk.see("请输入退房原因！");
-    desk.fill("dw_1", {{"fds_thfyy", "工作调动"}, {"fdn_tffj", "5000"}});
+    desk.fill("dw_1", {{"fdn_tffj", "-500"}});
+    desk.see("“罚金”不能小于 0。");
+    desk.fill("dw_1", {{"fdn_tffj", "5000"}, {"fds_thfyy", "工作调动"}});
     desk.click("确定");
 
     EXPECT_THAT(listed("dw_1"), IsEmpty());
     EXPECT_THAT(listed("dw_2"), ElementsAre("张三"));
+    EXPECT_EQ(desk.shown("dw_2", "tb_xs_xsdjb_fdn_dknx"), "20") << "a count of years, not an amount";
     EXPECT_EQ(record_of(sale), (Values{change_kind::refund, "工作调动", 1000000, 5000, "", "", "", ""}));
     EXPECT_EQ(of_sale("fds_xszt", sale), deal_state::cancelled);
     EXPECT_EQ(unit_held(unit(1)), "0 ");

@@ -67,7 +67,7 @@ DB_TEST_F(Selling, no_figure_takes_the_price_below_nothing) {
         EXPECT_EQ(clerk.enter(column, figure), below_nothing) << column;
         EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1000000) << column;
     }
-    EXPECT_EQ(clerk.enter("fdn_xsmj", -5), "销售面积不能小于0！");
+    EXPECT_EQ(clerk.enter("fdn_xsmj", -5), "“销售面积”不能小于 0。");
     EXPECT_THAT(clerk.due(), ElementsAre(300000, 700000));
 
     const QString out_of_range = "首付款和按揭款应在0到销售总价之间！";
@@ -141,7 +141,7 @@ DB_TEST_F(Selling, new_terms_for_a_stored_sale_keep_its_payments) {
     add_receipt(sale, 350000);
     clerk.entry.show(sale);
 
-    EXPECT_EQ(clerk.enter("fdn_ajcs", 70), "按揭成数应在0到10之间！");
+    EXPECT_EQ(clerk.enter("fdn_ajcs", 70), "“按揭成数”不能大于 10。");
     clerk.enter("fdn_ajcs", 6);
     EXPECT_EQ(clerk.save(), "");
     EXPECT_THAT(stored_lines(sale), ElementsAre("000 400000 300000", "001 600000 50000"));

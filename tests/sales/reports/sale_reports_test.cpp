@@ -1,3 +1,4 @@
+#include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
@@ -107,7 +108,7 @@ namespace {
 // The monthly sales of a project: the whole of the last day counts, and the receipts of the month beside them.
 DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house_money) {
     const QString sale = add_sale(add_customer(), unit(1), {.day = QDate(2026, 3, 31)});
-    sqlca.execute("update tb_xs_xsdjb set fdd_xsrq = ? where fds_xsdjh = ?"_sql(
+    sqlca.execute("update tb_xs_xsdjb set fdd_xsrq = ?, fdn_xsmj = 115.8, fdn_xszj = 1000000 where fds_xsdjh = ?"_sql(
         DateTime(QDate(2026, 3, 31), QTime(16, 45)), sale));
     add_receipt(sale, 300000, {.day = QDate(2026, 3, 31)});
     add_receipt(sale, 1000, {.day = QDate(2026, 4, 2)});
@@ -119,6 +120,7 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
     EXPECT_EQ(cell("fdn_yf"), "202603");
     EXPECT_EQ(cell("fdn_ts"), "1");
     EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_hkje"].number(), Decimal(300000));
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_xsdj"].number(), 8635.578584_d) << "to the places of its column";
     desk.fill("uo_5", "2026-03-30");
     desk.click("刷新");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
@@ -127,6 +129,35 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
 } // namespace
 
 namespace {
+
+// 本月回款 is the price's own money: an area difference or a maintenance fund paid in the month is not part of it,
+// though the ledger's house money has the area difference.
+DB_TEST_F(SaleReports, the_monthly_report_counts_the_price_and_not_the_area_difference_or_the_fund) {
+    const QString sale = add_sale(add_customer(), unit(1), {.day = QDate(2026, 3, 2)});
+    add_receipt(sale, 300000, {.day = QDate(2026, 3, 3)});
+    for (const auto& [line, fee_item, amount] : {std::tuple{"901", fee::area_difference, Decimal(1234.56_d)},
+                                                 std::tuple{"902", fee::maintenance_fund, Decimal(5000)}}) {
+        const QString key = sale + line;
+        sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
+                      "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, ? from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
+                          key, fee_item, amount, sale));
+        save_receipt(
+            {.deal = {.kind = deal_kind::sale, .key = sale, .unit = unit(1), .project = project},
+             .number = book_in_use(bill_type::receipt)->next_number,
+             .book = book_in_use(bill_type::receipt),
+             .day = QDate(2026, 3, 4),
+             .lines = {
+                 {.schedule_line = key, .fee_name = "款项", .amount = amount, .settlements = {{.amount = amount}}}}});
+    }
+    desk.open("w_report_zhtjb", gstru_cs{.s = {"000063", "d_rept_xsybb", "销售月报表"}});
+    desk.fill("uo_4", "2026-03-01");
+    desk.fill("uo_5", "2026-03-31");
+    desk.click("刷新");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_hkje"].number(), Decimal(300000));
+    EXPECT_EQ(sqlca.value("select sum(fdn_mxje) from v_cw_hkmx where fds_djbh = ?"_sql(sale)),
+              Value(Decimal(300000) + 1234.56_d));
+}
 
 // A sale before the period counts only in the figures up to its end; one in the period in both.
 DB_TEST_F(SaleReports, the_management_query_counts_the_period_and_all_up_to_its_end) {

@@ -102,7 +102,10 @@ void ColumnWidths::fit() {
         }
         const bool free = column.width <= 0 && by_hand_.isEmpty();
         widths.push_back(width);
-        slack.push_back(free && text ? std::max(width - std::max(heading, narrowest_squeezed_text * character), 0) : 0);
+        // A text gives up room, whatever width it was given, so that a window that is a little too narrow shows every
+        // heading whole rather than cutting the last at its edge.
+        const bool squeezed = text && by_hand_.isEmpty();
+        slack.push_back(squeezed ? std::max(width - std::max(heading, narrowest_squeezed_text * character), 0) : 0);
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 

@@ -6,7 +6,8 @@
 class GridTable;
 
 // How wide a grid's columns are: as the definition says, or as their headings and a sample of their cells need, with
-// the spare room shared out. An amount or a date is never cut short, unless the operator narrows its column himself.
+// the spare room shared out. An amount or a date is never cut short, unless the operator narrows its column himself; a
+// text gives up room, down to its heading, when that lets every column into a window that is a little too narrow.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}

@@ -2,8 +2,9 @@
 
 #include "controls/search/deal_search.h"
 
-// The bar above a list of sales (d_xs_xsdjb_sheet): a room by the end of its number, or a buyer by a part of his name,
-// in one project or, with `any_project`, in all of them. `dates` and `cancelled` as DealSearch takes them.
+// The bar above a list of sales (d_xs_xsdjb_sheet), as registration, the changes and the after-sale sheets show it: a
+// room by the end of its number, or a buyer by a part of his name, in one project or, with `any_project`, in all of
+// them. `dates` and `cancelled` as DealSearch takes them.
 inline DealSearch* sale_search(std::vector<DealSearch::DateField> dates = {}, const QString& cancelled = {},
                                bool any_project = false) {
     return new DealSearch({

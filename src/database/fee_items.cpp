@@ -1,0 +1,33 @@
+#include "database/codes.h"
+#include "platform/datawindow/functions.h"
+
+#include <map>
+
+namespace {
+
+// The code of a fee item by the name that v_zl_kxdm gives it in fds_kx, for a definition's expressions, which are
+// worked out on the desk and so cannot read the view: fee_item('down_payment') is fee::down_payment. Null for any
+// other name.
+const std::map<QString, QString>& named_items() {
+    static const std::map<QString, QString> items{
+        {"down_payment", fee::down_payment},
+        {"mortgage_loan", fee::mortgage_loan},
+        {"area_difference", fee::area_difference},
+        {"instalment", fee::instalment},
+        {"entry_fee", fee::entry_fee},
+        {"collected", fee::collected},
+        {"maintenance_fund", fee::maintenance_fund},
+        {"penalty", fee::penalty},
+        {"earnest_money", fee::earnest_money},
+        {"deposit", fee::deposit},
+        {"booking_deposit", fee::booking_deposit},
+    };
+    return items;
+}
+
+const bool registered = register_function("fee_item", [](const Values& arguments) {
+    const auto found = named_items().find(arguments.at(0).text());
+    return found == named_items().end() ? Value() : Value(found->second);
+});
+
+} // namespace

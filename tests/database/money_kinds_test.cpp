@@ -1,0 +1,38 @@
+#include "database/codes.h"
+#include "database/ledger.h"
+
+using namespace ledger;
+
+// Every shipped fee item has one kind; house money is the price and the area difference, and a cancelled deal takes
+// none of its own money: house money, earnest money and entry fees.
+DB_TEST(MoneyKinds, EachShippedItemHasItsKind) {
+    EXPECT_EQ(shown("select fds_ejfybm, fds_kx, fds_zl, fdb_fk, fdb_jyk from v_zl_kxzl order by fds_ejfybm"),
+              "000001001 down_payment price 1 1, 000001002 mortgage_loan price 1 1, "
+              "000001003 second_instalment price 1 1, 000001004 balance price 1 1, "
+              "000001005 area_difference area 1 1, 000001006 instalment price 1 1, 000001007 entry_fee entry 0 1, "
+              "000002003 collected collected 0 0, 000002006 maintenance_fund fund 0 0, 000003001 penalty other 0 0, "
+              "000004001 earnest_money earnest 0 1, 000004002 deposit price 1 1, "
+              "000004003 booking_deposit price 1 1");
+    // An item that an office adds takes the kind of its type's money: under 房款 the price, elsewhere other.
+    run({"insert into tb_zl_ejfyb (fds_ejfybm, fds_yjfybm, fds_ejfymc, fds_fyzy, fds_bz) "
+         "values ('000001008', '000001', '三期款', '房款', '三期款'), ('000002007', '000002', '契税', '代收费用', '契税')"});
+    EXPECT_EQ(shown("select fds_ejfybm, fds_kx || fds_zl, fdb_fk from v_zl_kxzl where fds_ejfybm in "
+                    "('000001008', '000002007') order by fds_ejfybm"),
+              "000001008 price 1, 000002007 other 0");
+}
+
+// A refund's penalty is billed on the cancelled sale as the item penalty, follows a change and is not billed at 0.
+DB_TEST(MoneyKinds, ARefundsPenaltyIsOwedOnTheCancelledSale) {
+    const QString penalty = QString("select fds_sjbm, fds_ejfybm, fdn_ysje, fdn_sqje, fds_sjzy from tb_xs_fksjb "
+                                    "where fds_djbh = 'D1' and fds_ejfybm = '%1'")
+                                .arg(fee::penalty);
+    follow(penalty, {
+                        {sell("D1", "U1") + sell("D2", "U2"), ""},
+                        {{"insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdn_tffj) values ('D2', '0', 0)"}, ""},
+                        {{"insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdn_tffj) values ('D1', '0', 5000)"},
+                         "D1001 000003001 5000 5000 违约金"},
+                        {{"update tb_xs_thfjlb set fdn_tffj = 4999.99 where fds_xsdjh = 'D1'"},
+                         "D1001 000003001 4999.99 4999.99 违约金"},
+                    });
+    EXPECT_EQ(shown("select count(*) from tb_xs_fksjb where fds_djbh = 'D2'"), "0");
+}
