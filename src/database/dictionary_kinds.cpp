@@ -2,8 +2,29 @@
 
 #include "database/codes.h"
 #include "platform/core/error.h"
+#include "platform/datawindow/functions.h"
 
 #include <map>
+
+namespace {
+
+QString settlement_method_code(const QString& name) {
+    static const std::map<QString, QString> methods = {
+        {"cash", settlement_method::cash},
+        {"transfer_in", settlement_method::transfer_in},
+        {"transfer_out", settlement_method::transfer_out},
+    };
+    const auto found = methods.find(name);
+    if (found == methods.end())
+        throw Error("no settlement method is called " + name);
+    return found->second;
+}
+
+// fds_bm = :dictionary.layout, fds_zdbm <> :settlement_method.transfer_in
+const bool registered = register_code_names("dictionary", dictionary_kind) &&
+                        register_code_names("settlement_method", settlement_method_code);
+
+} // namespace
 
 QString dictionary_kind(const QString& name) {
     static const std::map<QString, QString> kinds = {
