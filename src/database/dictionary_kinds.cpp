@@ -8,16 +8,20 @@
 
 namespace {
 
+QString code_called(const std::map<QString, QString>& codes, const QString& name, const QString& what) {
+    const auto found = codes.find(name);
+    if (found == codes.end())
+        throw Error("no " + what + " is called " + name);
+    return found->second;
+}
+
 QString settlement_method_code(const QString& name) {
     static const std::map<QString, QString> methods = {
         {"cash", settlement_method::cash},
         {"transfer_in", settlement_method::transfer_in},
         {"transfer_out", settlement_method::transfer_out},
     };
-    const auto found = methods.find(name);
-    if (found == methods.end())
-        throw Error("no settlement method is called " + name);
-    return found->second;
+    return code_called(methods, name, "settlement method");
 }
 
 // fds_bm = :dictionary.layout, fds_zdbm <> :settlement_method.transfer_in
@@ -68,8 +72,5 @@ QString dictionary_kind(const QString& name) {
         {"fee_summary", dictionary::fee_summary},
         {"loan_type", dictionary::loan_type},
     };
-    const auto found = kinds.find(name);
-    if (found == kinds.end())
-        throw Error("no dictionary kind is called " + name);
-    return found->second;
+    return code_called(kinds, name, "dictionary kind");
 }
