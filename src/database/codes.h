@@ -127,6 +127,8 @@ inline constexpr const char* deposits = "000004";
 namespace fee {
 inline constexpr const char* down_payment = "000001001";
 inline constexpr const char* mortgage_loan = "000001002";
+inline constexpr const char* second_instalment = "000001003";
+inline constexpr const char* balance = "000001004";
 inline constexpr const char* area_difference = "000001005";
 inline constexpr const char* instalment = "000001006";
 inline constexpr const char* entry_fee = "000001007";

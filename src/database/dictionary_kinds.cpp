@@ -2,8 +2,33 @@
 
 #include "database/codes.h"
 #include "platform/core/error.h"
+#include "platform/datawindow/functions.h"
 
 #include <map>
+
+namespace {
+
+QString code_called(const std::map<QString, QString>& codes, const QString& name, const QString& what) {
+    const auto found = codes.find(name);
+    if (found == codes.end())
+        throw Error("no " + what + " is called " + name);
+    return found->second;
+}
+
+QString settlement_method_code(const QString& name) {
+    static const std::map<QString, QString> methods = {
+        {"cash", settlement_method::cash},
+        {"transfer_in", settlement_method::transfer_in},
+        {"transfer_out", settlement_method::transfer_out},
+    };
+    return code_called(methods, name, "settlement method");
+}
+
+// fds_bm = :dictionary.layout, fds_zdbm <> :settlement_method.transfer_in
+const bool registered = register_code_names("dictionary", dictionary_kind) &&
+                        register_code_names("settlement_method", settlement_method_code);
+
+} // namespace
 
 QString dictionary_kind(const QString& name) {
     static const std::map<QString, QString> kinds = {
@@ -47,8 +72,5 @@ QString dictionary_kind(const QString& name) {
         {"fee_summary", dictionary::fee_summary},
         {"loan_type", dictionary::loan_type},
     };
-    const auto found = kinds.find(name);
-    if (found == kinds.end())
-        throw Error("no dictionary kind is called " + name);
-    return found->second;
+    return code_called(kinds, name, "dictionary kind");
 }

@@ -12,6 +12,8 @@ const std::map<QString, QString>& named_items() {
     static const std::map<QString, QString> items{
         {"down_payment", fee::down_payment},
         {"mortgage_loan", fee::mortgage_loan},
+        {"second_instalment", fee::second_instalment},
+        {"balance", fee::balance},
         {"area_difference", fee::area_difference},
         {"instalment", fee::instalment},
         {"entry_fee", fee::entry_fee},

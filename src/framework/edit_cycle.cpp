@@ -208,6 +208,22 @@ void EditCycle::remove() {
     read_children();
 }
 
+void EditCycle::remove_alone(DataRow row, const QString& key) {
+    if (manner_.retires)
+        return retire(records_, row, manner_.delete_failed, manner_.delete_title);
+    if (!row.is_new()) {
+        const Value code = row.original(key);
+        transact(
+            manner_.delete_failed,
+            [&] {
+                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records_.definition().update),
+                                                                Sql::column(key), code));
+            },
+            manner_.delete_title);
+    }
+    records_.discard_row(row);
+}
+
 void EditCycle::save() {
     const auto beep = [](int times) {
         for (int i = 0; i < times; ++i)
@@ -228,13 +244,24 @@ void EditCycle::save() {
                 child.set(key_, key);
         f_check_required(*children_);
     }
-    f_check_required(form());
-    transact(manner_.save_failed, [this] {
-        records_.save();
-        if (children_)
-            children_->save();
-    });
-    set_status(manner_.saved);
+    if (check_record)
+        for (const DataRow row : records_.rows())
+            if (row.status() != Status::unchanged && row.status() != Status::fresh)
+                check_record(row);
+    if (manner_.checks_required)
+        f_check_required(form());
+    transact(
+        manner_.save_failed,
+        [this] {
+            if (before_writing)
+                before_writing();
+            records_.save();
+            if (children_)
+                children_->save();
+        },
+        manner_.save_title);
+    if (!manner_.saved.isEmpty())
+        set_status(manner_.saved);
 }
 
 bool EditCycle::try_save() {
@@ -243,12 +270,8 @@ bool EditCycle::try_save() {
 
 void EditCycle::refresh(const Sql& where) {
     const int row = records_.current_row();
-    if (needs_saving()) {
-        if (!confirm("数据还没有存盘，刷新前是否存盘?", Answer::yes, "刷新数据"))
-            revert();
-        else if (!try_save())
-            return;
-    }
+    if (!may_read_again())
+        return;
     f_setwhere(records_, where);
     move_to(row);
     read_children();
@@ -265,12 +288,8 @@ void EditCycle::reselect() {
 
 void EditCycle::query() {
     // The dialog reads the records again in place: what is unsaved is settled first, never dropped unasked.
-    if (!manner_.single && needs_saving()) {
-        if (!confirm("数据还没有存盘，刷新前是否存盘?", Answer::yes, "刷新数据"))
-            revert();
-        else if (!try_save())
-            return;
-    }
+    if (!manner_.single && !may_read_again())
+        return;
     // The columns offered are those of the form, where there is one.
     istr_1.adw_result = &records_;
     istr_1.adw_column = &form();
@@ -298,22 +317,21 @@ void EditCycle::revert() {
         view->revert();
 }
 
+bool EditCycle::settle(const SaveQuestion& question) {
+    return settle_unsaved(
+        question, [this] { return try_save(); }, [this] { revert(); });
+}
+
+bool EditCycle::may_read_again() {
+    return !needs_saving() || settle({.text = "数据还没有存盘，刷新前是否存盘?", .title = "刷新数据"});
+}
+
 bool EditCycle::may_close() {
-    if (!needs_saving())
-        return true;
-    const Answer answer = manner_.close_can_cancel ? ask("有数据未存盘, 退出前是否存盘 ?", sappname)
-                          : confirm("有数据未存盘, 退出前是否存盘 ?", Answer::yes, sappname) ? Answer::yes
-                                                                                             : Answer::no;
-    if (answer == Answer::cancel)
-        return false;
-    if (answer == Answer::no) {
-        revert();
-        return true;
-    }
-    if (try_save())
-        return true;
-    set_status("存盘不成功，请检查。");
-    return false;
+    return !needs_saving() || settle({.text = "有数据未存盘, 退出前是否存盘 ?",
+                                      .title = sappname,
+                                      .can_cancel = manner_.close_can_cancel,
+                                      .failed = "存盘不成功，请检查。",
+                                      .failed_on_status_line = true});
 }
 
 bool EditCycle::may_move() {
@@ -326,7 +344,5 @@ bool EditCycle::may_move() {
     if (!(children_->modified() || children_->has_pending_text()))
         return true;
     const QScopedValueRollback guard(moving_, true);
-    if (!confirm("有数据尚未保存，你需要保存吗？"))
-        return revert(), true;
-    return try_save();
+    return settle({});
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "framework/parameters.h"
+#include "framework/question.h"
 #include "platform/views/datawindow.h"
 
 // How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts.
 struct EditManner {
     QString saved = "数据存盘，数据已经存入库中";
     QString save_failed = "数据存盘：存入失败，数据没有存入";
+    // The title of the box that says the database refused the save; empty for the system's own.
+    QString save_title;
     QString deleted = "数据存盘，数据已经从库中删除";
     QString delete_failed = "存入失败，数据不能从库中删除。";
     QString delete_title = "数据存盘";
@@ -25,6 +28,10 @@ struct EditManner {
     bool close_can_cancel = false;
     // Adding opens the edit switch itself, deleting does not need it, and a row not yet typed in goes unasked.
     bool single = false;
+    // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
+    bool checks_required = true;
+    // A record deleted alone is marked deleted in fdb_scbs, and stays in its table.
+    bool retires = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -60,6 +67,9 @@ public:
     void copy();
     // The current record with its children, at once.
     void remove();
+    // `row` alone, at once, while the other records' edits stay pending; a stored one is retired, or deleted by its
+    // `key`. The grid that asks about it gives it.
+    void remove_alone(DataRow row, const QString& key);
     // Throws Refusal when it refuses or fails; with nothing to save it does nothing.
     void save();
     // Reads the records again, with `where` added, on the same place.
@@ -80,6 +90,10 @@ public:
     str_result_column istr_1;
     // Fills in a record just added, once the action that added it has ended.
     std::function<void(DataRow)> on_added;
+    // Refuses a record, new or changed, that the save would write.
+    std::function<void(DataRow)> check_record;
+    // Runs inside the save's transaction, before the records are written: to draw the codes of new ones.
+    std::function<void()> before_writing;
 
 private:
     void follow(DataWindow& leader, DataWindow& follower);
@@ -89,6 +103,10 @@ private:
     bool try_save();
     // Saves, unless nothing waits; false when that failed.
     bool save_first(const QString& failed);
+    // Asks the sheet's question, saving on Yes and taking the changes back on No.
+    bool settle(const SaveQuestion& question);
+    // Settles what is unsaved before the records are read again; false when a save asked for failed.
+    bool may_read_again();
     void refuse(const QString& text, int beeps) const;
 
     DataWindow& records_;

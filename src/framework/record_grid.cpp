@@ -4,9 +4,30 @@
 
 #include <QApplication>
 
+namespace {
+
+// The grid speaks through its own boxes: the save says nothing on the status line and beeps only when asked to.
+EditManner grid_manner(const RecordGrid::Rules& rules) {
+    EditManner manner;
+    manner.saved = {};
+    manner.save_failed = rules.save_failure;
+    manner.save_title = rules.save_failure_title;
+    manner.delete_failed = rules.delete_failure;
+    manner.delete_title = rules.delete_failure_title;
+    manner.refused = {};
+    manner.checks_required = false;
+    manner.retires = rules.retires;
+    return manner;
+}
+
+} // namespace
+
 RecordGrid::RecordGrid(WindowTraits traits, Rules rules)
-    : wroot_sheet(std::move(traits)), rules(std::move(rules)), records(grid("dw_1", this->rules.definition)) {
+    : wroot_sheet(std::move(traits)), rules(std::move(rules)), records(grid("dw_1", this->rules.definition)),
+      cycle_(*records, grid_manner(this->rules)) {
     edits({records});
+    cycle_.check_record = [this](DataRow row) { check(row); };
+    cycle_.before_writing = [this] { number_new_rows(*records, this->rules.key, prefix(), this->rules.digits); };
     records->on_row_changed([this] {
         if (const DataRow row = records->current())
             records->select_rows({row});
@@ -43,16 +64,7 @@ void RecordGrid::ue_action_save() {
         set_editing(false);
         return;
     }
-    for (const DataRow row : records->rows())
-        if (row.status() != Status::unchanged && row.status() != Status::fresh)
-            check(row);
-    transact(
-        rules.save_failure,
-        [&] {
-            number_new_rows(*records, rules.key, prefix(), rules.digits);
-            records->save();
-        },
-        rules.save_failure_title);
+    cycle_.save();
     saved_ = true;
     if (rules.beeps)
         QApplication::beep();
@@ -65,26 +77,18 @@ void RecordGrid::ue_action_del() {
     const DataRow row = records->current();
     if (!row || !confirm(rules.delete_question, rules.delete_preset))
         return;
-    if (!row.is_new()) {
+    if (row.is_new()) {
+        records->discard_row(row);
+    } else {
         if (!may_delete(row))
             return;
-        if (rules.retires) {
-            retire(*records, row, rules.delete_failure, rules.delete_failure_title);
-        } else {
-            const Value code = row.original(rules.key);
-            transact(
-                rules.delete_failure,
-                [&] {
-                    sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records->definition().update),
-                                                                    Sql::column(rules.key), code));
-                },
-                rules.delete_failure_title);
-            records->discard_row(row);
-        }
+        cycle_.remove_alone(row, rules.key);
         after_delete();
-    } else {
-        records->discard_row(row);
     }
     if (rules.beeps)
         QApplication::beep();
+}
+
+void RecordGrid::remove(DataRow row) {
+    cycle_.remove_alone(row, rules.key);
 }

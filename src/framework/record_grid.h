@@ -1,13 +1,14 @@
 #pragma once
 
+#include "framework/edit_cycle.h"
 #include "framework/sheet.h"
 
 // A window around one grid of records, each with a code: its prefix and a serial. The save draws the codes of the new
 // rows inside its transaction, so that two rows or two desks never share one and a refused save has drawn nothing; a
 // delete takes out the one row that is chosen and leaves the other rows' edits pending. Closing asks about rows typed
-// and not saved, as every sheet does.
+// and not saved, as every sheet does. The edit cycle saves and deletes; the grid asks in its own words.
 class RecordGrid : public wroot_sheet {
-protected:
+public:
     struct Rules {
         QString definition;
         QString key;
@@ -28,6 +29,7 @@ protected:
         bool saves_first = false;
     };
 
+protected:
     RecordGrid(WindowTraits traits, Rules rules);
 
     // The prefix of a new row's code.
@@ -49,11 +51,14 @@ protected:
     void ue_action_del() override;
 
     void list();
+    // Deletes a stored row, or drops a new one, at once; nothing asked.
+    void remove(DataRow row);
     bool saves() const { return saved_; }
 
     const Rules rules;
     DataWindow* const records;
 
 private:
+    EditCycle cycle_;
     bool saved_ = false;
 };

@@ -177,23 +177,12 @@ bool wroot_sheet::may_leave(Unsaved declined) {
 }
 
 bool wroot_sheet::may_leave(const Question& question, Unsaved declined) {
-    if (!has_changes())
-        return true;
-    const Answer answer = question.can_cancel                                       ? ask(question.text, question.title)
-                          : confirm(question.text, question.preset, question.title) ? Answer::yes
-                                                                                    : Answer::no;
-    if (answer == Answer::cancel)
-        return false;
-    if (answer == Answer::no) {
-        if (declined == Unsaved::dropped)
-            discard_changes();
-        return true;
-    }
-    if (trigger("ue_action_save") && !has_changes())
-        return true;
-    if (!question.failed.isEmpty())
-        message(question.failed, question.title);
-    return false;
+    return !has_changes() || settle_unsaved(
+                                 question, [this] { return trigger("ue_action_save") && !has_changes(); },
+                                 [this, declined] {
+                                     if (declined == Unsaved::dropped)
+                                         discard_changes();
+                                 });
 }
 
 void wroot_sheet::ue_action_report() {

@@ -4,6 +4,7 @@
 #include "controls/toolbar/toolbar.h"
 #include "database/codes.h"
 #include "framework/parameters.h"
+#include "framework/question.h"
 #include "functions/grids.h"
 #include "functions/rights.h"
 #include "functions/server.h"
@@ -41,15 +42,7 @@ protected:
     // `action` for those who hold this module's right of that number; anyone else is told `refusal`.
     std::function<void()> needing(const QString& number, const QString& refusal, std::function<void()> action) const;
 
-    // What a sheet asks before it leaves unsaved changes, and the answer that a key press gives; where it may be called
-    // off, Yes is the preset. `failed` is said when the save asked for fails.
-    struct Question {
-        QString text = "有数据尚未保存，你需要保存吗？";
-        Answer preset = Answer::yes;
-        QString title = gs_ts;
-        bool can_cancel = false;
-        QString failed;
-    };
+    using Question = SaveQuestion;
     // Names what `ue_action_save` stores. Their changes are then never dropped unasked, by the close box either.
     void edits(std::vector<DataWindow*> views, const QString& question = "有数据尚未保存，你需要保存吗？",
                Answer preset = Answer::yes);

@@ -95,23 +95,9 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
 // The maintenance fund is not house money: by the unit's ratio it earns nothing, so what was received never passes the
 // price and 未提成金额 stays what the price leaves; by fee item it earns at the item's ratio like any item marked so.
 DB_TEST_F(CommissionFigures, money_that_is_not_the_price_earns_nothing_by_the_unit_ratio) {
-    const QString fund = sale + "900";
-    sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
-                  "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, 5000 from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
-                      fund, fee::maintenance_fund, sale));
-    const auto take = [&](const QDate& day) {
-        save_receipt({.deal = {.kind = deal_kind::sale, .key = sale, .unit = unit(1), .project = project},
-                      .number = book_in_use(bill_type::receipt)->next_number,
-                      .book = book_in_use(bill_type::receipt),
-                      .day = day,
-                      .lines = {{.schedule_line = fund,
-                                 .fee_item = fee::maintenance_fund,
-                                 .fee_name = "维修基金",
-                                 .amount = 2500,
-                                 .settlements = {{.amount = 2500}}}}});
-    };
-    take(first.addDays(2));
-    take(first.addDays(3));
+    const QString fund = add_line(sale, "900", fee::maintenance_fund, 5000);
+    take_on_line(fund, 2500, first.addDays(2));
+    take_on_line(fund, 2500, first.addDays(3));
 
     // As without the fund: 300,000 of house money, 180,000 and 120,000.
     EXPECT_EQ(usp_yjtcmxb(first, last, "1"),

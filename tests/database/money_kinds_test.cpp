@@ -1,5 +1,6 @@
 #include "database/codes.h"
 #include "database/ledger.h"
+#include "platform/datawindow/datastore.h"
 
 using namespace ledger;
 
@@ -35,4 +36,18 @@ DB_TEST(MoneyKinds, ARefundsPenaltyIsOwedOnTheCancelledSale) {
                          "D1001 000003001 4999.99 4999.99 违约金"},
                     });
     EXPECT_EQ(shown("select count(*) from tb_xs_fksjb where fds_djbh = 'D2'"), "0");
+}
+
+// The desk names each item of v_zl_kxdm, in a definition's fee_item() and in codes.h, by the code that the view gives
+// it, and knows no other name.
+DB_TEST(MoneyKinds, TheDeskNamesEachItemAsTheViewDoes) {
+    DataStore named(Definition::parse(R"yaml(d:
+      select: select fds_kx, fds_ejfybm from v_zl_kxdm union all select 'price', '' order by 1
+      columns:
+        fds_kx:     {type: "varchar(20)"}
+        fds_ejfybm: {type: "varchar(9)"}
+        on_desk:    {compute: "fee_item(fds_kx)"})yaml"));
+    ASSERT_EQ(named.retrieve(), 14);
+    for (const DataRow row : named.rows())
+        EXPECT_EQ(row["on_desk"].text(), row["fds_ejfybm"].text()) << row["fds_kx"].text().toStdString();
 }

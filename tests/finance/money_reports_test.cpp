@@ -119,20 +119,8 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
                  {"902", fee::collected, 22910.9_d},
                  {"903", fee::maintenance_fund, 5000},
                  {"904", fee::penalty, 800.33_d}};
-    for (const auto& kind : kinds) {
-        const QString line = first_sale + kind.line;
-        sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
-                      "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, ? from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
-                          line, kind.fee, kind.amount, first_sale));
-        save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .unit = unit(1), .project = project},
-                      .number = book_in_use(bill_type::receipt)->next_number,
-                      .book = book_in_use(bill_type::receipt),
-                      .day = first_day.addDays(1),
-                      .lines = {{.schedule_line = line,
-                                 .fee_name = "款项",
-                                 .amount = kind.amount,
-                                 .settlements = {{.amount = kind.amount}}}}});
-    }
+    for (const auto& kind : kinds)
+        take_on_line(add_line(first_sale, kind.line, kind.fee, kind.amount), kind.amount, first_day.addDays(1));
     const Decimal house = house_money + 1234.56_d, everything = house + 22910.9_d + 5000 + 800.33_d;
 
     open_report("w_report_ldcx", "000055", "d_ldcx_cwtj");
@@ -183,16 +171,7 @@ DB_TEST_F(MoneyReports, a_refunds_penalty_is_taken_on_the_cancelled_sale_and_is_
     ASSERT_TRUE(penalty.has_value());
     EXPECT_EQ((*penalty)["fdn_sqje"], Value(5000));
 
-    const auto take = [&](const QString& line, const Decimal& amount) {
-        return save_receipt({.deal = {.kind = deal_kind::sale, .key = first_sale, .unit = unit(1), .project = project},
-                             .number = book_in_use(bill_type::receipt)->next_number,
-                             .book = book_in_use(bill_type::receipt),
-                             .day = last_day,
-                             .lines = {{.schedule_line = line,
-                                        .fee_name = "违约金",
-                                        .amount = amount,
-                                        .settlements = {{.amount = amount}}}}});
-    };
+    const auto take = [&](const QString& line, const Decimal& amount) { take_on_line(line, amount, last_day); };
     const QString down_payment =
         sqlca
             .value("select min(fds_sjbm) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(first_sale,

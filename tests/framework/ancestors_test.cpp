@@ -295,6 +295,24 @@ DB_TEST_F(SheetAncestors, closing_a_sheet_asks_in_its_own_words_and_stays_when_t
     }
 }
 
+// The cycle's own question on closing tells a failed save on the status line, and the window stays with the edits.
+DB_TEST_F(SheetAncestors, closing_a_sheet_of_records_whose_save_fails_stays_and_says_so_on_the_status_line) {
+    desk.open("w_test_kinds");
+    desk.click("修改");
+    desk.fill("dw_master", {{"fds_mc", "甲甲"}});
+    sqlca.fail_statement(1);
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::yes);
+    desk.see("数据存盘：存入失败，数据没有存入");
+    EXPECT_EQ(statuses.last(), "存盘不成功，请检查。");
+    EXPECT_EQ(desk.window_class(), "w_test_kinds");
+    EXPECT_THAT(desk.column("dw_master", "fds_mc"), ElementsAre("甲甲", "乙"));
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::no);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_THAT(sqlca.texts("select fds_mc from tb_gy_xtzdb where fds_bm = 'T01'"_sql), ElementsAre("甲"));
+}
+
 DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_its_key) {
     desk.open("w_test_kind_form", gstru_cs{.s = {"T01"}});
     desk.click("确定");

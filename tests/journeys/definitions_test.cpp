@@ -1,5 +1,6 @@
-#include "database/dictionary_kinds.h"
 #include "platform/datawindow/datastore.h"
+#include "platform/datawindow/expression.h"
+#include "platform/datawindow/select_text.h"
 #include "platform/db/database.h"
 #include "support/engines/engines.h"
 
@@ -20,21 +21,38 @@ DB_TEST(Definitions, AllLoadRunAndSurviveBeingWritten) {
     }
 }
 
-// A dictionary column names its kind as the program does, and the kind is one that the office has.
+// A dictionary column names its kind as the program does, by its tag or in the SQL of its list, and the SQL of a
+// definition names a dictionary's kind or entry so too; what is named is one that the office has. A column with both
+// a tag and a list_where narrows to one kind whichever window shows it.
 DB_TEST(Definitions, EveryDictionaryColumnNamesAKindOfTheOffice) {
+    const auto held = [](const QString& named) {
+        const QString group = named.section('.', 0, 0), code = named_code(group, named.section('.', 1));
+        return sqlca.exists(group == "dictionary" ? "select 1 from tb_gy_xtzdb where fds_bm = ?"_sql(code)
+                                                  : "select 1 from tb_gy_xtzdwh where fds_zdbm = ?"_sql(code));
+    };
     int named = 0;
-    for (const QString& name : definition_names())
-        for (const ColumnDef& column : definition(name).columns) {
-            if (column.list != "ddw_sjzd" || column.tag.isEmpty())
-                continue;
-            SCOPED_TRACE((name + "." + column.name).toStdString());
-            ++named;
-            try {
-                EXPECT_TRUE(
-                    sqlca.exists("select 1 from tb_gy_xtzdb where fds_bm = ?"_sql(dictionary_kind(column.tag))));
-            } catch (const Error& error) {
-                ADD_FAILURE() << error.what();
+    for (const QString& name : definition_names()) {
+        const Definition& d = definition(name);
+        std::vector<std::pair<QString, QStringList>> uses{{name, SelectText(d.select).code_names()}};
+        for (const ColumnDef& column : d.columns) {
+            QStringList names = SelectText(column.list_where).code_names();
+            if (column.list == "ddw_sjzd" && !column.tag.isEmpty()) {
+                for (const QString& other : names.filter(QRegularExpression("^dictionary\\.")))
+                    EXPECT_EQ(other, "dictionary." + column.tag) << (name + "." + column.name).toStdString();
+                names << "dictionary." + column.tag;
             }
+            uses.emplace_back(name + "." + column.name, names);
         }
+        for (const auto& [where, names] : uses)
+            for (const QString& one : names) {
+                SCOPED_TRACE((where + ": " + one).toStdString());
+                ++named;
+                try {
+                    EXPECT_TRUE(held(one));
+                } catch (const Error& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            }
+    }
     EXPECT_GT(named, 0);
 }

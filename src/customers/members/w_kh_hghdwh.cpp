@@ -56,7 +56,7 @@ private:
         if (row && !row.is_new()) {
             // Only a new row is asked about first.
             if (may_delete(row)) {
-                retire(*records, row, rules.delete_failure);
+                remove(row);
                 QApplication::beep();
             }
             return;

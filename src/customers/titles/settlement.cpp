@@ -36,8 +36,8 @@ Value deed_tax_of(DataRow title, int places) {
 }
 
 Value collected_of(DataRow title) {
-    return TitleFees{title["fdn_cqsf"], title["fdn_djf"], title["fdn_gtzf"], title["fdn_gyrf"], title["fdn_qtfy"]}
-        .collected();
+    const auto& [tax, registration, land, co_owner, other] = collected_columns;
+    return TitleFees{title[tax], title[registration], title[land], title[co_owner], title[other]}.collected();
 }
 
 TitleSettlement::TitleSettlement(DataStore& titles, const DataStore& property_types)

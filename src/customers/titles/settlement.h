@@ -2,6 +2,8 @@
 
 #include "platform/datawindow/datastore.h"
 
+#include <array>
+
 // The places that the amounts of titles are rounded to, from the site's parameters: 0 to 2, and 0 without a setting.
 int title_places();
 
@@ -10,6 +12,9 @@ int title_places();
 // collected for the buyer, which the title stores in fdn_dsje and every report reads from there.
 Value deed_tax_of(DataRow title, int places);
 Value collected_of(DataRow title);
+// The columns of the tax and the fees that collected_of adds up, in the order of TitleFees.
+inline constexpr std::array<const char*, 5> collected_columns{"fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf",
+                                                              "fdn_qtfy"};
 
 // The settlement of sold units' surveyed areas, over rows of d_kh_cqmjjs_sheet (the units with what their sales and
 // titles say) and d_kh_cqbl (the titles). Nothing here is stored: the window's save writes both.

@@ -1,5 +1,6 @@
 #include "customers/titles/after_sale.h"
 #include "customers/titles/loan.h"
+#include "functions/periods.h"
 #include "system/dictionary/dictionary.h"
 
 // Mortgages: the bank loans of each sale on mortgage terms that has its contract, with their monthly payments.
@@ -132,11 +133,7 @@ private:
             form->focus_on("fdn_ajje");
             throw Refusal("请输入贷款金额！");
         }
-        const QDate start = loan["fdd_ajksrq"].date(), end = loan["fdd_ajjsrq"].date();
-        if (start.isValid() && end.isValid() && end < start) {
-            form->focus_on("fdd_ajjsrq");
-            throw Refusal("按揭结束日期不能早于按揭开始日期！");
-        }
+        require_in_order(*form, "fdd_ajksrq", "fdd_ajjsrq");
         require(!sqlca.exists(R"(
             select 1 from tb_kh_ajzlb where fds_xsdjh = ? and fds_dklx = ? and fds_zlbm <> ? and fdb_scbs = 0
         )"_sql(loan["fds_xsdjh"], loan["fds_dklx"], loan["fds_zlbm"].text())),

@@ -19,7 +19,7 @@ public:
             title.set("fdn_cqsf", deed_tax_of(title, title_places()));
             add_up(title);
         });
-        for (const char* fee : {"fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf", "fdn_qtfy"})
+        for (const char* fee : collected_columns)
             form->after_change(fee, add_up);
     }
 

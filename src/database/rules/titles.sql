@@ -1,7 +1,8 @@
 -- What a title says its buyer owes beside the price, the area difference, the taxes and fees collected for him and the
--- maintenance fund, he owes on his sale's schedule, where the cashier takes it or pays it back and the ledger sees it.
--- The last live line of the fee takes the amount, whoever added it; without one an amount that is not 0 gets a line
--- of its own, due today and tied to no event of the payment method. The sale's total stays as it is.
+-- maintenance fund, he owes on his sale's schedule, where the cashier takes it or pays it back and the ledger sees it;
+-- so does the penalty of a refund, unit change or resale (rules/penalties.sql). `new` is the row that names the sale in
+-- fds_xsdjh. The last live line of the fee takes the amount, whoever added it; without one an amount that is not 0 gets
+-- a line of its own, due today and tied to no event of the payment method. The sale's total stays as it is.
 create macro title_owes(fee, amount) begin
     update tb_xs_fksjb set fdn_ysje = coalesce(:amount, 0)
     where fds_sjbm = (select max(fds_sjbm) from tb_xs_fksjb

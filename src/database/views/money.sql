@@ -31,9 +31,10 @@ where round(fdn_sqje - deposit, 2) > 0;
 
 -- House money: what sale receipts took on the price and on the area difference (the fee items of v_zl_kxzl with
 -- fdb_fk 1), one row for each receipt line with its item's kind, on its receipt's day of payment and under its
--- project. A refund mirrors its receipt with every amount negated and
--- takes the money back on its own day. A void undoes a receipt as if it had never been written, so neither stands
--- here. Every money report adds these rows up.
+-- project. A refund mirrors its receipt with every amount negated and takes the money back on its own day. A void
+-- undoes a receipt as if it had never been written, so neither stands here. Every report of house money adds these
+-- rows up; one of the price alone keeps those of the kind price, and the receipts report, of every kind, reads the
+-- receipts themselves.
 create view v_cw_hkmx as
 select receipt.fds_sklsh, receipt.fds_sjh, receipt.fds_sjzt, receipt.fds_tflsh, receipt.fds_djbh, receipt.fds_fcbm,
        receipt.fds_xmbm, receipt.fdd_sfrq, line.fds_skmxbm, line.fds_sjbm, schedule.fds_ejfybm, line.fdn_mxje,

@@ -24,6 +24,8 @@ struct RuleFunction {
 // Null for an unknown name.
 const RuleFunction* find_function(const QString& name);
 const std::function<std::vector<Values>(const Values&)>* find_source(const QString& name);
+// The code that the SQL of a definition writes :group.name; throws Error for a name that nobody gave.
+QString named_code(const QString& group, const QString& name);
 
 // A compiled rule: an operation and its operands.
 struct Expression {

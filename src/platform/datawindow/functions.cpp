@@ -146,6 +146,11 @@ auto& sources() {
     return all;
 }
 
+auto& code_names() {
+    static std::map<QString, std::function<QString(const QString&)>> all;
+    return all;
+}
+
 template <class Map>
 const auto* find_in(const Map& map, const QString& name) {
     const auto found = map.find(name.toLower());
@@ -169,6 +174,18 @@ bool register_function(const QString& name, std::function<Value(const Values&)> 
 bool register_source(const QString& name, std::function<std::vector<Values>(const Values&)> source) {
     sources()[name.toLower()] = std::move(source);
     return true;
+}
+
+bool register_code_names(const QString& group, std::function<QString(const QString&)> code_of) {
+    code_names()[group.toLower()] = std::move(code_of);
+    return true;
+}
+
+QString named_code(const QString& group, const QString& name) {
+    const auto* code_of = find_in(code_names(), group);
+    if (!code_of)
+        throw Error(QString("没有名为 %1 的代码。").arg(group + u'.' + name));
+    return (*code_of)(name);
 }
 
 const RuleFunction* find_function(const QString& name) {

@@ -1,6 +1,7 @@
 #include "platform/datawindow/select_text.h"
 
 #include "platform/core/error.h"
+#include "platform/datawindow/expression.h"
 #include "platform/db/schema.h"
 
 #include <QSet>
@@ -8,7 +9,8 @@
 namespace {
 
 const QRegularExpression& argument_pattern() {
-    static const QRegularExpression pattern(R"((?<![:\w]):([a-z_]\w*))");
+    // An argument, or with a group the name of a code.
+    static const QRegularExpression pattern(R"((?<![:\w]):([a-z_]\w*)(?:\.([a-z_]\w*))?)");
     return pattern;
 }
 
@@ -120,7 +122,8 @@ Type SelectText::apparent_type(const QString& expression) const {
 QStringList SelectText::arguments() const {
     QStringList names;
     for (const auto& match : argument_pattern().globalMatch(bare_))
-        names << match.captured(1);
+        if (!match.hasCaptured(2))
+            names << match.captured(1);
     names.removeDuplicates();
     return names;
 }
@@ -135,14 +138,31 @@ Sql SelectText::bound(const QStringList& names, const Values& values) const {
     Values used;
     qsizetype done = 0;
     for (const auto& match : argument_pattern().globalMatch(bare_)) {
+        text += text_.mid(done, match.capturedStart() - done) + u'?';
+        done = match.capturedEnd();
+        if (match.hasCaptured(2)) {
+            used.push_back(named_code(match.captured(1), match.captured(2)));
+            continue;
+        }
         const qsizetype place = place_among(names, match.captured(1));
         if (place < 0)
             throw Error(QString("未声明的参数 %1。").arg(match.captured()));
-        text += text_.mid(done, match.capturedStart() - done) + u'?';
         used.push_back(place < std::ssize(values) ? values[place] : null);
-        done = match.capturedEnd();
     }
     return Sql::from_source((text + text_.mid(done)).trimmed(), std::move(used));
+}
+
+QStringList SelectText::code_names() const {
+    QStringList names;
+    for (const auto& match : argument_pattern().globalMatch(bare_))
+        if (match.hasCaptured(2))
+            names << match.captured(1) + u'.' + match.captured(2);
+    names.removeDuplicates();
+    return names;
+}
+
+Sql bound_condition(const QString& condition) {
+    return condition.isEmpty() ? Sql() : SelectText(condition).bound({}, {});
 }
 
 QStringList split_at_commas(const QString& text) {

@@ -21,11 +21,14 @@ public:
 
     // The :names, in the order of their first use.
     QStringList arguments() const;
+    // The codes that it names, as "group.name" (see register_code_names).
+    QStringList code_names() const;
     // The schema's tables that it names.
     const QStringList& tables() const { return tables_; }
     // What yields the result column `name`.
     SelectItem item(const QString& name) const;
-    // With a value bound for each :name. Missing values are null; a name that is not among `names` throws Error.
+    // With a value bound for each :name and the code for each :group.name. Missing values are null; a name that is not
+    // among `names` throws Error.
     Sql bound(const QStringList& names, const Values& values) const;
 
 private:
@@ -41,6 +44,9 @@ private:
     std::map<QString, QString> aliases_;
     std::map<QString, SelectItem> items_;
 };
+
+// A condition of a definition, such as a list_where, with the codes that it names bound; it takes no arguments.
+Sql bound_condition(const QString& condition);
 
 // `text` cut at the commas outside brackets and quotes.
 QStringList split_at_commas(const QString& text);

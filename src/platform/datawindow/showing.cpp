@@ -1,5 +1,6 @@
 #include "platform/core/mask.h"
 #include "platform/datawindow/drawing.h"
+#include "platform/datawindow/select_text.h"
 #include "platform/datawindow/store_state.h"
 
 #include <QScopedValueRollback>
@@ -67,7 +68,7 @@ StoreState::List& StoreState::list_of(int index) {
         // Trust changes only what its SELECT may do, not its columns.
         list.store->state_->definition.untrusted = definition.untrusted;
         list.store->state_->list_owner = this;
-        list.store->state_->list_condition = Sql::from_source(column.list_where) && list.condition;
+        list.store->state_->list_condition = bound_condition(column.list_where) && list.condition;
         list.stamp.reset();
     }
     StoreState& its = *list.store->state_;
@@ -138,7 +139,7 @@ void DataStore::set_list_condition(const QString& name, const Sql& condition) {
     if (!list.store)
         return;
     StoreState& its = *list.store->state_;
-    its.list_condition = Sql::from_source(column.list_where) && condition;
+    its.list_condition = bound_condition(column.list_where) && condition;
     its.view.stale = true;
     if (its.view_before)
         its.view_before->stale = true;

@@ -54,9 +54,10 @@ private:
     }
 
     bool may_leave_page() {
-        if (!page || !page->ib_edit || !confirm("数据已更改,是否保存本次修改?"))
-            return true;
-        return trigger("ue_action_save");
+        // The page says by its own flag that it was edited.
+        return !page || !page->ib_edit ||
+               settle_unsaved(
+                   {.text = "数据已更改,是否保存本次修改?"}, [this] { return trigger("ue_action_save"); }, [] {});
     }
 
     void ue_action_save() override {

@@ -77,8 +77,9 @@ private:
         turn_to(ii_tab);
         post([this, wanted] {
             accept_edits();
-            if (has_changes() && confirm("有输入尚未保存，你需要保存吗？", Answer::no))
-                return ue_action_save();
+            if (!may_leave({.text = "有输入尚未保存，你需要保存吗？", .preset = Answer::no, .stays_after_saving = true},
+                           Unsaved::kept))
+                return;
             discard_changes();
             turn_to(wanted);
         });

@@ -61,10 +61,7 @@ private:
             message("未设置系统参数无法使用该系统，请下次登录时设置！");
             return true;
         }
-        if (!has_changes() || !confirm("数据已经发生改变要保存吗?"))
-            return true;
-        trigger("ue_action_save");
-        return false;
+        return may_leave({.text = "数据已经发生改变要保存吗?", .stays_after_saving = true}, Unsaved::kept);
     }
 
     const QString site =

@@ -1,3 +1,4 @@
+#include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
 
@@ -124,6 +125,38 @@ DB_TEST(Definitions, NameTheirFaults) {
     for (const auto& fault : faults)
         EXPECT_THAT([&] { DataStore(Definition::parse(fault.first)).check(); }, fails_with(fault.second))
             << fault.first;
+}
+
+// A shelf that the program names, as it names its kinds of codes for the SQL of definitions.
+const bool shelves_named = register_code_names("shelf", [](const QString& name) {
+    if (name != "by_the_door")
+        throw Error("no shelf is called " + name);
+    return QString("002");
+});
+
+DB_TEST(Definitions, NameTheProgramsCodesInTheirSql) {
+    // A code's name is no argument, so that the definition retrieves without one.
+    DataStore items(Definition::parse(
+        "d: {select: 'select code, name, shelf from item where shelf = :shelf.by_the_door or code = :also', "
+        "columns: {shelf: {list: ddw_shelves, list_where: 'code = :shelf.by_the_door'}}}"));
+    EXPECT_EQ(items.definition().arguments, QStringList{"also"});
+    EXPECT_EQ(items.retrieve({"000001"}), 2);
+    EXPECT_EQ(listed(items, "name"), "张 阿");
+    // The list is narrowed wherever the column is shown, whatever a window adds to it.
+    EXPECT_EQ(listed(items.list("shelf"), "name"), "西架");
+    items.set_list_condition("shelf", "closed = ?"_sql(1));
+    EXPECT_EQ(listed(items.list("shelf"), "name"), "西架");
+    items.set_list_condition("shelf", "closed = ?"_sql(0));
+    EXPECT_EQ(items.list("shelf").refresh(), 0);
+
+    for (const auto& [text, fault] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"d: {select: 'select code from item where shelf = :shelf.by_the_window'}", "by_the_window"},
+             {"d: {select: 'select code from item where shelf = :aisle.first'}", "aisle.first"},
+             {"d: {select: 'select code, shelf from item', columns: {shelf: {list: ddw_shelves, list_where: "
+              "'code = :aisle.first'}}}",
+              "aisle.first"},
+         })
+        EXPECT_THAT([&] { DataStore(Definition::parse(text)).check(); }, fails_with(fault)) << text;
 }
 
 DB_TEST(Definitions, FromAFileCannotWrite) {

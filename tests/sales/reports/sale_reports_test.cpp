@@ -1,4 +1,3 @@
-#include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
@@ -137,17 +136,7 @@ DB_TEST_F(SaleReports, the_monthly_report_counts_the_price_and_not_the_area_diff
     add_receipt(sale, 300000, {.day = QDate(2026, 3, 3)});
     for (const auto& [line, fee_item, amount] : {std::tuple{"901", fee::area_difference, Decimal(1234.56_d)},
                                                  std::tuple{"902", fee::maintenance_fund, Decimal(5000)}}) {
-        const QString key = sale + line;
-        sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
-                      "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, ? from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
-                          key, fee_item, amount, sale));
-        save_receipt(
-            {.deal = {.kind = deal_kind::sale, .key = sale, .unit = unit(1), .project = project},
-             .number = book_in_use(bill_type::receipt)->next_number,
-             .book = book_in_use(bill_type::receipt),
-             .day = QDate(2026, 3, 4),
-             .lines = {
-                 {.schedule_line = key, .fee_name = "款项", .amount = amount, .settlements = {{.amount = amount}}}}});
+        take_on_line(add_line(sale, line, fee_item, amount), amount, QDate(2026, 3, 4));
     }
     desk.open("w_report_zhtjb", gstru_cs{.s = {"000063", "d_rept_xsybb", "销售月报表"}});
     desk.fill("uo_4", "2026-03-01");

@@ -1,5 +1,6 @@
 #include "support/office/sales_office.h"
 
+#include "finance/cashier/receipts.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
 
@@ -70,4 +71,34 @@ QString SalesOffice::add_sale(const QString& customer, const QString& sold_unit,
 
 QString SalesOffice::add_receipt(const QString& deal, const Decimal& amount, const sample::Payment& payment) {
     return sample::add_receipt(cashier, deal, amount, payment);
+}
+
+QString SalesOffice::add_line(const QString& sale, const QString& suffix, const QString& fee, const Decimal& amount) {
+    const QString line = sale + suffix;
+    sqlca.execute("insert into tb_xs_fksjb (fds_sjbm, fds_djbh, fds_khbm, fds_xmbm, fds_ejfybm, fdn_ysje) "
+                  "select ?, fds_xsdjh, fds_khbm, fds_xmbm, ?, ? from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
+                      line, fee, amount, sale));
+    return line;
+}
+
+QString SalesOffice::take_on_line(const QString& line, const Decimal& amount, const QDate& day) {
+    const Record billed = *sqlca.row(R"(
+        select line.fds_djbh, line.fds_ejfybm, item.fds_ejfymc, sale.fds_fcbm, sale.fds_xmbm from tb_xs_fksjb line
+        join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh
+        join tb_zl_ejfyb item on item.fds_ejfybm = line.fds_ejfybm
+        where line.fds_sjbm = ?
+    )"_sql(line));
+    const std::optional<ReceiptBook> book = book_in_use(bill_type::receipt);
+    return save_receipt({.deal = {.kind = deal_kind::sale,
+                                  .key = billed["fds_djbh"].text(),
+                                  .unit = billed["fds_fcbm"].text(),
+                                  .project = billed["fds_xmbm"].text()},
+                         .number = book->next_number,
+                         .book = book,
+                         .day = day,
+                         .lines = {{.schedule_line = line,
+                                    .fee_item = billed["fds_ejfybm"].text(),
+                                    .fee_name = billed["fds_ejfymc"].text(),
+                                    .amount = amount,
+                                    .settlements = {{.amount = amount}}}}});
 }

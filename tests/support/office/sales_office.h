@@ -42,4 +42,9 @@ protected:
     // A contract paid in one sum, unless `sale` says otherwise: {.type = sale_type::ordered, .reservation = held}
     static QString add_sale(const QString& customer, const QString& sold_unit, const sample::Sale& sale = {});
     static QString add_receipt(const QString& deal, const Decimal& amount, const sample::Payment& payment = {});
+    // A line of `fee` owing `amount` on the schedule of `sale`, keyed the sale's number and `suffix`.
+    static QString add_line(const QString& sale, const QString& suffix, const QString& fee, const Decimal& amount);
+    // A receipt in cash, dated `day`, that pays `amount` on the sale's schedule line `line` alone, as the cashier's
+    // window writes one; it is refused as she would be.
+    static QString take_on_line(const QString& line, const Decimal& amount, const QDate& day);
 };

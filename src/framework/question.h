@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/parameters.h"
+#include "platform/runtime/messages.h"
+
+#include <functional>
+
+// What a sheet asks before it leaves unsaved changes, and the answer that a key press gives; where it may be called
+// off, Yes is the preset. `failed` is said when the save asked for fails, in a box or on the status line.
+struct SaveQuestion {
+    QString text = "有数据尚未保存，你需要保存吗？";
+    Answer preset = Answer::yes;
+    QString title = gs_ts;
+    bool can_cancel = false;
+    QString failed;
+    bool failed_on_status_line = false;
+    // Yes saves and keeps the operator where he is, to see what was stored.
+    bool stays_after_saving = false;
+};
+
+// The one question of every sheet about what waits to be saved. Yes runs `save`, which is true once nothing waits; No
+// runs `drop`. False when the operator called it off, or wanted the changes saved and that failed: he stays with
+// his edits.
+bool settle_unsaved(const SaveQuestion& question, const std::function<bool()>& save, const std::function<void()>& drop);
