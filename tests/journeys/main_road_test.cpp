@@ -6,6 +6,7 @@
 #include "support/invariants/invariants.h"
 #include "support/office/office.h"
 
+#include <QCheckBox>
 #include <QMenuBar>
 
 namespace {
@@ -122,6 +123,8 @@ protected:
     void give_the_staff_their_rights() {
         desk.menu({"系统管理", "用户权限"});
         desk.select("tv_1", {"王芳[XS01]"});
+        // A salesperson sees only her own deals.
+        EXPECT_TRUE(desk.control<QCheckBox>("cbx_5").isChecked());
         tick_right("02");
         unfold_right("02");
         unfold_right("0205");
@@ -134,6 +137,7 @@ protected:
 
         desk.select("tv_1", {"李静[CW01]"});
         desk.turn_to("功能权限");
+        EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
         tick_right("04");
         grant_the_project();
         desk.click("退出");
@@ -377,11 +381,11 @@ private:
 
 DB_TEST_F(MainRoad, a_new_office_sells_its_first_unit_and_takes_the_money) {
     set_up_the_office();
-    hire_the_staff();
     enter_the_project_and_its_building();
     generate_and_measure_the_units();
     price_the_units();
     define_how_buyers_pay();
+    hire_the_staff();
     give_the_staff_their_rights();
 
     receive_a_visitor();
