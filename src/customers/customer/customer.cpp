@@ -72,14 +72,16 @@ Sql customers_matching(const QString& typed) {
     const Sql names = contains("tb_kh_khzlb.fds_khmc"_sql, text);
     if (text.isEmpty() || f_ischinese(text))
         return names;
-    // Only a longer number can hold these digits without being them, so a whole number is found by the indexes.
-    const Sql numbers = is_digits(text) ? R"(tb_kh_khzlb.fds_khbm in (
+    // Only a longer number can hold these digits without being them, so a whole number is found by the indexes; digits
+    // alone name a number and nothing else, which keeps that search off the names (a scan of every customer).
+    if (is_digits(text))
+        return R"(tb_kh_khzlb.fds_khbm in (
             select fds_khbm from tb_kh_khzlb where fds_khbh = ?
             union all
             select fds_khbm from tb_kh_khzlb where length(fds_khbh) > ? and instr(fds_khbh, ?) > 0
-        ))"_sql(text, text.size(), text)
-                                        : contains("tb_kh_khzlb.fds_khbh"_sql, text);
-    // A name in Latin letters, or with digits, is looked for among the names once no customer has such a number.
+        ))"_sql(text, text.size(), text);
+    // A name in Latin letters, or with digits, is looked for among the names once no live customer has such a number.
+    const Sql numbers = contains("tb_kh_khzlb.fds_khbh"_sql, text);
     return numbers ||
            "not exists (select 1 from tb_kh_khzlb where tb_kh_khzlb.fdb_scbs = 0 and {}) and {}"_sql(numbers, names);
 }

@@ -23,8 +23,8 @@ enum class Deleted { left_out, included };
 Sql visible_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql, Deleted deleted = Deleted::left_out);
 // Whom he may take into a deal: every salesperson is limited in that way, and nobody else is.
 Sql selectable_customers();
-// What a search box finds: names by a text without digits and capitals, otherwise numbers, and names where no live
-// customer has such a number. Empty is no condition.
+// What a search box finds: names by a text without digits and capitals, numbers by digits alone, otherwise numbers and,
+// where no live customer has such a number, names. Empty is no condition.
 Sql customers_matching(const QString& typed);
 
 // A customer's records, as they bear on his state.
