@@ -82,7 +82,8 @@ protected:
             EXPECT_THAT(lost, IsEmpty()) << table.toStdString();
         }
         EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-        if (engine() == Engine::sqlite) {
+        // A standalone office is copied aside before it is upgraded; one of this version is not upgraded at all.
+        if (engine() == Engine::sqlite && version_before_ < Schema::version) {
             Database copy;
             copy.open_bare({.file = Database::copy_before_upgrade(office_.file, version_before_)});
             EXPECT_EQ(every_row(copy, engine()), rows_before_);
@@ -173,6 +174,10 @@ DB_TEST_F(OldOffice, of_the_first_build_with_a_schema_is_upgraded_and_works) {
 
 DB_TEST_F(OldOffice, of_schema_3_is_upgraded_and_works) {
     walk_the_main_road("776ea75");
+}
+
+DB_TEST_F(OldOffice, of_schema_4_is_upgraded_and_works) {
+    walk_the_main_road("e7fb4b1");
 }
 
 // This version lets no two live customers share a number.
