@@ -5,7 +5,9 @@
 // A sheet of master records and, beside or below them, the rows that belong to the current one. Those rows are read
 // with the master's `key` as their one argument, are given it when saved, and go with their master when it is
 // deleted. A descendant names the two definitions and lays the grids out, with lay_out_grids or as it likes. No window
-// of the program stands on it yet: it is the ready ancestor of a new sheet of that shape.
+// of the program stands on it yet: it is the ready ancestor of a new sheet of that shape, whose masters are records of
+// a table of their own, typed and saved with their rows once the edit switch is open. A sheet of groups that are stored
+// only as their rows, or one that saves records of several kinds together, is not of that shape.
 class wroot_md : public wroot_edit {
 public:
     wroot_md(WindowTraits traits, const QString& master, const QString& detail, const QString& key);
@@ -23,7 +25,7 @@ private:
 
 // A sheet of master records shown twice, as a list and in a form where they are typed, with the rows of the current
 // one in a third grid, which are saved and deleted with it. No window of the program stands on it yet: it is the ready
-// ancestor of a new sheet of that shape.
+// ancestor of a new sheet of that shape, whose masters, like those above, are records of a table of their own.
 class wroot_mds : public wroot_edit {
 public:
     wroot_mds(WindowTraits traits, const QString& list, const QString& form, const QString& sublist,

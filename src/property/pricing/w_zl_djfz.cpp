@@ -28,6 +28,7 @@ public:
         lay_out(Column{Grow{Group{"分组信息", group}, 4}, Grow{summary, 3}});
 
         edits({form, buildings});
+        ask_on_closing(group_question);
         set_editing(true);
         form->share_rows_of(*groups);
         form->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));
@@ -64,16 +65,18 @@ private:
         return group == Status::modified || group == Status::fresh_modified || wroot_sheet::has_changes();
     }
 
+    // Asked before another group, a new one, the confirmation and closing.
+    static inline const Question group_question{
+        .text = "数据已更改,是否存盘?", .title = "信息提示", .can_cancel = true};
+
     // Afterwards the list holds stored groups only.
     bool may_leave_group() {
-        if (!may_leave({.text = "数据已更改,是否存盘?", .title = "信息提示", .can_cancel = true}))
+        if (!may_leave(group_question))
             return false;
         discard_changes();
         show_buildings();
         return true;
     }
-
-    bool closequery() override { return !has_changes() || may_leave_group(); }
 
     void ue_action_new() override {
         if (!may_leave_group())
@@ -204,7 +207,7 @@ private:
     }
 
     void confirm_trial() {
-        if (!closequery())
+        if (has_changes() && !may_leave_group())
             return;
         require(summary->current() && summary->get("fds_fzbm").text() == group_code(), "请先对当前分组进行定价试算!");
         require(price_grid, "请从房产价格窗口打开基价定价!");
