@@ -2,6 +2,14 @@
 
 bool settle_unsaved(const SaveQuestion& question, const std::function<bool()>& save,
                     const std::function<void()>& drop) {
+    if (question.saves_unasked) {
+        if (save())
+            return true;
+        if (!confirm(question.text, question.preset, question.title))
+            return false;
+        drop();
+        return true;
+    }
     const Answer answer = question.can_cancel                                       ? ask(question.text, question.title)
                           : confirm(question.text, question.preset, question.title) ? Answer::yes
                                                                                     : Answer::no;

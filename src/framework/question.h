@@ -16,9 +16,11 @@ struct SaveQuestion {
     bool failed_on_status_line = false;
     // Yes saves and keeps the operator where he is, to see what was stored.
     bool stays_after_saving = false;
+    // Saves without asking, and asks `text` only when that fails: whether to go on all the same, dropping the changes.
+    bool saves_unasked = false;
 };
 
 // The one question of every sheet about what waits to be saved. Yes runs `save`, which is true once nothing waits; No
 // runs `drop`. False when the operator called it off, or wanted the changes saved and that failed: he stays with
-// his edits.
+// his edits. Where the save goes unasked, a Yes after its failure runs `drop`, and a No stays.
 bool settle_unsaved(const SaveQuestion& question, const std::function<bool()>& save, const std::function<void()>& drop);

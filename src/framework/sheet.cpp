@@ -60,12 +60,7 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
     // Settles unsaved changes for another window, which goes on even if the save fails.
     handle("wf_need_save", [this] {
         accept_edits();
-        if (!has_changes())
-            return;
-        if (confirm("需要保存当前数据吗？"))
-            trigger("ue_action_save");
-        else
-            discard_changes();
+        may_leave({.text = "需要保存当前数据吗？"});
     });
     post("ue_postopen");
 }

@@ -87,13 +87,13 @@ private:
 REGISTER_WINDOW(w_test_kind_form);
 
 // The kinds in one grid of a plain sheet, which asks on closing in other words than on moving.
-class w_test_plain_kinds final : public wroot_sheet {
+class w_test_plain_kinds : public wroot_sheet {
 public:
-    w_test_plain_kinds() : wroot_sheet({.title = "类别"}) {
+    explicit w_test_plain_kinds(Question closing = {"要先保存数据吗？", Answer::no}) : wroot_sheet({.title = "类别"}) {
         add_toolbar({"SAVE", "EXIT"});
         lay_out(kinds);
         edits({kinds}, "需要保存当前数据吗？");
-        ask_on_closing({"要先保存数据吗？", Answer::no});
+        ask_on_closing(std::move(closing));
         kinds->retrieve();
         set_editing(true);
     }
@@ -107,6 +107,14 @@ private:
     DataWindow* kinds = grid("dw_1", "d_test_kind_form");
 };
 REGISTER_WINDOW(w_test_plain_kinds);
+
+// The same, which saves unasked on closing, and asks only whether to leave all the same when that fails.
+class w_test_saving_kinds final : public w_test_plain_kinds {
+public:
+    w_test_saving_kinds()
+        : w_test_plain_kinds({.text = "修改没有保存，仍要退出吗？", .preset = Answer::no, .saves_unasked = true}) {}
+};
+REGISTER_WINDOW(w_test_saving_kinds);
 
 struct SheetAncestors : Office {
     SheetAncestors() {
@@ -289,6 +297,35 @@ DB_TEST_F(SheetAncestors, closing_a_sheet_asks_in_its_own_words_and_stays_when_t
             EXPECT_EQ(desk.grid("dw_1").get("fds_mc"), "甲甲");
             desk.close();
             desk.answer("要先保存数据吗？", Answer::no);
+        }
+        EXPECT_EQ(desk.window(), nullptr);
+        EXPECT_THAT(sqlca.texts("select fds_mc from tb_gy_xtzdb where fds_bm = 'T01'"_sql), ElementsAre(one.stored));
+    }
+}
+
+// Closing saves unasked; only when that fails is the operator asked whether to leave, which drops the changes.
+DB_TEST_F(SheetAncestors, a_sheet_that_saves_on_closing_asks_only_whether_to_leave_when_the_save_fails) {
+    const struct {
+        bool fails;
+        Answer answer;
+        const char* stored;
+    } cases[] = {{false, Answer::no, "甲甲"}, {true, Answer::yes, "甲"}, {true, Answer::no, "甲甲"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(&one - cases);
+        sqlca.update("tb_gy_xtzdb", {{"fds_mc", "甲"}}, "fds_bm = 'T01'"_sql);
+        desk.open("w_test_saving_kinds");
+        desk.fill("dw_1", {{"fds_mc", "甲甲"}});
+        if (one.fails)
+            sqlca.fail_statement(1);
+        desk.click("退出");
+        if (one.fails) {
+            desk.see("保存失败！");
+            desk.answer("修改没有保存，仍要退出吗？", one.answer);
+        }
+        if (one.answer == Answer::no && one.fails) {
+            EXPECT_EQ(desk.window_class(), "w_test_saving_kinds");
+            EXPECT_EQ(desk.grid("dw_1").get("fds_mc"), "甲甲");
+            desk.close();
         }
         EXPECT_EQ(desk.window(), nullptr);
         EXPECT_THAT(sqlca.texts("select fds_mc from tb_gy_xtzdb where fds_bm = 'T01'"_sql), ElementsAre(one.stored));

@@ -297,6 +297,11 @@ DB_TEST_F(BasePricing, the_factor_page_follows_the_units_and_drops_nothing_that_
     desk.see("保存数据失败!");
     desk.click("保存");
     EXPECT_THAT(figures(), ElementsAre("B户型=2", "A户型=400", "南=4", "02=1", "A户型=-1"));
+    // A figure typed over with itself leaves nothing to save, and the factor is left at once.
+    type_into("idw_dl", 2, "fdn_ysdj", "-1");
+    desk.select("dw_1", 1);
+    desk.answer("数据已更改,是否保存本次修改?", Answer::yes);
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 1);
     desk.click("退出");
 
     desk.click("定价试算");

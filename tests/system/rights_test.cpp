@@ -175,6 +175,18 @@ DB_TEST_F(OperatorRights, limits_are_completed_and_their_edits_survive_a_failed_
     desk.type("30");
     desk.close();
     EXPECT_EQ(limit("fdn_editmax", "01"), 30);
+
+    choose("赵敏[A1]");
+    desk.turn_to("折扣权限");
+    desk.select("dw_4", 1, "fdn_editmax");
+    desk.press(Qt::Key_A, Qt::ControlModifier);
+    desk.type("40");
+    sqlca.fail_statement(1);
+    desk.close();
+    desk.see("数据保存失败!");
+    desk.answer("折扣权限的修改没有保存，仍要退出吗？", Answer::yes);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(limit("fdn_editmax", "01"), 30);
 }
 
 DB_TEST_F(OperatorRights, a_work_group_lends_its_rights_until_it_is_deleted) {

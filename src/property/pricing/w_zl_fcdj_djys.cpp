@@ -23,8 +23,9 @@ public:
         notice_time.setSingleShot(true);
         when(&notice_time, &QTimer::timeout, [this] { notice->hide(); });
 
+        edits({}, "数据已更改,是否保存本次修改?");
         factors->set_header_sort(false);
-        factors->before_row_change([this] { return may_leave_page(); });
+        factors->before_row_change([this] { return may_leave(); });
         factors->on_row_changed([this] { ue_retrieve(); });
     }
 
@@ -34,7 +35,6 @@ private:
         factors->retrieve({istru_cs.s[6] == pricing_method::differences ? "差价设置" : "系数设置"});
     }
 
-    bool closequery() override { return may_leave_page(); }
     void ue_help() override { show_help({"w_zl_djfz"}, traits().title); }
 
     // A page that cannot be filled is not shown, and so is never saved.
@@ -53,19 +53,18 @@ private:
         tabs->addTab(page, name);
     }
 
-    bool may_leave_page() {
-        // The page says by its own flag that it was edited.
-        return !page || !page->ib_edit ||
-               settle_unsaved(
-                   {.text = "数据已更改,是否保存本次修改?"}, [this] { return trigger("ue_action_save"); }, [] {});
-    }
+    // The page says by its own flag that it was edited; what is not saved goes with it.
+    bool has_changes() const override { return page && page->ib_edit; }
 
     void ue_action_save() override {
         if (!page)
             return;
         page->accept_edits();
-        if (!page->modified())
+        // What was typed writes nothing: the page is as stored.
+        if (!page->modified()) {
+            page->ib_edit = false;
             return;
+        }
         try {
             transact("保存失败!", [this] { page->uf_save(); });
         } catch (const Refusal& reason) {

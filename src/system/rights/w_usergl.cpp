@@ -29,6 +29,7 @@ public:
         store_on_click(all_reports, [this](bool on) { report_ticks.tick_all(on); });
         store_on_click(all_limits, [this](bool on) { allow_all_changes(on); });
         edits({limits});
+        ask_on_closing({.text = "折扣权限的修改没有保存，仍要退出吗？", .preset = Answer::no, .saves_unasked = true});
         when(pages, &QTabWidget::currentChanged, [this] { post("ue_action_save"); });
 
         tree->may_leave = [this] { return save_limits(); };
@@ -182,8 +183,6 @@ private:
     }
 
     bool save_limits() { return trigger("ue_action_save"); }
-
-    bool closequery() override { return save_limits() || confirm("折扣权限的修改没有保存，仍要退出吗？", Answer::no); }
 
     void ue_action_new() override {
         require(tree->level() == folder_level, "请选中树图中的“用户”或“工作组”后再新增！");
