@@ -12,7 +12,7 @@ public:
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{sales(), 1}, {Split{{loans, 1}, {form, 3}}, 1}});
         records.show_in(*loans, false);
-        // The list keeps its own order.
+        // The form reads the loans, in the list's order.
         loans->set_sort(loans->sort());
         records.check_record = [this](DataRow loan) { check(loan); };
         records.before_writing = [this] { number_new_loans(); };
