@@ -134,17 +134,23 @@ void EditCycle::close_editing() {
         f_setdwprotect(*view, true);
 }
 
-void EditCycle::add() {
+DataRow EditCycle::add() {
+    if (manner_.adding && needs_saving() && !settle(*manner_.adding))
+        return {};
     if (manner_.single) {
         open_editing();
-        return form().focus_on({}, records_.insert_row());
+        const DataRow row = records_.insert_row();
+        form().focus_on({}, row);
+        return row;
     }
     if (!manner_.add_failed.isEmpty() && !save_first(manner_.add_failed))
-        return;
-    if (!is_editing())
-        return refuse("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.add_beeps);
+        return {};
+    if (!is_editing()) {
+        refuse("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.add_beeps);
+        return {};
+    }
     if (!may_move())
-        return;
+        return {};
     const DataRow row = records_.insert_row();
     // The form shows the new record, not the one before it.
     records_.set_current(row);
@@ -154,6 +160,7 @@ void EditCycle::add() {
             if (row)
                 on_added(row);
         });
+    return row;
 }
 
 void EditCycle::copy() {
@@ -162,8 +169,11 @@ void EditCycle::copy() {
     if (!is_editing())
         return refuse("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.add_beeps);
     const DataRow source = records_.current();
-    if (!source)
-        return manner_.single ? void() : add();
+    if (!source) {
+        if (!manner_.single)
+            add();
+        return;
+    }
     if (!form().accept_text() || !may_move())
         return;
     // A copy is a record of its own from the start, so it waits to be saved even if nothing more is typed.
@@ -172,21 +182,27 @@ void EditCycle::copy() {
     form().focus_on({}, form().row(copied.number()));
 }
 
-void EditCycle::remove() {
+bool EditCycle::remove() {
     const DataRow row = records_.current();
+    const auto confirmed = [&] {
+        return row.status() == Status::fresh ||
+               confirm(manner_.delete_question, Answer::no, manner_.delete_question_title);
+    };
     if (manner_.single) {
-        if (!row || (row.status() != Status::fresh && !confirm("删除本条数据，请确认。", Answer::no, "删除记录")))
-            return;
+        if (!row || !confirmed())
+            return false;
     } else {
-        if (!is_editing())
-            return refuse("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.delete_beeps);
-        if (!row)
-            return;
-        if (row.status() != Status::fresh && !confirm("删除本条数据，请确认。", Answer::no, "删除记录"))
-            return;
+        if (!is_editing()) {
+            refuse("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.delete_beeps);
+            return false;
+        }
+        if (!row || !confirmed())
+            return false;
     }
-    if (row.is_new() && !(children_ && children_->modified()))
-        return records_.discard_row(row);
+    if (row.is_new() && !(children_ && children_->modified())) {
+        records_.discard_row(row);
+        return true;
+    }
     const int place = row.number();
     // Rolled back, the rows are all put back, so the next save deletes nothing that was not asked for.
     try {
@@ -203,9 +219,11 @@ void EditCycle::remove() {
         warning(refusal.text(), refusal.detail, manner_.delete_title);
         throw Refusal();
     }
-    set_status(manner_.deleted);
+    if (!manner_.deleted.isEmpty())
+        set_status(manner_.deleted);
     move_to(place);
     read_children();
+    return true;
 }
 
 void EditCycle::remove_alone(DataRow row, const QString& key) {
@@ -262,6 +280,9 @@ void EditCycle::save() {
         manner_.save_title);
     if (!manner_.saved.isEmpty())
         set_status(manner_.saved);
+    if (manner_.locks_after_saving)
+        for (DataWindow* view : typed_)
+            f_setdwprotect(*view, true);
 }
 
 bool EditCycle::try_save() {
@@ -327,16 +348,32 @@ bool EditCycle::may_read_again() {
 }
 
 bool EditCycle::may_close() {
-    return !needs_saving() || settle({.text = "有数据未存盘, 退出前是否存盘 ?",
-                                      .title = sappname,
-                                      .can_cancel = manner_.close_can_cancel,
-                                      .failed = "存盘不成功，请检查。",
-                                      .failed_on_status_line = true});
+    if (!needs_saving())
+        return true;
+    return settle(manner_.closing ? *manner_.closing
+                                  : SaveQuestion{.text = "有数据未存盘, 退出前是否存盘 ?",
+                                                 .title = sappname,
+                                                 .can_cancel = manner_.close_can_cancel,
+                                                 .failed = "存盘不成功，请检查。",
+                                                 .failed_on_status_line = true});
+}
+
+bool EditCycle::may_leave(Unsaved declined) {
+    return !needs_saving() || settle_unsaved(
+                                  manner_.leaving.value_or(SaveQuestion{}), [this] { return try_save(); },
+                                  [this, declined] {
+                                      if (declined == Unsaved::dropped)
+                                          revert();
+                                  });
 }
 
 bool EditCycle::may_move() {
     if (moving_)
         return true;
+    if (manner_.leaving) {
+        const QScopedValueRollback guard(moving_, true);
+        return may_leave();
+    }
     // A record is left only once what it must hold is typed in.
     if (!children_)
         return !is_editing() || !needs_saving() || guarded([this] { f_check_required(form()); });

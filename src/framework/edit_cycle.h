@@ -4,6 +4,8 @@
 #include "framework/question.h"
 #include "platform/views/datawindow.h"
 
+#include <optional>
+
 // How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts.
 struct EditManner {
     QString saved = "数据存盘，数据已经存入库中";
@@ -32,6 +34,18 @@ struct EditManner {
     bool checks_required = true;
     // A record deleted alone is marked deleted in fdb_scbs, and stays in its table.
     bool retires = false;
+    // What deleting a record asks first, under this title.
+    QString delete_question = "删除本条数据，请确认。";
+    QString delete_question_title = "删除记录";
+    // Asked on closing, in place of the cycle's own question.
+    std::optional<SaveQuestion> closing;
+    // Asked before another record becomes current or the sheet turns to other records, so that what was typed is
+    // saved or dropped first; none where the edits of several records wait together for the save.
+    std::optional<SaveQuestion> leaving;
+    // Asked before a record is added, so that what was typed is saved or dropped first.
+    std::optional<SaveQuestion> adding;
+    // A save that stores something locks the views again.
+    bool locks_after_saving = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -62,11 +76,12 @@ public:
     void open_editing();
     // Saves first; a failed save leaves the switch open.
     void close_editing();
-    void add();
+    // The record added, or none when that was refused.
+    DataRow add();
     // A copy of the current record, without its children, behind the last; with none, a new one.
     void copy();
-    // The current record with its children, at once.
-    void remove();
+    // The current record with its children, at once; false when nothing was deleted.
+    bool remove();
     // `row` alone, at once, while the other records' edits stay pending; a stored one is retired, or deleted by its
     // `key`. The grid that asks about it gives it.
     void remove_alone(DataRow row, const QString& key);
@@ -84,8 +99,13 @@ public:
 
     // Settles what is unsaved before the sheet closes; false keeps it open.
     bool may_close();
-    // Settles the children before another record becomes current; false stays.
+    // Settles the children, or with a `leaving` question whatever is unsaved, before another record becomes current;
+    // false stays.
     bool may_move();
+    // Settles what is unsaved with the `leaving` question before the sheet turns to other records, or shows what is
+    // stored: declined, the edits are dropped, or kept on the screen unsaved. False stays.
+    enum class Unsaved { dropped, kept };
+    bool may_leave(Unsaved declined = Unsaved::dropped);
 
     str_result_column istr_1;
     // Fills in a record just added, once the action that added it has ended.

@@ -41,6 +41,7 @@ inline WindowTraits titled(WindowTraits traits, const QString& title) {
 }
 
 // Hands the sheet events to an edit cycle, which a descendant names once its views stand, and asks it before closing.
+// Besides the sheets of records below, the mortgage and the title windows stand on it, each with the cycle of its form.
 class wroot_edit : public wroot_sheet {
 public:
     using wroot_sheet::wroot_sheet;

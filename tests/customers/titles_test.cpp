@@ -119,6 +119,84 @@ DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
 }
 
+// What is typed in a loan is saved or dropped, as asked, before another loan or another sale is shown, or the sales
+// are looked for again; a loan once saved is locked.
+DB_TEST_F(AfterSale, another_loan_or_sale_asks_about_the_loan_typed) {
+    const QString sale = mortgaged_sale(1);
+    mortgaged_sale(2);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    const auto show_sale = [&](const QString& number) {
+        desk.select("dw_1", desk.grid("dw_1").find("tb_xs_xsdjb_fds_xsdjh", number).number());
+    };
+    show_sale(sale);
+    for (const auto& [amount, type] : {std::pair{"100", "商业贷款"}, {"200", "公积金贷款"}}) {
+        desk.click("新增");
+        desk.fill("dw_3", {{"fdn_ajje", amount}, {"fds_dklx", type}});
+        desk.click("保存");
+        EXPECT_TRUE(desk.grid("dw_3").is_read_only());
+    }
+    const std::function<void()> leavings[] = {
+        [&] { desk.select("dw_2", 2); },
+        [&] { desk.select("dw_1", desk.grid("dw_1").current_row() == 1 ? 2 : 1); },
+        [&] { desk.click("查找"); },
+    };
+    for (const auto& leave : leavings) {
+        for (const Answer answer : {Answer::no, Answer::yes}) {
+            SCOPED_TRACE((&leave - leavings) * 2 + (answer == Answer::yes));
+            sqlca.execute("update tb_kh_ajzlb set fdn_ajje = 100 where fds_dklx = '071003'"_sql);
+            show_sale(sale);
+            desk.click("查找");
+            show_sale(sale);
+            desk.select("dw_2", 1);
+            desk.click("修改");
+            desk.fill("dw_3", {{"fdn_ajje", "150"}});
+            leave();
+            desk.answer("要先保存数据吗？", answer);
+            EXPECT_EQ(sqlca.value("select fdn_ajje from tb_kh_ajzlb where fds_dklx = '071003'"_sql),
+                      answer == Answer::yes ? 150 : 100);
+        }
+    }
+    desk.close();
+    EXPECT_EQ(desk.window(), nullptr);
+}
+
+// Closing after an edit, Yes with a save that the database refuses says so and stays with the edit, still open for
+// typing; No then closes and stores nothing. The close box and the exit button ask alike.
+DB_TEST_F(AfterSale, closing_stays_with_an_edit_whose_save_fails) {
+    const QString sale = mortgaged_sale(1);
+    sqlca.insert("tb_kh_cqblb", {{"fds_xsdjh", sale}, {"fds_fcbm", unit(1)}, {"fds_xmbm", project}, {"fdb_blbs", 0}});
+    sqlca.insert("tb_kh_ajzlb", {{"fds_zlbm", sale + "071003"},
+                                 {"fds_zlbh", "000001"},
+                                 {"fds_xsdjh", sale},
+                                 {"fds_dklx", "071003"},
+                                 {"fdn_ajje", 100},
+                                 {"fds_xmbm", project},
+                                 {"fdb_scbs", 0}});
+    const struct {
+        const char *window, *table;
+        bool by_exit;
+    } cases[] = {{"w_kh_cqbl", "tb_kh_cqblb", false}, {"w_kh_ajbl", "tb_kh_ajzlb", true}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.window);
+        desk.open(one.window);
+        desk.click("查找");
+        desk.click("修改");
+        desk.fill("dw_3", {{"fds_zlqk", "身份证"}});
+        sqlca.fail_statement(QString(one.window) == "w_kh_ajbl" ? 2 : 1);
+        one.by_exit ? desk.click("退出") : desk.close();
+        desk.answer("要先保存数据吗？", Answer::yes);
+        desk.see("保存失败！");
+        EXPECT_EQ(desk.window_class(), one.window);
+        EXPECT_EQ(desk.grid("dw_3").get("fds_zlqk"), "身份证");
+        EXPECT_FALSE(desk.grid("dw_3").is_read_only());
+        one.by_exit ? desk.close() : desk.click("退出");
+        desk.answer("要先保存数据吗？", Answer::no);
+        EXPECT_EQ(desk.window(), nullptr);
+        EXPECT_EQ(sqlca.value("select count(*) from {} where fds_zlqk = '身份证'"_sql(Sql::table(one.table))), 0);
+    }
+}
+
 // After a delete the form shows the loan that the list moves to, open for editing; after the last one, nothing.
 DB_TEST_F(AfterSale, a_delete_leaves_the_next_loan_open_for_editing) {
     mortgaged_sale(1);

@@ -11,7 +11,7 @@ constexpr const char* listed_number = "tb_xs_xsdjb_fds_xsdjh";
 } // namespace
 
 after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
-    : wroot_sheet(std::move(traits)), which_sales_(std::move(which_sales)),
+    : wroot_edit(std::move(traits)), which_sales_(std::move(which_sales)),
       search_(named("search", sale_search({}, {}, true))), list_(grid("dw_1", "d_xs_xsdjb_sheet")),
       find_(button("cb_3", "查找(&F)", [this] { find_sales(); })),
       filter_(button("cb_9", "筛选(&S)", [this] { filter_sales(); })) {
@@ -20,8 +20,20 @@ after_sale_sheet::after_sale_sheet(WindowTraits traits, Sql which_sales)
     search_->scope->fill(visible_projects("fds_xmbm"_sql));
     search_->scope->setCurrentIndex(0);
     hint_when_empty(*list_, "单击“查找”列出可办理的销售记录。");
-    list_->before_row_change([this] { return may_leave(); });
-    list_->on_row_changed([this] { show_sale(sale()); });
+    list_->before_row_change([this] { return cycle().may_leave(); });
+    list_->on_row_changed([this] { follow_sale(); });
+}
+
+EditManner after_sale_sheet::manner() {
+    EditManner manner;
+    manner.saved = {};
+    manner.save_failed = "保存失败！";
+    manner.refused = {};
+    manner.nothing_beeps = 0;
+    manner.checks_required = false;
+    manner.locks_after_saving = true;
+    manner.leaving = manner.closing = SaveQuestion{"要先保存数据吗？", Answer::no};
+    return manner;
 }
 
 LayoutItem after_sale_sheet::sales() const {
@@ -37,15 +49,21 @@ QString after_sale_sheet::sale_project() const {
 }
 
 void after_sale_sheet::find_sales() {
-    if (!may_leave())
+    if (!cycle().may_leave())
         return;
     find_deals(*list_, search_->condition() && which_sales_);
-    show_sale(sale());
+    follow_sale();
 }
 
 void after_sale_sheet::filter_sales() {
-    if (!may_leave())
+    if (!cycle().may_leave())
         return;
     open_window("wroot_dw_query", str_result_column{list_, list_, str_result_column::filter_rows});
+    follow_sale();
+}
+
+void after_sale_sheet::follow_sale() {
     show_sale(sale());
+    // Nothing of the sale shown waits to be saved.
+    cycle().close_editing();
 }

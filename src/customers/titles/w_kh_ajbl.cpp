@@ -11,7 +11,12 @@ public:
                            "tb_zl_fkfsb.fds_gslx = ? and tb_xs_xsdjb.fds_hth <> ''"_sql(purchase_mode::mortgage)) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{sales(), 1}, {Split{{loans, 1}, {form, 3}}, 1}});
-        edits({form}, "要先保存数据吗？", Answer::no);
+        records.show_in(*loans, false);
+        // The form reads the loans, in the list's order.
+        loans->set_sort(loans->sort());
+        records.check_record = [this](DataRow loan) { check(loan); };
+        records.before_writing = [this] { number_new_loans(); };
+        run(records);
 
         use_dictionary(*form, {{"fds_ajyh", "新增银行"}, {"fds_dklx", "新增贷款类型"}});
         form->before_change("fdn_ajje", [this](Edit& edit) {
@@ -31,9 +36,6 @@ public:
             row.set("fdn_ajqs", periods(row));
             row.set("fdn_ygk", instalment(row));
         });
-        loans->before_row_change([this] { return may_leave(); });
-        loans->on_row_changed([this] { show_loan(); });
-        show_loan();
     }
 
 private:
@@ -52,17 +54,7 @@ private:
 
     // The lists
 
-    void show_sale(const QString& sale) override {
-        f_setwhere(*loans, "fds_xsdjh = ?"_sql(sale));
-        show_loan();
-    }
-
-    void show_loan() {
-        form->reset();
-        if (loans->current())
-            f_setwhere(*form, "fds_zlbm = ?"_sql(loans->get("fds_zlbm")));
-        set_editing(false);
-    }
+    void show_sale(const QString& sale) override { f_setwhere(*form, "fds_xsdjh = ?"_sql(sale)); }
 
     bool is_stored() const { return !form->get("fds_zlbm").is_blank(); }
 
@@ -71,9 +63,12 @@ private:
     void ue_action_new() override {
         if (sale().isEmpty())
             return;
-        accept_edits();
-        if (!may_leave({"有数据尚未保存，你需要保存吗？", Answer::no}))
-            return;
+        if (const DataRow loan = records.add())
+            fill_in(loan);
+    }
+
+    // What a new loan of the sale is offered: what the schedule still expects from the bank, on the site's terms.
+    void fill_in(DataRow loan) {
         const QString number = sale();
         const auto terms =
             sqlca.row("select fdn_dknx, fdn_fcxszj, fds_fcbm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number));
@@ -94,60 +89,48 @@ private:
         const Value amount = expected.or_else(0) - mortgaged.or_else(0);
         const Value deposit_ratio = bank ? (*bank)[1] : Value(0);
 
-        loans->set_current(0);
-        form->reset();
-        form->add_row({{"fdn_dkje", expected.or_else(0)},
-                       {"fds_xsdjh", number},
-                       {"fds_ajyh", bank ? (*bank)[0] : Value("")},
-                       {"fdn_ajje", amount},
-                       {"fdn_ajnx", years},
-                       {"fdn_ajqs", years * 12},
-                       {"fdn_ajll", site_rate},
-                       {"fdd_sqrq", get_datetime()},
-                       {"fds_xmbm", sale_project()},
-                       {"fds_fcbm", terms ? (*terms)[2] : Value("")},
-                       {"fds_czybm", gs_czybm},
-                       {"fds_ywdbm", gs_ywdbm},
-                       {"fdn_ygk", f_getajjs(years * 12, rate(site_rate), amount)},
-                       {"fdn_bxje", total * insurance_rate / 1000 * years},
-                       {"fdn_bzje", amount * deposit_ratio / 100},
-                       {"fdn_bzjbl", deposit_ratio}});
-        set_editing(true);
-        form->focus_on();
+        loan.set({{"fdn_dkje", expected.or_else(0)},
+                  {"fds_xsdjh", number},
+                  {"fds_ajyh", bank ? (*bank)[0] : Value("")},
+                  {"fdn_ajje", amount},
+                  {"fdn_ajnx", years},
+                  {"fdn_ajqs", years * 12},
+                  {"fdn_ajll", site_rate},
+                  {"fdd_sqrq", get_datetime()},
+                  {"fds_xmbm", sale_project()},
+                  {"fds_fcbm", terms ? (*terms)[2] : Value("")},
+                  {"fds_czybm", gs_czybm},
+                  {"fds_ywdbm", gs_ywdbm},
+                  {"fdn_ygk", f_getajjs(years * 12, rate(site_rate), amount)},
+                  {"fdn_bxje", total * insurance_rate / 1000 * years},
+                  {"fdn_bzje", amount * deposit_ratio / 100},
+                  {"fdn_bzjbl", deposit_ratio}});
     }
 
     void ue_action_openedit() override {
         if (is_stored())
-            set_editing(true);
+            after_sale_sheet::ue_action_openedit();
     }
 
-    void ue_action_save() override {
-        accept_edits();
-        if (!has_changes())
-            return;
-        const DataRow loan = form->current();
-        // What a deletion leaves is no loan of any sale.
-        if (loan["fds_xsdjh"].is_blank())
-            return discard_changes();
+    void check(DataRow loan) const {
         if (loan["fdn_ajje"].number() <= 0) {
-            form->focus_on("fdn_ajje");
+            form->focus_on("fdn_ajje", loan);
             throw Refusal("请输入贷款金额！");
         }
-        require_in_order(*form, "fdd_ajksrq", "fdd_ajjsrq");
+        require_in_order(*form, "fdd_ajksrq", "fdd_ajjsrq", loan);
         require(!sqlca.exists(R"(
             select 1 from tb_kh_ajzlb where fds_xsdjh = ? and fds_dklx = ? and fds_zlbm <> ? and fdb_scbs = 0
         )"_sql(loan["fds_xsdjh"], loan["fds_dklx"], loan["fds_zlbm"].text())),
                 "该贷款类型已经输入,请检查!");
-        transact("保存失败！", [&] {
-            if (!is_stored()) {
+    }
+
+    // A new loan's key is its sale and its type, and its number the next of its project.
+    void number_new_loans() {
+        for (const DataRow loan : form->rows())
+            if (loan["fds_zlbm"].is_blank() && loan.status() != Status::fresh) {
                 loan.set("fds_zlbm", loan["fds_xsdjh"].text() + loan["fds_dklx"].text());
                 loan.set("fds_zlbh", wf_getzlbh(loan["fds_xmbm"].text()));
             }
-            form->save();
-        });
-        const Value saved = loan["fds_zlbm"];
-        list_deal(*loans, "fds_zlbm = ?"_sql(saved));
-        show_loan();
     }
 
     // The project's next record number, drawn inside the save so that two desks never share one.
@@ -161,22 +144,28 @@ private:
     }
 
     void ue_action_del() override {
-        if (!form->current() || !confirm("你确定要删除吗？", Answer::no))
+        if (!records.remove())
             return;
-        if (is_stored()) {
-            transact("删除失败！", [&] {
-                form->delete_row(form->current());
-                form->save();
-            });
-            loans->discard_row(loans->current());
-        }
-        show_loan();
         // The loan that the list moves to is open for editing, as the one deleted was.
-        set_editing(is_stored());
+        if (form->current())
+            records.open_editing();
+        else
+            records.close_editing();
     }
 
     DataWindow* loans = grid("dw_2", "d_kh_ajzl_sheet");
     DataWindow* form = grid("dw_3", "d_kh_ajzl");
+    EditCycle records{*form, [] {
+                          EditManner manner = after_sale_sheet::manner();
+                          manner.single = true;
+                          manner.adding = SaveQuestion{"有数据尚未保存，你需要保存吗？", Answer::no};
+                          manner.delete_question = "你确定要删除吗？";
+                          manner.delete_question_title = gs_ts;
+                          manner.deleted = {};
+                          manner.delete_failed = "删除失败！";
+                          manner.delete_title = gs_ts;
+                          return manner;
+                      }()};
 };
 
 REGISTER_WINDOW(w_kh_ajbl);

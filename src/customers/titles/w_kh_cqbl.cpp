@@ -10,7 +10,7 @@ public:
                            "tb_xs_xsdjb.fds_gmfs = ?"_sql(sale_type::contracted)) {
         add_toolbar({"EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, form}, 1}});
-        edits({form}, "要先保存数据吗？", Answer::no);
+        run(records);
 
         form->after_change("fdb_blbs", [](DataRow title) {
             title.set("fdd_blrq", title["fdb_blbs"].integer() == 1 ? Value(get_datetime()) : null);
@@ -33,26 +33,16 @@ private:
         form->reset();
         if (!sale.isEmpty())
             f_setwhere(*form, "tb_kh_cqblb.fds_xsdjh = ?"_sql(sale));
-        set_editing(false);
     }
 
     void ue_action_openedit() override {
         if (!form->get("fds_xsdjh").is_blank())
-            set_editing(true);
+            after_sale_sheet::ue_action_openedit();
     }
 
-    void ue_action_save() override {
-        accept_edits();
-        if (!has_changes())
-            return;
-        transact("保存失败！", [&] { form->save(); });
-        set_editing(false);
-    }
-
-    void ue_action_closeedit() override {
-        if (may_leave())
-            close();
-    }
+    // Titles are made by the area settlement, never here.
+    void ue_action_new() override {}
+    void ue_action_del() override {}
 
     // Both show what is stored for the title's unit; the slip offers to store the edits first.
     void print(const QString& window, const QString& form_code) {
@@ -63,8 +53,9 @@ private:
     }
 
     DataWindow* form = grid("dw_3", "d_kh_cqbl");
+    EditCycle records{*form, manner()};
     uo_c_basebutton* slip = button("cb_4", "面积结算单", slip_right, [this] {
-        if (form->current() && may_leave(Unsaved::kept))
+        if (form->current() && records.may_leave(EditCycle::Unsaved::kept))
             print("w_xt_pjdy_cq", "011");
     });
     uo_c_basebutton* attorney = button("cb_1", "产权委托书", attorney_right, [this] { print("w_kh_cqwts_td", "012"); });
