@@ -1,8 +1,6 @@
 #pragma once
 
-#include "framework/sheet.h"
-
-inline const QString save_changes_question = "数据已经发生改变你要保存吗？";
+#include "framework/master_detail.h"
 
 // A dialog that enters one record of a customer: s[1] is its key, empty for a new one, s[3] the customer's code and
 // s[4] his name; dw[1] is the opener's list, whose lists of names learn of a dictionary entry added here. It returns
