@@ -94,10 +94,16 @@ QString wroot_detail::store() {
 
 void wroot_detail::ue_action_save() {
     accept_edits();
-    if (!has_changes() || !wf_save_check())
+    if (!has_changes())
         return;
     QString key;
-    transact("保存失败！", [&] { key = store(); });
+    transact(
+        save_failure,
+        [&] {
+            require(wf_save_check(), {});
+            key = store();
+        },
+        save_failure_title);
     if (!is_bm.is_null())
         is_bm = key;
     is_save = key;

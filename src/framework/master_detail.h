@@ -68,7 +68,8 @@ public:
     explicit wroot_detail(WindowTraits traits, const gstru_cs& parameter = {}, const QString& definition = {});
 
 protected:
-    // Throws Refusal, or returns false after saying why, to stop the save.
+    // Throws Refusal to stop the save; false stops it without a word. It runs inside the save's transaction, so that
+    // what it reads is what is stored.
     virtual bool wf_save_check() { return true; }
     // The code of a new record; empty when none can be given.
     virtual QString wf_getbm() { return {}; }
@@ -97,4 +98,7 @@ protected:
     gstru_cs istru_cs;
     // OK makes the check also while nothing has been typed, so that an entry that is required is asked for.
     bool checks_untouched = false;
+    // What a failed save says, and under which title.
+    QString save_failure = "保存失败！";
+    QString save_failure_title;
 };
