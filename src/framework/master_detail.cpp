@@ -65,36 +65,64 @@ void wroot_single_old::ue_action_saveena() {
         toolbar()->of_toolsetchecked("EDIT", true);
 }
 
-wroot_detail::wroot_detail(WindowTraits traits, const gstru_cs& parameter)
-    : wroot_sheet((traits.modal = true, std::move(traits))), dw_1(grid("dw_1", {})),
+wroot_detail::wroot_detail(WindowTraits traits, const gstru_cs& parameter, const QString& definition)
+    : wroot_sheet((traits.modal = true, std::move(traits))), dw_1(grid("dw_1", definition)),
       cb_ok(button("cb_ok", "确定(&O)", [this] { save(); })),
       cb_exit(button("cb_exit", "退出(&E)", [this] { leave(); })), is_bm(parameter.s[1]), istru_cs(parameter) {
+    edits({dw_1}, save_changes_question);
     set_result(is_save);
 }
 
 void wroot_detail::wf_setwhere() {
-    f_setwhere(*dw_1, "{} = ?"_sql(Sql::column(is_primary), is_bm));
+    f_setwhere(*dw_1, "{} = ?"_sql(Sql::column(dw_1->definition().update + '.' + is_primary), is_bm));
+}
+
+void wroot_detail::ue_setitem(const QString& code) {
+    dw_1->set(is_primary, code);
+}
+
+QString wroot_detail::store() {
+    QString key = is_bm.text();
+    if (!is_bm.is_null() && key.isEmpty()) {
+        key = wf_getbm();
+        require(!key.isEmpty(), "编码产生错误！");
+        ue_setitem(key);
+    }
+    dw_1->save();
+    return key;
+}
+
+void wroot_detail::ue_action_save() {
+    accept_edits();
+    if (!has_changes())
+        return;
+    QString key;
+    transact(
+        save_failure,
+        [&] {
+            require(wf_save_check(), {});
+            key = store();
+        },
+        save_failure_title);
+    if (!is_bm.is_null())
+        is_bm = key;
+    is_save = key;
+    set_result(is_save);
+    after_save();
 }
 
 void wroot_detail::save() {
-    if (!dw_1->accept_text() || !(dw_1->modified() || dw_1->has_pending_text()))
+    accept_edits();
+    if (!has_changes()) {
+        if (checks_untouched)
+            wf_save_check();
         return;
-    if (!wf_save_check())
-        return;
-    if (!is_bm.is_null() && is_bm.text().isEmpty()) {
-        is_bm = wf_getbm();
-        if (is_bm.text().isEmpty())
-            return message("编码产生错误！");
-        dw_1->set(is_primary, is_bm);
     }
-    save_together({{dw_1, "保存失败！"}});
-    is_save = is_bm.text();
-    close_with(is_save);
+    ue_action_save();
+    if (!has_changes())
+        close();
 }
 
 void wroot_detail::leave() {
-    dw_1->accept_text();
-    if (dw_1->modified() && confirm("数据已经发生改变你要保存吗？"))
-        return save();
-    close_with(is_save);
+    close();
 }

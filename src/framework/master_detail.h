@@ -58,22 +58,33 @@ protected:
     uo_dw_single* const dw_master;
 };
 
+inline const QString save_changes_question = "数据已经发生改变你要保存吗？";
+
 // A modal form of one record: opened with its key in s[1] (empty for a new record) and the opener's grid in dw[1],
-// it saves with OK, whose result is the key saved, and asks before Exit drops any changes. A descendant names the
-// definition and the key column, loads the record with wf_setwhere or starts a new row, and gives the checks and the
-// code of a new record. No window of the program stands on it yet: it is the ready ancestor of such a form.
+// it saves with OK, whose result is the key saved, and asks before Exit or the close box drops any changes. A
+// descendant names the definition and the key column, loads the record with wf_setwhere or starts a new row, and gives
+// the checks and the code of a new record, which is drawn inside the save's transaction.
 class wroot_detail : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
-    explicit wroot_detail(WindowTraits traits, const gstru_cs& parameter = {});
+    explicit wroot_detail(WindowTraits traits, const gstru_cs& parameter = {}, const QString& definition = {});
 
 protected:
-    // Throws Refusal, or returns false after saying why, to stop the save.
+    // Throws Refusal to stop the save; false stops it without a word. It runs inside the save's transaction, so that
+    // what it reads is what is stored.
     virtual bool wf_save_check() { return true; }
     // The code of a new record; empty when none can be given.
     virtual QString wf_getbm() { return {}; }
     // Reads the record `is_bm` into the form.
     void wf_setwhere();
+    // Gives the new record its code.
+    virtual void ue_setitem(const QString& code);
+    // Runs inside the save's transaction: a new record takes its code, and the form is written. Returns the record's
+    // key.
+    virtual QString store();
+    // Once the record is stored.
+    virtual void after_save() {}
+    void ue_action_save() override;
     // What OK and Exit do.
     void save();
     void leave();
@@ -87,4 +98,9 @@ protected:
     Value is_bm;
     QString is_save;
     gstru_cs istru_cs;
+    // OK makes the check also while nothing has been typed, so that an entry that is required is asked for.
+    bool checks_untouched = false;
+    // What a failed save says, and under which title.
+    QString save_failure = "保存失败！";
+    QString save_failure_title;
 };

@@ -33,6 +33,22 @@ DB_TEST_F(Media, the_entry_dialog_stores_a_medium_under_the_next_code_of_the_sit
     EXPECT_EQ(desk.result(), "");
 }
 
+// Yes to the exit question saves as 确定 does: a refused medium keeps the dialog open, a stored one closes it once.
+DB_TEST_F(Media, the_entry_dialogs_exit_question_saves_as_ok_does) {
+    desk.open("w_fz_mtgl_lr", QString("033001"));
+    desk.fill("dw_1", {{"fds_lxr", "刘明"}});
+    desk.click("退出(&E)");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+    desk.see("请输入媒体名称！");
+    EXPECT_EQ(desk.window_class(), "w_fz_mtgl_lr");
+    desk.fill("dw_1", {{"fds_mtmc", "日报"}});
+    desk.click("退出(&E)");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(desk.result(), gs_ywdbm + "00001");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 1);
+}
+
 DB_TEST_F(Media, a_medium_that_an_advert_names_stays) {
     add_medium(gs_ywdbm + "00001", "晚报");
     add_medium(gs_ywdbm + "00002", "日报");

@@ -368,6 +368,29 @@ DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_it
     EXPECT_THAT(kinds(), ElementsAre("T01", "T02", "T09"));
 }
 
+// A save that fails leaves the form open with what was typed, whether OK, Exit or the close box asked for it; the new
+// record's code is drawn inside the save, and so is given again at the next attempt.
+DB_TEST_F(SheetAncestors, the_form_of_one_record_stays_with_its_changes_while_its_save_fails) {
+    desk.open("w_test_kind_form", gstru_cs{.s = {""}});
+    desk.fill("dw_1", {{"fds_mc", "丙"}});
+    sqlca.fail_statement(1);
+    desk.click("确定");
+    desk.see("保存失败！");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_bm").text(), "");
+    EXPECT_EQ(desk.grid("dw_1").get("fds_mc"), "丙");
+    sqlca.fail_statement(1);
+    desk.close();
+    desk.answer("数据已经发生改变你要保存吗？", Answer::yes);
+    desk.see("保存失败！");
+    EXPECT_EQ(desk.window_class(), "w_test_kind_form");
+    EXPECT_THAT(kinds(), ElementsAre("T01", "T02"));
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::yes);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(desk.result().text(), "T09");
+    EXPECT_THAT(kinds(), ElementsAre("T01", "T02", "T09"));
+}
+
 DB_TEST_F(SheetAncestors, the_older_sheet_offers_saving_once_something_is_typed) {
     desk.open("w_test_old_kinds");
     EXPECT_FALSE(desk.can_click("保存"));

@@ -5,18 +5,17 @@
 
 CustomerRecordDialog::CustomerRecordDialog(WindowTraits traits, const QString& definition, const Parameter& parameter,
                                            const std::map<QString, QString>& dictionary_add_texts)
-    : wroot_sheet((traits.modal = true, traits)), istru_cs(parameter), record(grid("dw_1", definition)) {
+    : wroot_detail(std::move(traits), parameter, definition) {
+    is_primary = record->definition().key.first();
+    // An entry that is required is asked for also while nothing has been typed.
+    checks_untouched = true;
     use_dictionary(*record, dictionary_add_texts);
-    edits({record}, save_changes_question);
-    set_result("");
 }
 
 void CustomerRecordDialog::frame(const LayoutItem& body, const LayoutItem& extras) {
     // An opener that names no customer gets no caption, not even its prefix.
     const QString caption = istru_cs.s[4].isNull() ? QString() : "客户名称：" + istru_cs.s[4];
-    lay_out(Column{named("st_khmc", new QLabel(caption)), Grow(body),
-                   Row{extras, button("cb_ok", "确定(&O)", [this] { save_and_close(); }),
-                       button("cb_exit", "退出(&E)", [this] { close(); })}});
+    lay_out(Column{named("st_khmc", new QLabel(caption)), Grow(body), Row{extras, cb_ok, cb_exit}});
 }
 
 QWidget* CustomerRecordDialog::related_intentions() {
@@ -27,41 +26,15 @@ QWidget* CustomerRecordDialog::related_intentions() {
 }
 
 void CustomerRecordDialog::open() {
-    if (istru_cs.s[1].isEmpty()) {
+    if (is_bm.text().isEmpty()) {
         Fields initial = defaults();
         initial.emplace_back("fds_khbm", customer());
         record->insert_row(initial);
     } else {
-        const Sql key = Sql::column(record->definition().update + '.' + key_column());
-        f_setwhere(*record, "{} = ?"_sql(key, istru_cs.s[1]));
+        wf_setwhere();
     }
     set_editing(true);
     record->focus_on();
-}
-
-void CustomerRecordDialog::save_and_close() {
-    accept_edits();
-    // An entry that is required is asked for also while nothing has been typed.
-    wf_save_check();
-    if (!has_changes())
-        return;
-    ue_action_save();
-    close();
-}
-
-void CustomerRecordDialog::ue_action_save() {
-    accept_edits();
-    if (!has_changes())
-        return;
-    wf_save_check();
-    QString key;
-    transact("保存失败！", [&] { key = store(); });
-    set_result(key);
-    // The opener's list may now show an entry that was added here.
-    if (DataWindow* opener = istru_cs.dw[1])
-        for (const ColumnDef& column : record->definition().columns)
-            if (!column.tag.isEmpty() && opener->has_column(column.name))
-                f_childretrieve(column.name, *opener);
 }
 
 void CustomerRecordDialog::require_entered(const QString& column, const QString& refusal) {
@@ -75,21 +48,28 @@ QString CustomerRecordDialog::customer() const {
     return istru_cs.s[3].isEmpty() ? record->get("fds_khbm").text() : istru_cs.s[3];
 }
 
-QString CustomerRecordDialog::store() {
-    const DataRow row = record->current();
-    if (row.is_new()) {
-        row.set({{key_column(), wf_getbm()}, {"fds_ywdbm", gs_ywdbm}});
-        if (record->has_column("fds_czybm") && row["fds_czybm"].is_blank())
-            row.set("fds_czybm", gs_czybm);
-    }
-    stamp(*record, row);
-    record->save();
-    return row[key_column()].text();
+QString CustomerRecordDialog::wf_getbm() {
+    return customer().isEmpty() ? QString() : next_customer_record(record->definition().update, is_primary, customer());
 }
 
-QString CustomerRecordDialog::wf_getbm() const {
-    require(!customer().isEmpty(), "编码产生错误！");
-    return next_customer_record(record->definition().update, key_column(), customer());
+void CustomerRecordDialog::ue_setitem(const QString& code) {
+    wroot_detail::ue_setitem(code);
+    record->set("fds_ywdbm", gs_ywdbm);
+    if (record->has_column("fds_czybm") && record->get("fds_czybm").is_blank())
+        record->set("fds_czybm", gs_czybm);
+}
+
+QString CustomerRecordDialog::store() {
+    stamp(*record, record->current());
+    return wroot_detail::store();
+}
+
+void CustomerRecordDialog::after_save() {
+    // The opener's list may now show an entry that was added here.
+    if (DataWindow* opener = istru_cs.dw[1])
+        for (const ColumnDef& column : record->definition().columns)
+            if (!column.tag.isEmpty() && opener->has_column(column.name))
+                f_childretrieve(column.name, *opener);
 }
 
 void show_saved_record(DataStore& list, const QString& key, const QString& code) {

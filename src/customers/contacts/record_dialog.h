@@ -1,16 +1,11 @@
 #pragma once
 
-#include "framework/sheet.h"
-
-inline const QString save_changes_question = "数据已经发生改变你要保存吗？";
+#include "framework/master_detail.h"
 
 // A dialog that enters one record of a customer: s[1] is its key, empty for a new one, s[3] the customer's code and
 // s[4] his name; dw[1] is the opener's list, whose lists of names learn of a dictionary entry added here. It returns
 // the key that it saved, or "".
-class CustomerRecordDialog : public wroot_sheet {
-public:
-    using Parameter = gstru_cs;
-
+class CustomerRecordDialog : public wroot_detail {
 protected:
     // `definition` is a form over a table whose key is the customer's code and a serial.
     CustomerRecordDialog(WindowTraits traits, const QString& definition, const Parameter& parameter,
@@ -24,26 +19,19 @@ protected:
 
     // What a new record starts with.
     virtual Fields defaults() const { return {}; }
-    // Throws Refusal.
-    virtual void wf_save_check() {}
     // Refuses a column of the record that is null or empty; blanks are an entry.
     void require_entered(const QString& column, const QString& refusal);
-    // Runs inside the transaction, and returns the record's key.
-    virtual QString store();
 
     void open() override;
-    void ue_action_save() override;
+    QString wf_getbm() override;
+    void ue_setitem(const QString& code) override;
+    QString store() override;
+    void after_save() override;
 
     // The opener's, or else the record's own.
     QString customer() const;
 
-    const gstru_cs istru_cs;
-    DataWindow* const record;
-
-private:
-    QString key_column() const { return record->definition().key.first(); }
-    QString wf_getbm() const;
-    void save_and_close();
+    DataWindow* const record = dw_1;
 };
 
 // Brings a record that such a dialog saved into the opener's list: read again where it stands, or added at the end,

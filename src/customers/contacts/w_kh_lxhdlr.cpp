@@ -27,7 +27,10 @@ private:
                                             gi_fdb_ckqx);
     }
 
-    void wf_save_check() override { require_entered("fds_jdr", "请输入接待员！"); }
+    bool wf_save_check() override {
+        require_entered("fds_jdr", "请输入接待员！");
+        return true;
+    }
 };
 
 REGISTER_WINDOW(w_kh_lxhdlr);

@@ -40,7 +40,10 @@ private:
             .read_only(record->current().is_new() && !istru_cs.s[3].isEmpty() && gi_fdb_xsy && gi_fdb_ckqx);
     }
 
-    void wf_save_check() override { require_entered("fds_hdzt", "请输入回访主题！"); }
+    bool wf_save_check() override {
+        require_entered("fds_hdzt", "请输入回访主题！");
+        return true;
+    }
 
     QString store() override {
         if (!record->current().is_new())

@@ -10,7 +10,10 @@ public:
     }
 
 private:
-    void wf_save_check() override { require_entered("fds_lxrxm", "请输入联系人姓名！"); }
+    bool wf_save_check() override {
+        require_entered("fds_lxrxm", "请输入联系人姓名！");
+        return true;
+    }
 };
 
 REGISTER_WINDOW(w_kh_qtlxrlr);
