@@ -121,6 +121,8 @@ bool EditCycle::save_first(const QString& failed) {
 }
 
 void EditCycle::open_editing() {
+    if (manner_.alone)
+        return open_alone();
     for (DataWindow* view : typed_)
         f_setdwprotect(*view, false);
     if (!manner_.single)
@@ -135,6 +137,8 @@ void EditCycle::close_editing() {
 }
 
 void EditCycle::add() {
+    if (manner_.alone)
+        return add_alone();
     if (manner_.single) {
         open_editing();
         return form().focus_on({}, records_.insert_row());
@@ -173,6 +177,8 @@ void EditCycle::copy() {
 }
 
 void EditCycle::remove() {
+    if (manner_.alone)
+        return remove_chosen();
     const DataRow row = records_.current();
     if (manner_.single) {
         if (!row || (row.status() != Status::fresh && !confirm("删除本条数据，请确认。", Answer::no, "删除记录")))
@@ -229,6 +235,11 @@ void EditCycle::save() {
         for (int i = 0; i < times; ++i)
             QApplication::beep();
     };
+    // What is being typed may change nothing.
+    if (manner_.alone)
+        require(form().accept_text(), manner_.refused);
+    if (!needs_saving() && manner_.save_closes_editing)
+        protect(true);
     if (!needs_saving())
         return beep(manner_.nothing_beeps);
     if (!manner_.single && records_.row_count() == 0) {
@@ -262,6 +273,13 @@ void EditCycle::save() {
         manner_.save_title);
     if (!manner_.saved.isEmpty())
         set_status(manner_.saved);
+    beep(manner_.saved_beeps);
+    if (listed_)
+        f_setwhere(records_, *listed_);
+    if (manner_.save_closes_editing)
+        protect(true);
+    if (after_saving)
+        after_saving();
 }
 
 bool EditCycle::try_save() {
@@ -345,4 +363,45 @@ bool EditCycle::may_move() {
         return true;
     const QScopedValueRollback guard(moving_, true);
     return settle({});
+}
+
+void EditCycle::list(const Sql& where) {
+    listed_ = where;
+    f_setwhere(records_, where);
+}
+
+void EditCycle::protect(bool on) {
+    for (DataWindow* view : typed_)
+        f_setdwprotect(*view, on);
+}
+
+void EditCycle::add_alone() {
+    if (manner_.saves_before_adding)
+        save();
+    protect(false);
+    form().focus_on(manner_.first_column, records_.insert_row(new_record ? new_record() : Fields{}));
+}
+
+void EditCycle::open_alone() {
+    if (!records_.current())
+        return;
+    protect(false);
+    form().focus_on(manner_.first_column);
+}
+
+void EditCycle::remove_chosen() {
+    const DataRow row = records_.current();
+    if (!row || ((row.is_new() || manner_.asks_stored) && !confirm(manner_.delete_question, manner_.delete_preset)))
+        return;
+    if (row.is_new()) {
+        records_.discard_row(row);
+    } else {
+        if (may_delete && !may_delete(row))
+            return;
+        remove_alone(row, records_.definition().key.value(0));
+        if (after_deleting)
+            after_deleting();
+    }
+    for (int i = 0; i < manner_.removed_beeps; ++i)
+        QApplication::beep();
 }
