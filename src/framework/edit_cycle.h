@@ -137,6 +137,7 @@ private:
     void add_alone();
     void open_alone();
     void remove_chosen();
+    // Locks the views where the records are typed, or frees them.
     void protect(bool on);
 
     DataWindow& records_;
