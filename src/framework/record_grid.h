@@ -31,6 +31,8 @@ protected:
     bool closequery() override { return wroot_sheet::closequery(); }
     // The exit button closes the window.
     void ue_action_closeedit() override { wroot_sheet::ue_action_closeedit(); }
+    // Reads what the grid lists again, in place.
+    void ue_action_refresh() override { cycle().refresh(listed()); }
 
     void list() { cycle().list(listed()); }
 

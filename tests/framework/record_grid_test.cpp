@@ -74,6 +74,11 @@ DB_TEST_F(CodedRecords, rows_are_numbered_at_the_save_and_deleted_one_by_one) {
     EXPECT_FALSE(desk.grid("dw_1").is_read_only());
     desk.click("保存");
     EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    // Read again, it lists what it lists, on the same row.
+    desk.select("dw_1", 2);
+    desk.window()->trigger("ue_action_refresh");
+    EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部"}));
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 2);
 }
 
 } // namespace
