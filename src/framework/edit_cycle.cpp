@@ -121,6 +121,8 @@ bool EditCycle::save_first(const QString& failed) {
 }
 
 void EditCycle::open_editing() {
+    if (manner_.alone)
+        return open_alone();
     for (DataWindow* view : typed_)
         f_setdwprotect(*view, false);
     if (!manner_.single)
@@ -135,6 +137,8 @@ void EditCycle::close_editing() {
 }
 
 DataRow EditCycle::add() {
+    if (manner_.alone)
+        return add_alone();
     if (manner_.adding && needs_saving() && !settle(*manner_.adding))
         return {};
     if (manner_.single) {
@@ -183,10 +187,12 @@ void EditCycle::copy() {
 }
 
 bool EditCycle::remove() {
+    if (manner_.alone)
+        return remove_chosen();
     const DataRow row = records_.current();
     const auto confirmed = [&] {
         return row.status() == Status::fresh ||
-               confirm(manner_.delete_question, Answer::no, manner_.delete_question_title);
+               confirm(manner_.delete_question, manner_.delete_preset, manner_.delete_question_title);
     };
     if (manner_.single) {
         if (!row || !confirmed())
@@ -247,6 +253,11 @@ void EditCycle::save() {
         for (int i = 0; i < times; ++i)
             QApplication::beep();
     };
+    // What is being typed may change nothing.
+    if (manner_.alone)
+        require(form().accept_text(), manner_.refused);
+    if (!needs_saving() && manner_.save_closes_editing)
+        protect(true);
     if (!needs_saving())
         return beep(manner_.nothing_beeps);
     if (!manner_.single && records_.row_count() == 0) {
@@ -280,9 +291,13 @@ void EditCycle::save() {
         manner_.save_title);
     if (!manner_.saved.isEmpty())
         set_status(manner_.saved);
-    if (manner_.locks_after_saving)
-        for (DataWindow* view : typed_)
-            f_setdwprotect(*view, true);
+    beep(manner_.saved_beeps);
+    if (listed_)
+        f_setwhere(records_, *listed_);
+    if (manner_.save_closes_editing || manner_.locks_after_saving)
+        protect(true);
+    if (after_saving)
+        after_saving();
 }
 
 bool EditCycle::try_save() {
@@ -382,4 +397,48 @@ bool EditCycle::may_move() {
         return true;
     const QScopedValueRollback guard(moving_, true);
     return settle({});
+}
+
+void EditCycle::list(const Sql& where) {
+    listed_ = where;
+    f_setwhere(records_, where);
+}
+
+void EditCycle::protect(bool on) {
+    for (DataWindow* view : typed_)
+        f_setdwprotect(*view, on);
+}
+
+DataRow EditCycle::add_alone() {
+    if (manner_.saves_before_adding)
+        save();
+    protect(false);
+    const DataRow row = records_.insert_row(new_record ? new_record() : Fields{});
+    form().focus_on(manner_.first_column, row);
+    return row;
+}
+
+void EditCycle::open_alone() {
+    if (!records_.current())
+        return;
+    protect(false);
+    form().focus_on(manner_.first_column);
+}
+
+bool EditCycle::remove_chosen() {
+    const DataRow row = records_.current();
+    if (!row || ((row.is_new() || manner_.asks_stored) && !confirm(manner_.delete_question, manner_.delete_preset)))
+        return false;
+    if (row.is_new()) {
+        records_.discard_row(row);
+    } else {
+        if (may_delete && !may_delete(row))
+            return false;
+        remove_alone(row, records_.definition().key.value(0));
+        if (after_deleting)
+            after_deleting();
+    }
+    for (int i = 0; i < manner_.removed_beeps; ++i)
+        QApplication::beep();
+    return true;
 }

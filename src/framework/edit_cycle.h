@@ -34,9 +34,10 @@ struct EditManner {
     bool checks_required = true;
     // A record deleted alone is marked deleted in fdb_scbs, and stays in its table.
     bool retires = false;
-    // What deleting a record asks first, under this title.
+    // What deleting a record asks first, under this title, and the answer that a key press gives.
     QString delete_question = "删除本条数据，请确认。";
     QString delete_question_title = "删除记录";
+    Answer delete_preset = Answer::no;
     // Asked on closing, in place of the cycle's own question.
     std::optional<SaveQuestion> closing;
     // Asked before another record becomes current or the sheet turns to other records, so that what was typed is
@@ -46,6 +47,19 @@ struct EditManner {
     std::optional<SaveQuestion> adding;
     // A save that stores something locks the views again.
     bool locks_after_saving = false;
+    // A grid whose records are each deleted alone (remove_alone), found by their key: adding puts a record at the end
+    // and opens the edit switch, opening it needs a current record, and deleting needs no switch. The cursor goes to
+    // `first_column` of the record, and `delete_question` is asked before one goes: of a stored one too, where
+    // `asks_stored`.
+    bool alone = false;
+    QString first_column;
+    bool asks_stored = true;
+    // The beeps of a save that stored something, and of a record deleted alone.
+    int saved_beeps = 0, removed_beeps = 0;
+    // Adding saves first, and adds nothing when that is refused.
+    bool saves_before_adding = false;
+    // A save closes the edit switch, with nothing to save too.
+    bool save_closes_editing = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -114,6 +128,14 @@ public:
     std::function<void(DataRow)> check_record;
     // Runs inside the save's transaction, before the records are written: to draw the codes of new ones.
     std::function<void()> before_writing;
+    // What a record added holds from the start.
+    std::function<Fields()> new_record;
+    // Asked before a stored record goes alone; may ask the operator, and refuses by throwing.
+    std::function<bool(DataRow)> may_delete;
+    // Once a save has stored something, and once a stored record has gone alone.
+    std::function<void()> after_saving, after_deleting;
+    // Reads the records with `where` added, and so again, from the first, after each save that stores something.
+    void list(const Sql& where);
 
 private:
     void follow(DataWindow& leader, DataWindow& follower);
@@ -128,6 +150,12 @@ private:
     // Settles what is unsaved before the records are read again; false when a save asked for failed.
     bool may_read_again();
     void refuse(const QString& text, int beeps) const;
+    // The events of a grid of records that go alone.
+    DataRow add_alone();
+    void open_alone();
+    bool remove_chosen();
+    // Locks the views where the records are typed, or frees them.
+    void protect(bool on);
 
     DataWindow& records_;
     EditManner manner_;
@@ -136,4 +164,5 @@ private:
     DataWindow* children_ = nullptr;
     QString key_;
     bool moving_ = false;
+    std::optional<Sql> listed_;
 };

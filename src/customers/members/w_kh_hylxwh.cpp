@@ -7,26 +7,37 @@ class w_kh_hylxwh final : public RecordGrid {
 public:
     w_kh_hylxwh()
         : RecordGrid({.title = "会员类型维护", .module = "0301", .picture = "04_04_1.gif"},
-                     {.definition = "d_kh_hylxb_sheet",
-                      .key = "fds_hylxbm",
-                      .digits = 3,
-                      .first_column = "fds_hylxmc",
-                      .save_failure = "会员类型保存失败！",
-                      .delete_question = "你确定要删除该会员类型吗？",
-                      .delete_preset = Answer::no,
-                      .delete_failure = "删除失败！",
-                      .beeps = false,
-                      .saves_first = true}) {
+                     {.definition = "d_kh_hylxb_sheet", .key = "fds_hylxbm", .digits = 3}, manner()) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXPORT", "EXIT", "HELP"});
         lay_out(records);
         const QString hint = "单击“新增”建立会员类型。";
         hint_when_empty(*records, hint, hint);
         list();
+        cycle().new_record = [] { return Fields{{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fdb_xg", 1}}; };
+        cycle().check_record = [this](DataRow row) { check(row); };
+        cycle().may_delete = [](DataRow row) {
+            require(
+                !sqlca.exists("select 1 from tb_kh_rhdjb where fds_hylxbm = ? and fdb_scbs = 0"_sql(row["fds_hylxbm"])),
+                "该会员类型已经有入会记录，不能删除！！");
+            return true;
+        };
     }
 
 private:
+    static EditManner manner() {
+        EditManner manner = RecordGrid::manner();
+        manner.first_column = "fds_hylxmc";
+        manner.save_failed = "会员类型保存失败！";
+        manner.delete_question = "你确定要删除该会员类型吗？";
+        manner.delete_preset = Answer::no;
+        manner.delete_failed = "删除失败！";
+        manner.saved_beeps = manner.removed_beeps = 0;
+        manner.saves_before_adding = true;
+        manner.save_closes_editing = true;
+        return manner;
+    }
+
     QString prefix() const override { return gs_ywdbm; }
-    Fields new_row() const override { return {{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}, {"fdb_xg", 1}}; }
     Sql listed() const override { return "fdb_scbs = 0"_sql; }
 
     void ue_action_openedit() override {
@@ -36,7 +47,7 @@ private:
     }
 
     // Names are compared without the blanks around them, across the sites and with the rows about to be saved.
-    void check(DataRow row) override {
+    void check(DataRow row) {
         const QString name = row["fds_hylxmc"].text().trimmed();
         require_filled(*records, "fds_hylxmc", "请输入会员类型名称！", row);
         const bool taken =
@@ -49,12 +60,6 @@ private:
             records->focus_on("fds_hylxmc", row);
             throw Refusal("会员类型不能重复，请检查！");
         }
-    }
-
-    bool may_delete(DataRow row) override {
-        require(!sqlca.exists("select 1 from tb_kh_rhdjb where fds_hylxbm = ? and fdb_scbs = 0"_sql(row["fds_hylxbm"])),
-                "该会员类型已经有入会记录，不能删除！！");
-        return true;
     }
 
     void ue_action_export() override { f_export(*records, 1); }

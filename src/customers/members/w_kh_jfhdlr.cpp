@@ -10,13 +10,7 @@ public:
 
     explicit w_kh_jfhdlr(const QString& member)
         : RecordGrid({.title = "积分换购录入", .picture = "04_05_3.gif", .modal = true, .size = {700, 520}},
-                     {.definition = "d_kh_jfhgb_detail",
-                      .key = "fds_hgbm",
-                      .digits = 5,
-                      .first_column = "fds_hdbm",
-                      .save_failure_title = "信息提示",
-                      .delete_failure_title = "信息提示",
-                      .retires = false}),
+                     {.definition = "d_kh_jfhgb_detail", .key = "fds_hgbm", .digits = 5}, manner()),
           is_hybm(member) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(Column{st_khmc, records});
@@ -25,6 +19,12 @@ public:
         st_khmc->setText("客户名称：" + member_name(is_hybm));
         set_editing(true);
         list();
+        cycle().new_record = [this] {
+            return Fields{
+                {"fdd_hgrq", f_getsysdate()}, {"fds_hybm", is_hybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_czybm", gs_czybm}};
+        };
+        cycle().after_saving = [this] { tell_member_window(true); };
+        cycle().after_deleting = [this] { tell_member_window(false); };
         offer_running_offers();
         // Without the right the points are always the offer's.
         records->column("fdn_sxjf").read_only(!has_right(points_right));
@@ -46,10 +46,16 @@ public:
 private:
     static constexpr const char* points_right = "030214";
 
-    QString prefix() const override { return is_hybm; }
-    Fields new_row() const override {
-        return {{"fdd_hgrq", f_getsysdate()}, {"fds_hybm", is_hybm}, {"fds_ywdbm", gs_ywdbm}, {"fds_czybm", gs_czybm}};
+    static EditManner manner() {
+        EditManner manner = RecordGrid::manner();
+        manner.first_column = "fds_hdbm";
+        manner.save_title = manner.delete_title = "信息提示";
+        manner.checks_required = true;
+        manner.retires = false;
+        return manner;
     }
+
+    QString prefix() const override { return is_hybm; }
     Sql listed() const override { return "fds_hybm = ?"_sql(is_hybm); }
 
     // The offers running by the server's clock, to the end of their last day, and those that his rows name.
@@ -58,17 +64,6 @@ private:
         const Sql his = "fds_hdbm in (select r.fds_hdbm from tb_kh_jfhgb r where r.fds_hybm = ?)"_sql(is_hybm);
         records->set_list_condition("fds_hdbm", running || his);
     }
-
-    void ue_action_save() override {
-        accept_edits();
-        if (has_changes())
-            f_check_required(*records);
-        RecordGrid::ue_action_save();
-        set_editing(true);
-    }
-
-    void after_save() override { tell_member_window(true); }
-    void after_delete() override { tell_member_window(false); }
 
     void tell_member_window(bool saved) const {
         if (Window* members = find_window("w_kh_khrhdj"))

@@ -1,0 +1,84 @@
+#include "framework/record_grid.h"
+#include "support/office/office.h"
+
+namespace {
+
+// Departments coded D and two digits; the head office never goes.
+class w_coded_departments final : public RecordGrid {
+public:
+    w_coded_departments()
+        : RecordGrid({.title = "部门"}, {.definition = "d_test_coded_departments", .key = "fds_bmbm", .digits = 2},
+                     manner()) {
+        add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT"});
+        lay_out(records);
+        list();
+        cycle().new_record = [] { return Fields{{"fds_fjbm", "001"}}; };
+        cycle().may_delete = [](DataRow row) {
+            require(row["fds_bmmc"].text() != "总部", "总部不能删除。");
+            return true;
+        };
+    }
+
+private:
+    static EditManner manner() {
+        EditManner manner = RecordGrid::manner();
+        manner.first_column = "fds_bmmc";
+        manner.save_closes_editing = true;
+        return manner;
+    }
+
+    QString prefix() const override { return "D"; }
+    Sql listed() const override { return "fdb_scbs = 0"_sql; }
+};
+REGISTER_WINDOW(w_coded_departments);
+
+using CodedRecords = Office;
+
+QStringList stored() {
+    return sqlca.texts("select fds_bmbm || ' ' || fds_bmmc || ' ' || fds_fjbm || ' ' || fdb_scbs from tb_gy_bmb "
+                       "where fds_bmbm like 'D%' order by fds_bmbm"_sql);
+}
+
+// A new row goes at the end with what it holds from the start, and gets its code only from the save, after the highest
+// one stored, deleted rows included. A delete takes out the chosen row alone, at once, and the other rows' edits wait
+// for the save, which lists the rows again from the first and closes the switch.
+DB_TEST_F(CodedRecords, rows_are_numbered_at_the_save_and_deleted_one_by_one) {
+    for (const auto& [code, name, deleted] : {std::tuple{"D01", "总部", 0}, {"D02", "财务部", 0}, {"D03", "旧部", 1}})
+        sqlca.insert("tb_gy_bmb", {{"fds_bmbm", code}, {"fds_bmmc", name}, {"fds_fjbm", "009"}, {"fdb_scbs", deleted}});
+    desk.open("w_coded_departments");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_bmmc", "工程部"}});
+    EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "财务部", "工程部"}));
+    desk.click("新增");
+    desk.click("删除");
+    desk.answer("你确定要删除该信息么!", Answer::yes);
+    desk.select("dw_1", 1);
+    desk.fill("dw_1", {{"fds_fjbm", "002"}});
+    desk.click("删除");
+    desk.answer("你确定要删除该信息么!", Answer::yes);
+    desk.see("总部不能删除。");
+    desk.click("删除");
+    desk.answer("你确定要删除该信息么!", Answer::no);
+    desk.select("dw_1", 2);
+    desk.click("删除");
+    desk.answer("你确定要删除该信息么!", Answer::yes);
+    EXPECT_EQ(stored(), (QStringList{"D01 总部 009 0", "D02 财务部 009 1", "D03 旧部 009 1"}));
+    EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部"}));
+
+    desk.select("dw_1", 2);
+    desk.click("保存");
+    EXPECT_EQ(stored(), (QStringList{"D01 总部 002 0", "D02 财务部 009 1", "D03 旧部 009 1", "D04 工程部 001 0"}));
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 1);
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    desk.click("修改");
+    EXPECT_FALSE(desk.grid("dw_1").is_read_only());
+    desk.click("保存");
+    EXPECT_TRUE(desk.grid("dw_1").is_read_only());
+    // Read again, it lists what it lists, on the same row.
+    desk.select("dw_1", 2);
+    desk.window()->trigger("ue_action_refresh");
+    EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部"}));
+    EXPECT_EQ(desk.grid("dw_1").current_row(), 2);
+}
+
+} // namespace
