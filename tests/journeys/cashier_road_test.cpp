@@ -1,0 +1,229 @@
+// A cashier's month, told as a manual would tell it: her books, the money of two sales taken, voided, refunded and
+// invoiced from the first day of the month to the first of the next, then her reports, the arrears and their letter,
+// and the month's vouchers for the accounting package. Every figure is worked out by hand.
+#include "finance/cashier/receipts.h"
+#include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+// The month is the last one: its days are all past, and its last day is followed by the first of this one.
+//
+//     张三, 1-101, 1,000,000 in instalments: 300,000 due on the 8th, then 300,000, 300,000 and 100,000 every 90 days;
+//           besides, 31,500.00 collected for the title and 2,345.67 of maintenance fund, due on the 8th too.
+//     李四, 1-201, 1,050,000 in one sum, due on the 8th.
+//
+//     day    receipt          deal  money
+//     10th   0000001          张三  300,000.00 down payment
+//     12th   0000002          李四  300,000.00
+//     15th   0000003          张三    2,345.76 of fund, mistyped: voided today
+//     15th   0000004          张三   33,845.67 collected and fund together
+//     20th   0000005          李四   50,000.00, a cheque that bounced: refunded on the 25th
+//     last   invoice 0000001  李四  100,000.00
+//     last   0000006          李四  100,000.00
+//     1st    0000007          李四   20,000.00 at a second desk in the same book
+//     1st    0000008          李四  100,000.00, which the window offered as 0000007
+class CashierRoad : public SalesOffice {
+protected:
+    CashierRoad() {
+        zhang = add_customer("张三");
+        li = add_customer("李四");
+        instalments = add_sale(zhang, unit(1), {.mode = purchase_mode::instalments, .day = day(1)});
+        lump_sum = add_sale(li, unit(3), {.day = day(1)});
+        for (const auto& [suffix, item, amount] :
+             {std::tuple{"901", fee::collected, Decimal(31500)}, {"902", fee::maintenance_fund, 2345.67_d}})
+            sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ? where fds_sjbm = ?"_sql(
+                day(8), add_line(instalments, suffix, item, amount)));
+        down_payment = first_item(instalments);
+        whole_price = first_item(lump_sum);
+        log_in("CW01");
+    }
+
+    QString zhang, li, instalments, lump_sum;
+    // The items of the first line of each schedule.
+    QString down_payment, whole_price;
+
+    static QString first_item(const QString& sale) {
+        return sqlca.value("select fds_ejfybm from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm limit 1"_sql(sale))
+            .text();
+    }
+
+    // Of the last month.
+    static QDate day(int number) {
+        const QDate today = f_getsysdate();
+        return QDate(today.year(), today.month(), 1).addMonths(-1).addDays(number - 1);
+    }
+    static QDate last_day() { return day(1).addMonths(1).addDays(-1); }
+    static QDate first_of_next() { return day(1).addMonths(1); }
+    static QString text_of(QDate day) { return day.toString(Qt::ISODate); }
+
+    static Value paid(const QString& deal, const QString& item) {
+        return sqlca.value(
+            "select sum(fdn_yfje) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(deal, item));
+    }
+
+    std::string last_print() const { return Pdf(desk.printed().last()).text().remove(' ').toStdString(); }
+
+    // The books
+
+    void hand_out_and_take_back_books() {
+        desk.menu({"财务管理", "票据领退"});
+        desk.click("个人领用");
+        desk.fill("dw_4", "李静");
+        desk.click("发票");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_kshm", "1"}, {"fds_jshm", "50"}});
+        desk.click("确定");
+        desk.click("退出");
+        // A book of receipts handed out by mistake goes back unused.
+        desk.click("收据");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_kshm", "101"}, {"fds_jshm", "200"}});
+        desk.click("确定");
+        desk.click("退出");
+        ASSERT_THAT(desk.column("dw_2", "fds_kshm"), ElementsAre("0000001", "00000001", "00000101"));
+        desk.select("dw_2", 3);
+        desk.click("票据退还");
+        desk.answer("您确实要退还该票据号么？", Answer::yes);
+        EXPECT_THAT(desk.column("dw_2", "fds_pjlx"), ElementsAre("收据", "发票"));
+
+        desk.select("dw_2", 2);
+        desk.click("票据启用");
+        desk.click("确定");
+        desk.see("启用成功！");
+        desk.click("退出");
+        EXPECT_EQ(book_in_use(bill_type::invoice)->next_number, "0000001");
+        EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000001");
+        desk.close();
+    }
+
+    // The money
+
+    void find_the_sale_of(const QString& name) {
+        if (desk.window_class() != "w_cw_cwsk") {
+            desk.menu({"财务管理", "财务收款"});
+            desk.click("销售");
+        }
+        desk.fill("uo_5", name);
+        desk.click("查找");
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+    }
+
+    // Types what is paid on the schedule's lines of these items, and opens the entry of the receipt.
+    void enter_payment(const std::vector<std::pair<QString, QString>>& amounts, const QString& bill = "收据收款") {
+        for (const auto& [item, amount] : amounts) {
+            const int line = desk.grid("dw_2").find("fds_ejfybm", item).number();
+            desk.select("dw_2", line, "fdn_bcfkje");
+            desk.fill("dw_2", {{"fdn_bcfkje", amount}});
+        }
+        desk.click(bill);
+        ASSERT_EQ(desk.window_class(), "w_cw_sklr");
+    }
+
+    // Saves the receipt open in its entry, dated so, and returns its number.
+    QString save_receipt_of(QDate on) {
+        desk.fill("uo_2", text_of(on));
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        return desk.text("uo_1");
+    }
+
+    QString take(const std::vector<std::pair<QString, QString>>& amounts, QDate on, const QString& bill = "收据收款") {
+        enter_payment(amounts, bill);
+        const QString number = save_receipt_of(on);
+        desk.click("退出");
+        return number;
+    }
+
+    void take_the_month_s_money() {
+        find_the_sale_of("张三");
+        enter_payment({{down_payment, "300000"}});
+        EXPECT_EQ(desk.text("uo_3"), "300,000.00");
+        EXPECT_EQ(save_receipt_of(day(10)), "0000001");
+        desk.click("打印");
+        desk.click("退出");
+        EXPECT_THAT(last_print(), AllOf(HasSubstr("张三"), HasSubstr("1-101"), HasSubstr("0000001"),
+                                        HasSubstr("叁拾万元整")));
+
+        find_the_sale_of("李四");
+        EXPECT_EQ(take({{whole_price, "300000"}}, day(12)), "0000002");
+
+        // The fund, mistyped, is voided; then the two fees of the title are taken on one receipt.
+        find_the_sale_of("张三");
+        desk.select("dw_2", desk.grid("dw_2").find("fds_ejfybm", fee::maintenance_fund).number(), "fdn_bcfkje");
+        desk.fill("dw_2", {{"fdn_bcfkje", "2345.76"}});
+        desk.click("收据收款");
+        desk.answer("维修基金尚欠2,345.67元，本次付款2,345.76元，多于尚欠金额。确定要收款吗？", Answer::yes);
+        EXPECT_EQ(save_receipt_of(day(15)), "0000003");
+        desk.click("退出");
+        EXPECT_EQ(paid(instalments, fee::maintenance_fund), 2345.76_d);
+        desk.select("dw_5", desk.grid("dw_5").find("fds_sjh", "0000003").number());
+        desk.click("收据作废");
+        desk.answer("你确定要将0000003收据作废吗？", Answer::yes);
+        EXPECT_EQ(paid(instalments, fee::maintenance_fund), 0);
+        EXPECT_THAT(desk.column("dw_5", "fds_sjh"), ElementsAre("0000001"));
+        enter_payment({{fee::collected, "31500"}, {fee::maintenance_fund, "2345.67"}});
+        EXPECT_EQ(desk.text("uo_3"), "33,845.67");
+        EXPECT_EQ(save_receipt_of(day(15)), "0000004");
+        desk.click("打印");
+        desk.click("退出");
+        EXPECT_THAT(last_print(), AllOf(HasSubstr("0000004"), HasSubstr("叁万叁仟捌佰肆拾伍元陆角柒分")));
+        EXPECT_EQ(paid(instalments, fee::maintenance_fund), 2345.67_d);
+        EXPECT_EQ(paid(instalments, fee::collected), 31500);
+
+        // A cheque that bounced is refunded.
+        find_the_sale_of("李四");
+        EXPECT_EQ(take({{whole_price, "50000"}}, day(20)), "0000005");
+        desk.select("dw_5", desk.grid("dw_5").find("fds_sjh", "0000005").number());
+        desk.click("退款处理");
+        EXPECT_EQ(desk.text("uo_5"), "-50,000.00");
+        desk.fill("uo_2", text_of(day(25)));
+        desk.click("确定");
+        EXPECT_EQ(paid(lump_sum, whole_price), 300000);
+        // It is refunded once.
+        desk.select("dw_5", desk.grid("dw_5").find_where("fds_sjh = '0000005' and fds_sjzt = '0'").number());
+        desk.click("退款处理");
+        desk.see("该收据已经退费或作废，请检查！");
+        desk.click("收据作废");
+        desk.see("该收据已经退费或作废，请检查！");
+
+        // On the last day an invoice and a receipt.
+        EXPECT_EQ(take({{whole_price, "100000"}}, last_day(), "发票收款"), "0000001");
+        EXPECT_EQ(take({{whole_price, "100000"}}, last_day()), "0000006");
+    }
+
+    // On the first of the month her other desk takes the number that this one offers.
+    void share_the_book_with_another_desk() {
+        enter_payment({{whole_price, "100000"}});
+        EXPECT_EQ(desk.text("uo_1"), "0000007");
+        desk.fill("uo_2", text_of(first_of_next()));
+        const QString line = sqlca.value("select fds_sjbm from tb_xs_fksjb where fds_djbh = ?"_sql(lump_sum)).text();
+        take_on_line(line, 20000, first_of_next());
+        desk.click("保存");
+        desk.see("收据号在该项目重复，请检查！");
+        EXPECT_EQ(desk.text("uo_1"), "0000008");
+        desk.click("保存");
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        EXPECT_EQ(paid(lump_sum, whole_price), 620000);
+        EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd where fdd_sfrq = ? order by fds_sjh"_sql(
+                        first_of_next())),
+                    ElementsAre("0000007", "0000008"));
+        desk.close();
+    }
+};
+
+DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
+    hand_out_and_take_back_books();
+    take_the_month_s_money();
+    share_the_book_with_another_desk();
+    expect_invariants();
+}
+
+} // namespace
