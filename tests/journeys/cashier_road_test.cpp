@@ -40,6 +40,11 @@ protected:
              {std::tuple{"901", fee::collected, Decimal(31500)}, {"902", fee::maintenance_fund, 2345.67_d}})
             sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ? where fds_sjbm = ?"_sql(
                 day(8), add_line(instalments, suffix, item, amount)));
+        // She may read the finance reports.
+        sqlca.execute(R"(
+            insert into tb_gy_bbqxb (fds_bm, fds_czybm, fds_bbbm)
+            select ? || fds_bbbm, ?, fds_bbbm from tb_gy_bbmc where fds_flmc = '财务管理'
+        )"_sql(cashier, cashier));
         down_payment = first_item(instalments);
         whole_price = first_item(lump_sum);
         log_in("CW01");
@@ -148,8 +153,8 @@ protected:
         EXPECT_EQ(save_receipt_of(day(10)), "0000001");
         desk.click("打印");
         desk.click("退出");
-        EXPECT_THAT(last_print(), AllOf(HasSubstr("张三"), HasSubstr("1-101"), HasSubstr("0000001"),
-                                        HasSubstr("叁拾万元整")));
+        EXPECT_THAT(last_print(),
+                    AllOf(HasSubstr("张三"), HasSubstr("1-101"), HasSubstr("0000001"), HasSubstr("叁拾万元整")));
 
         find_the_sale_of("李四");
         EXPECT_EQ(take({{whole_price, "300000"}}, day(12)), "0000002");
@@ -212,9 +217,93 @@ protected:
         desk.see("收据保存成功！");
         desk.click("退出");
         EXPECT_EQ(paid(lump_sum, whole_price), 620000);
-        EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd where fdd_sfrq = ? order by fds_sjh"_sql(
-                        first_of_next())),
-                    ElementsAre("0000007", "0000008"));
+        EXPECT_THAT(
+            sqlca.texts("select fds_sjh from tb_cw_skzd where fdd_sfrq = ? order by fds_sjh"_sql(first_of_next())),
+            ElementsAre("0000007", "0000008"));
+        desk.close();
+    }
+
+    // The reports
+
+    void open_finance_report(const QString& code) {
+        desk.menu({"统计报表", "财务报表"});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", code).number());
+        desk.click("浏览");
+    }
+
+    void ask_days(QDate first, QDate last) {
+        desk.fill("uo_4", text_of(first));
+        desk.fill("uo_5", text_of(last));
+        desk.click("刷新");
+    }
+
+    QString total(const QString& column) const { return desk.grid("dw_1").total(column).text(); }
+
+    // The voided fund and its void are in no report; the bounced cheque and its refund are, each on its own day.
+    void read_the_receipts_of_each_day_and_of_the_month() {
+        open_finance_report("000014");
+        ask_days(day(1), last_day());
+        EXPECT_THAT(
+            desk.column("dw_1", "fds_sjh"),
+            testing::UnorderedElementsAre("0000001", "0000002", "0000004", "0000005", "0000005", "0000001", "0000006"));
+        EXPECT_EQ(total("fdn_skje"), "合计：833,845.67  收：883,845.67  退：-50,000.00");
+        ask_days(last_day(), last_day());
+        EXPECT_EQ(total("fdn_skje"), "合计：200,000.00  收：200,000.00  退：0.00");
+        ask_days(first_of_next(), first_of_next());
+        EXPECT_EQ(total("fdn_skje"), "合计：120,000.00  收：120,000.00  退：0.00");
+        desk.close();
+
+        // A line for each way that each fee was paid, adding up to the same.
+        desk.close();
+        open_finance_report("000015");
+        ask_days(day(1), last_day());
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 8);
+        EXPECT_EQ(total("tb_cw_jsmxb_fdn_jsje"), "收：883,845.67  退：-50,000.00  合计：833,845.67");
+        desk.close();
+        desk.close();
+    }
+
+    // House money alone: the price, without what the title's fees brought.
+    void read_the_ledger() {
+        open_finance_report("000067");
+        ask_days(day(1), last_day());
+        EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-101", "1-201"));
+        EXPECT_EQ(desk.grid("dw_1").column_values("fdn_bqhk"), (Values{300000, 550000}));
+        EXPECT_EQ(desk.grid("dw_1").column_values("fdn_bqtk"), (Values{0, -50000}));
+        EXPECT_EQ(desk.grid("dw_1").column_values("fdn_hkje"), (Values{300000, 500000}));
+        EXPECT_EQ(desk.grid("dw_1").column_values("fdn_sqje"), (Values{700000, 550000}));
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_qchk").number(), 0);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_hkje").number(), 800000);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_ljhk").number(), 800000);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_sqje").number(), 1250000);
+        // The next month so far begins where this one ended.
+        ask_days(first_of_next(), f_getsysdate());
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_qchk").number(), 800000);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_hkje").number(), 120000);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_ljhk").number(), 920000);
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_sqje").number(), 1130000);
+        desk.close();
+        desk.close();
+    }
+
+    // 张三 is paid up to the month; 李四 owes the rest of the price, due on the 8th.
+    void dun_the_sale_behind() {
+        desk.menu({"财务管理", "欠款催收"});
+        desk.fill("uo_5", "");
+        desk.click("刷新");
+        EXPECT_THAT(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), ElementsAre("李四"));
+        EXPECT_EQ(desk.grid("dw_1").total("v_cw_qkmxb_fdn_sqje").number(), 430000);
+        desk.close();
+
+        desk.menu({"财务管理", "打印催款单"});
+        desk.fill("uo_5", "");
+        desk.click("刷新");
+        desk.click("打印");
+        desk.click("确定");
+        const QString letter = Pdf(desk.printed().last()).text();
+        EXPECT_THAT(letter.toStdString(), AllOf(HasSubstr("尊敬的李四 先生/女士："), HasSubstr("1-201"),
+                                                HasSubstr("430,000.00"), HasSubstr(text_of(day(8)).toStdString()),
+                                                HasSubstr("催款日期：" + text_of(f_getsysdate()).toStdString())));
         desk.close();
     }
 };
@@ -223,6 +312,9 @@ DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
     hand_out_and_take_back_books();
     take_the_month_s_money();
     share_the_book_with_another_desk();
+    read_the_receipts_of_each_day_and_of_the_month();
+    read_the_ledger();
+    dun_the_sale_behind();
     expect_invariants();
 }
 
