@@ -203,13 +203,41 @@ protected:
         EXPECT_EQ(take({{whole_price, "100000"}}, last_day()), "0000006");
     }
 
+    // What her other desk saves of 李四's price, on the next form of the book, as its window would.
+    void take_at_another_desk(const Decimal& amount, QDate on) const {
+        const Record line = *sqlca.row(R"(
+            select line.fds_sjbm, line.fds_ejfybm, item.fds_ejfymc, sale.fds_khbm, customer.fds_khmc, sale.fds_xsybm,
+                   sale.fds_fcbm, unit.fds_fjh, sale.fds_xmbm
+            from tb_xs_fksjb line join tb_zl_ejfyb item on item.fds_ejfybm = line.fds_ejfybm
+            join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh join tb_kh_khzlb customer on customer.fds_khbm = sale.fds_khbm
+            join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
+            where line.fds_djbh = ?
+        )"_sql(lump_sum));
+        const std::optional<ReceiptBook> book = book_in_use(bill_type::receipt);
+        save_receipt({.deal = {.kind = deal_kind::sale,
+                               .key = lump_sum,
+                               .number = line["fds_fjh"].text(),
+                               .customer = line["fds_khbm"].text(),
+                               .customer_name = line["fds_khmc"].text(),
+                               .salesman = line["fds_xsybm"].text(),
+                               .unit = line["fds_fcbm"].text(),
+                               .project = line["fds_xmbm"].text()},
+                      .number = book->next_number,
+                      .book = book,
+                      .day = on,
+                      .lines = {{.schedule_line = line["fds_sjbm"].text(),
+                                 .fee_item = line["fds_ejfybm"].text(),
+                                 .fee_name = line["fds_ejfymc"].text(),
+                                 .amount = amount,
+                                 .settlements = {{.amount = amount}}}}});
+    }
+
     // On the first of the month her other desk takes the number that this one offers.
     void share_the_book_with_another_desk() {
         enter_payment({{whole_price, "100000"}});
         EXPECT_EQ(desk.text("uo_1"), "0000007");
         desk.fill("uo_2", text_of(first_of_next()));
-        const QString line = sqlca.value("select fds_sjbm from tb_xs_fksjb where fds_djbh = ?"_sql(lump_sum)).text();
-        take_on_line(line, 20000, first_of_next());
+        take_at_another_desk(20000, first_of_next());
         desk.click("保存");
         desk.see("收据号在该项目重复，请检查！");
         EXPECT_EQ(desk.text("uo_1"), "0000008");
@@ -306,6 +334,64 @@ protected:
                                                 HasSubstr("催款日期：" + text_of(f_getsysdate()).toStdString())));
         desk.close();
     }
+
+    // The vouchers
+
+    QStringList export_vouchers(int receipts) {
+        desk.click("查找");
+        QStringList listed;
+        for (const Value& serial : desk.grid("dw_1").column_values("fds_sklsh"))
+            listed << serial.text();
+        listed.removeDuplicates();
+        EXPECT_EQ(listed.size(), receipts);
+        const QString file = desk.file(QString("vouchers%1.txt").arg(desk.offered_files().size() + 1));
+        desk.will_choose_file(file);
+        desk.click("凭证导出");
+        desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
+                    Answer::yes);
+        desk.see("导出成功！");
+        return from_gbk(read_file(file)).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    static QString customer_number(const QString& customer) {
+        return sqlca.value("select fds_khbh from tb_kh_khzlb where fds_khbm = ?"_sql(customer)).text();
+    }
+
+    // Each way that a fee was paid is a pair of lines, debit and credit, numbered within its receipt.
+    void export_the_month_s_vouchers() {
+        desk.menu({"财务管理", "用友财务接口"});
+        const QStringList lines = export_vouchers(9);
+        ASSERT_EQ(lines.size(), 1 + 2 * 10);
+        Decimal debit, credit;
+        for (const QString& line : lines.mid(1)) {
+            debit += Decimal::parse(line.section(',', 5, 5)).value();
+            credit += Decimal::parse(line.section(',', 6, 6)).value();
+        }
+        EXPECT_EQ(debit, 953845.67_d);
+        EXPECT_EQ(credit, 953845.67_d);
+        const QString his = customer_number(zhang), li_s = customer_number(li);
+        EXPECT_THAT(lines, testing::IsSupersetOf({
+                               QString("1,,%1,张三 1-101 代收,,31500,0,%2,李静").arg(text_of(day(15)), his),
+                               QString("2,,%1,张三 1-101 代收,,0,31500,%2,李静").arg(text_of(day(15)), his),
+                               QString("3,,%1,张三 1-101 维修基金,,2345.67,0,%2,李静").arg(text_of(day(15)), his),
+                               QString("4,,%1,张三 1-101 维修基金,,0,2345.67,%2,李静").arg(text_of(day(15)), his),
+                               QString("1,,%1,李四 1-201 首期款,,-50000,0,%2,李静").arg(text_of(day(25)), li_s),
+                               QString("1,,%1,李四 1-201 首期款,,20000,0,%2,李静").arg(text_of(first_of_next()), li_s),
+                           }));
+        // Every receipt but the voided one is marked as gone, and goes no more.
+        const QStringList marked = sqlca.texts(R"(
+            select receipt.fds_sjh from tb_cw_jkdcb sent join tb_cw_skzd receipt on receipt.fds_sklsh = sent.fds_sklsh
+            order by receipt.fds_lx, receipt.fds_sjh, receipt.fds_sjzt
+        )"_sql);
+        EXPECT_THAT(marked, ElementsAre("0000001", "0000002", "0000004", "0000005", "0000005", "0000006", "0000007",
+                                        "0000008", "0000001"));
+        desk.click("查找");
+        desk.see("没有你要检索的数据！");
+        desk.fill("cbx_1", "1");
+        desk.click("查找");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 10);
+        desk.close();
+    }
 };
 
 DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
@@ -315,6 +401,7 @@ DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
     read_the_receipts_of_each_day_and_of_the_month();
     read_the_ledger();
     dun_the_sale_behind();
+    export_the_month_s_vouchers();
     expect_invariants();
 }
 
