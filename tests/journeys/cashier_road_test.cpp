@@ -392,6 +392,57 @@ protected:
         EXPECT_EQ(desk.grid("dw_1").row_count(), 10);
         desk.close();
     }
+
+    // 李四's table lists what stands of his money: not the bounced cheque, nor its refund.
+    void print_the_payment_table() {
+        find_the_sale_of("李四");
+        desk.click("客户缴款表");
+        desk.click("打印");
+        desk.click("确定");
+        const std::string table = last_print();
+        for (const char* number : {"0000001", "0000002", "0000006", "0000007", "0000008"})
+            EXPECT_THAT(table, HasSubstr(number));
+        EXPECT_THAT(table, testing::Not(HasSubstr("0000005")));
+        EXPECT_THAT(table, AllOf(HasSubstr("陆拾贰万元整"), HasSubstr("620,000.00")));
+        desk.close();
+        desk.close();
+    }
+
+    // 0000008 went to the package before it was found to be wrong: its void goes after it, on its own day, and takes
+    // it back there as every report takes it back.
+    void void_a_receipt_that_went() {
+        find_the_sale_of("李四");
+        desk.select("dw_5", desk.grid("dw_5").find("fds_sjh", "0000008").number());
+        desk.click("收据作废");
+        desk.answer("你确定要将0000008收据作废吗？", Answer::yes);
+        EXPECT_EQ(paid(lump_sum, whole_price), 520000);
+        desk.close();
+
+        desk.menu({"财务管理", "用友财务接口"});
+        const QStringList lines = export_vouchers(1);
+        EXPECT_THAT(
+            lines.mid(1),
+            ElementsAre(
+                QString("1,,%1,李四 1-201 首期款,,-100000,0,%2,李静").arg(text_of(f_getsysdate()), customer_number(li)),
+                QString("2,,%1,李四 1-201 首期款,,0,-100000,%2,李静")
+                    .arg(text_of(f_getsysdate()), customer_number(li))));
+        EXPECT_EQ(sqlca.value("select count(*) from tb_cw_jkdcb"_sql), 10);
+        desk.click("查找");
+        desk.see("没有你要检索的数据！");
+        desk.close();
+
+        open_finance_report("000014");
+        ask_days(first_of_next(), f_getsysdate());
+        EXPECT_THAT(desk.column("dw_1", "fds_sjh"), ElementsAre("0000007"));
+        EXPECT_EQ(total("fdn_skje"), "合计：20,000.00  收：20,000.00  退：0.00");
+        desk.close();
+        desk.close();
+        desk.menu({"财务管理", "欠款催收"});
+        desk.fill("uo_5", "");
+        desk.click("刷新");
+        EXPECT_EQ(desk.grid("dw_1").total("v_cw_qkmxb_fdn_sqje").number(), 530000);
+        desk.close();
+    }
 };
 
 DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
@@ -402,6 +453,8 @@ DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
     read_the_ledger();
     dun_the_sale_behind();
     export_the_month_s_vouchers();
+    print_the_payment_table();
+    void_a_receipt_that_went();
     expect_invariants();
 }
 
