@@ -199,7 +199,11 @@ protected:
         desk.see("该收据已经退费或作废，请检查！");
 
         // On the last day an invoice and a receipt.
-        EXPECT_EQ(take({{whole_price, "100000"}}, last_day(), "发票收款"), "0000001");
+        enter_payment({{whole_price, "100000"}}, "发票收款");
+        EXPECT_EQ(save_receipt_of(last_day()), "0000001");
+        desk.click("打印");
+        desk.click("退出");
+        EXPECT_THAT(last_print(), AllOf(HasSubstr("销售发票"), HasSubstr("No.0000001"), HasSubstr("壹拾万元整")));
         EXPECT_EQ(take({{whole_price, "100000"}}, last_day()), "0000006");
     }
 
@@ -265,6 +269,12 @@ protected:
         desk.click("刷新");
     }
 
+    std::string print_report() {
+        desk.click("打印");
+        desk.click("确定");
+        return last_print();
+    }
+
     QString total(const QString& column) const { return desk.grid("dw_1").total(column).text(); }
 
     // The voided fund and its void are in no report; the bounced cheque and its refund are, each on its own day.
@@ -275,6 +285,13 @@ protected:
             desk.column("dw_1", "fds_sjh"),
             testing::UnorderedElementsAre("0000001", "0000002", "0000004", "0000005", "0000005", "0000001", "0000006"));
         EXPECT_EQ(total("fdn_skje"), "合计：833,845.67  收：883,845.67  退：-50,000.00");
+        EXPECT_THAT(print_report(),
+                    AllOf(HasSubstr(("收款日期：" + text_of(day(1)) + "至" + text_of(last_day())).toStdString()),
+                          HasSubstr("合计：833,845.67收：883,845.67退：-50,000.00")));
+        ask_days(day(20), day(20));
+        EXPECT_EQ(total("fdn_skje"), "合计：50,000.00  收：50,000.00  退：0.00");
+        ask_days(day(25), day(25));
+        EXPECT_EQ(total("fdn_skje"), "合计：-50,000.00  收：0.00  退：-50,000.00");
         ask_days(last_day(), last_day());
         EXPECT_EQ(total("fdn_skje"), "合计：200,000.00  收：200,000.00  退：0.00");
         ask_days(first_of_next(), first_of_next());
@@ -304,6 +321,8 @@ protected:
         EXPECT_EQ(desk.grid("dw_1").total("fdn_hkje").number(), 800000);
         EXPECT_EQ(desk.grid("dw_1").total("fdn_ljhk").number(), 800000);
         EXPECT_EQ(desk.grid("dw_1").total("fdn_sqje").number(), 1250000);
+        EXPECT_THAT(print_report(),
+                    HasSubstr(("统计日期:" + text_of(day(1)) + "至" + text_of(last_day())).toStdString()));
         // The next month so far begins where this one ended.
         ask_days(first_of_next(), f_getsysdate());
         EXPECT_EQ(desk.grid("dw_1").total("fdn_qchk").number(), 800000);
