@@ -348,9 +348,10 @@ protected:
         desk.click("打印");
         desk.click("确定");
         const QString letter = Pdf(desk.printed().last()).text();
-        EXPECT_THAT(letter.toStdString(), AllOf(HasSubstr("尊敬的李四 先生/女士："), HasSubstr("1-201"),
-                                                HasSubstr("430,000.00"), HasSubstr(text_of(day(8)).toStdString()),
-                                                HasSubstr("催款日期：" + text_of(f_getsysdate()).toStdString())));
+        EXPECT_THAT(letter.split('\n'), testing::Contains(QString("尊敬的李四 先生/女士")));
+        EXPECT_THAT(letter.toStdString(),
+                    AllOf(HasSubstr("1-201"), HasSubstr("430,000.00"), HasSubstr(text_of(day(8)).toStdString()),
+                          HasSubstr("催款日期：" + text_of(f_getsysdate()).toStdString())));
         desk.close();
     }
 
