@@ -5,6 +5,7 @@
 #include "functions/server.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
+#include "platform/files/table.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -413,6 +414,32 @@ protected:
         desk.close();
     }
 
+    // The other package takes the month's vouchers by their days: the mistyped fund stands among them, since its void
+    // is dated today and goes with today's.
+    void export_the_month_to_the_other_package() {
+        desk.menu({"财务管理", "金蝶财务接口"});
+        desk.fill("uo_9", text_of(day(1)));
+        desk.fill("uo_10", text_of(last_day()));
+        desk.click("查找");
+        desk.fill("uo_7", "1");
+        desk.fill("uo_8", "1");
+        desk.will_choose_file(desk.file("vouchers.xls"));
+        desk.click("凭证导出");
+        desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
+                    Answer::yes);
+        desk.see("导出成功！");
+        const std::vector<Values> rows = read_workbook(desk.file("vouchers.xls"));
+        Decimal debit, credit;
+        for (const Values& row : rows | std::views::drop(1)) {
+            debit += row[10].number();
+            credit += row[11].number();
+        }
+        EXPECT_EQ(rows.size(), 1 + 2 * 9);
+        EXPECT_EQ(debit, 836191.43_d);
+        EXPECT_EQ(credit, 836191.43_d);
+        desk.close();
+    }
+
     // 李四's table lists what stands of his money: not the bounced cheque, nor its refund.
     void print_the_payment_table() {
         find_the_sale_of("李四");
@@ -473,6 +500,7 @@ DB_TEST_F(CashierRoad, a_cashier_keeps_the_money_of_a_month) {
     read_the_ledger();
     dun_the_sale_behind();
     export_the_month_s_vouchers();
+    export_the_month_to_the_other_package();
     print_the_payment_table();
     void_a_receipt_that_went();
     expect_invariants();
