@@ -1,6 +1,7 @@
 // A cashier's month, told as a manual would tell it: her books, the money of two sales taken, voided, refunded and
-// invoiced from the first day of the month to the first of the next, then her reports, the arrears and their letter,
-// and the month's vouchers for the accounting package. Every figure is worked out by hand.
+// invoiced from the first day of the month to the first of the next, then her reports of the days and of the month,
+// the ledger, the arrears and their letter, the vouchers for the two accounting packages and a buyer's payment table.
+// Every figure is worked out by hand.
 #include "finance/cashier/receipts.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
@@ -29,7 +30,8 @@ using testing::HasSubstr;
 //     last   invoice 0000001  李四  100,000.00
 //     last   0000006          李四  100,000.00
 //     1st    0000007          李四   20,000.00 at a second desk in the same book
-//     1st    0000008          李四  100,000.00, which the window offered as 0000007
+//     1st    0000008          李四  100,000.00, which the window offered as 0000007; voided today, once it went to
+//                                   the package
 class CashierRoad : public SalesOffice {
 protected:
     CashierRoad() {
@@ -46,8 +48,8 @@ protected:
             insert into tb_gy_bbqxb (fds_bm, fds_czybm, fds_bbbm)
             select ? || fds_bbbm, ?, fds_bbbm from tb_gy_bbmc where fds_flmc = '财务管理'
         )"_sql(cashier, cashier));
-        down_payment = first_item(instalments);
-        whole_price = first_item(lump_sum);
+        down_payment = of_first_line("fds_ejfybm", instalments);
+        whole_price = of_first_line("fds_ejfybm", lump_sum);
         log_in("CW01");
     }
 
@@ -55,8 +57,10 @@ protected:
     // The items of the first line of each schedule.
     QString down_payment, whole_price;
 
-    static QString first_item(const QString& sale) {
-        return sqlca.value("select fds_ejfybm from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm limit 1"_sql(sale))
+    static QString of_first_line(const QString& column, const QString& sale) {
+        return sqlca
+            .value("select {} from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm limit 1"_sql(Sql::column(column),
+                                                                                                 sale))
             .text();
     }
 
@@ -208,41 +212,13 @@ protected:
         EXPECT_EQ(take({{whole_price, "100000"}}, last_day()), "0000006");
     }
 
-    // What her other desk saves of 李四's price, on the next form of the book, as its window would.
-    void take_at_another_desk(const Decimal& amount, QDate on) const {
-        const Record line = *sqlca.row(R"(
-            select line.fds_sjbm, line.fds_ejfybm, item.fds_ejfymc, sale.fds_khbm, customer.fds_khmc, sale.fds_xsybm,
-                   sale.fds_fcbm, unit.fds_fjh, sale.fds_xmbm
-            from tb_xs_fksjb line join tb_zl_ejfyb item on item.fds_ejfybm = line.fds_ejfybm
-            join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh join tb_kh_khzlb customer on customer.fds_khbm = sale.fds_khbm
-            join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
-            where line.fds_djbh = ?
-        )"_sql(lump_sum));
-        const std::optional<ReceiptBook> book = book_in_use(bill_type::receipt);
-        save_receipt({.deal = {.kind = deal_kind::sale,
-                               .key = lump_sum,
-                               .number = line["fds_fjh"].text(),
-                               .customer = line["fds_khbm"].text(),
-                               .customer_name = line["fds_khmc"].text(),
-                               .salesman = line["fds_xsybm"].text(),
-                               .unit = line["fds_fcbm"].text(),
-                               .project = line["fds_xmbm"].text()},
-                      .number = book->next_number,
-                      .book = book,
-                      .day = on,
-                      .lines = {{.schedule_line = line["fds_sjbm"].text(),
-                                 .fee_item = line["fds_ejfybm"].text(),
-                                 .fee_name = line["fds_ejfymc"].text(),
-                                 .amount = amount,
-                                 .settlements = {{.amount = amount}}}}});
-    }
-
     // On the first of the month her other desk takes the number that this one offers.
     void share_the_book_with_another_desk() {
         enter_payment({{whole_price, "100000"}});
         EXPECT_EQ(desk.text("uo_1"), "0000007");
         desk.fill("uo_2", text_of(first_of_next()));
-        take_at_another_desk(20000, first_of_next());
+        // Her other desk saves as this one would.
+        take_on_line(of_first_line("fds_sjbm", lump_sum), 20000, first_of_next());
         desk.click("保存");
         desk.see("收据号在该项目重复，请检查！");
         EXPECT_EQ(desk.text("uo_1"), "0000008");
