@@ -202,6 +202,11 @@ protected:
         desk.see("该收据已经退费或作废，请检查！");
         desk.click("收据作废");
         desk.see("该收据已经退费或作废，请检查！");
+        desk.select("dw_5", desk.grid("dw_5").find_where("fds_sjh = '0000005' and fds_sjzt = '1'").number());
+        desk.click("收据作废");
+        desk.see("该收据已经退费，请检查！");
+        desk.click("退款处理");
+        desk.see("该收据已经退费或作废，请检查！");
 
         // On the last day an invoice and a receipt.
         enter_payment({{whole_price, "100000"}}, "发票收款");
@@ -227,7 +232,8 @@ protected:
         desk.click("退出");
         EXPECT_EQ(paid(lump_sum, whole_price), 620000);
         EXPECT_THAT(
-            sqlca.texts("select fds_sjh from tb_cw_skzd where fdd_sfrq = ? order by fds_sjh"_sql(first_of_next())),
+            sqlca.texts("select fds_sjh from tb_cw_skzd where fdd_sfrq = ? and fds_sjzt = '0' order by fds_sjh"_sql(
+                first_of_next())),
             ElementsAre("0000007", "0000008"));
         desk.close();
     }
