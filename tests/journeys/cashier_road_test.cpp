@@ -305,7 +305,8 @@ protected:
         EXPECT_EQ(desk.grid("dw_1").total("fdn_ljhk").number(), 800000);
         EXPECT_EQ(desk.grid("dw_1").total("fdn_sqje").number(), 1250000);
         EXPECT_THAT(print_report(),
-                    HasSubstr(("统计日期:" + text_of(day(1)) + "至" + text_of(last_day())).toStdString()));
+                    AllOf(HasSubstr(("统计日期:" + text_of(day(1)) + "至" + text_of(last_day())).toStdString()),
+                          HasSubstr("800000.00"), HasSubstr("1250000.00")));
         // The next month so far begins where this one ended.
         ask_days(first_of_next(), f_getsysdate());
         EXPECT_EQ(desk.grid("dw_1").total("fdn_qchk").number(), 800000);
