@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -65,6 +66,9 @@ DB_TEST_F(DunningLetter, is_dated_by_the_server_and_counts_the_lines_owed) {
     EXPECT_EQ(first["compute_10"].text(), "催款日期：" + f_getsysdate().toString(Qt::ISODate));
     EXPECT_EQ(first["items"].text(), "4项");
     EXPECT_EQ(first["owed"].number(), Decimal(1000000));
+    desk.click("打印");
+    desk.click("确定");
+    EXPECT_THAT(Pdf(desk.printed().last()).text().split('\n'), testing::Contains(QString("尊敬的张三 先生/女士")));
 }
 
 } // namespace

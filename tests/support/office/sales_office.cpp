@@ -83,14 +83,22 @@ QString SalesOffice::add_line(const QString& sale, const QString& suffix, const 
 
 QString SalesOffice::take_on_line(const QString& line, const Decimal& amount, const QDate& day) {
     const Record billed = *sqlca.row(R"(
-        select line.fds_djbh, line.fds_ejfybm, item.fds_ejfymc, sale.fds_fcbm, sale.fds_xmbm from tb_xs_fksjb line
+        select line.fds_djbh, line.fds_ejfybm, item.fds_ejfymc, sale.fds_fcbm, sale.fds_xmbm, sale.fds_khbm,
+               sale.fds_xsybm, customer.fds_khmc, unit.fds_fjh
+        from tb_xs_fksjb line
         join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh
         join tb_zl_ejfyb item on item.fds_ejfybm = line.fds_ejfybm
+        join tb_kh_khzlb customer on customer.fds_khbm = sale.fds_khbm
+        join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
         where line.fds_sjbm = ?
     )"_sql(line));
     const std::optional<ReceiptBook> book = book_in_use(bill_type::receipt);
     return save_receipt({.deal = {.kind = deal_kind::sale,
                                   .key = billed["fds_djbh"].text(),
+                                  .number = billed["fds_fjh"].text(),
+                                  .customer = billed["fds_khbm"].text(),
+                                  .customer_name = billed["fds_khmc"].text(),
+                                  .salesman = billed["fds_xsybm"].text(),
                                   .unit = billed["fds_fcbm"].text(),
                                   .project = billed["fds_xmbm"].text()},
                          .number = book->next_number,

@@ -44,7 +44,7 @@ protected:
     static QString add_receipt(const QString& deal, const Decimal& amount, const sample::Payment& payment = {});
     // A line of `fee` owing `amount` on the schedule of `sale`, keyed the sale's number and `suffix`.
     static QString add_line(const QString& sale, const QString& suffix, const QString& fee, const Decimal& amount);
-    // A receipt in cash, dated `day`, that pays `amount` on the sale's schedule line `line` alone, as the cashier's
-    // window writes one; it is refused as she would be.
+    // A receipt in cash, dated `day`, on the next form of the cashier's book, that pays `amount` on the sale's schedule
+    // line `line` alone, as the cashier's window writes one; it is refused as she would be.
     static QString take_on_line(const QString& line, const Decimal& amount, const QDate& day);
 };
