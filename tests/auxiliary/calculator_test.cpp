@@ -49,19 +49,16 @@ DB_TEST_F(Calculator, refuses_a_negative_amount_and_a_term_of_no_months) {
     desk.open("w_ajcx");
     desk.fill("dw_1", {{"aj_je", "1000"}, {"aj_qx", "1"}, {"aj_lv", "0"}});
     desk.click("计算(&C)");
-    const struct {
-        const char *amount, *years, *refusal;
-    } cases[] = {
-        {"-1000", "1", "按揭金额不能小于0！"},
-        {"1000", "0", "按揭期限不足一个月，请检查！"},
-        {"1000", "0.05", "按揭期限不足一个月，请检查！"},
-        {"1000", "-1", "按揭期限不足一个月，请检查！"},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.years);
-        desk.fill("dw_1", {{"aj_je", each.amount}, {"aj_qx", each.years}});
+    // The amount is refused as it is typed, in the words of every other bound, and the row keeps what it held.
+    desk.fill("dw_1", {{"aj_je", "-1000"}});
+    desk.see("“按揭金额”不能小于 0。");
+    EXPECT_EQ(desk.grid("dw_1").get("aj_je"), 1000);
+    desk.fill("dw_1", {{"aj_je", "1000"}});
+    for (const char* years : {"0", "0.05", "-1"}) {
+        SCOPED_TRACE(years);
+        desk.fill("dw_1", {{"aj_qx", years}});
         desk.click("计算(&C)");
-        desk.see(each.refusal);
+        desk.see("按揭期限不足一个月，请检查！");
         EXPECT_EQ(desk.column("dw_2", "hk_ze").size(), 12);
     }
     EXPECT_EQ(desk.column("dw_2", "hk_lv"), QStringList(12, "0.00"));

@@ -119,10 +119,9 @@ TEST(LoanSchedule, rounds_each_month_and_settles_the_rest_in_the_last) {
     }
 }
 
-TEST(LoanSchedule, refuses_a_negative_amount_no_months_and_a_rate_that_wipes_out_the_loan) {
+TEST(LoanSchedule, refuses_no_months_and_a_rate_that_wipes_out_the_loan) {
     EXPECT_EQ(loan_schedule(0, 1, 0.005_d, Repayment::equal_instalments).size(), 1u);
     for (const Repayment repayment : {Repayment::equal_instalments, Repayment::equal_principal}) {
-        EXPECT_THROW(loan_schedule(-0.01_d, 12, 0.005_d, repayment), Refusal);
         EXPECT_THROW(loan_schedule(100000, 0, 0.005_d, repayment), Refusal);
         EXPECT_THROW(loan_schedule(100000, -12, 0, repayment), Refusal);
     }

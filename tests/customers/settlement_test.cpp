@@ -239,7 +239,8 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     desk.click("产权委托书");
     desk.click("打印");
     desk.click("确定");
-    for (const char* text : {"产权委托书", "委托人（买受人）：李四", "101.500平方米", "合计30540.00元"})
+    for (const char* text :
+         {"产权委托书", "委托人（买受人）：李四", "101.500平方米", "契税30,450.00元", "合计30,540.00元"})
         EXPECT_TRUE(printed().contains(text)) << text;
     EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
     desk.close();

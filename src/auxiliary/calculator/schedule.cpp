@@ -4,7 +4,6 @@
 #include "platform/core/error.h"
 
 std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decimal& rate, Repayment repayment) {
-    require(amount >= 0, "按揭金额不能小于0！");
     require(months >= 1, "按揭期限不足一个月，请检查！");
     std::vector<Period> periods;
     const Decimal share = amount / months;

@@ -30,6 +30,11 @@ QString listed_caption(const QString& module, const QString& column) {
     return {};
 }
 
+// The field as a refusal names it: in quotes, or not at all when it has no caption.
+QString quoted(const QString& caption) {
+    return caption.isEmpty() ? QString() : "‘" + caption + "’";
+}
+
 } // namespace
 
 void f_zkkz(const QString& module, const QString& column, const QString& operator_code, const Value& value) {
@@ -41,11 +46,11 @@ void f_zkkz(const QString& module, const QString& column, const QString& operato
     // An operator whose row is missing is refused as one who has it unset, naming the field all the same.
     const QString stored = limit ? (*limit)["fds_zdc"].text().trimmed() : QString();
     const QString caption = stored.isEmpty() ? listed_caption(module, column) : stored;
-    require(limit && (*limit)["fdb_edit"].flag(),
-            caption.isEmpty() ? QString("你没有修改的权限!") : "你没有修改‘" + caption + "’的权限!");
+    require(limit && (*limit)["fdb_edit"].flag(), "你没有修改" + quoted(caption) + "的权限!");
 
     const Decimal highest = (*limit)["fdn_editmax"].number();
-    require(highest <= 0 || value.number() <= highest, "你修改‘" + caption + "’的最大极限是" + highest.text(2) + "!");
+    require(highest <= 0 || value.number() <= highest,
+            "你修改" + quoted(caption) + "的最大极限是" + highest.text(2) + "!");
 }
 
 void complete_limits(const QString& operator_code) {
