@@ -1,0 +1,240 @@
+// An administrator's first day, told as a manual would tell it: through the menus of the system he takes on the staff
+// and their departments, makes operators of them with their passwords, grants their modules, projects and discounts,
+// adds to the dictionary and the fee items, sets the parameters, and reads the login log; then each newcomer logs in
+// and finds what he may do and what not.
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "support/office/sales_office.h"
+
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QTabWidget>
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class AdminRoad : public SalesOffice {
+protected:
+    // A second project, which nobody is granted yet.
+    AdminRoad() { sample::add_project("SSC", "山水城"); }
+
+    void add_a_department() {
+        desk.menu({"基础数据", "系统字典维护"});
+        desk.select("tv_1", {"部门"});
+        desk.click("编辑");
+        desk.choose("新增");
+        desk.fill("dw_1", {{"fds_sjmc", "工程部"}});
+        desk.click("确定");
+        desk.click("退出");
+        EXPECT_THAT(desk.column("dw_1", "fds_sjmc"), Contains(QString("工程部")));
+        desk.click("退出");
+    }
+
+    void hire_two() {
+        desk.menu({"基础数据", "人事档案信息"});
+        desk.select("tv_1", {"在职", "销售部"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_czybh", "XS02"}, {"fds_czyxm", "赵敏"}, {"fdb_xsy", "1"}});
+        desk.press(Qt::Key_S, Qt::ControlModifier);
+        desk.select("tv_1", {"在职", "工程部"});
+        desk.click("新增");
+        // He is made an operator later, in the rights.
+        desk.fill("dw_1", {{"fds_czybh", "GL01"}, {"fds_czyxm", "孙强"}, {"fdb_czy", "0"}});
+        desk.click("保存");
+        desk.click("退出");
+    }
+
+    // Makes an operator of someone on the staff, through 新增 under 用户.
+    void make_operator(const QStringList& path) {
+        desk.select("tv_1", {"用户"});
+        desk.click("新增");
+        desk.select("tv_1", path);
+        desk.click("确定");
+    }
+
+    int line_of(const QString& grid, const QString& column, const QString& code) const {
+        return desk.grid(grid).find(column, code).number();
+    }
+    void tick_right(const QString& right) { desk.select("dw_1", line_of("dw_1", "fds_mkid", right), "fdb_power"); }
+    void unfold_right(const QString& right) { desk.double_click("dw_1", line_of("dw_1", "fds_mkid", right), "fds_qx"); }
+    void grant_project(const QString& name) {
+        desk.turn_to("项目权限");
+        desk.select("dw_2", line_of("dw_2", "fds_xmmc", name), "fdb_qx");
+    }
+
+    void make_operators_and_grant_their_rights() {
+        desk.menu({"系统管理", "用户权限"});
+        desk.select("tv_1", {"赵敏[XS02]"});
+        EXPECT_EQ(desk.text("st_1"), "当前授权人员为： 赵敏");
+        // A salesperson sees only his own deals.
+        EXPECT_TRUE(desk.control<QCheckBox>("cbx_5").isChecked());
+
+        desk.click("修改");
+        ASSERT_EQ(desk.window_class(), "w_czywh");
+        desk.fill("dw_1", {{"fds_pass", "Lake8"}});
+        desk.click("确定");
+        desk.click("修改");
+        EXPECT_EQ(desk.grid("dw_1").get("fds_pass").text(), "");
+        desk.click("退出");
+
+        tick_right("02");
+        unfold_right("02");
+        unfold_right("0205");
+        tick_right("020517"); // He does not audit his own sales.
+        grant_project("滨江花园");
+        desk.turn_to("折扣权限");
+        desk.select("dw_4", line_of("dw_4", "fds_zdc", "折扣比例"));
+        desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "2"}});
+
+        // The manager keeps the dictionary and looks at rights, but adds and deletes nothing.
+        make_operator({"工程部", "孙强[GL01]"});
+        EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
+        desk.turn_to("功能权限");
+        tick_right("06");
+        unfold_right("06");
+        unfold_right("0602");
+        tick_right("060203");
+        tick_right("07");
+        unfold_right("07");
+        tick_right("0701");
+        for (const char* not_his : {"0703", "0704", "0705", "0706"})
+            tick_right(not_his);
+        unfold_right("0702");
+        for (const char* not_his : {"070201", "070203", "070212", "070213", "070214"})
+            tick_right(not_his);
+        grant_project("山水城");
+        desk.click("退出");
+    }
+
+    void add_a_fee_item() {
+        desk.menu({"基础数据", "费用项目维护"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_ejfymc", "契税"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "契税"}, {"fds_fyzy", "代收费用"}});
+        desk.click("保存");
+        desk.click("退出");
+        EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ejfyb where fds_ejfymc = '契税' and fdb_scbs = 0"_sql), 1);
+    }
+
+    void set_the_parameters() {
+        desk.menu({"系统管理", "系统参数"});
+        desk.fill("dw_2", {{"fds_dybt", "滨江置业"}});
+        desk.click("确定");
+        desk.see("保存成功!");
+        desk.click("退出");
+        EXPECT_EQ(site_parameter("fds_dybt"), "滨江置业");
+    }
+
+    // The events of the log, oldest first, of one operator.
+    static QStringList logged(const QString& code) {
+        return sqlca.texts("select fdsmemo from tb_gy_login where fdsczybh = ? order by fdnsno"_sql(code));
+    }
+    static QString code_of(const QString& number) {
+        return sqlca.value("select fds_czybm from tb_gy_czyb where fds_czybh = ?"_sql(number)).text();
+    }
+
+    QStringList menus() const {
+        QStringList texts;
+        for (const QAction* menu : find_window("w_frame")->findChild<QMenuBar*>()->actions())
+            if (menu->isVisible())
+                texts << menu->text().section('.', 1);
+        return texts;
+    }
+
+    // The salesperson
+
+    void log_in_with_a_wrong_password_first() {
+        desk.menu({"系统", "重新登录"});
+        desk.fill("sle_1", "XS02");
+        desk.fill("sle_pwd", "lake9");
+        desk.press(Qt::Key_Return);
+        desk.see("该操作员的口令输入有误！");
+        EXPECT_THAT(logged(code_of("XS02")), IsEmpty());
+        // Typed in small letters, it is the same password.
+        desk.fill("sle_pwd", "lake8");
+        desk.press(Qt::Key_Return);
+        EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统"));
+    }
+
+    void sell_beyond_the_limit() {
+        EXPECT_THAT(menus(), ElementsAre("系统", "销售管理", "统计报表", "帮助"));
+        desk.menu({"销售管理", "销控查询"});
+        EXPECT_THAT(desk.items("ddlb_2"), Contains(QString("滨江花园")));
+        EXPECT_THAT(desk.items("ddlb_2"), Not(Contains(QString("山水城"))));
+        desk.close();
+
+        desk.menu({"销售管理", "销售登记"});
+        desk.click("新增");
+        pick_unit("1-101");
+        desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fdn_yhbl", "2.01"}});
+        desk.see("你修改‘折扣比例’的最大极限是2.00!");
+        desk.fill("dw_3", {{"fdn_yhbl", "2"}});
+        // What he may not change at all is locked.
+        const DataWindow& sale = desk.grid("dw_3");
+        EXPECT_FALSE(sale.is_editable(sale.current(), "fdn_djyh"));
+        desk.click("销售审核");
+        desk.see(no_right_text);
+        desk.close();
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    }
+
+    // The manager
+
+    void keep_the_dictionary_without_deleting() {
+        log_in("GL01");
+        EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统", "退出系统"));
+        desk.menu({"基础数据", "系统字典维护"});
+        desk.select("tv_1", {"部门"});
+        desk.right_click("dw_1", 1);
+        desk.choose("删除");
+        desk.see("你没有删除权限！");
+        desk.click("退出");
+    }
+
+    void look_at_rights_without_changing_them() {
+        desk.menu({"系统管理", "用户权限"});
+        const auto& pages = desk.control<QTabWidget>("tab_1");
+        for (int page = 0; page < 4; ++page)
+            EXPECT_EQ(pages.widget(page)->isEnabled(), page == 0) << page;
+        desk.select("tv_1", {"用户"});
+        desk.click("新增");
+        desk.see(no_right_text);
+        desk.menu({"操作", "增加记录"});
+        desk.see(no_right_text);
+        desk.press(Qt::Key_A, Qt::ControlModifier);
+        desk.see(no_right_text);
+        desk.select("tv_1", {"赵敏[XS02]"});
+        desk.menu({"操作", "删除记录"});
+        desk.see(no_right_text);
+        EXPECT_EQ(sqlca.value("select fdb_czy from tb_gy_czyb where fds_czybh = 'XS02'"_sql), 1);
+        desk.click("退出");
+    }
+};
+
+DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds_his_rights) {
+    log_in();
+    add_a_department();
+    hire_two();
+    make_operators_and_grant_their_rights();
+    add_a_fee_item();
+    set_the_parameters();
+
+    const QString xs02 = code_of("XS02");
+    const QString stored = sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(xs02)).text();
+    EXPECT_THAT(stored.toStdString(), HasSubstr("$argon2id$"));
+    EXPECT_THAT(stored.toUpper().toStdString(), Not(HasSubstr("LAKE8")));
+
+    log_in_with_a_wrong_password_first();
+    sell_beyond_the_limit();
+    keep_the_dictionary_without_deleting();
+    look_at_rights_without_changing_them();
+
+    log_in();
+    desk.menu({"系统管理", "系统登录日志"});
+    EXPECT_THAT(desk.column("dw_master", "fdsmemo"), Contains(QString("退出系统")));
+    desk.click("退出");
+}
+
+} // namespace
