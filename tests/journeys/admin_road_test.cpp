@@ -19,7 +19,11 @@ using testing::Not;
 class AdminRoad : public SalesOffice {
 protected:
     // A second project, which nobody is granted yet.
-    AdminRoad() { sample::add_project("SSC", "山水城"); }
+    // A sale that 王芳 made.
+    AdminRoad() {
+        sample::add_project("SSC", "山水城");
+        add_sale(add_customer("张三"), unit(2));
+    }
 
     void add_a_department() {
         desk.menu({"基础数据", "系统字典维护"});
@@ -89,9 +93,12 @@ protected:
         desk.select("dw_4", line_of("dw_4", "fds_zdc", "折扣比例"));
         desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "2"}});
 
-        // The manager keeps the dictionary and looks at rights, but adds and deletes nothing.
-        make_operator({"工程部", "孙强[GL01]"});
-        EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
+        // The managers keep the dictionary and look at rights, but add and delete nothing.
+        desk.select("tv_1", {"工作组"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_czybh", "G1"}, {"fds_czyxm", "经理组"}});
+        desk.click("确定");
+        EXPECT_EQ(desk.text("st_1"), "当前授权人员为： 经理组");
         desk.turn_to("功能权限");
         tick_right("06");
         unfold_right("06");
@@ -100,11 +107,21 @@ protected:
         tick_right("07");
         unfold_right("07");
         tick_right("0701");
-        for (const char* not_his : {"0703", "0704", "0705", "0706"})
-            tick_right(not_his);
+        for (const char* not_theirs : {"0703", "0704", "0705", "0706"})
+            tick_right(not_theirs);
         unfold_right("0702");
-        for (const char* not_his : {"070201", "070203", "070212", "070213", "070214"})
-            tick_right(not_his);
+        for (const char* not_theirs : {"070201", "070203", "070212", "070213", "070214"})
+            tick_right(not_theirs);
+
+        // A manager has the group's modules, but projects of his own.
+        make_operator({"工程部", "孙强[GL01]"});
+        EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
+        desk.click("修改");
+        desk.fill("dw_1", {{"fds_gzzbm", "经理组"}});
+        desk.click("确定");
+        EXPECT_EQ(desk.text("tv_1"), "孙强[GL01]  [经理组]");
+        desk.select("tv_1", {"孙强[GL01]  [经理组]"});
+        EXPECT_FALSE(desk.control<QCheckBox>("cbx_1").isEnabled());
         grant_project("山水城");
         desk.click("退出");
     }
@@ -112,7 +129,8 @@ protected:
     void add_a_fee_item() {
         desk.menu({"基础数据", "费用项目维护"});
         desk.click("新增");
-        desk.fill("dw_1", {{"fds_ejfymc", "契税"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "契税"}, {"fds_fyzy", "代收费用"}});
+        desk.fill("dw_1",
+                  {{"fds_ejfymc", "契税"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "契税"}, {"fds_fyzy", "代收费用"}});
         desk.click("保存");
         desk.click("退出");
         EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ejfyb where fds_ejfymc = '契税' and fdb_scbs = 0"_sql), 1);
@@ -166,7 +184,11 @@ protected:
         desk.close();
 
         desk.menu({"销售管理", "销售登记"});
+        // He sees only his own deals, and sells as himself.
+        desk.click("查找");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
         desk.click("新增");
+        EXPECT_EQ(desk.shown("dw_3", "fds_xsybm"), "赵敏");
         pick_unit("1-101");
         desk.fill("dw_3", {{"fds_fsbm", "按揭"}, {"fdn_yhbl", "2.01"}});
         desk.see("你修改‘折扣比例’的最大极限是2.00!");
@@ -233,7 +255,14 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
 
     log_in();
     desk.menu({"系统管理", "系统登录日志"});
-    EXPECT_THAT(desk.column("dw_master", "fdsmemo"), Contains(QString("退出系统")));
+    // Each login and each leaving of the newcomer, and nothing for his wrong password.
+    QStringList his;
+    for (const DataRow entry : desk.grid("dw_master").rows())
+        if (entry["fdsczyxm"].text() == "赵敏")
+            his << entry["fdsmemo"].text();
+    EXPECT_THAT(his, ElementsAre("登录系统", "退出系统"));
+    EXPECT_THAT(desk.shown("dw_master", "fddenter").toStdString(),
+                testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     desk.click("退出");
 }
 
