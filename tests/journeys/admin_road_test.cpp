@@ -64,6 +64,10 @@ protected:
     }
     void tick_right(const QString& right) { desk.select("dw_1", line_of("dw_1", "fds_mkid", right), "fdb_power"); }
     void unfold_right(const QString& right) { desk.double_click("dw_1", line_of("dw_1", "fds_mkid", right), "fds_qx"); }
+    // Of the sale's limits.
+    int line_of_limit(const QString& caption) const {
+        return desk.grid("dw_4").find_where("fds_kzmk = '销售登记' and fds_zdc = '" + caption + "'").number();
+    }
     void grant_project(const QString& name) {
         desk.turn_to("项目权限");
         desk.select("dw_2", line_of("dw_2", "fds_xmmc", name), "fdb_qx");
@@ -90,7 +94,7 @@ protected:
         tick_right("020517"); // He does not audit his own sales.
         grant_project("滨江花园");
         desk.turn_to("折扣权限");
-        desk.select("dw_4", line_of("dw_4", "fds_zdc", "折扣比例"));
+        desk.select("dw_4", line_of_limit("折扣比例"));
         desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "2"}});
 
         // The managers keep the dictionary and look at rights, but add and delete nothing.
@@ -116,14 +120,22 @@ protected:
         // A manager has the group's modules, but projects of his own.
         make_operator({"工程部", "孙强[GL01]"});
         EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
+        // He moves to a department that the dialog adds.
         desk.click("修改");
-        desk.fill("dw_1", {{"fds_gzzbm", "经理组"}});
+        desk.fill("dw_1", {{"fds_gzzbm", "经理组"}, {"fds_bmbm", "新增部门"}});
+        desk.fill("dw_1", {{"fds_sjmc", "监理部"}});
+        desk.click("确定");
+        desk.click("退出");
+        EXPECT_EQ(desk.shown("dw_1", "fds_bmbm"), "监理部");
         desk.click("确定");
         EXPECT_EQ(desk.text("tv_1"), "孙强[GL01]  [经理组]");
         desk.select("tv_1", {"孙强[GL01]  [经理组]"});
         EXPECT_FALSE(desk.control<QCheckBox>("cbx_1").isEnabled());
         grant_project("山水城");
-        desk.click("退出");
+        // A limit typed last is kept when the next login closes the window.
+        desk.turn_to("折扣权限");
+        desk.select("dw_4", line_of_limit("总价优惠"));
+        desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "5000"}});
     }
 
     void add_a_fee_item() {
@@ -249,6 +261,12 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     EXPECT_THAT(stored.toUpper().toStdString(), Not(HasSubstr("LAKE8")));
 
     log_in_with_a_wrong_password_first();
+    const QString gl01 = code_of("GL01");
+    EXPECT_EQ(sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = "
+                          "(select fds_bmbm from tb_gy_czyb where fds_czybm = ?)"_sql(gl01)),
+              "监理部");
+    EXPECT_EQ(sqlca.value("select fdn_editmax from tb_xs_zkkzb where fds_czybm = ? and fds_zde = 'fdn_zjyh'"_sql(gl01)),
+              5000);
     sell_beyond_the_limit();
     keep_the_dictionary_without_deleting();
     look_at_rights_without_changing_them();
