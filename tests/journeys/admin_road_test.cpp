@@ -97,7 +97,8 @@ protected:
         desk.select("dw_4", line_of_limit("折扣比例"));
         desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "2"}});
 
-        // The managers keep the dictionary and look at rights, but add and delete nothing.
+        // The managers keep the basic data, but delete no entry of the dictionary; of the system they only grant
+        // modules.
         desk.select("tv_1", {"工作组"});
         desk.click("新增");
         desk.fill("dw_1", {{"fds_czybh", "G1"}, {"fds_czyxm", "经理组"}});
@@ -110,11 +111,10 @@ protected:
         tick_right("060203");
         tick_right("07");
         unfold_right("07");
-        tick_right("0701");
-        for (const char* not_theirs : {"0703", "0704", "0705", "0706"})
+        for (const char* not_theirs : {"0701", "0703", "0704", "0705", "0706"})
             tick_right(not_theirs);
         unfold_right("0702");
-        for (const char* not_theirs : {"070201", "070203", "070212", "070213", "070214"})
+        for (const char* not_theirs : {"070201", "070202", "070203", "070212", "070213", "070214"})
             tick_right(not_theirs);
 
         // A manager has the group's modules, but projects of his own.
@@ -163,6 +163,17 @@ protected:
     }
     static QString code_of(const QString& number) {
         return sqlca.value("select fds_czybm from tb_gy_czyb where fds_czybh = ?"_sql(number)).text();
+    }
+
+    // The items of a menu of the frame that can be chosen.
+    static QStringList offered(const QString& menu) {
+        QStringList texts;
+        for (const QAction* entry : find_window("w_frame")->findChild<QMenuBar*>()->actions())
+            if (entry->text().section('.', 1) == menu)
+                for (const QAction* item : entry->menu()->actions())
+                    if (item->isVisible() && item->isEnabled() && !item->isSeparator())
+                        texts << item->text();
+        return texts;
     }
 
     QStringList menus() const {
@@ -218,6 +229,8 @@ protected:
 
     void keep_the_dictionary_without_deleting() {
         log_in("GL01");
+        EXPECT_THAT(menus(), ElementsAre("系统", "统计报表", "基础数据", "系统管理", "帮助"));
+        EXPECT_THAT(offered("系统管理"), ElementsAre("用户权限"));
         EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统", "退出系统"));
         desk.menu({"基础数据", "系统字典维护"});
         desk.select("tv_1", {"部门"});
@@ -240,9 +253,15 @@ protected:
         desk.press(Qt::Key_A, Qt::ControlModifier);
         desk.see(no_right_text);
         desk.select("tv_1", {"赵敏[XS02]"});
+        desk.click("修改");
+        desk.see(no_right_text);
         desk.menu({"操作", "删除记录"});
         desk.see(no_right_text);
         EXPECT_EQ(sqlca.value("select fdb_czy from tb_gy_czyb where fds_czybh = 'XS02'"_sql), 1);
+        // But he grants the customers to the salesperson.
+        tick_right("03");
+        EXPECT_TRUE(
+            sqlca.exists("select 1 from tb_gy_power where fds_czybm = ? and fds_mkid = '0303'"_sql(code_of("XS02"))));
         desk.click("退出");
     }
 };
