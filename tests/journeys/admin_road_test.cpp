@@ -301,6 +301,19 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     EXPECT_THAT(desk.shown("dw_master", "fddenter").toStdString(),
                 testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     desk.click("退出");
+
+    // Three wrong passwords at one login end the program; the one who left is logged, the failures are not.
+    desk.menu({"系统", "重新登录"});
+    for (const char* number : {"XS02", "GL01", "XS02"}) {
+        desk.fill("sle_1", number);
+        desk.fill("sle_pwd", "river");
+        desk.press(Qt::Key_Return);
+        desk.see("该操作员的口令输入有误！");
+    }
+    desk.see("操作员口令三次输入有误,系统将关闭！");
+    EXPECT_THAT(open_windows(), IsEmpty());
+    EXPECT_THAT(logged(super_user_code), ElementsAre("登录系统", "退出系统", "登录系统", "退出系统"));
+    EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统", "退出系统"));
 }
 
 } // namespace
