@@ -48,6 +48,13 @@ protected:
         // He is made an operator later, in the rights.
         desk.fill("dw_1", {{"fds_czybh", "GL01"}, {"fds_czyxm", "孙强"}, {"fdb_czy", "0"}});
         desk.click("保存");
+        // One leaves on his first day.
+        desk.select("tv_1", {"在职", "销售部"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_czybh", "XS03"}, {"fds_czyxm", "钱多"}, {"fdb_xsy", "1"}});
+        desk.click("保存");
+        desk.click("离职");
+        EXPECT_THAT(desk.items("tv_1"), Contains(QString("离职/销售部/[XS03] 钱多")));
         desk.click("退出");
     }
 
@@ -104,6 +111,9 @@ protected:
         desk.fill("dw_1", {{"fds_czybh", "G1"}, {"fds_czyxm", "经理组"}});
         desk.click("确定");
         EXPECT_EQ(desk.text("st_1"), "当前授权人员为： 经理组");
+        EXPECT_EQ(desk.text("tv_1"), "经理组[G1]");
+        // A group has no limits of its own.
+        EXPECT_EQ(desk.grid("dw_4").row_count(), 0);
         desk.turn_to("功能权限");
         tick_right("06");
         unfold_right("06");
@@ -188,6 +198,11 @@ protected:
 
     void log_in_with_a_wrong_password_first() {
         desk.menu({"系统", "重新登录"});
+        // Who has left is no operator any more.
+        desk.fill("sle_1", "XS03");
+        desk.press(Qt::Key_Return);
+        desk.press(Qt::Key_Return);
+        desk.see("没有你输入的操作员，请检查！");
         desk.fill("sle_1", "XS02");
         desk.fill("sle_pwd", "lake9");
         desk.press(Qt::Key_Return);
