@@ -100,6 +100,8 @@ protected:
         unfold_right("0205");
         tick_right("020517"); // He does not audit his own sales.
         grant_project("滨江花园");
+        desk.turn_to("报表权限");
+        desk.select("dw_3", line_of("dw_3", "fds_bbmc", "接待记录表"), "fdb_qx");
         desk.turn_to("折扣权限");
         desk.select("dw_4", line_of_limit("折扣比例"));
         desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "2"}});
@@ -216,6 +218,9 @@ protected:
 
     void sell_beyond_the_limit() {
         EXPECT_THAT(menus(), ElementsAre("系统", "销售管理", "统计报表", "帮助"));
+        desk.menu({"统计报表", "销售报表"});
+        EXPECT_THAT(desk.column("dw_1", "fds_bbmc"), ElementsAre("接待记录表"));
+        desk.click("退出");
         desk.menu({"销售管理", "销控查询"});
         EXPECT_THAT(desk.items("ddlb_2"), Contains(QString("滨江花园")));
         EXPECT_THAT(desk.items("ddlb_2"), Not(Contains(QString("山水城"))));
@@ -273,8 +278,9 @@ protected:
         desk.menu({"操作", "删除记录"});
         desk.see(no_right_text);
         EXPECT_EQ(sqlca.value("select fdb_czy from tb_gy_czyb where fds_czybh = 'XS02'"_sql), 1);
-        // But he grants the customers to the salesperson.
+        // But he grants the customers to the salesperson, and lets him see his colleagues' deals.
         tick_right("03");
+        desk.fill("cbx_5", "0");
         EXPECT_TRUE(
             sqlca.exists("select 1 from tb_gy_power where fds_czybm = ? and fds_mkid = '0303'"_sql(code_of("XS02"))));
         desk.click("退出");
@@ -305,6 +311,12 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     keep_the_dictionary_without_deleting();
     look_at_rights_without_changing_them();
 
+    log_in("XS02", "lake8");
+    EXPECT_THAT(menus(), ElementsAre("系统", "销售管理", "客户管理", "统计报表", "帮助"));
+    desk.menu({"销售管理", "销售登记"});
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-102");
+
     log_in();
     desk.menu({"系统管理", "系统登录日志"});
     // Each login and each leaving of the newcomer, and nothing for his wrong password.
@@ -312,7 +324,7 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     for (const DataRow entry : desk.grid("dw_master").rows())
         if (entry["fdsczyxm"].text() == "赵敏")
             his << entry["fdsmemo"].text();
-    EXPECT_THAT(his, ElementsAre("登录系统", "退出系统"));
+    EXPECT_THAT(his, ElementsAre("登录系统", "退出系统", "登录系统", "退出系统"));
     EXPECT_THAT(desk.shown("dw_master", "fddenter").toStdString(),
                 testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     desk.click("退出");
@@ -328,7 +340,7 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     desk.see("操作员口令三次输入有误,系统将关闭！");
     EXPECT_THAT(open_windows(), IsEmpty());
     EXPECT_THAT(logged(super_user_code), ElementsAre("登录系统", "退出系统", "登录系统", "退出系统"));
-    EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统", "退出系统"));
+    EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统", "退出系统", "登录系统", "退出系统"));
 }
 
 } // namespace
