@@ -134,7 +134,7 @@ protected:
         EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
         // He moves to a department that the dialog adds.
         desk.click("修改");
-        desk.fill("dw_1", {{"fds_gzzbm", "经理组"}, {"fds_bmbm", "新增部门"}});
+        desk.fill("dw_1", {{"fds_pass", "Boss7"}, {"fds_gzzbm", "经理组"}, {"fds_bmbm", "新增部门"}});
         desk.fill("dw_1", {{"fds_sjmc", "监理部"}});
         desk.click("确定");
         desk.click("退出");
@@ -150,14 +150,24 @@ protected:
         desk.fill("dw_4", {{"fdb_edit", "1"}, {"fdn_editmax", "5000"}});
     }
 
-    void add_a_fee_item() {
+    void add_two_fee_items() {
         desk.menu({"基础数据", "费用项目维护"});
         desk.click("新增");
-        desk.fill("dw_1",
-                  {{"fds_ejfymc", "契税"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "契税"}, {"fds_fyzy", "代收费用"}});
+        desk.fill("dw_1", {{"fds_ejfymc", "契税"}, {"fds_bz", "契税"}, {"fds_fyzy", "代收费用"}});
+        // He forgets the type, and is taken back to it.
+        desk.click("新增");
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+        desk.see("请输入费用类型！");
+        desk.fill("dw_1", {{"fds_yjfybm", "代收费用"}});
+        desk.click("新增");
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+        desk.fill("dw_1", {{"fds_ejfymc", "印花税"}, {"fds_yjfybm", "代收费用"}, {"fds_bz", "印花税"}});
+        desk.fill("dw_1", {{"fds_fyzy", "代收费用"}});
         desk.click("保存");
         desk.click("退出");
-        EXPECT_EQ(sqlca.value("select count(*) from tb_zl_ejfyb where fds_ejfymc = '契税' and fdb_scbs = 0"_sql), 1);
+        EXPECT_THAT(sqlca.texts("select fds_ejfymc from tb_zl_ejfyb where fdb_csbs = 0 and fdb_scbs = 0 "
+                                "order by fds_ejfybm"_sql),
+                    ElementsAre("契税", "印花税"));
     }
 
     void set_the_parameters() {
@@ -248,7 +258,7 @@ protected:
     // The manager
 
     void keep_the_dictionary_without_deleting() {
-        log_in("GL01");
+        log_in("GL01", "boss7");
         EXPECT_THAT(menus(), ElementsAre("系统", "统计报表", "基础数据", "系统管理", "帮助"));
         EXPECT_THAT(offered("系统管理"), ElementsAre("用户权限"));
         EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统", "退出系统"));
@@ -292,7 +302,7 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     add_a_department();
     hire_two();
     make_operators_and_grant_their_rights();
-    add_a_fee_item();
+    add_two_fee_items();
     set_the_parameters();
 
     const QString xs02 = code_of("XS02");
