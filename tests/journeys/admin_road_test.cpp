@@ -69,8 +69,6 @@ protected:
     int line_of(const QString& grid, const QString& column, const QString& code) const {
         return desk.grid(grid).find(column, code).number();
     }
-    void tick_right(const QString& right) { desk.select("dw_1", line_of("dw_1", "fds_mkid", right), "fdb_power"); }
-    void unfold_right(const QString& right) { desk.double_click("dw_1", line_of("dw_1", "fds_mkid", right), "fds_qx"); }
     // Of the sale's limits.
     int line_of_limit(const QString& caption) const {
         return desk.grid("dw_4").find_where("fds_kzmk = '销售登记' and fds_zdc = '" + caption + "'").number();
@@ -195,14 +193,6 @@ protected:
                 for (const QAction* item : entry->menu()->actions())
                     if (item->isVisible() && item->isEnabled() && !item->isSeparator())
                         texts << item->text();
-        return texts;
-    }
-
-    QStringList menus() const {
-        QStringList texts;
-        for (const QAction* menu : find_window("w_frame")->findChild<QMenuBar*>()->actions())
-            if (menu->isVisible())
-                texts << menu->text().section('.', 1);
         return texts;
     }
 
