@@ -210,8 +210,8 @@ protected:
         desk.press(Qt::Key_Return);
         desk.see("该操作员的口令输入有误！");
         EXPECT_THAT(logged(code_of("XS02")), IsEmpty());
-        // Typed in small letters, it is the same password.
-        desk.fill("sle_pwd", "lake8");
+        // What he types replaces the wrong one; in small letters, it is the same password.
+        desk.type("lake8");
         desk.press(Qt::Key_Return);
         EXPECT_THAT(logged(code_of("XS02")), ElementsAre("登录系统"));
     }
