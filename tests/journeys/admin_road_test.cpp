@@ -18,8 +18,7 @@ using testing::Not;
 
 class AdminRoad : public SalesOffice {
 protected:
-    // A second project, which nobody is granted yet.
-    // A sale that 王芳 made.
+    // A second project, which nobody is granted yet, and a sale that 王芳 made.
     AdminRoad() {
         sample::add_project("SSC", "山水城");
         add_sale(add_customer("张三"), unit(2));
@@ -66,8 +65,8 @@ protected:
         desk.click("确定");
     }
 
-    int line_of(const QString& grid, const QString& column, const QString& code) const {
-        return desk.grid(grid).find(column, code).number();
+    int line_of(const QString& grid, const QString& column, const QString& text) const {
+        return desk.grid(grid).find(column, text).number();
     }
     // Of the sale's limits.
     int line_of_limit(const QString& caption) const {
@@ -89,6 +88,9 @@ protected:
         ASSERT_EQ(desk.window_class(), "w_czywh");
         desk.fill("dw_1", {{"fds_pass", "Lake8"}});
         desk.click("确定");
+        const QString stored = stored_of("XS02", "fds_pass").text();
+        EXPECT_THAT(stored.toStdString(), HasSubstr("$argon2id$"));
+        EXPECT_THAT(stored.toUpper().toStdString(), Not(HasSubstr("LAKE8")));
         desk.click("修改");
         EXPECT_EQ(desk.grid("dw_1").get("fds_pass").text(), "");
         desk.click("退出");
@@ -181,9 +183,10 @@ protected:
     static QStringList logged(const QString& code) {
         return sqlca.texts("select fdsmemo from tb_gy_login where fdsczybh = ? order by fdnsno"_sql(code));
     }
-    static QString code_of(const QString& number) {
-        return sqlca.value("select fds_czybm from tb_gy_czyb where fds_czybh = ?"_sql(number)).text();
+    static Value stored_of(const QString& number, const QString& column) {
+        return sqlca.value("select {} from tb_gy_czyb where fds_czybh = ?"_sql(Sql::column(column), number));
     }
+    static QString code_of(const QString& number) { return stored_of(number, "fds_czybm").text(); }
 
     // The items of a menu of the frame that can be chosen.
     static QStringList offered(const QString& menu) {
@@ -277,7 +280,7 @@ protected:
         desk.see(no_right_text);
         desk.menu({"操作", "删除记录"});
         desk.see(no_right_text);
-        EXPECT_EQ(sqlca.value("select fdb_czy from tb_gy_czyb where fds_czybh = 'XS02'"_sql), 1);
+        EXPECT_EQ(stored_of("XS02", "fdb_czy"), 1);
         // But he grants the customers to the salesperson, and lets him see his colleagues' deals.
         tick_right("03");
         desk.fill("cbx_5", "0");
@@ -295,22 +298,18 @@ DB_TEST_F(AdminRoad, an_administrator_sets_up_the_office_and_each_newcomer_finds
     add_two_fee_items();
     set_the_parameters();
 
-    const QString xs02 = code_of("XS02");
-    const QString stored = sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(xs02)).text();
-    EXPECT_THAT(stored.toStdString(), HasSubstr("$argon2id$"));
-    EXPECT_THAT(stored.toUpper().toStdString(), Not(HasSubstr("LAKE8")));
-
     log_in_with_a_wrong_password_first();
-    const QString gl01 = code_of("GL01");
-    EXPECT_EQ(sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = "
-                          "(select fds_bmbm from tb_gy_czyb where fds_czybm = ?)"_sql(gl01)),
-              "监理部");
-    EXPECT_EQ(sqlca.value("select fdn_editmax from tb_xs_zkkzb where fds_czybm = ? and fds_zde = 'fdn_zjyh'"_sql(gl01)),
+    // The login closed the rights with the manager's limit typed last, and kept it.
+    EXPECT_EQ(sqlca.value("select fdn_editmax from tb_xs_zkkzb where fds_czybm = ? and fds_zde = 'fdn_zjyh'"_sql(
+                  code_of("GL01"))),
               5000);
+    EXPECT_EQ(sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = ?"_sql(stored_of("GL01", "fds_bmbm"))),
+              "监理部");
     sell_beyond_the_limit();
     keep_the_dictionary_without_deleting();
     look_at_rights_without_changing_them();
 
+    // The salesperson now has the customers, and finds his colleague's sale.
     log_in("XS02", "lake8");
     EXPECT_THAT(menus(), ElementsAre("系统", "销售管理", "客户管理", "统计报表", "帮助"));
     desk.menu({"销售管理", "销售登记"});
