@@ -7,7 +7,6 @@
 #include "support/office/office.h"
 
 #include <QCheckBox>
-#include <QMenuBar>
 
 namespace {
 
@@ -324,23 +323,11 @@ protected:
     }
 
 private:
-    QStringList menus() const {
-        QStringList texts;
-        for (const QAction* menu : find_window("w_frame")->findChild<QMenuBar*>()->actions())
-            if (menu->isVisible())
-                texts << menu->text().section('.', 1);
-        return texts;
-    }
-
     void enter_for_all_units(const QString& column, const QString& text) {
         desk.double_click("dw_1", 1, column);
         desk.fill("sle_1", text);
         desk.click("确定");
     }
-
-    int line_of_right(const QString& right) const { return desk.grid("dw_1").find("fds_mkid", right).number(); }
-    void tick_right(const QString& right) { desk.select("dw_1", line_of_right(right), "fdb_power"); }
-    void unfold_right(const QString& right) { desk.double_click("dw_1", line_of_right(right), "fds_qx"); }
 
     void grant_the_project() {
         desk.turn_to("项目权限");

@@ -45,6 +45,20 @@ DB_TEST_F(Fees, items_are_numbered_within_their_type_which_is_then_locked) {
     EXPECT_FALSE(items.is_editable(items.find("fds_ejfymc", "契税"), "fds_yjfybm"));
 }
 
+DB_TEST_F(Fees, a_save_refused_before_a_new_item_or_an_edit_leaves_the_cursor_on_what_is_missing) {
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_ejfymc", "契税"}});
+    const DataWindow& items = desk.grid("dw_1");
+    const int rows = items.row_count();
+    for (const char* command : {"新增", "修改"}) {
+        desk.click(command);
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+        desk.see("请输入费用类型！");
+        EXPECT_EQ(items.row_count(), rows) << command;
+        EXPECT_EQ(items.current().number(), rows) << command;
+    }
+}
+
 DB_TEST_F(Fees, deleting_spares_items_in_use_and_keeps_other_edits_unsaved) {
     add_item("契税", "代收费用");
     add_item("印花税", "代收费用");

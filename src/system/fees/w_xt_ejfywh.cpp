@@ -38,23 +38,25 @@ private:
         return named(name, new uo_c_basebutton(text, picture, open, right));
     }
 
-    // Edits that the operator does not want saved yet stay in the grid.
-    void start_editing() {
+    // Edits that the operator does not want saved yet stay in the grid. A save that he asked for and that failed
+    // leaves him where it stopped.
+    bool start_editing() {
         accept_edits();
         if (!may_leave({"有数据尚未保存，你需要保存吗？", Answer::no}, Unsaved::kept))
-            return;
+            return false;
         set_editing(true);
         toolbar()->of_toolsetenabled("SAVE", true);
+        return true;
     }
 
     void ue_action_new() override {
-        start_editing();
-        items->focus_on("fds_ejfymc", items->insert_row({{"fds_czybm", gs_czybm}}));
+        if (start_editing())
+            items->focus_on("fds_ejfymc", items->insert_row({{"fds_czybm", gs_czybm}}));
     }
 
     void ue_action_openedit() override {
-        start_editing();
-        items->focus_on();
+        if (start_editing())
+            items->focus_on();
     }
 
     void ue_action_save() override {

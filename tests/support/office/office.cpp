@@ -7,6 +7,8 @@
 #include "shell/startup/application.h"
 #include "system/staff/password.h"
 
+#include <QMenuBar>
+
 Office::Office() {
     gs_workpath = directory();
     cheap_password_hashes = true;
@@ -45,4 +47,20 @@ void Office::log_in(const QString& number, const QString& password) {
     desk.fill("sle_1", number);
     desk.fill("sle_pwd", password);
     desk.press(Qt::Key_Return);
+}
+
+QStringList Office::menus() const {
+    QStringList texts;
+    for (const QAction* menu : find_window("w_frame")->findChild<QMenuBar*>()->actions())
+        if (menu->isVisible())
+            texts << menu->text().section('.', 1);
+    return texts;
+}
+
+void Office::tick_right(const QString& module) {
+    desk.select("dw_1", desk.grid("dw_1").find("fds_mkid", module).number(), "fdb_power");
+}
+
+void Office::unfold_right(const QString& module) {
+    desk.double_click("dw_1", desk.grid("dw_1").find("fds_mkid", module).number(), "fds_qx");
 }

@@ -25,6 +25,12 @@ protected:
     // fixture adds has the empty password.
     void log_in(const QString& number = super_user_number, const QString& password = {});
 
+    // The menus of the frame's bar that the operator at the desk sees.
+    QStringList menus() const;
+    // On 功能权限 of 用户权限: grants or revokes a module, or shows or hides what lies below it.
+    void tick_right(const QString& module);
+    void unfold_right(const QString& module);
+
 private:
     // It outlives the desk, which may still be waiting in its start-up.
     std::shared_ptr<class n_pfc_appsrv> program_;
