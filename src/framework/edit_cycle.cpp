@@ -143,6 +143,8 @@ DataRow EditCycle::add() {
         return {};
     if (manner_.single) {
         open_editing();
+        if (manner_.adds_in_place)
+            records_.reset();
         const DataRow row = records_.insert_row();
         form().focus_on({}, row);
         return row;

@@ -30,6 +30,8 @@ struct EditManner {
     bool close_can_cancel = false;
     // Adding opens the edit switch itself, deleting does not need it, and a row not yet typed in goes unasked.
     bool single = false;
+    // With `single`, a record added takes the place of the one shown: the records hold the new one alone.
+    bool adds_in_place = false;
     // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
     bool checks_required = true;
     // A record deleted alone is marked deleted in fdb_scbs, and stays in its table.

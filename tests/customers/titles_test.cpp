@@ -197,24 +197,87 @@ DB_TEST_F(AfterSale, closing_stays_with_an_edit_whose_save_fails) {
     }
 }
 
-// After a delete the form shows the loan that the list moves to, open for editing; after the last one, nothing.
-DB_TEST_F(AfterSale, a_delete_leaves_the_next_loan_open_for_editing) {
-    mortgaged_sale(1);
+// The list holds the loans stored, the form the one loan shown. A new loan is listed once it is saved, last and
+// current, and is then locked. Deleting a loan not saved leaves an empty loan in the form; deleting a stored one takes
+// it off the list, which shows the next, or the empty loan when none is left. After a delete the form is open.
+DB_TEST_F(AfterSale, the_list_holds_the_loans_stored_and_the_form_the_one_shown) {
+    const QString sale = mortgaged_sale(1);
+    const auto store_two = [&] {
+        sqlca.execute("delete from tb_kh_ajzlb"_sql);
+        for (const auto& [type, number, amount] : {std::tuple{"071003", "000001", 100}, {"071001", "000002", 200}})
+            sqlca.insert("tb_kh_ajzlb", {{"fds_zlbm", sale + type},
+                                         {"fds_zlbh", number},
+                                         {"fds_xsdjh", sale},
+                                         {"fds_dklx", type},
+                                         {"fdn_ajje", amount},
+                                         {"fds_xmbm", project},
+                                         {"fdb_scbs", 0}});
+    };
+    const Value offered = loan_of(sale).number() - 300;
+    const auto add = [&] { desk.click("新增"); };
+    const auto save = [&] {
+        desk.fill("dw_3", {{"fds_dklx", "组合贷款"}, {"fdn_ajje", "50"}});
+        desk.click("保存");
+    };
+    const auto remove = [&](Answer answer = Answer::yes) {
+        desk.click("删除");
+        desk.answer("你确定要删除吗？", answer);
+    };
+    const QString first = sale + "071003", second = sale + "071001", third = sale + "071002";
+    const QStringList both{"100.00", "200.00"};
+
+    const struct {
+        const char* what;
+        std::function<void()> steps;
+        QStringList listed;
+        int current;
+        // The loan in the form: its key, its sale and its amount.
+        QString key, of_sale;
+        Value amount;
+        bool editable, asks_on_closing;
+        int stored;
+    } cases[] = {
+        {"opened", [] {}, both, 1, first, sale, 100, false, false, 2},
+        {"new", add, both, 1, "", sale, offered, true, true, 2},
+        {"saved", [&] { add(), save(); }, {"100.00", "200.00", "50.00"}, 3, third, sale, 50, false, false, 3},
+        {"new deleted", [&] { add(), remove(); }, both, 1, "", "", 0, true, false, 2},
+        {"saved deleted", [&] { add(), save(), remove(); }, both, 2, second, sale, 200, true, false, 2},
+        {"No", [&] { remove(Answer::no); }, both, 1, first, sale, 100, false, false, 2},
+        {"first deleted", [&] { remove(); }, {"200.00"}, 1, second, sale, 200, true, false, 1},
+        {"last deleted", [&] { desk.select("dw_2", 2), remove(); }, {"100.00"}, 1, first, sale, 100, true, false, 1},
+        {"both deleted", [&] { remove(), remove(); }, {}, 0, "", "", 0, true, false, 0},
+        {"saved alone", [&] { remove(), remove(), add(), save(); }, {"50.00"}, 1, third, sale, 50, false, false, 1},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        store_two();
+        desk.open("w_kh_ajbl");
+        desk.click("查找");
+        one.steps();
+        EXPECT_EQ(desk.column("dw_2", "fdn_ajje"), one.listed);
+        EXPECT_EQ(desk.grid("dw_2").current_row(), one.current);
+        const DataWindow& form = desk.grid("dw_3");
+        ASSERT_EQ(form.row_count(), 1);
+        EXPECT_EQ(form.get("fds_zlbm").text(), one.key);
+        EXPECT_EQ(form.get("fds_xsdjh").text(), one.of_sale);
+        EXPECT_EQ(form.get("fdn_ajje"), one.amount);
+        EXPECT_EQ(!form.is_read_only(), one.editable);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), one.stored);
+        desk.close();
+        if (one.asks_on_closing)
+            desk.answer("要先保存数据吗？", Answer::no);
+    }
+
+    // The empty loan is of no sale, which expects nothing from the bank: it cannot be saved.
+    store_two();
     desk.open("w_kh_ajbl");
     desk.click("查找");
-    for (const auto& [amount, type] : {std::pair{"100", "商业贷款"}, {"200", "公积金贷款"}}) {
-        desk.click("新增");
-        desk.fill("dw_3", {{"fdn_ajje", amount}, {"fds_dklx", type}});
-        desk.click("保存");
-    }
-    desk.select("dw_2", 1);
-    const DataWindow& form = desk.grid("dw_3");
-    for (const Value& left : {Value(200), null}) {
-        desk.click("删除");
-        desk.answer("你确定要删除吗？", Answer::yes);
-        EXPECT_EQ(form.row_count() ? form.get("fdn_ajje") : null, left);
-        EXPECT_EQ(form.is_read_only(), left.is_null());
-    }
+    remove(), remove();
+    desk.fill("dw_3", {{"fds_bz", "备注"}});
+    desk.click("保存");
+    desk.see("请输入贷款金额！");
+    desk.fill("dw_3", {{"fdn_ajje", "10"}});
+    desk.see("按揭金额不能大于贷款金额!");
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_ajzlb"_sql), 0);
 }
 

@@ -104,12 +104,16 @@ void list_deal(DataStore& list, const Sql& that_deal) {
     DataStore stored(list.definition().name);
     if (stored.retrieve_where(that_deal) == 0)
         return;
+    Fields fields;
+    for (const ColumnDef& column : stored.definition().columns)
+        fields.emplace_back(column.name, stored.get(column.name));
     const QString key = stored.definition().key.front();
     DataRow row = list.find(key, stored.get(key));
-    if (!row)
-        row = list.insert_row();
-    for (const ColumnDef& column : stored.definition().columns)
-        row.set(column.name, stored.get(column.name));
+    // A row added to an empty list is current at once, so it comes with what it shows.
+    if (row)
+        row.set(fields);
+    else
+        row = list.insert_row(fields);
     row.set_status(Status::unchanged);
     list.set_current(row);
 }

@@ -11,12 +11,13 @@ public:
                            "tb_zl_fkfsb.fds_gslx = ? and tb_xs_xsdjb.fds_hth <> ''"_sql(purchase_mode::mortgage)) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{sales(), 1}, {Split{{loans, 1}, {form, 3}}, 1}});
-        records.show_in(*loans, false);
-        // The form reads the loans, in the list's order.
-        loans->set_sort(loans->sort());
         records.check_record = [this](DataRow loan) { check(loan); };
-        records.before_writing = [this] { number_new_loans(); };
+        records.before_writing = [this] { number_new_loan(); };
+        // A loan saved is listed as it is stored, and is the list's current one.
+        records.after_saving = [this] { list_deal(*loans, "fds_zlbm = ?"_sql(form->get("fds_zlbm"))); };
         run(records);
+        loans->before_row_change([this] { return records.may_leave(); });
+        loans->on_row_changed([this] { show_loan(); });
 
         use_dictionary(*form, {{"fds_ajyh", "新增银行"}, {"fds_dklx", "新增贷款类型"}});
         form->before_change("fdn_ajje", [this](Edit& edit) {
@@ -54,7 +55,18 @@ private:
 
     // The lists
 
-    void show_sale(const QString& sale) override { f_setwhere(*form, "fds_xsdjh = ?"_sql(sale)); }
+    // The list's first loan is shown, or none.
+    void show_sale(const QString& sale) override {
+        form->reset();
+        f_setwhere(*loans, "fds_xsdjh = ?"_sql(sale));
+    }
+
+    // The form shows the list's current loan, as it is stored, and stays open or locked as it was.
+    void show_loan() {
+        form->reset();
+        if (loans->current())
+            f_setwhere(*form, "fds_zlbm = ?"_sql(loans->get("fds_zlbm")));
+    }
 
     bool is_stored() const { return !form->get("fds_zlbm").is_blank(); }
 
@@ -125,12 +137,12 @@ private:
     }
 
     // A new loan's key is its sale and its type, and its number the next of its project.
-    void number_new_loans() {
-        for (const DataRow loan : form->rows())
-            if (loan["fds_zlbm"].is_blank() && loan.status() != Status::fresh) {
-                loan.set("fds_zlbm", loan["fds_xsdjh"].text() + loan["fds_dklx"].text());
-                loan.set("fds_zlbh", wf_getzlbh(loan["fds_xmbm"].text()));
-            }
+    void number_new_loan() {
+        const DataRow loan = form->current();
+        if (loan["fds_zlbm"].is_blank()) {
+            loan.set("fds_zlbm", loan["fds_xsdjh"].text() + loan["fds_dklx"].text());
+            loan.set("fds_zlbh", wf_getzlbh(loan["fds_xmbm"].text()));
+        }
     }
 
     // The project's next record number, drawn inside the save so that two desks never share one.
@@ -143,14 +155,17 @@ private:
         return QString::number(last + 1).rightJustified(6, '0');
     }
 
+    // A stored loan leaves the list too, which then shows the next; with none to show, or for a loan not saved yet, the
+    // form is left with an empty loan. Either way it is open for editing.
     void ue_action_del() override {
+        const bool stored = is_stored();
         if (!records.remove())
             return;
-        // The loan that the list moves to is open for editing, as the one deleted was.
-        if (form->current())
-            records.open_editing();
-        else
-            records.close_editing();
+        if (stored)
+            loans->discard_row(loans->current());
+        if (!form->current())
+            form->insert_row();
+        records.open_editing();
     }
 
     DataWindow* loans = grid("dw_2", "d_kh_ajzl_sheet");
@@ -158,6 +173,7 @@ private:
     EditCycle records{*form, [] {
                           EditManner manner = after_sale_sheet::manner();
                           manner.single = true;
+                          manner.adds_in_place = true;
                           manner.adding = SaveQuestion{"有数据尚未保存，你需要保存吗？", Answer::no};
                           manner.delete_question = "你确定要删除吗？";
                           manner.delete_question_title = gs_ts;
