@@ -45,7 +45,9 @@ private:
 
 // The older sheet of one grid, whose toolbar follows what the grid needs: saving is offered once something was typed,
 // and printing not at all. The grid keeps its own cycle; the descendant decides which events reach it. No window of the
-// program stands on it yet: it is kept for a sheet of one grid that wants that toolbar.
+// program stands on it yet: it is kept for a sheet of one grid that wants that toolbar. The fee items' grid, whose
+// edit switch is offered from the start, whose delete follows the current row and whose save stays offered once it has
+// been offered, is not one of those.
 class wroot_single_old : public wroot_sheet {
 public:
     wroot_single_old(WindowTraits traits, const QString& definition);

@@ -24,7 +24,9 @@ public:
 
 // A sheet of records shown as a list and in a form, side by side or one above the other; the list takes the sheet's
 // events. A descendant names the two definitions, which read the same columns, and lays them out. No window of the
-// program stands on it yet: it is the ready ancestor of a new sheet of that shape.
+// program stands on it yet: it is the ready ancestor of a new sheet of that shape, whose form shows no column that the
+// list does not read. A contract template's page, which joins its project and reads what its list lacks, is not of
+// that shape, nor the mortgages, whose form holds the one loan shown while the list holds those stored.
 class wroot_share : public wroot_edit {
 public:
     wroot_share(WindowTraits traits, const QString& list, const QString& form);
@@ -39,7 +41,8 @@ protected:
 };
 
 // The same on two tabs: the list on the first, the form on the second, which comes to the front for a new record. No
-// window of the program stands on it yet either.
+// window of the program stands on it yet either: the project data's tabs hold four kinds of record, each with its own
+// list, rights and save, and are not one list and its form.
 class wroot_share_tab : public wroot_edit {
 public:
     wroot_share_tab(WindowTraits traits, const QString& list, const QString& form);
