@@ -1,0 +1,262 @@
+// How a sales manager finds his buyers and keeps them, told as a manual would tell it: a questionnaire and a marketing
+// event, the visitors at the reception desk with their intentions and answers, a follow-up call, the analysis of the
+// answers and of the customers, the adverts with their media and costs, the competing estates, and the reports of
+// them all.
+#include "functions/server.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class MarketingRoad : public SalesOffice {
+protected:
+    MarketingRoad() { log_in("XS01"); }
+
+    static Value of_customer(const QString& column, const QString& name) {
+        return sqlca.value("select {} from tb_kh_khzlb where fds_khmc = ?"_sql(Sql::column(column), name));
+    }
+    static QString today() { return f_getsysdate().toString(Qt::ISODate); }
+
+    // The questionnaire
+
+    // A question of three choices of which a buyer may tick several, and one that he answers in his own words.
+    void design_a_questionnaire() {
+        desk.menu({"客户管理", "客户问卷"});
+        desk.select("tv_1", {"滨江花园"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+        desk.click("cb_1");
+        desk.fill("dw_2", {{"fds_wtmc", "您从哪里得知本楼盘"}, {"fds_dalx", "多选"}});
+        desk.select("dw_3", 1);
+        desk.fill("dw_3", {{"fds_danr", "报纸"}});
+        desk.click("cb_3");
+        desk.fill("dw_3", {{"fds_danr", "网络"}});
+        desk.click("cb_3");
+        desk.fill("dw_3", {{"fds_danr", "朋友"}});
+        desk.click("cb_1");
+        desk.fill("dw_2", {{"fds_wtmc", "您的意见"}, {"fds_dalx", "填空"}});
+        desk.click("保存");
+        EXPECT_EQ(desk.column("dw_2", "fds_wtmc"), (QStringList{"您从哪里得知本楼盘", "您的意见"}));
+        desk.select("dw_2", 1);
+        EXPECT_EQ(desk.column("dw_3", "fds_danr"), (QStringList{"报纸", "网络", "朋友"}));
+        desk.close();
+    }
+
+    // The marketing event
+
+    void plan_an_event() {
+        desk.menu({"客户管理", "策划活动"});
+        desk.select("tv_1", {"滨江花园"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}, {"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
+        desk.click("保存");
+        EXPECT_EQ(desk.text("tv_1"), "开盘活动");
+        desk.close();
+    }
+
+    // The reception desk
+
+    struct Visitor {
+        QString name, sex, source, age, region, event, subject;
+    };
+
+    void receive(const Visitor& visitor) {
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_khmc", visitor.name},
+                           {"fdb_khxb", visitor.sex},
+                           {"fds_khly", visitor.source},
+                           {"fds_nld", visitor.age},
+                           {"fds_dq", visitor.region}});
+        desk.fill("dw_5", {{"fds_sjxz", visitor.subject}});
+        if (!visitor.event.isEmpty())
+            desk.fill("dw_5", {{"fds_ggbm", visitor.event}});
+        desk.click("保存");
+    }
+
+    void receive_the_visitors() {
+        desk.menu({"销售管理", "接待记录"});
+        receive({"张三", "男", "广告", "25-35岁", "本区", "开盘活动", "看房"});
+        receive({"李四", "女", "朋友介绍", "25-35岁", "郊县", "开盘活动", "初次咨询"});
+        receive({"王五", "男", "广告", "36-45岁", "本区", "", "洽谈价格"});
+        desk.click("查找");
+        EXPECT_THAT(desk.column("dw_4", "fds_khmc"), UnorderedElementsAre("张三", "李四", "王五"));
+        for (const char* name : {"张三", "李四"})
+            EXPECT_EQ(of_customer("fds_hdbm", name), project + "001") << name;
+        EXPECT_TRUE(of_customer("fds_hdbm", "王五").is_blank());
+        EXPECT_EQ(of_customer("fds_ywy", "张三"), salesperson);
+    }
+
+    void show_visitor(const QString& name) {
+        desk.fill("uo_2", name);
+        desk.click("查找");
+        desk.select("dw_4", desk.grid("dw_4").find("fds_khmc", name).number());
+    }
+
+    // 张三 wants the third floor of 1号楼, and likes 1-301 best.
+    void note_an_intention() {
+        show_visitor("张三");
+        desk.click("修改");
+        desk.fill("dw_2", {{"fds_dlbm", "1号楼"}, {"fds_yxlc", "3"}, {"fds_yxsm", "要南向"}});
+        desk.click("意向房间");
+        desk.fill("uo_1", "30");
+        desk.click("查找");
+        EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-301", "1-302"));
+        desk.double_click("dw_1", 1);
+        desk.click("退出");
+        desk.click("保存");
+        EXPECT_THAT(desk.column("dw_3", "fds_fjh"), ElementsAre("1-301"));
+        const QString customer = of_customer("fds_khbm", "张三").text();
+        EXPECT_EQ(sqlca.row("select fds_dlbm, fds_yxlc, fds_yxsm from tb_kh_gmyxb where fds_khbm = ?"_sql(customer))
+                      ->values(),
+                  (Values{building, "3", "要南向"}));
+        EXPECT_EQ(sqlca.texts("select fds_fcbm from tb_xs_lfyxmxb where fds_khbm = ?"_sql(customer)),
+                  QStringList{unit(5)});
+    }
+
+    // Each visitor fills in the questionnaire at the desk; the sheet keeps his answers as he leaves it.
+    void answer_the_questionnaire(const QString& name, const QList<int>& ticked, const QString& opinion,
+                                  const QString& day) {
+        show_visitor(name);
+        desk.click("问卷调查");
+        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+        EXPECT_EQ(desk.text("ddlb_1"), "购房意向调查");
+        EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"报纸", "网络", "朋友", ""}));
+        for (const int row : ticked) {
+            desk.select("dw_1", row, "fdb_xz");
+            desk.fill("dw_1", {{"fdb_xz", "1"}});
+        }
+        desk.select("dw_1", 4, "fds_danr");
+        desk.fill("dw_1", {{"fds_danr", opinion}});
+        desk.fill("uo_2", day);
+        desk.click("退出");
+    }
+
+    void answer_the_questionnaires() {
+        answer_the_questionnaire("张三", {1, 2}, "价格合理", "2026-03-01");
+        answer_the_questionnaire("李四", {2}, "价格合理", "2026-03-02");
+        answer_the_questionnaire("王五", {3}, "交通不便", "2026-03-03");
+        const QString zhang = of_customer("fds_khbm", "张三").text();
+        EXPECT_EQ(sqlca.texts("select fds_danr from tb_kh_khwjb where fds_khbm = ? order by fds_bm"_sql(zhang)),
+                  (QStringList{"报纸", "网络", "价格合理"}));
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khwjb"_sql), 7);
+    }
+
+    QStringList answers_counted() const {
+        QStringList counted;
+        const DataWindow& report = desk.grid("dw_1");
+        for (int row = 1; row <= report.row_count(); ++row)
+            counted << desk.column("dw_1", "fds_danr").at(row - 1) + ' ' + desk.column("dw_1", "fdn_sl").at(row - 1) +
+                           ' ' + desk.column("dw_1", "compute_1").at(row - 1);
+        return counted;
+    }
+
+    // Four ticks of the first question: 报纸 once, 网络 twice, 朋友 once; each share is rounded to whole per cents.
+    void analyse_the_answers() {
+        show_visitor("张三");
+        desk.click("问卷调查");
+        desk.click("问卷分析");
+        ASSERT_EQ(desk.window_class(), "w_kh_khwjfx");
+        EXPECT_EQ(desk.text("uo_2"), "2026-03-01");
+        EXPECT_EQ(desk.text("uo_3"), "2026-03-03");
+        EXPECT_EQ(desk.items("ddlb_2"), (QStringList{"您从哪里得知本楼盘", "您的意见"}));
+        desk.fill("ddlb_2", "您从哪里得知本楼盘");
+        EXPECT_THAT(answers_counted(), UnorderedElementsAre("报纸 1 25.00", "网络 2 50.00", "朋友 1 25.00"));
+        EXPECT_EQ(desk.grid("dw_1").get("fdn_hj"), 4);
+        // 王五 answered on the third.
+        desk.fill("uo_3", "2026-03-02");
+        desk.fill("ddlb_2", "您从哪里得知本楼盘");
+        EXPECT_THAT(answers_counted(), UnorderedElementsAre("报纸 1 33.00", "网络 2 67.00"));
+        desk.fill("uo_3", "2026-03-03");
+        desk.fill("ddlb_2", "您的意见");
+        EXPECT_THAT(answers_counted(), UnorderedElementsAre("价格合理 2 67.00", "交通不便 1 33.00"));
+        desk.click("打印");
+        desk.click("确定");
+        const QString printed = Pdf(desk.printed().last()).text();
+        for (const char* text : {"客户问卷图表分析", "价格合理", "交通不便", "合计"})
+            EXPECT_THAT(printed.toStdString(), HasSubstr(text));
+        desk.close();
+        desk.close();
+        desk.close();
+    }
+
+    // The follow-up call
+
+    void call_a_visitor_back() {
+        desk.menu({"客户管理", "客户管理"});
+        desk.fill("uo_2", "张三");
+        desk.click("查找");
+        desk.turn_to("跟踪回访");
+        desk.click("子集录入");
+        desk.choose("新建回访记录");
+        desk.fill("dw_1", {{"fds_hdzt", "活动邀请"},
+                           {"fds_hdlx", "回访"},
+                           {"fds_yxj", "电话"},
+                           {"fdd_jskssj", "2026-03-05 10:00"},
+                           {"fdd_sjcxsj", "15"},
+                           {"fds_hdms", "邀请参加开盘活动"}});
+        EXPECT_EQ(desk.grid("dw_1").get("fdd_jsjssj").text(), "2026-03-05 10:15:00");
+        desk.click("确定");
+        const QString customer = of_customer("fds_khbm", "张三").text();
+        EXPECT_EQ(sqlca.row("select fds_hdbm, fds_hdzt, fds_czybm, fdd_sjcxsj, fdb_wcbz from tb_kh_lxhdb"_sql)->values(),
+                  (Values{customer + "01", "050002", salesperson, 15, 1}));
+        EXPECT_THAT(desk.column("dw_5", "fds_hdms"), ElementsAre("邀请参加开盘活动"));
+        desk.close();
+    }
+
+    // The customers counted
+
+    QStringList customers_counted() const {
+        QStringList counted;
+        const QStringList names = desk.column("dw_2", "fds_fxmc"), counts = desk.column("dw_2", "fdn_sl"),
+                          shares = desk.column("dw_2", "compute_2");
+        for (int row = 0; row < names.size(); ++row)
+            counted << names[row] + ' ' + counts[row] + ' ' + shares[row];
+        return counted;
+    }
+
+    // Of the three visitors two came by an advert and one through a friend; two are men; two are of 25 to 35; two live
+    // in the district itself.
+    void analyse_the_customers() {
+        desk.menu({"客户管理", "客户分析"});
+        desk.fill("ddlb_1", "客户来源");
+        EXPECT_THAT(customers_counted(), ElementsAre("广告 2 66.67", "朋友介绍 1 33.33"));
+        desk.fill("ddlb_1", "性别");
+        EXPECT_THAT(customers_counted(), ElementsAre("男 2 66.67", "女 1 33.33"));
+        desk.fill("ddlb_1", "年龄段");
+        EXPECT_THAT(customers_counted(), ElementsAre("25-35岁 2 66.67", "36-45岁 1 33.33"));
+        desk.fill("ddlb_1", "地区");
+        EXPECT_THAT(customers_counted(), ElementsAre("本区 2 66.67", "郊县 1 33.33"));
+        EXPECT_EQ(desk.grid("dw_2").total("fdn_sl").text(), "3");
+        // Within the district itself: 张三 is of 25 to 35, 王五 of 36 to 45.
+        desk.fill("dw_1", {{"fds_qybm", "本区"}});
+        desk.fill("ddlb_1", "年龄段");
+        EXPECT_THAT(customers_counted(), UnorderedElementsAre("25-35岁 1 50.00", "36-45岁 1 50.00"));
+        desk.click("打印");
+        desk.click("确定");
+        const QString printed = Pdf(desk.printed().last()).text();
+        for (const char* text : {"客户分析（年龄段）", "25-35岁", "合计", "50.00"})
+            EXPECT_THAT(printed.toStdString(), HasSubstr(text));
+        desk.click("清除条件");
+        desk.click("查找(&F)");
+        EXPECT_THAT(customers_counted(), ElementsAre("25-35岁 2 66.67", "36-45岁 1 33.33"));
+        desk.close();
+    }
+};
+
+DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
+    design_a_questionnaire();
+    plan_an_event();
+    receive_the_visitors();
+    note_an_intention();
+    answer_the_questionnaires();
+    analyse_the_answers();
+    call_a_visitor_back();
+    analyse_the_customers();
+    expect_invariants();
+}
+
+} // namespace
