@@ -61,7 +61,7 @@ protected:
     // The reception desk
 
     struct Visitor {
-        QString name, sex, source, age, region, event, subject;
+        QString name, sex, source, age, region, event, subject, way = "来人";
     };
 
     void receive(const Visitor& visitor) {
@@ -71,7 +71,7 @@ protected:
                            {"fds_khly", visitor.source},
                            {"fds_nld", visitor.age},
                            {"fds_dq", visitor.region}});
-        desk.fill("dw_5", {{"fds_sjxz", visitor.subject}});
+        desk.fill("dw_5", {{"fds_sjxz", visitor.subject}, {"fds_rsfs", visitor.way}});
         if (!visitor.event.isEmpty())
             desk.fill("dw_5", {{"fds_ggbm", visitor.event}});
         desk.click("保存");
@@ -80,7 +80,7 @@ protected:
     void receive_the_visitors() {
         desk.menu({"销售管理", "接待记录"});
         receive({"张三", "男", "广告", "25-35岁", "本区", "开盘活动", "看房"});
-        receive({"李四", "女", "朋友介绍", "25-35岁", "郊县", "开盘活动", "初次咨询"});
+        receive({"李四", "女", "朋友介绍", "25-35岁", "郊县", "开盘活动", "初次咨询", "来电"});
         receive({"王五", "男", "广告", "36-45岁", "本区", "", "洽谈价格"});
         desk.click("查找");
         EXPECT_THAT(desk.column("dw_4", "fds_khmc"), UnorderedElementsAre("张三", "李四", "王五"));
@@ -201,9 +201,18 @@ protected:
         EXPECT_EQ(desk.grid("dw_1").get("fdd_jsjssj").text(), "2026-03-05 10:15:00");
         desk.click("确定");
         const QString customer = of_customer("fds_khbm", "张三").text();
-        EXPECT_EQ(sqlca.row("select fds_hdbm, fds_hdzt, fds_czybm, fdd_sjcxsj, fdb_wcbz from tb_kh_lxhdb"_sql)->values(),
-                  (Values{customer + "01", "050002", salesperson, 15, 1}));
+        EXPECT_EQ(
+            sqlca.row("select fds_hdbm, fds_hdzt, fds_czybm, fdd_sjcxsj, fdb_wcbz from tb_kh_lxhdb"_sql)->values(),
+            (Values{customer + "01", "050002", salesperson, 15, 1}));
         EXPECT_THAT(desk.column("dw_5", "fds_hdms"), ElementsAre("邀请参加开盘活动"));
+        desk.close();
+    }
+
+    // The event brought 张三, who came, and 李四, who called.
+    void see_who_came_to_the_event() {
+        desk.menu({"客户管理", "策划活动"});
+        desk.select("tv_1", {"滨江花园", "开盘活动"});
+        EXPECT_THAT(desk.column("dw_2", "fds_khmc"), UnorderedElementsAre("张三", "李四"));
         desk.close();
     }
 
@@ -245,6 +254,106 @@ protected:
         EXPECT_THAT(customers_counted(), ElementsAre("25-35岁 2 66.67", "36-45岁 1 33.33"));
         desk.close();
     }
+
+    // Sales support
+
+    // Opens a report of the window in front by its 报表 button.
+    void open_report(const QString& name) {
+        desk.click("报表");
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", name).number());
+        desk.click("浏览");
+        desk.click("刷新");
+    }
+
+    void keep_the_media() {
+        desk.menu({"辅助管理", "媒体管理"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_mtlx", "报纸"}, {"fds_mtmc", "晚报"}, {"fds_lxr", "刘明"}, {"fds_lxdh", "88001234"}});
+        desk.click("保存");
+        EXPECT_THAT(desk.column("dw_2", "fds_mtmc"), ElementsAre("晚报"));
+        EXPECT_EQ(sqlca.value("select fds_lxr from tb_gg_mtda where fds_mtmc = '晚报'"_sql), "刘明");
+        desk.close();
+    }
+
+    // One advert in the paper, and one on a site that is entered on the way.
+    void place_the_adverts() {
+        desk.menu({"辅助管理", "广告管理"});
+        desk.select("tv_1", {"滨江花园"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fds_mtmc", "晚报"}, {"fds_bmsd", "头版"}, {"fdn_ggf", "12000"}});
+        desk.click("保存");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_ggmc", "网络推广"}, {"fds_mtlx", "网络"}, {"fds_mtmc", "新增媒体"}});
+        ASSERT_EQ(desk.window_class(), "w_fz_mtgl_lr");
+        desk.fill("dw_1", {{"fds_mtmc", "房产网"}, {"fds_lxr", "陈红"}});
+        desk.click("确定(&O)");
+        EXPECT_EQ(desk.shown("dw_1", "fds_mtmc"), "房产网");
+        desk.fill("dw_1", {{"fdn_ggf", "8500.5"}});
+        desk.click("保存");
+        EXPECT_EQ(sqlca.texts("select fds_ggbm || ' ' || fds_ggmc from tb_zl_ggxxb order by 1"_sql),
+                  (QStringList{project + "01 开盘广告", project + "02 网络推广"}));
+        EXPECT_EQ(sqlca.value("select sum(fdn_ggf) from tb_zl_ggxxb"_sql), Decimal::scaled(2050050, 2));
+        EXPECT_EQ(sqlca.value("select fds_mtlx from tb_gg_mtda where fds_mtmc = '房产网'"_sql), "033006");
+
+        open_report("广告信息表");
+        EXPECT_THAT(desk.column("dw_1", "fds_ggmc"), ElementsAre("开盘广告", "网络推广"));
+        EXPECT_THAT(desk.column("dw_1", "fds_mtmc"), ElementsAre("晚报", "房产网"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_ggf"), ElementsAre("12000.00", "8500.50"));
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_ggf").text(), "20,500.50");
+        EXPECT_EQ(desk.grid("dw_1").total("fds_ggmc").text(), "2");
+        desk.close();
+        desk.close();
+        desk.close();
+    }
+
+    void read_the_media_list() {
+        desk.menu({"辅助管理", "媒体管理"});
+        open_report("媒体档案表");
+        EXPECT_THAT(desk.column("dw_1", "fds_mtmc"), UnorderedElementsAre("晚报", "房产网"));
+        EXPECT_EQ(desk.grid("dw_1").total("fds_mtbh").text(), "2");
+        desk.close();
+        desk.close();
+        desk.close();
+    }
+
+    void survey_the_competing_estates() {
+        desk.menu({"辅助管理", "楼盘信息"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_lpqybm", "城东"}, {"fds_lpmc", "阳光小区"}, {"fdn_lppjj", "8800"}});
+        desk.click("保存");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_lpqybm", "城南"}, {"fds_lpmc", "金色家园"}, {"fdn_lppjj", "9200.5"}});
+        desk.click("保存");
+        EXPECT_EQ(sqlca.texts("select fds_lpxxbm || ' ' || fds_lpmc from tb_fz_lpxxb order by 1"_sql),
+                  (QStringList{"03500201 阳光小区", "03500301 金色家园"}));
+        open_report("楼盘信息表");
+        EXPECT_THAT(desk.column("dw_1", "fds_lpmc"), UnorderedElementsAre("阳光小区", "金色家园"));
+        EXPECT_EQ(desk.grid("dw_1").total("fds_lpmc").text(), "2");
+        desk.close();
+        desk.close();
+        desk.close();
+    }
+
+    // From the catalogue: the event and the visits it brought, and the register of the reception desk.
+    void read_the_marketing_reports() {
+        desk.menu({"统计报表", "销售报表"});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "策划活动统计表").number());
+        desk.click("浏览");
+        desk.click("刷新");
+        EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_hdfy"), ElementsAre("12000.50"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_xzkh"), ElementsAre("2"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_gglr"), ElementsAre("1"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_ggld"), ElementsAre("1"));
+        desk.close();
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
+        desk.click("浏览");
+        desk.click("刷新");
+        EXPECT_THAT(desk.column("dw_1", "fds_khmc"), UnorderedElementsAre("张三", "李四", "王五"));
+        EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "3");
+        desk.close();
+        desk.close();
+    }
 };
 
 DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
@@ -255,7 +364,15 @@ DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
     answer_the_questionnaires();
     analyse_the_answers();
     call_a_visitor_back();
+    see_who_came_to_the_event();
     analyse_the_customers();
+
+    log_in("ADMIN");
+    keep_the_media();
+    place_the_adverts();
+    read_the_media_list();
+    survey_the_competing_estates();
+    read_the_marketing_reports();
     expect_invariants();
 }
 
