@@ -55,6 +55,11 @@ protected:
         desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}, {"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
         desk.click("保存");
         EXPECT_EQ(desk.text("tv_1"), "开盘活动");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}, {"fdn_hdfy", "800"}});
+        desk.click("保存");
+        EXPECT_EQ(sqlca.texts("select fds_hdbm || ' ' || fds_hdmc from tb_kh_chhdb order by 1"_sql),
+                  (QStringList{project + "001 开盘活动", project + "002 样板房开放"}));
         desk.close();
     }
 
@@ -88,6 +93,27 @@ protected:
             EXPECT_EQ(of_customer("fds_hdbm", name), project + "001") << name;
         EXPECT_TRUE(of_customer("fds_hdbm", "王五").is_blank());
         EXPECT_EQ(of_customer("fds_ywy", "张三"), salesperson);
+    }
+
+    // A customer who comes again is found by his name; the event that brought him first stays his.
+    void welcome_back(const QString& name, const QString& event) {
+        desk.click("新增");
+        desk.click("cb_8");
+        desk.fill("uo_2", name);
+        desk.click("查找");
+        desk.click("确定");
+        EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), name);
+        desk.fill("dw_5", {{"fds_sjxz", "看房"}, {"fds_ggbm", event}});
+        desk.click("保存");
+    }
+
+    void welcome_the_visitors_back() {
+        welcome_back("王五", "样板房开放");
+        welcome_back("张三", "样板房开放");
+        EXPECT_EQ(of_customer("fds_hdbm", "王五"), project + "002");
+        EXPECT_EQ(of_customer("fds_hdbm", "张三"), project + "001");
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), 3);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_xs_lfmxb"_sql), 5);
     }
 
     void show_visitor(const QString& name) {
@@ -208,11 +234,13 @@ protected:
         desk.close();
     }
 
-    // The event brought 张三, who came, and 李四, who called.
+    // The opening brought 张三, who came, and 李四, who called; the show flat brought 王五.
     void see_who_came_to_the_event() {
         desk.menu({"客户管理", "策划活动"});
         desk.select("tv_1", {"滨江花园", "开盘活动"});
         EXPECT_THAT(desk.column("dw_2", "fds_khmc"), UnorderedElementsAre("张三", "李四"));
+        desk.select("tv_1", {"滨江花园", "样板房开放"});
+        EXPECT_THAT(desk.column("dw_2", "fds_khmc"), ElementsAre("王五"));
         desk.close();
     }
 
@@ -301,6 +329,9 @@ protected:
         EXPECT_THAT(desk.column("dw_1", "fdn_ggf"), ElementsAre("12000.00", "8500.50"));
         EXPECT_EQ(desk.grid("dw_1").total("fdn_ggf").text(), "20,500.50");
         EXPECT_EQ(desk.grid("dw_1").total("fds_ggmc").text(), "2");
+        desk.click("打印");
+        desk.click("确定");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().toStdString(), HasSubstr("合计 2 20,500.50"));
         desk.close();
         desk.close();
         desk.close();
@@ -340,17 +371,20 @@ protected:
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "策划活动统计表").number());
         desk.click("浏览");
         desk.click("刷新");
-        EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动"));
-        EXPECT_THAT(desk.column("dw_1", "fdn_hdfy"), ElementsAre("12000.50"));
-        EXPECT_THAT(desk.column("dw_1", "fdn_xzkh"), ElementsAre("2"));
-        EXPECT_THAT(desk.column("dw_1", "fdn_gglr"), ElementsAre("1"));
-        EXPECT_THAT(desk.column("dw_1", "fdn_ggld"), ElementsAre("1"));
+        EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动", "样板房开放"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_hdfy"), ElementsAre("12000.50", "800.00"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_xzkh"), ElementsAre("2", "1"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_gglr"), ElementsAre("1", "2"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_ggld"), ElementsAre("1", "0"));
+        desk.click("打印");
+        desk.click("确定");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().toStdString(), HasSubstr("合计 2 12800.50 0.00 3 3 1"));
         desk.close();
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
         desk.click("浏览");
         desk.click("刷新");
-        EXPECT_THAT(desk.column("dw_1", "fds_khmc"), UnorderedElementsAre("张三", "李四", "王五"));
-        EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "3");
+        EXPECT_THAT(desk.column("dw_1", "fds_khmc"), UnorderedElementsAre("张三", "张三", "李四", "王五", "王五"));
+        EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "5");
         desk.close();
         desk.close();
     }
@@ -360,6 +394,7 @@ DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
     design_a_questionnaire();
     plan_an_event();
     receive_the_visitors();
+    welcome_the_visitors_back();
     note_an_intention();
     answer_the_questionnaires();
     analyse_the_answers();
