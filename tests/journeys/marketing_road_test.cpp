@@ -126,7 +126,8 @@ protected:
     void note_an_intention() {
         show_visitor("张三");
         desk.click("修改");
-        desk.fill("dw_2", {{"fds_dlbm", "1号楼"}, {"fds_yxlc", "3"}, {"fds_yxsm", "要南向"}});
+        desk.fill("dw_2", {{"fds_dlbm", "1号楼"}, {"fds_wylx", "住宅"}, {"fds_txbm", "三室一厅"}, {"fds_yxlc", "3"}});
+        desk.fill("dw_2", {{"fds_yxsm", "要南向"}});
         desk.click("意向房间");
         desk.fill("uo_1", "30");
         desk.click("查找");
@@ -231,6 +232,16 @@ protected:
             sqlca.row("select fds_hdbm, fds_hdzt, fds_czybm, fdd_sjcxsj, fdb_wcbz from tb_kh_lxhdb"_sql)->values(),
             (Values{customer + "01", "050002", salesperson, 15, 1}));
         EXPECT_THAT(desk.column("dw_5", "fds_hdms"), ElementsAre("邀请参加开盘活动"));
+
+        // 李四 tells on the phone that two rooms would do.
+        desk.fill("uo_2", "李四");
+        desk.click("查找");
+        desk.turn_to("意向");
+        desk.click("子集录入");
+        desk.choose("新建购买意向");
+        desk.fill("dw_1", {{"fds_wylx", "住宅"}, {"fds_txbm", "两室一厅"}, {"fds_yxsm", "两房即可"}});
+        desk.click("确定");
+        EXPECT_THAT(desk.column("dw_6", "fds_yxsm"), UnorderedElementsAre("", "两房即可"));
         desk.close();
     }
 
@@ -280,6 +291,16 @@ protected:
         desk.click("清除条件");
         desk.click("查找(&F)");
         EXPECT_THAT(customers_counted(), ElementsAre("25-35岁 2 66.67", "36-45岁 1 33.33"));
+        // Of the two who want a dwelling, 张三 wants three rooms and 李四 two.
+        desk.fill("dw_1", {{"name_1", "住宅"}});
+        desk.fill("ddlb_1", "性别");
+        EXPECT_THAT(customers_counted(), UnorderedElementsAre("男 1 50.00", "女 1 50.00"));
+        desk.fill("dw_1", {{"name_2", "两室一厅"}});
+        desk.click("查找(&F)");
+        EXPECT_THAT(customers_counted(), ElementsAre("女 1 100.00"));
+        desk.fill("dw_1", {{"fds_zt", "成交客户"}});
+        desk.click("查找(&F)");
+        EXPECT_THAT(customers_counted(), ElementsAre("  "));
         desk.close();
     }
 
