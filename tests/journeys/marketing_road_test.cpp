@@ -210,6 +210,33 @@ protected:
         desk.close();
     }
 
+    // The office calls its friends' recommendations 亲友 from now on; what 王五 ticked reads as he ticked it until he
+    // answers again, and 李四's sheet, opened from his file, shows what he gave.
+    void rename_a_choice() {
+        desk.menu({"客户管理", "客户问卷"});
+        desk.select("tv_1", {"购房意向调查"});
+        desk.click("修改");
+        desk.select("dw_2", 1);
+        desk.select("dw_3", 3, "fds_danr");
+        desk.fill("dw_3", {{"fds_danr", "亲友"}});
+        desk.click("保存");
+        desk.close();
+
+        desk.menu({"客户管理", "客户管理"});
+        desk.fill("uo_2", "李四");
+        desk.click("查找");
+        desk.click("问卷调查");
+        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+        EXPECT_EQ(desk.column("dw_1", "fds_danr"), (QStringList{"报纸", "网络", "亲友", "价格合理"}));
+        EXPECT_EQ(desk.column("dw_1", "fdb_xz").mid(0, 3), (QStringList{"0", "1", "0"}));
+        desk.click("问卷分析");
+        desk.fill("ddlb_2", "您从哪里得知本楼盘");
+        EXPECT_THAT(answers_counted(), UnorderedElementsAre("报纸 1 25.00", "网络 2 50.00", "朋友 1 25.00"));
+        desk.close();
+        desk.close();
+        desk.close();
+    }
+
     // The follow-up call
 
     void call_a_visitor_back() {
@@ -339,6 +366,7 @@ protected:
         EXPECT_EQ(desk.shown("dw_1", "fds_mtmc"), "房产网");
         desk.fill("dw_1", {{"fdn_ggf", "8500.5"}});
         desk.click("保存");
+        EXPECT_EQ(desk.shown("dw_1", "fdn_ggf"), "8,501");
         EXPECT_EQ(sqlca.texts("select fds_ggbm || ' ' || fds_ggmc from tb_zl_ggxxb order by 1"_sql),
                   (QStringList{project + "01 开盘广告", project + "02 网络推广"}));
         EXPECT_EQ(sqlca.value("select sum(fdn_ggf) from tb_zl_ggxxb"_sql), Decimal::scaled(2050050, 2));
@@ -376,6 +404,7 @@ protected:
         desk.click("新增");
         desk.fill("dw_1", {{"fds_lpqybm", "城南"}, {"fds_lpmc", "金色家园"}, {"fdn_lppjj", "9200.5"}});
         desk.click("保存");
+        EXPECT_EQ(desk.shown("dw_1", "fdn_lppjj"), "9,200.50");
         EXPECT_EQ(sqlca.texts("select fds_lpxxbm || ' ' || fds_lpmc from tb_fz_lpxxb order by 1"_sql),
                   (QStringList{"03500201 阳光小区", "03500301 金色家园"}));
         open_report("楼盘信息表");
@@ -419,6 +448,7 @@ DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
     note_an_intention();
     answer_the_questionnaires();
     analyse_the_answers();
+    rename_a_choice();
     call_a_visitor_back();
     see_who_came_to_the_event();
     analyse_the_customers();
