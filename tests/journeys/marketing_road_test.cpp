@@ -279,6 +279,9 @@ protected:
         EXPECT_THAT(desk.column("dw_2", "fds_khmc"), UnorderedElementsAre("张三", "李四"));
         desk.select("tv_1", {"滨江花园", "样板房开放"});
         EXPECT_THAT(desk.column("dw_2", "fds_khmc"), ElementsAre("王五"));
+        desk.click("活动图片");
+        EXPECT_EQ(desk.window_class(), "w_zl_tpwh");
+        desk.close();
         desk.close();
     }
 
@@ -298,6 +301,11 @@ protected:
     void analyse_the_customers() {
         desk.menu({"客户管理", "客户分析"});
         desk.fill("ddlb_1", "客户来源");
+        for (const auto& [button, dialog] : {std::pair{"图形", "w_graph_type"}, {"颜色", "w_graph_color"}}) {
+            desk.click(button);
+            EXPECT_EQ(desk.window_class(), dialog);
+            desk.close();
+        }
         EXPECT_THAT(customers_counted(), ElementsAre("广告 2 66.67", "朋友介绍 1 33.33"));
         desk.fill("ddlb_1", "性别");
         EXPECT_THAT(customers_counted(), ElementsAre("男 2 66.67", "女 1 33.33"));
@@ -328,6 +336,21 @@ protected:
         desk.fill("dw_1", {{"fds_zt", "成交客户"}});
         desk.click("查找(&F)");
         EXPECT_THAT(customers_counted(), ElementsAre("  "));
+        desk.close();
+    }
+
+    // 赵六 calls and gives his name alone: he counts as 未填 where nothing is known of him.
+    void count_a_caller_of_whom_little_is_known() {
+        desk.menu({"销售管理", "接待记录"});
+        receive({"赵六", "", "", "", "", "", "初次咨询", "来电"});
+        desk.close();
+        desk.menu({"客户管理", "客户分析"});
+        desk.fill("ddlb_1", "客户来源");
+        EXPECT_THAT(customers_counted(), UnorderedElementsAre("广告 2 50.00", "朋友介绍 1 25.00", "未填 1 25.00"));
+        desk.fill("dw_1", {{"fds_zt", "潜在客户"}});
+        desk.fill("ddlb_1", "年龄段");
+        EXPECT_THAT(customers_counted(), UnorderedElementsAre("25-35岁 2 50.00", "36-45岁 1 25.00", "未填 1 25.00"));
+        EXPECT_EQ(desk.grid("dw_2").total("fdn_sl").text(), "4");
         desk.close();
     }
 
@@ -433,8 +456,9 @@ protected:
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
         desk.click("浏览");
         desk.click("刷新");
-        EXPECT_THAT(desk.column("dw_1", "fds_khmc"), UnorderedElementsAre("张三", "张三", "李四", "王五", "王五"));
-        EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "5");
+        EXPECT_THAT(desk.column("dw_1", "fds_khmc"),
+                    UnorderedElementsAre("张三", "张三", "李四", "王五", "王五", "赵六"));
+        EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "6");
         desk.close();
         desk.close();
     }
@@ -452,6 +476,7 @@ DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
     call_a_visitor_back();
     see_who_came_to_the_event();
     analyse_the_customers();
+    count_a_caller_of_whom_little_is_known();
 
     log_in("ADMIN");
     keep_the_media();
