@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -53,6 +54,7 @@ protected:
         desk.select("tv_1", {"滨江花园"});
         desk.click("新增");
         desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}, {"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
+        desk.fill("dw_1", {{"fdd_kssj", "2026-03-01 09:30:00"}, {"fdd_jssj", "2026-03-01 17:00:00"}});
         desk.click("保存");
         EXPECT_EQ(desk.text("tv_1"), "开盘活动");
         desk.click("新增");
@@ -451,7 +453,9 @@ protected:
         EXPECT_THAT(desk.column("dw_1", "fdn_ggld"), ElementsAre("1", "0"));
         desk.click("打印");
         desk.click("确定");
-        EXPECT_THAT(Pdf(desk.printed().last()).text().toStdString(), HasSubstr("合计 2 12800.50 0.00 3 3 1"));
+        EXPECT_THAT(
+            Pdf(desk.printed().last()).text().toStdString(),
+            AllOf(HasSubstr("2026-03-01 09:30:00 2026-03-01 17:00:00"), HasSubstr("合计 2 12800.50 0.00 3 3 1")));
         desk.close();
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
         desk.click("浏览");
