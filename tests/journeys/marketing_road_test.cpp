@@ -432,6 +432,14 @@ protected:
         EXPECT_EQ(desk.shown("dw_1", "fdn_lppjj"), "9,200.50");
         EXPECT_EQ(sqlca.texts("select fds_lpxxbm || ' ' || fds_lpmc from tb_fz_lpxxb order by 1"_sql),
                   (QStringList{"03500201 阳光小区", "03500301 金色家园"}));
+        // A third, entered twice by mistake, goes again.
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_lpqybm", "城东"}, {"fds_lpmc", "阳光二期"}});
+        desk.click("保存");
+        desk.click("删除");
+        desk.answer("你确定要删除该楼盘信息吗？", Answer::yes);
+        EXPECT_EQ(sqlca.value("select fdb_scbs from tb_fz_lpxxb where fds_lpmc = '阳光二期'"_sql), 1);
+        EXPECT_FALSE(desk.items("tv_1").join('\n').contains("阳光二期"));
         open_report("楼盘信息表");
         EXPECT_THAT(desk.column("dw_1", "fds_lpmc"), UnorderedElementsAre("阳光小区", "金色家园"));
         EXPECT_EQ(desk.grid("dw_1").total("fds_lpmc").text(), "2");
