@@ -255,6 +255,10 @@ protected:
                            {"fdd_sjcxsj", "15"},
                            {"fds_hdms", "邀请参加开盘活动"}});
         EXPECT_EQ(desk.grid("dw_1").get("fdd_jsjssj").text(), "2026-03-05 10:15:00");
+        desk.click("相关意向");
+        ASSERT_EQ(desk.window_class(), "w_kh_gmyxxz");
+        EXPECT_THAT(desk.column("dw_6", "fds_yxsm"), testing::Contains("要南向"));
+        desk.click("退出(&E)");
         desk.click("确定");
         const QString customer = of_customer("fds_khbm", "张三").text();
         EXPECT_EQ(
