@@ -475,6 +475,10 @@ protected:
         EXPECT_THAT(desk.column("dw_1", "fds_khmc"),
                     UnorderedElementsAre("张三", "张三", "李四", "王五", "王五", "赵六"));
         EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "6");
+        desk.click("打印");
+        desk.click("确定");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().toStdString(),
+                    AllOf(HasSubstr("项目：滨江花园"), HasSubstr("小计 6"), HasSubstr("合计 6")));
         desk.close();
         desk.close();
     }
