@@ -58,10 +58,18 @@ protected:
         desk.click("保存");
         EXPECT_EQ(desk.text("tv_1"), "开盘活动");
         desk.click("新增");
-        desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}, {"fdn_hdfy", "800"}});
+        // The show flat is a kind of event of its own, which the office names on the way.
+        desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "新增类型"}});
+        ASSERT_EQ(desk.window_class(), "w_zl_zdwh");
+        desk.fill("dw_1", {{"fds_sjmc", "样板房"}});
+        desk.click("确定");
+        desk.click("退出");
+        EXPECT_EQ(desk.shown("dw_1", "fds_hdlx"), "样板房");
+        desk.fill("dw_1", {{"fdn_hdfy", "800"}});
         desk.click("保存");
         EXPECT_EQ(sqlca.texts("select fds_hdbm || ' ' || fds_hdmc from tb_kh_chhdb order by 1"_sql),
                   (QStringList{project + "001 开盘活动", project + "002 样板房开放"}));
+        EXPECT_EQ(sqlca.value("select fds_hdlx from tb_kh_chhdb where fds_hdmc = '样板房开放'"_sql), "068005");
         desk.close();
     }
 
