@@ -368,6 +368,42 @@ protected:
         desk.close();
     }
 
+    // The show flat closes: its event goes, and the visits that it brought still name it.
+    void close_an_event() {
+        desk.menu({"客户管理", "策划活动"});
+        desk.select("tv_1", {"滨江花园", "样板房开放"});
+        desk.click("删除");
+        desk.answer("你确定要删除该策划活动吗？", Answer::yes);
+        EXPECT_FALSE(desk.items("tv_1").join('\n').contains("样板房开放"));
+        desk.close();
+
+        desk.menu({"销售管理", "接待记录"});
+        desk.click("查找");
+        DataWindow& visits = desk.grid("dw_4");
+        int shown = 0;
+        for (int row = 1; row <= visits.row_count(); ++row)
+            if (visits.row(row)["tb_xs_lfmxb_fds_ggbm"] == Value(project + "002")) {
+                desk.select("dw_4", row);
+                EXPECT_EQ(desk.shown("dw_5", "fds_ggbm"), "样板房开放");
+                ++shown;
+            }
+        EXPECT_EQ(shown, 2);
+        desk.close();
+
+        desk.menu({"统计报表", "销售报表"});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "策划活动统计表").number());
+        desk.click("浏览");
+        desk.click("刷新");
+        EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动"));
+        desk.close();
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
+        desk.click("浏览");
+        desk.click("刷新");
+        EXPECT_EQ(desk.column("dw_1", "fds_ggbm").count("样板房开放"), 2);
+        desk.close();
+        desk.close();
+    }
+
     // Sales support
 
     // Opens a report of the window in front by its 报表 button.
@@ -512,6 +548,7 @@ DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
     read_the_media_list();
     survey_the_competing_estates();
     read_the_marketing_reports();
+    close_an_event();
     expect_invariants();
 }
 
