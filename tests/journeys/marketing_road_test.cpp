@@ -2,7 +2,6 @@
 // event, the visitors at the reception desk with their intentions and answers, a follow-up call, the analysis of the
 // answers and of the customers, the adverts with their media and costs, the competing estates, and the reports of
 // them all.
-#include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -20,7 +19,18 @@ protected:
     static Value of_customer(const QString& column, const QString& name) {
         return sqlca.value("select {} from tb_kh_khzlb where fds_khmc = ?"_sql(Sql::column(column), name));
     }
-    static QString today() { return f_getsysdate().toString(Qt::ISODate); }
+
+    // Shows a report of the list of reports in front.
+    void browse(const QString& report) {
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", report).number());
+        desk.click("浏览");
+        desk.click("刷新");
+    }
+    // The same from the 报表 button of the window in front.
+    void open_report(const QString& report) {
+        desk.click("报表");
+        browse(report);
+    }
 
     // The questionnaire
 
@@ -182,14 +192,17 @@ protected:
         EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khwjb"_sql), 7);
     }
 
-    QStringList answers_counted() const {
-        QStringList counted;
-        const DataWindow& report = desk.grid("dw_1");
-        for (int row = 1; row <= report.row_count(); ++row)
-            counted << desk.column("dw_1", "fds_danr").at(row - 1) + ' ' + desk.column("dw_1", "fdn_sl").at(row - 1) +
-                           ' ' + desk.column("dw_1", "compute_1").at(row - 1);
-        return counted;
+    // Each line of a grid as shown, its fields one space apart.
+    QStringList lines(const QString& grid, const QStringList& columns) const {
+        QStringList shown(desk.grid(grid).row_count());
+        for (const QString& column : columns) {
+            const QStringList texts = desk.column(grid, column);
+            for (int row = 0; row < shown.size(); ++row)
+                shown[row] += (column == columns.first() ? "" : " ") + texts[row];
+        }
+        return shown;
     }
+    QStringList answers_counted() const { return lines("dw_1", {"fds_danr", "fdn_sl", "compute_1"}); }
 
     // Four ticks of the first question: 报纸 once, 网络 twice, 朋友 once; each share is rounded to whole per cents.
     void analyse_the_answers() {
@@ -220,8 +233,8 @@ protected:
         desk.close();
     }
 
-    // The office calls its friends' recommendations 亲友 from now on; what 王五 ticked reads as he ticked it until he
-    // answers again, and 李四's sheet, opened from his file, shows what he gave.
+    // From now on the office writes 亲友 for a friend's word. What 王五 ticked keeps its old text until he answers
+    // again; 李四's sheet, opened from his file, shows what he gave.
     void rename_a_choice() {
         desk.menu({"客户管理", "客户问卷"});
         desk.select("tv_1", {"购房意向调查"});
@@ -301,14 +314,7 @@ protected:
 
     // The customers counted
 
-    QStringList customers_counted() const {
-        QStringList counted;
-        const QStringList names = desk.column("dw_2", "fds_fxmc"), counts = desk.column("dw_2", "fdn_sl"),
-                          shares = desk.column("dw_2", "compute_2");
-        for (int row = 0; row < names.size(); ++row)
-            counted << names[row] + ' ' + counts[row] + ' ' + shares[row];
-        return counted;
-    }
+    QStringList customers_counted() const { return lines("dw_2", {"fds_fxmc", "fdn_sl", "compute_2"}); }
 
     // Of the three visitors two came by an advert and one through a friend; two are men; two are of 25 to 35; two live
     // in the district itself.
@@ -391,28 +397,16 @@ protected:
         desk.close();
 
         desk.menu({"统计报表", "销售报表"});
-        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "策划活动统计表").number());
-        desk.click("浏览");
-        desk.click("刷新");
+        browse("策划活动统计表");
         EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动"));
         desk.close();
-        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
-        desk.click("浏览");
-        desk.click("刷新");
+        browse("接待记录表");
         EXPECT_EQ(desk.column("dw_1", "fds_ggbm").count("样板房开放"), 2);
         desk.close();
         desk.close();
     }
 
     // Sales support
-
-    // Opens a report of the window in front by its 报表 button.
-    void open_report(const QString& name) {
-        desk.click("报表");
-        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", name).number());
-        desk.click("浏览");
-        desk.click("刷新");
-    }
 
     void keep_the_media() {
         desk.menu({"辅助管理", "媒体管理"});
@@ -499,9 +493,7 @@ protected:
     // From the catalogue: the event and the visits it brought, and the register of the reception desk.
     void read_the_marketing_reports() {
         desk.menu({"统计报表", "销售报表"});
-        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "策划活动统计表").number());
-        desk.click("浏览");
-        desk.click("刷新");
+        browse("策划活动统计表");
         EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动", "样板房开放"));
         EXPECT_THAT(desk.column("dw_1", "fdn_hdfy"), ElementsAre("12000.50", "800.00"));
         EXPECT_THAT(desk.column("dw_1", "fdn_xzkh"), ElementsAre("2", "1"));
@@ -513,9 +505,7 @@ protected:
             Pdf(desk.printed().last()).text().toStdString(),
             AllOf(HasSubstr("2026-03-01 09:30:00 2026-03-01 17:00:00"), HasSubstr("合计 2 12800.50 0.00 3 3 1")));
         desk.close();
-        desk.select("dw_1", desk.grid("dw_1").find("fds_bbmc", "接待记录表").number());
-        desk.click("浏览");
-        desk.click("刷新");
+        browse("接待记录表");
         EXPECT_THAT(desk.column("dw_1", "fds_khmc"),
                     UnorderedElementsAre("张三", "张三", "李四", "王五", "王五", "赵六"));
         EXPECT_EQ(desk.grid("dw_1").total("fds_khmc").text(), "6");
