@@ -183,6 +183,10 @@ protected:
     }
 
     void answer_the_questionnaires() {
+        // A visitor not yet saved has no sheet to fill in.
+        desk.click("新增");
+        desk.click("问卷调查");
+        EXPECT_EQ(desk.window_class(), "w_xs_jdjl");
         answer_the_questionnaire("张三", {1, 2}, "价格合理", "2026-03-01");
         answer_the_questionnaire("李四", {2}, "价格合理", "2026-03-02");
         answer_the_questionnaire("王五", {3}, "交通不便", "2026-03-03");
@@ -474,6 +478,17 @@ protected:
         EXPECT_EQ(desk.shown("dw_1", "fdn_lppjj"), "9,200.50");
         EXPECT_EQ(sqlca.texts("select fds_lpxxbm || ' ' || fds_lpmc from tb_fz_lpxxb order by 1"_sql),
                   (QStringList{"03500201 阳光小区", "03500301 金色家园"}));
+        // A new quarter of the town is named on the way, and the tree files the estate under it.
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_lpmc", "新城花园"}, {"fds_lpqybm", "新增楼盘区域"}});
+        ASSERT_EQ(desk.window_class(), "w_zl_zdwh");
+        desk.fill("dw_1", {{"fds_sjmc", "开发区"}});
+        desk.click("确定");
+        desk.click("退出");
+        EXPECT_EQ(desk.shown("dw_1", "fds_lpqybm"), "开发区");
+        desk.click("保存");
+        EXPECT_THAT(desk.items("tv_1"), testing::Contains("所属区域/开发区/新城花园"));
+        EXPECT_EQ(sqlca.value("select fds_lpxxbm from tb_fz_lpxxb where fds_lpmc = '新城花园'"_sql), "03500601");
         // A third, entered twice by mistake, goes again.
         desk.click("新增");
         desk.fill("dw_1", {{"fds_lpqybm", "城东"}, {"fds_lpmc", "阳光二期"}});
@@ -483,8 +498,8 @@ protected:
         EXPECT_EQ(sqlca.value("select fdb_scbs from tb_fz_lpxxb where fds_lpmc = '阳光二期'"_sql), 1);
         EXPECT_FALSE(desk.items("tv_1").join('\n').contains("阳光二期"));
         open_report("楼盘信息表");
-        EXPECT_THAT(desk.column("dw_1", "fds_lpmc"), UnorderedElementsAre("阳光小区", "金色家园"));
-        EXPECT_EQ(desk.grid("dw_1").total("fds_lpmc").text(), "2");
+        EXPECT_THAT(desk.column("dw_1", "fds_lpmc"), UnorderedElementsAre("阳光小区", "金色家园", "新城花园"));
+        EXPECT_EQ(desk.grid("dw_1").total("fds_lpmc").text(), "3");
         desk.close();
         desk.close();
         desk.close();
