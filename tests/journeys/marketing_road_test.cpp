@@ -374,7 +374,11 @@ protected:
         desk.fill("dw_1", {{"fds_zt", "潜在客户"}});
         desk.fill("ddlb_1", "年龄段");
         EXPECT_THAT(customers_counted(), UnorderedElementsAre("25-35岁 2 50.00", "36-45岁 1 25.00", "未填 1 25.00"));
-        EXPECT_EQ(desk.grid("dw_2").total("fdn_sl").text(), "4");
+        // Each of the four counts once by every attribute.
+        for (const QString& content : desk.items("ddlb_1")) {
+            desk.fill("ddlb_1", content);
+            EXPECT_EQ(desk.grid("dw_2").total("fdn_sl").text(), "4") << content.toStdString();
+        }
         desk.close();
     }
 
@@ -459,6 +463,15 @@ protected:
 
     void read_the_media_list() {
         desk.menu({"辅助管理", "媒体管理"});
+        // The papers first, as the window opens; then every medium of a name.
+        desk.click("查找(&F)");
+        EXPECT_THAT(desk.column("dw_2", "fds_mtmc"), ElementsAre("晚报"));
+        EXPECT_EQ(desk.shown("dw_1", "fds_lxr"), "刘明");
+        desk.fill("ddlb_2", "");
+        desk.fill("uo_2", "网");
+        desk.click("查找(&F)");
+        EXPECT_THAT(desk.column("dw_2", "fds_mtmc"), ElementsAre("房产网"));
+        EXPECT_EQ(desk.shown("dw_1", "fds_lxr"), "陈红");
         open_report("媒体档案表");
         EXPECT_THAT(desk.column("dw_1", "fds_mtmc"), UnorderedElementsAre("晚报", "房产网"));
         EXPECT_EQ(desk.grid("dw_1").total("fds_mtbh").text(), "2");
