@@ -2,6 +2,7 @@
 // event, the visitors at the reception desk with their intentions and answers, a follow-up call, the analysis of the
 // answers and of the customers, the adverts with their media and costs, the competing estates, and the reports of
 // them all.
+#include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -374,6 +375,14 @@ protected:
         desk.fill("dw_1", {{"fds_zt", "潜在客户"}});
         desk.fill("ddlb_1", "年龄段");
         EXPECT_THAT(customers_counted(), UnorderedElementsAre("25-35岁 2 50.00", "36-45岁 1 25.00", "未填 1 25.00"));
+        // All four files were opened today, none yesterday.
+        desk.fill("dw_1", {{"fds_jdrq", f_getsysdate().toString(Qt::ISODate)}});
+        desk.click("查找(&F)");
+        EXPECT_EQ(desk.grid("dw_2").total("fdn_sl").text(), "4");
+        desk.fill("dw_1", {{"fds_jdrq", f_getsysdate().addDays(-1).toString(Qt::ISODate)}});
+        desk.click("查找(&F)");
+        EXPECT_THAT(customers_counted(), ElementsAre("  "));
+        desk.fill("dw_1", {{"fds_jdrq", ""}});
         // Each of the four counts once by every attribute.
         for (const QString& content : desk.items("ddlb_1")) {
             desk.fill("ddlb_1", content);
