@@ -314,7 +314,14 @@ protected:
         desk.click("活动图片");
         EXPECT_EQ(desk.window_class(), "w_zl_tpwh");
         desk.close();
-        desk.close();
+        // The opening cost 500 more than planned; the change is kept as the window closes.
+        desk.select("tv_1", {"滨江花园", "开盘活动"});
+        desk.click("修改");
+        desk.fill("dw_1", {{"fdn_hdfy", "12500.5"}});
+        desk.click("退出");
+        desk.answer("有数据尚未保存，你需要保存吗？", Answer::yes);
+        EXPECT_EQ(sqlca.value("select fdn_hdfy from tb_kh_chhdb where fds_hdmc = '开盘活动'"_sql),
+                  Decimal::scaled(1250050, 2));
     }
 
     // The customers counted
@@ -532,7 +539,7 @@ protected:
         desk.menu({"统计报表", "销售报表"});
         browse("策划活动统计表");
         EXPECT_THAT(desk.column("dw_1", "fds_hdmc"), ElementsAre("开盘活动", "样板房开放"));
-        EXPECT_THAT(desk.column("dw_1", "fdn_hdfy"), ElementsAre("12000.50", "800.00"));
+        EXPECT_THAT(desk.column("dw_1", "fdn_hdfy"), ElementsAre("12500.50", "800.00"));
         EXPECT_THAT(desk.column("dw_1", "fdn_xzkh"), ElementsAre("2", "1"));
         EXPECT_THAT(desk.column("dw_1", "fdn_gglr"), ElementsAre("1", "2"));
         EXPECT_THAT(desk.column("dw_1", "fdn_ggld"), ElementsAre("1", "0"));
@@ -540,7 +547,7 @@ protected:
         desk.click("确定");
         EXPECT_THAT(
             Pdf(desk.printed().last()).text().toStdString(),
-            AllOf(HasSubstr("2026-03-01 09:30:00 2026-03-01 17:00:00"), HasSubstr("合计 2 12800.50 0.00 3 3 1")));
+            AllOf(HasSubstr("2026-03-01 09:30:00 2026-03-01 17:00:00"), HasSubstr("合计 2 13300.50 0.00 3 3 1")));
         desk.close();
         browse("接待记录表");
         EXPECT_THAT(desk.column("dw_1", "fds_khmc"),
