@@ -368,6 +368,10 @@ protected:
         desk.fill("dw_1", {{"fds_zt", "成交客户"}});
         desk.click("查找(&F)");
         EXPECT_THAT(customers_counted(), ElementsAre("  "));
+        // None has bought yet: the page says so by its empty line.
+        desk.click("打印");
+        desk.click("确定");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().toStdString(), HasSubstr("合计"));
         desk.close();
     }
 
