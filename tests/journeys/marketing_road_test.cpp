@@ -2,6 +2,7 @@
 // event, the visitors at the reception desk with their intentions and answers, a follow-up call, the analysis of the
 // answers and of the customers, the adverts with their media and costs, the competing estates, and the reports of
 // them all.
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
@@ -261,6 +262,23 @@ protected:
         desk.fill("ddlb_2", "您从哪里得知本楼盘");
         EXPECT_THAT(answers_counted(), UnorderedElementsAre("报纸 1 25.00", "网络 2 50.00", "朋友 1 25.00"));
         desk.close();
+        desk.close();
+        desk.close();
+    }
+
+    // The clerk at the front desk may take a visitor's answers, but not read the analysis, however often she tries.
+    void let_the_clerk_take_answers() {
+        const QString clerk = add_operator("JD01", "前台", {"0201", "020111"});
+        sample::grant_project(clerk, project);
+        sit_down(clerk);
+        desk.open("w_xs_jdjl");
+        show_visitor("王五");
+        desk.click("问卷调查");
+        ASSERT_EQ(desk.window_class(), "w_kh_khwjb");
+        for (int time = 1; time <= 2; ++time) {
+            desk.click("问卷分析");
+            desk.see(no_right_text);
+        }
         desk.close();
         desk.close();
     }
@@ -587,6 +605,7 @@ DB_TEST_F(MarketingRoad, a_sales_manager_finds_his_buyers_and_keeps_them) {
     survey_the_competing_estates();
     read_the_marketing_reports();
     close_an_event();
+    let_the_clerk_take_answers();
     expect_invariants();
 }
 
