@@ -132,6 +132,14 @@ protected:
     void welcome_the_visitors_back() {
         welcome_back("王五", "样板房开放");
         welcome_back("张三", "样板房开放");
+        // The clerk saves 张三's visit twice; the second goes again, and he stays with all he said.
+        welcome_back("张三", "样板房开放");
+        const QString twice = of_customer("fds_khbm", "张三").text() + "03";
+        desk.click("查找");
+        desk.select("dw_4", desk.grid("dw_4").find("tb_xs_lfmxb_fds_bm", twice).number());
+        desk.click("删除");
+        desk.answer("您确认要删除该客户的此条的接待记录吗？", Answer::yes);
+        EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_lfmxb where fds_bm = ?"_sql(twice)));
         EXPECT_EQ(of_customer("fds_hdbm", "王五"), project + "002");
         EXPECT_EQ(of_customer("fds_hdbm", "张三"), project + "001");
         EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), 3);
