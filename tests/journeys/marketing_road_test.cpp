@@ -480,7 +480,9 @@ protected:
         desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}, {"fds_mtmc", "晚报"}, {"fds_bmsd", "头版"}, {"fdn_ggf", "12000"}});
         desk.click("保存");
         desk.click("新增");
-        desk.fill("dw_1", {{"fds_ggmc", "网络推广"}, {"fds_mtlx", "网络"}, {"fds_mtmc", "新增媒体"}});
+        desk.fill("dw_1", {{"fds_ggmc", "网络推广"}, {"fds_mtlx", ""}, {"fds_mtmc", "新增媒体"}});
+        desk.see("请先选择媒体类型！");
+        desk.fill("dw_1", {{"fds_mtlx", "网络"}, {"fds_mtmc", "新增媒体"}});
         ASSERT_EQ(desk.window_class(), "w_fz_mtgl_lr");
         desk.fill("dw_1", {{"fds_mtmc", "房产网"}, {"fds_lxr", "陈红"}});
         desk.click("确定(&O)");
