@@ -483,6 +483,9 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     const DataRow counted = report.find("fds_hdbm", event);
     EXPECT_EQ((Values{counted["fdn_xzkh"], counted["fdn_gglr"], counted["fdn_ggld"]}), (Values{1, 2, 1}));
     EXPECT_EQ(report.find("fds_hdbm", project + "002")["fdn_xzkh"], 0);
+    // Its times are read to the second.
+    for (const char* time : {"fdd_kssj", "fdd_jssj"})
+        EXPECT_EQ(report.show_as(report.column_index(time), counted[time]), "2026-05-01 09:00:00") << time;
     // An expected effect reads plainly on its line and with thousands in the sum.
     sqlca.execute("update tb_kh_chhdb set fdn_yjcx = 1500"_sql);
     report.retrieve();
