@@ -175,39 +175,25 @@ DB_TEST_F(Fees, a_row_in_use_is_kept_until_only_deleted_records_name_it) {
         delete_one(a, false);
 }
 
-// Leaving the fee types, by 退出 or the close box, asks about a type typed and not saved: Yes stores it, No drops it,
-// and a save that fails keeps the window open with the type. A row that nothing was typed into goes unasked.
+// Leaving the fee types, by 退出 or the close box, asks about a type typed and not saved.
 DB_TEST_F(Fees, leaving_the_fee_types_asks_about_a_type_not_saved) {
-    const struct {
-        bool types;
-        std::optional<Answer> answer;
-        bool fails;
-        int stored;
-    } cases[] = {{true, Answer::yes, false, 1}, {true, Answer::no, false, 0}, {true, Answer::yes, true, 0}, {}};
-    for (const bool by_close_box : {false, true})
-        for (const auto& one : cases) {
-            const QString name = QString("车位%1%2").arg(by_close_box).arg(&one - cases);
-            SCOPED_TRACE(name.toStdString());
-            desk.click("费用类型");
-            desk.click("新增");
-            if (one.types)
+    expect_leaving_asks({
+        .open =
+            [this] {
+                desk.click("费用类型");
+                desk.click("新增");
+            },
+        .type =
+            [this](const QString& name) {
                 desk.fill("dw_1", {{"fds_yjfymc", name}});
-            if (one.fails)
-                sqlca.fail_statement(2);
-            by_close_box ? desk.close() : desk.click("退出");
-            if (one.answer)
-                desk.answer("有数据尚未保存，你需要保存吗？", *one.answer);
-            if (one.fails) {
-                desk.see("数据保存失败!");
-                EXPECT_EQ(desk.window_class(), "w_xt_fylxwh");
-                EXPECT_EQ(desk.column("dw_1", "fds_yjfymc").last(), name);
-                desk.close();
-                desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
-            }
-            EXPECT_EQ(desk.window_class(), "w_xt_ejfywh");
-            EXPECT_EQ(sqlca.value("select count(*) from tb_zl_yjfyb where fds_yjfymc = ?"_sql(name)).integer(),
-                      one.stored);
-        }
+            },
+        .shown = "fds_yjfymc",
+        .stored =
+            [](const QString& name) {
+                return sqlca.value("select count(*) from tb_zl_yjfyb where fds_yjfymc = ?"_sql(name)).integer();
+            },
+        .failure = "数据保存失败!",
+    });
 }
 
 // A row appended and never typed into is not worth a word.

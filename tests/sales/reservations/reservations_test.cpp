@@ -357,39 +357,25 @@ DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
     desk.see("请选择销售员！");
 }
 
-// Leaving the items, by 退出 or the close box, asks about an item typed and not saved: Yes stores it, No drops it, and
-// a save that fails keeps the sheet open with the item. A row that nothing was typed into goes unasked.
+// Leaving the items, by 退出 or the close box, asks about an item typed and not saved.
 DB_TEST_F(Reservations, leaving_the_subscription_items_asks_about_an_item_not_saved) {
-    const struct {
-        bool types;
-        std::optional<Answer> answer;
-        bool fails;
-        int stored;
-    } cases[] = {{true, Answer::yes, false, 1}, {true, Answer::no, false, 0}, {true, Answer::yes, true, 0}, {}};
-    for (const bool by_close_box : {false, true})
-        for (const auto& one : cases) {
-            const QString name = QString("三期认购%1%2").arg(by_close_box).arg(&one - cases);
-            SCOPED_TRACE(name.toStdString());
-            desk.open("w_xs_rgxmwh");
-            desk.click("新增");
-            if (one.types)
+    expect_leaving_asks({
+        .open =
+            [this] {
+                desk.open("w_xs_rgxmwh");
+                desk.click("新增");
+            },
+        .type =
+            [this](const QString& name) {
                 desk.fill("dw_1", {{"fds_rgxmmc", name}, {"fds_xmbm", "滨江花园"}});
-            if (one.fails)
-                sqlca.fail_statement(2);
-            by_close_box ? desk.close() : desk.click("退出");
-            if (one.answer)
-                desk.answer(save_first, *one.answer);
-            if (one.fails) {
-                desk.see("保存失败！");
-                EXPECT_EQ(desk.window_class(), "w_xs_rgxmwh");
-                EXPECT_EQ(desk.column("dw_1", "fds_rgxmmc").last(), name);
-                desk.close();
-                desk.answer(save_first, Answer::no);
-            }
-            EXPECT_NE(desk.window_class(), "w_xs_rgxmwh");
-            EXPECT_EQ(sqlca.value("select count(*) from tb_xs_rgxmb where fds_rgxmmc = ?"_sql(name)).integer(),
-                      one.stored);
-        }
+            },
+        .shown = "fds_rgxmmc",
+        .stored =
+            [](const QString& name) {
+                return sqlca.value("select count(*) from tb_xs_rgxmb where fds_rgxmmc = ?"_sql(name)).integer();
+            },
+        .failure = "保存失败！",
+    });
 }
 
 DB_TEST_F(Reservations, the_analysis_counts_what_sincere_customers_want) {
