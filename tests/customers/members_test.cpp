@@ -734,8 +734,8 @@ DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_ow
     }
 }
 
-// Leaving a type change asks once something is typed: Yes saves and hands back the member, or stays when the save is
-// refused; No hands back "".
+// Leaving a type change, by 退出 or the close box, asks once something is typed: Yes saves and hands back the member,
+// or stays when the save is refused; No hands back "".
 DB_TEST_F(MemberCodes, leaving_a_type_change_asks_once_something_is_typed) {
     const struct {
         std::vector<std::pair<QString, QString>> typed;
@@ -747,25 +747,31 @@ DB_TEST_F(MemberCodes, leaving_a_type_change_asks_once_something_is_typed) {
         {{}, {}, nullptr, "", "001001"},
         {{{"fds_bz", "升级"}}, Answer::yes, "请输入会员类型！", "", "001001"},
         {{{"fds_xhylxbm", "银卡"}}, Answer::no, nullptr, "", "001001"},
+        {{{"fds_xhylxbm", "银卡"}}, Answer::yes, "保存失败！", "", "001001"},
         {{{"fds_xhylxbm", "银卡"}}, Answer::yes, nullptr, "B000000900", "001002"},
     };
-    for (const auto& one : cases) {
-        SCOPED_TRACE(&one - cases);
-        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
-        for (const auto& [column, text] : one.typed)
-            desk.fill("dw_1", {{column, text}});
-        desk.click("退出");
-        if (one.answer)
-            desk.answer("数据已经发生改变你要保存吗？", *one.answer);
-        if (one.refusal) {
-            desk.see(one.refusal);
-            EXPECT_EQ(desk.window_class(), "w_kh_hylxzh");
-            desk.close();
+    for (const bool by_close_box : {false, true})
+        for (const auto& one : cases) {
+            SCOPED_TRACE(testing::Message() << (by_close_box ? "close box, case " : "退出, case ") << &one - cases);
+            sqlca.update("tb_kh_rhdjb", {{"fds_hylxbm", "001001"}}, "fds_hybm = ?"_sql(member));
+            desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
+            for (const auto& [column, text] : one.typed)
+                desk.fill("dw_1", {{column, text}});
+            if (one.refusal == QString("保存失败！"))
+                sqlca.fail_statement(2);
+            by_close_box ? desk.close() : desk.click("退出");
+            if (one.answer)
+                desk.answer("数据已经发生改变你要保存吗？", *one.answer);
+            if (one.refusal) {
+                desk.see(one.refusal);
+                EXPECT_EQ(desk.window_class(), "w_kh_hylxzh");
+                desk.close();
+                desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+            }
+            EXPECT_EQ(desk.window(), nullptr);
+            EXPECT_EQ(desk.result(), one.result);
+            EXPECT_EQ(of_member("fds_hylxbm", member), one.type);
         }
-        EXPECT_EQ(desk.window(), nullptr);
-        EXPECT_EQ(desk.result(), one.result);
-        EXPECT_EQ(of_member("fds_hylxbm", member), one.type);
-    }
 }
 
 // The first check that fails says why, and nothing is stored; a card is free again only once its member is deleted.

@@ -175,6 +175,27 @@ DB_TEST_F(Fees, a_row_in_use_is_kept_until_only_deleted_records_name_it) {
         delete_one(a, false);
 }
 
+// Leaving the fee types, by 退出 or the close box, asks about a type typed and not saved.
+DB_TEST_F(Fees, leaving_the_fee_types_asks_about_a_type_not_saved) {
+    expect_leaving_asks({
+        .open =
+            [this] {
+                desk.click("费用类型");
+                desk.click("新增");
+            },
+        .type =
+            [this](const QString& name) {
+                desk.fill("dw_1", {{"fds_yjfymc", name}});
+            },
+        .shown = "fds_yjfymc",
+        .stored =
+            [](const QString& name) {
+                return sqlca.value("select count(*) from tb_zl_yjfyb where fds_yjfymc = ?"_sql(name)).integer();
+            },
+        .failure = "数据保存失败!",
+    });
+}
+
 // A row appended and never typed into is not worth a word.
 DB_TEST_F(Fees, a_new_row_left_blank_saves_nothing_and_says_nothing) {
     const auto count = [] {

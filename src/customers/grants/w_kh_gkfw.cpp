@@ -25,6 +25,7 @@ public:
     }
 
 private:
+    // The close box closes as 退出 does: no move between the lists is stored until 确定.
     bool closequery() override { return true; }
 
     void grant(DataRow candidate) {

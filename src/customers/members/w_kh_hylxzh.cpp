@@ -14,7 +14,7 @@ public:
           is_fds_hybm(parameter.s[1]) {
         lay_out(Column{Row{"客户名称", Grow(st_khmc)}, dw_1, stretch,
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { save(); }),
-                           button("cb_exit", "退出(&E)", [this] { leave(); })}});
+                           button("cb_exit", "退出(&E)", [this] { close(); })}});
         set_result("");
         edits({dw_1}, "数据已经发生改变你要保存吗？");
         st_khmc->setText(parameter.s[4]);
@@ -35,8 +35,6 @@ public:
     static QString wf_getbm(QDate day) { return next_code("tb_kh_hylxzh", "fds_djbm", day.toString("yyMMdd"), 4); }
 
 private:
-    bool closequery() override { return true; }
-
     void save() {
         accept_edits();
         if (!has_changes())
@@ -54,14 +52,9 @@ private:
         close_with(is_fds_hybm);
     }
 
+    // Leaving, by 退出 or the close box, asks about what was typed: a save that succeeds closes the dialog with the
+    // member, a refused one keeps it open.
     void ue_action_save() override { save(); }
-
-    // A save that succeeds closes the dialog with the member; a refused one keeps it open.
-    void leave() {
-        accept_edits();
-        if (may_leave())
-            close();
-    }
 
     const QString is_fds_hybm;
     QLabel* st_khmc = named("st_khmc", new QLabel);

@@ -26,6 +26,7 @@ public:
     }
 
 private:
+    // The close box closes as 退出 does: nothing typed here is stored until 确定.
     bool closequery() override { return true; }
 
     void save() {

@@ -36,6 +36,7 @@ protected:
     DataWindow* const history;
 
 private:
+    // The close box closes as 退出 does: nothing typed here is stored until 确定.
     bool closequery() override { return true; }
     QString next_key() const;
     void save();

@@ -16,8 +16,6 @@ public:
     }
 
 private:
-    bool closequery() override { return true; }
-
     void ue_action_new() override {
         ue_action_save();
         const DataRow row = items->insert_row({{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});

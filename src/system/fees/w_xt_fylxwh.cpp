@@ -17,8 +17,6 @@ public:
 private:
     bool is_shipped() const { return types->get("fdb_csbs").flag(); }
 
-    bool closequery() override { return true; }
-
     void ue_action_new() override {
         accept_edits();
         types->focus_on("fds_yjfymc", types->insert_row());

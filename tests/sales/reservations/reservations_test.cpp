@@ -357,6 +357,27 @@ DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
     desk.see("请选择销售员！");
 }
 
+// Leaving the items, by 退出 or the close box, asks about an item typed and not saved.
+DB_TEST_F(Reservations, leaving_the_subscription_items_asks_about_an_item_not_saved) {
+    expect_leaving_asks({
+        .open =
+            [this] {
+                desk.open("w_xs_rgxmwh");
+                desk.click("新增");
+            },
+        .type =
+            [this](const QString& name) {
+                desk.fill("dw_1", {{"fds_rgxmmc", name}, {"fds_xmbm", "滨江花园"}});
+            },
+        .shown = "fds_rgxmmc",
+        .stored =
+            [](const QString& name) {
+                return sqlca.value("select count(*) from tb_xs_rgxmb where fds_rgxmmc = ?"_sql(name)).integer();
+            },
+        .failure = "保存失败！",
+    });
+}
+
 DB_TEST_F(Reservations, the_analysis_counts_what_sincere_customers_want) {
     for (const auto& [floor, state] : {std::pair{"3", "1"}, {"3", "1"}, {"3", "1"}, {"5", "1"}, {"5", "0"}})
         add_intention(add_customer("张三", {{"fds_zt", state}}), "", floor);

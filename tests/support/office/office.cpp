@@ -64,3 +64,36 @@ void Office::tick_right(const QString& module) {
 void Office::unfold_right(const QString& module) {
     desk.double_click("dw_1", desk.grid("dw_1").find("fds_mkid", module).number(), "fds_qx");
 }
+
+void Office::expect_leaving_asks(const Leaving& leaving) {
+    const struct {
+        bool types;
+        std::optional<Answer> answer;
+        bool fails;
+        int stored;
+    } cases[] = {{true, Answer::yes, false, 1}, {true, Answer::no, false, 0}, {true, Answer::yes, true, 0}, {}};
+    for (const bool by_close_box : {false, true})
+        for (const auto& one : cases) {
+            const QString name = QString("离开%1%2").arg(by_close_box).arg(&one - cases);
+            SCOPED_TRACE(name.toStdString());
+            const QString opener = desk.window_class();
+            leaving.open();
+            const QString left = desk.window_class();
+            if (one.types)
+                leaving.type(name);
+            if (one.fails)
+                sqlca.fail_statement(2);
+            by_close_box ? desk.close() : desk.click("退出");
+            if (one.answer)
+                desk.answer(leaving.question, *one.answer);
+            if (one.fails) {
+                desk.see(leaving.failure);
+                EXPECT_EQ(desk.window_class(), left);
+                EXPECT_EQ(desk.column("dw_1", leaving.shown).last(), name);
+                desk.close();
+                desk.answer(leaving.question, Answer::no);
+            }
+            EXPECT_EQ(desk.window_class(), opener);
+            EXPECT_EQ(leaving.stored(name), one.stored);
+        }
+}

@@ -31,6 +31,21 @@ protected:
     void tick_right(const QString& module);
     void unfold_right(const QString& module);
 
+    // A sheet of records left with a record typed and not saved, by its exit button and by its close box alike.
+    struct Leaving {
+        // Opens it with a new row, which `type` fills with a record of that name, shown in `shown` of dw_1.
+        std::function<void()> open;
+        std::function<void(const QString& name)> type;
+        QString shown;
+        // The records of that name stored.
+        std::function<int(const QString& name)> stored;
+        QString failure;
+        QString question = "有数据尚未保存，你需要保存吗？";
+    };
+    // Yes stores the record and leaves, No drops it and leaves, and a save that fails keeps the sheet open with the
+    // record; a row that nothing was typed into goes unasked.
+    void expect_leaving_asks(const Leaving& leaving);
+
 private:
     // It outlives the desk, which may still be waiting in its start-up.
     std::shared_ptr<class n_pfc_appsrv> program_;
