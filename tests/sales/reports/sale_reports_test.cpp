@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
 using testing::ElementsAre;
@@ -182,6 +183,35 @@ DB_TEST_F(SaleReports, the_data_export_lists_the_buyers_with_contracts) {
 } // namespace
 
 namespace {
+// What a sale's schedule asks and what has been paid on it are money to the cent, on the page as in its columns.
+DB_TEST_F(SaleReports, the_instalments_and_what_was_paid_print_as_money) {
+    struct Case {
+        QString code, definition, type;
+        QStringList printed, not_printed;
+    };
+    // 1-101, 1-102 and 1-201 in instalments, with 12,345.67 paid on each.
+    const Case cases[] = {
+        {"000021", "d_rept_qymxb", sale_type::contracted, {"12,345.67", "300,000.00", "987,654.33"}, {"300000"}},
+        {"000022", "d_rept_wqymxb", sale_type::ordered, {"12,345.67", "360,000.00", "347,654.33"}, {}},
+        {"000023", "d_rept_khtz", sale_type::contracted, {"12,345.67", "315,000.00", "1,037,654.33"}, {"315000"}},
+    };
+    int sold = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const QString sale =
+            add_sale(add_customer(), unit(++sold), {.type = c.type, .mode = purchase_mode::instalments});
+        add_receipt(sale, 12345.67_d);
+        refresh("w_report_xsdj", c.code, c.definition);
+        desk.click("打印");
+        desk.click("确定");
+        const QString page = Pdf(desk.printed().last()).text();
+        for (const QString& figure : c.printed)
+            EXPECT_TRUE(page.contains(figure)) << figure.toStdString() << " in " << page.toStdString();
+        for (const QString& figure : c.not_printed + QStringList{"12345.67"})
+            EXPECT_FALSE(page.contains(figure)) << figure.toStdString() << " in " << page.toStdString();
+        desk.close();
+    }
+}
 
 // A sale with two loans, of two banks, is one line of the reports, with the first loan's dates.
 DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
