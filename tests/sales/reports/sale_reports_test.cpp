@@ -213,6 +213,23 @@ DB_TEST_F(SaleReports, the_instalments_and_what_was_paid_print_as_money) {
     }
 }
 
+// A sale's gross area is printed to the thousandth of a square metre, as its other areas are.
+DB_TEST_F(SaleReports, the_gross_area_of_a_sale_keeps_its_three_places) {
+    sqlca.execute("update tb_zl_fczlb set fdn_jzmj = 100.125, fdn_xsmj = 100.125 where fds_fcbm = ?"_sql(unit(1)));
+    add_sale(add_customer(), unit(1));
+    for (const auto& [code, definition] :
+         {std::pair{"000020", "d_rept_xsdjb"}, {"000021", "d_rept_qymxb"}, {"000023", "d_rept_khtz"}}) {
+        SCOPED_TRACE(code);
+        refresh("w_report_xsdj", code, definition);
+        desk.click("打印");
+        desk.click("确定");
+        const QString page = Pdf(desk.printed().last()).text();
+        EXPECT_FALSE(page.contains("100.13")) << page.toStdString();
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_jzmj").number(), 100.125_d);
+        desk.close();
+    }
+}
+
 // A sale with two loans, of two banks, is one line of the reports, with the first loan's dates.
 DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
     const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
