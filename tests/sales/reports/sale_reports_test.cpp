@@ -213,6 +213,21 @@ DB_TEST_F(SaleReports, the_instalments_and_what_was_paid_print_as_money) {
     }
 }
 
+// The ledger prints the fees of the title to the cent.
+DB_TEST_F(SaleReports, the_ledger_prints_the_title_fees_to_the_cent) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_cqsf, fdn_djf, fdn_gtzf, fdn_dsje, fdb_blbs, fdb_scbs)
+        values (?, ?, 30070.37, 80.55, 10, 30160.92, 0, 0)
+    )"_sql(sale, unit(1)));
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_djf"], 80.55_d);
+    desk.click("打印");
+    desk.click("确定");
+    const QString page = Pdf(desk.printed().last()).text();
+    EXPECT_TRUE(page.contains("80.55")) << page.toStdString();
+}
+
 // A sale's gross area is printed to the thousandth of a square metre, as its other areas are.
 DB_TEST_F(SaleReports, the_gross_area_of_a_sale_keeps_its_three_places) {
     sqlca.execute("update tb_zl_fczlb set fdn_jzmj = 100.125, fdn_xsmj = 100.125 where fds_fcbm = ?"_sql(unit(1)));
