@@ -255,6 +255,21 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
         EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
 }
 
+// A survey that finds less than was sold is money back, and the slip says so in figures and in words alike.
+DB_TEST_F(Settlement, a_smaller_survey_is_money_back_in_figures_and_in_words) {
+    add_sale(add_customer("李四"), unit(1));
+    open_building();
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_gtmj", "19.5"}});
+    desk.click("面积结算单");
+    desk.answer("要先保存数据吗？", Answer::yes);
+    desk.click("打印");
+    desk.click("确定");
+    const QString printed = Pdf(desk.printed().last()).text().remove(QRegularExpression(R"(\s)"));
+    for (const char* text : {"99.500", "-5,000.00", "负伍仟元整"})
+        EXPECT_TRUE(printed.contains(text)) << text << " in " << printed.toStdString();
+}
+
 // The room search looks for the typed text anywhere in the room number, as typed: a blank is part of it, and % and _
 // stand for any characters.
 DB_TEST_F(Settlement, the_room_search_takes_the_text_as_typed_with_its_wildcards) {

@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
 using testing::ElementsAre;
@@ -182,6 +183,67 @@ DB_TEST_F(SaleReports, the_data_export_lists_the_buyers_with_contracts) {
 } // namespace
 
 namespace {
+// What a sale's schedule asks and what has been paid on it are money to the cent, on the page as in its columns.
+DB_TEST_F(SaleReports, the_instalments_and_what_was_paid_print_as_money) {
+    struct Case {
+        QString code, definition, type;
+        QStringList printed, not_printed;
+    };
+    // 1-101, 1-102 and 1-201 in instalments, with 12,345.67 paid on each.
+    const Case cases[] = {
+        {"000021", "d_rept_qymxb", sale_type::contracted, {"12,345.67", "300,000.00", "987,654.33"}, {"300000"}},
+        {"000022", "d_rept_wqymxb", sale_type::ordered, {"12,345.67", "360,000.00", "347,654.33"}, {}},
+        {"000023", "d_rept_khtz", sale_type::contracted, {"12,345.67", "315,000.00", "1,037,654.33"}, {"315000"}},
+    };
+    int sold = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        const QString sale =
+            add_sale(add_customer(), unit(++sold), {.type = c.type, .mode = purchase_mode::instalments});
+        add_receipt(sale, 12345.67_d);
+        refresh("w_report_xsdj", c.code, c.definition);
+        desk.click("打印");
+        desk.click("确定");
+        const QString page = Pdf(desk.printed().last()).text();
+        for (const QString& figure : c.printed)
+            EXPECT_TRUE(page.contains(figure)) << figure.toStdString() << " in " << page.toStdString();
+        for (const QString& figure : c.not_printed + QStringList{"12345.67"})
+            EXPECT_FALSE(page.contains(figure)) << figure.toStdString() << " in " << page.toStdString();
+        desk.close();
+    }
+}
+
+// The ledger prints the fees of the title to the cent.
+DB_TEST_F(SaleReports, the_ledger_prints_the_title_fees_to_the_cent) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.execute(R"(
+        insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_cqsf, fdn_djf, fdn_gtzf, fdn_dsje, fdb_blbs, fdb_scbs)
+        values (?, ?, 30070.37, 80.55, 10, 30160.92, 0, 0)
+    )"_sql(sale, unit(1)));
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_djf"], 80.55_d);
+    desk.click("打印");
+    desk.click("确定");
+    const QString page = Pdf(desk.printed().last()).text();
+    EXPECT_TRUE(page.contains("80.55")) << page.toStdString();
+}
+
+// A sale's gross area is printed to the thousandth of a square metre, as its other areas are.
+DB_TEST_F(SaleReports, the_gross_area_of_a_sale_keeps_its_three_places) {
+    sqlca.execute("update tb_zl_fczlb set fdn_jzmj = 100.125, fdn_xsmj = 100.125 where fds_fcbm = ?"_sql(unit(1)));
+    add_sale(add_customer(), unit(1));
+    for (const auto& [code, definition] :
+         {std::pair{"000020", "d_rept_xsdjb"}, {"000021", "d_rept_qymxb"}, {"000023", "d_rept_khtz"}}) {
+        SCOPED_TRACE(code);
+        refresh("w_report_xsdj", code, definition);
+        desk.click("打印");
+        desk.click("确定");
+        const QString page = Pdf(desk.printed().last()).text();
+        EXPECT_FALSE(page.contains("100.13")) << page.toStdString();
+        EXPECT_EQ(desk.grid("dw_1").total("fdn_jzmj").number(), 100.125_d);
+        desk.close();
+    }
+}
 
 // A sale with two loans, of two banks, is one line of the reports, with the first loan's dates.
 DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
