@@ -17,7 +17,8 @@
 --   other      anything else: a penalty, a fee that an office adds
 -- fdb_fk is 1 for house money (房款), the price and the area difference: what v_cw_hkmx counts and commission by a
 -- unit's ratio is paid on. fdb_jyk is 1 for the deal's own money, house money, earnest money and entry fees: a
--- cancelled deal takes no more of it.
+-- cancelled deal takes no more of it. fdb_dj is 1 for a deposit, the deposit (定金) and the booking deposit (订金):
+-- part of the price paid ahead, which counts as paid on the price but not as due beside it.
 create view v_zl_kxdm as
 with named (fds_ejfybm, fds_kx, fds_zl) as (values
     ('000001001', 'down_payment', 'price'),
@@ -40,7 +41,8 @@ select fds_ejfybm, fds_kx, fds_zl from named;
 create view v_zl_kxzl as
 select fds_ejfybm, fds_kx, fds_zl,
        case when fds_zl in ('price', 'area') then 1 else 0 end as fdb_fk,
-       case when fds_zl in ('price', 'area', 'earnest', 'entry') then 1 else 0 end as fdb_jyk
+       case when fds_zl in ('price', 'area', 'earnest', 'entry') then 1 else 0 end as fdb_jyk,
+       case when fds_kx in ('deposit', 'booking_deposit') then 1 else 0 end as fdb_dj
 from (select item.fds_ejfybm, coalesce(named.fds_kx, '') as fds_kx,
              coalesce(named.fds_zl,
                       case when item.fds_yjfybm = (select substr(fds_ejfybm, 1, 6) from v_zl_kxdm
