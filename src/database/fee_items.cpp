@@ -1,3 +1,5 @@
+#include "database/fee_items.h"
+
 #include "database/codes.h"
 #include "platform/datawindow/functions.h"
 
@@ -27,9 +29,19 @@ const std::map<QString, QString>& named_items() {
     return items;
 }
 
-const bool registered = register_function("fee_item", [](const Values& arguments) {
-    const auto found = named_items().find(arguments.at(0).text());
-    return found == named_items().end() ? Value() : Value(found->second);
-});
+// is_deposit(fds_ejfybm) is 1 for a deposit (deposit_items()) and 0 for any other item.
+const bool registered = register_function("fee_item",
+                                          [](const Values& arguments) {
+                                              const auto found = named_items().find(arguments.at(0).text());
+                                              return found == named_items().end() ? Value() : Value(found->second);
+                                          }) &&
+                        register_function("is_deposit", [](const Values& arguments) {
+                            return Value(deposit_items().contains(arguments.at(0).text()));
+                        });
 
 } // namespace
+
+const QStringList& deposit_items() {
+    static const QStringList items{fee::deposit, fee::booking_deposit};
+    return items;
+}

@@ -1,25 +1,29 @@
 #include "database/codes.h"
+#include "database/fee_items.h"
 #include "database/ledger.h"
 #include "platform/datawindow/datastore.h"
 
 using namespace ledger;
 
-// Every shipped fee item has one kind; house money is the price and the area difference, and a cancelled deal takes
-// none of its own money: house money, earnest money and entry fees.
+// Every shipped fee item has one kind; house money is the price and the area difference, a cancelled deal takes
+// none of its own money: house money, earnest money and entry fees, and the deposits are 定金 and 订金.
 DB_TEST(MoneyKinds, EachShippedItemHasItsKind) {
-    EXPECT_EQ(shown("select fds_ejfybm, fds_kx, fds_zl, fdb_fk, fdb_jyk from v_zl_kxzl order by fds_ejfybm"),
-              "000001001 down_payment price 1 1, 000001002 mortgage_loan price 1 1, "
-              "000001003 second_instalment price 1 1, 000001004 balance price 1 1, "
-              "000001005 area_difference area 1 1, 000001006 instalment price 1 1, 000001007 entry_fee entry 0 1, "
-              "000002003 collected collected 0 0, 000002006 maintenance_fund fund 0 0, 000003001 penalty other 0 0, "
-              "000004001 earnest_money earnest 0 1, 000004002 deposit price 1 1, "
-              "000004003 booking_deposit price 1 1");
-    // An item that an office adds takes the kind of its type's money: under 房款 the price, elsewhere other.
+    EXPECT_EQ(shown("select fds_ejfybm, fds_kx, fds_zl, fdb_fk, fdb_jyk, fdb_dj from v_zl_kxzl order by fds_ejfybm"),
+              "000001001 down_payment price 1 1 0, 000001002 mortgage_loan price 1 1 0, "
+              "000001003 second_instalment price 1 1 0, 000001004 balance price 1 1 0, "
+              "000001005 area_difference area 1 1 0, 000001006 instalment price 1 1 0, "
+              "000001007 entry_fee entry 0 1 0, 000002003 collected collected 0 0 0, "
+              "000002006 maintenance_fund fund 0 0 0, 000003001 penalty other 0 0 0, "
+              "000004001 earnest_money earnest 0 1 0, 000004002 deposit price 1 1 1, "
+              "000004003 booking_deposit price 1 1 1");
+    // An item that an office adds takes the kind of its type's money: under 房款 the price, elsewhere other. Neither
+    // is a deposit, not even one under the type of the deposits.
     run({"insert into tb_zl_ejfyb (fds_ejfybm, fds_yjfybm, fds_ejfymc, fds_fyzy, fds_bz) "
-         "values ('000001008', '000001', '三期款', '房款', '三期款'), ('000002007', '000002', '契税', '代收费用', '契税')"});
-    EXPECT_EQ(shown("select fds_ejfybm, fds_kx || fds_zl, fdb_fk from v_zl_kxzl where fds_ejfybm in "
-                    "('000001008', '000002007') order by fds_ejfybm"),
-              "000001008 price 1, 000002007 other 0");
+         "values ('000001008', '000001', '三期款', '房款', '三期款'), ('000002007', '000002', '契税', '代收费用', '契税'), "
+         "('000004004', '000004', '小定', '定金', '小定')"});
+    EXPECT_EQ(shown("select fds_ejfybm, fds_kx || fds_zl, fdb_fk, fdb_dj from v_zl_kxzl where fds_ejfybm in "
+                    "('000001008', '000002007', '000004004') order by fds_ejfybm"),
+              "000001008 price 1 0, 000002007 other 0 0, 000004004 other 0 0");
 }
 
 // A refund's penalty is billed on the cancelled sale as the item penalty, follows a change and is not billed at 0.
@@ -39,15 +43,23 @@ DB_TEST(MoneyKinds, ARefundsPenaltyIsOwedOnTheCancelledSale) {
 }
 
 // The desk names each item of v_zl_kxdm, in a definition's fee_item() and in codes.h, by the code that the view gives
-// it, and knows no other name.
+// it, and knows no other name; and it takes for a deposit, in is_deposit() and deposit_items(), what the view does.
 DB_TEST(MoneyKinds, TheDeskNamesEachItemAsTheViewDoes) {
     DataStore named(Definition::parse(R"yaml(d:
-      select: select fds_kx, fds_ejfybm from v_zl_kxdm union all select 'price', '' order by 1
+      select: |
+        select named.fds_kx, named.fds_ejfybm, kind.fdb_dj from v_zl_kxdm named
+        join v_zl_kxzl kind on kind.fds_ejfybm = named.fds_ejfybm
+        union all select 'price', '', 0 order by 1
       columns:
         fds_kx:     {type: "varchar(20)"}
         fds_ejfybm: {type: "varchar(9)"}
-        on_desk:    {compute: "fee_item(fds_kx)"})yaml"));
+        fdb_dj:     {type: integer}
+        on_desk:    {compute: "fee_item(fds_kx)"}
+        deposit:    {compute: "is_deposit(fds_ejfybm)"})yaml"));
     ASSERT_EQ(named.retrieve(), 14);
-    for (const DataRow row : named.rows())
+    for (const DataRow row : named.rows()) {
         EXPECT_EQ(row["on_desk"].text(), row["fds_ejfybm"].text()) << row["fds_kx"].text().toStdString();
+        EXPECT_EQ(row["deposit"], row["fdb_dj"]) << row["fds_kx"].text().toStdString();
+    }
+    EXPECT_EQ(deposit_items(), sqlca.texts("select fds_ejfybm from v_zl_kxzl where fdb_dj = 1 order by 1"_sql));
 }

@@ -1,4 +1,5 @@
 #include "auxiliary/commissions/commissions.h"
+#include "database/ledger.h"
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
@@ -150,6 +151,60 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
                           "where fds_xsdjh = ?"_sql(first_sale)),
               Value(1234.56_d + 22910.9_d + 5000 + 800.33_d))
         << "sales ledger, by kind";
+}
+
+// Besides the fixture's money, the first sale, paid in one sum, has a deposit of 20,000.00 paid in the period and a
+// booking deposit of 5,000.00, due on the period's first day, of which 3,000.00 is paid. A deposit is part of the price
+// paid ahead: each report counts it as paid on the price and never as due beside it, and the arrears dun what is left
+// of a booking deposit as a deposit.
+DB_TEST_F(MoneyReports, a_deposit_counts_as_paid_on_the_price_and_never_as_due_beside_it) {
+    take_on_line(add_line(first_sale, "905", fee::deposit, 20000), 20000, first_day.addDays(1));
+    const QString booking = add_line(first_sale, "906", fee::booking_deposit, 5000);
+    sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ? where fds_sjbm = ?"_sql(first_day, booking));
+    take_on_line(booking, 3000, first_day.addDays(1));
+    const Decimal deposits = 23000, down_paid = Decimal(100000) + 200000 + 50000, price = 1000000;
+
+    EXPECT_EQ(ledger::shown(QString("select fdn_djje, fdn_djyf, fdn_sqyf_w, fdn_sqyf_qk, fdn_hkhj_qw, fdn_hkhj_k "
+                                    "from v_xs_xsdjmx where fds_xsdjh = '%1'")
+                                .arg(first_sale)),
+              "20000 23000 350000 373000 373000 373000")
+        << "sales ledger";
+    EXPECT_EQ(ledger::shown(QString("select fds_ejfybm, fdn_yfje, fdn_sqje from v_cw_qkmxb where fds_djbh = '%1' "
+                                    "order by fds_sjbm")
+                                .arg(first_sale)),
+              QString("%1 373000 627000, %2 3000 2000").arg(fee::down_payment, fee::booking_deposit).toStdString())
+        << "arrears";
+
+    DataStore sheet("d_xs_fksjb_sheet");
+    sheet.retrieve_where("fds_djbh = ?"_sql(first_sale));
+    EXPECT_EQ(sheet.get("fdn_yshj"), Value(price)) << "schedule, due";
+    EXPECT_EQ(sheet.get("fdn_sqhj"), Value(price - down_paid - deposits)) << "schedule, owed";
+
+    DataStore certificate("d_cw_sfzm");
+    ASSERT_EQ(certificate.retrieve({first_sale}), 1);
+    EXPECT_EQ(certificate.row(1)["fdn_sfje"], Value(down_paid + deposits)) << "down-payment certificate";
+
+    // Both sales are signed and the salesperson's; the second has paid nothing that stayed.
+    DataStore performance("d_ldcx_xsyj");
+    ASSERT_EQ(performance.retrieve(), 1);
+    EXPECT_EQ(performance.row(1)["fdn_fkje"], Value(down_paid + deposits)) << "sales performance, paid";
+    EXPECT_EQ(performance.row(1)["fdn_sqje"], Value(price - down_paid - deposits + 1200000))
+        << "sales performance, owed";
+
+    open_report("w_report_ldcx", "000055", "d_ldcx_cwtj");
+    ask_period("uo_2", "uo_3");
+    desk.click("刷新");
+    EXPECT_EQ(total("fdn_ysze"), Decimal(2200000)) << "management query, due";
+    desk.close();
+
+    // Of the fees, 定金 alone: what is left of the booking deposit.
+    open_report("w_report_qkcs", "000038", "d_cw_qkcs");
+    desk.fill("uo_5", "");
+    desk.click("cbx_9");
+    desk.click("cbx_4");
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").column_values("v_cw_qkmxb_fds_sjbm"), Values{booking}) << "arrears, 定金";
+    EXPECT_EQ(total("v_cw_qkmxb_fdn_sqje"), Decimal(2000)) << "arrears, 定金";
 }
 
 // A refund of the first sale with a penalty of 5,000.00, as an office does it: its three receipts are refunded on the

@@ -184,7 +184,7 @@ DB_TEST_F(OldOffice, of_schema_4_is_upgraded_and_works) {
 DB_TEST_F(OldOffice, that_cannot_be_upgraded_stays_as_it_was_and_says_why) {
     move_in("5dec2d3", "update tb_kh_khzlb set fds_khbh = '000001'");
     start_program();
-    desk.see("数据库从版本 1 升级到版本 4 失败，数据库保持原样。");
+    desk.see(QString("数据库从版本 1 升级到版本 %1 失败，数据库保持原样。").arg(Schema::version));
     Database after;
     after.open_bare(office_);
     EXPECT_EQ(every_row(after, engine()), rows_before_);

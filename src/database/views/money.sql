@@ -18,8 +18,7 @@ from (
                     where other.fds_djbh = line.fds_djbh and other.fds_ejfybm = line.fds_ejfybm and other.fdb_scbs = 0)
                 then (select coalesce(sum(other.fdn_yfje), 0) from tb_xs_fksjb other
                       where other.fds_djbh = line.fds_djbh
-                        and other.fds_ejfybm in (select fds_ejfybm from v_zl_kxdm
-                                                 where fds_kx in ('deposit', 'booking_deposit')))
+                        and other.fds_ejfybm in (select fds_ejfybm from v_zl_kxdm where fdb_dj = 1))
                 else 0 end as deposit
     from tb_xs_fksjb line
     where line.fdb_scbs = 0 and line.fdn_sqje > 0

@@ -1,3 +1,4 @@
+#include "database/fee_items.h"
 #include "finance/cashier/receipts.h"
 #include "functions/server.h"
 #include "property/estate_choice.h"
@@ -32,14 +33,16 @@ struct FeeBox {
     QStringList fees;
 };
 
+// clang-format off
 const FeeBox fee_boxes[] = {
     {"cbx_2", "入会费", {fee::entry_fee}},
     {"cbx_3", "诚意金", {fee::earnest_money}},
-    {"cbx_4", "定金", {fee::deposit, fee::booking_deposit}},
+    {"cbx_4", "定金", deposit_items()},
     {"cbx_6", "首期款", {fee::down_payment}},
     {"cbx_5", "分期款", {fee::instalment}},
     {"cbx_7", "按揭款", {fee::mortgage_loan}},
 };
+// clang-format on
 
 } // namespace
 

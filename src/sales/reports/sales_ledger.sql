@@ -37,7 +37,7 @@ left join (
 left join tb_kh_ajzlb a on a.fds_zlbm = loans.first
 left join (
     select fds_djbh,
-           min(case when kind.fds_kx in ('deposit', 'booking_deposit') then fds_sjbm end) as deposit,
+           min(case when kind.fdb_dj = 1 then fds_sjbm end) as deposit,
            min(case when kind.fds_kx = 'down_payment' then fds_sjbm end) as down,
            min(case when fds_sjzy = '缴付第二期房款' then fds_sjbm end) as second,
            min(case when fds_sjzy = '缴付第三期房款' then fds_sjbm end) as third,
@@ -54,18 +54,17 @@ left join tb_xs_fksjb balance on balance.fds_sjbm = due.balance
 left join tb_xs_fksjb loan on loan.fds_sjbm = due.loan
 left join (
     select fds_djbh,
-           sum(case when kind.fds_kx in ('deposit', 'booking_deposit') then fdn_yfje end) as fdn_djyf,
+           sum(case when kind.fdb_dj = 1 then fdn_yfje end) as fdn_djyf,
            sum(case when kind.fds_kx = 'down_payment' then fdn_yfje end) as fdn_sqyf_w,
-           sum(case when kind.fds_kx in ('down_payment', 'deposit', 'booking_deposit') then fdn_yfje end)
-               as fdn_sqyf_qk,
+           sum(case when kind.fds_kx = 'down_payment' or kind.fdb_dj = 1 then fdn_yfje end) as fdn_sqyf_qk,
            sum(case when fds_sjzy = '缴付第二期房款' then fdn_yfje end) as fdn_eqyf,
            sum(case when fds_sjzy = '缴付第三期房款' then fdn_yfje end) as fdn_ssyf,
            sum(case when fds_sjzy = '缴付尾款' then fdn_yfje end) as fdn_wkyf,
            sum(case when kind.fds_kx = 'mortgage_loan' then fdn_yfje end) as fdn_ajhk,
-           sum(case when kind.fds_kx in ('down_payment', 'instalment', 'deposit', 'booking_deposit') then fdn_yfje end)
+           sum(case when kind.fds_kx in ('down_payment', 'instalment') or kind.fdb_dj = 1 then fdn_yfje end)
                as fdn_hkhj_qw,
-           sum(case when kind.fds_kx in ('down_payment', 'second_instalment', 'balance', 'instalment', 'deposit',
-                                         'booking_deposit')
+           sum(case when kind.fds_kx in ('down_payment', 'second_instalment', 'balance', 'instalment')
+                         or kind.fdb_dj = 1
                then fdn_yfje end) as fdn_hkhj_k,
            sum(case when kind.fds_zl = 'area' then fdn_yfje end) as fdn_cqhk,
            sum(case when kind.fds_zl = 'collected' then fdn_yfje end) as fdn_qshk,
