@@ -77,6 +77,25 @@ DB_TEST_F(Login, AnOlderPasswordIsReplacedByItsHashAndCanBeChanged) {
     EXPECT_FALSE(check_password(clerk, "ab1"));
 }
 
+// A blank around a password is taken off as its field is left, and is a difference in the field that Enter is
+// pressed in.
+DB_TEST_F(Login, ThePasswordChangeTakesTheBlanksOffTheFieldsThatAreLeft) {
+    change_clerk({{"fds_pass", stored_password("AB1")}});
+    log_in("Li01", "ab1");
+    desk.menu({"系统", "自改密码"});
+    desk.fill("sle_oldpass", " ab1 ");
+    desk.fill("sle_newpass", " next ");
+    desk.fill("sle_verifypass", "next ");
+    desk.press(Qt::Key_Return);
+    desk.see("新密码与校验密码不同");
+    EXPECT_EQ(desk.control<QLineEdit>("sle_newpass").text(), "NEXT");
+    desk.fill("sle_verifypass", "next ");
+    desk.click("确定");
+    desk.see("启用新密码, 请牢记");
+    EXPECT_TRUE(check_password(clerk, "next"));
+    EXPECT_FALSE(check_password(clerk, " next "));
+}
+
 // A password is typed folded to capitals and with its blanks; the dialogs that set one take no more than the login can.
 DB_TEST_F(Login, TheHardCasesOfThePassword) {
     const struct {

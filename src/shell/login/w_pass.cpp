@@ -17,16 +17,27 @@ public:
             insist(again->text().trimmed() == chosen->text().trimmed(), again, "重输密码不相同", sappname);
             change();
         });
+        for (QWidget* field : {old, chosen, again})
+            field->installEventFilter(this);
         old->setFocus();
     }
 
 private:
     void ue_help() override { show_help({"00"}, "修改密码"); }
 
+    // A field that is left loses its leading and trailing blanks; the one that Enter is pressed in keeps them.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            if (auto* field = qobject_cast<QLineEdit*>(watched))
+                field->setText(field->text().trimmed());
+        return PasswordDialog::eventFilter(watched, event);
+    }
+
+    // The two new ones are compared as they stand, so a blank kept in one of them is a difference.
     void change() {
-        const QString password = chosen->text().trimmed();
+        const QString password = chosen->text();
         insist(check_password(gs_czybm, old->text().trimmed()), old, "原密码错误,请重新输入", sappname);
-        insist(password == again->text().trimmed(), chosen, "新密码与校验密码不同", sappname);
+        insist(password == again->text(), chosen, "新密码与校验密码不同", sappname);
         const QString stored = stored_password(password);
         transact("密码修改失败!", [&] {
             require(sqlca.update("tb_gy_czyb", {{"fds_pass", stored}}, "fds_czybm = ?"_sql(gs_czybm)) == 1,
