@@ -1,3 +1,4 @@
+#include "platform/datawindow/columns.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/datawindow/expression.h"
 #include "platform/datawindow/select_text.h"
@@ -15,6 +16,22 @@ DB_TEST(Definitions, AllLoadRunAndSurviveBeingWritten) {
                 read.untrusted = false;
                 EXPECT_TRUE(read == *original) << original->text().toStdString();
             }
+        } catch (const Error& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+// A column whose type no table of its definition gives, neither the one it updates nor one that its SELECT names,
+// declares the type where the tables that have a column of that name disagree on it, as a view over several of them
+// would otherwise read a figure to the places of another table.
+DB_TEST(Definitions, DeclareTheTypeOfAColumnThatTheTablesDisagreeOn) {
+    for (const QString& name : definition_names()) {
+        try {
+            const CompletedDefinition& completed = completed_definition(name);
+            for (std::size_t i = 0; i < completed.plans.size(); ++i)
+                EXPECT_FALSE(completed.plans[i].type_in_doubt)
+                    << (name + "." + completed.definition.columns[i].name).toStdString();
         } catch (const Error& error) {
             ADD_FAILURE() << error.what();
         }

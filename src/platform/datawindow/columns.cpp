@@ -85,8 +85,23 @@ private:
         return without_table_prefix(item);
     }
 
-    const SchemaColumn* in_schema(const SelectItem& item) const {
-        return Schema::instance().column(item.column, QStringList{item.table, definition_.update} + select_.tables());
+    // The schema's column that the item reads: that of the table that the SELECT reads it from, of the update table or
+    // of a table that the SELECT names. Failing those, the name alone decides; where the tables that have a column of
+    // that name differ in its type or places, `in_doubt` is set and the one with the most places is taken, so that no
+    // digit is lost.
+    const SchemaColumn* in_schema(const SelectItem& item, bool* in_doubt = nullptr) const {
+        const Schema& schema = Schema::instance();
+        const QStringList read = QStringList{item.table, definition_.update} + select_.tables();
+        if (const SchemaColumn* found = schema.column_in(item.column, read))
+            return found;
+        const std::vector<const SchemaColumn*> named = schema.columns_named(item.column);
+        if (named.empty())
+            return nullptr;
+        if (in_doubt)
+            *in_doubt = std::ranges::any_of(named, [&](const SchemaColumn* other) {
+                return other->type != named.front()->type || other->places != named.front()->places;
+            });
+        return *std::ranges::max_element(named, {}, &SchemaColumn::places);
     }
 
     void add_selected_columns() {
@@ -125,7 +140,7 @@ private:
 
         if (column.type != Type::null)
             return;
-        if (const SchemaColumn* known = in_schema(item); known && !known->binary) {
+        if (const SchemaColumn* known = in_schema(item, &plan.type_in_doubt); known && !known->binary) {
             column.type = known->type;
             if (column.length == 0)
                 column.length = known->width;

@@ -14,6 +14,9 @@ struct ColumnBinding {
     bool exact = false;
     // The SELECT only makes room for it.
     bool constant = false;
+    // Its type was taken from the schema by its name alone, and the tables that have a column of that name differ in
+    // its type or places. A definition of the program declares such a column's type.
+    bool type_in_doubt = false;
 };
 
 // Adds the columns that the SELECT yields, and fills in types, masks, arguments and the key. Returns a plan for each

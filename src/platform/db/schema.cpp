@@ -421,11 +421,24 @@ const std::vector<SchemaStep>& Schema::steps() const {
 }
 
 const SchemaColumn* Schema::column(QStringView name, const QStringList& preferred) const {
-    for (const QString& table_name : preferred)
+    const SchemaColumn* found = column_in(name, preferred);
+    return found ? found : contents_->first_column_by_name.value(name);
+}
+
+const SchemaColumn* Schema::column_in(QStringView name, const QStringList& tables) const {
+    for (const QString& table_name : tables)
         if (const SchemaTable* candidate = table(table_name))
             if (const SchemaColumn* found = candidate->column(name))
                 return found;
-    return contents_->first_column_by_name.value(name);
+    return nullptr;
+}
+
+std::vector<const SchemaColumn*> Schema::columns_named(QStringView name) const {
+    std::vector<const SchemaColumn*> found;
+    for (const SchemaTable& table : contents_->tables)
+        if (const SchemaColumn* column = table.column(name))
+            found.push_back(column);
+    return found;
 }
 
 std::vector<SchemaRule> Schema::rules() const {

@@ -83,6 +83,10 @@ public:
     bool has_view(QStringView name) const;
     // The column of that name in the first of `preferred` that has one, else in any table.
     const SchemaColumn* column(QStringView name, const QStringList& preferred = {}) const;
+    // The column of that name in the first of `tables` that has one; null when none has.
+    const SchemaColumn* column_in(QStringView name, const QStringList& tables) const;
+    // Every table's column of that name, in the order of the tables.
+    std::vector<const SchemaColumn*> columns_named(QStringView name) const;
     // Whether some view gives this name to a column.
     bool has_view_column(QStringView name) const;
 

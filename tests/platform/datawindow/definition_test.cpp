@@ -1,3 +1,4 @@
+#include "platform/datawindow/columns.h"
 #include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
@@ -100,6 +101,21 @@ DB_TEST(Definitions, TakeTypesFromTheSchemaTheNameOrTheExpression) {
     DataStore every_column("d_item_slip");
     EXPECT_FALSE(every_column.has_column("photo"));
     EXPECT_EQ(every_column.retrieve(), 4);
+}
+
+// A column that no table of its SELECT has takes its type by its name alone. Where the tables that have a column of
+// that name disagree, it keeps the most places of any, so that none is lost, and its type is in doubt.
+DB_TEST(Definitions, KeepEveryPlaceOfANameThatTheTablesDisagreeOn) {
+    sqlca.execute("insert into delivery (item, amount) values ('000001', 1.125)"_sql);
+    for (const auto& [select, in_doubt] :
+         {std::pair{"select amount from deliveries", true}, {"select amount from delivery", false}}) {
+        SCOPED_TRACE(select);
+        Definition grid{.select = select};
+        EXPECT_EQ(complete_columns(grid).front().type_in_doubt, in_doubt);
+        DataStore store(grid);
+        store.retrieve();
+        EXPECT_EQ(store.row(1).shown("amount"), "1.125");
+    }
 }
 
 DB_TEST(Definitions, NameTheirFaults) {

@@ -27,6 +27,16 @@ create table sale (
     primary key (id)
 );
 
+-- What came in, weighed to the gram.
+create table delivery (
+    id serial,
+    item varchar(6),
+    amount decimal(18,3),
+    primary key (id)
+);
+
+create view deliveries as select item, amount from delivery;
+
 create rule sale_adds_up after insert on sale begin
     update item set sold = sold + new.amount where code = new.item;
 end;

@@ -228,6 +228,25 @@ DB_TEST_F(SaleReports, the_ledger_prints_the_title_fees_to_the_cent) {
     EXPECT_TRUE(page.contains("80.55")) << page.toStdString();
 }
 
+// Every report of the sales reads a title's transfer fee to the cent, those that do not show it too.
+DB_TEST_F(SaleReports, every_sales_report_reads_the_transfer_fee_to_the_cent) {
+    for (const auto& [sold, type] : {std::pair{unit(1), sale_type::contracted}, {unit(2), sale_type::booked}})
+        sqlca.execute(R"(
+            insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_djf, fdb_blbs, fdb_scbs) values (?, ?, 80.55, 0, 0)
+        )"_sql(add_sale(add_customer(), sold, {.type = type}), sold));
+    for (const auto& [code, definition, rows] : {std::tuple{"000020", "d_rept_xsdjb", 2},
+                                                 {"000021", "d_rept_qymxb", 1},
+                                                 {"000022", "d_rept_wqymxb", 1},
+                                                 {"000023", "d_rept_khtz", 1}}) {
+        SCOPED_TRACE(code);
+        refresh("w_report_xsdj", code, definition);
+        ASSERT_EQ(desk.grid("dw_1").row_count(), rows);
+        for (int row = 1; row <= rows; ++row)
+            EXPECT_EQ(desk.grid("dw_1").row(row)["fdn_djf"], 80.55_d);
+        desk.close();
+    }
+}
+
 // A sale's gross area is printed to the thousandth of a square metre, as its other areas are.
 DB_TEST_F(SaleReports, the_gross_area_of_a_sale_keeps_its_three_places) {
     sqlca.execute("update tb_zl_fczlb set fdn_jzmj = 100.125, fdn_xsmj = 100.125 where fds_fcbm = ?"_sql(unit(1)));
