@@ -180,6 +180,35 @@ DB_TEST_F(OldOffice, of_schema_4_is_upgraded_and_works) {
     walk_the_main_road("e7fb4b1");
 }
 
+// The copy that the upgrade left is the office as it was: restored, it is brought up to date again at the next start,
+// and what was entered after the upgrade is gone.
+TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
+    move_in("e7fb4b1");
+    start_program();
+    log_in(super_user_number);
+    const QString copy = Database::copy_before_upgrade(office_.file, version_before_);
+    ASSERT_TRUE(QFile::exists(copy));
+    const Value customers = sqlca.value("select count(*) from tb_kh_khzlb"_sql);
+    sample::sit_down(super_user);
+    sample::add_customer(project, salesperson, "赵六");
+    ASSERT_NE(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
+    while (desk.window() && desk.window_class() != "w_frame")
+        desk.close();
+
+    desk.menu({"系统管理", "数据恢复"});
+    desk.will_choose_file(copy);
+    desk.click("确定");
+    desk.see("恢复成功,请从新登录系统!");
+    EXPECT_EQ(desk.window(), nullptr);
+
+    start_program();
+    log_in(super_user_number);
+    EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
+    expect_everything_kept();
+    expect_invariants();
+}
+
 // This version lets no two live customers share a number.
 DB_TEST_F(OldOffice, that_cannot_be_upgraded_stays_as_it_was_and_says_why) {
     move_in("5dec2d3", "update tb_kh_khzlb set fds_khbh = '000001'");
