@@ -1,0 +1,242 @@
+// A week of the sales office, told as a manual would tell it: two salespeople and their manager seal units on the
+// chart, hold one for a visitor and let it go, sell on instalments within and beyond a salesperson's discount, audit,
+// sign and print the contract, and read the chart after each step.
+#include "functions/rights.h"
+#include "functions/server.h"
+#include "sales/documents/contract_number.h"
+#include "sales/chart/chart_canvas.h"
+#include "support/desk/pdf.h"
+#include "support/office/sales_office.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class SalesRoad : public SalesOffice {
+protected:
+    SalesRoad() {
+        QStringList selling = sample::rights_under({"02", "03"});
+        selling.removeOne("020517");
+        selling.removeOne("020520");
+        colleague = sample::add_operator("XS02", "赵敏", selling, {{"fdb_xsy", 1}});
+        sample::add_limits(colleague, {{"fdn_yhbl", 2}});
+        sample::grant_project(colleague, project);
+        // The office's instalments of a 预定 fall due a calendar month after each other, the first on the day of the
+        // sale.
+        sqlca.execute(R"(
+            update tb_zl_fksjb set fdn_jgdw = 3, fdn_jgts = case when fds_ejfybm = ? then 0 else 1 end
+            where fds_fsbm = ?
+        )"_sql(fee::down_payment, method(sale_type::ordered, purchase_mode::instalments)));
+        zhang = add_customer("张三");
+        li = sample::add_customer(project, colleague, "李四");
+        log_in("ADMIN");
+    }
+
+    QString colleague, zhang, li;
+
+    QStringList read_the_chart() {
+        desk.menu({"销售管理", "销控查询"});
+        desk.fill("ddlb_3", "1号楼");
+        const QStringList legend = desk.control<ChartCanvas>("dw_1").legend();
+        desk.click("退出");
+        return legend;
+    }
+
+    static Value of_unit(const QString& column, int number) {
+        return sqlca.value("select {} from tb_zl_fczlb where fds_fcbm = ?"_sql(Sql::column(column), unit(number)));
+    }
+    static Value of_sale(const QString& column, const QString& room) {
+        return sqlca.value(R"(
+            select {} from tb_xs_xsdjb where fds_xszt = '0'
+            and fds_fcbm in (select fds_fcbm from tb_zl_fczlb where fds_fjh = ?)
+        )"_sql(Sql::column(column), room));
+    }
+
+    // The manager
+
+    void seal_the_top_floor() {
+        log_in("ADMIN");
+        desk.menu({"销售管理", "封房处理"});
+        desk.select("tv_1", {"滨江花园", "1号楼"});
+        const DataWindow& units = desk.grid("dw_1");
+        for (const auto& [room, seal] : {std::pair{"1-401", "自用"}, {"1-402", "出租"}}) {
+            const int row = units.find("fds_fjh", room).number();
+            desk.select("dw_1", row, "fds_ffzt");
+            desk.fill("dw_1", {{"fds_ffzt", seal}});
+        }
+        desk.click("保存");
+        desk.click("退出");
+        // Own use takes a unit off the market; a let unit is only shown so.
+        EXPECT_EQ(of_unit("fds_fczt", 7), unit_state::own_use);
+        EXPECT_EQ(of_unit("fds_fczt", 8), unit_state::for_sale);
+    }
+
+    void unseal_the_let_unit() {
+        log_in("ADMIN");
+        desk.menu({"销售管理", "封房处理"});
+        desk.select("tv_1", {"滨江花园", "1号楼"});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_fjh", "1-402").number(), "fds_ffzt");
+        desk.fill("dw_1", {{"fds_ffzt", "待售"}});
+        desk.click("保存");
+        desk.click("退出");
+        EXPECT_EQ(of_unit("fds_ffzt", 8), unit_state::for_sale);
+    }
+
+    // The salespeople
+
+    void hold_a_unit_and_let_it_go() {
+        log_in("XS02");
+        desk.menu({"销售管理", "预约登记"});
+        desk.click("新增");
+        desk.click("cb_5");
+        desk.type("李");
+        desk.press(Qt::Key_Return);
+        desk.double_click("dw_1", 1);
+        desk.click("cb_11");
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("ddlb_3", "1号楼");
+        desk.double_click("dw_1", desk.grid("dw_1").find("fds_fjh", "1-101").number());
+        desk.click("保存");
+        EXPECT_EQ(of_unit("fds_fczt", 1), unit_state::held);
+        desk.click("退出");
+    }
+
+    void cancel_the_reservation() {
+        log_in("XS02");
+        desk.menu({"销售管理", "预约登记"});
+        desk.click("查找");
+        desk.click("退单处理");
+        desk.fill("uo_2", "另购他处");
+        desk.click("确定");
+        EXPECT_EQ(of_unit("fds_fczt", 1), unit_state::for_sale);
+        desk.click("退出");
+    }
+
+    void sell_on_instalments() {
+        log_in("XS01");
+        desk.menu({"销售管理", "销售登记"});
+        desk.click("新增");
+        desk.click("cb_kh");
+        desk.type("张");
+        desk.press(Qt::Key_Return);
+        desk.double_click("dw_1", 1);
+        pick_unit("1-102");
+        desk.fill("dw_3", {{"fdd_xsrq", "2024-01-31"}, {"fds_gmfs", "预定"}, {"fds_fsbm", "分期付款"}});
+        desk.fill("dw_3", {{"fdn_yhbl", "6"}});
+        desk.see("你修改‘折扣比例’的最大极限是5.00!");
+        desk.fill("dw_3", {{"fdn_yhbl", "5"}});
+        desk.click("保存");
+        // 1,200,000 less 5 %; the three instalments are 30 %, 30 % and 10 % of it, and the down payment the rest.
+        EXPECT_EQ(desk.grid("dw_3").get("fdn_fcxszj"), 1'140'000);
+        const DataWindow& schedule = desk.grid("dw_5");
+        EXPECT_THAT(schedule.column_values("fdn_ysje"), ElementsAre(342'000, 342'000, 342'000, 114'000));
+        EXPECT_THAT(schedule.column_values("fdd_ysrq"),
+                    ElementsAre(QDate(2024, 1, 31), QDate(2024, 2, 29), QDate(2024, 3, 29), QDate(2024, 4, 29)));
+        // The manager audits her sales.
+        desk.click("销售审核");
+        desk.see(no_right_text);
+        desk.click("退出");
+    }
+
+    void sell_a_booking_and_make_it_an_order() {
+        log_in("XS02");
+        desk.menu({"销售管理", "销售登记"});
+        desk.click("新增");
+        desk.click("cb_kh");
+        desk.type("李");
+        desk.press(Qt::Key_Return);
+        desk.double_click("dw_1", 1);
+        pick_unit("1-201");
+        desk.fill("dw_3", {{"fds_gmfs", "预订"}, {"fds_fsbm", "一次性付款"}});
+        desk.fill("dw_3", {{"fdn_yhbl", "3"}});
+        desk.see("你修改‘折扣比例’的最大极限是2.00!");
+        desk.fill("dw_3", {{"fdn_yhbl", "2"}});
+        desk.click("保存");
+        // 1,050,000 less 2 %, all of it a week after the sale.
+        EXPECT_EQ(desk.grid("dw_3").get("fdn_fcxszj"), 1'029'000);
+        EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(1'029'000));
+        EXPECT_THAT(desk.grid("dw_5").column_values("fdd_ysrq"), ElementsAre(f_getsysdate().addDays(7)));
+        EXPECT_EQ(of_unit("fds_fczt", 3), unit_state::booked);
+
+        // The method of the new type brings its own discounts, none, in place of hers; she gives hers again.
+        desk.click("修改");
+        desk.fill("dw_3", {{"fds_gmfs", "预定"}, {"fds_fsbm", "一次性付款"}});
+        EXPECT_EQ(desk.grid("dw_3").get("fdn_yhbl"), 0);
+        EXPECT_EQ(desk.grid("dw_3").get("fdn_xszj"), 1'050'000);
+        desk.fill("dw_3", {{"fdn_yhbl", "2"}});
+        desk.click("保存");
+        EXPECT_EQ(of_sale("fdn_fcxszj", "1-201"), 1'029'000);
+        EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(1'029'000));
+        EXPECT_EQ(of_sale("fds_fsbm", "1-201"), method(sale_type::ordered, purchase_mode::lump_sum));
+        EXPECT_EQ(of_unit("fds_fczt", 3), unit_state::ordered);
+        desk.click("退出");
+    }
+
+    // Another desk signs a contract with the number that this one was offered, and saves first.
+    void sign_when_another_desk_took_the_number() {
+        log_in("ADMIN");
+        desk.menu({"销售管理", "销售登记"});
+        desk.fill("uo_2", "1-201");
+        desk.click("查找");
+        desk.click("购房合同");
+        EXPECT_EQ(desk.grid("dw_1").get("tb_xs_htb_fds_hth"), "000002");
+        const QString wang = add_customer("王五");
+        const QString other = add_sale(wang, unit(4), {.type = sale_type::ordered});
+        sqlca.transaction([&] { sign_sale(other, "", "000002", f_getsysdate()); });
+        desk.click("保存");
+        desk.see("合同号000002已被使用，本合同的合同号改为000003。");
+        desk.click("打印");
+        desk.click("打印");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().remove(' ').toStdString(),
+                    AllOf(HasSubstr("合同编号：000003"), HasSubstr("李四"), HasSubstr("壹佰零贰万玖仟元整")));
+        desk.click("退出");
+        EXPECT_EQ(of_sale("fds_hth", "1-201"), "000003");
+        desk.click("退出");
+    }
+
+    void audit_sign_and_print() {
+        log_in("ADMIN");
+        desk.menu({"销售管理", "销售登记"});
+        desk.fill("uo_2", "1-102");
+        desk.click("查找");
+        desk.click("销售审核");
+        EXPECT_EQ(of_sale("fdb_shbz", "1-102"), 1);
+        desk.click("购房合同");
+        desk.click("保存");
+        desk.click("打印");
+        desk.click("打印");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().remove(' ').toStdString(),
+                    AllOf(HasSubstr("合同编号：000001"), HasSubstr("张三"), HasSubstr("壹佰壹拾肆万元整"),
+                          HasSubstr("2024-02-29前支付分期款342000.00元")));
+        desk.click("退出");
+        EXPECT_EQ(desk.shown("dw_3", "fds_gmfs"), "签约");
+        desk.click("退出");
+    }
+};
+
+DB_TEST_F(SalesRoad, two_salespeople_and_their_manager_sell_for_a_week) {
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:8"));
+    seal_the_top_floor();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:6", "◇出租:1", "■自用:1"));
+
+    hold_a_unit_and_let_it_go();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "◇出租:1", "◆保留:1", "■自用:1"));
+    cancel_the_reservation();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:6", "◇出租:1", "■自用:1"));
+
+    sell_on_instalments();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "▲预定:1", "◇出租:1", "■自用:1"));
+    sell_a_booking_and_make_it_an_order();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "▲预定:2", "◇出租:1", "■自用:1"));
+    audit_sign_and_print();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "▲预定:1", "●签约:1", "◇出租:1", "■自用:1"));
+    sign_when_another_desk_took_the_number();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:3", "●签约:3", "◇出租:1", "■自用:1"));
+
+    unseal_the_let_unit();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "●签约:3", "■自用:1"));
+    expect_invariants();
+}
+
+} // namespace
