@@ -3,8 +3,8 @@
 // sign and print the contract, and read the chart after each step.
 #include "functions/rights.h"
 #include "functions/server.h"
-#include "sales/documents/contract_number.h"
 #include "sales/chart/chart_canvas.h"
+#include "sales/documents/contract_number.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -195,6 +195,59 @@ protected:
         desk.click("退出");
     }
 
+    void open_report(const QString& menu, const QString& code) {
+        desk.menu({"统计报表", menu});
+        desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", code).number());
+        desk.click("浏览");
+    }
+
+    // The three contracts: 张三's on instalments, 李四's with her discount and the other desk's at the list price.
+    void read_the_week_in_the_reports() {
+        log_in("ADMIN");
+        open_report("销售报表", "000021");
+        desk.click("刷新");
+        const DataWindow& signed_sales = desk.grid("dw_1");
+        EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-102", "1-201", "1-202"));
+        EXPECT_THAT(signed_sales.column_values("fdn_fcxszj"), ElementsAre(1'140'000, 1'029'000, 1'260'000));
+        const DataRow instalments = signed_sales.row(1);
+        EXPECT_EQ(instalments["fdd_sqrq"].date(), QDate(2024, 1, 31));
+        EXPECT_EQ(instalments["fdd_eqrq"].date(), QDate(2024, 2, 29));
+        EXPECT_EQ(instalments["fdd_ssrq"].date(), QDate(2024, 3, 29));
+        EXPECT_EQ(instalments["fdd_wkrq"].date(), QDate(2024, 4, 29));
+        EXPECT_EQ(instalments["fdn_sqje"], 342'000);
+        EXPECT_EQ(instalments["fdn_wkje"], 114'000);
+        EXPECT_EQ(signed_sales.total("fdn_fcxszj"), 3'429'000);
+        desk.close();
+        desk.close();
+
+        // January 2024 had one sale, of 120 square metres at 9,500.
+        open_report("综合统计报表", "000063");
+        desk.fill("uo_4", "2024-01-01");
+        desk.fill("uo_5", "2024-01-31");
+        desk.click("刷新");
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+        EXPECT_EQ(desk.shown("dw_1", "fdn_yf"), "202401");
+        EXPECT_EQ(desk.grid("dw_1").get("fdn_ts"), 1);
+        EXPECT_EQ(desk.grid("dw_1").get("fdn_xsdj"), 9500);
+        desk.close();
+        desk.close();
+
+        const QString today = f_getsysdate().toString(Qt::ISODate);
+        open_report("领导查询", "000050");
+        desk.fill("uo_2", today);
+        desk.fill("uo_3", today);
+        desk.click("刷新");
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+        const DataRow week = desk.grid("dw_1").row(1);
+        EXPECT_EQ(week["tb_xs_xsdjb_fds_gmfs"], sale_type::contracted);
+        EXPECT_EQ(week["fdn_bqts"], 2);
+        EXPECT_EQ(week["fdn_bqje"], 2'289'000);
+        EXPECT_EQ(week["fdn_ljts"], 3);
+        EXPECT_EQ(week["fdn_ljje"], 3'429'000);
+        desk.close();
+        desk.close();
+    }
+
     void audit_sign_and_print() {
         log_in("ADMIN");
         desk.menu({"销售管理", "销售登记"});
@@ -236,6 +289,7 @@ DB_TEST_F(SalesRoad, two_salespeople_and_their_manager_sell_for_a_week) {
 
     unseal_the_let_unit();
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "●签约:3", "■自用:1"));
+    read_the_week_in_the_reports();
     expect_invariants();
 }
 
