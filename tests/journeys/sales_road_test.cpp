@@ -97,6 +97,9 @@ protected:
         desk.fill("ddlb_2", "滨江花园");
         desk.fill("ddlb_3", "1号楼");
         desk.double_click("dw_1", desk.grid("dw_1").find("fds_fjh", "1-101").number());
+        // 一期认购 holds it for a week from the day it was chosen.
+        EXPECT_EQ(desk.grid("dw_2").get("fdn_blts"), 7);
+        EXPECT_EQ(desk.grid("dw_2").get("fdd_jzrq").date(), f_getsysdate().addDays(7));
         desk.click("保存");
         EXPECT_EQ(of_unit("fds_fczt", 1), unit_state::held);
         desk.click("退出");
@@ -195,20 +198,52 @@ protected:
         desk.click("退出");
     }
 
+    // She holds a unit for a visitor and sells it to him with a contract and a mortgage the same day.
+    void hold_a_unit_and_sell_it() {
+        log_in("XS01");
+        desk.menu({"销售管理", "预约登记"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_khmc", "赵六"}, {"fds_sjhm", "13900000006"}});
+        desk.click("cb_11");
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("ddlb_3", "1号楼");
+        desk.double_click("dw_1", desk.grid("dw_1").find("fds_fjh", "1-301").number());
+        desk.click("保存");
+        EXPECT_EQ(of_unit("fds_fczt", 5), unit_state::held);
+        desk.click("退出");
+
+        desk.menu({"销售管理", "销售登记"});
+        desk.click("新增");
+        desk.click("cb_cy");
+        desk.click("查找");
+        desk.click("确定");
+        EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "赵六");
+        EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-301");
+        desk.fill("dw_3", {{"fds_gmfs", "签约"}, {"fds_fsbm", "按揭"}});
+        desk.click("保存");
+        // 30 % in a week, and the loan of the seven tenths left a month after.
+        EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(330'000, 770'000));
+        EXPECT_THAT(desk.grid("dw_5").column_values("fdd_ysrq"),
+                    ElementsAre(f_getsysdate().addDays(7), f_getsysdate().addDays(37)));
+        EXPECT_EQ(of_unit("fds_fczt", 5), unit_state::contracted);
+        desk.click("退出");
+    }
+
     void open_report(const QString& menu, const QString& code) {
         desk.menu({"统计报表", menu});
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", code).number());
         desk.click("浏览");
     }
 
-    // The three contracts: 张三's on instalments, 李四's with her discount and the other desk's at the list price.
+    // The four contracts: 张三's on instalments, 李四's with her discount, the other desk's and 赵六's at the list
+    // price.
     void read_the_week_in_the_reports() {
         log_in("ADMIN");
         open_report("销售报表", "000021");
         desk.click("刷新");
         const DataWindow& signed_sales = desk.grid("dw_1");
-        EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-102", "1-201", "1-202"));
-        EXPECT_THAT(signed_sales.column_values("fdn_fcxszj"), ElementsAre(1'140'000, 1'029'000, 1'260'000));
+        EXPECT_THAT(desk.column("dw_1", "fds_fjh"), ElementsAre("1-102", "1-201", "1-202", "1-301"));
+        EXPECT_THAT(signed_sales.column_values("fdn_fcxszj"), ElementsAre(1'140'000, 1'029'000, 1'260'000, 1'100'000));
         const DataRow instalments = signed_sales.row(1);
         EXPECT_EQ(instalments["fdd_sqrq"].date(), QDate(2024, 1, 31));
         EXPECT_EQ(instalments["fdd_eqrq"].date(), QDate(2024, 2, 29));
@@ -216,7 +251,7 @@ protected:
         EXPECT_EQ(instalments["fdd_wkrq"].date(), QDate(2024, 4, 29));
         EXPECT_EQ(instalments["fdn_sqje"], 342'000);
         EXPECT_EQ(instalments["fdn_wkje"], 114'000);
-        EXPECT_EQ(signed_sales.total("fdn_fcxszj"), 3'429'000);
+        EXPECT_EQ(signed_sales.total("fdn_fcxszj"), 4'529'000);
         desk.close();
         desk.close();
 
@@ -240,10 +275,10 @@ protected:
         ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
         const DataRow week = desk.grid("dw_1").row(1);
         EXPECT_EQ(week["tb_xs_xsdjb_fds_gmfs"], sale_type::contracted);
-        EXPECT_EQ(week["fdn_bqts"], 2);
-        EXPECT_EQ(week["fdn_bqje"], 2'289'000);
-        EXPECT_EQ(week["fdn_ljts"], 3);
-        EXPECT_EQ(week["fdn_ljje"], 3'429'000);
+        EXPECT_EQ(week["fdn_bqts"], 3);
+        EXPECT_EQ(week["fdn_bqje"], 3'389'000);
+        EXPECT_EQ(week["fdn_ljts"], 4);
+        EXPECT_EQ(week["fdn_ljje"], 4'529'000);
         desk.close();
         desk.close();
     }
@@ -255,6 +290,9 @@ protected:
         desk.click("查找");
         desk.click("销售审核");
         EXPECT_EQ(of_sale("fdb_shbz", "1-102"), 1);
+        // An audited sale is not opened for changes.
+        desk.click("修改");
+        EXPECT_TRUE(desk.grid("dw_3").is_read_only());
         desk.click("购房合同");
         desk.click("保存");
         desk.click("打印");
@@ -286,9 +324,11 @@ DB_TEST_F(SalesRoad, two_salespeople_and_their_manager_sell_for_a_week) {
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "▲预定:1", "●签约:1", "◇出租:1", "■自用:1"));
     sign_when_another_desk_took_the_number();
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:3", "●签约:3", "◇出租:1", "■自用:1"));
+    hold_a_unit_and_sell_it();
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:2", "●签约:4", "◇出租:1", "■自用:1"));
 
     unseal_the_let_unit();
-    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "●签约:3", "■自用:1"));
+    EXPECT_THAT(read_the_chart(), ElementsAre("○待售:3", "●签约:4", "■自用:1"));
     read_the_week_in_the_reports();
     expect_invariants();
 }
