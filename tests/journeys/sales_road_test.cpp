@@ -226,6 +226,19 @@ protected:
         EXPECT_THAT(desk.grid("dw_5").column_values("fdd_ysrq"),
                     ElementsAre(f_getsysdate().addDays(7), f_getsysdate().addDays(37)));
         EXPECT_EQ(of_unit("fds_fczt", 5), unit_state::contracted);
+
+        // The reservation is not offered again, and is not cancelled under the sale.
+        desk.click("新增");
+        desk.click("cb_cy");
+        desk.click("查找");
+        EXPECT_EQ(desk.grid("dw_6").row_count(), 0);
+        desk.click("退出");
+        desk.click("退出");
+        desk.menu({"销售管理", "预约登记"});
+        desk.click("查找");
+        desk.select("dw_6", desk.grid("dw_6").find("tb_kh_khzlb_fds_khmc", "赵六").number());
+        desk.click("退单处理");
+        desk.see("该记录已经转销售，不能删除！");
         desk.click("退出");
     }
 
