@@ -16,9 +16,9 @@ using testing::HasSubstr;
 class SalesRoad : public SalesOffice {
 protected:
     SalesRoad() {
+        // She may take an audit back, but not audit.
         QStringList selling = sample::rights_under({"02", "03"});
         selling.removeOne("020517");
-        selling.removeOne("020520");
         colleague = sample::add_operator("XS02", "赵敏", selling, {{"fdb_xsy", 1}});
         sample::add_limits(colleague, {{"fdn_yhbl", 2}});
         sample::grant_project(colleague, project);
@@ -173,6 +173,34 @@ protected:
         EXPECT_THAT(desk.grid("dw_5").column_values("fdn_ysje"), ElementsAre(1'029'000));
         EXPECT_EQ(of_sale("fds_fsbm", "1-201"), method(sale_type::ordered, purchase_mode::lump_sum));
         EXPECT_EQ(of_unit("fds_fczt", 3), unit_state::ordered);
+        desk.click("退出");
+    }
+
+    void audit_and_take_it_back() {
+        log_in("ADMIN");
+        desk.menu({"销售管理", "销售登记"});
+        desk.fill("uo_2", "1-201");
+        desk.click("查找");
+        desk.click("修改");
+        // The sale goes to the other salesperson.
+        desk.fill("dw_3", {{"fds_xsybm", "王芳"}});
+        desk.click("销售审核");
+        desk.see("请先保存数据后再进行审核操作！");
+        desk.click("保存");
+        desk.click("销售审核");
+        EXPECT_EQ(of_sale("fdb_shbz", "1-201"), 1);
+        desk.click("退出");
+
+        log_in("XS02");
+        desk.menu({"销售管理", "销售登记"});
+        desk.fill("uo_2", "1-201");
+        desk.click("查找");
+        desk.click("销售审核");
+        EXPECT_EQ(of_sale("fdb_shbz", "1-201"), 0);
+        desk.click("销售审核");
+        desk.see(no_right_text);
+        EXPECT_EQ(of_sale("fdb_shbz", "1-201"), 0);
+        EXPECT_EQ(of_sale("fds_xsybm", "1-201"), salesperson);
         desk.click("退出");
     }
 
@@ -332,6 +360,7 @@ DB_TEST_F(SalesRoad, two_salespeople_and_their_manager_sell_for_a_week) {
     sell_on_instalments();
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "▲预定:1", "◇出租:1", "■自用:1"));
     sell_a_booking_and_make_it_an_order();
+    audit_and_take_it_back();
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "▲预定:2", "◇出租:1", "■自用:1"));
     audit_sign_and_print();
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:4", "▲预定:1", "●签约:1", "◇出租:1", "■自用:1"));
