@@ -1,6 +1,7 @@
 // A week of the sales office, told as a manual would tell it: two salespeople and their manager seal units on the
-// chart, hold one for a visitor and let it go, sell on instalments within and beyond a salesperson's discount, audit,
-// sign and print the contract, and read the chart after each step.
+// chart, hold one for a visitor and let it go, sell on instalments to the ends of months within and beyond a
+// salesperson's discount, turn a booking into an order, audit and take an audit back, sign and print contracts while
+// another desk takes a number, sell a held unit, and read the chart after each step and the reports at the end.
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "sales/chart/chart_canvas.h"
@@ -28,12 +29,12 @@ protected:
             update tb_zl_fksjb set fdn_jgdw = 3, fdn_jgts = case when fds_ejfybm = ? then 0 else 1 end
             where fds_fsbm = ?
         )"_sql(fee::down_payment, method(sale_type::ordered, purchase_mode::instalments)));
-        zhang = add_customer("张三");
-        li = sample::add_customer(project, colleague, "李四");
+        add_customer("张三");
+        sample::add_customer(project, colleague, "李四");
         log_in("ADMIN");
     }
 
-    QString colleague, zhang, li;
+    QString colleague;
 
     QStringList read_the_chart() {
         desk.menu({"销售管理", "销控查询"});
