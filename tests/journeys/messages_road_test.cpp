@@ -16,7 +16,8 @@ protected:
         add_sale(add_customer("李四", {{"fds_sjhm", ""}}), unit(2));
         wang = add_customer("王五", {{"fds_sjhm", "13900000003"}});
         // 王五 owes 12,345.50 of a line that fell due yesterday; the others owe nothing yet.
-        const QString line = add_line(add_sale(wang, unit(3)), "99", fee::maintenance_fund, Decimal::parse(u"12345.50").value());
+        const QString line =
+            add_line(add_sale(wang, unit(3)), "99", fee::maintenance_fund, Decimal::parse(u"12345.50").value());
         sqlca.execute(R"(
             update tb_xs_fksjb set fdd_ysrq = ?, fds_fcbm = (select fds_fcbm from tb_xs_xsdjb where fds_xsdjh = fds_djbh)
             where fds_sjbm = ?
@@ -94,12 +95,13 @@ DB_TEST_F(MessagesRoad, an_office_writes_a_notice_to_its_buyers_and_queues_it) {
     // its line.
     desk.fill("mle_1", "样板间周六开放，欢迎参观。");
     const QString numbers = desk.file("numbers.txt");
-    write_tab_text(numbers, {.columns = {{"手机"}},
-                             .rows = {{"13700000001"}, {""}, {"137-0000-0002"}, {"13700000003"}}});
+    write_tab_text(numbers,
+                   {.columns = {{"手机"}}, .rows = {{"13700000001"}, {""}, {"137-0000-0002"}, {"13700000003"}}});
     desk.will_choose_file(numbers);
     desk.click("资料导入");
     desk.see("在 3 行的接收手机号:'137-0000-0002'有错,请检查!");
-    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"), ElementsAre("13900000001", "13900000003", "13700000001", "13700000003"));
+    EXPECT_THAT(desk.column("dw_1", "fdv_sjhm"),
+                ElementsAre("13900000001", "13900000003", "13700000001", "13700000003"));
 
     // A number typed by hand goes out tomorrow morning; one of ten digits is refused.
     const QDate tomorrow = get_datetime().date().addDays(1);
@@ -159,20 +161,32 @@ DB_TEST_F(MessagesRoad, an_office_writes_a_notice_to_its_buyers_and_queues_it) {
     desk.menu({"客户管理", "短信发送平台"});
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
     EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+    // A list left unqueued is let go without a question.
     desk.click("短信录入");
-    desk.fill("sle_1", "13600000001");
-    desk.fill("mle_1", "您预约的看房时间是明天上午。");
+    desk.fill("sle_1", "13600000002");
+    desk.fill("mle_1", "样板间周六开放。");
     desk.click("短信添加");
+    desk.click("退出");
+    EXPECT_EQ(desk.window_class(), "w_dsfs");
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+    // Her workbook holds the numbers as numbers, under a heading.
+    desk.click("短信录入");
+    desk.fill("mle_1", "您预约的看房时间是明天上午。");
+    const QString visitors = desk.file("visitors.xls");
+    write_workbook(visitors, {.columns = {{"手机"}, {"姓名"}},
+                              .rows = {{Decimal::parse(u"13600000001").value(), "赵一"}, {"13600000003", "钱二"}}});
+    desk.will_choose_file(visitors);
+    desk.click("资料导入");
     desk.click("短信发送");
-    desk.answer("是否发送1条短信？", Answer::yes);
-    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13600000001"));
-    EXPECT_THAT(desk.column("dw_2", "fdv_tjrxm"), ElementsAre("王芳"));
+    desk.answer("是否发送2条短信？", Answer::yes);
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13600000001", "13600000003"));
+    EXPECT_THAT(desk.column("dw_2", "fdv_tjrxm"), ElementsAre("王芳", "王芳"));
     desk.click("历史记录");
     desk.click("查询");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
     desk.close();
     desk.close();
-    EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dfxx"_sql), 4);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dfxx"_sql), 5);
     expect_invariants();
 }
 
