@@ -1,6 +1,7 @@
-// What an office does with its text messages, through the real windows: a category with its text, the buyers found
-// by project, numbers typed and imported, the list queued from a time on, and what the console lists before and after
-// the sending service has done its work.
+// What an office does with its text messages, through the real windows: a category with its text, the buyers and
+// those who owe found by project, numbers typed and imported, the limit of a text, the list queued from a time on, what
+// the console and the history list before and after the sending service has done its work, and what a salesperson
+// sees of it all.
 #include "functions/server.h"
 #include "platform/files/table.h"
 #include "support/office/sales_office.h"
