@@ -2,6 +2,7 @@
 
 #include "database/codes.h"
 #include "platform/datawindow/functions.h"
+#include "platform/db/database.h"
 
 #include <map>
 
@@ -42,6 +43,8 @@ const bool registered = register_function("fee_item",
 } // namespace
 
 const QStringList& deposit_items() {
-    static const QStringList items{fee::deposit, fee::booking_deposit};
+    // The view ships with the program, and every office it opens holds the same one: one read serves them all.
+    static const QStringList items =
+        sqlca.texts("select fds_ejfybm from v_zl_kxdm where fdb_dj = 1 order by fds_ejfybm"_sql);
     return items;
 }

@@ -33,16 +33,20 @@ struct FeeBox {
     QStringList fees;
 };
 
-// clang-format off
-const FeeBox fee_boxes[] = {
-    {"cbx_2", "入会费", {fee::entry_fee}},
-    {"cbx_3", "诚意金", {fee::earnest_money}},
-    {"cbx_4", "定金", deposit_items()},
-    {"cbx_6", "首期款", {fee::down_payment}},
-    {"cbx_5", "分期款", {fee::instalment}},
-    {"cbx_7", "按揭款", {fee::mortgage_loan}},
-};
-// clang-format on
+// Made when the first window asks, since the deposits are read from the database.
+const std::vector<FeeBox>& fee_boxes() {
+    // clang-format off
+    static const std::vector<FeeBox> boxes{
+        {"cbx_2", "入会费", {fee::entry_fee}},
+        {"cbx_3", "诚意金", {fee::earnest_money}},
+        {"cbx_4", "定金", deposit_items()},
+        {"cbx_6", "首期款", {fee::down_payment}},
+        {"cbx_5", "分期款", {fee::instalment}},
+        {"cbx_7", "按揭款", {fee::mortgage_loan}},
+    };
+    // clang-format on
+    return boxes;
+}
 
 } // namespace
 
@@ -54,7 +58,7 @@ public:
         is_mkid = is_fds_bbbm == "000039" ? "0405" : "0404";
         const Value days = sqlca.value("select fdn_ckts from tb_gy_xtcsb where fds_ywdbm = ?"_sql(gs_ywdbm));
         days_ahead->setText(days.is_null() ? "" : days.text());
-        for (const FeeBox& box : fee_boxes)
+        for (const FeeBox& box : fee_boxes())
             fee.push_back(named(box.name, new QCheckBox(box.text)));
         const Row boxes{"催款天数：", days_ahead, "天",   all_fees, fee[0], fee[1],
                         fee[2],       fee[3],     fee[4], fee[5],   others, stretch};
@@ -83,8 +87,8 @@ private:
         if (all_fees->isChecked())
             return {};
         QStringList picked, left_out;
-        for (std::size_t i = 0; i < std::size(fee_boxes); ++i)
-            (fee[i]->isChecked() ? picked : left_out) << fee_boxes[i].fees;
+        for (std::size_t i = 0; i < fee_boxes().size(); ++i)
+            (fee[i]->isChecked() ? picked : left_out) << fee_boxes()[i].fees;
         const Sql item = "v_cw_qkmxb_fds_ejfybm"_sql;
         if (!others->isChecked()) {
             require(!picked.isEmpty(), "请至少选择一种费用！");
