@@ -108,7 +108,8 @@ DatabaseAddress configured_database() {
 
     DatabaseAddress server{.host = profile_string(database_section, "Host"),
                            .name = name,
-                           .user = profile_string(database_section, "User")};
+                           .user = profile_string(database_section, "User"),
+                           .sslmode = profile_string(database_section, "sslmode")};
     if (const QString port = profile_string(database_section, "Port"); !port.isEmpty())
         server.port = port.toUShort();
     require(server.port > 0, "数据库服务器的端口无效，" + check + "Port。");

@@ -83,6 +83,8 @@ struct DatabaseAddress {
     int port = 5432;
     QString name;
     QString user;
+    // libpq's sslmode: "require" and stronger refuse an unencrypted connection. Empty leaves it to libpq.
+    QString sslmode;
 };
 
 // A connection. Every failure is a DatabaseError. A lone statement commits at once. After a lost connection the next

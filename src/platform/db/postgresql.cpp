@@ -174,11 +174,13 @@ public:
         const QByteArray port = QByteArray::number(address.port);
         const QByteArray name = address.name.toUtf8();
         const QByteArray user = address.user.toUtf8();
+        const QByteArray sslmode = address.sslmode.toUtf8();
         // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk.
         const char* const keys[] = {"host",
                                     "port",
                                     "dbname",
                                     "user",
+                                    "sslmode",
                                     "client_encoding",
                                     "fallback_application_name",
                                     "connect_timeout",
@@ -186,7 +188,8 @@ public:
                                     "keepalives_interval",
                                     "tcp_user_timeout",
                                     nullptr};
-        const char* const values[] = {host, port, name, user, "UTF8", "cyhopl", "10", "15", "5", "30000", nullptr};
+        const char* const values[] = {host,     port, name, user, sslmode, "UTF8",
+                                      "cyhopl", "10", "15", "5",  "30000", nullptr};
         handle_.reset(libpq().PQconnectdbParams(keys, values, 0));
         if (is_lost())
             throw DatabaseError(Cause::connection, "无法连接数据库服务器。", {}, connection_message());
