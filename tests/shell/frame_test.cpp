@@ -37,6 +37,17 @@ public:
 };
 REGISTER_WINDOW(w_single_sheet);
 
+// A sheet whose controls want more room than a small screen gives.
+class w_wide_sheet final : public wroot_sheet {
+public:
+    w_wide_sheet() : wroot_sheet({.title = "宽表"}) {
+        auto* wide = named("sle_1", new QLineEdit);
+        wide->setMinimumWidth(1200);
+        lay_out(Column{wide, stretch});
+    }
+};
+REGISTER_WINDOW(w_wide_sheet);
+
 // A dialog that saves a file.
 class w_saving_dialog final : public wroot_response {
 public:
@@ -330,6 +341,28 @@ TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
             EXPECT_TRUE(item.module.isEmpty() || desk.window()->is_mkid == item.module) << item.window.toStdString();
             desk.close();
         }
+    }
+}
+
+// The page keeps the room that the frame gives it after its tab has been left for 首页 and taken again, however much
+// its controls would like.
+TEST_F(Frame, APageKeepsTheFramesRoomAfterATabSwitch) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    frame->resize(1093, 614);
+    for (const QString sheet : {"w_wide_sheet", "w_xs_xsdj"}) {
+        desk.open(sheet);
+        const QString title = desk.window()->traits().title;
+        const QWidget* page = desk.window()->parentWidget();
+        const QSize room = page->size();
+        EXPECT_LE(room.width(), 1093);
+        desk.turn_to("首页");
+        EXPECT_EQ(desk.window(), frame);
+        desk.turn_to(title);
+        EXPECT_EQ(desk.window_class(), sheet);
+        EXPECT_EQ(page->size(), room) << sheet.toStdString();
+        desk.close();
     }
 }
 

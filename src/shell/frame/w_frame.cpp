@@ -18,6 +18,21 @@
 #include <QTabBar>
 #include <QToolBar>
 
+namespace {
+
+// A sheet's page asks for no more room than the frame has. Qt restores a page to its normal size when another tab is
+// taken, and that size is never less than what the sheet's controls would like; maximised again, the page would keep
+// it, wider or taller than the frame.
+class Page final : public QMdiSubWindow {
+public:
+    QSize minimumSizeHint() const override {
+        const QSize wanted = QMdiSubWindow::minimumSizeHint();
+        return mdiArea() ? wanted.boundedTo(mdiArea()->viewport()->size()) : wanted;
+    }
+};
+
+} // namespace
+
 // The main window: the menus, and a tab for the workstation panel and for each open sheet.
 class w_frame final : public Window {
 public:
@@ -153,7 +168,7 @@ private:
     void add_page(QWidget* content, const QString& title, const QIcon& picture) {
         // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
         // asks for, and the tab that comes with it may make the room a line shorter.
-        auto* page = new QMdiSubWindow;
+        auto* page = new Page;
         // Its content shows once the page is maximised: Qt shows a page, then hides it to maximise it and shows it
         // again, and each time every control in it.
         content->hide();
