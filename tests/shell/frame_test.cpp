@@ -366,4 +366,37 @@ TEST_F(Frame, APageKeepsTheFramesRoomAfterATabSwitch) {
     }
 }
 
+// Every sheet of the menus fits the room that the frame has on a 1024 × 768 screen, and keeps its page after a tab
+// switch.
+TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+    const QSize small(1000, 600);
+    desk.run([&] { frame->resize(frame->size() + small - room->size()); });
+    ASSERT_EQ(room->size(), small);
+    for (const ModuleMenu& menu : module_menus()) {
+        for (const MenuItem& item : menu.items) {
+            if (!has_window_class(item.window))
+                continue;
+            desk.run([&] { open_item(item); });
+            EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
+            Window* sheet = desk.window();
+            if (sheet != frame && !sheet->traits().modal) {
+                const QSize needed = sheet->minimumSizeHint();
+                EXPECT_EQ(needed.boundedTo(small), needed) << item.window.toStdString();
+                const QString title = sheet->traits().title;
+                const QSize page = sheet->parentWidget()->size();
+                EXPECT_EQ(page, room->size());
+                desk.turn_to("首页");
+                desk.turn_to(title);
+                EXPECT_EQ(sheet->parentWidget()->size(), page) << item.window.toStdString();
+            }
+            if (desk.window() != frame)
+                desk.close();
+        }
+    }
+}
+
 } // namespace
