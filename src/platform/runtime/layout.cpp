@@ -117,7 +117,8 @@ public:
         if (!content_hint_.isValid())
             content_hint_ = content_->sizeHint();
         const int line = fontMetrics().height();
-        return content_hint_.boundedTo({36 * line, ways_ & Qt::Vertical ? 24 * line : QWIDGETSIZE_MAX});
+        // One that scrolls only across asks for all of its content's room, and scrolls only where it is not given it.
+        return ways_ & Qt::Vertical ? content_hint_.boundedTo({36 * line, 24 * line}) : content_hint_;
     }
 
     QSize minimumSizeHint() const override {
