@@ -37,6 +37,17 @@ public:
 };
 REGISTER_WINDOW(w_single_sheet);
 
+// A sheet whose controls want more room than a small screen gives.
+class w_wide_sheet final : public wroot_sheet {
+public:
+    w_wide_sheet() : wroot_sheet({.title = "宽表"}) {
+        auto* wide = named("sle_1", new QLineEdit);
+        wide->setMinimumWidth(1200);
+        lay_out(Column{wide, stretch});
+    }
+};
+REGISTER_WINDOW(w_wide_sheet);
+
 // A dialog that saves a file.
 class w_saving_dialog final : public wroot_response {
 public:
@@ -329,6 +340,61 @@ TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
             ASSERT_EQ(desk.window_class(), item.window);
             EXPECT_TRUE(item.module.isEmpty() || desk.window()->is_mkid == item.module) << item.window.toStdString();
             desk.close();
+        }
+    }
+}
+
+// The page keeps the room that the frame gives it after its tab has been left for 首页 and taken again, however much
+// its controls would like.
+TEST_F(Frame, APageKeepsTheFramesRoomAfterATabSwitch) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    frame->resize(1093, 614);
+    for (const QString sheet : {"w_wide_sheet", "w_xs_xsdj"}) {
+        desk.open(sheet);
+        const QString title = desk.window()->traits().title;
+        const QWidget* page = desk.window()->parentWidget();
+        const QSize room = page->size();
+        EXPECT_LE(room.width(), 1093);
+        desk.turn_to("首页");
+        EXPECT_EQ(desk.window(), frame);
+        desk.turn_to(title);
+        EXPECT_EQ(desk.window_class(), sheet);
+        EXPECT_EQ(page->size(), room) << sheet.toStdString();
+        desk.close();
+    }
+}
+
+// Every sheet of the menus fits the room that the frame has on a 1024 × 768 screen, and keeps its page after a tab
+// switch.
+TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+    const QSize small(1000, 600);
+    desk.run([&] { frame->resize(frame->size() + small - room->size()); });
+    ASSERT_EQ(room->size(), small);
+    for (const ModuleMenu& menu : module_menus()) {
+        for (const MenuItem& item : menu.items) {
+            if (!has_window_class(item.window))
+                continue;
+            desk.run([&] { open_item(item); });
+            EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
+            Window* sheet = desk.window();
+            if (sheet != frame && !sheet->traits().modal) {
+                const QSize needed = sheet->minimumSizeHint();
+                EXPECT_EQ(needed.boundedTo(small), needed) << item.window.toStdString();
+                const QString title = sheet->traits().title;
+                const QSize page = sheet->parentWidget()->size();
+                EXPECT_EQ(page, room->size());
+                desk.turn_to("首页");
+                desk.turn_to(title);
+                EXPECT_EQ(sheet->parentWidget()->size(), page) << item.window.toStdString();
+            }
+            if (desk.window() != frame)
+                desk.close();
         }
     }
 }

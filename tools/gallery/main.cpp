@@ -1,6 +1,7 @@
 // Photographs windows, without a screen, on a temporary sample office.
 
 #include "platform/runtime/look.h"
+#include "platform/runtime/sheet_pages.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "samples/desk_screen.h"
@@ -8,7 +9,10 @@
 #include "samples/whole_office.h"
 #include "samples/window_parameters.h"
 
+#include <QAbstractScrollArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <iostream>
@@ -16,19 +20,70 @@
 namespace {
 
 constexpr const char* usage = R"(Usage: gallery OUT [CLASS...]
-Writes OUT/<class>.png for these windows, or for all, and prints what each said as it opened.
+Writes OUT/<class>.png for these windows, or for all, and prints what each said as it opened. A sheet is taken on a
+page of the frame's size on the smallest screen that we serve, and again as OUT/<class>-again.png once its tab has
+been left and taken again; all is then taken once more at a scale of 1.25, into OUT/scaled, unless QT_SCALE_FACTOR
+says otherwise. A sheet that is too large for its page or has a control cut off is noted, and fails the run.
 CLASS=REPORT opens a report window on that report of the catalogue.
 )";
 
-// What the frame leaves to a sheet on the smallest screen that we serve.
-constexpr QSize sheet_size{1150, 640};
+// What the frame leaves to a sheet on a 1024 × 768 screen, or on a 1366 × 768 one at 125 %.
+constexpr QSize sheet_size{1000, 600};
+
+// Where `layout` or a layout in it holds `widget`; null where none does.
+QLayoutItem* item_of(const QLayout& layout, const QWidget* widget) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == widget)
+            return item;
+        if (QLayoutItem* inner = item->layout() ? item_of(*item->layout(), widget) : nullptr)
+            return inner;
+    }
+    return nullptr;
+}
+
+// The controls of `window` that are cut off: out of its bounds, or given less room than they need. What a scroll area
+// shows is cut off by design.
+QStringList cut_off(const QWidget& window) {
+    QStringList found;
+    const QRect bounds = window.rect();
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow() || control->size().isEmpty())
+            continue;
+        bool scrolled = false;
+        for (const QWidget* above = control->parentWidget(); above && above != &window; above = above->parentWidget())
+            if (auto* area = qobject_cast<const QAbstractScrollArea*>(above->parentWidget());
+                area && above == area->viewport())
+                scrolled = true;
+        if (scrolled)
+            continue;
+        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        // Only a layout's controls, at the least that their layout allows; the others are placed as their holder
+        // sees fit.
+        const QLayout* layout = control->parentWidget()->layout();
+        const QLayoutItem* item = layout ? item_of(*layout, control) : nullptr;
+        const QSize least = item ? item->minimumSize() : QSize();
+        const bool squeezed = item && (control->width() < least.width() || control->height() < least.height());
+        if (!bounds.contains(place) || squeezed) {
+            const QString name =
+                control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+            found << QString("%1 (%2 x %3, needs %4 x %5)")
+                         .arg(name)
+                         .arg(control->width())
+                         .arg(control->height())
+                         .arg(least.width())
+                         .arg(least.height());
+        }
+    }
+    return found;
+}
 
 // Opens one window, dismisses whatever stands before it, takes its picture and closes it.
 class Sitting {
 public:
-    Sitting(const QString& request, const QDir& out)
+    Sitting(const QString& request, const QDir& out, SheetPages& pages, QMdiSubWindow& home)
         : request_(request), class_(request.section('=', 0, 0)),
-          file_(out.filePath(QString(request).replace('=', '-') + ".png")) {}
+          file_(out.filePath(QString(request).replace('=', '-') + ".png")), pages_(pages), home_(home) {}
 
     // False after a runtime error.
     bool run() {
@@ -36,10 +91,7 @@ public:
             note("error: " + failure.text);
             sound_ = false;
         });
-        set_sheet_host([](Window* sheet) {
-            sheet->resize(sheet_size);
-            sheet->show();
-        });
+        set_sheet_host([this](Window* sheet) { pages_.add_page(sheet, sheet->traits().title, {}); });
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [this] { look(); });
         watch.start(20);
@@ -77,23 +129,47 @@ private:
                 activated_ = true;
                 return;
             }
-            if (front->class_name() == class_)
-                photograph(*front);
-            else
+            if (front->class_name() == class_ && !taken_) {
+                photograph(*front, file_);
+                // A sheet's tab is left for the home page, and taken again at the next looks.
+                if (auto* page = qobject_cast<QMdiSubWindow*>(front->parentWidget())) {
+                    room_ = page->size();
+                    pages_.setActiveSubWindow(&home_);
+                    return;
+                }
+            } else if (front->class_name() == class_ && front->parentWidget() && pages_.activeSubWindow() == &home_) {
+                pages_.setActiveSubWindow(static_cast<QMdiSubWindow*>(front->parentWidget()));
+                return;
+            } else if (front->class_name() == class_ && front->parentWidget()) {
+                if (const QSize size = front->parentWidget()->size(); size != room_)
+                    fault(QString("after a tab switch its page is %1 x %2").arg(size.width()).arg(size.height()));
+                photograph(*front, QString(file_).replace(".png", "-again.png"));
+            } else if (front->class_name() != class_) {
                 note("opened " + front->class_name());
+            }
             front->close_with({});
         }
     }
 
-    void photograph(Window& window) {
+    void fault(const QString& text) {
+        note(text);
+        sound_ = false;
+    }
+
+    void photograph(Window& window, const QString& file) {
         const QSize needed = window.minimumSizeHint();
         if (!window.traits().modal && !window.traits().frame && needed.boundedTo(sheet_size) != needed)
-            note(QString("too large: it needs %1 x %2").arg(needed.width()).arg(needed.height()));
-        taken_ = window.grab().save(file_);
+            fault(QString("too large: it needs %1 x %2").arg(needed.width()).arg(needed.height()));
+        if (const QStringList cut = cut_off(window); !cut.isEmpty())
+            fault("cut off: " + cut.join(", "));
+        taken_ = window.grab().save(file);
         sound_ &= taken_;
     }
 
     QString request_, class_, file_;
+    SheetPages& pages_;
+    QMdiSubWindow& home_;
+    QSize room_;
     sample::Opener opener_;
     bool taken_ = false, sound_ = true, activated_ = false;
 };
@@ -122,13 +198,31 @@ int main(int argc, char** argv) try {
     sqlca.open({.file = office.filePath("gallery.db")});
     sample::make_office(300);
 
+    // The frame's pages, with room for a sheet of that size below the tabs.
+    SheetPages pages;
+    QMdiSubWindow& home = *pages.add_home(new QWidget, "首页", {});
+    pages.resize(sheet_size);
+    pages.show();
+    pages.resize(pages.size() + sheet_size - pages.viewport()->size());
+
     const QStringList asked = QApplication::arguments().mid(2);
     bool sound = true;
     for (const QString& request : asked.isEmpty() ? window_classes() : asked) {
         sample::sit_down(super_user_code);
-        sound &= Sitting(request, out).run();
+        sound &= Sitting(request, out, pages, home).run();
     }
     sqlca.close();
+
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        QProcess scaled;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", "1.25");
+        scaled.setProcessEnvironment(environment);
+        scaled.setProcessChannelMode(QProcess::ForwardedChannels);
+        std::cout << "At a scale of 1.25:" << std::endl;
+        scaled.start(QApplication::applicationFilePath(), QStringList{out.filePath("scaled")} + asked);
+        sound &= scaled.waitForFinished(-1) && scaled.exitStatus() == QProcess::NormalExit && scaled.exitCode() == 0;
+    }
     return sound ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "gallery: " << error.what() << '\n';

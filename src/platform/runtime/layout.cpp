@@ -101,8 +101,9 @@ bool fits_in(int room, const Bounds& bounds) {
 // laid out alike either way.
 class Scroller final : public QWidget {
 public:
-    explicit Scroller(QWidget* content) : content_(content) {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Scroller(QWidget* content, Qt::Orientations ways) : content_(content), ways_(ways) {
+        setSizePolicy(QSizePolicy::Expanding,
+                      ways & Qt::Vertical ? QSizePolicy::Expanding : content->sizePolicy().verticalPolicy());
         // It takes the cursor where a scroll area would, and shows nothing of having it.
         setFocusPolicy(Qt::StrongFocus);
         content->setParent(this);
@@ -116,12 +117,15 @@ public:
         if (!content_hint_.isValid())
             content_hint_ = content_->sizeHint();
         const int line = fontMetrics().height();
-        return content_hint_.boundedTo({36 * line, 24 * line});
+        // One that scrolls only across asks for all of its content's room, and scrolls only where it is not given it.
+        return ways_ & Qt::Vertical ? content_hint_.boundedTo({36 * line, 24 * line}) : content_hint_;
     }
 
     QSize minimumSizeHint() const override {
         const QSize across = bar_hint(*this, Qt::Horizontal);
         const QSize down = bar_hint(*this, Qt::Vertical);
+        if (!(ways_ & Qt::Vertical))
+            return {across.width(), content_->minimumSizeHint().height() + across.height()};
         return {across.width() + down.width(), down.height() + across.height()};
     }
 
@@ -166,6 +170,8 @@ private:
         area->setFrameShape(QFrame::NoFrame);
         area->setWidgetResizable(true);
         area->viewport()->setAutoFillBackground(false);
+        if (!(ways_ & Qt::Vertical))
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area->setParent(this);
         area->setGeometry(rect());
         area->setWidget(content_);
@@ -179,6 +185,7 @@ private:
     }
 
     QWidget* content_;
+    Qt::Orientations ways_;
     QScrollArea* area_ = nullptr;
     mutable QSize content_hint_;
 };
@@ -304,8 +311,8 @@ Split::Split(Qt::Orientation orientation, Panes panes) {
     share_ = 1;
 }
 
-Scroll::Scroll(const LayoutItem& content) {
-    widget_ = new Scroller(content.widget());
+Scroll::Scroll(const LayoutItem& content, Qt::Orientations ways) {
+    widget_ = new Scroller(content.widget(), ways);
 }
 
 Tabs::Tabs(QTabWidget* tabs, Pages pages) {

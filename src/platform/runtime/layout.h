@@ -75,9 +75,9 @@ struct SplitDown : Split {
     SplitDown(Panes panes) : Split(Qt::Vertical, panes) {}
 };
 
-// Scrolls where the window is too small for it.
+// Scrolls where the window is too small for it: both ways, or only across, keeping the height that it needs.
 struct Scroll : LayoutItem {
-    explicit Scroll(const LayoutItem& content);
+    explicit Scroll(const LayoutItem& content, Qt::Orientations ways = Qt::Horizontal | Qt::Vertical);
 };
 
 // Pages of `tabs`, or of a tab widget of their own.

@@ -46,8 +46,8 @@ void add_sale_types(CodeTree& tree, CodeTree::Node type, const std::vector<Named
 } // namespace
 
 uo_fkfs::uo_fkfs() {
-    // Five levels deep, and still room for a name.
-    setMinimumWidth(5 * indentation() + 11 * fontMetrics().horizontalAdvance("付"));
+    // Five levels deep, and still room for a name, on a page of 1000 pixels.
+    setMinimumWidth(5 * indentation() + 10 * fontMetrics().horizontalAdvance("付"));
     const auto open = [this](Node node) { guarded([&] { uf_expand(node); }); };
     connect(this, &QTreeWidget::itemExpanded, this, open);
     connect(this, &QTreeWidget::itemPressed, this, open);

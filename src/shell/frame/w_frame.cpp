@@ -4,6 +4,7 @@
 #include "platform/runtime/help.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
+#include "platform/runtime/sheet_pages.h"
 #include "shell/frame/frame_menu.h"
 #include "shell/frame/modules.h"
 #include "shell/frame/toolbars.h"
@@ -15,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QToolBar>
 
 // The main window: the menus, and a tab for the workstation panel and for each open sheet.
@@ -126,53 +126,9 @@ private:
     }
 
     void set_up_tabs() {
-        sheets->setViewMode(QMdiArea::TabbedView);
-        sheets->setDocumentMode(true);
-        sheets->setTabsClosable(true);
-        sheets->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-        sheets->setBackground(look::window);
-        auto* tabs = sheets->findChild<QTabBar*>();
-        tabs->setExpanding(false);
-        tabs->setElideMode(Qt::ElideNone);
-        tabs->setFocusPolicy(Qt::NoFocus);
-        tabs->setStyleSheet(
-            QString("QTabBar { background: %1 }"
-                    "QTabBar::tab { padding: 5px 12px; border-top: 2px solid transparent;"
-                    "               border-right: 1px solid %2 }"
-                    "QTabBar::tab:hover { background: %3 }"
-                    "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
-                .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
-
         // Not "我的工作台": that is the title of the window that sets the panel up, which opens beside it.
-        add_page(panel, "首页", icon("cy2.ico"));
-        for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide})
-            tabs->setTabButton(0, side, nullptr);
+        sheets->add_home(panel, "首页", icon("cy2.ico"));
         when(sheets, &QMdiArea::subWindowActivated, [this] { follow_front_page(); });
-    }
-
-    void add_page(QWidget* content, const QString& title, const QIcon& picture) {
-        // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
-        // asks for, and the tab that comes with it may make the room a line shorter.
-        auto* page = new QMdiSubWindow;
-        // Its content shows once the page is maximised: Qt shows a page, then hides it to maximise it and shows it
-        // again, and each time every control in it.
-        content->hide();
-        page->setWidget(content);
-        // Its tab comes with its title and picture, and is not laid out again for each.
-        page->setWindowTitle(title);
-        page->setWindowIcon(picture);
-        page->setSystemMenu(nullptr);
-        page->resize(sheets->viewport()->size());
-        sheets->addSubWindow(page, Qt::FramelessWindowHint);
-        page->resize(sheets->viewport()->size());
-        content->setAutoFillBackground(true);
-        // Nor is the page before it restored to its own size behind it, to be laid out again when it comes back.
-        const bool arranged = sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-        sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-        page->showMaximized();
-        content->show();
-        sheets->setActiveSubWindow(page);
-        sheets->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
     }
 
     void take_in(Window* sheet) {
@@ -181,7 +137,7 @@ private:
         for (auto* button : sheet->findChildren<QAbstractButton*>())
             button->installEventFilter(this);
         const QString module = sheet->traits().module;
-        add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
+        sheets->add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
         follow_front_page();
         give_cursor_to(sheet);
     }
@@ -203,12 +159,6 @@ private:
 
     void follow_front_page() {
         const Window* sheet = front_sheet();
-        // Qt maximises a page that comes to the front only after a maximised one, and a page that closes is not. The
-        // panel fills the frame even while the sheets are arranged.
-        if (QMdiSubWindow* page = sheets->currentSubWindow();
-            page && !page->isMaximized() &&
-            (!sheet || !sheets->testOption(QMdiArea::DontMaximizeSubWindowOnActivation)))
-            page->showMaximized();
         setWindowTitle(sheet ? sheet->windowTitle() : sappname);
         show_menu_of(sheet);
         menu->follow_sheets(wf_getsheetcount() > 0);
@@ -267,7 +217,7 @@ private:
     QMainWindow* body = new QMainWindow;
     m_frame* menu =
         new m_frame(this, [this](Arrangement how) { arrange_sheets(*sheets->subWindowList().first(), how); });
-    QMdiArea* sheets = named("mdi_1", new QMdiArea);
+    SheetPages* sheets = named("mdi_1", new SheetPages);
     WorkstationPanel* panel = named("workstation", new WorkstationPanel);
     QLabel* who = new QLabel;
     QToolBar* frame_bar = hidden_toolbar("frame_bar");

@@ -329,7 +329,12 @@ void Desk::fill(const QString& datawindow, std::initializer_list<std::pair<QStri
 
 void Desk::turn_to(const QString& page) {
     step([] {});
-    for (auto* bar : window()->findChildren<QTabBar*>())
+    // The sheet's own pages first, then the frame's tabs.
+    QList<QTabBar*> bars = window()->findChildren<QTabBar*>();
+    for (auto* bar : window()->window()->findChildren<QTabBar*>())
+        if (!bars.contains(bar))
+            bars << bar;
+    for (auto* bar : bars)
         for (int i = 0; i < bar->count(); ++i)
             if (bar->isVisible() && plain(bar->tabText(i)) == page)
                 return step([=] { click_at(bar, bar->tabRect(i).center()); });

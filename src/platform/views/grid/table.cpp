@@ -524,7 +524,7 @@ QSize GridTable::sizeHint() const {
 }
 
 QSize GridTable::minimumSizeHint() const {
-    return {120, headings_.height() + 2 * line_height_};
+    return {120, headings_.height() + line_height_};
 }
 
 QVariant GridTable::inputMethodQuery(Qt::InputMethodQuery query) const {

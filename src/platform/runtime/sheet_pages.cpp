@@ -1,0 +1,83 @@
+#include "platform/runtime/sheet_pages.h"
+
+#include "platform/runtime/look.h"
+
+#include <QMdiSubWindow>
+#include <QTabBar>
+
+namespace {
+
+// A page asks for no more room than the pages have. Qt restores a page to its normal size when another tab is taken,
+// and that size is never less than what its content would like; maximised again, the page would keep it, wider or
+// taller than the room.
+class Page final : public QMdiSubWindow {
+public:
+    QSize minimumSizeHint() const override {
+        const QSize wanted = QMdiSubWindow::minimumSizeHint();
+        return mdiArea() ? wanted.boundedTo(mdiArea()->viewport()->size()) : wanted;
+    }
+};
+
+} // namespace
+
+SheetPages::SheetPages() {
+    setViewMode(QMdiArea::TabbedView);
+    setDocumentMode(true);
+    setTabsClosable(true);
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setBackground(look::window);
+    auto* tabs = findChild<QTabBar*>();
+    tabs->setExpanding(false);
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->setStyleSheet(QString("QTabBar { background: %1 }"
+                                "QTabBar::tab { padding: 5px 12px; border-top: 2px solid transparent;"
+                                "               border-right: 1px solid %2 }"
+                                "QTabBar::tab:hover { background: %3 }"
+                                "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
+                            .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
+    connect(this, &QMdiArea::subWindowActivated, this, [this] { fill_front(); });
+}
+
+QMdiSubWindow* SheetPages::add_page(QWidget* content, const QString& title, const QIcon& picture) {
+    // A page is laid out once, at the size that it will have: Qt would first give it the size that its sheet
+    // asks for, and the tab that comes with it may make the room a line shorter.
+    auto* page = new Page;
+    // Its content shows once the page is maximised: Qt shows a page, then hides it to maximise it and shows it
+    // again, and each time every control in it.
+    content->hide();
+    page->setWidget(content);
+    // Its tab comes with its title and picture, and is not laid out again for each.
+    page->setWindowTitle(title);
+    page->setWindowIcon(picture);
+    page->setSystemMenu(nullptr);
+    page->resize(viewport()->size());
+    addSubWindow(page, Qt::FramelessWindowHint);
+    page->resize(viewport()->size());
+    content->setAutoFillBackground(true);
+    // Nor is the page before it restored to its own size behind it, to be laid out again when it comes back.
+    const bool arranged = testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    page->showMaximized();
+    content->show();
+    setActiveSubWindow(page);
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation, arranged);
+    return page;
+}
+
+QMdiSubWindow* SheetPages::add_home(QWidget* content, const QString& title, const QIcon& picture) {
+    QMdiSubWindow* page = add_page(content, title, picture);
+    auto* tabs = findChild<QTabBar*>();
+    for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide})
+        tabs->setTabButton(tabs->count() - 1, side, nullptr);
+    return page;
+}
+
+void SheetPages::fill_front() {
+    // Qt maximises a page that comes to the front only after a maximised one, and a page that closes is not. The
+    // home page fills the room even while the sheets are arranged.
+    QMdiSubWindow* page = currentSubWindow();
+    if (page && !page->isMaximized() &&
+        (page == subWindowList().constFirst() || !testOption(QMdiArea::DontMaximizeSubWindowOnActivation)))
+        page->showMaximized();
+}
