@@ -50,7 +50,7 @@ DB_TEST(Definitions, EveryDictionaryColumnNamesAKindOfTheOffice) {
     int named = 0;
     for (const QString& name : definition_names()) {
         const Definition& d = definition(name);
-        std::vector<std::pair<QString, QStringList>> uses{{name, SelectText(d.select).code_names()}};
+        std::vector<std::pair<QString, QStringList>> uses{{name, SelectText(d.query()).code_names()}};
         for (const ColumnDef& column : d.columns) {
             QStringList names = SelectText(column.list_where).code_names();
             if (column.list == "ddw_sjzd" && !column.tag.isEmpty()) {

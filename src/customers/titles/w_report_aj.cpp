@@ -11,8 +11,8 @@ struct TitleDays {
     Sql first_column, second_column;
 };
 
-// Reports on mortgages and titles, by two periods, a project, a property type and a building. Their SELECTs name
-// tb_zl_fczlb, and hold the columns of both days.
+// Reports on mortgages and titles, by two periods, a project, a property type and a building. Their SELECTs read
+// v_xs_xsfc, and hold the columns of both days.
 class title_report_sheet : public woot_query {
 protected:
     title_report_sheet(const gstru_cs& entry, TitleDays days)
@@ -29,9 +29,9 @@ private:
         if (first.given())
             remark += "    ";
         set_remark(remark + second.caption(days_.second + ":"));
-        f_setwhere(*report, estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
-                                             "tb_zl_fczlb.fds_dlbm"_sql) &&
-                                first.condition(days_.first_column) && second.condition(days_.second_column));
+        f_setwhere(*report,
+                   estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
+                       first.condition(days_.first_column) && second.condition(days_.second_column));
     }
 
     const TitleDays days_;

@@ -28,7 +28,7 @@ SelectItem without_table_prefix(SelectItem item) {
 
 const std::vector<ResultColumn>& result_columns(const Definition& definition) {
     static std::map<std::pair<QString, bool>, std::vector<ResultColumn>> known;
-    const std::pair key(definition.select, sqlca.is_standalone());
+    const std::pair key(definition.query(), sqlca.is_standalone());
     if (const auto found = known.find(key); found != known.end())
         return found->second;
 
@@ -261,7 +261,8 @@ const CompletedDefinition& completed_definition(const Definition& definition) {
 
 const SelectText& select_text(const Definition& definition) {
     static std::map<QString, SelectText> known;
-    return known.try_emplace(definition.select, definition.select).first->second;
+    const QString query = definition.query();
+    return known.try_emplace(query, query).first->second;
 }
 
 void as_trusted_as(const Definition& definition, const std::function<void()>& work) {

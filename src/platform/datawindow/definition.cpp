@@ -1,6 +1,7 @@
 #include "platform/datawindow/definition.h"
 
 #include "platform/datawindow/columns.h"
+#include "platform/db/sql.h"
 
 namespace {
 
@@ -60,6 +61,12 @@ ColumnDef* Definition::column(QStringView name) {
 
 PageObject* Definition::object(QStringView name) {
     return named(objects, name);
+}
+
+QString Definition::query() const {
+    if (where.isEmpty())
+        return select;
+    return Sql::from_source(select).narrowed(Sql::from_source(where)).text();
 }
 
 Definition Definition::from_select(const QString& select) {

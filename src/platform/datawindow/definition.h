@@ -184,6 +184,8 @@ struct Definition {
     QString title;
 
     QString select;
+    // A condition that narrows `select`, so that a definition `like` another can change only which rows it reads.
+    QString where;
     QString source;
     std::vector<Values> rows;
     // The columns that the values of `source` and `rows` stand for, once `columns` has been put in another order.
@@ -223,6 +225,8 @@ struct Definition {
     // Makes `column_places` anew, so that copies made from now on share it.
     void place_columns() const;
     PageObject* object(QStringView name);
+    // `select` narrowed by `where`: the statement that is run.
+    QString query() const;
 
     // One entry as YAML, and back: parse(d.text()) equals d, except that it is untrusted. `parse` throws Error.
     QString text() const;

@@ -346,6 +346,7 @@ const Properties<Definition>& properties() {
         PROPERTY(style),
         PROPERTY(title),
         PROPERTY(select),
+        PROPERTY(where),
         PROPERTY(source),
         PROPERTY(rows),
         PROPERTY(value_order),
