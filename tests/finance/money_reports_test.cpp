@@ -223,38 +223,30 @@ DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_ever
 
     add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
 
-    // The receipts, of every kind, with neither the void nor what it voided.
-    open_report("w_report_cw", "000014", "d_rept_skmxb");
-    ask_period("uo_4", "uo_5", eve);
-    desk.click("刷新");
-    EXPECT_EQ(total("fdn_skje"), received) << "receipts report";
-    desk.close();
-    open_report("w_report_cw", "000015", "d_rept_skjlb");
-    ask_period("uo_4", "uo_5", eve);
-    desk.click("刷新");
-    EXPECT_EQ(total("tb_cw_jsmxb_fdn_jsje"), received) << "receipts report by settlement";
-    desk.close();
-
-    // House money.
-    open_report("w_report_ldcx", "000055", "d_ldcx_cwtj");
-    ask_period("uo_2", "uo_3", eve);
-    desk.click("刷新");
-    EXPECT_EQ(total("fdn_hjhk"), house) << "management query";
-    desk.close();
-    open_report("w_report_cwtz", "000067", "d_report_cwsktz");
-    ask_period("uo_4", "uo_5", eve);
-    desk.click("刷新");
-    EXPECT_EQ(total("fdn_hkje"), house) << "ledger";
-    EXPECT_EQ(total("fdn_qchk"), Decimal(100000)) << "ledger, before the period";
-    // By the period's end 1-101 owes 687,654.33 of its price, 1-102 all of it, 1-302 the rest of its loan; the
-    // refunded sale nothing.
-    EXPECT_EQ(total("fdn_sqje"), 1911654.33_d) << "ledger, still owed";
-    desk.close();
-    open_report("w_report_zhhzb", "000057", "d_cw_zhtjbb");
-    ask_period("uo_4", "uo_5", eve);
-    desk.click("刷新");
-    EXPECT_EQ(total("fdn_hkje"), house) << "sales and collections";
-    desk.close();
+    // Each report's total: the receipts, of every kind, with neither the void nor what it voided; house money; and
+    // what is owed by the period's end, where 1-101 owes 687,654.33 of its price, 1-102 all of it, 1-302 the rest of
+    // its loan and the refunded sale nothing.
+    const struct {
+        const char *window, *code, *definition, *first, *last, *column;
+        Decimal expected;
+        const char* report;
+    } totals[] = {
+        {"w_report_cw", "000014", "d_rept_skmxb", "uo_4", "uo_5", "fdn_skje", received, "receipts report"},
+        {"w_report_cw", "000015", "d_rept_skjlb", "uo_4", "uo_5", "tb_cw_jsmxb_fdn_jsje", received,
+         "receipts report by settlement"},
+        {"w_report_ldcx", "000055", "d_ldcx_cwtj", "uo_2", "uo_3", "fdn_hjhk", house, "management query"},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", "fdn_hkje", house, "ledger"},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", "fdn_qchk", 100000, "ledger, before"},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", "fdn_sqje", 1911654.33_d, "ledger, owed"},
+        {"w_report_zhhzb", "000057", "d_cw_zhtjbb", "uo_4", "uo_5", "fdn_hkje", house, "sales and collections"},
+    };
+    for (const auto& one : totals) {
+        open_report(one.window, one.code, one.definition);
+        ask_period(one.first, one.last, eve);
+        desk.click("刷新");
+        EXPECT_EQ(total(one.column), one.expected) << one.report;
+        desk.close();
+    }
 
     // Of the sales of the period, 1-302 alone: its house money, and what it owes on its price, which the area
     // difference does not pay.
