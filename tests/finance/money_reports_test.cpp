@@ -173,12 +173,13 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
 //     1-302 钱七, sold on the   its down payment 396,000.00, 900,000.00 of its loan of 924,000.00 1,294,765.44
 //       first day, mortgage    on the last day, a title's area difference of -1,234.56 refunded
 //     a reservation            its earnest money, 20,000.00
+//     a membership             its entry fee, 3,000.00
 //
-// So the period's house money is 1,519,456.79, and the receipts took 1,572,367.69 in all. Every report of the
+// So the period's house money is 1,519,456.79, and the receipts took 1,575,367.69 in all. Every report of the
 // catalogue that shows the period's money agrees, and so does each that shows what is still owed.
 DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_every_kind_of_money) {
     const QDate eve = last_day.addDays(-1);
-    const Decimal house = 1519456.79_d, received = 1572367.69_d;
+    const Decimal house = 1519456.79_d, received = 1575367.69_d;
     sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 4"_sql);
     sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
     sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = 0"_sql);
@@ -222,6 +223,13 @@ DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_ever
     take_on_line(line_of(mortgaged, fee::area_difference), -1234.56_d, first_day.addDays(3));
 
     add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
+    const QString member = "B000000099";
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                 {"fds_khbm", add_customer("孙八")},
+                                 {"fdn_hykh", "88"},
+                                 {"fdd_rhrq", first_day},
+                                 {"fdn_rhfy", 3000}});
+    add_receipt(member, 3000, {.day = first_day.addDays(1)});
 
     // Each report's total: the receipts, of every kind, with neither the void nor what it voided; house money; and
     // what is owed by the period's end, where 1-101 owes 687,654.33 of its price, 1-102 all of it, 1-302 the rest of
