@@ -288,6 +288,19 @@ DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_ever
     EXPECT_EQ(by_unit, house) << "commission by the unit's ratio";
     EXPECT_EQ(halves, (Values{112345.68_d, 112345.67_d})) << "commission by the unit's ratio";
 
+    // The signed sales' performance splits each sale's price, what was paid on it and what it owes by the same shares:
+    // of 1-101's 374,691.35 paid and 637,654.33 owed the cashier's half is the rest, 187,345.67 and 318,827.16.
+    DataStore performance("d_ldcx_xsyj");
+    ASSERT_EQ(performance.retrieve({first_day.addDays(-20), DateTime(last_day, QTime(23, 59, 59))}), 2);
+    std::map<QString, Values> by_salesman;
+    for (int row = 1; row <= performance.row_count(); ++row) {
+        const DataRow line = performance.row(row);
+        by_salesman[line["fds_czyxm"].text()] = {line["fdn_xsts"], line["fdn_xsje"], line["fdn_fkje"],
+                                                 line["fdn_sqje"]};
+    }
+    EXPECT_EQ(by_salesman["李静"], (Values{0.5_d, 500000, 187345.67_d, 318827.16_d})) << "sales performance";
+    EXPECT_EQ(by_salesman["王芳"], (Values{2.5_d, 3020000, 1482111.12_d, 1542827.17_d})) << "sales performance";
+
     // The customer ledger, of today, keeps the refunded sale, which owes nothing; its penalty is other money received.
     // 1-101 has paid the 50,000.00 of today too.
     desk.open("w_report_xsdj", gstru_cs{.s = {"000023", "d_rept_khtz", "报表"}});
@@ -344,7 +357,7 @@ DB_TEST_F(MoneyReports, a_deposit_counts_as_paid_on_the_price_and_never_as_due_b
 
     // Both sales are signed and the salesperson's; the second has paid nothing that stayed.
     DataStore performance("d_ldcx_xsyj");
-    ASSERT_EQ(performance.retrieve(), 1);
+    ASSERT_EQ(performance.retrieve({first_day.addDays(-20), DateTime(last_day, QTime(23, 59, 59))}), 1);
     EXPECT_EQ(performance.row(1)["fdn_fkje"], Value(down_paid + deposits)) << "sales performance, paid";
     EXPECT_EQ(performance.row(1)["fdn_sqje"], Value(price - down_paid - deposits + 1200000))
         << "sales performance, owed";
