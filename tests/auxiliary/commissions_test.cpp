@@ -92,6 +92,35 @@ DB_TEST_F(CommissionFigures, each_basis_counts_what_came_in_on_the_days_asked) {
     EXPECT_TRUE(usp_yjtcmxb({}, last, "2").empty());
 }
 
+// A receipt of the period voided after it is no money in any period, by fee item as in the receipts report: of the
+// period's first three days only the 300,000 and the 50,000 refunded later count, 210,000 and 140,000.
+DB_TEST_F(CommissionFigures, a_receipt_voided_after_the_period_counts_in_none) {
+    void_receipt(add_receipt(sale, 10000, {.day = first.addDays(2)}));
+    const QDate third = first.addDays(2);
+    EXPECT_EQ(usp_yjtcmxb(first, third, "2"), (std::vector<Values>{{salesperson, item, 210000, 5, 1050, 105, project},
+                                                                   {other, item, 140000, 5, 700, 70, project}}));
+    EXPECT_EQ(usp_yjtcmxb(first, third, "3"),
+              (std::vector<Values>{{salesperson, 210000, 1050, 105, project}, {other, 140000, 700, 70, project}}));
+    EXPECT_TRUE(usp_yjtcmxb(third, third, "2").empty());
+    EXPECT_TRUE(usp_yjtcmxb(third, third, "1").empty());
+}
+
+// Halves of an odd cent: the first salesman's part is rounded and the second takes the rest, in every basis, so the
+// salesmen's figures add up to the sale's.
+DB_TEST_F(CommissionFigures, shares_of_an_odd_cent_add_up_to_what_came_in) {
+    sqlca.execute("update tb_xs_xsyfcb set fdn_fpbl = 50 where fds_sjbm = ?"_sql(sale));
+    add_receipt(sale, 0.01_d, {.day = first.addDays(2)});
+    EXPECT_EQ(usp_yjtcmxb(first, last, "2"), (std::vector<Values>{{salesperson, item, 150000.01_d, 5, 750, 75, project},
+                                                                  {other, item, 150000, 5, 750, 75, project}}));
+    const auto by_unit = usp_yjtcmxb(first, last, "1");
+    ASSERT_EQ(by_unit.size(), 2U);
+    EXPECT_EQ((Values{by_unit[0][3], by_unit[1][3], by_unit[0][7], by_unit[1][7]}),
+              (Values{150000.01_d, 150000, 500000, 500000}));
+    const auto by_amount = usp_yjtcmxb_je(first, last);
+    ASSERT_EQ(by_amount.size(), 2U);
+    EXPECT_EQ((Values{by_amount[0][6], by_amount[1][6]}), (Values{150000.01_d, 150000}));
+}
+
 // The maintenance fund is not house money: by the unit's ratio it earns nothing, so what was received never passes the
 // price and 未提成金额 stays what the price leaves; by fee item it earns at the item's ratio like any item marked so.
 DB_TEST_F(CommissionFigures, money_that_is_not_the_price_earns_nothing_by_the_unit_ratio) {

@@ -34,9 +34,17 @@ protected:
         desk.open(window, gstru_cs{.s = {code, definition, "报表"}});
     }
 
-    void ask_period(const QString& first, const QString& last) {
+    void ask_period(const QString& first, const QString& last, const QDate& until = {}) {
         desk.fill(first, first_day.toString(Qt::ISODate));
-        desk.fill(last, last_day.toString(Qt::ISODate));
+        desk.fill(last, (until.isValid() ? until : last_day).toString(Qt::ISODate));
+    }
+
+    // The live line of `fee` on the schedule of `deal`.
+    static QString line_of(const QString& deal, const QString& fee) {
+        return sqlca
+            .value("select min(fds_sjbm) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ? and fdb_scbs = 0"_sql(
+                deal, fee))
+            .text();
     }
 
     const QDate first_day = f_getsysdate().addDays(-20), last_day = f_getsysdate();
@@ -153,6 +161,169 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
         << "sales ledger, by kind";
 }
 
+// A period of every kind of money, which ends yesterday, so that today is the day after it. Besides the fixture's
+// money, hand-reckoned:
+//
+//     sale                     in the period                                                    house money
+//     1-101 张三, shared 50:50  12,345.67 on the price; a title's area difference of 12,345.68   224,691.35
+//                              paid on the last day, its deed tax 22,910.90 and fund 5,000.00;
+//                              10,000.00 on the price, voided today
+//     1-102 李四                300,000.00 taken and refunded                                       0.00
+//     1-301 王五, refunded      100,000.00 taken and refunded, then a penalty of 5,000.00           0.00
+//     1-302 钱七, sold on the   its down payment 396,000.00, 900,000.00 of its loan of 924,000.00 1,294,765.44
+//       first day, mortgage    on the last day, a title's area difference of -1,234.56 refunded
+//     a reservation            its earnest money, 20,000.00
+//     a membership             its entry fee, 3,000.00
+//
+// So the period's house money is 1,519,456.79, and the receipts took 1,575,367.69 in all. Every report of the
+// catalogue that shows the period's money agrees, and so does each that shows what is still owed.
+DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_every_kind_of_money) {
+    const QDate eve = last_day.addDays(-1);
+    const Decimal house = 1519456.79_d, received = 1575367.69_d;
+    sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 4"_sql);
+    sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
+    sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = 0"_sql);
+
+    const QString other = cashier;
+    sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(first_sale));
+    sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
+                  "(?, ?, 'D', ?, 50, 0), (?, ?, 'D', ?, 50, 0)"_sql(first_sale + salesperson, first_sale, salesperson,
+                                                                     first_sale + other, first_sale, other));
+    const auto title = [](const QString& sale, const Value& difference, const Value& collected, const Value& fund) {
+        sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs) "
+                      "select fds_xsdjh, fds_fcbm, ?, ?, ?, 0, 0 from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
+                          difference, collected, fund, sale));
+    };
+    const QString price = first_sale + "001";
+    take_on_line(price, 12345.67_d, first_day.addDays(2));
+    void_receipt(take_on_line(price, 10000, first_day.addDays(2)));
+    title(first_sale, 12345.68_d, 22910.9_d, 5000);
+    take_on_line(line_of(first_sale, fee::area_difference), 12345.68_d, eve);
+    take_on_line(line_of(first_sale, fee::collected), 22910.9_d, first_day.addDays(1));
+    take_on_line(line_of(first_sale, fee::maintenance_fund), 5000, first_day.addDays(1));
+
+    const QString refunded = add_sale(add_customer("王五"), unit(5), {.day = first_day.addDays(-20)});
+    refund_receipt(add_receipt(refunded, 100000, {.day = first_day.addDays(1)}), {.day = first_day.addDays(4)});
+    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", refunded},
+                                  {"fds_lx", change_kind::refund},
+                                  {"fdd_thfrq", first_day.addDays(4)},
+                                  {"fdn_tffj", 5000},
+                                  {"fds_czybm", cashier}});
+    take_on_line(line_of(refunded, fee::penalty), 5000, first_day.addDays(5));
+
+    const QString mortgaged =
+        add_sale(add_customer("钱七"), unit(6), {.mode = purchase_mode::mortgage, .day = first_day});
+    ASSERT_EQ(ledger::shown(QString("select fds_ejfybm, fdn_ysje from tb_xs_fksjb where fds_djbh = '%1' "
+                                    "order by fds_sjbm")
+                                .arg(mortgaged)),
+              QString("%1 396000, %2 924000").arg(fee::down_payment, fee::mortgage_loan).toStdString());
+    take_on_line(line_of(mortgaged, fee::down_payment), 396000, first_day.addDays(2));
+    take_on_line(line_of(mortgaged, fee::mortgage_loan), 900000, eve);
+    title(mortgaged, -1234.56_d, Value(), Value());
+    take_on_line(line_of(mortgaged, fee::area_difference), -1234.56_d, first_day.addDays(3));
+
+    add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
+    const QString member = "B000000099";
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                 {"fds_khbm", add_customer("孙八")},
+                                 {"fdn_hykh", "88"},
+                                 {"fdd_rhrq", first_day},
+                                 {"fdn_rhfy", 3000}});
+    add_receipt(member, 3000, {.day = first_day.addDays(1)});
+
+    // Each report's total: the receipts, of every kind, with neither the void nor what it voided; house money; and
+    // what is owed by the period's end, where 1-101 owes 687,654.33 of its price, 1-102 all of it, 1-302 the rest of
+    // its loan and the refunded sale nothing.
+    const struct {
+        const char *window, *code, *definition, *first, *last, *column;
+        Decimal expected;
+        const char* report;
+    } totals[] = {
+        {"w_report_cw", "000014", "d_rept_skmxb", "uo_4", "uo_5", "fdn_skje", received, "receipts report"},
+        {"w_report_cw", "000015", "d_rept_skjlb", "uo_4", "uo_5", "tb_cw_jsmxb_fdn_jsje", received,
+         "receipts report by settlement"},
+        {"w_report_ldcx", "000055", "d_ldcx_cwtj", "uo_2", "uo_3", "fdn_hjhk", house, "management query"},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", "fdn_hkje", house, "ledger"},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", "fdn_qchk", 100000, "ledger, before"},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", "fdn_sqje", 1911654.33_d, "ledger, owed"},
+        {"w_report_zhhzb", "000057", "d_cw_zhtjbb", "uo_4", "uo_5", "fdn_hkje", house, "sales and collections"},
+    };
+    for (const auto& one : totals) {
+        open_report(one.window, one.code, one.definition);
+        ask_period(one.first, one.last, eve);
+        desk.click("刷新");
+        EXPECT_EQ(total(one.column), one.expected) << one.report;
+        desk.close();
+    }
+
+    // Of the sales of the period, 1-302 alone: its house money, and what it owes on its price, which the area
+    // difference does not pay.
+    open_report("w_report_zhtjb", "000056", "d_xs_zhhzb");
+    ask_period("uo_4", "uo_5", eve);
+    desk.click("刷新");
+    Values summary;
+    for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row)
+        if (const DataRow line = desk.grid("dw_1").row(row); line["zd2"].text() != "销售状态")
+            summary = {line["zd4"].number(), line["zd6"].number(), line["zd7"].number(), line["zd8"].number()};
+    EXPECT_EQ(summary, (Values{1, 1320000, 1294765.44_d, 24000})) << "project sales summary";
+    desk.close();
+
+    // Commissions: by fee item every counted receipt of a live sale, by the unit's ratio its house money, each split
+    // by its shares so that the halves of 1-101 add up to what came in.
+    Decimal by_item = 0, by_unit = 0;
+    for (const Values& row : usp_yjtcmxb(first_day, eve, "2"))
+        by_item += row[2].number();
+    EXPECT_EQ(by_item, 1547367.69_d) << "commission by fee item";
+    const auto summed = usp_yjtcmxb(first_day, eve, "3");
+    EXPECT_EQ(summed, (std::vector<Values>{{salesperson, 1421066.57_d, 5684.26_d, 0, project},
+                                           {other, 126301.12_d, 505.2_d, 0, project}}))
+        << "commission summary";
+    const QString room = sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))).text();
+    Values halves;
+    for (const Values& row : usp_yjtcmxb(first_day, eve, "1")) {
+        by_unit += row[3].number();
+        if (row[2] == Value(room))
+            halves.push_back(row[3]);
+    }
+    EXPECT_EQ(by_unit, house) << "commission by the unit's ratio";
+    EXPECT_EQ(halves, (Values{112345.68_d, 112345.67_d})) << "commission by the unit's ratio";
+
+    // The signed sales' performance splits each sale's price, what was paid on it and what it owes by the same shares:
+    // of 1-101's 374,691.35 paid and 637,654.33 owed the cashier's half is the rest, 187,345.67 and 318,827.16.
+    DataStore performance("d_ldcx_xsyj");
+    ASSERT_EQ(performance.retrieve({first_day.addDays(-20), DateTime(last_day, QTime(23, 59, 59))}), 2);
+    std::map<QString, Values> by_salesman;
+    for (int row = 1; row <= performance.row_count(); ++row) {
+        const DataRow line = performance.row(row);
+        by_salesman[line["fds_czyxm"].text()] = {line["fdn_xsts"], line["fdn_xsje"], line["fdn_fkje"],
+                                                 line["fdn_sqje"]};
+    }
+    EXPECT_EQ(by_salesman["李静"], (Values{0.5_d, 500000, 187345.67_d, 318827.16_d})) << "sales performance";
+    EXPECT_EQ(by_salesman["王芳"], (Values{2.5_d, 3020000, 1482111.12_d, 1542827.17_d})) << "sales performance";
+
+    // The customer ledger, of today, keeps the refunded sale, which owes nothing; its penalty is other money received.
+    // 1-101 has paid the 50,000.00 of today too.
+    desk.open("w_report_xsdj", gstru_cs{.s = {"000023", "d_rept_khtz", "报表"}});
+    desk.click("刷新");
+    const DataWindow& ledger = desk.grid("dw_1");
+    ASSERT_EQ(ledger.row_count(), 4);
+    for (int row = 1; row <= ledger.row_count(); ++row)
+        if (ledger.row(row)["fds_xsdjh"].text() == refunded)
+            EXPECT_EQ((Values{ledger.row(row)["fdn_hjys"], ledger.row(row)["fdn_hjsq"], ledger.row(row)["fdn_sqhj"],
+                              ledger.row(row)["fdn_qthk"]}),
+                      (Values{0, 0, 0, 5000}))
+                << "customer ledger, the refunded sale";
+    EXPECT_EQ(total("fdn_hjsq"), 1861654.33_d) << "customer ledger";
+    EXPECT_EQ(total("fdn_sqhj"), 1861654.33_d) << "customer ledger";
+    desk.close();
+
+    // What is due by today: the price of 1-101 and of 1-102; the loan falls due later.
+    open_report("w_report_qkcs", "000038", "d_cw_qkcs");
+    desk.fill("uo_5", "");
+    desk.click("刷新");
+    EXPECT_EQ(total("v_cw_qkmxb_fdn_sqje"), 1837654.33_d) << "arrears";
+}
+
 // Besides the fixture's money, the first sale, paid in one sum, has a deposit of 20,000.00 paid in the period and a
 // booking deposit of 5,000.00, due on the period's first day, of which 3,000.00 is paid. A deposit is part of the price
 // paid ahead: each report counts it as paid on the price and never as due beside it, and the arrears dun what is left
@@ -186,7 +357,7 @@ DB_TEST_F(MoneyReports, a_deposit_counts_as_paid_on_the_price_and_never_as_due_b
 
     // Both sales are signed and the salesperson's; the second has paid nothing that stayed.
     DataStore performance("d_ldcx_xsyj");
-    ASSERT_EQ(performance.retrieve(), 1);
+    ASSERT_EQ(performance.retrieve({first_day.addDays(-20), DateTime(last_day, QTime(23, 59, 59))}), 1);
     EXPECT_EQ(performance.row(1)["fdn_fkje"], Value(down_paid + deposits)) << "sales performance, paid";
     EXPECT_EQ(performance.row(1)["fdn_sqje"], Value(price - down_paid - deposits + 1200000))
         << "sales performance, owed";

@@ -1,6 +1,8 @@
 #include "auxiliary/commissions/commissions.h"
 
+#include "finance/cashier/receipts.h"
 #include "functions/globals.h"
+#include "functions/shares.h"
 #include "platform/datawindow/functions.h"
 #include "platform/db/database.h"
 
@@ -16,16 +18,29 @@ Decimal retention_share() {
     return sqlca.value("select fdn_yjbzj from tb_gy_xtcsb where fds_ywdbm = ?"_sql(gs_ywdbm)).number();
 }
 
-// One salesman's part of a live sale.
-struct Share {
-    Record sale;
-    QString salesman;
+// One salesman of a live sale.
+struct Salesman {
+    QString code;
     Decimal percent;
     bool paid = false;
 };
 
-// The live sales that `condition` keeps, one line for each of their salesmen.
-std::vector<Share> shares_of_sales(const Sql& condition) {
+// A live sale and its salesmen, in the order of their shares.
+struct Shares {
+    Record sale;
+    std::vector<Salesman> salesmen;
+
+    // Each salesman's part of `amount`, in the same order.
+    std::vector<Decimal> split(const Decimal& amount) const {
+        std::vector<Decimal> percents;
+        for (const Salesman& salesman : salesmen)
+            percents.push_back(salesman.percent);
+        return shares_of(amount, percents);
+    }
+};
+
+// The live sales that `condition` keeps, each with its salesmen.
+std::vector<Shares> shares_of_sales(const Sql& condition) {
     const Sql live = "d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql && condition;
     const auto sales = sqlca.rows(
         "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
@@ -39,27 +54,35 @@ std::vector<Share> shares_of_sales(const Sql& condition) {
     for (Record& part : sqlca.rows("select fds_sjbm, fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb "
                                    "where fds_sjlx = 'D' and fds_sjbm in ({}) order by fds_bm"_sql(chosen)))
         parts.emplace(part["fds_sjbm"].text(), std::move(part));
-    std::vector<Share> shares;
+    std::vector<Shares> shares;
     for (const Record& sale : sales) {
+        Shares& shared = shares.emplace_back(Shares{sale, {}});
         const auto [from, to] = parts.equal_range(sale["fds_xsdjh"].text());
         if (from == to)
-            shares.push_back({sale, sale["fds_xsybm"].text(), hundred});
+            shared.salesmen.push_back({sale["fds_xsybm"].text(), hundred});
         for (const auto& [code, part] : std::ranges::subrange(from, to))
-            shares.push_back({sale, part["fds_xsybm"].text(), part["fdn_fpbl"].number(), part["fdb_tcbs"].flag()});
+            shared.salesmen.push_back({part["fds_xsybm"].text(), part["fdn_fpbl"].number(), part["fdb_tcbs"].flag()});
     }
     return shares;
 }
 
-// What commission is paid on: every receipt line of a sale, for the fee items that earn commission, or only its house
-// money (v_cw_hkmx), for the unit's ratio.
+// What commission is paid on: every receipt line of a sale that the receipts report counts, for the fee items that
+// earn commission, or only its house money (v_cw_hkmx), for the unit's ratio. Neither counts a void, nor what it
+// voided, whatever their days.
 enum class Money { any, house };
+
+Sql counted_sale_receipts(const QDate& first, const QDate& last) {
+    return "tb_cw_skzd.fds_sklx = 'D' and tb_cw_skzd.fdd_sfrq >= ? and tb_cw_skzd.fdd_sfrq < ?"_sql(
+               day(first), day(last.addDays(1))) &&
+           untouched_by(receipt_state::voided);
+}
 
 Sql received_between(const QDate& first, const QDate& last, Money money) {
     if (money == Money::house)
         return "d.fds_xsdjh in (select h.fds_djbh from v_cw_hkmx h where h.fdd_sfrq >= ? and h.fdd_sfrq < ?)"_sql(
             day(first), day(last.addDays(1)));
-    return "d.fds_xsdjh in (select z.fds_djbh from tb_cw_skzd z where z.fds_sklx = 'D' and z.fdd_sfrq >= ? "
-           "and z.fdd_sfrq < ?)"_sql(day(first), day(last.addDays(1)));
+    return "d.fds_xsdjh in ({})"_sql(
+        "select tb_cw_skzd.fds_djbh from tb_cw_skzd"_sql.narrowed(counted_sale_receipts(first, last)));
 }
 
 // What a sale's receipts paid on those days, by fee item, and the last day of payment.
@@ -73,10 +96,10 @@ struct Received {
 class Receipts {
 public:
     Receipts(const QDate& first, const QDate& last, Money money) {
-        const Sql any = "select z.fds_djbh, m.fds_ejfybm, m.fdn_mxje, z.fdd_sfrq from tb_cw_skmx m "
-                        "join tb_cw_skzd z on z.fds_sklsh = m.fds_sklsh "
-                        "where z.fds_sklx = 'D' and z.fdd_sfrq >= ? and z.fdd_sfrq < ? "
-                        "order by z.fdd_sfrq"_sql(day(first), day(last.addDays(1)));
+        const Sql any =
+            "select tb_cw_skzd.fds_djbh, m.fds_ejfybm, m.fdn_mxje, tb_cw_skzd.fdd_sfrq from tb_cw_skmx m "
+            "join tb_cw_skzd on tb_cw_skzd.fds_sklsh = m.fds_sklsh"_sql.narrowed(counted_sale_receipts(first, last))
+                .ordered_by("tb_cw_skzd.fdd_sfrq"_sql);
         const Sql house =
             "select fds_djbh, fds_ejfybm, fdn_mxje, fdd_sfrq from v_cw_hkmx "
             "where fdd_sfrq >= ? and fdd_sfrq < ? order by fdd_sfrq"_sql(day(first), day(last.addDays(1)));
@@ -112,14 +135,18 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
         items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
     std::map<ItemKey, ItemTotal> totals;
     Receipts receipts(first, last, Money::any);
-    for (const Share& share : shares_of_sales(received_between(first, last, Money::any))) {
-        for (const auto& [code, amount] : receipts.of(share.sale["fds_xsdjh"]).by_item) {
+    for (const Shares& shares : shares_of_sales(received_between(first, last, Money::any))) {
+        for (const auto& [code, amount] : receipts.of(shares.sale["fds_xsdjh"]).by_item) {
             const auto item = items.find(code);
             if (item == items.end())
                 continue;
-            ItemTotal& total = totals[{share.sale["fds_xmbm"].text(), share.salesman, item->second.first}];
-            total.received += (amount * share.percent / hundred).round(2);
-            total.ratio = item->second.second;
+            const std::vector<Decimal> parts = shares.split(amount);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                ItemTotal& total =
+                    totals[{shares.sale["fds_xmbm"].text(), shares.salesmen[i].code, item->second.first}];
+                total.received += parts[i];
+                total.ratio = item->second.second;
+            }
         }
     }
     for (auto& [key, total] : totals) {
@@ -133,14 +160,19 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
 std::vector<Values> by_unit_ratio(const QDate& first, const QDate& last, const Decimal& held) {
     std::vector<Values> rows;
     Receipts receipts(first, last, Money::house);
-    for (const Share& share : shares_of_sales(received_between(first, last, Money::house))) {
-        const Record& sale = share.sale;
+    for (const Shares& shares : shares_of_sales(received_between(first, last, Money::house))) {
+        const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
-        const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
-        const Commission earned = commission_on(receipts.of(sale["fds_xsdjh"]).total, ratio, 1000, share.percent, held);
-        rows.push_back({share.salesman, sale["fds_xmbm"], sale["fds_fjh"], earned.base, ratio, earned.commission,
-                        earned.retention, whole.base, whole.commission, whole.commission - earned.commission,
-                        share.percent});
+        const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
+        const std::vector<Decimal> received = shares.split(receipts.of(sale["fds_xsdjh"]).total);
+        for (std::size_t i = 0; i < shares.salesmen.size(); ++i) {
+            const Salesman& salesman = shares.salesmen[i];
+            const Commission whole = commission_on(prices[i], ratio, 1000, hundred, held);
+            const Commission earned = commission_on(received[i], ratio, 1000, hundred, held);
+            rows.push_back({salesman.code, sale["fds_xmbm"], sale["fds_fjh"], earned.base, ratio, earned.commission,
+                            earned.retention, whole.base, whole.commission, whole.commission - earned.commission,
+                            salesman.percent});
+        }
     }
     return rows;
 }
@@ -192,33 +224,38 @@ std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
     const Decimal held = retention_share();
     std::vector<Values> rows;
     Receipts receipts(first, last, Money::house);
-    for (const Share& share : shares_of_sales(received_between(first, last, Money::house))) {
-        const Record& sale = share.sale;
+    for (const Shares& shares : shares_of_sales(received_between(first, last, Money::house))) {
+        const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
         const Received& paid = receipts.of(sale["fds_xsdjh"]);
-        const Commission whole = commission_on(sale["fdn_fcxszj"].number(), ratio, 1000, share.percent, held);
-        const Commission earned = commission_on(paid.total, ratio, 1000, share.percent, held);
-        rows.push_back({sale["fds_xmmc"],
-                        sale["fds_wylx"],
-                        sale["fds_dlbm"],
-                        sale["fds_fjh"],
-                        whole.base,
-                        whole.commission,
-                        earned.base,
-                        paid.last_day,
-                        share.salesman,
-                        held,
-                        share.percent,
-                        earned.payable,
-                        earned.retention,
-                        sale["fds_xmbm"],
-                        sale["fds_dlbm"],
-                        sale["fdn_dypx"],
-                        sale["fdn_lcpx"],
-                        sale["fdn_fhpx"],
-                        sale["fds_hxbm"],
-                        sale["fds_khmc"],
-                        share.paid ? earned.payable : Decimal()});
+        const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
+        const std::vector<Decimal> received = shares.split(paid.total);
+        for (std::size_t i = 0; i < shares.salesmen.size(); ++i) {
+            const Salesman& share = shares.salesmen[i];
+            const Commission whole = commission_on(prices[i], ratio, 1000, hundred, held);
+            const Commission earned = commission_on(received[i], ratio, 1000, hundred, held);
+            rows.push_back({sale["fds_xmmc"],
+                            sale["fds_wylx"],
+                            sale["fds_dlbm"],
+                            sale["fds_fjh"],
+                            whole.base,
+                            whole.commission,
+                            earned.base,
+                            paid.last_day,
+                            share.code,
+                            held,
+                            share.percent,
+                            earned.payable,
+                            earned.retention,
+                            sale["fds_xmbm"],
+                            sale["fds_dlbm"],
+                            sale["fdn_dypx"],
+                            sale["fdn_lcpx"],
+                            sale["fdn_fhpx"],
+                            sale["fds_hxbm"],
+                            sale["fds_khmc"],
+                            share.paid ? earned.payable : Decimal()});
+        }
     }
     return rows;
 }
@@ -228,13 +265,17 @@ std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
         return {};
     const Decimal held = retention_share();
     std::vector<Values> rows;
-    for (const Share& share :
+    for (const Shares& shares :
          shares_of_sales("d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))))) {
-        const Record& sale = share.sale;
+        const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_zjlv"].number();
-        const Commission earned = commission_on(sale["fdn_fcxszj"].number(), ratio, 100, share.percent, held);
-        rows.push_back({share.salesman, sale["fds_fjh"], sale["fds_fsmc"], earned.base, ratio, share.percent, held,
-                        earned.commission, earned.retention, earned.payable, sale["fds_xmbm"]});
+        const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
+        for (std::size_t i = 0; i < shares.salesmen.size(); ++i) {
+            const Salesman& salesman = shares.salesmen[i];
+            const Commission earned = commission_on(prices[i], ratio, 100, hundred, held);
+            rows.push_back({salesman.code, sale["fds_fjh"], sale["fds_fsmc"], earned.base, ratio, salesman.percent,
+                            held, earned.commission, earned.retention, earned.payable, sale["fds_xmbm"]});
+        }
     }
     return rows;
 }

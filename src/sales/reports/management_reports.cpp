@@ -22,12 +22,12 @@ private:
         if (is_fds_bbbm == "000050" || is_fds_bbbm == "000055") {
             set_remark((is_fds_bbbm == "000050" ? "销售日期：" : "统计日期：") + days);
             report->retrieve({period.first_moment(), period.last_moment(), gs_czybm});
-        } else if (is_fds_bbbm == "000051" || is_fds_bbbm == "000052") {
-            const bool signed_sales = is_fds_bbbm == "000052";
-            set_remark((signed_sales ? "合同日期：" : "销售日期：") + days);
-            f_setwhere(*report,
-                       period.condition(signed_sales ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql) &&
-                           gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
+        } else if (is_fds_bbbm == "000051") {
+            set_remark("销售日期：" + days);
+            f_setwhere(*report, period.condition("tb_xs_xsdjb.fdd_xsrq"_sql) && gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
+        } else if (is_fds_bbbm == "000052") {
+            set_remark("合同日期：" + days);
+            report->retrieve({period.first_moment(), period.last_moment()});
         }
     }
 
