@@ -1,7 +1,10 @@
 // What a new office meets at its desks in its first days.
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "platform/files/table.h"
 #include "support/office/sales_office.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -34,6 +37,35 @@ DB_TEST_F(FirstDays, reports_list_the_rooms_of_a_building_floor_by_floor) {
     for (const Value& room : exported.column_values("fds_fjh"))
         rooms << room.text();
     EXPECT_EQ(rooms, in_order);
+}
+
+// A report exports its totals as it shows them, at their columns' places.
+DB_TEST_F(FirstDays, a_report_exports_its_totals_to_the_cent) {
+    // 2,260,000 over 220 m².
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四"), unit(4));
+    log_in();
+    desk.menu({"统计报表", "销售报表"});
+    desk.select("dw_1", desk.column("dw_1", "fds_bbmc").indexOf("销售登记表") + 1);
+    desk.click("浏览");
+    desk.click("刷新");
+    const QString path = desk.file("sales.xls");
+    desk.will_choose_file(path);
+    desk.click("导出");
+    desk.read_box();
+
+    const std::vector<Values> sheet = read_workbook(path);
+    // Below the report's title and conditions.
+    const Values& headings = *std::ranges::find_if(sheet, [](const Values& row) { return row.at(0) == "项目名称"; });
+    const Values& totals = sheet.back();
+    ASSERT_EQ(totals.at(0), "合计");
+    const auto total_of = [&](const QString& heading) {
+        return totals.at(std::ranges::find(headings, Value(heading)) - headings.begin());
+    };
+    EXPECT_EQ(total_of("定价单价"), Value(Decimal::scaled(1027273, 2)));
+    EXPECT_EQ(total_of("销售单价"), Value(Decimal::scaled(1027273, 2)));
+    EXPECT_EQ(total_of("定价总价"), Value(Decimal(2'260'000)));
+    EXPECT_EQ(total_of("销售面积"), Value(Decimal(220)));
 }
 
 } // namespace
