@@ -68,4 +68,40 @@ DB_TEST_F(FirstDays, a_report_exports_its_totals_to_the_cent) {
     EXPECT_EQ(total_of("销售面积"), Value(Decimal(220)));
 }
 
+// Every window that saves a file offers its own name, whatever sheet lies behind it, and a receipt its number.
+DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
+    add_sale(add_customer("张三"), unit(1));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    log_in();
+    desk.menu({"系统管理", "用户权限"});
+    desk.menu({"统计报表", "销售报表"});
+    desk.select("dw_1", desk.column("dw_1", "fds_bbmc").indexOf("销售登记表") + 1);
+    desk.click("浏览");
+    desk.click("刷新");
+    desk.click("导出");
+    EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记报表_" + today + ".xls");
+    while (desk.window_class() != "w_frame")
+        desk.close();
+
+    log_in("CW01");
+    desk.menu({"财务管理", "财务收款"});
+    desk.click("销售");
+    desk.fill("uo_5", "张三");
+    desk.click("查找");
+    desk.select("dw_2", 1, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
+    desk.click("收据收款");
+    const auto offered = [this] {
+        QString name;
+        desk.run([&] { name = offered_file_name(); });
+        return name;
+    };
+    EXPECT_EQ(offered(), "收款录入_" + today);
+    desk.click("保存");
+    desk.see("收据保存成功！");
+    EXPECT_EQ(offered(), "收款录入_0000001");
+    desk.click("退出");
+    EXPECT_EQ(offered(), "财务收款_" + today);
+}
+
 } // namespace
