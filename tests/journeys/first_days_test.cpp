@@ -2,6 +2,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "platform/files/table.h"
+#include "samples/whole_office.h"
 #include "support/office/sales_office.h"
 
 #include <QFileInfo>
@@ -102,6 +103,19 @@ DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
     EXPECT_EQ(offered(), "收款录入_0000001");
     desk.click("退出");
     EXPECT_EQ(offered(), "财务收款_" + today);
+}
+
+// The sample office's staff see the business reminder when the program starts, as a new office's do.
+class SampleDesks : public Office {};
+
+DB_TEST_F(SampleDesks, every_operator_of_the_sample_sees_the_reminder) {
+    sqlca.execute("delete from tb_gy_czyb"_sql);
+    sqlca.execute("delete from tb_gy_xtcsb"_sql);
+    sample::make_office(24);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_czyb where fdb_ckts = 1"_sql),
+              sqlca.value("select count(*) from tb_gy_czyb"_sql));
+    log_in("XS01");
+    EXPECT_EQ(desk.window_class(), "w_qkcs");
 }
 
 } // namespace
