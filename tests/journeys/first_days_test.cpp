@@ -6,6 +6,8 @@
 #include "support/office/sales_office.h"
 
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QTabBar>
 
 namespace {
 
@@ -116,6 +118,50 @@ DB_TEST_F(SampleDesks, every_operator_of_the_sample_sees_the_reminder) {
               sqlca.value("select count(*) from tb_gy_czyb"_sql));
     log_in("XS01");
     EXPECT_EQ(desk.window_class(), "w_qkcs");
+}
+
+// What the frame shows in front: the sheet at work, whatever dialogs and lists open and close over it.
+QString front_page() {
+    const auto* tabs = find_window("w_frame")->findChild<QMdiArea*>()->findChild<QTabBar*>();
+    return tabs->tabText(tabs->currentIndex());
+}
+
+DB_TEST_F(FirstDays, the_sheet_at_work_stays_in_front) {
+    add_sale(add_customer("张三"), unit(1));
+    log_in("CW01");
+    desk.menu({"财务管理", "财务收款"});
+    desk.click("销售");
+    desk.fill("uo_5", "张三");
+    desk.click("查找");
+    desk.select("dw_2", 1, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
+    desk.click("收据收款");
+    desk.click("保存");
+    desk.see("收据保存成功！");
+    desk.click("打印");
+    desk.click("退出");
+    EXPECT_EQ(front_page(), "财务收款");
+
+    desk.menu({"系统", "关闭所有窗口"});
+    log_in("XS01");
+    desk.menu({"销售管理", "销售登记"});
+    desk.click("新增");
+    pick_unit("1-102");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    EXPECT_EQ(front_page(), "销售登记");
+    // The control with the cursor goes while another program has the keyboard, as a field's editor goes once the
+    // field is left; Qt then hands the cursor, as the desk comes back, to the first control that takes it in the frame.
+    desk.run([] {
+        QWidget* frame = find_window("w_frame");
+        QWidget elsewhere;
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        frame->focusWidget()->hide();
+        QApplication::setActiveWindow(frame);
+    });
+    EXPECT_EQ(front_page(), "销售登记");
+    desk.fill("dw_3", {{"fds_xsybm", "王芳"}});
+    EXPECT_EQ(front_page(), "销售登记");
 }
 
 } // namespace

@@ -375,8 +375,9 @@ DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
                                      {"fds_fcbm", unit(number)},
                                      {"fdn_mjyzj", 1'000'000},
                                      {"fdn_mjdj", 10'800}});
-    sqlca.insert("tb_zl_jgjlb",
-                 {{"fds_djbm", unit(1) + "002"}, {"fds_fcbm", unit(1)}, {"fdn_mjyzj", 1'080'000}, {"fdn_mjdj", 12'000}});
+    sqlca.insert(
+        "tb_zl_jgjlb",
+        {{"fds_djbm", unit(1) + "002"}, {"fds_fcbm", unit(1)}, {"fdn_mjyzj", 1'080'000}, {"fdn_mjdj", 12'000}});
     desk.select("dw_1", 1);
     desk.click("调价历史");
     EXPECT_EQ(desk.text("st_fjh"), "房间号：1-101");

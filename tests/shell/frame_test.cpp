@@ -172,8 +172,8 @@ TEST_F(Frame, ASheetShowsOnceAtItsSizeUnderItsTitledTab) {
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "记事");
 }
 
-// A file to save is offered the name of the window that asks: the sheet in front, or the dialog over it; not that of the
-// sheet that was opened last, nor that of the sheet under the dialog.
+// A file to save is offered the name of the window that asks: the sheet in front, or the dialog over it; not that of
+// the sheet that was opened last, nor that of the sheet under the dialog.
 TEST_F(Frame, AFileToSaveIsOfferedTheNameOfTheWindowThatAsks) {
     log_in();
     desk.open("w_noting_sheet");
