@@ -164,4 +164,43 @@ DB_TEST_F(FirstDays, the_sheet_at_work_stays_in_front) {
     EXPECT_EQ(front_page(), "销售登记");
 }
 
+// A window asks on closing only about what is not saved: after a save, 退出 closes it.
+DB_TEST_F(FirstDays, a_window_that_has_saved_closes_without_a_question) {
+    sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", "00100001"},
+                                 {"fds_hdmc", "春节换购"},
+                                 {"fdd_hdksrq", f_getsysdate().addDays(-1)},
+                                 {"fdd_hdjsrq", f_getsysdate()},
+                                 {"fdn_sxjf", 300},
+                                 {"fdb_scbs", 0}});
+    add_sale(add_customer("张三"), unit(1));
+    const struct {
+        QString window;
+        std::any parameter;
+        std::function<void()> enter;
+    } windows[] = {
+        {"w_kh_jfhdlr", QString("B000000900"),
+         [this] {
+             for (int redemptions = 0; redemptions < 2; ++redemptions) {
+                 desk.click("新增");
+                 desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
+             }
+         }},
+        {"w_zl_fhsc", project,
+         [this] {
+             desk.click("新增");
+             desk.fill("dw_2", {{"fds_fcdl", "2"}, {"fds_fclc", "1"}, {"fds_fcfh", "01-02"}});
+             desk.fill("dw_1", {{"fds_gzmc", "塔楼"}});
+         }},
+    };
+    for (const auto& one : windows) {
+        SCOPED_TRACE(one.window.toStdString());
+        desk.open(one.window, one.parameter);
+        one.enter();
+        desk.click("保存");
+        desk.click("退出");
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(desk.window_class(), "");
+    }
+}
+
 } // namespace
