@@ -11,7 +11,19 @@
 
 namespace {
 
-class FirstDays : public SalesOffice {};
+class FirstDays : public SalesOffice {
+protected:
+    // The cashier opens the entry of a receipt of 1,000 on the first line of the buyer's sale.
+    void enter_receipt_of(const QString& buyer) {
+        desk.menu({"财务管理", "财务收款"});
+        desk.click("销售");
+        desk.fill("uo_5", buyer);
+        desk.click("查找");
+        desk.select("dw_2", 1, "fdn_bcfkje");
+        desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
+        desk.click("收据收款");
+    }
+};
 
 // A building's rooms come floor by floor, in the order of their numbers.
 DB_TEST_F(FirstDays, reports_list_the_rooms_of_a_building_floor_by_floor) {
@@ -87,13 +99,7 @@ DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
         desk.close();
 
     log_in("CW01");
-    desk.menu({"财务管理", "财务收款"});
-    desk.click("销售");
-    desk.fill("uo_5", "张三");
-    desk.click("查找");
-    desk.select("dw_2", 1, "fdn_bcfkje");
-    desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
-    desk.click("收据收款");
+    enter_receipt_of("张三");
     const auto offered = [this] {
         QString name;
         desk.run([&] { name = offered_file_name(); });
@@ -129,13 +135,7 @@ QString front_page() {
 DB_TEST_F(FirstDays, the_sheet_at_work_stays_in_front) {
     add_sale(add_customer("张三"), unit(1));
     log_in("CW01");
-    desk.menu({"财务管理", "财务收款"});
-    desk.click("销售");
-    desk.fill("uo_5", "张三");
-    desk.click("查找");
-    desk.select("dw_2", 1, "fdn_bcfkje");
-    desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
-    desk.click("收据收款");
+    enter_receipt_of("张三");
     desk.click("保存");
     desk.see("收据保存成功！");
     desk.click("打印");
@@ -166,12 +166,7 @@ DB_TEST_F(FirstDays, the_sheet_at_work_stays_in_front) {
 
 // A window asks on closing only about what is not saved: after a save, 退出 closes it.
 DB_TEST_F(FirstDays, a_window_that_has_saved_closes_without_a_question) {
-    sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", "00100001"},
-                                 {"fds_hdmc", "春节换购"},
-                                 {"fdd_hdksrq", f_getsysdate().addDays(-1)},
-                                 {"fdd_hdjsrq", f_getsysdate()},
-                                 {"fdn_sxjf", 300},
-                                 {"fdb_scbs", 0}});
+    add_offer();
     add_sale(add_customer("张三"), unit(1));
     const struct {
         QString window;
