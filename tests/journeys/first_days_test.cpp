@@ -111,6 +111,8 @@ DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
     EXPECT_EQ(offered(), "收款录入_0000001");
     desk.click("退出");
     EXPECT_EQ(offered(), "财务收款_" + today);
+    desk.click("收据查看");
+    EXPECT_EQ(offered(), "票据打印_0000001");
 }
 
 // The sample office's staff see the business reminder when the program starts, as a new office's do.
