@@ -169,34 +169,45 @@ DB_TEST_F(FirstDays, the_sheet_at_work_stays_in_front) {
 // A window asks on closing only about what is not saved: after a save, 退出 closes it.
 DB_TEST_F(FirstDays, a_window_that_has_saved_closes_without_a_question) {
     add_offer();
-    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("张三"), unit(1), {.type = sale_type::ordered});
+    sqlca.update("tb_gy_xtcsb", {{"fds_hthgz", "0"}}, {});
     const struct {
         QString window;
-        std::any parameter;
-        std::function<void()> enter;
+        std::function<void()> open, enter;
+        // Where 退出 leads.
+        QString back_to;
     } windows[] = {
-        {"w_kh_jfhdlr", QString("B000000900"),
+        {"w_kh_jfhdlr", [this] { desk.open("w_kh_jfhdlr", QString("B000000900")); },
          [this] {
              for (int redemptions = 0; redemptions < 2; ++redemptions) {
                  desk.click("新增");
                  desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
              }
          }},
-        {"w_zl_fhsc", project,
+        {"w_zl_fhsc", [this] { desk.open("w_zl_fhsc", project); },
          [this] {
              desk.click("新增");
              desk.fill("dw_2", {{"fds_fcdl", "2"}, {"fds_fclc", "1"}, {"fds_fcfh", "01-02"}});
              desk.fill("dw_1", {{"fds_gzmc", "塔楼"}});
          }},
+        // Its number is proposed as it opens.
+        {"w_xs_htdy",
+         [this] {
+             desk.open("w_xs_xsdj");
+             desk.click("查找");
+             desk.click("购房合同");
+         },
+         [] {}, "w_xs_xsdj"},
     };
     for (const auto& one : windows) {
         SCOPED_TRACE(one.window.toStdString());
-        desk.open(one.window, one.parameter);
+        one.open();
+        ASSERT_EQ(desk.window_class(), one.window);
         one.enter();
         desk.click("保存");
         desk.click("退出");
         EXPECT_EQ(desk.read_box(), "");
-        EXPECT_EQ(desk.window_class(), "");
+        EXPECT_EQ(desk.window_class(), one.back_to);
     }
 }
 
