@@ -95,6 +95,11 @@ DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
     desk.click("刷新");
     desk.click("导出");
     EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记报表_" + today + ".xls");
+    desk.click("打印");
+    desk.fill("cbx_print_to_file", "1");
+    desk.will_choose_file(desk.file("sales.pdf"));
+    desk.click("确定");
+    EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记报表_" + today + ".pdf");
     while (desk.window_class() != "w_frame")
         desk.close();
 
