@@ -477,12 +477,7 @@ protected:
                                      {"fds_hyzt", "0"},
                                      {"fdb_scbs", 0},
                                      {"fdn_hyjf", 500}});
-        sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", "00100001"},
-                                     {"fds_hdmc", "春节换购"},
-                                     {"fdd_hdksrq", f_getsysdate().addDays(-1)},
-                                     {"fdd_hdjsrq", f_getsysdate()},
-                                     {"fdn_sxjf", 300},
-                                     {"fdb_scbs", 0}});
+        add_offer();
     }
 
     const QString member = "B000000900", customer = add_customer("王五");

@@ -400,15 +400,20 @@ DB_TEST_F(PaymentMethods, an_import_takes_over_the_whole_standard_method) {
     desk.see("物业类型 为空值, 请输入数据");
     describe("dw_2", lump_sum);
     desk.click("确定");
-    desk.see("没有符合条件的标准付款方式，不能导入！");
-    desk.fill("dw_2", {{"fds_gslx", mortgage}});
-    desk.click("确定");
-
+    // A kind without a standard method is stored without events.
+    EXPECT_EQ(desk.window_class(), "w_zl_fkfs");
     EXPECT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("01")));
+    EXPECT_EQ(sqlca.value("select fds_fsmc from tb_zl_fkfsb where fds_fsbm = ?"_sql(todays("01"))), "一次性付款");
+    EXPECT_THAT(stored(todays("01"), "fds_sjbm"), IsEmpty());
+
+    desk.click("导入标准");
+    describe("dw_2", mortgage);
+    desk.click("确定");
+    EXPECT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays("02")));
     EXPECT_THAT(desk.column("dw_1", "qzfs"), ElementsAre("30%", "70%"));
-    EXPECT_THAT(stored(todays("01"), "fdn_jgdw"), ElementsAre("3", "3"));
-    EXPECT_THAT(stored(todays("01"), "fdn_qje"), ElementsAre("5", "5"));
-    EXPECT_THAT(stored(todays("01"), "fdn_hje"), ElementsAre("7", "7"));
+    EXPECT_THAT(stored(todays("02"), "fdn_jgdw"), ElementsAre("3", "3"));
+    EXPECT_THAT(stored(todays("02"), "fdn_qje"), ElementsAre("5", "5"));
+    EXPECT_THAT(stored(todays("02"), "fdn_hje"), ElementsAre("7", "7"));
 }
 
 DB_TEST_F(PaymentMethods, deleting_from_the_catalogue_touches_only_that_row) {

@@ -354,4 +354,20 @@ DB_TEST_F(BasePricing, the_factor_page_prices_with_the_buildings_coefficient) {
     EXPECT_EQ(priced.row_count(), 8);
 }
 
+// A building's rooms are priced floor by floor, in the order of their numbers: 1-203 before 1-1003.
+DB_TEST_F(BasePricing, the_units_are_priced_floor_by_floor) {
+    add_member(group, building);
+    const QString tenth = sample::add_unit(building, type, {.floor = 10, .place = 3});
+    const QString second = sample::add_unit(building, type, {.floor = 2, .place = 3});
+    DataStore priced("d_zl_djjg1"), annexes(Definition::from_select(R"(
+        select fds_fcbm, fds_fsmc as fds_ssmc, fdn_mjdj as fdn_ssdj, fdn_mjzj as fdn_sszj
+        from tb_zl_fczlb order by fds_fcbm)"));
+    desk.run([&] { uo_dj({}).uf_djfw(priced, annexes, group); });
+    QStringList units;
+    for (const Value& code : priced.column_values("fds_fcbm"))
+        units << code.text();
+    EXPECT_EQ(units,
+              (QStringList{unit(1), unit(2), unit(3), unit(4), second, unit(5), unit(6), unit(7), unit(8), tenth}));
+}
+
 } // namespace

@@ -134,17 +134,26 @@ DB_TEST_F(Papers, a_number_is_checked_again_when_it_is_saved) {
     EXPECT_TRUE(sqlca.value("select fds_ht26 from tb_xs_htb"_sql).is_blank());
 }
 
-DB_TEST_F(Papers, a_contract_prints_as_it_is_shown_before_it_is_saved) {
+// No paper carries a number that the database does not hold.
+DB_TEST_F(Papers, a_contract_prints_as_it_is_stored) {
     number_by("0");
     order();
     open_contract();
     desk.fill("dw_1", {{"fds_ht26", "王小红"}});
-    desk.click("打印");
-    desk.click("打印");
-    expect_printed({"合同编号：BJHY000001", "签订日期：" + f_getsysdate().toString("yyyy年MM月dd日"), "王小红"});
+    const auto print = [this] {
+        desk.click("打印");
+        desk.click("打印");
+        return Pdf(desk.printed().last()).text().remove(QRegularExpression(R"([\s\x{a0}])")).toStdString();
+    };
+    EXPECT_THAT(print(), testing::AllOf(testing::HasSubstr("合同编号："), testing::Not(testing::HasSubstr("BJHY")),
+                                        testing::Not(testing::HasSubstr("王小红"))));
+    desk.click("保存");
+    EXPECT_THAT(print(), testing::AllOf(testing::HasSubstr("合同编号：BJHY000001"), testing::HasSubstr("王小红")));
+    desk.fill("dw_1", {{"fds_ht26", "李小明"}});
+    EXPECT_THAT(print(), testing::AllOf(testing::HasSubstr("王小红"), testing::Not(testing::HasSubstr("李小明"))));
     desk.click("退出");
     desk.answer(save_first, Answer::no);
-    EXPECT_EQ(stored("fds_hth"), "");
+    EXPECT_EQ(stored("fds_hth"), "BJHY000001");
 }
 
 DB_TEST_F(Papers, a_contract_that_is_not_saved_signs_nothing) {

@@ -172,9 +172,9 @@ TEST_F(Frame, ASheetShowsOnceAtItsSizeUnderItsTitledTab) {
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "记事");
 }
 
-// A file to save is offered the name of the sheet in front, or of the one under the dialog that asks; not of the sheet
-// that was opened last.
-TEST_F(Frame, AFileToSaveIsOfferedTheNameOfTheSheetThatAsks) {
+// A file to save is offered the name of the window that asks: the sheet in front, or the dialog over it; not that of
+// the sheet that was opened last, nor that of the sheet under the dialog.
+TEST_F(Frame, AFileToSaveIsOfferedTheNameOfTheWindowThatAsks) {
     log_in();
     desk.open("w_noting_sheet");
     desk.open("w_single_sheet");
@@ -187,7 +187,7 @@ TEST_F(Frame, AFileToSaveIsOfferedTheNameOfTheSheetThatAsks) {
     for (const QString& offered : desk.offered_files())
         names << QFileInfo(offered).fileName();
     const QString day = QDate::currentDate().toString(Qt::ISODate);
-    EXPECT_EQ(names, QStringList({"记事_" + day + ".xls", "记事_" + day + ".pdf"}));
+    EXPECT_EQ(names, QStringList({"记事_" + day + ".xls", "另存_" + day + ".pdf"}));
 }
 
 // Qt maximises a sheet that comes to the front only if the one before it was, and a sheet that has closed no longer is.

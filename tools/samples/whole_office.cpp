@@ -66,6 +66,8 @@ private:
         add_receipt_book(cashier_, 9'000'000);
         // Whoever tries the office as its super user takes money too.
         add_receipt_book(super_user_code, 999'999, 9'000'001);
+        // Each sees the business reminder at the start, as new staff and the super user of a new office do.
+        sqlca.update("tb_gy_czyb", {{"fdb_ckts", 1}}, {});
     }
 
     Project open_project(int index) {

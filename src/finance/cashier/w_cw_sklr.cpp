@@ -174,6 +174,11 @@ private:
             command->setEnabled(false);
     }
 
+    // A receipt printed to a file is told from the others of the day by its number.
+    QString file_name() const override {
+        return is_fds_sklsh.isEmpty() ? wroot_sheet::file_name() : traits().title + '_' + number->text();
+    }
+
     // Once; a copy is printed from the cashier's window.
     void print_receipt() {
         const gstru_cs document = receipt_document(is_fds_sklsh);

@@ -78,12 +78,13 @@ QString first_suffix(const QString& filter) {
     return QRegularExpression(R"(\*\.(\w+))").match(filter).captured(1).toLower();
 }
 
-// A file to be saved is offered the title of the window that the operator works in, and the day.
+// A file to be saved is offered the name that the window in front gives its files; else the program's, and the day.
 QString offered_name(const QString& filter) {
-    const Window* sheet = working_sheet();
-    const QString title = sheet && !sheet->traits().title.isEmpty() ? sheet->traits().title : sappname;
+    QString name = offered_file_name();
+    if (name.isEmpty())
+        name = sappname + '_' + QDate::currentDate().toString(Qt::ISODate);
     const QString suffix = first_suffix(filter);
-    return title + '_' + QDate::currentDate().toString(Qt::ISODate) + (suffix.isEmpty() ? "" : '.' + suffix);
+    return suffix.isEmpty() ? name : name + '.' + suffix;
 }
 
 QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const QString& title, const QString& filter,

@@ -22,7 +22,7 @@ Answer ask(const QString& question, const QString& title = gs_ts);
 
 // Empty when cancelled. `filter` is Qt's: "Excel 文件 (*.xls);;Text 文件 (*.txt)". A name typed without an extension
 // gets that of the chosen filter. Without a `start`, a file to save is offered a name in the working directory: the
-// title of the window that the operator works in, and the day ("销售登记_2026-03-01.xls").
+// one that the window in front gives its files, by default its title and the day ("销售登记_2026-03-01.xls").
 QString choose_file_to_open(const QString& title, const QString& filter, const QString& start = {});
 QString choose_file_to_save(const QString& title, const QString& filter, const QString& start = {});
 QString choose_directory(const QString& title, const QString& start = {});

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QEventLoop>
 #include <QLayout>
 #include <QMdiArea>
@@ -136,6 +137,10 @@ void Window::mark_closed() {
         dispose_of(outermost(this));
 }
 
+QString Window::file_name() const {
+    return traits_.title.isEmpty() ? QString() : traits_.title + '_' + QDate::currentDate().toString(Qt::ISODate);
+}
+
 void Window::ue_help() {
     // A dialog without a page of its own is explained on that of the window that opened it.
     QStringList topics;
@@ -259,6 +264,15 @@ Window* working_sheet() {
     const auto sheet = std::find_if(windows.rbegin(), windows.rend(),
                                     [](const Window* open) { return !open->traits().modal && !open->traits().frame; });
     return sheet == windows.rend() ? nullptr : *sheet;
+}
+
+QString offered_file_name() {
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
+    for (const Window* window = in_front_at(front); window && !window->traits().frame; window = opener_of(window))
+        if (const QString name = window->file_name(); !name.isEmpty())
+            return name;
+    const Window* sheet = working_sheet();
+    return sheet ? sheet->file_name() : QString();
 }
 
 bool close_sheets() {

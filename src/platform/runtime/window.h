@@ -55,6 +55,10 @@ public:
 
     QString is_mkid;
 
+    // What a file that it saves or prints is offered, without its extension: its title and the day, or a name that
+    // tells one of its files from the next. Empty where its opener names the file, as a dialog that only asks how.
+    virtual QString file_name() const;
+
 protected:
     // Runs once the window is whole, before it shows. A Refusal, or closing it here, keeps it from showing.
     virtual void open() {}
@@ -86,6 +90,9 @@ Window* find_window(const QString& name);
 std::vector<Window*> open_windows();
 // The sheet that the operator works in: the one in front, or the one under the dialogs in front, which it opened.
 Window* working_sheet();
+// The name that a file to be saved now is offered: that of the window in front, or of the first of its openers that
+// names its files; empty where none does.
+QString offered_file_name();
 // Closes every sheet; false as soon as one refuses.
 bool close_sheets();
 QStringList window_classes();

@@ -51,12 +51,19 @@ Values cells_of(const DataStore& store, const std::vector<int>& columns, int row
     return cells;
 }
 
+// As the report shows it: a number at its column's places, however many the rule that made it worked out.
+Value total_of(const DataStore& store, const ColumnDef& column, const RuleScope& scope) {
+    const Value total = store.total(column.name, scope);
+    const bool rounds = column.total != "count" && column.places >= 0 && total.type() == Type::number;
+    return rounds ? Value(total.number().round(column.places)) : total;
+}
+
 // The caption takes the first column that has no total.
 Values totals_of(const DataStore& store, const std::vector<int>& columns, QString caption, const RuleScope& scope) {
     Values cells;
     for (const int index : columns) {
         const ColumnDef& column = store.definition().columns[index];
-        cells.push_back(!column.total.isEmpty() ? store.total(column.name, scope)
+        cells.push_back(!column.total.isEmpty() ? total_of(store, column, scope)
                         : caption.isEmpty()     ? null
                                                 : Value(std::exchange(caption, {})));
     }

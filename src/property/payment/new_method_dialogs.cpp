@@ -61,7 +61,8 @@ private:
 
 REGISTER_WINDOW(w_zl_fkfs_cb);
 
-// Makes a method from the standard one of its kind, property type and sale type.
+// Makes a method from the standard one of its kind, property type and sale type; where there is none, the method is
+// stored without events, to be given them in the method window.
 class w_zl_fkfs_dr final : public NewMethodDialog {
 public:
     w_zl_fkfs_dr() : NewMethodDialog("付款方式导入", "请选择要导入的付款方式及其他参数") {
@@ -77,7 +78,6 @@ private:
         f_setwhere(standard, "fds_gslx = ? and fds_wylx = ? and fds_gmfs = ?"_sql(
                                  form->get("fds_gslx"), shop ? property_type::shop : property_type::dwelling,
                                  form->get("fds_gmfs")));
-        require(standard.row_count() > 0, "没有符合条件的标准付款方式，不能导入！");
         for (const DataRow line : standard.rows())
             events.copy_row(line).set({{"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
     }

@@ -10,5 +10,6 @@
 void save_units(DataStore& units);
 
 // Puts the proposed prices of every unit in the store in force, sold units included, and saves. The total decides
-// whether a price has changed, for the unit and for its annex separately.
+// whether a price has changed, for the unit and for its annex separately. The price history is left as it is: it
+// keeps the changes made to a unit, not the putting in force of what was proposed.
 void make_prices_effective(DataStore& units);

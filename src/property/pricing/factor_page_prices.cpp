@@ -86,7 +86,7 @@ bool uo_dj::uf_caldj(DataStore& as_dw, DataStore& as_fs) {
          sqlca.rows("select fds_ysbm, fds_yszd from tb_zl_ysdjb where fds_yszd <> '' order by fds_ysbm"_sql))
         factors.emplace_back(row["fds_ysbm"].text(), row["fds_yszd"].text());
     DataStore units("d_zl_fcjg_sheet");
-    units.set_sort("fds_dyhm, fds_fclc, fds_fchm");
+    units.set_sort("fdn_dypx, fdn_lcpx, fdn_fhpx");
     units.retrieve_where(building_.units());
 
     int without_area = 0;

@@ -85,15 +85,11 @@ private:
             message(QString("合同号%1已被使用，本合同的合同号改为%2。").arg(wanted, given));
     }
 
-    // As the screen shows it, saved or not: a number and a date that are only proposed go on paper too.
+    // As it is stored: a number that is only proposed, and what was typed since the save, are on no paper.
     void ue_action_print() override {
-        accept_edits();
         printed->set_definition(layout_of("d_ht_new_td"));
         f_printsetup(*printed, form_template, print_kind::form);
         require(printed->retrieve(arguments_) > 0, "数据不存在，请检查！");
-        for (const ColumnDef& column : std::vector(printed->definition().columns))
-            if (column.compute.isEmpty() && contract->has_column(column.name))
-                printed->set(column.name, contract->get(column.name));
         print_with_options({.dw1 = printed, .sklx = print_kind::form, .bbbm = form_template});
     }
 

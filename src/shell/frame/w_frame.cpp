@@ -101,6 +101,23 @@ private:
             Window::keyPressEvent(event);
     }
 
+    // As the frame gets the keyboard back, from a dialog or another program, Qt puts the cursor on the control that had
+    // it; where that has gone or is hidden meanwhile, on the first control of the frame that takes it, which lies on
+    // 首页, and 首页 would come to the front. So the page in front gets it first.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate)
+            keep_cursor_in_front_page();
+        return Window::event(event);
+    }
+
+    void keep_cursor_in_front_page() {
+        if (const QMdiSubWindow* page = sheets->currentSubWindow()) {
+            give_cursor_to(page->widget());
+            if (!holds_cursor(page->widget()))
+                page->widget()->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+
     // An access key that a menu shares with a button of the front sheet is the button's.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == sheet_bar && event->type() == QEvent::Show)
@@ -144,11 +161,17 @@ private:
 
     // Qt offers it only to the first control, which may be off; it would then stay on a covered page, and bring that
     // one to the front again when a dialog closes.
-    void give_cursor_to(Window* sheet) {
-        for (QWidget* control = sheet->nextInFocusChain(); control != sheet && !sheet->isAncestorOf(focusWidget());
+    void give_cursor_to(QWidget* sheet) {
+        for (QWidget* control = sheet->nextInFocusChain(); control != sheet && !holds_cursor(sheet);
              control = control->nextInFocusChain())
             if (sheet->isAncestorOf(control) && control->isVisible() && control->focusPolicy() & Qt::TabFocus)
                 control->setFocus();
+    }
+
+    // The control that has the frame's cursor is on the page, and shows.
+    bool holds_cursor(const QWidget* page) const {
+        const QWidget* cursor = focusWidget();
+        return cursor && cursor->isVisible() && page->isAncestorOf(cursor);
     }
 
     // Null while the panel is in front.

@@ -24,6 +24,9 @@ class PrintDialog : public wroot_response {
 public:
     using Parameter = PrintRequest;
 
+    // A file printed to is named by the window whose document it is.
+    QString file_name() const override { return {}; }
+
 protected:
     struct Captions {
         QString ok, set_up, cancel;

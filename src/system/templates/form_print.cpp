@@ -41,6 +41,12 @@ void w_xt_pjdy::open() {
     fill(*printed, form.printed_layout(), istru_cs.where);
 }
 
+QString w_xt_pjdy::file_name() const {
+    if (printed->row_count() != 1 || !printed->has_column("fds_sjh") || printed->get("fds_sjh").is_blank())
+        return wroot_sheet::file_name();
+    return traits().title + '_' + printed->get("fds_sjh").text();
+}
+
 void w_xt_pjdy::toggle_preview() {
     const bool on = !printed->is_preview();
     printed->set_preview(on);

@@ -28,6 +28,9 @@ public:
     explicit w_xt_pjdy(const gstru_cs& document, const QString& title = "票据打印",
                        const QString& picture = "06_02_4.gif");
 
+    // A bill printed to a file is told from the others of the day by its number.
+    QString file_name() const override;
+
 private:
     void open() override;
     void ue_action_print() override;

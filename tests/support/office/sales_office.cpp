@@ -69,6 +69,15 @@ QString SalesOffice::add_sale(const QString& customer, const QString& sold_unit,
     return sample::add_sale(customer, sold_unit, sale);
 }
 
+void SalesOffice::add_offer() {
+    sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", "00100001"},
+                                 {"fds_hdmc", "春节换购"},
+                                 {"fdd_hdksrq", f_getsysdate().addDays(-1)},
+                                 {"fdd_hdjsrq", f_getsysdate()},
+                                 {"fdn_sxjf", 300},
+                                 {"fdb_scbs", 0}});
+}
+
 QString SalesOffice::add_receipt(const QString& deal, const Decimal& amount, const sample::Payment& payment) {
     return sample::add_receipt(cashier, deal, amount, payment);
 }

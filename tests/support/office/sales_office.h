@@ -42,6 +42,8 @@ protected:
     // A contract paid in one sum, unless `sale` says otherwise: {.type = sale_type::ordered, .reservation = held}
     static QString add_sale(const QString& customer, const QString& sold_unit, const sample::Sale& sale = {});
     static QString add_receipt(const QString& deal, const Decimal& amount, const sample::Payment& payment = {});
+    // The offer 00100001 春节换购, on which points are spent from yesterday to the end of today, 300 at a time.
+    static void add_offer();
     // A line of `fee` owing `amount` on the schedule of `sale`, keyed the sale's number and `suffix`.
     static QString add_line(const QString& sale, const QString& suffix, const QString& fee, const Decimal& amount);
     // A receipt in cash, dated `day`, on the next form of the cashier's book, that pays `amount` on the sale's schedule
