@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -96,9 +97,23 @@ std::filesystem::path native_path(const QString& file) {
     return file.toStdU16String();
 }
 
+QString partial_name(const QString& file, const QString& id) {
+    return file + '.' + id + ".part";
+}
+
+// Held while the partial file is written, so that a start can tell one that is being written from one that was left
+// by a desk that was stopped. A desk elsewhere on the network is taken for stopped after this time.
+std::unique_ptr<QLockFile> writing(const QString& partial) {
+    auto lock = std::make_unique<QLockFile>(partial + ".lock");
+    lock->setStaleLockTime(10 * 60'000);
+    return lock;
+}
+
 // The file appears whole or not at all, even when several desks write it at once.
 void write_copy(SqliteConnection& live, const QString& file) {
-    const QString partial = file + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".part";
+    const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
+    const std::unique_ptr<QLockFile> lock = writing(partial);
+    lock->lock();
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create);
@@ -111,6 +126,20 @@ void write_copy(SqliteConnection& live, const QString& file) {
     if (error)
         throw DatabaseError(Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
                             QString::fromLocal8Bit(error.message().c_str()));
+}
+
+// The copies before an upgrade that a desk stopped while it wrote them, with their journals. One that another desk is
+// writing now stays.
+void remove_abandoned_copies(const QString& live) {
+    const QFileInfo copy(Database::copy_before_upgrade(live, 0));
+    const QString pattern = partial_name(copy.fileName().replace("-v0.", "-v*."), "*");
+    QSet<QString> partials;
+    for (const QFileInfo& left : copy.dir().entryInfoList({pattern, pattern + ".lock"}, QDir::Files))
+        partials << left.filePath().remove(QRegularExpression("\\.lock$"));
+    for (const QString& partial : partials)
+        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
+            for (const QString& suffix : {"-journal", ""})
+                QFile::remove(partial + suffix);
 }
 
 } // namespace
@@ -148,6 +177,8 @@ struct Database::State {
             fresh = db::connect_to_server(to);
         } else {
             QDir().mkpath(QFileInfo(to.file).absolutePath());
+            if (install)
+                remove_abandoned_copies(to.file);
             fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
         }
         if (install) {
