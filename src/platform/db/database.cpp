@@ -116,7 +116,7 @@ void write_copy(SqliteConnection& live, const QString& file) {
     lock->lock();
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     {
-        SqliteConnection copy(partial, SqliteConnection::Mode::create);
+        SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
         copy.copy_from(live);
         // One plain file, which can be read from a disc or a locked folder.
         copy.run_script("pragma journal_mode = delete");
@@ -175,22 +175,36 @@ struct Database::State {
         std::unique_ptr<db::Connection> fresh;
         if (to.file.isEmpty()) {
             fresh = db::connect_to_server(to);
-        } else {
-            QDir().mkpath(QFileInfo(to.file).absolutePath());
             if (install)
-                remove_abandoned_copies(to.file);
-            fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
-        }
-        if (install) {
-            db::install_if_empty(*fresh, [&](int older) {
-                if (auto* file = dynamic_cast<SqliteConnection*>(fresh.get()))
-                    write_copy(*file, Database::copy_before_upgrade(to.file, older));
-            });
-            fresh->adopt();
+                install_on(*fresh, to);
+        } else {
+            try {
+                QDir().mkpath(QFileInfo(to.file).absolutePath());
+                if (install)
+                    remove_abandoned_copies(to.file);
+                fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
+                if (install)
+                    install_on(*fresh, to);
+            } catch (const DatabaseError& error) {
+                // Desks wait for each other's saves; a file held for longer than that is held by another program.
+                if (error.cause != Cause::conflict)
+                    throw;
+                throw DatabaseError(Cause::connection,
+                                    QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)),
+                                    {}, error.reason());
+            }
         }
         address = to;
         doubt.reset();
         connection = std::move(fresh);
+    }
+
+    static void install_on(db::Connection& fresh, const DatabaseAddress& to) {
+        db::install_if_empty(fresh, [&](int older) {
+            if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
+                write_copy(*file, Database::copy_before_upgrade(to.file, older));
+        });
+        fresh.adopt();
     }
 
     // Everything that reaches the engine goes through here.
