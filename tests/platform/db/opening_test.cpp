@@ -52,11 +52,9 @@ TEST(Opening, AStandaloneFileThatCannotBeUsedSaysWhyAndNamesNoSetting) {
     } cases[] = {
         {"of another kind", [&] { overwrite(office, QByteArray(8192, 'x')); }, damaged},
         {"damaged where its tables are listed",
-         [&] { overwrite(office, QByteArray(sound).replace(100, 3996, QByteArray(3996, 'x'))); },
-         damaged},
+         [&] { overwrite(office, QByteArray(sound).replace(100, 3996, QByteArray(3996, 'x'))); }, damaged},
         {"full", [&] { disk.fill(); }, QString("磁盘空间不足，无法写入数据库文件 %1。").arg(shown(office))},
-        {"read-only",
-         [&] { disk.make_read_only(); },
+        {"read-only", [&] { disk.make_read_only(); },
          QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。").arg(shown(disk.path()))},
     };
     for (const auto& [name, make, text] : cases) {
@@ -97,8 +95,7 @@ DB_TEST(Opening, a_save_on_a_full_disk_says_so_keeps_nothing_and_the_next_one_su
         const QString space = disk.file("space");
         QDir().mkpath(space);
         ASSERT_EQ(QProcess::execute("chown", {"postgres", space}), 0);
-        sqlca.execute(Sql::from_source(QString("create tablespace small_%1 location '%2'")
-                                           .arg(address().name, space)));
+        sqlca.execute(Sql::from_source(QString("create tablespace small_%1 location '%2'").arg(address().name, space)));
         sqlca.execute(Sql::from_source(QString("alter table book set tablespace small_%1").arg(address().name)));
     }
     sqlca.insert("book", {{"code", "a"}});
