@@ -11,9 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace db {
 namespace {
@@ -22,9 +19,14 @@ using Cause = DatabaseError::Cause;
 
 constexpr int busy_timeout_ms = 10'000;
 
+#ifdef Q_OS_WIN
+// Windows' own numbers, as SQLite gives them there.
+constexpr int error_access_denied = 5, error_write_protect = 19, error_handle_disk_full = 39, error_disk_full = 112;
+#endif
+
 bool is_disk_full(int system_error) {
 #ifdef Q_OS_WIN
-    return system_error == ERROR_DISK_FULL || system_error == ERROR_HANDLE_DISK_FULL;
+    return system_error == error_disk_full || system_error == error_handle_disk_full;
 #else
     return system_error == ENOSPC;
 #endif
@@ -32,7 +34,7 @@ bool is_disk_full(int system_error) {
 
 bool is_write_protected(int system_error) {
 #ifdef Q_OS_WIN
-    return system_error == ERROR_ACCESS_DENIED || system_error == ERROR_WRITE_PROTECT;
+    return system_error == error_access_denied || system_error == error_write_protect;
 #else
     return system_error == EROFS || system_error == EACCES || system_error == EPERM;
 #endif
