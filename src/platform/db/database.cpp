@@ -109,8 +109,9 @@ std::unique_ptr<QLockFile> writing(const QString& partial) {
     return lock;
 }
 
-// The file appears whole or not at all, even when several desks write it at once.
-void write_copy(SqliteConnection& live, const QString& file) {
+// The file appears whole or not at all, even when several desks write it at once. A copy of `version` only: where
+// another desk has upgraded the database meanwhile, the copy that it made stands.
+void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version = std::nullopt) {
     const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
     const std::unique_ptr<QLockFile> lock = writing(partial);
     lock->lock();
@@ -118,6 +119,12 @@ void write_copy(SqliteConnection& live, const QString& file) {
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
         copy.copy_from(live);
+        if (version) {
+            db::RecordSink copied;
+            copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
+            if (copied.first_cell() != Value(*version))
+                return;
+        }
         // One plain file, which can be read from a disc or a locked folder.
         copy.run_script("pragma journal_mode = delete");
     }
@@ -202,7 +209,7 @@ struct Database::State {
     static void install_on(db::Connection& fresh, const DatabaseAddress& to) {
         db::install_if_empty(fresh, [&](int older) {
             if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
-                write_copy(*file, Database::copy_before_upgrade(to.file, older));
+                write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
         });
         fresh.adopt();
     }
