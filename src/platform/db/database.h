@@ -27,7 +27,7 @@ public:
     // The statement was refused as it is written: its syntax, or a table, column or function that is not there.
     bool as_written = false;
     // Where a connection failed because the address may be wrong, the parts of it to check, by their names in
-    // DatabaseAddress ("host", "port", "name", "user"); empty when the trouble is elsewhere.
+    // DatabaseAddress ("host", "port", "name", "user", "sslmode"); empty when the trouble is elsewhere.
     QStringList suspects;
 };
 

@@ -102,6 +102,10 @@ DatabaseError refused_connection(const DatabaseAddress& address, const QString& 
         return told(QString("数据库服务器不允许本机以用户 %1 连接数据库 %2（见服务器的 pg_hba.conf）。")
                         .arg(address.user, address.name),
                     {"name", "user"});
+    if (said("server does not support SSL"))
+        return told("数据库服务器不支持加密连接，而本机要求加密。", {"sslmode"});
+    if (said("does not match host name") || said("certificate verify failed") || said("root certificate file"))
+        return told(QString("无法验证数据库服务器 %1 的证书。").arg(address.host), {"host", "sslmode"});
     if (said("too many clients") || said("remaining connection slots"))
         return told("数据库服务器的连接数已满，请稍后重试。");
     if (said("the database system is starting up") || said("the database system is in recovery mode"))

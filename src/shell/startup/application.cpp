@@ -31,7 +31,7 @@ void connect_database() {
         if (error.suspects.isEmpty())
             throw refusal_for(error);
         static const std::map<QString, QString> keys{
-            {"name", "DatabaseName"}, {"host", "Host"}, {"port", "Port"}, {"user", "User"}};
+            {"name", "DatabaseName"}, {"host", "Host"}, {"port", "Port"}, {"user", "User"}, {"sslmode", "sslmode"}};
         QStringList named;
         for (const QString& part : error.suspects)
             named << keys.at(part);
