@@ -1,10 +1,10 @@
 #include "functions/configuration.h"
 
 #include "platform/core/text.h"
+#include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -26,31 +26,73 @@ bool same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList read_lines() {
-    QFile file(sinifile());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QByteArray bytes = file.readAll();
-    // Some editors save as UTF-8, and say so in the first bytes.
-    const QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : from_gbk(bytes);
-    return text.trimmed().isEmpty() ? QStringList() : text.trimmed().split('\n');
-}
+// The file as it was read, so that it is written back in its own encoding and each line it keeps stays byte for byte.
+class Lines {
+public:
+    Lines() {
+        QFile file(sinifile());
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray bytes = file.readAll();
+        // Editors on Windows say that they saved UTF-8 in the first bytes; those elsewhere save it plainly.
+        if (bytes.startsWith(utf8_mark))
+            mark_ = bytes.first(utf8_mark.size());
+        utf8_ = !mark_.isEmpty() || is_utf8(bytes);
+        for (qsizetype start = mark_.size(); start < bytes.size();) {
+            const qsizetype end = bytes.indexOf('\n', start);
+            const qsizetype next = end < 0 ? bytes.size() : end + 1;
+            raw_ << bytes.sliced(start, next - start);
+            start = next;
+        }
+        if (const auto ended = std::ranges::find_if(raw_, [](const QByteArray& line) { return line.endsWith('\n'); });
+            ended != raw_.end())
+            ending_ = ended->endsWith("\r\n") ? "\r\n" : "\n";
+    }
 
-bool write_lines(const QStringList& lines) {
-    QSaveFile file(sinifile());
-    return file.open(QIODevice::WriteOnly | QIODevice::Text) &&
-           file.write(to_gbk(QString(lines.join('\n') + '\n'))) > 0 && file.commit();
-}
+    qsizetype size() const { return raw_.size(); }
+    QString operator[](qsizetype i) const {
+        const QByteArray line = raw_[i].trimmed();
+        return utf8_ ? QString::fromUtf8(line) : from_gbk(line);
+    }
+
+    void replace(qsizetype i, const QString& text) {
+        qsizetype kept = raw_[i].size();
+        while (kept > 0 && (raw_[i][kept - 1] == '\n' || raw_[i][kept - 1] == '\r'))
+            --kept;
+        raw_[i] = encoded(text) + raw_[i].sliced(kept);
+    }
+    void insert(qsizetype i, const QString& text) {
+        if (i > 0 && !raw_[i - 1].endsWith('\n'))
+            raw_[i - 1] += ending_;
+        raw_.insert(i, encoded(text) + ending_);
+    }
+
+    void write() const { write_atomically(sinifile(), mark_ + raw_.join()); }
+
+private:
+    static inline const QByteArray utf8_mark = "\xEF\xBB\xBF";
+
+    QByteArray encoded(const QString& text) const { return utf8_ ? text.toUtf8() : to_gbk(text); }
+
+    QByteArray mark_;
+    bool utf8_ = false;
+    QByteArrayList raw_;
+#ifdef Q_OS_WIN
+    QByteArray ending_ = "\r\n";
+#else
+    QByteArray ending_ = "\n";
+#endif
+};
 
 // The line of a key, and the last line of its section; -1 for what is missing.
 struct Place {
-    int key = -1, section_end = -1;
+    qsizetype key = -1, section_end = -1;
 };
 
-Place find(const QStringList& lines, const QString& section, const QString& key) {
+Place find(const Lines& lines, const QString& section, const QString& key) {
     Place place;
     bool inside = false;
-    for (int i = 0; i < lines.size() && place.key < 0; ++i) {
+    for (qsizetype i = 0; i < lines.size() && place.key < 0; ++i) {
         const QString line = lines[i].trimmed();
         if (line.startsWith('['))
             inside = same(line, '[' + section + ']');
@@ -64,9 +106,13 @@ Place find(const QStringList& lines, const QString& section, const QString& key)
 }
 
 void create_if_missing() {
-    if (!QFile::exists(sinifile()))
-        require(QDir().mkpath(work_file("")) && write_lines(first_contents.split('\n')),
-                "无法写入配置文件 " + QDir::toNativeSeparators(sinifile()) + "，请检查工作目录。");
+    if (QFile::exists(sinifile()))
+        return;
+    require(QDir().mkpath(work_file("")), "无法建立工作目录 " + QDir::toNativeSeparators(work_file("")) + "。");
+    Lines lines;
+    for (const QString& line : first_contents.split('\n'))
+        lines.insert(lines.size(), line);
+    lines.write();
 }
 
 } // namespace
@@ -76,24 +122,38 @@ QString sinifile() {
 }
 
 QString profile_string(const QString& section, const QString& key) {
-    const QStringList lines = read_lines();
-    return lines.value(find(lines, section, key).key).section('=', 1).trimmed();
+    const Lines lines;
+    const qsizetype line = find(lines, section, key).key;
+    return line < 0 ? QString() : lines[line].section('=', 1).trimmed();
+}
+
+void write_profile_string(const QString& section, const QString& key, const QString& value) {
+    Lines lines;
+    // A file that is there but cannot be read must not be replaced by this one line.
+    if (QFile file(sinifile()); file.exists() && !file.open(QIODevice::ReadOnly))
+        throw Refusal("无法读取配置文件 " + QDir::toNativeSeparators(sinifile()) + "，请检查它是否正被其他程序使用。");
+    const QString line = QString(key + '=' + value).replace('\n', ' ').replace('\r', ' ');
+    const Place place = find(lines, section, key);
+    if (place.key >= 0 && lines[place.key].section('=', 1).trimmed() == line.section('=', 1).trimmed())
+        return;
+    if (place.key >= 0) {
+        lines.replace(place.key, line);
+    } else if (place.section_end >= 0) {
+        lines.insert(place.section_end + 1, line);
+    } else {
+        for (const QString& added : {QString(), '[' + section + ']', line})
+            lines.insert(lines.size(), added);
+    }
+    lines.write();
 }
 
 bool set_profile_string(const QString& section, const QString& key, const QString& value) {
-    QStringList lines = read_lines();
-    // A file that is there but cannot be read must not be replaced by this one line.
-    if (QFile file(sinifile()); file.exists() && !file.open(QIODevice::ReadOnly))
+    try {
+        write_profile_string(section, key, value);
+        return true;
+    } catch (const Refusal&) {
         return false;
-    const QString line = QString(key + '=' + value).replace('\n', ' ').replace('\r', ' ');
-    const Place place = find(lines, section, key);
-    if (place.key >= 0)
-        lines[place.key] = line;
-    else if (place.section_end >= 0)
-        lines.insert(place.section_end + 1, line);
-    else
-        lines << "" << '[' + section + ']' << line;
-    return write_lines(lines);
+    }
 }
 
 DatabaseAddress configured_database() {
@@ -119,9 +179,8 @@ DatabaseAddress configured_database() {
 void configure_database(const DatabaseAddress& address) {
     create_if_missing();
     const bool standalone = !address.file.isEmpty();
-    require(set_profile_string(application_section, "DatabaseName", standalone ? standalone_name : address.name) &&
-                set_profile_string(database_section, "Host", address.host) &&
-                set_profile_string(database_section, "Port", QString::number(address.port)) &&
-                set_profile_string(database_section, "User", address.user),
-            "无法写入配置文件 " + QDir::toNativeSeparators(sinifile()) + "。");
+    write_profile_string(application_section, "DatabaseName", standalone ? standalone_name : address.name);
+    write_profile_string(database_section, "Host", address.host);
+    write_profile_string(database_section, "Port", QString::number(address.port));
+    write_profile_string(database_section, "User", address.user);
 }

@@ -2,8 +2,8 @@
 
 #include "platform/db/database.h"
 
-// The desk's configuration file, cyhopl.ini in the working directory: GBK text in sections of `key=value` lines.
-// Sections and keys are case-blind.
+// The desk's configuration file, cyhopl.ini in the working directory: text in sections of `key=value` lines, in GBK
+// or in UTF-8 as editors save it, and written back in the encoding it was read in. Sections and keys are case-blind.
 
 QString sinifile();
 
@@ -11,7 +11,10 @@ inline const QString application_section = "Application";
 
 // Empty when the file, the section or the key is missing.
 QString profile_string(const QString& section, const QString& key);
-// Leaves every other line as it is, comments included. False when the file cannot be written.
+// Leaves every other line as it was, byte for byte, comments included. Throws Refusal, saying why, when the file
+// cannot be written, and leaves it as it was.
+void write_profile_string(const QString& section, const QString& key, const QString& value);
+// False where write_profile_string throws.
 bool set_profile_string(const QString& section, const QString& key, const QString& value);
 
 // The database that the file names: the standalone one, db/anywhere.db, for `DatabaseName=anywhere`, else that

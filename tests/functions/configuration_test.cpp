@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/runtime/workpath.h"
 #include "support/main/printers.h"
+#include "support/main/small_disk.h"
 
 #include <QTemporaryDir>
 
@@ -27,6 +28,71 @@ TEST(Configuration, AKeyIsWrittenIntoItsSectionAndEveryOtherLineStays) {
     EXPECT_EQ(
         from_gbk(file.readAll()),
         "; 售楼处\n[application]\nzxtmc = 销售=系统\nUserID=李 [Database]\n\n[Other]\nUserID=x\n\n[New]\nKey=1\n");
+}
+
+QByteArray read_settings() {
+    QFile file(sinifile());
+    return file.open(QFile::ReadOnly) ? file.readAll() : "missing";
+}
+
+void write_settings(const QByteArray& bytes) {
+    QFile file(sinifile());
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(Configuration, IsWrittenBackInTheEncodingItWasReadInAndKeepsItsOtherLinesByteForByte) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    const QString comment = QString("; 售楼处的设置 \t"), old_value = QString("DatabaseName=售楼处");
+    const struct {
+        const char* name;
+        std::function<QByteArray(const QString&)> encoded;
+        QByteArray mark, odd;
+    } encodings[] = {{"GBK", [](const QString& text) { return to_gbk(text); }, "", "\xFF"},
+                     {"UTF-8", [](const QString& text) { return text.toUtf8(); }, "", ""},
+                     {"UTF-8 marked", [](const QString& text) { return text.toUtf8(); }, "\xEF\xBB\xBF", ""}};
+    for (const auto& [name, encoded, mark, odd] : encodings) {
+        SCOPED_TRACE(name);
+        // Lines ended as two editors would; in GBK one with a byte that decodes as nothing.
+        const QByteArray kept = encoded(comment) + "\r\n[Application]\n" + encoded(old_value) + odd + "\r\n",
+                         then = "\r\n[Other]\nx=1";
+        write_settings(mark + kept + encoded(QString("UserID=张")) + then);
+
+        EXPECT_EQ(profile_string("application", "databasename").left(3), QString("售楼处"));
+        EXPECT_TRUE(set_profile_string("Application", "UserID", QString("李明")));
+        EXPECT_TRUE(set_profile_string("Other", "y", QString("二")));
+        EXPECT_EQ(read_settings(),
+                  mark + kept + encoded(QString("UserID=李明")) + then + "\r\n" + encoded(QString("y=二")) + "\r\n");
+    }
+}
+
+// Qt's QSaveFile puts a file in place of the old one even when its buffered bytes could not be written.
+TEST(Configuration, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    gs_workpath = disk.path();
+    disk.fill();
+    // The first start makes no empty file, which would stand in the way of every later one.
+    EXPECT_THROW(configured_database(), Refusal);
+    EXPECT_EQ(read_settings(), "missing");
+
+    disk.fill(64 * 1024);
+    configured_database();
+    const QByteArray before = read_settings();
+    disk.fill();
+    try {
+        write_profile_string("Application", "UserID", QString(5000, u'李'));
+        ADD_FAILURE() << "written";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text(), "磁盘空间不足，无法写入文件 " + QDir::toNativeSeparators(sinifile()) + "。");
+    }
+    EXPECT_FALSE(set_profile_string("Application", "UserID", "Li01"));
+    EXPECT_EQ(read_settings(), before);
+
+    disk.make_read_only();
+    EXPECT_FALSE(set_profile_string("Application", "UserID", "Li01"));
+    EXPECT_EQ(read_settings(), before);
 }
 
 } // namespace

@@ -19,7 +19,6 @@
 
 namespace {
 
-using testing::AllOf;
 using testing::HasSubstr;
 
 const QString password = "Lakeside-2026";
@@ -208,8 +207,10 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
         QString sslmode;
         QByteArray password;
         QString reason;
+        // The password is not in it.
+        bool names_settings = true;
     } refused[] = {{"disable", {}, "no encryption"},
-                   {"require", "not-the-password", "password authentication failed"},
+                   {"require", "not-the-password", "password authentication failed", false},
                    // The desk checks the certificate, whose name is not the address that the test gives as Host.
                    {"verify-full", {}, R"(does not match host name "127.0.0.1")"}};
     for (const auto& one : refused) {
@@ -219,7 +220,9 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
             qputenv("PGPASSWORD", one.password);
         ASSERT_TRUE(one.sslmode != "verify-full" || QFile::copy(certificate, trusted));
         start_program();
-        EXPECT_THAT(desk.read_box().toStdString(), AllOf(HasSubstr("cyhopl.ini"), HasSubstr(one.reason.toStdString())));
+        const QString box = desk.read_box();
+        EXPECT_THAT(box.toStdString(), HasSubstr(one.reason.toStdString()));
+        EXPECT_EQ(box.contains("cyhopl.ini"), one.names_settings) << box.toStdString();
         EXPECT_FALSE(sqlca.is_open());
         qunsetenv("PGPASSWORD");
         QFile::remove(trusted);

@@ -1,5 +1,7 @@
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/runtime/workpath.h"
+#include "support/main/small_disk.h"
 #include "support/office/office.h"
 #include "system/staff/password.h"
 
@@ -40,6 +42,26 @@ DB_TEST_F(Login, OnlyAnOperatorInServiceIsLetInAndOnlyOnceItIsRecorded) {
     EXPECT_TRUE(gi_fdb_xsy && gi_fdb_ckqx);
     EXPECT_EQ(profile_string("application", "userid"), "Li01");
     EXPECT_THAT(log(), ElementsAre("李明登录系统"));
+}
+
+// The database is elsewhere; the desk's own disk is full.
+DB_TEST_F(Login, OnAFullDiskTheSettingsStayAsTheyWereAndTheLoginSaysSo) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    gs_workpath = disk.path();
+    ASSERT_TRUE(set_profile_string(application_section, "UserID", "ADMIN"));
+    QFile settings(sinifile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray before = settings.readAll();
+    settings.close();
+    disk.fill();
+    start_program(disk.path());
+    log_in("Li01");
+    desk.see("磁盘空间不足，无法写入文件 " + QDir::toNativeSeparators(sinifile()) + "。");
+    EXPECT_EQ(desk.window_class(), "w_frame");
+    EXPECT_EQ(gs_czybm, clerk);
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), before);
 }
 
 TEST_F(Login, ThreeWrongPasswordsEndTheProgramAndANullOneMatchesNothing) {

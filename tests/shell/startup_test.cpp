@@ -124,6 +124,28 @@ TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {
     EXPECT_THAT(open_windows(), IsEmpty());
 }
 
+// A damaged standalone office is the file's trouble; a server's database that is not there may be a misspelt name.
+DB_TEST_F(StartUp, AnOfficeThatCannotBeOpenedPointsAtTheSettingsOnlyWhereTheyMayBeWrong) {
+    sqlca.close();
+    const QString settings = "请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 ";
+    QString expected;
+    if (engine() == Engine::sqlite) {
+        QDir().mkpath(work_file("db"));
+        QFile office(work_file("db/anywhere.db"));
+        ASSERT_TRUE(office.open(QIODevice::WriteOnly) && office.write(QByteArray(8192, 'x')) > 0);
+        office.close();
+        expected = "数据库文件 " + QDir::toNativeSeparators(office.fileName()) + " 已损坏，或不是本系统的数据库。";
+    } else {
+        DatabaseAddress misspelt = address();
+        misspelt.name += "x";
+        configure_database(misspelt);
+        expected = "数据库服务器上没有数据库 " + misspelt.name + "：数据库不存在。" + settings + "DatabaseName。";
+    }
+    start_program();
+    EXPECT_EQ(desk.read_box().section('\n', 0, 0), expected);
+    EXPECT_THAT(open_windows(), IsEmpty());
+}
+
 DB_TEST_F(StartUp, AFaultIsShownPrintedAndLoggedAmongTheLastHundred) {
     for (int i = 0; i < 100; ++i)
         sqlca.insert("tb_gy_errmsg", {{"err_message", QString::number(i)}});

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 
+#include <QStringDecoder>
 #include <unicode/ucnv.h>
 
 namespace {
@@ -53,6 +54,12 @@ QString from_gbk(QByteArrayView bytes) {
     text.truncate(ucnv_toUChars(gbk_converter(), reinterpret_cast<UChar*>(text.data()), static_cast<int>(text.size()),
                                 bytes.data(), static_cast<int>(bytes.size()), &status));
     return text;
+}
+
+bool is_utf8(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return !utf8.hasError() && std::ranges::any_of(text, is_chinese);
 }
 
 bool is_digits(QStringView text) {

@@ -12,6 +12,9 @@ QString gbk_left(QStringView text, int width);
 // A character that GBK lacks becomes "?".
 QByteArray to_gbk(QStringView text);
 QString from_gbk(QByteArrayView bytes);
+// Whether text without a byte-order mark, as editors save it, is UTF-8 rather than GBK. A short GBK text can be valid
+// UTF-8 by chance, but then it holds no Chinese.
+bool is_utf8(QByteArrayView bytes);
 
 bool is_chinese(QChar character);
 // Dictionary order: digits, letters, then Chinese by pinyin. Negative, zero or positive.

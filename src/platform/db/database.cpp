@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -96,13 +97,34 @@ std::filesystem::path native_path(const QString& file) {
     return file.toStdU16String();
 }
 
-// The file appears whole or not at all, even when several desks write it at once.
-void write_copy(SqliteConnection& live, const QString& file) {
-    const QString partial = file + '.' + QUuid::createUuid().toString(QUuid::Id128) + ".part";
+QString partial_name(const QString& file, const QString& id) {
+    return file + '.' + id + ".part";
+}
+
+// Held while the partial file is written, so that a start can tell one that is being written from one that was left
+// by a desk that was stopped. A desk elsewhere on the network is taken for stopped after this time.
+std::unique_ptr<QLockFile> writing(const QString& partial) {
+    auto lock = std::make_unique<QLockFile>(partial + ".lock");
+    lock->setStaleLockTime(10 * 60'000);
+    return lock;
+}
+
+// The file appears whole or not at all, even when several desks write it at once. A copy of `version` only: where
+// another desk has upgraded the database meanwhile, the copy that it made stands.
+void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version = std::nullopt) {
+    const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
+    const std::unique_ptr<QLockFile> lock = writing(partial);
+    lock->lock();
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     {
-        SqliteConnection copy(partial, SqliteConnection::Mode::create);
+        SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
         copy.copy_from(live);
+        if (version) {
+            db::RecordSink copied;
+            copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
+            if (copied.first_cell() != Value(*version))
+                return;
+        }
         // One plain file, which can be read from a disc or a locked folder.
         copy.run_script("pragma journal_mode = delete");
     }
@@ -111,6 +133,20 @@ void write_copy(SqliteConnection& live, const QString& file) {
     if (error)
         throw DatabaseError(Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
                             QString::fromLocal8Bit(error.message().c_str()));
+}
+
+// The copies before an upgrade that a desk stopped while it wrote them, with their journals. One that another desk is
+// writing now stays.
+void remove_abandoned_copies(const QString& live) {
+    const QFileInfo copy(Database::copy_before_upgrade(live, 0));
+    const QString pattern = partial_name(copy.fileName().replace("-v0.", "-v*."), "*");
+    QSet<QString> partials;
+    for (const QFileInfo& left : copy.dir().entryInfoList({pattern, pattern + ".lock"}, QDir::Files))
+        partials << left.filePath().remove(QRegularExpression("\\.lock$"));
+    for (const QString& partial : partials)
+        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
+            for (const QString& suffix : {"-journal", ""})
+                QFile::remove(partial + suffix);
 }
 
 } // namespace
@@ -146,20 +182,36 @@ struct Database::State {
         std::unique_ptr<db::Connection> fresh;
         if (to.file.isEmpty()) {
             fresh = db::connect_to_server(to);
+            if (install)
+                install_on(*fresh, to);
         } else {
-            QDir().mkpath(QFileInfo(to.file).absolutePath());
-            fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
-        }
-        if (install) {
-            db::install_if_empty(*fresh, [&](int older) {
-                if (auto* file = dynamic_cast<SqliteConnection*>(fresh.get()))
-                    write_copy(*file, Database::copy_before_upgrade(to.file, older));
-            });
-            fresh->adopt();
+            try {
+                QDir().mkpath(QFileInfo(to.file).absolutePath());
+                if (install)
+                    remove_abandoned_copies(to.file);
+                fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
+                if (install)
+                    install_on(*fresh, to);
+            } catch (const DatabaseError& error) {
+                // Desks wait for each other's saves; a file held for longer than that is held by another program.
+                if (error.cause != Cause::conflict)
+                    throw;
+                throw DatabaseError(Cause::connection,
+                                    QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)),
+                                    {}, error.reason());
+            }
         }
         address = to;
         doubt.reset();
         connection = std::move(fresh);
+    }
+
+    static void install_on(db::Connection& fresh, const DatabaseAddress& to) {
+        db::install_if_empty(fresh, [&](int older) {
+            if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
+                write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
+        });
+        fresh.adopt();
     }
 
     // Everything that reaches the engine goes through here.

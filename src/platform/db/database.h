@@ -26,6 +26,9 @@ public:
     QString code;
     // The statement was refused as it is written: its syntax, or a table, column or function that is not there.
     bool as_written = false;
+    // Where a connection failed because the address may be wrong, the parts of it to check, by their names in
+    // DatabaseAddress ("host", "port", "name", "user", "sslmode"); empty when the trouble is elsewhere.
+    QStringList suspects;
 };
 
 // What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the

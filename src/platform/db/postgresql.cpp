@@ -3,6 +3,8 @@
 #include "platform/db/ddl.h"
 #include "platform/db/dialect.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
 #include <libpq-fe.h>
@@ -54,6 +56,70 @@ const Libpq& libpq() {
     return loaded;
 }
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// libpq's file of passwords, where the user has not named another.
+QString default_password_file() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("APPDATA") + "/postgresql/pgpass.conf";
+#else
+    return QDir::homePath() + "/.pgpass";
+#endif
+}
+
+// Where the password that the server refused came from.
+QString password_source(const QString& words) {
+    static const QRegularExpression from_file(R"#(password retrieved from file "([^"]*)")#");
+    if (const QRegularExpressionMatch file = from_file.match(words); file.hasMatch())
+        return "密码读自密码文件 " + QDir::toNativeSeparators(file.captured(1)) + "。";
+    if (qEnvironmentVariableIsSet("PGPASSWORD"))
+        return "密码读自环境变量 PGPASSWORD。";
+    return "本机没有为它保存密码。";
+}
+
+// A connection that the server, or the way to it, refused: what libpq said (a line for each attempt; with its default
+// sslmode one with encryption, then one without) in the operator's words, the most telling cause first.
+DatabaseError refused_connection(const DatabaseAddress& address, const QString& words) {
+    const auto said = [&](const char* sign) { return words.contains(QLatin1String(sign)); };
+    const auto told = [&](const QString& text, QStringList suspects = {}) {
+        DatabaseError error(Cause::connection, text, {}, words);
+        error.suspects = std::move(suspects);
+        return error;
+    };
+    const QString server = QString("%1:%2").arg(address.host).arg(address.port);
+    if (said("password authentication failed"))
+        return told(QString("数据库服务器拒绝了用户 %1 的密码：密码错误。").arg(address.user) + password_source(words));
+    if (said("no password supplied")) {
+        const QString file = QDir::toNativeSeparators(qEnvironmentVariable("PGPASSFILE", default_password_file()));
+        return told(QString("数据库服务器要求用户 %1 的密码，但密码文件 %2 中没有它。").arg(address.user, file));
+    }
+    static const QRegularExpression missing(R"#((database|role) "([^"]*)" does not exist)#");
+    if (const QRegularExpressionMatch named = missing.match(words); named.hasMatch()) {
+        if (named.captured(1) == "database")
+            return told(QString("数据库服务器上没有数据库 %1：数据库不存在。").arg(named.captured(2)), {"name"});
+        return told(QString("数据库服务器上没有用户 %1。").arg(named.captured(2)), {"user"});
+    }
+    if (said("pg_hba.conf"))
+        return told(QString("数据库服务器不允许本机以用户 %1 连接数据库 %2（见服务器的 pg_hba.conf）。")
+                        .arg(address.user, address.name),
+                    {"name", "user"});
+    if (said("server does not support SSL"))
+        return told("数据库服务器不支持加密连接，而本机要求加密。", {"sslmode"});
+    if (said("does not match host name") || said("certificate verify failed") || said("root certificate file"))
+        return told(QString("无法验证数据库服务器 %1 的证书。").arg(address.host), {"host", "sslmode"});
+    if (said("too many clients") || said("remaining connection slots"))
+        return told("数据库服务器的连接数已满，请稍后重试。");
+    if (said("the database system is starting up") || said("the database system is in recovery mode"))
+        return told("数据库服务器正在启动，请稍后重试。");
+    if (said("the database system is shutting down"))
+        return told("数据库服务器正在关闭。");
+    if (said("could not translate host name"))
+        return told(QString("找不到数据库服务器 %1。").arg(address.host), {"host"});
+    if (said("Connection refused"))
+        return told(QString("数据库服务器未启动，或不在 %1 上。").arg(server), {"host", "port"});
+    if (said("timeout expired") || said("timed out") || said("No route to host"))
+        return told(QString("数据库服务器 %1 没有应答：它没有开机，或网络不通。").arg(server), {"host", "port"});
+    return told(QString("无法连接数据库服务器 %1。").arg(server), {"host", "port", "name", "user"});
+}
 
 namespace oid {
 constexpr Oid inferred = 0, boolean = 16, bytea = 17, int8 = 20, int2 = 21, int4 = 23, text = 25, float4 = 700,
@@ -192,7 +258,7 @@ public:
                                       "cyhopl", "10", "15", "5",  "30000", nullptr};
         handle_.reset(libpq().PQconnectdbParams(keys, values, 0));
         if (is_lost())
-            throw DatabaseError(Cause::connection, "无法连接数据库服务器。", {}, connection_message());
+            throw refused_connection(address, connection_message());
         libpq().PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
         // Serialisable checks hold only if every writer takes part, lone statements included.
@@ -418,7 +484,8 @@ private:
             libpq().PQclear(libpq().PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
     }
 
-    QString connection_message() const { return QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).simplified(); }
+    // A line for each thing that libpq has to say.
+    QString connection_message() const { return QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed(); }
 
     Result checked(PGresult* answer) const {
         Result result(answer, libpq().PQclear);
@@ -433,6 +500,8 @@ private:
         DatabaseError error = [&] {
             if (state == "P0001")
                 return DatabaseError(Cause::rule, message);
+            if (state == "53100")
+                return DatabaseError(Cause::connection, "数据库服务器的磁盘空间不足，数据没有保存。", {}, message);
             if (state == "40001" || state == "40P01" || state == "55P03")
                 return DatabaseError(Cause::conflict, busy_text, {}, message);
             if (state.startsWith("23") || state == "22001" || state == "22003")

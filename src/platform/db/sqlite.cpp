@@ -5,8 +5,11 @@
 #include "platform/db/sqlite_numbers.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QScopeGuard>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -15,6 +18,58 @@ namespace {
 using Cause = DatabaseError::Cause;
 
 constexpr int busy_timeout_ms = 10'000;
+
+#ifdef Q_OS_WIN
+// Windows' own numbers, as SQLite gives them there.
+constexpr int error_access_denied = 5, error_write_protect = 19, error_handle_disk_full = 39, error_disk_full = 112;
+#endif
+
+bool is_disk_full(int system_error) {
+#ifdef Q_OS_WIN
+    return system_error == error_disk_full || system_error == error_handle_disk_full;
+#else
+    return system_error == ENOSPC;
+#endif
+}
+
+bool is_write_protected(int system_error) {
+#ifdef Q_OS_WIN
+    return system_error == error_access_denied || system_error == error_write_protect;
+#else
+    return system_error == EROFS || system_error == EACCES || system_error == EPERM;
+#endif
+}
+
+// Why `file` cannot be read or written, in the operator's words, with SQLite's and the system's below.
+DatabaseError file_failure(int code, int system_error, const QString& file, const QString& words) {
+    const QString shown = QDir::toNativeSeparators(file);
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    QString detail = words;
+#ifndef Q_OS_WIN
+    if (system_error != 0)
+        detail += '\n' + QString::fromLocal8Bit(strerror(system_error));
+#endif
+    const auto told = [&](const QString& text) { return DatabaseError(Cause::connection, text, {}, detail); };
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return told(QString("数据库文件 %1 已损坏，或不是本系统的数据库。").arg(shown));
+    case SQLITE_FULL: return told(QString("磁盘空间不足，无法写入数据库文件 %1。").arg(shown));
+    default: break;
+    }
+    if (is_disk_full(system_error))
+        return told(QString("磁盘空间不足，无法写入数据库文件 %1。").arg(shown));
+    const bool folder_read_only = folder.isDir() && !folder.isWritable();
+    if ((code & 0xff) == SQLITE_READONLY || is_write_protected(system_error) ||
+        ((code & 0xff) == SQLITE_CANTOPEN && folder_read_only)) {
+        if (folder_read_only)
+            return told(QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。")
+                            .arg(QDir::toNativeSeparators(folder.filePath())));
+        return told(QString("数据库文件 %1 只读，或没有写入的权限。").arg(shown));
+    }
+    if ((code & 0xff) == SQLITE_CANTOPEN)
+        return told(QString("无法打开数据库文件 %1。").arg(shown));
+    return told(QString("读写数据库文件 %1 时出错，磁盘或文件系统可能有故障。").arg(shown));
+}
 
 std::vector<ResultColumn> result_columns(sqlite3_stmt* statement) {
     std::vector<ResultColumn> columns;
@@ -67,14 +122,17 @@ void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SqliteConnection::SqliteConnection(const QString& file, Mode mode) {
+SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
+    : file_(shown.isEmpty() ? file : shown) {
     const int access = mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(file.toUtf8(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK)
-        throw DatabaseError(Cause::connection, QString("无法打开数据库文件 %1。").arg(file), {},
-                            sqlite3_errstr(result));
+        throw file_failure(result, sqlite3_system_errno(handle), file_, sqlite3_errstr(result));
+    // SQLite opens a file that it cannot write for reading, and says so only at the first change.
+    if (mode == Mode::create && sqlite3_db_readonly(handle, "main") == 1)
+        throw file_failure(SQLITE_READONLY, 0, file_, sqlite3_errstr(SQLITE_READONLY));
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, busy_timeout_ms);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -111,10 +169,11 @@ DatabaseError SqliteConnection::engine_error() const {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return {Cause::conflict, busy_text, {}, message};
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return {Cause::connection, "文件不是本系统的数据库，或已损坏。", {}, message};
+    case SQLITE_CORRUPT:
+    case SQLITE_READONLY:
     case SQLITE_IOERR:
     case SQLITE_FULL:
-    case SQLITE_CANTOPEN: return {Cause::connection, "无法读写数据库文件。", {}, message};
+    case SQLITE_CANTOPEN: return file_failure(code, sqlite3_system_errno(handle_.get()), file_, message);
     default: return {Cause::statement, message};
     }
 }
@@ -295,9 +354,13 @@ void SqliteConnection::copy_from(SqliteConnection& source) {
         throw last_error();
     const int copied = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
-    if (copied != SQLITE_DONE || finished != SQLITE_OK)
-        throw DatabaseError(copied == SQLITE_BUSY ? Cause::conflict : Cause::connection,
-                            QString("复制数据库失败：") + sqlite3_errstr(copied == SQLITE_DONE ? finished : copied));
+    const int failed = copied == SQLITE_DONE ? finished : copied;
+    if (failed == SQLITE_OK)
+        return;
+    if ((failed & 0xff) == SQLITE_FULL || (failed & 0xff) == SQLITE_IOERR || (failed & 0xff) == SQLITE_READONLY)
+        throw file_failure(failed, sqlite3_system_errno(handle_.get()), file_, sqlite3_errstr(failed));
+    throw DatabaseError((failed & 0xff) == SQLITE_BUSY ? Cause::conflict : Cause::connection,
+                        QString("复制数据库失败：") + sqlite3_errstr(failed));
 }
 
 } // namespace db

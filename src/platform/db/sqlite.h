@@ -13,7 +13,9 @@ namespace db {
 class SqliteConnection final : public Connection {
 public:
     enum class Mode { create, read };
-    SqliteConnection(const QString& file, Mode mode);
+    // A file to write is refused at once if it can only be read. The operator is told of failures as of `shown`, the
+    // file that this one will become, where it is not itself.
+    SqliteConnection(const QString& file, Mode mode, const QString& shown = {});
 
     int run(const Sql& statement, const RunOptions& options) override;
     std::vector<ResultColumn> describe(const Sql& statement) override;
@@ -44,6 +46,7 @@ private:
     DatabaseError last_error() const;
     DatabaseError engine_error() const;
 
+    QString file_;
     std::unique_ptr<sqlite3, Closer> handle_;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
     // What must outlive the open transaction even if that is rolled back.

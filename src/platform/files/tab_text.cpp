@@ -15,10 +15,7 @@ bool is_layout(QChar character) {
 QString decoded(const QByteArray& bytes) {
     if (const auto marked = QStringConverter::encodingForData(bytes))
         return QStringDecoder(*marked)(bytes);
-    // A short GBK text can be valid UTF-8 by chance, but then it holds no Chinese.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return !utf8.hasError() && std::ranges::any_of(text, is_chinese) ? text : from_gbk(bytes);
+    return is_utf8(bytes) ? QString::fromUtf8(bytes) : from_gbk(bytes);
 }
 
 } // namespace

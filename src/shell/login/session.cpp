@@ -8,6 +8,7 @@
 #include "functions/transact.h"
 #include "platform/core/text.h"
 #include "platform/runtime/halt.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/window.h"
 
 namespace {
@@ -62,8 +63,17 @@ void begin_session(const Record& person) {
     const bool is_staff = gs_czybm != super_user_code;
     gi_fdb_xsy = is_staff && person["fdb_xsy"].flag();
     gi_fdb_ckqx = is_staff && person["fdb_ckqx"].flag();
-    set_profile_string(application_section, "UserID", gs_czybh);
+    remember_login_number(gs_czybh);
     f_setsqxm();
+}
+
+void remember_login_number(const QString& number) {
+    try {
+        write_profile_string(application_section, "UserID", number);
+    } catch (const Refusal& failure) {
+        // The login stands: only the number is not kept.
+        warning(failure.text(), "登录工号没有保存，下次登录时请重新输入。");
+    }
 }
 
 void end_session(const QString& application_name) {

@@ -12,5 +12,7 @@ void log_in();
 std::optional<Record> find_operator(const QString& number);
 // Records his login, and only then makes him the desk's operator.
 void begin_session(const Record& person);
+// Keeps the number that the next login offers, in the settings file; says so when the file cannot take it.
+void remember_login_number(const QString& number);
 // Records the exit of the operator, if there is one, and forgets him. A database that fails does not keep him here.
 void end_session(const QString& application_name = "");

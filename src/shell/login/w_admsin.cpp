@@ -1,5 +1,5 @@
-#include "functions/configuration.h"
 #include "shell/login/password_dialog.h"
+#include "shell/login/session.h"
 #include "shell/scenery.h"
 #include "system/staff/password.h"
 
@@ -51,7 +51,7 @@ private:
                                         {"fds_ywdbm", "000"},
                                         {"fdb_ckts", 1}});
         });
-        set_profile_string(application_section, "UserID", super_user_number);
+        remember_login_number(super_user_number);
         message("设置成功!");
         close();
     }

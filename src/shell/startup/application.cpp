@@ -26,13 +26,18 @@ void connect_database() {
     } catch (const db::UpgradeFailed& error) {
         // The settings are right: the database is the trouble.
         throw refusal_for(error);
-    } catch (const Error& error) {
-        const QString settings = address.file.isEmpty()
-                                     ? "DatabaseName、Host、Port 和 User"
-                                     : "DatabaseName，以及数据库文件 " + QDir::toNativeSeparators(address.file);
-        throw Refusal("无法打开数据库，请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " + settings +
-                          "。",
-                      error.reason());
+    } catch (const DatabaseError& error) {
+        // The settings are named only where they may be the trouble.
+        if (error.suspects.isEmpty())
+            throw refusal_for(error);
+        static const std::map<QString, QString> keys{
+            {"name", "DatabaseName"}, {"host", "Host"}, {"port", "Port"}, {"user", "User"}, {"sslmode", "sslmode"}};
+        QStringList named;
+        for (const QString& part : error.suspects)
+            named << keys.at(part);
+        throw Refusal(error.text() + "请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " +
+                          named.join("、") + "。",
+                      error.detail);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/schema.h"
 #include "support/engines/engines.h"
 
+#include <QLockFile>
 #include <future>
 
 namespace {
@@ -223,6 +224,23 @@ DB_TEST(Installer, refuses_a_foreign_or_newer_database_and_leaves_it_alone) {
     EXPECT_EQ(contents(foreign.file), before);
     sqlca.open_bare(foreign);
     EXPECT_THROW(trail(), DatabaseError);
+}
+
+TEST_F(Backup, a_start_clears_the_copy_that_a_stopped_upgrade_left_half_written) {
+    const QString stopped = Database::copy_before_upgrade(address().file, 3) + ".0c1d.part",
+                  writing = Database::copy_before_upgrade(address().file, 2) + ".2e3f.part",
+                  whole = Database::copy_before_upgrade(address().file, 1);
+    for (const QString& file : {stopped, stopped + "-journal", writing, whole})
+        overwrite(file, QByteArray(5000, 'x'));
+    // A process of this desk that is there no longer held it.
+    overwrite(stopped + ".lock", "999999\ncyhopl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    QLockFile another_desk(writing + ".lock");
+    ASSERT_TRUE(another_desk.lock());
+
+    Database().open(address());
+    EXPECT_THAT(QDir(directory()).entryList({"*.part*"}),
+                testing::ElementsAre(QFileInfo(writing).fileName(), QFileInfo(writing).fileName() + ".lock"));
+    EXPECT_TRUE(QFile::exists(whole));
 }
 
 TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_restored) {

@@ -160,10 +160,12 @@ DB_TEST_IN(Transactions, DatabaseTest, an_operator_reads_our_words_and_the_engin
         sqlca.restore_from(text.fileName());
         FAIL() << "restored from a text";
     } catch (const DatabaseError& error) {
-        EXPECT_EQ(refusal_for(error).text(), "文件不是本系统的数据库，或已损坏。");
+        const QString ours =
+            "数据库文件 " + QDir::toNativeSeparators(text.fileName()) + " 已损坏，或不是本系统的数据库。";
+        EXPECT_EQ(refusal_for(error).text(), ours);
         const Refusal told = refusal_for(error, "恢复失败!");
         EXPECT_EQ(told.text(), "恢复失败!");
-        EXPECT_EQ(told.detail, "文件不是本系统的数据库，或已损坏。\nfile is not a database");
+        EXPECT_EQ(told.detail, ours + "\nfile is not a database");
         EXPECT_EQ(error.code, "26");
     }
 }

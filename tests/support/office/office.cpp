@@ -24,10 +24,10 @@ void Office::sit_down(const QString& operator_code) {
     sample::sit_down(operator_code);
 }
 
-void Office::start_program() {
+void Office::start_program(const QString& folder) {
     gs_czybm = gs_czybh = gs_czyxm = "";
     program_ = std::make_shared<n_pfc_appsrv>();
-    desk.run([this] { program_->pfc_open(directory()); });
+    desk.run([this, folder] { program_->pfc_open(folder.isEmpty() ? directory() : folder); });
 }
 
 void Office::start_program_afresh() {

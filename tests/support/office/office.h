@@ -17,8 +17,8 @@ protected:
     // Puts that operator at the desk, as the login would.
     void sit_down(const QString& operator_code);
 
-    // Starts the real program on this office, up to its logo window.
-    void start_program();
+    // Starts the real program on this office, up to its logo window, working in `folder` or else in directory().
+    void start_program(const QString& folder = {});
     // The same on a database with nothing in it, up to the super user's set-up.
     void start_program_afresh();
     // Through the real windows, from the logo or from the frame; then `desk.menu` works. Every operator that the

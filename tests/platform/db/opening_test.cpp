@@ -1,0 +1,258 @@
+// What an operator is told when a database cannot be opened, reached or written.
+#include "support/engines/engines.h"
+#include "support/main/small_disk.h"
+
+#include <QProcess>
+#include <QThread>
+#include <QUuid>
+#include <iostream>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+void overwrite(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The error that opening `address` gives, and none when it opens.
+std::optional<DatabaseError> opening(const DatabaseAddress& address) {
+    try {
+        Database().open(address);
+        return std::nullopt;
+    } catch (const DatabaseError& error) {
+        return error;
+    }
+}
+
+} // namespace
+
+TEST(Opening, AStandaloneFileThatCannotBeUsedSaysWhyAndNamesNoSetting) {
+    SmallDisk disk(1024 * 1024);
+    SKIP_WITHOUT(disk);
+    const QString office = disk.file("office.db");
+    Database().open({.file = office});
+    const QByteArray sound = [&] {
+        QFile file(office);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_GT(sound.size(), 8192);
+    const QString damaged = QString("数据库文件 %1 已损坏，或不是本系统的数据库。").arg(shown(office));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        QString text;
+    } cases[] = {
+        {"of another kind", [&] { overwrite(office, QByteArray(8192, 'x')); }, damaged},
+        {"damaged where its tables are listed",
+         [&] { overwrite(office, QByteArray(sound).replace(100, 3996, QByteArray(3996, 'x'))); }, damaged},
+        {"full", [&] { disk.fill(); }, QString("磁盘空间不足，无法写入数据库文件 %1。").arg(shown(office))},
+        {"read-only", [&] { disk.make_read_only(); },
+         QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。").arg(shown(disk.path()))},
+    };
+    for (const auto& [name, make, text] : cases) {
+        SCOPED_TRACE(name);
+        overwrite(office, sound);
+        make();
+        const std::optional<DatabaseError> error = opening({.file = office});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text(), text);
+        EXPECT_FALSE(error->detail.isEmpty());
+        EXPECT_THAT(error->suspects, IsEmpty());
+    }
+}
+
+TEST(Opening, AFileThatAnotherProgramHoldsIsSaidToBeInUse) {
+    const QTemporaryDir folder;
+    const QString office = folder.filePath("office.db");
+    Database().open({.file = office});
+    Database other;
+    other.open_bare({.file = office});
+    other.execute(Sql::from_source("pragma locking_mode = exclusive"));
+    other.begin();
+    other.execute("insert into book (code) values ('a')"_sql);
+    const std::optional<DatabaseError> error = opening({.file = office});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->text(), QString("数据库文件 %1 正被其他程序占用。").arg(shown(office)));
+}
+
+DB_TEST(Opening, a_save_on_a_full_disk_says_so_keeps_nothing_and_the_next_one_succeeds) {
+    SmallDisk disk(1024 * 1024);
+    SKIP_WITHOUT(disk);
+    if (engine() == Engine::sqlite) {
+        sqlca.open({.file = disk.file("office.db")});
+    } else {
+        if (qEnvironmentVariable("PGHOST") != "127.0.0.1")
+            GTEST_SKIP() << "The server's files are on another machine.";
+        // The server's own user writes there.
+        const QString space = disk.file("space");
+        QDir().mkpath(space);
+        ASSERT_EQ(QProcess::execute("chown", {"postgres", space}), 0);
+        sqlca.execute(Sql::from_source(QString("create tablespace small_%1 location '%2'").arg(address().name, space)));
+        sqlca.execute(Sql::from_source(QString("alter table book set tablespace small_%1").arg(address().name)));
+    }
+    sqlca.insert("book", {{"code", "a"}});
+    disk.fill();
+    try {
+        sqlca.transaction([] {
+            for (int i = 0; i < 2000; ++i)
+                sqlca.insert("book", {{"code", QString::number(i)}, {"title", QString::number(i)}});
+        });
+        FAIL() << "saved on a full disk";
+    } catch (const DatabaseError& error) {
+        EXPECT_THAT(error.text().toStdString(), HasSubstr("磁盘空间不足"));
+        EXPECT_FALSE(error.detail.isEmpty());
+    }
+    disk.fill(512 * 1024);
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
+    sqlca.insert("book", {{"code", "b"}});
+    EXPECT_EQ(sqlca.value("select count(*) from book"_sql), Value(2));
+    if (engine() == Engine::postgresql) {
+        sqlca.execute(Sql::from_source("alter table book set tablespace pg_default"));
+        sqlca.execute(Sql::from_source("drop tablespace small_" + address().name));
+    }
+}
+
+TEST(Opening, ABackupIntoAFolderThatCannotBeWrittenNamesTheFolder) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    disk.make_read_only();
+    const QTemporaryDir folder;
+    sqlca.open({.file = folder.filePath("office.db")});
+    try {
+        sqlca.backup_to(disk.file("backup.db"));
+        FAIL() << "backed up";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.text(),
+                  QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。").arg(shown(disk.path())));
+    }
+    sqlca.close();
+}
+
+namespace {
+
+// The test server, as the desks' settings would name it.
+DatabaseAddress test_server(const QString& name, const QString& user) {
+    return {.host = qEnvironmentVariable("PGHOST"),
+            .port = qEnvironmentVariable("PGPORT", "5432").toInt(),
+            .name = name,
+            .user = user};
+}
+
+// Lets `by_password` in by password only, and turns `refused` away, where the server's rules can be changed here.
+QString let_in_by_password(const QString& by_password, const QString& refused) {
+    Database server;
+    server.open_bare(test_server("postgres", qEnvironmentVariable("PGUSER")));
+    const QString rules = server.value(Sql::from_source("show hba_file")).text();
+    QFile file(rules);
+    if (!file.open(QIODevice::ReadOnly))
+        return "The server's rules are not on this machine.";
+    const QByteArray old = file.readAll();
+    file.close();
+    if (!file.open(QIODevice::WriteOnly))
+        return "The server's rules cannot be changed.";
+    file.write(QString("host all %1 127.0.0.1/32 scram-sha-256\nhost all %2 127.0.0.1/32 reject\n")
+                   .arg(by_password, refused)
+                   .toUtf8() +
+               old);
+    file.close();
+    for (const QString& role : {by_password, refused})
+        server.execute(Sql::from_source(QString("create role %1 login password 'right'").arg(role)));
+    server.value(Sql::from_source("select pg_reload_conf()"));
+    QThread::msleep(500);
+    return {};
+}
+
+} // namespace
+
+TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWrong) {
+    if (!qEnvironmentVariableIsSet("PGHOST"))
+        GTEST_SKIP() << "No PostgreSQL server.";
+    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const QString by_password = "desk_" + id, refused = "refused_" + id;
+    const QString unchangeable = let_in_by_password(by_password, refused);
+    const QTemporaryDir folder;
+    const QString passwords = folder.filePath("pgpass");
+    overwrite(passwords, QString("*:*:*:%1:wrong\n").arg(by_password).toUtf8());
+    QFile::setPermissions(passwords, QFile::ReadOwner | QFile::WriteOwner);
+    const QString empty = folder.filePath("empty");
+    overwrite(empty, "");
+    QFile::setPermissions(empty, QFile::ReadOwner | QFile::WriteOwner);
+    const QString user = qEnvironmentVariable("PGUSER");
+    const struct {
+        const char* name;
+        DatabaseAddress address;
+        QString password_file;
+        QString text;
+        QStringList suspects;
+        // Of libpq's words.
+        int lines = 1;
+        bool needs_rules = false;
+    } cases[] = {
+        {"no server",
+         {.host = "127.0.0.1", .port = 1, .name = "office", .user = user},
+         {},
+         "数据库服务器未启动，或不在 127.0.0.1:1 上。",
+         {"host", "port"},
+         2},
+        {"encryption that the tests' server lacks",
+         {.host = qEnvironmentVariable("PGHOST"),
+          .port = qEnvironmentVariable("PGPORT", "5432").toInt(),
+          .name = "postgres",
+          .user = user,
+          .sslmode = "require"},
+         {},
+         "数据库服务器不支持加密连接，而本机要求加密。",
+         {"sslmode"}},
+        {"misspelt database",
+         test_server("offfice", user),
+         {},
+         "数据库服务器上没有数据库 offfice：数据库不存在。",
+         {"name"}},
+        {"wrong password",
+         test_server("postgres", by_password),
+         passwords,
+         QString("数据库服务器拒绝了用户 %1 的密码：密码错误。密码读自密码文件 %2。")
+             .arg(by_password, QDir::toNativeSeparators(passwords)),
+         {},
+         2,
+         true},
+        {"no password",
+         test_server("postgres", by_password),
+         empty,
+         QString("数据库服务器要求用户 %1 的密码，但密码文件 %2 中没有它。")
+             .arg(by_password, QDir::toNativeSeparators(empty)),
+         {},
+         1,
+         true},
+        {"refused by the server's rules",
+         test_server("postgres", refused),
+         {},
+         QString("数据库服务器不允许本机以用户 %1 连接数据库 postgres（见服务器的 pg_hba.conf）。").arg(refused),
+         {"name", "user"},
+         1,
+         true},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        if (one.needs_rules && !unchangeable.isEmpty()) {
+            std::cout << one.name << ": " << unchangeable.toStdString() << '\n';
+            continue;
+        }
+        qputenv("PGPASSFILE", QFile::encodeName(one.password_file.isEmpty() ? empty : one.password_file));
+        const std::optional<DatabaseError> error = opening(one.address);
+        qunsetenv("PGPASSFILE");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text(), one.text);
+        EXPECT_EQ(error->suspects, one.suspects);
+        // libpq's words, a line for each thing that it says.
+        EXPECT_EQ(error->detail.count('\n') + 1, one.lines) << error->detail.toStdString();
+    }
+}
