@@ -81,6 +81,28 @@ TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadingsAndAreReadBack) {
     EXPECT_EQ(Rows(read.end() - 4, read.end()), (Rows{{"65534"}, {"65535"}, {"65536"}, {"65537"}}));
 }
 
+TEST_F(TableFile, ASheetThatEndsInEmptyRowsIsFollowedByTheNext) {
+    FileTable table{.title = "编号表", .columns = {{"编号"}}};
+    for (int i = 1; i <= 65'538; ++i)
+        table.rows.push_back(i == 65'533 || i == 65'534 ? Values() : Values{QString::number(i)});
+    write_workbook(path, table);
+    const Rows read = read_workbook(path);
+    ASSERT_EQ(read.size(), 65'540u);
+    EXPECT_EQ(Rows(read.end() - 7, read.end()),
+              (Rows{{"65532"}, {null}, {null}, {"65535"}, {"65536"}, {"65537"}, {"65538"}}));
+}
+
+// A spreadsheet shows dates to the end of the year 9999, and a double holds 15 digits.
+TEST_F(TableFile, DatesToTheLastYearAndLongNumbersReadBackAsWritten) {
+    const DateTime last(QDate(9999, 12, 31), QTime(23, 59, 59));
+    const Values written{QDate(9995, 12, 28), last, 1234567890123.4567_d, 0.1234567890123456_d, 123456789012.345_d,
+                         -99999999999999.9_d};
+    const Values expected{QDate(9995, 12, 28), last, "1234567890123.4567", "0.1234567890123456", 123456789012.345_d,
+                          -99999999999999.9_d};
+    write_workbook(path, {.columns = std::vector<FileTable::Column>(written.size()), .rows = {written}});
+    EXPECT_EQ(read_workbook(path), Rows{expected});
+}
+
 TEST_F(TableFile, AWorkbookReadsBackWithItsLongTexts) {
     FileTable table = sales();
     const QString remark = QString("备注𠮷x").repeated(3000);
