@@ -88,8 +88,9 @@ bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive,
     GsfInfile* const entries = GSF_INFILE(folder.get());
     for (int i = 0, count = gsf().gsf_infile_num_children(entries); i < count; ++i) {
         const Input entry(gsf().gsf_infile_child_by_index(entries, i));
-        const QString path = prefix + QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
-        if (!entry || path.size() > longest_path)
+        const QString name = QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
+        const QString path = prefix + name;
+        if (!entry || name.isEmpty() || path.size() > longest_path)
             return false;
         if (gsf().gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
             if (!unpack_folder(entry, path + u'/', archive, room))
