@@ -115,13 +115,19 @@ TEST(Document, DamagedAndForeignFilesAreRefused) {
 
     const QByteArray body = word_xml("document", "<w:body><w:p><w:r><w:t>&amp;a</w:t></w:r></w:p></w:body>");
     ASSERT_EQ(filled(stored_zip({{"word/document.xml", body}}), {{"a", "甲"}}), "甲\n");
-    const QByteArray nameless = stored_zip({{"word/document.xml", body}, {"", "x"}});
-    EXPECT_THROW(document_text(nameless), Refusal);
-    try {
-        fill_document(nameless, {});
-        ADD_FAILURE() << "a file without a name is accepted";
-    } catch (const Refusal& refused) {
-        EXPECT_THAT(refused.what(), testing::HasSubstr("不是 Word 文档"));
+    // A file without a name, a name that is a file's and a folder's, and one name for two files: no archive that
+    // the document is filled into could hold them again.
+    for (const QByteArray& other : {QByteArray(""), QByteArray("word"), QByteArray("word/document.xml")}) {
+        const QByteArray damaged = stored_zip({{"word/document.xml", body}, {other, "x"}});
+        for (const auto open : {+[](const QByteArray& document) { document_text(document); },
+                                +[](const QByteArray& document) { fill_document(document, {}); }}) {
+            try {
+                open(damaged);
+                ADD_FAILURE() << "accepted with a file called " << other.toStdString();
+            } catch (const Refusal& refused) {
+                EXPECT_THAT(refused.what(), testing::HasSubstr("不是 Word 文档")) << other.toStdString();
+            }
+        }
     }
 }
 
