@@ -73,6 +73,11 @@ void forms() {
         const QString text = definition(name).text();
         seed("form", QString("%1.yaml").arg(++number), text.toUtf8());
     }
+    // Names longer than a key of one line may be.
+    const QString long_name = QString("长").repeated(400);
+    const Definition long_names{.name = long_name, .columns = {{.name = long_name, .values = {{long_name, "x"}}}}};
+    seed("form", "long-names.yaml", long_names.text().toUtf8());
+    seed("form", "long-key.yaml", "? \"" + QByteArray(1100, 'x') + "\"\n:\n  title: a\n");
 }
 
 void settings() {
