@@ -162,7 +162,7 @@ Property<Definition> by_name(const char* key, std::vector<Item> Definition::*mem
             [=](const Definition& owner) {
                 QString lines;
                 for (const Item& item : owner.*member)
-                    lines += "\n    " + write(item.name) + ": " + write(item);
+                    lines += "\n    " + as_key(write(item.name), u"\n    ") + " " + write(item);
                 return lines;
             }};
 }
@@ -437,7 +437,7 @@ Definition read_definition(const QString& name, const YAML::Node& entry) {
 }
 
 QString Definition::text() const {
-    return (QStringList(yaml::write(name) + ":") + yaml::write_properties(*this)).join("\n  ") + "\n";
+    return (QStringList(yaml::as_key(yaml::write(name), u"\n")) + yaml::write_properties(*this)).join("\n  ") + "\n";
 }
 
 Definition Definition::parse(const QString& text) {

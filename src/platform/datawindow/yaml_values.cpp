@@ -188,6 +188,13 @@ QString write(const QString& text) {
     return quoted + u'"';
 }
 
+QString as_key(const QString& written, QStringView indent) {
+    constexpr qsizetype longest_plain_key = 1000;
+    if (written.toUtf8().size() <= longest_plain_key)
+        return written + u':';
+    return "? " + written + indent.toString() + u':';
+}
+
 QString write(bool flag) {
     return flag ? "true" : "false";
 }
@@ -240,7 +247,7 @@ QString write(const Check& check) {
 QString write(const CodeTable& table) {
     QStringList written;
     for (const auto& [stored, shown] : table)
-        written << write(stored) + ": " + write(shown);
+        written << as_key(write(stored)) + " " + write(shown);
     return as_map(written);
 }
 

@@ -48,6 +48,10 @@ QString write(const QMarginsF& margins);
 QString write(const Check& check);
 QString write(const CodeTable& table);
 
+// `written` and the colon after it, as a map's key on a line that goes on at `indent`. A reader takes a key of one line
+// to be at most 1,024 bytes long, so a longer one is marked "?" and its colon starts the next line.
+QString as_key(const QString& written, QStringView indent = u" ");
+
 inline QString as_sequence(const QStringList& written) {
     return "[" + written.join(", ") + "]";
 }

@@ -88,15 +88,17 @@ bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive,
     GsfInfile* const entries = GSF_INFILE(folder.get());
     for (int i = 0, count = gsf().gsf_infile_num_children(entries); i < count; ++i) {
         const Input entry(gsf().gsf_infile_child_by_index(entries, i));
-        const QString path = prefix + QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
-        if (!entry || path.size() > longest_path)
+        const QString name = QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
+        const QString path = prefix + name;
+        if (!entry || name.isEmpty() || path.size() > longest_path)
             return false;
         if (gsf().gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
             if (!unpack_folder(entry, path + u'/', archive, room))
                 return false;
         } else if (const auto contents = contents_of(entry, room)) {
             room -= contents->size();
-            archive[path] = *contents;
+            if (!archive.emplace(path, *contents).second)
+                return false;
         } else {
             return false;
         }
@@ -125,6 +127,15 @@ void write_and_close(const Output& entry, const QByteArray& contents) {
         entry &&
         gsf().gsf_output_write(entry.get(), contents.size(), reinterpret_cast<const guint8*>(contents.data())) &&
         gsf().gsf_output_close(entry.get()));
+}
+
+// Whether a path names a file and also a folder, which no archive can hold again.
+bool is_file_and_folder(const Archive& archive) {
+    return std::ranges::any_of(archive, [&](const auto& entry) {
+        const QString folder = entry.first + u'/';
+        const auto next = archive.lower_bound(folder);
+        return next != archive.end() && next->first.startsWith(folder);
+    });
 }
 
 } // namespace
@@ -158,7 +169,7 @@ std::optional<Archive> unpack_zip(const QByteArray& file) {
     const Input container = open_container(file, gsf().gsf_infile_zip_new);
     Archive archive;
     qint64 room = largest_file;
-    if (!container || !unpack_folder(container, {}, archive, room))
+    if (!container || !unpack_folder(container, {}, archive, room) || is_file_and_folder(archive))
         return std::nullopt;
     return archive;
 }

@@ -117,11 +117,15 @@ const Value failed_formula = "#ERROR!";
 
 // A number as its cell's mask shows it: a date, a code with its zeros, or a number.
 Value cell_number(double held, const Shown& shown, QDate day_zero) {
-    constexpr double last_day = 2'957'000; // In the year 9999.
     if (!(std::abs(held) < 1e37))
         return failed_formula;
-    if (shown.as_date && held >= 0 && held < last_day)
-        return DateTime::from_seconds(DateTime(day_zero).seconds() + std::llround(held * biff::seconds_per_day));
+    // To the end of the year 9999, the last that a spreadsheet shows as a date.
+    const qint64 zero = DateTime(day_zero).seconds();
+    const qint64 end = DateTime(QDate(10000, 1, 1)).seconds();
+    if (shown.as_date && held >= 0 && held < double(end - zero) / biff::seconds_per_day) {
+        const qint64 seconds = zero + std::llround(held * biff::seconds_per_day);
+        return DateTime::from_seconds(std::min(seconds, end - 1));
+    }
     const Decimal number = Decimal::from_double(held);
     if (shown.code_digits > 0 && number >= 0 && number.is_whole())
         return number.text().rightJustified(shown.code_digits, u'0');
@@ -160,17 +164,21 @@ public:
         expect(active_sheet_ < sheets_.size());
         read_sheet(Records(stream, sheets_[active_sheet_]));
         // Rows that one sheet could not hold go on in the next, under the same frozen rows of title and headings.
+        // A sheet is full when its extent is, though it ends in empty rows.
         const std::size_t top = frozen_rows_;
         std::vector<Values> rows = std::move(rows_);
-        bool full = top > 0 && rows.size() == biff::max_rows;
+        std::size_t extent = extent_;
+        bool full = top > 0 && extent_ == biff::max_rows;
         for (std::size_t next = active_sheet_ + 1; full && next < sheets_.size(); ++next) {
             read_sheet(Records(stream, sheets_[next]));
             if (std::size_t(frozen_rows_) != top || rows_.size() <= top ||
                 !std::equal(rows.begin(), rows.begin() + top, rows_.begin(), alike))
                 break;
-            full = rows_.size() == biff::max_rows;
+            check_import_size(qint64(extent + extent_ - top), width_);
+            rows.resize(extent);
             rows.insert(rows.end(), std::make_move_iterator(rows_.begin() + top), std::make_move_iterator(rows_.end()));
-            check_import_size(std::ssize(rows), width_);
+            extent += extent_ - top;
+            full = extent_ == biff::max_rows;
         }
         rows_ = std::move(rows);
     }
@@ -217,6 +225,7 @@ private:
     void read_sheet(Records in) {
         rows_.clear();
         frozen_rows_ = 0;
+        extent_ = 0;
         expect(in.next() == Record::begin);
         for (int depth = 1; depth > 0;) {
             const Record type = in.next();
@@ -224,6 +233,7 @@ private:
             if (depth == 1)
                 read_cells(type, in);
         }
+        extent_ = std::max(extent_, rows_.size());
     }
 
     void read_cells(Record type, Records& in) {
@@ -258,6 +268,10 @@ private:
         case Record::pane:
             in.skip(2);
             frozen_rows_ = in.read<quint16>();
+            return;
+        case Record::dimensions:
+            in.skip(4);
+            extent_ = std::min<quint32>(in.read<quint32>(), biff::max_rows);
             return;
         default: return;
         }
@@ -294,8 +308,9 @@ private:
 
     std::vector<Values> rows_;
     int width_ = 0;
-    // Of the sheet being read, above its pane.
+    // Of the sheet being read: the rows above its pane, and all its rows, empty ones at the end included.
     int frozen_rows_ = 0;
+    std::size_t extent_ = 0;
     // The cell being read.
     std::size_t row_ = 0;
     int column_ = 0;

@@ -167,10 +167,13 @@ private:
 };
 
 // The number that a cell holds for `value`; nothing for a text, and for what a spreadsheet would garble: more than 15
-// digits, or a date before its calendar begins.
+// digits, or a date before its calendar begins. Such a number is written as its text, digit for digit.
 std::optional<double> cell_number(const Value& value) {
-    if (value.type() == Type::number && value.number().abs() < 1'000'000'000'000'000)
-        return value.number().to_double();
+    if (value.type() == Type::number && value.number().abs() < 1'000'000'000'000'000) {
+        const double number = value.number().to_double();
+        if (Decimal::from_double(number) == value.number())
+            return number;
+    }
     if (value.type() == Type::datetime && value.date() >= QDate(1900, 3, 1))
         return double(value.datetime()->seconds() - DateTime(biff::day_zero).seconds()) / biff::seconds_per_day;
     return std::nullopt;

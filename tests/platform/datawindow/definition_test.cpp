@@ -75,7 +75,10 @@ DB_TEST(Definitions, SurviveBeingWrittenAndRead) {
         EXPECT_TRUE(through_text(store.definition()) == store.definition()) << name.toStdString();
         EXPECT_TRUE(DataStore(store.definition()).definition() == store.definition()) << name.toStdString();
     }
-    for (const QString text : {"", "null", "~", "true", "12", "a: b #c", " \"\\\t\r\n'", "\u00a0\u2028\x01😀", "<<"}) {
+    const QStringList texts{"", "null", "~", "true", "12", "a: b #c", " \"\\\t\r\n'", "\u00a0\u2028\x01😀", "<<",
+                            // Longer than a key of one line may be.
+                            QString("名").repeated(400), QString("x").repeated(1100)};
+    for (const QString& text : texts) {
         const Definition awkward{
             .name = text,
             .title = text,

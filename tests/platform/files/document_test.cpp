@@ -17,6 +17,39 @@ QByteArray word_xml(const QByteArray& root, const QByteArray& contents) {
            "</w:" + root + ">";
 }
 
+// A zip archive of stored entries, made here so that it can hold what our writer never makes.
+QByteArray stored_zip(const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+    const auto crc32 = [](const QByteArray& bytes) {
+        quint32 crc = ~0u;
+        for (const char byte : bytes) {
+            crc ^= quint8(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320u : 0);
+        }
+        return ~crc;
+    };
+    QByteArray file, directory;
+    QDataStream out(&file, QIODevice::WriteOnly), index(&directory, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    index.setByteOrder(QDataStream::LittleEndian);
+    for (const auto& [name, contents] : entries) {
+        const quint32 offset = file.size(), crc = crc32(contents), size = contents.size();
+        const quint16 length = name.size();
+        out << quint32(0x04034B50) << quint16(20) << quint16(0) << quint16(0) << quint32(0) << crc << size << size
+            << length << quint16(0);
+        out.writeRawData(name.data(), length);
+        out.writeRawData(contents.data(), size);
+        index << quint32(0x02014B50) << quint16(20) << quint16(20) << quint16(0) << quint16(0) << quint32(0) << crc
+              << size << size << length << quint16(0) << quint16(0) << quint16(0) << quint16(0) << quint32(0) << offset;
+        index.writeRawData(name.data(), length);
+    }
+    const quint32 start = file.size();
+    out.writeRawData(directory.data(), directory.size());
+    out << quint32(0x06054B50) << quint16(0) << quint16(0) << quint16(entries.size()) << quint16(entries.size())
+        << quint32(directory.size()) << start << quint16(0);
+    return file;
+}
+
 // A search path whose only office suite is `script`.
 class OfficeSuite {
 public:
@@ -79,6 +112,23 @@ TEST(Document, DamagedAndForeignFilesAreRefused) {
     for (const QByteArray& bad : {QByteArray(), sound.left(sound.size() / 2), pack_zip({{"xl/workbook.xml", "<a/>"}}),
                                   pack_zip({{"word/document.xml", word_xml("document", "<w:p>")}})})
         EXPECT_THROW(fill_document(bad, {}), Refusal);
+
+    const QByteArray body = word_xml("document", "<w:body><w:p><w:r><w:t>&amp;a</w:t></w:r></w:p></w:body>");
+    ASSERT_EQ(filled(stored_zip({{"word/document.xml", body}}), {{"a", "甲"}}), "甲\n");
+    // A file without a name, a name that is a file's and a folder's, and one name for two files: no archive that
+    // the document is filled into could hold them again.
+    for (const QByteArray& other : {QByteArray(""), QByteArray("word"), QByteArray("word/document.xml")}) {
+        const QByteArray damaged = stored_zip({{"word/document.xml", body}, {other, "x"}});
+        for (const auto open : {+[](const QByteArray& document) { document_text(document); },
+                                +[](const QByteArray& document) { fill_document(document, {}); }}) {
+            try {
+                open(damaged);
+                ADD_FAILURE() << "accepted with a file called " << other.toStdString();
+            } catch (const Refusal& refused) {
+                EXPECT_THAT(refused.what(), testing::HasSubstr("不是 Word 文档")) << other.toStdString();
+            }
+        }
+    }
 }
 
 TEST(Document, PrintsEachCopyThroughTheOfficeSuite) {

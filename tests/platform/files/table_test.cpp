@@ -1,6 +1,7 @@
 #include "platform/core/error.h"
 #include "platform/files/containers.h"
 #include "platform/files/file.h"
+#include "platform/files/spreadsheet.h"
 #include "platform/files/table.h"
 
 #include <QProcess>
@@ -81,6 +82,28 @@ TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadingsAndAreReadBack) {
     EXPECT_EQ(Rows(read.end() - 4, read.end()), (Rows{{"65534"}, {"65535"}, {"65536"}, {"65537"}}));
 }
 
+TEST_F(TableFile, ASheetThatEndsInEmptyRowsIsFollowedByTheNext) {
+    FileTable table{.title = "编号表", .columns = {{"编号"}}};
+    for (int i = 1; i <= 65'538; ++i)
+        table.rows.push_back(i == 65'533 || i == 65'534 ? Values() : Values{QString::number(i)});
+    write_workbook(path, table);
+    const Rows read = read_workbook(path);
+    ASSERT_EQ(read.size(), 65'540u);
+    EXPECT_EQ(Rows(read.end() - 7, read.end()),
+              (Rows{{"65532"}, {null}, {null}, {"65535"}, {"65536"}, {"65537"}, {"65538"}}));
+}
+
+// A spreadsheet shows dates to the end of the year 9999, and a double holds 15 digits.
+TEST_F(TableFile, DatesToTheLastYearAndLongNumbersReadBackAsWritten) {
+    const DateTime last(QDate(9999, 12, 31), QTime(23, 59, 59));
+    const Values written{QDate(9995, 12, 28), last, 1234567890123.4567_d, 0.1234567890123456_d, 123456789012.345_d,
+                         -99999999999999.9_d};
+    const Values expected{QDate(9995, 12, 28), last, "1234567890123.4567", "0.1234567890123456", 123456789012.345_d,
+                          -99999999999999.9_d};
+    write_workbook(path, {.columns = std::vector<FileTable::Column>(written.size()), .rows = {written}});
+    EXPECT_EQ(read_workbook(path), Rows{expected});
+}
+
 TEST_F(TableFile, AWorkbookReadsBackWithItsLongTexts) {
     FileTable table = sales();
     const QString remark = QString("备注𠮷x").repeated(3000);
@@ -97,42 +120,6 @@ TEST_F(TableFile, ReadsTheActiveSheetOfASpreadsheetWithItsFormulas) {
                                                    {"0101", 89.35_d, -7, 13800138000},
                                                    {null, null, null, null},
                                                    {"房号甲", 98.285_d, QDate(2024, 3, 1), "#ERROR!"}}));
-}
-
-// As a spreadsheet program saves it: the second sheet in front, shared texts with runs and a phonetic guide, masks
-// for a code and a date, the last results of formulas, and cells that it leaves out.
-QByteArray spreadsheet_xlsx(const QByteArray& active_sheet = "sheet2.xml") {
-    const QByteArray head = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
-    const QByteArray main = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
-    const QByteArray links = R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
-    return pack_zip({
-        {"[Content_Types].xml", head + "<Types/>"},
-        {"xl/workbook.xml", head + "<workbook " + main + " " + links + R"(><workbookPr/>
-            <bookViews><workbookView activeTab="1"/></bookViews>
-            <sheets><sheet name="旧" sheetId="1" r:id="rId1"/><sheet name="房源" sheetId="2" r:id="rId2"/></sheets>
-            </workbook>)"},
-        {"xl/_rels/workbook.xml.rels",
-         head + R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-            <Relationship Id="rId1" Target="worksheets/sheet1.xml"/>
-            <Relationship Id="rId2" Target="/xl/worksheets/)" +
-             active_sheet + R"("/></Relationships>)"},
-        {"xl/styles.xml", head + "<styleSheet " + main + R"(>
-            <numFmts count="1"><numFmt numFmtId="164" formatCode="0000"/></numFmts>
-            <cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>
-            <cellXfs count="3"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/></cellXfs></styleSheet>)"},
-        {"xl/sharedStrings.xml", head + "<sst " + main + R"( count="3" uniqueCount="3">
-            <si><t>房号</t><rPh sb="0" eb="2"><t>ファン</t></rPh></si><si><r><t>ar</t></r><r><t xml:space="preserve">ea</t></r></si>
-            <si><t>房号甲</t></si></sst>)"},
-        {"xl/worksheets/sheet1.xml", head + "<worksheet " + main + R"(><sheetData>
-            <row r="1"><c r="A1" t="inlineStr"><is><t>not this one</t></is></c></row></sheetData></worksheet>)"},
-        {"xl/worksheets/sheet2.xml", head + "<worksheet " + main + R"(><sheetData>
-            <row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row>
-            <row r="2"><c r="A2" s="1"><v>101</v></c><c r="B2"><v>89.349999999999994</v></c>
-                <c r="C2"><f>-3-4</f><v>-7</v></c><c r="D2"><v>13800138000</v></c></row>
-            <row r="4"><c r="A4" t="s"><v>2</v></c><c r="B4"><f>B2*1.1</f><v>98.284999999999997</v></c>
-                <c r="C4" s="2"><v>45352</v></c><c r="D4" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="E4"><f>E9</f></c></row>
-            </sheetData></worksheet>)"},
-    });
 }
 
 TEST_F(TableFile, ReadsTheActiveSheetOfAnOfficeOpenWorkbookAsOfTheOlderOne) {

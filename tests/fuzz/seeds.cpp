@@ -1,0 +1,135 @@
+// Writes into the folder that it is given a folder for each harness, with files that the program's own writers make.
+// The tests' fixture files are copied there by scripts/fuzz.
+#include "functions/configuration.h"
+#include "platform/datawindow/definition.h"
+#include "platform/files/document.h"
+#include "platform/files/spreadsheet.h"
+#include "platform/files/table.h"
+#include "smsclient/frame.h"
+#include "smsclient/messages.h"
+#include "smsclient/password_cipher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QDir root;
+
+QString seed_path(const QString& harness, const QString& name) {
+    root.mkpath(harness);
+    return root.filePath(harness + '/' + name);
+}
+
+void seed(const QString& harness, const QString& name, const QByteArray& contents) {
+    QFile file(seed_path(harness, name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
+QByteArray contents_of(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+FileTable sales() {
+    return {
+        .title = "销售表",
+        .header = {{"项目：", "阳光花园"}},
+        .columns = {{"房号"}, {"总价", "#,##0.00元"}, {"日期", "yyyy年m月d日"}, {"编号", "0000"}},
+        .rows = {{"0101", 1234567.1_d, QDate(2024, 3, 1), 7},
+                 {"=1+1", null, DateTime(QDate(2024, 3, 1), QTime(18, 0)), -0.5_d},
+                 {QString("备注𠮷").repeated(3000), 1234567890123.4567_d, QDate(9999, 12, 31)}},
+        .footer = {{"合计", -5, 2}},
+    };
+}
+
+void workbooks() {
+    write_workbook(seed_path("xls", "sales.xls"), sales());
+    write_workbook(seed_path("xls", "bare.xls"), {.rows = {{1}}});
+    seed("xlsx", "spreadsheet.xlsx", spreadsheet_xlsx());
+    seed("xlsx", "another-sheet.xlsx", spreadsheet_xlsx("sheet1.xml"));
+}
+
+void text_files() {
+    write_tab_text(seed_path("tab-text", "sales.txt"), sales());
+    seed("tab-text", "utf8.txt", "\xEF\xBB\xBF毛\t1\r\n\t\n");
+    seed("tab-text", "utf16.txt", QByteArray::fromHex("fffe db6b 0900 3100 0d00 0a00"));
+}
+
+void documents() {
+    const QByteArray letter = make_document("# 通知\n## 第一条\n尊敬的 &fds_khmc：\n\t&fdd_rq 前\n> 售楼处\n"
+                                            "| 房号 | &fds_fjh |\n| 总价 | &fdn_zj | 元 |\n| 备注 |");
+    seed("docx", "letter.docx", letter);
+    seed("docx", "filled.docx", fill_document(letter, {{"fds_khmc", "张三"}, {"fdn_zj", mark_text("fdn_zj", 1.5_d)}}));
+}
+
+void forms() {
+    int number = 0;
+    for (const QString& name : definition_names()) {
+        const QString text = definition(name).text();
+        seed("form", QString("%1.yaml").arg(++number), text.toUtf8());
+    }
+    // Names longer than a key of one line may be.
+    const QString long_name = QString("长").repeated(400);
+    const Definition long_names{.name = long_name, .columns = {{.name = long_name, .values = {{long_name, "x"}}}}};
+    seed("form", "long-names.yaml", long_names.text().toUtf8());
+    seed("form", "long-key.yaml", "? \"" + QByteArray(1100, 'x') + "\"\n:\n  title: a\n");
+}
+
+void settings() {
+    const QTemporaryDir desk;
+    QDir::setCurrent(desk.path());
+    configure_database({.file = "db/anywhere.db"});
+    seed("settings", "standalone.ini", contents_of("cyhopl.ini"));
+    configure_database({.host = "server", .port = 5433, .name = "office", .user = "售楼"});
+    seed("settings", "server.ini", contents_of("cyhopl.ini"));
+    QDir::setCurrent(root.path());
+}
+
+void conditions() {
+    seed("filter", "each.txt", "0like,01\n(1>=,12.5|\n2<,3)\n4=,2024-03-01\n5=,一室\n5like,两\n6not like,%_\n3<>,");
+    seed("filter", "brackets.txt", "((0=,a|\n0=,b)|\n1>,1)");
+    seed("query", "shown.txt", "0123\n1A\n0like,O'N%\n(4=,1号楼|\n5like,花园)\n3>=,2024-1-1");
+}
+
+void gateway() {
+    using namespace smsclient;
+    const Caller caller{.corp_id = 7, .session_id = 9};
+    const SubmitRecord records[] = {{"13800138000", "您好"}, {"13900139000", std::string(300, 'x')}};
+    Bytes stream;
+    for (const Frame& frame : {login_request({.corp_id = 7, .login_name = "office", .password = "secret"}),
+                               submit_request(caller, records), status_request(caller, 5), balance_request(caller),
+                               incoming_request(caller), banned_words_request(), keep_alive(1000)})
+        stream += encode_frame(frame, 1, 9);
+    seed("sms-frames", "requests", QByteArray("\x20") + QByteArray::fromStdString(stream));
+    seed("sms-cipher", "short-key",
+         "\x08"
+         "12345678password");
+    seed("sms-cipher", "two-keys",
+         "\x10"
+         "0123456789abcdefA1B2C3D4E5F60708");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: fuzz-seeds DIR\n");
+        return 2;
+    }
+    QDir().mkpath(argv[1]);
+    root = QDir(QDir(argv[1]).absolutePath());
+    workbooks();
+    text_files();
+    documents();
+    forms();
+    settings();
+    conditions();
+    gateway();
+    return 0;
+}

@@ -1,0 +1,45 @@
+// A text file of tab-separated fields is read or refused. What was read is written as such a file again, and reads
+// back the same where GBK can hold it and its bytes cannot be taken for another encoding.
+#include "fuzz/fuzz.h"
+#include "platform/core/error.h"
+#include "platform/core/text.h"
+#include "platform/files/table.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+bool is_unambiguous_gbk(const QByteArray& written) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(written);
+    return !written.startsWith("\xEF\xBB\xBF") && (utf8.hasError() || !std::ranges::any_of(text, is_chinese));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<Values> rows;
+    try {
+        rows = read_tab_text(fuzz::file("rows.txt", fuzz::bytes(data, size)));
+    } catch (const Refusal&) {
+        return 0;
+    }
+    if (rows.empty())
+        return 0;
+    for (const Values& row : rows) {
+        fuzz::require(row.size() == rows.front().size(), "the rows that were read are not equally long");
+        for (const Value& value : row) {
+            fuzz::require(value.is_null() || (value.type() == Type::text && !value.text().isEmpty()),
+                          "a field is neither a text nor null");
+            if (!value.is_null() && from_gbk(to_gbk(value.text())) != value.text())
+                return 0;
+        }
+    }
+    const QString copy = fuzz::folder() + "/copy.txt";
+    write_tab_text(copy, {.columns = std::vector<FileTable::Column>(rows.front().size()), .rows = rows});
+    QFile written(copy);
+    fuzz::require(written.open(QIODevice::ReadOnly), "the copy cannot be read");
+    if (is_unambiguous_gbk(written.readAll()))
+        fuzz::require(read_tab_text(copy) == rows, "a text file that was read reads back otherwise");
+    return 0;
+}
