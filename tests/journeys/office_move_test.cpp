@@ -128,9 +128,7 @@ protected:
         return text;
     }
 
-    Value counter(const QString& kind) {
-        return in_file("select fdn_lsh from tb_gy_qhb where fds_lx = ?"_sql(kind));
-    }
+    Value counter(const QString& kind) { return in_file("select fdn_lsh from tb_gy_qhb where fds_lx = ?"_sql(kind)); }
 
     // Every row is on the server as in the file, which the desks now find there; a desk sells, takes a receipt and
     // voids it, each numbered on from the file's counters and the cashier's book.
@@ -235,12 +233,10 @@ SERVER_TEST_F(OfficeMove, keeps_every_value_as_the_file_holds_it) {
         file.open_bare(file_);
         for (const Kept& kept : values) {
             const QString key = Schema::instance().table(kept.table)->key.value(0);
-            const Sql row = Sql::from_source(QString("select %1 from %2 order by 1 limit 1 offset %3")
-                                                 .arg(key, kept.table)
-                                                 .arg(keys.size()));
+            const Sql row = Sql::from_source(
+                QString("select %1 from %2 order by 1 limit 1 offset %3").arg(key, kept.table).arg(keys.size()));
             keys.push_back(file.value(row));
-            file.update(kept.table, {{kept.column, kept.value}},
-                        Sql::from_source(key + " = ?", {keys.back()}));
+            file.update(kept.table, {{kept.column, kept.value}}, Sql::from_source(key + " = ?", {keys.back()}));
         }
         file.put_bytes("tb_gy_tdmc", "fdi_bzmb", document, "fds_tdbm = '001'"_sql);
         file.put_bytes("tb_gy_tdmc", "fdi_bzmb", "", "fds_tdbm = '002'"_sql);
@@ -248,7 +244,7 @@ SERVER_TEST_F(OfficeMove, keeps_every_value_as_the_file_holds_it) {
             file.insert("tb_gy_zdxz", {{"fds_bbbm", "gone"}});
         file.execute("delete from tb_gy_zdxz where fds_bbbm = 'gone'"_sql);
     }
-    const Value last_drawn = in_file("select seq from sqlite_sequence where name = 'tb_gy_zdxz'"_sql);
+    const Value last_drawn = in_file(Sql::from_source("select seq from sqlite_sequence where name = 'tb_gy_zdxz'"));
     ASSERT_GT(last_drawn.integer(), in_file("select coalesce(max(fdn_gjz), 0) from tb_gy_zdxz"_sql).integer());
 
     move_office(directory(), server_);
@@ -257,15 +253,16 @@ SERVER_TEST_F(OfficeMove, keeps_every_value_as_the_file_holds_it) {
         const Kept& kept = values[i];
         SCOPED_TRACE((kept.table + '.' + kept.column + ' ' + shown(kept.value)).toStdString());
         const QString key = Schema::instance().table(kept.table)->key.value(0);
-        EXPECT_EQ(sqlca.value(Sql::from_source(QString("select %1 from %2 where %3 = ?").arg(kept.column, kept.table, key),
-                                               {keys[i]})),
+        EXPECT_EQ(sqlca.value(Sql::from_source(
+                      QString("select %1 from %2 where %3 = ?").arg(kept.column, kept.table, key), {keys[i]})),
                   kept.value);
     }
     EXPECT_EQ(sqlca.bytes("select fdi_bzmb from tb_gy_tdmc where fds_tdbm = '001'"_sql), document);
     EXPECT_EQ(sqlca.value("select count(*) from tb_gy_tdmc where fdi_bzmb is null and fds_tdbm in ('001', '002')"_sql),
               Value(0));
     sqlca.insert("tb_gy_zdxz", {{"fds_bbbm", "next"}});
-    EXPECT_EQ(sqlca.value("select fdn_gjz from tb_gy_zdxz where fds_bbbm = 'next'"_sql), Value(last_drawn.integer() + 1));
+    EXPECT_EQ(sqlca.value("select fdn_gjz from tb_gy_zdxz where fds_bbbm = 'next'"_sql),
+              Value(last_drawn.integer() + 1));
 }
 
 // Whatever stops a move leaves the server's database empty and the file and the settings as they were.
@@ -300,7 +297,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              file.open_bare(file_);
              for (const QString& drop : file.texts(Sql::from_source(drop_rules, {"tb_zl_ejfyb"})))
                  file.execute(Sql::from_source(drop));
-             file.execute("update tb_zl_ejfyb set fdn_zlj = 0.0004 where rowid = (select min(rowid) from tb_zl_ejfyb)"_sql);
+             file.execute(Sql::from_source(
+                 "update tb_zl_ejfyb set fdn_zlj = 0.0004 where rowid = (select min(rowid) from tb_zl_ejfyb)"));
          },
          "表 tb_zl_ejfyb 迁移后 fdn_zlj 的合计是"},
         {"a schedule line paid more than its receipts",
@@ -309,8 +307,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              file.open_bare(file_);
              for (const QString& drop : file.texts(Sql::from_source(drop_rules, {"tb_xs_fksjb"})))
                  file.execute(Sql::from_source(drop));
-             file.execute("update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
-                          "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)"_sql);
+             file.execute(Sql::from_source("update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
+                                           "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)"));
          },
          "paid is the sum of the receipt lines"},
     };
@@ -326,8 +324,10 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         EXPECT_THAT(refusal([&](const Database::Filling& filling) {
                         if (refused.cut_after && !cut && filling.rows > filling.of_rows * *refused.cut_after) {
                             cut = filling.rows;
-                            administrator.execute("select pg_terminate_backend(pid) from pg_stat_activity "
-                                                  "where datname = ? and pid <> pg_backend_pid()"_sql(server_.name));
+                            administrator.execute(
+                                Sql::from_source("select pg_terminate_backend(pid) from pg_stat_activity "
+                                                 "where datname = ? and pid <> pg_backend_pid()",
+                                                 {server_.name}));
                         }
                     }).toStdString(),
                     HasSubstr(refused.says));

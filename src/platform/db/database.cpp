@@ -579,7 +579,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     std::map<QString, Value> counters;
     if (source.table_names().contains("sqlite_sequence")) {
         db::RecordSink drawn;
-        source.run("select name, seq from sqlite_sequence"_sql, {.sink = &drawn});
+        source.run(Sql::from_source("select name, seq from sqlite_sequence"), {.sink = &drawn});
         for (const Record& counter : drawn.records)
             counters[counter[0].text()] = counter[1];
     }

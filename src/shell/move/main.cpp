@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const Refusal& refusal) {
         end_progress_line();
-        print(std::cerr, "cyhopl-move: " + refusal.text() + '\n' + (refusal.detail.isEmpty() ? "" : refusal.detail + '\n'));
+        print(std::cerr,
+              "cyhopl-move: " + refusal.text() + '\n' + (refusal.detail.isEmpty() ? "" : refusal.detail + '\n'));
         return 1;
     } catch (const std::exception& error) {
         end_progress_line();

@@ -20,8 +20,8 @@ QString standalone_file(const QString& directory) {
     require(QFile::exists(sinifile()), "工作目录 " + native(directory) + " 中没有配置文件 cyhopl.ini。");
     const DatabaseAddress address = configured_database();
     require(!address.file.isEmpty(), "工作目录 " + native(directory) + " 的数据库已经在服务器上。");
-    require(QFile::exists(address.file), "工作目录 " + native(directory) + " 中没有数据库文件 " +
-                                             native(address.file) + "。");
+    require(QFile::exists(address.file),
+            "工作目录 " + native(directory) + " 中没有数据库文件 " + native(address.file) + "。");
     return address.file;
 }
 
