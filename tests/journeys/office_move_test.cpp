@@ -274,8 +274,15 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     const QString stranger = "mover_" + QUuid::createUuid().toString(QUuid::Id128);
     administrator.execute(Sql::from_source("create role " + stranger + " login"));
     const QScopeGuard drop_stranger([&] { administrator.execute(Sql::from_source("drop role " + stranger)); });
-    const QString drop_rules = "select 'drop trigger ' || name || ';' from sqlite_master where type = 'trigger' and "
-                               "tbl_name = ?";
+    // As an older build or another tool might have changed the file, without its rules on that table.
+    const auto behind_the_rules = [&](const QString& table, const QString& change) {
+        Database file;
+        file.open_bare(file_);
+        for (const QString& drop : file.texts(Sql::from_source(
+                 "select 'drop trigger ' || name from sqlite_master where type = 'trigger' and tbl_name = ?", {table})))
+            file.execute(Sql::from_source(drop));
+        file.execute(Sql::from_source(change));
+    };
 
     struct Case {
         const char* what;
@@ -293,22 +300,18 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         {"a connection cut half way", [] {}, "保持为空", 0.5},
         {"a number with more places than its column",
          [&] {
-             Database file;
-             file.open_bare(file_);
-             for (const QString& drop : file.texts(Sql::from_source(drop_rules, {"tb_zl_ejfyb"})))
-                 file.execute(Sql::from_source(drop));
-             file.execute(Sql::from_source(
-                 "update tb_zl_ejfyb set fdn_zlj = 0.0004 where rowid = (select min(rowid) from tb_zl_ejfyb)"));
+             behind_the_rules(
+                 "tb_zl_ejfyb",
+                 "update tb_zl_ejfyb set fdn_zlj = 0.0004 where rowid = (select min(rowid) from tb_zl_ejfyb)");
          },
          "表 tb_zl_ejfyb 迁移后 fdn_zlj 的合计是"},
+        {"a table that this version lacks",
+         [&] { change_file("create table tb_gone as select fds_fcbm from tb_zl_fczlb"); },
+         "文件中的表 tb_gone 不属于本版本"},
         {"a schedule line paid more than its receipts",
          [&] {
-             Database file;
-             file.open_bare(file_);
-             for (const QString& drop : file.texts(Sql::from_source(drop_rules, {"tb_xs_fksjb"})))
-                 file.execute(Sql::from_source(drop));
-             file.execute(Sql::from_source("update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
-                                           "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)"));
+             behind_the_rules("tb_xs_fksjb", "update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
+                                             "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)");
          },
          "paid is the sum of the receipt lines"},
     };

@@ -576,6 +576,16 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         expected[table.name] = totals.records.at(0).values();
         filling.of_rows += expected[table.name][0].number().to_integer();
     }
+    // A table that this version no longer has would be left behind with its rows.
+    for (const QString& name : source.table_names()) {
+        if (name.startsWith("sqlite_") || Schema::instance().has_view(name) ||
+            std::ranges::any_of(tables, [&](const Copied& table) { return table.name == name; }))
+            continue;
+        db::RecordSink rows;
+        source.run(Sql::from_source("select count(*) from " + name), {.sink = &rows});
+        if (rows.first_cell().integer() > 0)
+            throw DatabaseError(Cause::statement, QString("文件中的表 %1 不属于本版本，无法迁移。").arg(name));
+    }
     std::map<QString, Value> counters;
     if (source.table_names().contains("sqlite_sequence")) {
         db::RecordSink drawn;
