@@ -12,7 +12,10 @@
 #include "support/engines/engines.h"
 #include "support/invariants/invariants.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QUuid>
 
@@ -339,6 +342,34 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         EXPECT_TRUE(server_is_empty());
         other_desk = {};
     }
+}
+
+// The command on the page on installing, as it stands there with this test's places in those of the page.
+SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
+    make_sample_office();
+    QFile page(QCoreApplication::applicationDirPath() + "/installing.md");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression command(R"(\n *(cyhopl-move [^\n]*)\n)");
+    QString line = command.match(QString::fromUtf8(page.readAll())).captured(1);
+    for (const auto& [there, here] : std::vector<std::pair<QString, QString>>{
+             {"cyhopl-move", QCoreApplication::applicationDirPath() + "/cyhopl-move"},
+             {"~/.local/share/cyhopl", directory()},
+             {"DatabaseName=office", "DatabaseName=" + server_.name},
+             {"Host=server", "Host=" + server_.host},
+             {"Port=5432", "Port=" + QString::number(server_.port)},
+             {"User=sales", "User=" + server_.user}}) {
+        ASSERT_TRUE(line.contains(there)) << line.toStdString();
+        line.replace(there, here);
+    }
+    QProcess move;
+    move.start("bash", {"-c", line});
+    ASSERT_TRUE(move.waitForFinished(60'000));
+    const QString said = QString::fromUtf8(move.readAllStandardOutput());
+    EXPECT_EQ(move.exitCode(), 0) << move.readAllStandardError().toStdString();
+    EXPECT_THAT(said.toStdString(),
+                testing::ContainsRegex("^已迁移 [0-9]+ 张表，共 [0-9]+ 行，收款合计 [0-9]+\\.[0-9]{2} 元。\n"));
+    EXPECT_EQ(configured_database().name, server_.name);
+    EXPECT_FALSE(server_is_empty());
 }
 
 // A file that fails its integrity check is not moved.
