@@ -663,7 +663,21 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         }
         if (check)
             check();
-        state_->send_commit();
+        try {
+            state_->send_commit();
+        } catch (const db::CommitInDoubt& unanswered) {
+            // Asked once more, the server may tell how it ended.
+            db::Outcome outcome = db::Outcome::unknown;
+            try {
+                outcome = unanswered.ask_again();
+            } catch (const DatabaseError&) {
+            }
+            if (outcome == db::Outcome::unknown)
+                throw;
+            state_->doubt.reset();
+            if (outcome == db::Outcome::rolled_back)
+                throw DatabaseError(Cause::connection, "提交时与数据库服务器的连接中断，数据没有保存。");
+        }
     } catch (...) {
         rollback();
         throw;

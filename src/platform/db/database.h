@@ -178,7 +178,8 @@ public:
     // left off. The rules do not run on the rows as they arrive, since what they wrote is among them. Before the
     // commit every table must hold as many rows as the file's, with the same sum in every number column, and `check`
     // must return inside the transaction; else it is all rolled back, and the error names the table. `progress` is
-    // told of every few thousand rows.
+    // told of every few thousand rows. Throws db::CommitInDoubt only where the server cannot tell, even when asked
+    // again, whether the commit went through.
     Filled fill_from(const QString& file, const std::function<void(const Filling&)>& progress = {},
                      const std::function<void()>& check = {});
     // Where a standalone database of that older version is copied before it is upgraded: beside it, as a backup.

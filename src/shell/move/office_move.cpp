@@ -58,14 +58,14 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& server,
 
     OfficeMoved moved;
     try {
-        const Database::Filled filled = sqlca.fill_from(file, progress, [] {
+        const Database::Filled filled = sqlca.fill_from(file, progress, [&] {
             const QStringList broken = broken_invariants();
             if (!broken.isEmpty())
                 throw DatabaseError(DatabaseError::Cause::rule, "迁移后的数据不一致：" + broken.first());
+            moved.received = sqlca.value("select coalesce(sum(fdn_skje), 0) from tb_cw_skzd"_sql).number();
         });
-        moved = {.tables = filled.tables,
-                 .rows = filled.rows,
-                 .received = sqlca.value("select coalesce(sum(fdn_skje), 0) from tb_cw_skzd"_sql).number()};
+        moved.tables = filled.tables;
+        moved.rows = filled.rows;
     } catch (const db::CommitInDoubt& error) {
         throw refusal_for(error);
     } catch (const DatabaseError& error) {
