@@ -72,8 +72,15 @@ class OfficeMove : public DatabaseTest {
 protected:
     OfficeMove() {
         sqlca.close();
-        gs_workpath = directory() + '/';
-        QDir().mkpath(directory() + "/db");
+        work_in(directory());
+    }
+
+    // A working directory of a standalone office, in which nothing is yet.
+    void work_in(const QString& directory) {
+        work_ = directory;
+        file_ = {.file = directory + "/db/anywhere.db"};
+        gs_workpath = directory + '/';
+        QDir().mkpath(directory + "/db");
         configure_database(file_);
     }
 
@@ -86,9 +93,9 @@ protected:
         sqlca.close();
     }
 
-    // As the sample-office of that build left it.
-    void take_old_office(const QString& build) {
-        ASSERT_TRUE(QFile::copy(":/journeys/old_offices/office-" + build + ".db", file_.file));
+    // As the sample-office of an earlier build left it.
+    void take_old_office(const QString& kept) {
+        ASSERT_TRUE(QFile::copy(kept, file_.file));
         QFile::setPermissions(file_.file, QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -121,7 +128,7 @@ protected:
         const auto before = file_rows();
         QString text;
         try {
-            move_office(directory(), server_, progress);
+            move_office(work_, server_, progress);
             ADD_FAILURE() << "the move went through";
         } catch (const Refusal& refused) {
             text = refused.text() + '\n' + refused.detail;
@@ -144,7 +151,7 @@ protected:
                 .text();
         ASSERT_FALSE(form.isEmpty());
 
-        const OfficeMoved moved = move_office(directory(), server_);
+        const OfficeMoved moved = move_office(work_, server_);
         const std::map<QString, QStringList> rows = file_rows();
         EXPECT_EQ(moved.tables, int(Schema::instance().tables().size()) + 1);
         qint64 all = 0;
@@ -176,8 +183,8 @@ protected:
         expect_invariants();
     }
 
-    void move_old_office(const QString& build) {
-        take_old_office(build);
+    void move_old_office(const QString& kept) {
+        take_old_office(kept);
         const int version = int(in_file("select max(version) from cyhopl_schema"_sql).integer());
         move_and_work_on("00100002", "001001001000003");
         // The upgrade kept its copy of the office as the build left it.
@@ -185,7 +192,8 @@ protected:
         EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
     }
 
-    DatabaseAddress file_{.file = directory() + "/db/anywhere.db"};
+    QString work_;
+    DatabaseAddress file_;
     DatabaseAddress server_ = empty_database();
 };
 
@@ -197,16 +205,18 @@ SERVER_TEST_F(OfficeMove, of_the_sample_office_takes_every_row_and_counter) {
     move_and_work_on(salesperson, unit);
 }
 
-SERVER_TEST_F(OfficeMove, of_the_first_build_with_a_schema_brings_it_up_to_date_first) {
-    move_old_office("5dec2d3");
-}
-
-SERVER_TEST_F(OfficeMove, of_schema_3_brings_it_up_to_date_first) {
-    move_old_office("776ea75");
-}
-
-SERVER_TEST_F(OfficeMove, of_schema_4_brings_it_up_to_date_first) {
-    move_old_office("e7fb4b1");
+// Each in a working directory of its own, onto a server database of its own.
+SERVER_TEST_F(OfficeMove, of_each_kept_old_office_brings_it_up_to_date_first) {
+    const QDir kept(":/journeys/old_offices");
+    const QStringList offices = kept.entryList({"office-*.db"});
+    ASSERT_GE(offices.size(), 4);
+    for (const QString& office : offices) {
+        SCOPED_TRACE(office.toStdString());
+        work_in(directory() + '/' + QFileInfo(office).completeBaseName());
+        server_ = empty_database();
+        move_old_office(kept.filePath(office));
+        sqlca.close();
+    }
 }
 
 // What one engine would store otherwise survives: Chinese text, amounts of three places, the last days of months,
@@ -250,7 +260,7 @@ SERVER_TEST_F(OfficeMove, keeps_every_value_as_the_file_holds_it) {
     const Value last_drawn = in_file(Sql::from_source("select seq from sqlite_sequence where name = 'tb_gy_zdxz'"));
     ASSERT_GT(last_drawn.integer(), in_file("select coalesce(max(fdn_gjz), 0) from tb_gy_zdxz"_sql).integer());
 
-    move_office(directory(), server_);
+    move_office(work_, server_);
     sqlca.open(server_);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const Kept& kept = values[i];
@@ -381,7 +391,7 @@ SERVER_TEST_F(OfficeMove, of_a_damaged_file_is_refused) {
     file.write(QByteArray(4096, '\x55'));
     file.close();
     try {
-        move_office(directory(), server_);
+        move_office(work_, server_);
         ADD_FAILURE() << "the move went through";
     } catch (const Refusal& refused) {
         EXPECT_THAT(refused.text().toStdString(), HasSubstr("无法迁移：数据库文件已损坏。"));
