@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QUuid>
 #include <filesystem>
+#include <map>
 
 using Cause = DatabaseError::Cause;
 using db::SqliteConnection;
@@ -148,6 +149,73 @@ void remove_abandoned_copies(const QString& live) {
             for (const QString& suffix : {"-journal", ""})
                 QFile::remove(partial + suffix);
 }
+
+// A table as fill_from copies it.
+struct Copied {
+    QString name;
+    QStringList key, columns, numbers, bytes;
+    // Numbered by the database.
+    QString generated;
+};
+
+std::vector<Copied> copied_tables() {
+    std::vector<Copied> tables;
+    for (const SchemaTable& table : Schema::instance().tables()) {
+        Copied& copied = tables.emplace_back(Copied{.name = table.name, .key = table.key});
+        for (const SchemaColumn& column : table.columns) {
+            (column.binary ? copied.bytes : copied.columns) << column.name;
+            if (column.type == Type::number && !column.binary)
+                copied.numbers << column.name;
+            if (column.generated)
+                copied.generated = column.name;
+        }
+    }
+    // The versions that the file has been.
+    tables.push_back({.name = "cyhopl_schema", .key = {"version"}, .columns = {"version"}, .numbers = {"version"}});
+    return tables;
+}
+
+// How many rows, and the sum of each number column.
+Sql totals_of(const Copied& table) {
+    QStringList sums = {"count(*)"};
+    for (const QString& column : table.numbers)
+        sums << "sum(" + column + ')';
+    return Sql::from_source("select " + sums.join(", ") + " from " + table.name);
+}
+
+// Takes the rows of a table and hands them on, many at a time.
+class Batches final : public RowSink {
+public:
+    Batches(int width, std::function<void(Values&, int rows)> write)
+        : batch_rows_(std::max(1, 20'000 / width)), write_(std::move(write)) {}
+
+    void columns(const QStringList&) override {}
+    void null_cell(int) override { values_.emplace_back(); }
+    void number_cell(int, std::int64_t units, int places) override {
+        values_.emplace_back(Decimal::scaled(units, places));
+    }
+    void wide_number_cell(int, const Decimal& number) override { values_.emplace_back(number); }
+    void text_cell(int, std::string_view utf8) override {
+        values_.emplace_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    }
+    void datetime_cell(int, DateTime moment) override { values_.emplace_back(moment); }
+    void end_row() override {
+        if (++rows_ == batch_rows_)
+            flush();
+    }
+
+    void flush() {
+        if (rows_ > 0)
+            write_(values_, std::exchange(rows_, 0));
+        values_.clear();
+    }
+
+private:
+    const int batch_rows_;
+    std::function<void(Values&, int rows)> write_;
+    Values values_;
+    int rows_ = 0;
+};
 
 } // namespace
 
@@ -367,6 +435,10 @@ bool Database::is_open() const {
 bool Database::is_standalone() const {
     return !state_->address.file.isEmpty();
 }
+bool Database::is_empty() {
+    return state_->attempt([](db::Connection& engine) { return engine.table_names(); }).isEmpty();
+}
+
 const DatabaseAddress& Database::address() const {
     return state_->address;
 }
@@ -534,6 +606,136 @@ void Database::restore_from(const QString& file) {
     }
     db::install_if_empty(copy);
     live.copy_from(copy);
+}
+
+Database::Filled Database::fill_from(const QString& file, const std::function<void(const Filling&)>& progress,
+                                     const std::function<void()>& check) {
+    if (is_standalone() || !is_open())
+        throw DatabaseError(Cause::statement, "只能迁移到数据库服务器上。");
+    if (in_transaction())
+        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+    if (!is_empty())
+        throw DatabaseError(Cause::statement, QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name));
+    SqliteConnection source(file, SqliteConnection::Mode::read);
+    const std::vector<Copied> tables = copied_tables();
+
+    // What the file holds, to be matched before the commit.
+    std::map<QString, Values> expected;
+    Filling filling;
+    for (const Copied& table : tables) {
+        db::RecordSink totals;
+        source.run(totals_of(table), {.sink = &totals});
+        expected[table.name] = totals.records.at(0).values();
+        filling.of_rows += expected[table.name][0].number().to_integer();
+    }
+    // A table that this version no longer has would be left behind with its rows.
+    for (const QString& name : source.table_names()) {
+        if (name.startsWith("sqlite_") || Schema::instance().has_view(name) ||
+            std::ranges::any_of(tables, [&](const Copied& table) { return table.name == name; }))
+            continue;
+        db::RecordSink rows;
+        source.run(Sql::from_source("select count(*) from " + name), {.sink = &rows});
+        if (rows.first_cell().integer() > 0)
+            throw DatabaseError(Cause::statement, QString("文件中的表 %1 不属于本版本，无法迁移。").arg(name));
+    }
+    std::map<QString, Value> counters;
+    if (source.table_names().contains("sqlite_sequence")) {
+        db::RecordSink drawn;
+        source.run(Sql::from_source("select name, seq from sqlite_sequence"), {.sink = &drawn});
+        for (const Record& counter : drawn.records)
+            counters[counter[0].text()] = counter[1];
+    }
+
+    const auto run_script = [this](const QString& script) {
+        state_->attempt([&](db::Connection& engine) { engine.run_script(script); });
+    };
+    state_->attempt([](db::Connection& engine) { engine.begin_installing(); });
+    state_->transaction.emplace();
+    try {
+        run_script(db::installation_with_version(*state_->connection));
+        // The shipped rows make way for the office's own, and the rules rest until every row is there.
+        for (const Copied& table : tables)
+            run_script("alter table " + table.name + " disable trigger user; delete from " + table.name);
+
+        for (const Copied& table : tables) {
+            filling.table = table.name;
+            const QString into = "insert into " + table.name + " (" + table.columns.join(", ") + ") values ";
+            const QString row = '(' + QStringList(table.columns.size(), "?").join(", ") + ')';
+            Batches batches(int(table.columns.size()), [&](Values& values, int rows) {
+                state_->run(Sql::from_source(into + QStringList(rows, row).join(", "), std::move(values)));
+                filling.rows += rows;
+                if (progress)
+                    progress(filling);
+            });
+            source.run(Sql::from_source("select " + table.columns.join(", ") + " from " + table.name),
+                       {.sink = &batches});
+            batches.flush();
+
+            const QString by_key = table.key.join(" = ? and ") + " = ?";
+            for (const QString& column : table.bytes) {
+                db::RecordSink keys;
+                source.run(Sql::from_source("select " + table.key.join(", ") + " from " + table.name + " where " +
+                                            column + " is not null"),
+                           {.sink = &keys});
+                for (const Record& key : keys.records) {
+                    BytesSink bytes;
+                    source.run(
+                        Sql::from_source("select " + column + " from " + table.name + " where " + by_key, key.values()),
+                        {.sink = &bytes});
+                    Values where = {null};
+                    where.insert(where.end(), key.values().begin(), key.values().end());
+                    state_->run(Sql::from_source("update " + table.name + " set " + column + " = ? where " + by_key,
+                                                 std::move(where)),
+                                {.bytes = &bytes.bytes});
+                }
+            }
+            if (!table.generated.isEmpty()) {
+                const Value drawn = counters.contains(table.name) ? counters[table.name] : Value(0);
+                const QString sequence = QString("pg_get_serial_sequence('%1', '%2')").arg(table.name, table.generated);
+                const QString last = "greatest(coalesce(max(" + table.generated + "), 0), ?)";
+                state_->run(Sql::from_source("select setval(" + sequence + ", greatest(" + last + ", 1), " + last +
+                                                 " > 0) from " + table.name,
+                                             {drawn, drawn}));
+            }
+            run_script("alter table " + table.name + " enable trigger user");
+        }
+
+        for (const Copied& table : tables) {
+            const Values copied = rows(totals_of(table)).at(0).values();
+            if (copied.at(0) != expected[table.name].at(0))
+                throw DatabaseError(Cause::statement,
+                                    QString("表 %1 迁移后有 %2 行，文件中有 %3 行。")
+                                        .arg(table.name, copied[0].text(), expected[table.name][0].text()));
+            for (qsizetype i = 0; i < table.numbers.size(); ++i)
+                if (copied.at(i + 1).number() != expected[table.name].at(i + 1).number() ||
+                    copied[i + 1].is_null() != expected[table.name][i + 1].is_null())
+                    throw DatabaseError(Cause::statement, QString("表 %1 迁移后 %2 的合计是 %3，文件中是 %4。")
+                                                              .arg(table.name, table.numbers[i], copied[i + 1].text(),
+                                                                   expected[table.name][i + 1].text()));
+        }
+        if (check)
+            check();
+        try {
+            state_->send_commit();
+        } catch (const db::CommitInDoubt& unanswered) {
+            // Asked once more, the server may tell how it ended.
+            db::Outcome outcome = db::Outcome::unknown;
+            try {
+                outcome = unanswered.ask_again();
+            } catch (const DatabaseError&) {
+            }
+            if (outcome == db::Outcome::unknown)
+                throw;
+            state_->doubt.reset();
+            if (outcome == db::Outcome::rolled_back)
+                throw DatabaseError(Cause::connection, "提交时与数据库服务器的连接中断，数据没有保存。");
+        }
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    state_->after_commit();
+    return {.tables = int(tables.size()), .rows = filling.rows};
 }
 
 int Database::statements_run() const {

@@ -105,6 +105,8 @@ public:
     void close();
     bool is_open() const;
     bool is_standalone() const;
+    // It holds no table and no view.
+    bool is_empty();
     const DatabaseAddress& address() const;
 
     // Returns how many rows the statement itself changed.
@@ -164,6 +166,25 @@ public:
     static void check_backup(const QString& file);
     // Standalone only. Checks `file`, then replaces all data with its data in one transaction.
     void restore_from(const QString& file);
+    // How far fill_from has come: rows copied of all tables, and of how many.
+    struct Filling {
+        QString table;
+        qint64 rows = 0, of_rows = 0;
+    };
+    // What fill_from copied, the table of the database's version among them.
+    struct Filled {
+        int tables = 0;
+        qint64 rows = 0;
+    };
+    // Server only, opened bare on a database that holds no table. Installs the schema, and copies into it every row of
+    // `file`, a standalone database of this version, in one transaction; numbering goes on from where the file's
+    // left off. The rules do not run on the rows as they arrive, since what they wrote is among them. Before the
+    // commit every table must hold as many rows as the file's, with the same sum in every number column, and `check`
+    // must return inside the transaction; else it is all rolled back, and the error names the table. `progress` is
+    // told of every few thousand rows. Throws db::CommitInDoubt only where the server cannot tell, even when asked
+    // again, whether the commit went through.
+    Filled fill_from(const QString& file, const std::function<void(const Filling&)>& progress = {},
+                     const std::function<void()>& check = {});
     // Where a standalone database of that older version is copied before it is upgraded: beside it, as a backup.
     static QString copy_before_upgrade(const QString& file, int version);
 

@@ -25,6 +25,10 @@ void installing(Connection& connection, const Work& work) {
     undo.dismiss();
 }
 
+QString record_version() {
+    return QString("insert into cyhopl_schema values (%1)").arg(Schema::version);
+}
+
 } // namespace
 
 void check_installed(Connection& connection) {
@@ -39,13 +43,11 @@ void check_installed(Connection& connection) {
 }
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade) {
-    const QString record_version = QString("insert into cyhopl_schema values (%1)").arg(Schema::version);
     if (connection.table_names().isEmpty()) {
         installing(connection, [&] {
             // Another desk may have got there first.
             if (connection.table_names().isEmpty())
-                connection.run_script(connection.installation_script() +
-                                      "create table cyhopl_schema (version integer primary key);" + record_version);
+                connection.run_script(installation_with_version(connection));
         });
     }
     check_installed(connection);
@@ -58,7 +60,7 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
         // Another desk may be upgrading it; this one waits, and then finds it done.
         installing(connection, [&] {
             if (const Value version = installed_version(connection); version.integer() < Schema::version)
-                connection.run_script(connection.upgrade_script(int(version.integer())) + record_version);
+                connection.run_script(connection.upgrade_script(int(version.integer())) + record_version());
         });
     } catch (const DatabaseError& error) {
         throw UpgradeFailed(
@@ -66,6 +68,11 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
             QString("数据库从版本 %1 升级到版本 %2 失败，数据库保持原样。").arg(older).arg(Schema::version), {},
             error.reason());
     }
+}
+
+QString installation_with_version(const Connection& connection) {
+    return connection.installation_script() + "create table cyhopl_schema (version integer primary key);" +
+           record_version();
 }
 
 } // namespace db

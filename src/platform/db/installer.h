@@ -16,5 +16,7 @@ void check_installed(Connection& connection);
 // other must pass check_installed. `before_upgrade` is told the older version first, and may throw to leave it so.
 // Throws UpgradeFailed when the upgrade fails.
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade = {});
+// The statements that install the schema in an empty database, and record its version.
+QString installation_with_version(const Connection& connection);
 
 } // namespace db

@@ -13,10 +13,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#ifndef Q_OS_WIN
-#include <sys/file.h>
-#endif
-
 namespace {
 
 void connect_database() {
@@ -59,7 +55,7 @@ void when_started(std::function<void()> action) {
 
 void n_pfc_appsrv::pfc_open(const QString& directory) {
     gs_workpath = QDir(directory).absolutePath() + '/';
-    if (!claim_directory())
+    if (!directory_.claim())
         return message(sappname + "正在运行, 不允许多次启动.", sappname);
     // The logo is drawn before the database is opened and its schema read, which takes longer.
     open_window("w_logo");
@@ -87,29 +83,6 @@ void n_pfc_appsrv::connect_and_check(Window* logo) {
     }
     for (const auto& action : actions)
         post(qApp, action);
-}
-
-bool n_pfc_appsrv::claim_directory() {
-    QDir().mkpath(gs_workpath);
-    const QString refusal = "无法写入工作目录 " + QDir::toNativeSeparators(gs_workpath) + "。";
-#ifdef Q_OS_WIN
-    lock_ = std::make_unique<QLockFile>(work_file("cyhopl.lock"));
-    // A lock is stale when its process is gone, and never by age.
-    lock_->setStaleLockTime(0);
-    const bool locked = lock_->tryLock();
-    require(locked || lock_->error() == QLockFile::LockFailedError, refusal);
-    return locked;
-#else
-    // The kernel lets go of the lock however the program ends, so that none is ever left behind. QLockFile writes and
-    // syncs a file of its own before the logo can show, and removes a stale one with a second sync: 0.5 to 2 ms on
-    // a quiet disk, 0.5 s on a busy one.
-    lock_ = std::make_unique<QFile>(work_file("cyhopl.lock"));
-    require(lock_->open(QIODevice::ReadWrite), refusal);
-    if (flock(lock_->handle(), LOCK_EX | LOCK_NB) == 0)
-        return true;
-    require(errno == EWOULDBLOCK, refusal);
-    return false;
-#endif
 }
 
 bool n_pfc_appsrv::pfc_appinit() {

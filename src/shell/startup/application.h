@@ -1,9 +1,8 @@
 #pragma once
 
+#include "shell/startup/directory_claim.h"
+
 #include <QApplication>
-#include <QFile>
-#include <QLockFile>
-#include <memory>
 
 class Window;
 
@@ -22,17 +21,10 @@ public:
 
 private:
     void connect_and_check(Window* logo);
-    // False when the program is already running there.
-    bool claim_directory();
     // False when the office is left without a super user.
     bool pfc_appinit();
 
-#ifdef Q_OS_WIN
-    std::unique_ptr<QLockFile> lock_;
-#else
-    // Open, and locked by the kernel, for as long as the program runs.
-    std::unique_ptr<QFile> lock_;
-#endif
+    DirectoryClaim directory_;
     bool failed_ = false;
 };
 

@@ -1,0 +1,80 @@
+#include "database/invariants.h"
+
+#include "platform/db/database.h"
+
+namespace {
+
+// Something that always holds, and the keys of the rows for which it does not. The queries share nothing with the
+// database's rules, so that a fault there shows here.
+struct Invariant {
+    const char* statement;
+    Sql offenders;
+};
+
+std::vector<Invariant> invariants() {
+    return {
+        {"a sold unit shows its sale", R"(
+            select s.fds_xsdjh from tb_xs_xsdjb s
+            where s.fdb_scbs = 0 and s.fds_xszt <> '1' and not exists (
+                select 1 from tb_zl_fczlb u
+                where u.fds_fcbm = s.fds_fcbm and u.fds_xsdjh = s.fds_xsdjh and u.fds_ffzt = u.fds_fczt
+                  and u.fds_fczt = case s.fds_gmfs when '预订' then '1' when '签约' then '3' else '2' end))"_sql},
+        {"a unit shown as sold has a live sale", R"(
+            select u.fds_fcbm from tb_zl_fczlb u
+            where (u.fds_fczt in ('1', '2', '3') or u.fds_xsdjh <> '') and not exists (
+                select 1 from tb_xs_xsdjb s
+                where s.fds_xsdjh = u.fds_xsdjh and s.fds_fcbm = u.fds_fcbm and s.fdb_scbs = 0
+                  and s.fds_xszt <> '1'))"_sql},
+        {"an unsold unit is held by one reservation or by none, as its state says", R"(
+            select u.fds_fcbm from tb_zl_fczlb u
+            where u.fds_xsdjh = '' and case u.fds_fczt when '5' then 1 else 0 end <> (
+                select count(*) from tb_xs_yydjb r
+                where r.fds_fcbm = u.fds_fcbm and r.fdb_scbs = 0 and r.fds_yyzt <> '1'
+                  and not exists (select 1 from tb_xs_xsdjb s where s.fds_yybm = r.fds_yybm)))"_sql},
+        {"a refunded, changed or resold sale is cancelled", R"(
+            select s.fds_xsdjh from tb_xs_thfjlb c join tb_xs_xsdjb s on s.fds_xsdjh = c.fds_xsdjh
+            where s.fds_xszt <> '1')"_sql},
+        {"paid is the sum of the receipt lines", R"(
+            select l.fds_sjbm from tb_xs_fksjb l
+            where l.fdn_yfje <> (select round(coalesce(sum(m.fdn_mxje), 0), 2) from tb_cw_skmx m
+                                 where m.fds_sjbm = l.fds_sjbm))"_sql},
+        {"outstanding is due less paid", R"(
+            select fds_sjbm from tb_xs_fksjb where fdn_sqje <> round(fdn_ysje - fdn_yfje, 2))"_sql},
+        {"a receipt line pays a schedule line of its receipt's deal", R"(
+            select m.fds_skmxbm from tb_cw_skmx m where not exists (
+                select 1 from tb_cw_skzd r join tb_xs_fksjb l on l.fds_djbh = r.fds_djbh
+                where r.fds_sklsh = m.fds_sklsh and l.fds_sjbm = m.fds_sjbm))"_sql},
+        {"a receipt's amount due is the sum of its lines", R"(
+            select r.fds_sklsh from tb_cw_skzd r
+            where coalesce(r.fdn_yfje, 0) <> (select round(coalesce(sum(m.fdn_mxje), 0), 2) from tb_cw_skmx m
+                                              where m.fds_sklsh = r.fds_sklsh))"_sql},
+        {"a receipt's amount received is the sum of its settlements", R"(
+            select r.fds_sklsh from tb_cw_skzd r
+            where coalesce(r.fdn_skje, 0) <> (select round(coalesce(sum(j.fdn_jsje), 0), 2) from tb_cw_jsmxb j
+                                              where j.fds_sklsh = r.fds_sklsh))"_sql},
+        {"a settlement belongs to a line of its receipt", R"(
+            select j.fds_jsmxbm from tb_cw_jsmxb j where not exists (
+                select 1 from tb_cw_skmx m where m.fds_skmxbm = j.fds_skmxbm and m.fds_sklsh = j.fds_sklsh))"_sql},
+        {"a reversal mirrors a valid receipt", R"(
+            select r.fds_sklsh from tb_cw_skzd r
+            where r.fds_sjzt <> '0' and not exists (
+                select 1 from tb_cw_skzd o
+                where o.fds_sklsh = r.fds_tflsh and o.fds_sjzt = '0' and o.fds_djbh = r.fds_djbh
+                  and o.fdn_yfje = -r.fdn_yfje and o.fdn_skje = -r.fdn_skje))"_sql},
+        {"a reversal undoes its original line by line", R"(
+            select r.fds_sklsh from tb_cw_skzd r join tb_cw_skmx m on m.fds_sklsh in (r.fds_sklsh, r.fds_tflsh)
+            where r.fds_sjzt <> '0'
+            group by r.fds_sklsh, m.fds_sjbm having round(sum(m.fdn_mxje), 2) <> 0)"_sql},
+    };
+}
+
+} // namespace
+
+QStringList broken_invariants() {
+    QStringList broken;
+    for (const Invariant& invariant : invariants()) {
+        for (const QString& key : sqlca.texts(invariant.offenders))
+            broken << QString("%1: %2").arg(invariant.statement, key);
+    }
+    return broken;
+}

@@ -1,0 +1,91 @@
+// Moves a standalone office onto a server.
+
+#include "shell/move/office_move.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <iostream>
+
+namespace {
+
+constexpr const char* usage = R"(Usage: cyhopl-move DIR DatabaseName=NAME Host=HOST [Port=5432] User=USER
+Moves the standalone office of the working directory DIR onto the empty database NAME on a PostgreSQL server, named
+as cyhopl.ini names it, and makes DIR's cyhopl.ini name that server. The password comes from libpq's password file.
+)";
+
+// The server as the arguments name it, with the keys of cyhopl.ini; nothing when they do not.
+std::optional<DatabaseAddress> named_server(const QStringList& settings) {
+    DatabaseAddress server;
+    for (const QString& setting : settings) {
+        const QString key = setting.section('=', 0, 0).trimmed().toLower(), value = setting.section('=', 1).trimmed();
+        bool is_number = true;
+        if (!setting.contains('='))
+            return std::nullopt;
+        else if (key == "databasename")
+            server.name = value;
+        else if (key == "host")
+            server.host = value;
+        else if (key == "user")
+            server.user = value;
+        else if (key == "port")
+            server.port = value.toUShort(&is_number);
+        else
+            return std::nullopt;
+        if (!is_number || server.port == 0)
+            return std::nullopt;
+    }
+    if (server.name.isEmpty())
+        return std::nullopt;
+    return server;
+}
+
+void print(std::ostream& stream, const QString& text) {
+    stream << text.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const std::optional<DatabaseAddress> server = named_server(arguments.mid(2));
+    if (arguments.size() < 3 || !server) {
+        std::cerr << usage;
+        return 2;
+    }
+    // The percentage on the progress line, once there is one.
+    int shown = -1;
+    const auto end_progress_line = [&] {
+        if (std::exchange(shown, -1) >= 0)
+            std::cerr << '\n';
+    };
+    try {
+        const OfficeMoved moved = move_office(arguments[1], *server, [&](const Database::Filling& filling) {
+            const int percent = int(filling.rows * 100 / std::max<qint64>(filling.of_rows, 1));
+            if (percent == std::exchange(shown, percent))
+                return;
+            print(std::cerr, QString("\r正在迁移 %1%：%2 / %3 行，%4  ")
+                                 .arg(percent)
+                                 .arg(filling.rows)
+                                 .arg(filling.of_rows)
+                                 .arg(filling.table));
+        });
+        end_progress_line();
+        print(std::cout, QString("已迁移 %1 张表，共 %2 行，收款合计 %3 元。\n"
+                                 "工作目录现在使用服务器 %4 上的数据库 %5，原配置文件保留为 cyhopl-standalone.ini。\n")
+                             .arg(moved.tables)
+                             .arg(moved.rows)
+                             .arg(moved.received.text(2))
+                             .arg(server->host.isEmpty() ? "localhost" : server->host, server->name));
+        return 0;
+    } catch (const Refusal& refusal) {
+        end_progress_line();
+        print(std::cerr,
+              "cyhopl-move: " + refusal.text() + '\n' + (refusal.detail.isEmpty() ? "" : refusal.detail + '\n'));
+        return 1;
+    } catch (const std::exception& error) {
+        end_progress_line();
+        std::cerr << "cyhopl-move: " << error.what() << '\n';
+        return 1;
+    }
+}

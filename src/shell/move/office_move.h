@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+// What an office took onto the server.
+struct OfficeMoved {
+    int tables = 0;
+    qint64 rows = 0;
+    // What its receipts took in, refunds and voids taken off.
+    Decimal received;
+};
+
+// Moves the standalone office of the working directory `directory` onto `server`, an empty database, and makes the
+// directory's cyhopl.ini name the server, keeping the old one beside it as `cyhopl-standalone.ini`. The file is first
+// brought up to this version, as opening it would, and is otherwise left as it was. Throws Refusal, saying why, when
+// the directory holds no standalone office, another program has it open, the file is damaged, or the server cannot
+// be reached, is not empty or cannot take the office; then nothing has changed on the server. `progress` is told how
+// far the copy has come. Leaves `sqlca` closed.
+OfficeMoved move_office(const QString& directory, const DatabaseAddress& server,
+                        const std::function<void(const Database::Filling&)>& progress = {});

@@ -1,0 +1,403 @@
+// Offices that outgrow one desk move from their file onto a server, and go on working there.
+#include "finance/cashier/receipts.h"
+#include "functions/configuration.h"
+#include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/db/schema.h"
+#include "platform/runtime/workpath.h"
+#include "samples/records.h"
+#include "samples/whole_office.h"
+#include "shell/move/office_move.h"
+#include "shell/startup/directory_claim.h"
+#include "support/engines/engines.h"
+#include "support/invariants/invariants.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QUuid>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A cell as text that tells its kind: null, an empty text and a zero differ.
+QString shown(const Value& cell) {
+    switch (cell.type()) {
+    case Type::null: return "∅";
+    case Type::text: return '"' + cell.text() + '"';
+    case Type::number: return cell.number().text();
+    default: return cell.datetime()->text();
+    }
+}
+
+// Every row of every table, each led by its key and sorted.
+std::map<QString, QStringList> rows_by_key(Database& database) {
+    std::vector<std::pair<QString, QStringList>> tables = {{"cyhopl_schema", {"version"}}};
+    for (const SchemaTable& table : Schema::instance().tables())
+        tables.emplace_back(table.name, table.key);
+    std::map<QString, QStringList> rows;
+    for (const auto& [table, key] : tables) {
+        const QString order = key.isEmpty() ? "" : " order by " + key.join(", ");
+        for (const Record& row : database.rows(Sql::from_source("select * from " + table + order))) {
+            QStringList keys, cells;
+            for (const QString& column : key)
+                keys << shown(row[column]);
+            for (qsizetype i = 0; i < row.names().size(); ++i)
+                cells << row.names()[i] + '=' + shown(row[int(i)]);
+            rows[table] << keys.join(',') + " | " + cells.join(", ");
+        }
+        rows[table].sort();
+    }
+    return rows;
+}
+
+// Names each row that only one side has.
+void expect_same_rows(const std::map<QString, QStringList>& got, const std::map<QString, QStringList>& expected) {
+    EXPECT_EQ(got.size(), expected.size());
+    for (const auto& [table, rows] : expected) {
+        const QStringList& there = got.contains(table) ? got.at(table) : QStringList();
+        QStringList missing, surplus;
+        std::ranges::set_difference(rows, there, std::back_inserter(missing));
+        std::ranges::set_difference(there, rows, std::back_inserter(surplus));
+        EXPECT_THAT(missing, IsEmpty()) << table.toStdString() << " lacks these";
+        EXPECT_THAT(surplus, IsEmpty()) << table.toStdString() << " has these too";
+    }
+}
+
+class OfficeMove : public DatabaseTest {
+protected:
+    OfficeMove() {
+        sqlca.close();
+        work_in(directory());
+    }
+
+    // A working directory of a standalone office, in which nothing is yet.
+    void work_in(const QString& directory) {
+        work_ = directory;
+        file_ = {.file = directory + "/db/anywhere.db"};
+        gs_workpath = directory + '/';
+        QDir().mkpath(directory + "/db");
+        configure_database(file_);
+    }
+
+    ~OfficeMove() override { sqlca.close(); }
+
+    // The sample office that `./run --sample` makes.
+    void make_sample_office() {
+        sqlca.open(file_);
+        sample::make_office(300);
+        sqlca.close();
+    }
+
+    // As the sample-office of an earlier build left it.
+    void take_old_office(const QString& kept) {
+        ASSERT_TRUE(QFile::copy(kept, file_.file));
+        QFile::setPermissions(file_.file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void change_file(const QString& statements) {
+        Database file;
+        file.open_bare(file_);
+        file.execute(Sql::from_source(statements));
+    }
+
+    std::map<QString, QStringList> file_rows() {
+        Database file;
+        file.open_bare(file_);
+        return rows_by_key(file);
+    }
+
+    Value in_file(const Sql& select) {
+        Database file;
+        file.open_bare(file_);
+        return file.value(select);
+    }
+
+    bool server_is_empty() {
+        Database server;
+        server.open_bare(server_);
+        return server.is_empty();
+    }
+
+    // The move's refusal; the server stays empty and the file as it was.
+    QString refusal(const std::function<void(const Database::Filling&)>& progress = {}) {
+        const auto before = file_rows();
+        QString text;
+        try {
+            move_office(work_, server_, progress);
+            ADD_FAILURE() << "the move went through";
+        } catch (const Refusal& refused) {
+            text = refused.text() + '\n' + refused.detail;
+        }
+        expect_same_rows(file_rows(), before);
+        EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
+        return text;
+    }
+
+    Value counter(const QString& kind) { return in_file("select fdn_lsh from tb_gy_qhb where fds_lx = ?"_sql(kind)); }
+
+    // Every row is on the server as in the file, which the desks now find there; a desk sells, takes a receipt and
+    // voids it, each numbered on from the file's counters and the cashier's book.
+    void move_and_work_on(const QString& salesperson, const QString& unit) {
+        const QString cashier = in_file("select fds_czybm from tb_gy_czyb where fds_czybh = 'CW01'"_sql).text();
+        const qint64 sales = counter(serial_kind::sale).number().to_integer(),
+                     receipts = counter(serial_kind::receipt).number().to_integer();
+        const QString form =
+            in_file("select fds_dqph from tb_cw_sjglb where fds_lyr = ? and fdb_qybs = 1 and fdb_scbs = 0"_sql(cashier))
+                .text();
+        ASSERT_FALSE(form.isEmpty());
+
+        const OfficeMoved moved = move_office(work_, server_);
+        const std::map<QString, QStringList> rows = file_rows();
+        EXPECT_EQ(moved.tables, int(Schema::instance().tables().size()) + 1);
+        qint64 all = 0;
+        for (const auto& [table, table_rows] : rows)
+            all += table_rows.size();
+        EXPECT_EQ(moved.rows, all);
+        EXPECT_EQ(moved.received, in_file("select sum(fdn_skje) from tb_cw_skzd"_sql).number());
+
+        EXPECT_TRUE(QFile::exists(work_file("cyhopl-standalone.ini")));
+        const DatabaseAddress configured = configured_database();
+        EXPECT_EQ(configured.file, "");
+        EXPECT_EQ(configured.name, server_.name);
+        EXPECT_EQ(configured.host, server_.host);
+        EXPECT_EQ(configured.port, server_.port);
+        EXPECT_EQ(configured.user, server_.user);
+
+        sqlca.open(configured);
+        expect_same_rows(rows_by_key(sqlca), rows);
+        expect_invariants();
+
+        sample::sit_down(cashier);
+        const QString project = sqlca.value("select fds_xmbm from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text();
+        const QString sale = sample::add_sale(sample::add_customer(project, salesperson, "欧阳·龍"), unit);
+        EXPECT_EQ(sale, serial_kind::sale + zero_padded(sales + 1, 9));
+        const QString receipt = sample::add_receipt(cashier, sale, 100000);
+        EXPECT_EQ(receipt, serial_kind::receipt + zero_padded(receipts + 1, 9));
+        EXPECT_EQ(sqlca.value("select fds_sjh from tb_cw_skzd where fds_sklsh = ?"_sql(receipt)), Value(form));
+        EXPECT_EQ(void_receipt(receipt), serial_kind::receipt + zero_padded(receipts + 2, 9));
+        expect_invariants();
+    }
+
+    void move_old_office(const QString& kept) {
+        take_old_office(kept);
+        const int version = int(in_file("select max(version) from cyhopl_schema"_sql).integer());
+        move_and_work_on("00100002", "001001001000003");
+        // The upgrade kept its copy of the office as the build left it.
+        EXPECT_TRUE(QFile::exists(Database::copy_before_upgrade(file_.file, version)));
+        EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    }
+
+    QString work_;
+    DatabaseAddress file_;
+    DatabaseAddress server_ = empty_database();
+};
+
+SERVER_TEST_F(OfficeMove, of_the_sample_office_takes_every_row_and_counter) {
+    make_sample_office();
+    const QString salesperson = in_file("select fds_czybm from tb_gy_czyb where fds_czybh = 'XS01'"_sql).text();
+    const QString unit =
+        in_file("select fds_fcbm from tb_zl_fczlb where fds_fczt = '0' and fds_xsdjh = '' order by 1"_sql).text();
+    move_and_work_on(salesperson, unit);
+}
+
+// Each in a working directory of its own, onto a server database of its own.
+SERVER_TEST_F(OfficeMove, of_each_kept_old_office_brings_it_up_to_date_first) {
+    const QDir kept(":/journeys/old_offices");
+    const QStringList offices = kept.entryList({"office-*.db"});
+    ASSERT_GE(offices.size(), 4);
+    for (const QString& office : offices) {
+        SCOPED_TRACE(office.toStdString());
+        work_in(directory() + '/' + QFileInfo(office).completeBaseName());
+        server_ = empty_database();
+        move_old_office(kept.filePath(office));
+        sqlca.close();
+    }
+}
+
+// What one engine would store otherwise survives: Chinese text, amounts of three places, the last days of months,
+// empty texts against nulls. A number that the database draws goes on from the file's last, even one whose row is
+// gone.
+SERVER_TEST_F(OfficeMove, keeps_every_value_as_the_file_holds_it) {
+    make_sample_office();
+    struct Kept {
+        QString table, column;
+        Value value;
+    };
+    const std::vector<Kept> values = {
+        {"tb_kh_khzlb", "fds_khmc", "龍鳳·欧阳"},
+        {"tb_kh_khzlb", "fds_zjh", ""},
+        {"tb_kh_khzlb", "fds_czhm", ""},
+        {"tb_kh_khzlb", "fds_txdz", null},
+        {"tb_kh_khzlb", "fdd_csrq", QDate(2024, 2, 29)},
+        {"tb_kh_khzlb", "fdd_cjsj", DateTime(QDate(2025, 12, 31), QTime(23, 59, 59))},
+        {"tb_zl_ejfyb", "fdn_zlj", Decimal::scaled(5, 3)},
+        {"tb_zl_ejfyb", "fdn_zlj", Decimal::scaled(-1005, 3)},
+    };
+    const QByteArray document("PK\x03\x04\0\xff\xfe\x80", 8);
+    // Each on a row of its own.
+    std::vector<Value> keys;
+    {
+        Database file;
+        file.open_bare(file_);
+        for (const Kept& kept : values) {
+            const QString key = Schema::instance().table(kept.table)->key.value(0);
+            const Sql row = Sql::from_source(
+                QString("select %1 from %2 order by 1 limit 1 offset %3").arg(key, kept.table).arg(keys.size()));
+            keys.push_back(file.value(row));
+            file.update(kept.table, {{kept.column, kept.value}}, Sql::from_source(key + " = ?", {keys.back()}));
+        }
+        file.put_bytes("tb_gy_tdmc", "fdi_bzmb", document, "fds_tdbm = '001'"_sql);
+        file.put_bytes("tb_gy_tdmc", "fdi_bzmb", "", "fds_tdbm = '002'"_sql);
+        for (int i = 0; i < 3; ++i)
+            file.insert("tb_gy_zdxz", {{"fds_bbbm", "gone"}});
+        file.execute("delete from tb_gy_zdxz where fds_bbbm = 'gone'"_sql);
+    }
+    const Value last_drawn = in_file(Sql::from_source("select seq from sqlite_sequence where name = 'tb_gy_zdxz'"));
+    ASSERT_GT(last_drawn.integer(), in_file("select coalesce(max(fdn_gjz), 0) from tb_gy_zdxz"_sql).integer());
+
+    move_office(work_, server_);
+    sqlca.open(server_);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const Kept& kept = values[i];
+        SCOPED_TRACE((kept.table + '.' + kept.column + ' ' + shown(kept.value)).toStdString());
+        const QString key = Schema::instance().table(kept.table)->key.value(0);
+        EXPECT_EQ(sqlca.value(Sql::from_source(
+                      QString("select %1 from %2 where %3 = ?").arg(kept.column, kept.table, key), {keys[i]})),
+                  kept.value);
+    }
+    EXPECT_EQ(sqlca.bytes("select fdi_bzmb from tb_gy_tdmc where fds_tdbm = '001'"_sql), document);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_tdmc where fdi_bzmb is null and fds_tdbm in ('001', '002')"_sql),
+              Value(0));
+    sqlca.insert("tb_gy_zdxz", {{"fds_bbbm", "next"}});
+    EXPECT_EQ(sqlca.value("select fdn_gjz from tb_gy_zdxz where fds_bbbm = 'next'"_sql),
+              Value(last_drawn.integer() + 1));
+}
+
+// Whatever stops a move leaves the server's database empty and the file and the settings as they were.
+SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
+    make_sample_office();
+    Database administrator;
+    administrator.open_bare({.host = server_.host, .port = server_.port, .name = "postgres", .user = server_.user});
+    const DatabaseAddress empty = server_;
+    const QString stranger = "mover_" + QUuid::createUuid().toString(QUuid::Id128);
+    administrator.execute(Sql::from_source("create role " + stranger + " login"));
+    const QScopeGuard drop_stranger([&] { administrator.execute(Sql::from_source("drop role " + stranger)); });
+    // As an older build or another tool might have changed the file, without its rules on that table.
+    const auto behind_the_rules = [&](const QString& table, const QString& change) {
+        Database file;
+        file.open_bare(file_);
+        for (const QString& drop : file.texts(Sql::from_source(
+                 "select 'drop trigger ' || name from sqlite_master where type = 'trigger' and tbl_name = ?", {table})))
+            file.execute(Sql::from_source(drop));
+        file.execute(Sql::from_source(change));
+    };
+
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        const char* says;
+        // The move is cut off once it has copied that share of the rows.
+        std::optional<double> cut_after;
+    };
+    DirectoryClaim other_desk;
+    const std::vector<Case> cases = {
+        {"a server database that is not empty", [&] { server_ = address(); }, "不是空的，只能迁移到空数据库中"},
+        {"an office open at another desk", [&] { ASSERT_TRUE(other_desk.claim()); }, "正在使用，请先退出程序"},
+        {"a server that is not there", [&] { server_.port = 1; }, "无法连接数据库服务器"},
+        {"a user who may create nothing", [&] { server_.user = stranger; }, "permission denied for schema public"},
+        {"a connection cut half way", [] {}, "保持为空", 0.5},
+        {"a number with more places than its column",
+         [&] {
+             behind_the_rules(
+                 "tb_zl_ejfyb",
+                 "update tb_zl_ejfyb set fdn_zlj = 0.0004 where rowid = (select min(rowid) from tb_zl_ejfyb)");
+         },
+         "表 tb_zl_ejfyb 迁移后 fdn_zlj 的合计是"},
+        {"a table that this version lacks",
+         [&] { change_file("create table tb_gone as select fds_fcbm from tb_zl_fczlb"); },
+         "文件中的表 tb_gone 不属于本版本"},
+        {"a schedule line paid more than its receipts",
+         [&] {
+             behind_the_rules("tb_xs_fksjb", "update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
+                                             "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)");
+         },
+         "paid is the sum of the receipt lines"},
+    };
+    const QString pristine = directory() + "/pristine.db";
+    ASSERT_TRUE(QFile::copy(file_.file, pristine));
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.what);
+        QFile::remove(file_.file);
+        ASSERT_TRUE(QFile::copy(pristine, file_.file));
+        server_ = empty;
+        refused.before();
+        std::optional<qint64> cut;
+        EXPECT_THAT(refusal([&](const Database::Filling& filling) {
+                        if (refused.cut_after && !cut && filling.rows > filling.of_rows * *refused.cut_after) {
+                            cut = filling.rows;
+                            administrator.execute(
+                                Sql::from_source("select pg_terminate_backend(pid) from pg_stat_activity "
+                                                 "where datname = ? and pid <> pg_backend_pid()",
+                                                 {server_.name}));
+                        }
+                    }).toStdString(),
+                    HasSubstr(refused.says));
+        EXPECT_EQ(cut.has_value(), refused.cut_after.has_value());
+        server_ = empty;
+        EXPECT_TRUE(server_is_empty());
+        other_desk = {};
+    }
+}
+
+// The command on the page on installing, as it stands there with this test's places in those of the page.
+SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
+    make_sample_office();
+    QFile page(QCoreApplication::applicationDirPath() + "/installing.md");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    static const QRegularExpression command(R"(\n *(cyhopl-move [^\n]*)\n)");
+    QString line = command.match(QString::fromUtf8(page.readAll())).captured(1);
+    for (const auto& [there, here] : std::vector<std::pair<QString, QString>>{
+             {"cyhopl-move", QCoreApplication::applicationDirPath() + "/cyhopl-move"},
+             {"~/.local/share/cyhopl", directory()},
+             {"DatabaseName=office", "DatabaseName=" + server_.name},
+             {"Host=server", "Host=" + server_.host},
+             {"Port=5432", "Port=" + QString::number(server_.port)},
+             {"User=sales", "User=" + server_.user}}) {
+        ASSERT_TRUE(line.contains(there)) << line.toStdString();
+        line.replace(there, here);
+    }
+    QProcess move;
+    move.start("bash", {"-c", line});
+    ASSERT_TRUE(move.waitForFinished(60'000));
+    const QString said = QString::fromUtf8(move.readAllStandardOutput());
+    EXPECT_EQ(move.exitCode(), 0) << move.readAllStandardError().toStdString();
+    EXPECT_THAT(said.toStdString(),
+                testing::ContainsRegex("^已迁移 [0-9]+ 张表，共 [0-9]+ 行，收款合计 [0-9]+\\.[0-9]{2} 元。\n"));
+    EXPECT_EQ(configured_database().name, server_.name);
+    EXPECT_FALSE(server_is_empty());
+}
+
+// A file that fails its integrity check is not moved.
+SERVER_TEST_F(OfficeMove, of_a_damaged_file_is_refused) {
+    make_sample_office();
+    QFile file(file_.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    file.write(QByteArray(4096, '\x55'));
+    file.close();
+    try {
+        move_office(work_, server_);
+        ADD_FAILURE() << "the move went through";
+    } catch (const Refusal& refused) {
+        EXPECT_THAT(refused.text().toStdString(), HasSubstr("无法迁移：数据库文件已损坏。"));
+    }
+    EXPECT_TRUE(server_is_empty());
+    EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
+}
+
+} // namespace
