@@ -183,4 +183,7 @@ void configure_database(const DatabaseAddress& address) {
     write_profile_string(database_section, "Host", address.host);
     write_profile_string(database_section, "Port", QString::number(address.port));
     write_profile_string(database_section, "User", address.user);
+    // A desk that asks for encryption keeps asking; one that never did gets no line for it.
+    if (!address.sslmode.isEmpty() || !profile_string(database_section, "sslmode").isEmpty())
+        write_profile_string(database_section, "sslmode", address.sslmode);
 }

@@ -67,6 +67,25 @@ TEST(Configuration, IsWrittenBackInTheEncodingItWasReadInAndKeepsItsOtherLinesBy
     }
 }
 
+TEST(Configuration, TheServerIsWrittenWithItsEncryptionAndReadBackAsItWas) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    const DatabaseAddress server{
+        .host = "server", .port = 5433, .name = "office", .user = "sales", .sslmode = "require"};
+    configure_database(server);
+    const DatabaseAddress read = configured_database();
+    EXPECT_EQ(std::tie(read.host, read.port, read.name, read.user, read.sslmode),
+              std::tie(server.host, server.port, server.name, server.user, server.sslmode));
+    EXPECT_FALSE(read_settings().contains("sslmode=\r\n"));
+
+    // A standalone desk asks for no encryption, and one that never asked gets no line for it.
+    configure_database({.file = "db/anywhere.db"});
+    EXPECT_EQ(configured_database().sslmode, "");
+    write_settings("[Application]\nDatabaseName=office\n");
+    configure_database({.host = "server", .name = "office", .user = "sales"});
+    EXPECT_FALSE(read_settings().contains("sslmode"));
+}
+
 // Qt's QSaveFile puts a file in place of the old one even when its buffered bytes could not be written.
 TEST(Configuration, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
     SmallDisk disk;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* usage = R"(Usage: cyhopl-move DIR DatabaseName=NAME Host=HOST [Port=5432] User=USER
+constexpr const char* usage = R"(Usage: cyhopl-move DIR DatabaseName=NAME Host=HOST [Port=5432] User=USER [sslmode=MODE]
 Moves the standalone office of the working directory DIR onto the empty database NAME on a PostgreSQL server, named
 as cyhopl.ini names it, and makes DIR's cyhopl.ini name that server. The password comes from libpq's password file.
 )";
@@ -27,6 +27,8 @@ std::optional<DatabaseAddress> named_server(const QStringList& settings) {
             server.host = value;
         else if (key == "user")
             server.user = value;
+        else if (key == "sslmode")
+            server.sslmode = value;
         else if (key == "port")
             server.port = value.toUShort(&is_number);
         else
