@@ -362,8 +362,12 @@ TEST_F(Frame, APageKeepsTheFramesRoomAfterATabSwitch) {
         desk.turn_to(title);
         EXPECT_EQ(desk.window_class(), sheet);
         EXPECT_EQ(page->size(), room) << sheet.toStdString();
-        // What a page cannot hold is seen as cut off, as a sheet that fits is not.
-        EXPECT_EQ(cut_off_controls(*desk.window()).join(',').contains("sle_1"), sheet == "w_wide_sheet");
+        // What a page cannot hold is seen as cut off; 销售登记's fields, 销售日期 among them, keep their room.
+        const QStringList cut = cut_off_controls(*desk.window());
+        if (sheet == "w_wide_sheet")
+            EXPECT_TRUE(cut.join(',').contains("sle_1")) << cut.join(',').toStdString();
+        else
+            EXPECT_EQ(cut, QStringList()) << sheet.toStdString();
         desk.close();
     }
 }

@@ -135,19 +135,17 @@ public:
         const QSize down = bar_hint(*this, Qt::Vertical);
         if (!(ways_ & Qt::Vertical))
             return {across.width(), content_->minimumSizeHint().height() + across.height()};
+        // Its bar takes room from the content only once it scrolls, so that a window that holds it is as wide as
+        // without it: what wraps, wraps the sooner.
         if (!(ways_ & Qt::Horizontal))
-            return {content_->minimumSizeHint().width() + down.width(), down.height()};
+            return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), down.height()};
         return {across.width() + down.width(), down.height() + across.height()};
     }
 
 protected:
     bool event(QEvent* event) override {
-        if (event->type() == QEvent::LayoutRequest) {
-            place();
-            // What its content needs the way that it does not scroll is its own least size, which has changed.
-            if (ways_ != (Qt::Horizontal | Qt::Vertical))
-                updateGeometry();
-        }
+        if (event->type() == QEvent::LayoutRequest)
+            follow_content();
         return QWidget::event(event);
     }
 
@@ -186,8 +184,16 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::LayoutRequest && area_ && watched == area_->viewport())
-            place();
+            follow_content();
         return false;
+    }
+
+    // The content asks for other room, here or, once this is a scroll area, in its viewport.
+    void follow_content() {
+        place();
+        // What its content needs the way that it does not scroll is its own least size, which has changed.
+        if (ways_ != (Qt::Horizontal | Qt::Vertical))
+            updateGeometry();
     }
 
     void become_area() {
