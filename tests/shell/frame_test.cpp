@@ -362,6 +362,12 @@ TEST_F(Frame, APageKeepsTheFramesRoomAfterATabSwitch) {
         desk.turn_to(title);
         EXPECT_EQ(desk.window_class(), sheet);
         EXPECT_EQ(page->size(), room) << sheet.toStdString();
+        // What a page cannot hold is seen as cut off; 销售登记's fields, 销售日期 among them, keep their room.
+        const QStringList cut = cut_off_controls(*desk.window());
+        if (sheet == "w_wide_sheet")
+            EXPECT_TRUE(cut.join(',').contains("sle_1")) << cut.join(',').toStdString();
+        else
+            EXPECT_EQ(cut, QStringList()) << sheet.toStdString();
         desk.close();
     }
 }
@@ -386,12 +392,14 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
             if (sheet != frame && !sheet->traits().modal) {
                 const QSize needed = sheet->minimumSizeHint();
                 EXPECT_EQ(needed.boundedTo(small), needed) << item.window.toStdString();
+                EXPECT_EQ(cut_off_controls(*sheet), QStringList()) << item.window.toStdString();
                 const QString title = sheet->traits().title;
                 const QSize page = sheet->parentWidget()->size();
                 EXPECT_EQ(page, room->size());
                 desk.turn_to("首页");
                 desk.turn_to(title);
                 EXPECT_EQ(sheet->parentWidget()->size(), page) << item.window.toStdString();
+                EXPECT_EQ(cut_off_controls(*sheet), QStringList()) << item.window.toStdString();
             }
             if (desk.window() != frame)
                 desk.close();

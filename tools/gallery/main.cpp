@@ -1,5 +1,6 @@
 // Photographs windows, without a screen, on a temporary sample office.
 
+#include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/sheet_pages.h"
 #include "platform/runtime/window.h"
@@ -9,7 +10,6 @@
 #include "samples/whole_office.h"
 #include "samples/window_parameters.h"
 
-#include <QAbstractScrollArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,64 +19,17 @@
 
 namespace {
 
-constexpr const char* usage = R"(Usage: gallery OUT [CLASS...]
+constexpr const char* usage = R"(Usage: gallery [--page=WIDTHxHEIGHT] OUT [CLASS...]
 Writes OUT/<class>.png for these windows, or for all, and prints what each said as it opened. A sheet is taken on a
-page of the frame's size on the smallest screen that we serve, and again as OUT/<class>-again.png once its tab has
-been left and taken again; all is then taken once more at a scale of 1.25, into OUT/scaled, unless QT_SCALE_FACTOR
-says otherwise. A sheet that is too large for its page or has a control cut off is noted, and fails the run.
-CLASS=REPORT opens a report window on that report of the catalogue.
+page of the frame's size on the smallest screen that we serve, or of the size given, and again as
+OUT/<class>-again.png once its tab has been left and taken again; all is then taken once more at a scale of 1.25, into
+OUT/scaled, unless QT_SCALE_FACTOR says otherwise. A sheet that is too large for its page or has a control cut off is
+noted, and fails the run. CLASS=REPORT opens a report window on that report of the catalogue.
 )";
 
-// What the frame leaves to a sheet on a 1024 × 768 screen, or on a 1366 × 768 one at 125 %.
-constexpr QSize sheet_size{1000, 600};
-
-// Where `layout` or a layout in it holds `widget`; null where none does.
-QLayoutItem* item_of(const QLayout& layout, const QWidget* widget) {
-    for (int i = 0; i < layout.count(); ++i) {
-        QLayoutItem* item = layout.itemAt(i);
-        if (item->widget() == widget)
-            return item;
-        if (QLayoutItem* inner = item->layout() ? item_of(*item->layout(), widget) : nullptr)
-            return inner;
-    }
-    return nullptr;
-}
-
-// The controls of `window` that are cut off: out of its bounds, or given less room than they need. What a scroll area
-// shows is cut off by design.
-QStringList cut_off(const QWidget& window) {
-    QStringList found;
-    const QRect bounds = window.rect();
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(&window) || control->isWindow() || control->size().isEmpty())
-            continue;
-        bool scrolled = false;
-        for (const QWidget* above = control->parentWidget(); above && above != &window; above = above->parentWidget())
-            if (auto* area = qobject_cast<const QAbstractScrollArea*>(above->parentWidget());
-                area && above == area->viewport())
-                scrolled = true;
-        if (scrolled)
-            continue;
-        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
-        // Only a layout's controls, at the least that their layout allows; the others are placed as their holder
-        // sees fit.
-        const QLayout* layout = control->parentWidget()->layout();
-        const QLayoutItem* item = layout ? item_of(*layout, control) : nullptr;
-        const QSize least = item ? item->minimumSize() : QSize();
-        const bool squeezed = item && (control->width() < least.width() || control->height() < least.height());
-        if (!bounds.contains(place) || squeezed) {
-            const QString name =
-                control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
-            found << QString("%1 (%2 x %3, needs %4 x %5)")
-                         .arg(name)
-                         .arg(control->width())
-                         .arg(control->height())
-                         .arg(least.width())
-                         .arg(least.height());
-        }
-    }
-    return found;
-}
+// What the frame leaves to a sheet on a 1024 × 768 screen, or on a 1366 × 768 one at 125 %, unless asked otherwise:
+// --page=1900x960 is about what it leaves on a 1920 × 1080 screen.
+QSize sheet_size{1000, 600};
 
 // Opens one window, dismisses whatever stands before it, takes its picture and closes it.
 class Sitting {
@@ -160,7 +113,7 @@ private:
         const QSize needed = window.minimumSizeHint();
         if (!window.traits().modal && !window.traits().frame && needed.boundedTo(sheet_size) != needed)
             fault(QString("too large: it needs %1 x %2").arg(needed.width()).arg(needed.height()));
-        if (const QStringList cut = cut_off(window); !cut.isEmpty())
+        if (const QStringList cut = cut_off_controls(window); !cut.isEmpty())
             fault("cut off: " + cut.join(", "));
         taken_ = window.grab().save(file);
         sound_ &= taken_;
@@ -177,6 +130,19 @@ private:
 } // namespace
 
 int main(int argc, char** argv) try {
+    QStringList page;
+    if (argc > 1 && std::string_view(argv[1]).starts_with("--page=")) {
+        page = QString(argv[1] + 7).split('x');
+        const QSize size(page.value(0).toInt(), page.value(1).toInt());
+        if (page.size() != 2 || size.isEmpty()) {
+            std::cerr << usage;
+            return 2;
+        }
+        sheet_size = size;
+        page = QStringList{argv[1]};
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argv[1][0] == '-') {
         std::cerr << usage;
         return 2;
@@ -220,7 +186,7 @@ int main(int argc, char** argv) try {
         scaled.setProcessEnvironment(environment);
         scaled.setProcessChannelMode(QProcess::ForwardedChannels);
         std::cout << "At a scale of 1.25:" << std::endl;
-        scaled.start(QApplication::applicationFilePath(), QStringList{out.filePath("scaled")} + asked);
+        scaled.start(QApplication::applicationFilePath(), page + QStringList{out.filePath("scaled")} + asked);
         sound &= scaled.waitForFinished(-1) && scaled.exitStatus() == QProcess::NormalExit && scaled.exitCode() == 0;
     }
     return sound ? 0 : 1;

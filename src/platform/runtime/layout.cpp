@@ -1,5 +1,8 @@
 #include "platform/runtime/layout.h"
 
+#include "platform/runtime/stand_in.h"
+
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -14,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -102,8 +106,9 @@ bool fits_in(int room, const Bounds& bounds) {
 class Scroller final : public QWidget {
 public:
     Scroller(QWidget* content, Qt::Orientations ways) : content_(content), ways_(ways) {
-        setSizePolicy(QSizePolicy::Expanding,
-                      ways & Qt::Vertical ? QSizePolicy::Expanding : content->sizePolicy().verticalPolicy());
+        setSizePolicy(QSizePolicy::Expanding, ways == (Qt::Horizontal | Qt::Vertical)
+                                                  ? QSizePolicy::Expanding
+                                                  : content->sizePolicy().verticalPolicy());
         // It takes the cursor where a scroll area would, and shows nothing of having it.
         setFocusPolicy(Qt::StrongFocus);
         content->setParent(this);
@@ -113,26 +118,34 @@ public:
     QWidget* content() const { return content_; }
 
     QSize sizeHint() const override {
+        // One that scrolls only one way asks for all of its content's room as it is now, and scrolls only where it is
+        // not given it.
+        if (ways_ != (Qt::Horizontal | Qt::Vertical))
+            return content_->sizeHint();
         // Asked of the content once, as a scroll area asks it.
         if (!content_hint_.isValid())
             content_hint_ = content_->sizeHint();
         const int line = fontMetrics().height();
-        // One that scrolls only across asks for all of its content's room, and scrolls only where it is not given it.
-        return ways_ & Qt::Vertical ? content_hint_.boundedTo({36 * line, 24 * line}) : content_hint_;
+        return content_hint_.boundedTo({36 * line, 24 * line});
     }
 
+    // One that scrolls only one way keeps the room that its content needs the other way, and that of its bar.
     QSize minimumSizeHint() const override {
         const QSize across = bar_hint(*this, Qt::Horizontal);
         const QSize down = bar_hint(*this, Qt::Vertical);
         if (!(ways_ & Qt::Vertical))
             return {across.width(), content_->minimumSizeHint().height() + across.height()};
+        // Its bar takes room from the content only once it scrolls, so that a window that holds it is as wide as
+        // without it: what wraps, wraps the sooner.
+        if (!(ways_ & Qt::Horizontal))
+            return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), down.height()};
         return {across.width() + down.width(), down.height() + across.height()};
     }
 
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::LayoutRequest)
-            place();
+            follow_content();
         return QWidget::event(event);
     }
 
@@ -159,19 +172,42 @@ private:
     void place() {
         if (!area_ && isVisible() && !fits())
             become_area();
-        if (area_)
-            area_->setGeometry(rect());
-        else
-            content_->setGeometry(rect());
+        if (!area_)
+            return content_->setGeometry(rect());
+        area_->setGeometry(rect());
+        // One that scrolls only down gives its content the width that it has, however much more it would like: the
+        // content goes on onto more lines there, as a form does, and is as high as it then needs.
+        if (ways_ == Qt::Vertical)
+            content_->resize(area_->viewport()->width(),
+                             std::max(content_->minimumSizeHint().height(), area_->viewport()->height()));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest && area_ && watched == area_->viewport())
+            follow_content();
+        return false;
+    }
+
+    // The content asks for other room, here or, once this is a scroll area, in its viewport.
+    void follow_content() {
+        place();
+        // What its content needs the way that it does not scroll is its own least size, which has changed.
+        if (ways_ != (Qt::Horizontal | Qt::Vertical))
+            updateGeometry();
     }
 
     void become_area() {
         auto* area = new ScrollArea;
         area->setFrameShape(QFrame::NoFrame);
-        area->setWidgetResizable(true);
+        area->setWidgetResizable(ways_ != Qt::Vertical);
         area->viewport()->setAutoFillBackground(false);
         if (!(ways_ & Qt::Vertical))
             area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!(ways_ & Qt::Horizontal)) {
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            area->viewport()->installEventFilter(this);
+        }
         area->setParent(this);
         area->setGeometry(rect());
         area->setWidget(content_);
@@ -188,6 +224,189 @@ private:
     Qt::Orientations ways_;
     QScrollArea* area_ = nullptr;
     mutable QSize content_hint_;
+};
+
+// Items side by side, as a row lays them out, while they fit; where they do not, as many to a line as fit, in their
+// order, each line kept to the left. Its least height is that of the lines that its width calls for.
+class FlowLayout final : public QLayout {
+public:
+    ~FlowLayout() override {
+        // The stand-ins go before what they stand for.
+        one_line_.reset();
+        lines_.clear();
+        while (!items_.empty()) {
+            QLayoutItem* item = items_.front().item;
+            items_.erase(items_.begin());
+            delete item;
+        }
+    }
+
+    void add(QWidget* widget, QLayout* layout, int share) {
+        if (widget) {
+            addChildWidget(widget);
+            items_.push_back({new QWidgetItemV2(widget), share, false});
+        } else if (layout) {
+            addChildLayout(layout);
+            items_.push_back({layout, share, false});
+        } else if (share > 0) {
+            items_.push_back({new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), share, true});
+        }
+        one_line_.reset();
+        invalidate();
+    }
+
+    void addItem(QLayoutItem* item) override {
+        items_.push_back({item, 0, false});
+        one_line_.reset();
+        invalidate();
+    }
+    QLayoutItem* itemAt(int index) const override {
+        return index >= 0 && index < std::ssize(items_) ? items_[index].item : nullptr;
+    }
+    QLayoutItem* takeAt(int index) override {
+        if (index < 0 || index >= std::ssize(items_))
+            return nullptr;
+        QLayoutItem* item = items_[index].item;
+        items_.erase(items_.begin() + index);
+        one_line_.reset();
+        lines_.clear();
+        invalidate();
+        return item;
+    }
+    int count() const override { return static_cast<int>(items_.size()); }
+
+    QSize sizeHint() const override { return {one_line().sizeHint().width(), height_of(&QLayoutItem::sizeHint)}; }
+    // The least room of its lines as they stand: of one line, until it is given less than that.
+    QSize minimumSize() const override {
+        told_ = breaks_;
+        int widest = 0;
+        if (breaks_.empty()) {
+            widest = one_line().minimumSize().width();
+        } else {
+            make_lines();
+            for (const auto& line : lines_)
+                widest = std::max(widest, line->minimumSize().width());
+        }
+        return {widest + margins_width(), height_of(&QLayoutItem::minimumSize)};
+    }
+    Qt::Orientations expandingDirections() const override { return one_line().expandingDirections(); }
+
+    void invalidate() override {
+        if (one_line_)
+            one_line_->invalidate();
+        for (const auto& line : lines_)
+            line->invalidate();
+        QLayout::invalidate();
+    }
+
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        const QRect inside = rect.marginsRemoved(contentsMargins());
+        const std::vector<int> breaks = breaks_for(inside.width());
+        if (breaks != breaks_) {
+            breaks_ = breaks;
+            lines_.clear();
+            // The items stand where the other arrangement put them, whatever this one remembers of the room.
+            one_line().invalidate();
+        }
+        if (breaks_.empty()) {
+            one_line().setGeometry(inside);
+        } else {
+            make_lines();
+            int top = inside.top();
+            for (const auto& line : lines_) {
+                const int height = line->sizeHint().height();
+                line->setGeometry({inside.left(), top, inside.width(), height});
+                top += height + gap;
+            }
+        }
+        // Its least height follows its lines: what holds it is asked to lay it out again, once it has placed it.
+        if (breaks_ != told_)
+            QMetaObject::invokeMethod(
+                this, [this] { invalidate(); }, Qt::QueuedConnection);
+    }
+
+private:
+    struct Item {
+        QLayoutItem* item;
+        int share;
+        bool spacer;
+    };
+
+    int margins_width() const { return contentsMargins().left() + contentsMargins().right(); }
+
+    QBoxLayout& one_line() const {
+        if (!one_line_) {
+            one_line_ = std::make_unique<QHBoxLayout>();
+            one_line_->setContentsMargins({});
+            one_line_->setSpacing(gap);
+            for (const Item& item : items_) {
+                one_line_->addItem(new StandIn(*item.item));
+                one_line_->setStretch(one_line_->count() - 1, item.share);
+            }
+        }
+        return *one_line_;
+    }
+
+    // Where lines after the first start; none while all fit on one line.
+    std::vector<int> breaks_for(int width) const {
+        if (one_line().minimumSize().width() <= width)
+            return {};
+        std::vector<int> breaks;
+        std::optional<int> used;
+        for (int index = 0; index < std::ssize(items_); ++index) {
+            const Item& item = items_[index];
+            if (item.spacer || item.item->isEmpty())
+                continue;
+            const int least = item.item->minimumSize().width();
+            if (used && *used + gap + least > width) {
+                breaks.push_back(index);
+                used = least;
+            } else {
+                used = used ? *used + gap + least : least;
+            }
+        }
+        return breaks;
+    }
+
+    void make_lines() const {
+        if (!lines_.empty())
+            return;
+        auto line = std::make_unique<QHBoxLayout>();
+        const auto close = [&] {
+            line->addStretch(1);
+            lines_.push_back(std::move(line));
+            line = std::make_unique<QHBoxLayout>();
+        };
+        for (int index = 0; index < std::ssize(items_); ++index) {
+            if (std::ranges::find(breaks_, index) != breaks_.end())
+                close();
+            if (!items_[index].spacer)
+                line->addItem(new StandIn(*items_[index].item));
+        }
+        close();
+        for (const auto& made : lines_) {
+            made->setContentsMargins({});
+            made->setSpacing(gap);
+        }
+    }
+
+    int height_of(QSize (QLayoutItem::*size)() const) const {
+        const QMargins margins = contentsMargins();
+        if (breaks_.empty())
+            return (one_line().*size)().height() + margins.top() + margins.bottom();
+        make_lines();
+        int height = margins.top() + margins.bottom() - gap;
+        for (const auto& line : lines_)
+            height += (line.get()->*size)().height() + gap;
+        return height;
+    }
+
+    std::vector<Item> items_;
+    std::vector<int> breaks_;
+    mutable std::vector<int> told_;
+    mutable std::unique_ptr<QHBoxLayout> one_line_;
+    mutable std::vector<std::unique_ptr<QHBoxLayout>> lines_;
 };
 
 QWidget* scrolled_content(QWidget* widget) {
@@ -263,6 +482,13 @@ void LayoutItem::make_box(bool across, std::initializer_list<LayoutItem> items) 
     for (const LayoutItem& item : items)
         item.add_to(box);
     layout_ = box;
+}
+
+Flow::Flow(std::initializer_list<LayoutItem> items) {
+    auto* flow = new FlowLayout;
+    for (const LayoutItem& item : items)
+        flow->add(item.widget_, item.layout_, item.share_);
+    layout_ = flow;
 }
 
 Table::Table(std::initializer_list<std::initializer_list<LayoutItem>> rows) {
@@ -342,6 +568,18 @@ void order_tabs_after(QWidget* before, QWidget* holder) {
 
 namespace {
 
+// Where `layout` or a layout in it holds `widget`; null where none does.
+QLayoutItem* item_of(const QLayout& layout, const QWidget* widget) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == widget)
+            return item;
+        if (QLayoutItem* inner = item->layout() ? item_of(*item->layout(), widget) : nullptr)
+            return inner;
+    }
+    return nullptr;
+}
+
 int depth_of(const QWidget* widget) {
     int depth = 0;
     for (; widget; widget = widget->parentWidget())
@@ -414,6 +652,40 @@ private:
 };
 
 } // namespace
+
+QStringList cut_off_controls(const QWidget& window) {
+    QStringList found;
+    const QRect bounds = window.rect();
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->isWindow() || control->size().isEmpty())
+            continue;
+        bool scrolled = false;
+        for (const QWidget* above = control->parentWidget(); above && above != &window; above = above->parentWidget())
+            if (auto* area = qobject_cast<const QAbstractScrollArea*>(above->parentWidget());
+                area && above == area->viewport())
+                scrolled = true;
+        if (scrolled)
+            continue;
+        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        // Only a layout's controls, at the least that their layout allows; the others are placed as their holder
+        // sees fit.
+        const QLayout* layout = control->parentWidget()->layout();
+        const QLayoutItem* item = layout ? item_of(*layout, control) : nullptr;
+        const QSize least = item ? item->minimumSize() : QSize();
+        const bool squeezed = item && (control->width() < least.width() || control->height() < least.height());
+        if (!bounds.contains(place) || squeezed) {
+            const QString name =
+                control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
+            found << QString("%1 (%2 x %3, needs %4 x %5)")
+                         .arg(name)
+                         .arg(control->width())
+                         .arg(control->height())
+                         .arg(least.width())
+                         .arg(least.height());
+        }
+    }
+    return found;
+}
 
 void lay_out_before_painting() {
     static Settling settling;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -37,6 +38,7 @@ protected:
     int share_ = 0;
 
     friend struct Table;
+    friend struct Flow;
 };
 
 struct Row : LayoutItem {
@@ -45,6 +47,12 @@ struct Row : LayoutItem {
 
 struct Column : LayoutItem {
     Column(std::initializer_list<LayoutItem> items) { make_box(false, items); }
+};
+
+// A row that goes on onto more lines where it is wider than the room, in its order: Flow{Row{"项目：", project},
+// stretch, refresh, print, close}. On one line it is laid out as a Row.
+struct Flow : LayoutItem {
+    Flow(std::initializer_list<LayoutItem> items);
 };
 
 struct Grow : LayoutItem {
@@ -75,7 +83,7 @@ struct SplitDown : Split {
     SplitDown(Panes panes) : Split(Qt::Vertical, panes) {}
 };
 
-// Scrolls where the window is too small for it: both ways, or only across, keeping the height that it needs.
+// Scrolls where the window is too small for it: both ways, or only one, keeping the room that it needs the other way.
 struct Scroll : LayoutItem {
     explicit Scroll(const LayoutItem& content, Qt::Orientations ways = Qt::Horizontal | Qt::Vertical);
 };
@@ -98,6 +106,10 @@ Widget* named(const QString& name, Widget* widget) {
     widget->setObjectName(name);
     return widget;
 }
+
+// The controls of `window` that are cut off, each named with its size and the least that it needs: out of its bounds,
+// or given less room than they need. What a scroll area shows is cut off by design.
+QStringList cut_off_controls(const QWidget& window);
 
 // From now on a window lays out whatever has asked for it before it paints. Qt lays out a widget a round of events
 // after the widgets in it, and would paint a window before its outer layouts had caught up, then lay it out and paint

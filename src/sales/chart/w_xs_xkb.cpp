@@ -16,19 +16,16 @@ public:
 
     explicit w_xs_xkb(const gstru_cs& start)
         : wroot_sheet({.title = "销控表", .module = "0203", .picture = "05_03_1.gif"}), start(start) {
-        // Its selectors and commands are wider than a small screen: they scroll across there.
-        lay_out(
-            Column{Scroll{Row{"项目：", project, "物业类型：", property_type, "大楼：", building, stretch,
-                              command("cb_3", "刷新(&R)", "Find02.ico", {}, [this] { ue_action_refresh(); }),
-                              command("cb_2", "重绘(&H)", "edit2.ico", "020311", [this] { wf_create(); }),
-                              command("cb_4", "导出(&E)", "export.ICO", export_right, [this] { ue_action_export(); }),
-                              command("cb_7", "打印(&P)", "print.ico", export_right, [this] { ue_action_print(); }),
-                              command("cb_5", "自定义", "fhsc.ico", "020312",
-                                      [this] { open_window("w_xs_xkbzdy", project->is_bm()); }),
-                              command("cb_1", "参数设置", "edit.ico", "020313", [this] { change_settings(); }),
-                              command("cb_6", "退出(&E)", "exit.ico", {}, [this] { close(); })},
-                          Qt::Horizontal},
-                   canvas});
+        lay_out(Column{Flow{Row{"项目：", project}, Row{"物业类型：", property_type}, Row{"大楼：", building}, stretch,
+                            command("cb_3", "刷新(&R)", "Find02.ico", {}, [this] { ue_action_refresh(); }),
+                            command("cb_2", "重绘(&H)", "edit2.ico", "020311", [this] { wf_create(); }),
+                            command("cb_4", "导出(&E)", "export.ICO", export_right, [this] { ue_action_export(); }),
+                            command("cb_7", "打印(&P)", "print.ico", export_right, [this] { ue_action_print(); }),
+                            command("cb_5", "自定义", "fhsc.ico", "020312",
+                                    [this] { open_window("w_xs_xkbzdy", project->is_bm()); }),
+                            command("cb_1", "参数设置", "edit.ico", "020313", [this] { change_settings(); }),
+                            command("cb_6", "退出(&E)", "exit.ico", {}, [this] { close(); })},
+                       canvas});
         for (const char* event : {"ue_action_export", "ue_action_print"})
             guard(event, [] { require_right(export_right); });
 

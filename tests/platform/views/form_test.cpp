@@ -262,6 +262,42 @@ TEST_F(Form, a_click_on_a_painted_field_enters_it_and_a_refusal_keeps_the_cursor
     EXPECT_EQ(editors_shown(), QStringList{"sex"});
 }
 
+// Given less room than its rows need on one line each, the form first narrows its fields, then puts the places of a
+// row on more lines, in their order and still in aligned columns, and within its room; given the room again, it
+// puts them back.
+TEST_F(Form, a_narrow_form_puts_a_rows_places_on_more_lines_in_their_order) {
+    const auto place = [this](const char* column) { return dw.cell_rect(dw.current(), column); };
+    const auto on_one_line = [&] {
+        return place("sex").top() == place("name").top() && place("born").top() == place("name").top() &&
+               place("source").top() == place("card").top();
+    };
+    ASSERT_TRUE(on_one_line());
+    Window* window = desk.window();
+    const int natural = dw.minimumSizeHint().width();
+    const int wide = window->width();
+    const int narrower = natural - 8;
+    desk.run([&] {
+        window->setMinimumSize(1, 1);
+        window->resize(window->width() - dw.width() + narrower, window->height());
+    });
+    ASSERT_LE(dw.width(), narrower);
+    EXPECT_FALSE(on_one_line());
+    EXPECT_EQ(place("sex").top(), place("name").top());
+    EXPECT_GT(place("born").top(), place("name").bottom());
+    EXPECT_EQ(place("born").left(), place("name").left());
+    EXPECT_EQ(place("fee").top(), place("card").top());
+    EXPECT_GT(place("card").top(), place("born").bottom());
+    EXPECT_GT(place("source").top(), place("card").bottom());
+    EXPECT_GT(place("amount").top(), place("source").bottom());
+    EXPECT_GT(place("remark").top(), place("amount").bottom());
+    for (const char* column : {"name", "sex", "born", "card", "fee", "source", "amount", "remark"})
+        EXPECT_LE(place(column).right(), dw.width()) << column;
+    EXPECT_LE(dw.minimumSizeHint().width(), dw.width());
+
+    desk.run([&] { window->resize(wide, window->height()); });
+    EXPECT_TRUE(on_one_line());
+}
+
 class PlainForm : public EditingTest {
 protected:
     PlainForm() : EditingTest("d_test_account") {}

@@ -2,11 +2,12 @@
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
 #include "platform/views/form/field_face.h"
+#include "platform/views/form/form_grid.h"
 #include "platform/views/form/spot.h"
 #include "platform/views/measure.h"
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -60,15 +61,11 @@ struct Text {
 class Form final : public EditingPresentation {
 public:
     explicit Form(DataWindow& host) : EditingPresentation(host), rows_(layout_of(host.definition())) {
-        grid_ = new QGridLayout(this);
+        grid_ = new FormGrid(this);
         grid_->setContentsMargins(6, 6, 6, 6);
-        grid_->setHorizontalSpacing(6);
-        grid_->setVerticalSpacing(4);
         setMouseTracking(true);
         for (const FormRow& row : rows_)
             across_ = std::max(across_, places_in(row));
-        for (int place = 0; place < across_; ++place)
-            grid_->setColumnStretch(2 * place + 1, 1);
         for (int line = 0; const FormRow& row : rows_)
             add_row(row, line++);
         // Only a field can grow downwards: the texts and buttons keep to the top of their rows. Asking the grid would
@@ -304,7 +301,7 @@ private:
             heading.spot->set_size({.hint = heading_size(heading),
                                     .least = heading_size(heading),
                                     .policy = {QSizePolicy::Preferred, QSizePolicy::Fixed}});
-            return grid_->addItem(heading.spot, line, 0, 1, 2 * across_);
+            return grid_->add_whole_row(line, heading.spot);
         }
 
         std::vector<QHBoxLayout*> boxes;
@@ -315,11 +312,11 @@ private:
             if (starts_place(row, index)) {
                 // A text that has the row to itself may run the whole width.
                 const int span = item.kind == Kind::text && places_in(row) == 1 ? across_ : item.span;
-                const int skipped = item.kind == Kind::text ? 0 : 1;
                 boxes.push_back(new QHBoxLayout);
                 boxes.back()->setSpacing(4);
-                grid_->addLayout(boxes.back(), line, 2 * place + skipped, 1, 2 * span - skipped);
-                beside = item.kind == Kind::field ? &add_field(item, *boxes.back(), line, place) : nullptr;
+                beside = item.kind == Kind::field ? &add_field(item, *boxes.back(), place) : nullptr;
+                grid_->add_place(line, span, beside ? beside->caption->spot : nullptr, boxes.back(),
+                                 item.kind == Kind::text);
                 place += span;
             }
             if (item.kind == Kind::button || item.kind == Kind::text)
@@ -329,7 +326,7 @@ private:
             box->addStretch(0);
     }
 
-    const Field& add_field(const FormItem& item, QHBoxLayout& box, int line, int place) {
+    const Field& add_field(const FormItem& item, QHBoxLayout& box, int place) {
         const ColumnDef& column = *host().column(item.name).operator->();
         Field& field =
             fields_.emplace_back(Field{.column = column.name,
@@ -339,7 +336,6 @@ private:
                                        .suffix = &add_text(Qt::AlignTop),
                                        .visible = item.visible,
                                        .values = column.values});
-        grid_->addItem(field.caption->spot, line, 2 * place, 1, 1, Qt::AlignRight | Qt::AlignTop);
 
         field.spot = new Spot(*this, field.kind == Editor::Kind::lines ? Qt::Alignment() : Qt::AlignTop);
         const Spot::Size room = room_of(column);
@@ -607,7 +603,7 @@ private:
     }
 
     const std::vector<FormRow> rows_;
-    QGridLayout* grid_;
+    FormGrid* grid_;
     int across_ = 1;
     // Each stays where it is made: the spots and the fields point to the texts.
     std::deque<Text> texts_;
