@@ -141,7 +141,6 @@ protected:
     void type_in(DataWindow& view) { typed_.push_back(&view); }
     // Locks the views where the records are typed, or frees them.
     void protect(bool on);
-    void refuse(const QString& text, int beeps) const;
     // False, and the operator told `refusal`, while the edit switch is closed.
     bool editing_or(const QString& refusal, int beeps) const;
     // Saves, unless nothing waits; false when that failed.
@@ -159,8 +158,6 @@ protected:
     virtual void store();
     // Settles what is unsaved before the records are read again; false when a save asked for failed.
     bool may_read_again();
-    // Asks the sheet's question, saving on Yes and taking the changes back on No.
-    bool settle(const SaveQuestion& question);
     // The same while another record is about to become current, which that settling does not ask about again.
     bool settle_moving(const SaveQuestion& question);
 
@@ -181,6 +178,9 @@ protected:
 
 private:
     void follow(DataWindow& leader, DataWindow& follower);
+    void refuse(const QString& text, int beeps) const;
+    // Asks the sheet's question, saving on Yes and taking the changes back on No.
+    bool settle(const SaveQuestion& question);
     // Saves, and says why not; false when something is still unsaved.
     bool try_save();
 
