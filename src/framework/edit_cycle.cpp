@@ -11,6 +11,15 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 
+namespace {
+
+void beep(int times) {
+    for (int i = 0; i < times; ++i)
+        QApplication::beep();
+}
+
+} // namespace
+
 EditManner EditManner::of_grid() {
     EditManner manner;
     manner.deleted = "删除数据：数据已经从库中删除掉。";
@@ -39,8 +48,7 @@ void EditCycle::show_in(DataWindow& view, bool typed_in) {
     if (typed_in)
         typed_.push_back(&view);
     view.before_row_change([this] { return may_move(); });
-    if (!children_)
-        records_.before_row_change([this] { return may_move(); });
+    records_.before_row_change([this] { return may_move(); });
     follow(records_, view);
     follow(view, records_);
 }
@@ -52,39 +60,6 @@ void EditCycle::follow(DataWindow& leader, DataWindow& follower) {
     });
 }
 
-void EditCycle::keep_children(DataWindow& children, const QString& key) {
-    children_ = &children;
-    key_ = key;
-    typed_.push_back(&children);
-    records_.before_row_change([this] { return may_move(); });
-    records_.on_row_changed([this] { read_children(); });
-    // Rows of the record are added and taken away one by one while the edit switch is open.
-    children.on_right_click([this, &children](DataRow, const QString&) {
-        if (!is_editing())
-            return;
-        pop_up({{"&A.插入一行", [&children] { children.focus_on({}, children.insert_row()); }},
-                {"&D.删除一行",
-                 [&children] {
-                     if (children.current())
-                         children.delete_row(children.current());
-                 }},
-                {"&N.返回", {}}});
-    });
-}
-
-void EditCycle::read_children() {
-    if (!children_)
-        return;
-    const DataRow record = records_.current();
-    if (!record) {
-        children_->reset();
-        return;
-    }
-    children_->retrieve({record[key_]});
-    if (children_->row_count() == 0)
-        children_->insert_row();
-}
-
 DataWindow& EditCycle::form() const {
     return other_ && std::ranges::find(typed_, other_) != typed_.end() ? *other_ : records_;
 }
@@ -93,8 +68,6 @@ std::vector<DataWindow*> EditCycle::views() const {
     std::vector<DataWindow*> all{&records_};
     if (other_)
         all.push_back(other_);
-    if (children_)
-        all.push_back(children_);
     return all;
 }
 
@@ -109,8 +82,13 @@ bool EditCycle::is_editing() const {
 
 void EditCycle::refuse(const QString& text, int beeps) const {
     set_status(text);
-    for (int i = 0; i < beeps; ++i)
-        QApplication::beep();
+    beep(beeps);
+}
+
+bool EditCycle::editing_or(const QString& refusal, int beeps) const {
+    if (!is_editing())
+        refuse(refusal, beeps);
+    return is_editing();
 }
 
 bool EditCycle::save_first(const QString& failed) {
@@ -120,66 +98,17 @@ bool EditCycle::save_first(const QString& failed) {
     return false;
 }
 
-void EditCycle::open_editing() {
-    if (manner_.alone)
-        return open_alone();
-    for (DataWindow* view : typed_)
-        f_setdwprotect(*view, false);
-    if (!manner_.single)
-        form().setFocus();
+bool EditCycle::may_add() {
+    return !manner_.adding || !needs_saving() || settle(*manner_.adding);
 }
 
 void EditCycle::close_editing() {
     if (!save_first("关闭修改状态失败，因为有数据存盘未成功"))
         return;
-    for (DataWindow* view : typed_)
-        f_setdwprotect(*view, true);
+    protect(true);
 }
 
-DataRow EditCycle::add() {
-    if (manner_.alone)
-        return add_alone();
-    if (manner_.adding && needs_saving() && !settle(*manner_.adding))
-        return {};
-    if (manner_.single) {
-        open_editing();
-        if (manner_.adds_in_place)
-            records_.reset();
-        const DataRow row = records_.insert_row();
-        form().focus_on({}, row);
-        return row;
-    }
-    if (!manner_.add_failed.isEmpty() && !save_first(manner_.add_failed))
-        return {};
-    if (!is_editing()) {
-        refuse("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.add_beeps);
-        return {};
-    }
-    if (!may_move())
-        return {};
-    const DataRow row = records_.insert_row();
-    // The form shows the new record, not the one before it.
-    records_.set_current(row);
-    form().focus_on({}, form().row(row.number()));
-    if (on_added)
-        post(&records_, [this, row] {
-            if (row)
-                on_added(row);
-        });
-    return row;
-}
-
-void EditCycle::copy() {
-    if (!manner_.single && !manner_.copy_failed.isEmpty() && !save_first(manner_.copy_failed))
-        return;
-    if (!is_editing())
-        return refuse("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.add_beeps);
-    const DataRow source = records_.current();
-    if (!source) {
-        if (!manner_.single)
-            add();
-        return;
-    }
+void EditCycle::copy_record(DataRow source) {
     if (!form().accept_text() || !may_move())
         return;
     // A copy is a record of its own from the start, so it waits to be saved even if nothing more is typed.
@@ -188,26 +117,11 @@ void EditCycle::copy() {
     form().focus_on({}, form().row(copied.number()));
 }
 
-bool EditCycle::remove() {
-    if (manner_.alone)
-        return remove_chosen();
-    const DataRow row = records_.current();
-    const auto confirmed = [&] {
-        return row.status() == Status::fresh ||
-               confirm(manner_.delete_question, manner_.delete_preset, manner_.delete_question_title);
-    };
-    if (manner_.single) {
-        if (!row || !confirmed())
-            return false;
-    } else {
-        if (!is_editing()) {
-            refuse("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner_.delete_beeps);
-            return false;
-        }
-        if (!row || !confirmed())
-            return false;
-    }
-    if (row.is_new() && !(children_ && children_->modified())) {
+bool EditCycle::delete_record(DataRow row) {
+    if (!row || (row.status() != Status::fresh &&
+                 !confirm(manner_.delete_question, manner_.delete_preset, manner_.delete_question_title)))
+        return false;
+    if (row.is_new() && !belongings_modified()) {
         records_.discard_row(row);
         return true;
     }
@@ -215,11 +129,7 @@ bool EditCycle::remove() {
     // Rolled back, the rows are all put back, so the next save deletes nothing that was not asked for.
     try {
         transact(manner_.delete_failed, [&] {
-            if (children_) {
-                for (const DataRow child : children_->rows())
-                    children_->delete_row(child);
-                children_->save();
-            }
+            delete_belongings();
             records_.delete_row(row);
             records_.save();
         });
@@ -230,51 +140,27 @@ bool EditCycle::remove() {
     if (!manner_.deleted.isEmpty())
         set_status(manner_.deleted);
     move_to(place);
-    read_children();
+    follow_record();
     return true;
 }
 
-void EditCycle::remove_alone(DataRow row, const QString& key) {
-    if (manner_.retires)
-        return retire(records_, row, manner_.delete_failed, manner_.delete_title);
-    if (!row.is_new()) {
-        const Value code = row.original(key);
-        transact(
-            manner_.delete_failed,
-            [&] {
-                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records_.definition().update),
-                                                                Sql::column(key), code));
-            },
-            manner_.delete_title);
-    }
-    records_.discard_row(row);
+bool EditCycle::nothing_to_save() {
+    if (!needs_saving() && manner_.save_closes_editing)
+        protect(true);
+    if (needs_saving())
+        return false;
+    beep(manner_.nothing_beeps);
+    return true;
 }
 
 void EditCycle::save() {
-    const auto beep = [](int times) {
-        for (int i = 0; i < times; ++i)
-            QApplication::beep();
-    };
-    // What is being typed may change nothing.
-    if (manner_.alone)
-        require(form().accept_text(), manner_.refused);
-    if (!needs_saving() && manner_.save_closes_editing)
-        protect(true);
-    if (!needs_saving())
-        return beep(manner_.nothing_beeps);
-    if (!manner_.single && records_.row_count() == 0) {
-        beep(manner_.empty_beeps);
-        throw Refusal();
-    }
+    if (!nothing_to_save())
+        store();
+}
+
+void EditCycle::store() {
     require(form().accept_text(), manner_.refused);
-    if (children_) {
-        require(children_->accept_text(), manner_.children_refused);
-        const Value key = records_.get(key_);
-        for (const DataRow child : children_->rows())
-            if (child.status() != Status::fresh)
-                child.set(key_, key);
-        f_check_required(*children_);
-    }
+    check_belongings();
     if (check_record)
         for (const DataRow row : records_.rows())
             if (row.status() != Status::unchanged && row.status() != Status::fresh)
@@ -287,8 +173,7 @@ void EditCycle::save() {
             if (before_writing)
                 before_writing();
             records_.save();
-            if (children_)
-                children_->save();
+            write_belongings();
         },
         manner_.save_title);
     if (!manner_.saved.isEmpty())
@@ -312,7 +197,7 @@ void EditCycle::refresh(const Sql& where) {
         return;
     f_setwhere(records_, where);
     move_to(row);
-    read_children();
+    follow_record();
 }
 
 void EditCycle::reselect() {
@@ -321,23 +206,18 @@ void EditCycle::reselect() {
         return;
     if (row.is_new() || !records_.reread(row))
         return QApplication::beep();
-    read_children();
+    follow_record();
 }
 
 void EditCycle::query() {
-    // The dialog reads the records again in place: what is unsaved is settled first, never dropped unasked.
-    if (!manner_.single && !may_read_again())
-        return;
     // The columns offered are those of the form, where there is one.
     istr_1.adw_result = &records_;
     istr_1.adw_column = &form();
     open_window("wroot_dw_query", istr_1);
-    read_children();
+    follow_record();
 }
 
 void EditCycle::print() {
-    if (!manner_.print_question.isEmpty() && !confirm(manner_.print_question, Answer::yes, "打印数据"))
-        return;
     ::print(records_);
 }
 
@@ -360,19 +240,17 @@ bool EditCycle::settle(const SaveQuestion& question) {
         question, [this] { return try_save(); }, [this] { revert(); });
 }
 
+bool EditCycle::settle_moving(const SaveQuestion& question) {
+    const QScopedValueRollback guard(moving_, true);
+    return settle(question);
+}
+
 bool EditCycle::may_read_again() {
     return !needs_saving() || settle({.text = "数据还没有存盘，刷新前是否存盘?", .title = "刷新数据"});
 }
 
 bool EditCycle::may_close() {
-    if (!needs_saving())
-        return true;
-    return settle(manner_.closing ? *manner_.closing
-                                  : SaveQuestion{.text = "有数据未存盘, 退出前是否存盘 ?",
-                                                 .title = sappname,
-                                                 .can_cancel = manner_.close_can_cancel,
-                                                 .failed = "存盘不成功，请检查。",
-                                                 .failed_on_status_line = true});
+    return !needs_saving() || settle(manner_.closing);
 }
 
 bool EditCycle::may_leave(Unsaved declined) {
@@ -391,14 +269,11 @@ bool EditCycle::may_move() {
         const QScopedValueRollback guard(moving_, true);
         return may_leave();
     }
-    // A record is left only once what it must hold is typed in.
-    if (!children_)
-        return !is_editing() || !needs_saving() || guarded([this] { f_check_required(form()); });
-    // The rows of one record are read afresh for the next: their changes are kept only by saving them.
-    if (!(children_->modified() || children_->has_pending_text()))
-        return true;
-    const QScopedValueRollback guard(moving_, true);
-    return settle({});
+    return may_leave_record();
+}
+
+bool EditCycle::may_leave_record() {
+    return !is_editing() || !needs_saving() || guarded([this] { f_check_required(form()); });
 }
 
 void EditCycle::list(const Sql& where) {
@@ -411,36 +286,135 @@ void EditCycle::protect(bool on) {
         f_setdwprotect(*view, on);
 }
 
-DataRow EditCycle::add_alone() {
-    if (manner_.saves_before_adding)
-        save();
+void EditTogether::open_editing() {
     protect(false);
-    const DataRow row = records_.insert_row(new_record ? new_record() : Fields{});
-    form().focus_on(manner_.first_column, row);
+    form().setFocus();
+}
+
+DataRow EditTogether::add() {
+    if (!may_add())
+        return {};
+    if (!manner().add_failed.isEmpty() && !save_first(manner().add_failed))
+        return {};
+    if (!editing_or("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps) || !may_move())
+        return {};
+    const DataRow row = records().insert_row();
+    // The form shows the new record, not the one before it.
+    records().set_current(row);
+    form().focus_on({}, form().row(row.number()));
+    if (on_added)
+        post(&records(), [this, row] {
+            if (row)
+                on_added(row);
+        });
     return row;
 }
 
-void EditCycle::open_alone() {
-    if (!records_.current())
+void EditTogether::copy() {
+    if (!manner().copy_failed.isEmpty() && !save_first(manner().copy_failed))
         return;
-    protect(false);
-    form().focus_on(manner_.first_column);
+    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
+        return;
+    if (const DataRow source = records().current())
+        copy_record(source);
+    else
+        add();
 }
 
-bool EditCycle::remove_chosen() {
-    const DataRow row = records_.current();
-    if (!row || ((row.is_new() || manner_.asks_stored) && !confirm(manner_.delete_question, manner_.delete_preset)))
+bool EditTogether::remove() {
+    return editing_or("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().delete_beeps) &&
+           delete_record(records().current());
+}
+
+void EditTogether::query() {
+    if (may_read_again())
+        EditCycle::query();
+}
+
+void EditTogether::store() {
+    if (records().row_count() == 0) {
+        beep(manner().empty_beeps);
+        throw Refusal();
+    }
+    EditCycle::store();
+}
+
+void EditOneAtATime::open_editing() {
+    protect(false);
+}
+
+DataRow EditOneAtATime::add() {
+    if (!may_add())
+        return {};
+    open_editing();
+    if (manner().adds_in_place)
+        records().reset();
+    const DataRow row = records().insert_row();
+    form().focus_on({}, row);
+    return row;
+}
+
+void EditOneAtATime::copy() {
+    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
+        return;
+    if (const DataRow source = records().current())
+        copy_record(source);
+}
+
+bool EditOneAtATime::remove() {
+    return delete_record(records().current());
+}
+
+void EditEachAlone::open_editing() {
+    if (!records().current())
+        return;
+    protect(false);
+    form().focus_on(manner().first_column);
+}
+
+DataRow EditEachAlone::add() {
+    if (manner().saves_before_adding)
+        save();
+    protect(false);
+    const DataRow row = records().insert_row(new_record ? new_record() : Fields{});
+    form().focus_on(manner().first_column, row);
+    return row;
+}
+
+bool EditEachAlone::remove() {
+    const DataRow row = records().current();
+    if (!row || ((row.is_new() || manner().asks_stored) && !confirm(manner().delete_question, manner().delete_preset)))
         return false;
     if (row.is_new()) {
-        records_.discard_row(row);
+        records().discard_row(row);
     } else {
         if (may_delete && !may_delete(row))
             return false;
-        remove_alone(row, records_.definition().key.value(0));
+        take_out(row, records().definition().key.value(0));
         if (after_deleting)
             after_deleting();
     }
-    for (int i = 0; i < manner_.removed_beeps; ++i)
-        QApplication::beep();
+    beep(manner().removed_beeps);
     return true;
+}
+
+void EditEachAlone::take_out(DataRow row, const QString& key) {
+    if (manner().retires)
+        return retire(records(), row, manner().delete_failed, manner().delete_title);
+    if (!row.is_new()) {
+        const Value code = row.original(key);
+        transact(
+            manner().delete_failed,
+            [&] {
+                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records().definition().update),
+                                                                Sql::column(key), code));
+            },
+            manner().delete_title);
+    }
+    records().discard_row(row);
+}
+
+void EditEachAlone::save() {
+    require(form().accept_text(), manner().refused);
+    EditTogether::save();
 }

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-// How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts.
+// How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts. Most settings
+// are read by every shape of the cycle; those read by one shape alone are grouped under it.
 struct EditManner {
     QString saved = "数据存盘，数据已经存入库中";
     QString save_failed = "数据存盘：存入失败，数据没有存入";
@@ -15,53 +16,54 @@ struct EditManner {
     QString deleted = "数据存盘，数据已经从库中删除";
     QString delete_failed = "存入失败，数据不能从库中删除。";
     QString delete_title = "数据存盘";
-    // What typed into the records, or into the rows that belong to them, does not fit.
+    // What typed into the records does not fit.
     QString refused = "主表此处数据错误，请重新输入。";
-    QString children_refused = "从表此处数据错误，请重新输入。";
-    // Said when the save that adding or copying waits for fails; empty where they save nothing first.
-    QString add_failed = "增加数据失败。";
-    QString copy_failed = "拷加数据失败。";
-    // Asked before printing; empty where it prints at once.
-    QString print_question;
-    // The beeps of a refusal to add or copy, or to delete, for want of the edit switch; of a save with nothing to
-    // save, and of one with no records.
-    int add_beeps = 1, delete_beeps = 3, nothing_beeps = 1, empty_beeps = 1;
-    // The question on closing offers Cancel too.
-    bool close_can_cancel = false;
-    // Adding opens the edit switch itself, deleting does not need it, and a row not yet typed in goes unasked.
-    bool single = false;
-    // With `single`, a record added takes the place of the one shown: the records hold the new one alone.
-    bool adds_in_place = false;
+    // The beeps of a refusal to add or copy for want of the edit switch, and of a save with nothing to save.
+    int add_beeps = 1, nothing_beeps = 1;
     // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
     bool checks_required = true;
-    // A record deleted alone is marked deleted in fdb_scbs, and stays in its table.
-    bool retires = false;
     // What deleting a record asks first, under this title, and the answer that a key press gives.
     QString delete_question = "删除本条数据，请确认。";
     QString delete_question_title = "删除记录";
     Answer delete_preset = Answer::no;
-    // Asked on closing, in place of the cycle's own question.
-    std::optional<SaveQuestion> closing;
+    // Asked on closing.
+    SaveQuestion closing{.text = "有数据未存盘, 退出前是否存盘 ?",
+                         .title = sappname,
+                         .failed = "存盘不成功，请检查。",
+                         .failed_on_status_line = true};
     // Asked before another record becomes current or the sheet turns to other records, so that what was typed is
     // saved or dropped first; none where the edits of several records wait together for the save.
     std::optional<SaveQuestion> leaving;
-    // Asked before a record is added, so that what was typed is saved or dropped first.
+    // Asked before a record is added, so that what was typed is saved or dropped first; records that go alone are
+    // added unasked.
     std::optional<SaveQuestion> adding;
     // A save that stores something locks the views again.
     bool locks_after_saving = false;
-    // A grid whose records are each deleted alone (remove_alone), found by their key: adding puts a record at the end
-    // and opens the edit switch, opening it needs a current record, and deleting needs no switch. The cursor goes to
-    // `first_column` of the record, and `delete_question` is asked before one goes: of a stored one too, where
-    // `asks_stored`.
-    bool alone = false;
-    QString first_column;
-    bool asks_stored = true;
-    // The beeps of a save that stored something, and of a record deleted alone.
-    int saved_beeps = 0, removed_beeps = 0;
-    // Adding saves first, and adds nothing when that is refused.
-    bool saves_before_adding = false;
     // A save closes the edit switch, with nothing to save too.
     bool save_closes_editing = false;
+    // The beeps of a save that stored something.
+    int saved_beeps = 0;
+
+    // Records edited together (EditTogether), and those that go alone, which are edited so too: adding and copying
+    // save first, and say so when that fails (empty where they save nothing first); the beeps of a refusal to delete
+    // for want of the edit switch, and of a save with no records.
+    QString add_failed = "增加数据失败。";
+    QString copy_failed = "拷加数据失败。";
+    int delete_beeps = 3, empty_beeps = 1;
+
+    // One record at a time (EditOneAtATime): a record added takes the place of the one shown, so the records hold the
+    // new one alone.
+    bool adds_in_place = false;
+
+    // Records that each go alone (EditEachAlone): one deleted is marked deleted in fdb_scbs, and stays in its table;
+    // the cursor goes to `first_column` of a record added or opened; `delete_question` is asked before one goes, of a
+    // stored one too where `asks_stored`; the beeps of a record gone; adding saves first, and adds nothing when that
+    // is refused.
+    bool retires = false;
+    QString first_column;
+    bool asks_stored = true;
+    int removed_beeps = 0;
+    bool saves_before_adding = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -69,54 +71,54 @@ struct EditManner {
 
 // The edit cycle of a sheet: the edit switch, adding, copying, deleting, saving, refreshing and moving, over one set of
 // records. The records may show in a second view, where they are typed or only listed, each view with its own current
-// row kept on the same record; and each record may own rows of another table, read by its key and written with it.
+// row kept on the same record.
 //
 // One flag says whether there is something to save: whatever any of the views holds that the database does not.
+//
+// This is the core that the cycle's three shapes share; each shape says how its records are added, opened, copied,
+// deleted and saved (EditTogether, EditOneAtATime, EditEachAlone).
 class EditCycle {
 public:
     EditCycle(DataWindow& records, EditManner manner, bool typed_in = true);
+    virtual ~EditCycle() = default;
+    EditCycle(const EditCycle&) = delete;
+    EditCycle& operator=(const EditCycle&) = delete;
 
     // Another view of the records: it shares their rows and follows their current record, and they follow it.
     void show_in(DataWindow& view, bool typed_in);
-    // Rows of the current record, read with its `key` as their one argument and given it when saved.
-    void keep_children(DataWindow& children, const QString& key);
 
     DataWindow& records() const { return records_; }
-    DataWindow* children() const { return children_; }
     // Where the operator types the current record.
     DataWindow& form() const;
 
     bool needs_saving() const;
     bool is_editing() const;
 
-    void open_editing();
+    virtual void open_editing() = 0;
     // Saves first; a failed save leaves the switch open.
     void close_editing();
     // The record added, or none when that was refused.
-    DataRow add();
-    // A copy of the current record, without its children, behind the last; with none, a new one.
-    void copy();
-    // The current record with its children, at once; false when nothing was deleted.
-    bool remove();
-    // `row` alone, at once, while the other records' edits stay pending; a stored one is retired, or deleted by its
-    // `key`. The grid that asks about it gives it.
-    void remove_alone(DataRow row, const QString& key);
+    virtual DataRow add() = 0;
+    // A copy of the current record behind the last.
+    virtual void copy() = 0;
+    // False when nothing was deleted.
+    virtual bool remove() = 0;
     // Throws Refusal when it refuses or fails; with nothing to save it does nothing.
-    void save();
+    virtual void save();
     // Reads the records again, with `where` added, on the same place.
     void refresh(const Sql& where = {});
     // Takes back the changes of the current record.
     void reselect();
-    void query();
+    virtual void query();
     void print();
-    // To a row, or to the nearest that there is; unsaved children are first settled.
+    // To a row, or to the nearest that there is; what the record leaves unsaved is first settled.
     void move_to(int row);
     void revert();
 
     // Settles what is unsaved before the sheet closes; false keeps it open.
     bool may_close();
-    // Settles the children, or with a `leaving` question whatever is unsaved, before another record becomes current;
-    // false stays.
+    // Settles what the record leaves, or with a `leaving` question whatever is unsaved, before another record becomes
+    // current; false stays.
     bool may_move();
     // Settles what is unsaved with the `leaving` question before the sheet turns to other records, or shows what is
     // stored: declined, the edits are dropped, or kept on the screen unsaved. False stays.
@@ -124,47 +126,131 @@ public:
     bool may_leave(Unsaved declined = Unsaved::dropped);
 
     str_result_column istr_1;
-    // Fills in a record just added, once the action that added it has ended.
-    std::function<void(DataRow)> on_added;
     // Refuses a record, new or changed, that the save would write.
     std::function<void(DataRow)> check_record;
     // Runs inside the save's transaction, before the records are written: to draw the codes of new ones.
     std::function<void()> before_writing;
-    // What a record added holds from the start.
-    std::function<Fields()> new_record;
-    // Asked before a stored record goes alone; may ask the operator, and refuses by throwing.
-    std::function<bool(DataRow)> may_delete;
-    // Once a save has stored something, and once a stored record has gone alone.
-    std::function<void()> after_saving, after_deleting;
+    // Once a save has stored something.
+    std::function<void()> after_saving;
     // Reads the records with `where` added, and so again, from the first, after each save that stores something.
     void list(const Sql& where);
 
-private:
-    void follow(DataWindow& leader, DataWindow& follower);
-    void read_children();
-    std::vector<DataWindow*> views() const;
-    // Saves, and says why not; false when something is still unsaved.
-    bool try_save();
-    // Saves, unless nothing waits; false when that failed.
-    bool save_first(const QString& failed);
-    // Asks the sheet's question, saving on Yes and taking the changes back on No.
-    bool settle(const SaveQuestion& question);
-    // Settles what is unsaved before the records are read again; false when a save asked for failed.
-    bool may_read_again();
-    void refuse(const QString& text, int beeps) const;
-    // The events of a grid of records that go alone.
-    DataRow add_alone();
-    void open_alone();
-    bool remove_chosen();
+protected:
+    const EditManner& manner() const { return manner_; }
+    // A view where the records, or what belongs to them, are typed: the edit switch frees and locks it.
+    void type_in(DataWindow& view) { typed_.push_back(&view); }
     // Locks the views where the records are typed, or frees them.
     void protect(bool on);
+    // False, and the operator told `refusal`, while the edit switch is closed.
+    bool editing_or(const QString& refusal, int beeps) const;
+    // Saves, unless nothing waits; false when that failed.
+    bool save_first(const QString& failed);
+    // Asks the `adding` question about what waits to be saved; false stays.
+    bool may_add();
+    // Puts a copy of `source`, a record of its own from the start, behind the last record.
+    void copy_record(DataRow source);
+    // `row`, at once, with what belongs to it, once the operator agreed (a row nobody typed in goes unasked); false
+    // when nothing was deleted.
+    bool delete_record(DataRow row);
+    // True, with the manner's beeps, when a save finds nothing to save.
+    bool nothing_to_save();
+    // Checks and writes what waits to be saved, in one transaction.
+    virtual void store();
+    // Settles what is unsaved before the records are read again; false when a save asked for failed.
+    bool may_read_again();
+    // The same while another record is about to become current, which that settling does not ask about again.
+    bool settle_moving(const SaveQuestion& question);
+
+    // The views of the records, and of what belongs to them where a sheet keeps that in views of its own.
+    virtual std::vector<DataWindow*> views() const;
+    // What belongs to the current record is read for it, once the records are read again or one is deleted.
+    virtual void follow_record() {}
+    // Takes in what is typed there and checks it, before the save's transaction.
+    virtual void check_belongings() {}
+    // Writes it inside the save's transaction, once the records are written, and deletes it with a record.
+    virtual void write_belongings() {}
+    virtual void delete_belongings() {}
+    // Something of it was changed: a new record with it is deleted through the database too.
+    virtual bool belongings_modified() const { return false; }
+    // Settles what a record leaves unsaved before another becomes current: by default a record is left only once what
+    // it must hold is typed in.
+    virtual bool may_leave_record();
+
+private:
+    void follow(DataWindow& leader, DataWindow& follower);
+    void refuse(const QString& text, int beeps) const;
+    // Asks the sheet's question, saving on Yes and taking the changes back on No.
+    bool settle(const SaveQuestion& question);
+    // Saves, and says why not; false when something is still unsaved.
+    bool try_save();
 
     DataWindow& records_;
     EditManner manner_;
     std::vector<DataWindow*> typed_;
     DataWindow* other_ = nullptr;
-    DataWindow* children_ = nullptr;
-    QString key_;
     bool moving_ = false;
     std::optional<Sql> listed_;
+};
+
+// Records edited together: the edit switch frees them for typing, and they wait together for the save. Adding and
+// deleting need the switch open; a record is added behind the last and becomes current.
+class EditTogether : public EditCycle {
+public:
+    using EditCycle::EditCycle;
+
+    void open_editing() override;
+    DataRow add() override;
+    // With no current record, a new one.
+    void copy() override;
+    // The current record, at once.
+    bool remove() override;
+    // The dialog reads the records again in place: what is unsaved is settled first, never dropped unasked.
+    void query() override;
+
+    // Fills in a record just added, once the action that added it has ended.
+    std::function<void(DataRow)> on_added;
+
+protected:
+    // A save with no records is refused.
+    void store() override;
+};
+
+// One record at a time: adding opens the edit switch itself and puts the new record in the form, and deleting needs
+// no switch. The dialog reads the records again without a question.
+class EditOneAtATime : public EditCycle {
+public:
+    using EditCycle::EditCycle;
+
+    void open_editing() override;
+    DataRow add() override;
+    // With no current record, nothing.
+    void copy() override;
+    // The current record, at once.
+    bool remove() override;
+};
+
+// Records that each go alone, found by their key: they are edited together and wait together for the save, but one
+// deleted goes alone, at once, while the other records' edits stay pending; a stored one is retired, or deleted by
+// its key. Adding puts a record at the end with what it holds from the start and opens the edit switch; opening the
+// switch needs a current record.
+class EditEachAlone : public EditTogether {
+public:
+    using EditTogether::EditTogether;
+
+    void open_editing() override;
+    DataRow add() override;
+    // The current record, once the operator agreed and `may_delete` let it.
+    bool remove() override;
+    // What is being typed may change nothing.
+    void save() override;
+
+    // What a record added holds from the start.
+    std::function<Fields()> new_record;
+    // Asked before a stored record goes; may ask the operator, and refuses by throwing.
+    std::function<bool(DataRow)> may_delete;
+    // Once a stored record has gone.
+    std::function<void()> after_deleting;
+
+private:
+    void take_out(DataRow row, const QString& key);
 };

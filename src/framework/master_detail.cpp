@@ -1,5 +1,7 @@
 #include "framework/master_detail.h"
 
+#include "platform/runtime/popup.h"
+
 namespace {
 
 EditManner sublist_manner() {
@@ -10,10 +12,70 @@ EditManner sublist_manner() {
 
 } // namespace
 
+EditWithRows::EditWithRows(DataWindow& masters, EditManner manner, DataWindow& rows, const QString& key,
+                           DataWindow* list)
+    : EditTogether(masters, std::move(manner)), rows_(rows), key_(key) {
+    if (list)
+        show_in(*list, false);
+    type_in(rows);
+    masters.before_row_change([this] { return may_move(); });
+    masters.on_row_changed([this] { follow_record(); });
+    rows.on_right_click([this, &rows](DataRow, const QString&) {
+        if (!is_editing())
+            return;
+        pop_up({{"&A.插入一行", [&rows] { rows.focus_on({}, rows.insert_row()); }},
+                {"&D.删除一行",
+                 [&rows] {
+                     if (rows.current())
+                         rows.delete_row(rows.current());
+                 }},
+                {"&N.返回", {}}});
+    });
+}
+
+std::vector<DataWindow*> EditWithRows::views() const {
+    std::vector<DataWindow*> all = EditTogether::views();
+    all.push_back(&rows_);
+    return all;
+}
+
+void EditWithRows::follow_record() {
+    const DataRow master = records().current();
+    if (!master) {
+        rows_.reset();
+        return;
+    }
+    rows_.retrieve({master[key_]});
+    if (rows_.row_count() == 0)
+        rows_.insert_row();
+}
+
+void EditWithRows::check_belongings() {
+    require(rows_.accept_text(), "从表此处数据错误，请重新输入。");
+    const Value key = records().get(key_);
+    for (const DataRow row : rows_.rows())
+        if (row.status() != Status::fresh)
+            row.set(key_, key);
+    f_check_required(rows_);
+}
+
+void EditWithRows::write_belongings() {
+    rows_.save();
+}
+
+void EditWithRows::delete_belongings() {
+    for (const DataRow row : rows_.rows())
+        rows_.delete_row(row);
+    rows_.save();
+}
+
+bool EditWithRows::may_leave_record() {
+    return !(rows_.modified() || rows_.has_pending_text()) || settle_moving({});
+}
+
 wroot_md::wroot_md(WindowTraits traits, const QString& master, const QString& detail, const QString& key)
     : wroot_edit(titled(std::move(traits), "主从式应用示例")), dw_master(grid("dw_master", master)),
-      dw_detail(grid("dw_detail", detail)), records_(*dw_master, {}) {
-    records_.keep_children(*dw_detail, key);
+      dw_detail(grid("dw_detail", detail)), records_(*dw_master, {}, *dw_detail, key) {
     run(records_);
 }
 
@@ -28,9 +90,7 @@ wroot_mds::wroot_mds(WindowTraits traits, const QString& list, const QString& fo
                      const QString& key)
     : wroot_edit(titled(std::move(traits), "共享式 + 主从式应用示例")), dw_master(grid("dw_master", list)),
       dw_detail(grid("dw_detail", form)), dw_sublist(grid("dw_sublist", sublist)),
-      records_(*dw_detail, sublist_manner()) {
-    records_.show_in(*dw_master, false);
-    records_.keep_children(*dw_sublist, key);
+      records_(*dw_detail, sublist_manner(), *dw_sublist, key, dw_master) {
     run(records_);
 }
 

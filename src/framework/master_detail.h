@@ -2,6 +2,30 @@
 
 #include "framework/single.h"
 
+// The cycle of master records edited together, each of which owns rows of another table: those of the current master
+// are read with its `key` as their one argument, are given it and saved with it, go with it when it is deleted, and
+// are added and taken away one by one, from their pop-up menu, while the edit switch is open. Masters may also be
+// listed in a view where they are not typed.
+class EditWithRows : public EditTogether {
+public:
+    EditWithRows(DataWindow& masters, EditManner manner, DataWindow& rows, const QString& key,
+                 DataWindow* list = nullptr);
+
+protected:
+    std::vector<DataWindow*> views() const override;
+    void follow_record() override;
+    void check_belongings() override;
+    void write_belongings() override;
+    void delete_belongings() override;
+    bool belongings_modified() const override { return rows_.modified(); }
+    // The rows of one master are read afresh for the next: their changes are kept only by saving them.
+    bool may_leave_record() override;
+
+private:
+    DataWindow& rows_;
+    const QString key_;
+};
+
 // A sheet of master records and, beside or below them, the rows that belong to the current one. Those rows are read
 // with the master's `key` as their one argument, are given it when saved, and go with their master when it is
 // deleted. A descendant names the two definitions and lays the grids out, with lay_out_grids or as it likes. No window
@@ -20,7 +44,7 @@ protected:
     uo_dw* const dw_detail;
 
 private:
-    EditCycle records_;
+    EditWithRows records_;
 };
 
 // A sheet of master records shown twice, as a list and in a form where they are typed, with the rows of the current
@@ -40,7 +64,7 @@ protected:
     uo_dw* const dw_sublist;
 
 private:
-    EditCycle records_;
+    EditWithRows records_;
 };
 
 // The older sheet of one grid, whose toolbar follows what the grid needs: saving is offered once something was typed,

@@ -12,7 +12,6 @@ EditManner RecordGrid::manner() {
     manner.nothing_beeps = 0;
     manner.checks_required = false;
     manner.retires = true;
-    manner.alone = true;
     manner.delete_question = "你确定要删除该信息么!";
     manner.saved_beeps = manner.removed_beeps = 1;
     return manner;

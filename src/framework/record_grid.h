@@ -3,7 +3,7 @@
 #include "framework/single.h"
 
 // A window around one grid of records, each with a code: its prefix and a serial. It is a sheet of the edit cycle,
-// whose records go alone (EditManner::alone): the save draws the codes of the new rows inside its transaction, so that
+// whose records go alone (EditEachAlone): the save draws the codes of the new rows inside its transaction, so that
 // two rows or two desks never share one and a refused save has drawn nothing, and then reads the list again; a delete
 // takes out the one row that is chosen and leaves the other rows' edits pending. Closing asks about rows typed and not
 // saved, as every sheet does.
@@ -35,10 +35,11 @@ protected:
     void ue_action_refresh() override { cycle().refresh(listed()); }
 
     void list() { cycle().list(listed()); }
+    EditEachAlone& cycle() { return records_cycle_; }
 
     const Rules rules;
     DataWindow* const records;
 
 private:
-    EditCycle records_cycle_;
+    EditEachAlone records_cycle_;
 };

@@ -7,7 +7,7 @@ namespace {
 EditManner shared_manner() {
     EditManner manner = EditManner::of_grid();
     manner.delete_beeps = 1;
-    manner.close_can_cancel = true;
+    manner.closing.can_cancel = true;
     return manner;
 }
 
@@ -45,8 +45,7 @@ wroot_share_tab::wroot_share_tab(WindowTraits traits, const QString& list, const
               EditManner manner = shared_manner();
               manner.delete_beeps = 3;
               manner.empty_beeps = 3;
-              manner.print_question = "开始打印吗?";
-              manner.close_can_cancel = false;
+              manner.closing.can_cancel = false;
               return manner;
           }(),
           false) {
@@ -66,4 +65,9 @@ void wroot_share_tab::ue_action_newcopy() {
     cycle().copy();
     if (cycle().is_editing())
         tab_1->setCurrentWidget(dw_detail);
+}
+
+void wroot_share_tab::ue_action_print() {
+    if (confirm("开始打印吗?", Answer::yes, "打印数据"))
+        cycle().print();
 }

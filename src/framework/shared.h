@@ -10,10 +10,10 @@ class uo_dw_share_master : public uo_dw {
 public:
     explicit uo_dw_share_master(const QString& definition, QWidget* parent = nullptr);
 
-    EditCycle& cycle() { return cycle_; }
+    EditTogether& cycle() { return cycle_; }
 
 private:
-    EditCycle cycle_;
+    EditTogether cycle_;
 };
 
 // The form in which the records of a list are typed: it shows the list's rows, and the list's edit switch frees it.
@@ -50,11 +50,13 @@ public:
 protected:
     void ue_action_new() override;
     void ue_action_newcopy() override;
+    // Asks first.
+    void ue_action_print() override;
 
     QTabWidget* const tab_1;
     uo_dw* const dw_master;
     uo_dw* const dw_detail;
 
 private:
-    EditCycle records_;
+    EditTogether records_;
 };

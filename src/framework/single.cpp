@@ -7,7 +7,6 @@ EditManner single_manner() {
     manner.saved = "数据存盘, 数据已经存入库中";
     manner.save_failed = "数据存盘失败, 数据未改变";
     manner.nothing_beeps = 0;
-    manner.single = true;
     return manner;
 }
 

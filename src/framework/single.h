@@ -3,7 +3,7 @@
 #include "framework/edit_cycle.h"
 #include "framework/sheet.h"
 
-// A grid that keeps its own records: it adds, edits, saves, deletes, copies, finds and prints them.
+// A grid that keeps its own records, one at a time: it adds, edits, saves, deletes, copies, finds and prints them.
 class uo_dw_single : public uo_dw {
 public:
     explicit uo_dw_single(const QString& definition, QWidget* parent = nullptr);
@@ -24,10 +24,10 @@ public:
     bool ib_allow_edit() const { return cycle_.is_editing(); }
     bool ib_need_save() const { return cycle_.needs_saving(); }
 
-    EditCycle& cycle() { return cycle_; }
+    EditOneAtATime& cycle() { return cycle_; }
 
 private:
-    EditCycle cycle_;
+    EditOneAtATime cycle_;
 
 public:
     str_result_column& istr_1 = cycle_.istr_1;

@@ -233,6 +233,36 @@ DB_TEST_F(SheetAncestors, a_new_record_is_typed_in_the_form_and_never_over_the_o
     }
 }
 
+// The tabs ask before printing; the list beside its form prints at once.
+DB_TEST_F(SheetAncestors, the_tabs_ask_before_printing) {
+    const auto print = [&] { desk.run([&] { desk.window()->trigger("ue_action_print"); }); };
+    desk.open("w_test_tabbed_kinds");
+    print();
+    desk.answer("开始打印吗?", Answer::no);
+    EXPECT_THAT(desk.printed(), IsEmpty());
+    print();
+    desk.answer("开始打印吗?", Answer::yes);
+    EXPECT_EQ(desk.printed().size(), 1);
+    desk.close();
+
+    desk.open("w_test_shared_kinds");
+    print();
+    EXPECT_EQ(desk.printed().size(), 2);
+}
+
+DB_TEST_F(SheetAncestors, closing_the_list_beside_its_form_may_be_called_off) {
+    desk.open("w_test_shared_kinds");
+    desk.click("修改");
+    desk.fill("dw_detail", {{"fds_mc", "甲甲"}});
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::cancel);
+    EXPECT_EQ(desk.grid("dw_detail").get("fds_mc"), "甲甲");
+    desk.close();
+    desk.answer("有数据未存盘, 退出前是否存盘 ?", Answer::no);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_THAT(kinds(), ElementsAre("T01", "T02"));
+}
+
 DB_TEST_F(SheetAncestors, a_form_that_reads_other_columns_than_its_list_is_refused) {
     desk.open("w_test_mismatched_kinds");
     desk.see("共享DataWindow的数据源可能不一致，请检查。");

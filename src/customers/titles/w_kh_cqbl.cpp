@@ -53,7 +53,7 @@ private:
     }
 
     DataWindow* form = grid("dw_3", "d_kh_cqbl");
-    EditCycle records{*form, manner()};
+    EditTogether records{*form, manner()};
     uo_c_basebutton* slip = button("cb_4", "面积结算单", slip_right, [this] {
         if (form->current() && records.may_leave(EditCycle::Unsaved::kept))
             print("w_xt_pjdy_cq", "011");
