@@ -62,8 +62,7 @@ DB_TEST_F(Register, the_text_export_keeps_a_name_that_gbk_lacks) {
     desk.see("文件导出完毕！");
     EXPECT_TRUE(from_gb18030(read_file(desk.file("receipts.txt"))).contains("\t王䶮\t"));
     const auto rows = read_tab_text(desk.file("receipts.txt"));
-    EXPECT_EQ(std::ranges::count_if(rows, [](const Values& row) { return std::ranges::count(row, Value("王䶮")); }),
-              1);
+    EXPECT_EQ(std::ranges::count_if(rows, [](const Values& row) { return std::ranges::count(row, Value("王䶮")); }), 1);
 }
 
 DB_TEST_F(Register, is_read_only_without_the_right_to_save) {

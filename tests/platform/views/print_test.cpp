@@ -180,6 +180,14 @@ TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
     EXPECT_EQ(printed(form).text().remove(' '), "姓名：张三密码：******");
 }
 
+// The fonts draw 户 and 日 with the glyphs of Kangxi radicals, and 马 and 页 with those of radicals of the supplement.
+TEST_F(Printing, EveryReaderGetsTheCharactersDrawnAndNotRadicalsOfTheirShape) {
+    DataStore form(Definition{.style = Style::form,
+                              .columns = {{.name = "name", .label = "客户名称"}, {.name = "day", .label = "日期"}}});
+    form.add_row({{"name", "司马相如"}, {"day", "第1页"}});
+    EXPECT_EQ(printed(form).text().remove(' '), "客户名称：司马相如日期：第1页");
+}
+
 TEST_F(Printing, ACrosstabHasAColumnPairForEachKeyInNaturalOrder) {
     DataStore history("t_price_history");
     for (const auto& [room, round, price] :

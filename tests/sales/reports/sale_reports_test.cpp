@@ -1,8 +1,8 @@
 #include "framework/parameters.h"
+#include "functions/server.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
-#include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 

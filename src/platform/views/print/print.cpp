@@ -4,6 +4,7 @@
 #include "platform/files/file.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
+#include "platform/views/print/pdf_file.h"
 #include "platform/views/print/printout.h"
 
 #include <QBuffer>
@@ -49,14 +50,14 @@ void send(const Printout& printout, const std::vector<int>& pages, QPagedPaintDe
     require(painter.end(), failed);
 }
 
-void write_pdf(const Printout& printout, const std::vector<int>& pages, const Paper& paper, const QString& path) {
+QByteArray pdf_of(const Printout& printout, const std::vector<int>& pages, const Paper& paper) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator(sappname);
     writer.setPageLayout(page_layout(paper));
     send(printout, pages, writer);
-    write_atomically(path, buffer.data());
+    return with_drawn_text(buffer.data());
 }
 
 } // namespace
@@ -98,13 +99,13 @@ bool print(const DataStore& store, const PrintOptions& options) {
         }
         file = device->outputFileName();
     }
-    write_pdf(printout, pages, paper, file);
+    write_atomically(file, pdf_of(printout, pages, paper));
     return true;
 }
 
 void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options) {
     const Printout printout(store);
-    write_pdf(printout, pages_to_print(options, printout.page_count()), store.definition().paper, path);
+    write_atomically(path, pdf_of(printout, pages_to_print(options, printout.page_count()), store.definition().paper));
 }
 
 int page_count(const DataStore& store) {
