@@ -6,6 +6,7 @@
 #include "platform/runtime/progress.h"
 #include "platform/views/print/pdf_file.h"
 #include "platform/views/print/printout.h"
+#include "platform/views/print/spool.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -86,6 +87,11 @@ bool print(const DataStore& store, const PrintOptions& options) {
         QPrinter* device = printer();
         if (!device)
             return false;
+        if (device->outputFormat() == QPrinter::NativeFormat && can_spool()) {
+            spool(device->printerName(), pdf_of(printout, pages, paper),
+                  {.title = sappname, .paper = page_layout(paper).pageSize(), .sides = device->duplex()});
+            return true;
+        }
         if (device->outputFormat() == QPrinter::NativeFormat) {
             // Lengths count from the paper's edge, not from where this printer can begin.
             device->setFullPage(true);
@@ -100,6 +106,17 @@ bool print(const DataStore& store, const PrintOptions& options) {
         file = device->outputFileName();
     }
     write_atomically(file, pdf_of(printout, pages, paper));
+    return true;
+}
+
+bool print_pdf(const QByteArray& pdf, const QString& title) {
+    QPrinter* device = printer();
+    if (!device)
+        return false;
+    if (device->outputFormat() == QPrinter::PdfFormat)
+        write_atomically(device->outputFileName(), pdf);
+    else
+        spool(device->printerName(), pdf, {.title = title, .sides = device->duplex()});
     return true;
 }
 
