@@ -4,6 +4,7 @@
 #include "support/office/sales_office.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using testing::HasSubstr;
 
@@ -128,6 +129,24 @@ DB_TEST_F(Printer, a_contract_prints_all_its_pages) {
     EXPECT_EQ(queue.done(), 1);
     desk.click("退出");
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
+// A letter is made a PDF by the office suite and printed by the same road, in the copies asked for.
+DB_TEST_F(Printer, a_letter_prints_in_its_copies_through_the_office_suite) {
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "no office suite (soffice) is installed";
+    sit_down(super_user_code); // printing a letter is a right of its own
+    const QString reservation = add_reservation(add_customer("司马相如"));
+    desk.open("w_xs_cyrgs_pl", gstru_cs{.s = {"001", subscription_item, reservation}});
+    desk.fill("uo_2", "2");
+    desk.click("打印");
+    expect_copies(2);
+    EXPECT_THAT(Pdf(queue.output()).text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_EQ(queue.done(), 1);
+
+    queue.refuse_jobs();
+    desk.click("打印");
+    desk.see(refused);
 }
 
 } // namespace

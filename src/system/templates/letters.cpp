@@ -4,6 +4,8 @@
 #include "platform/files/file.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/print/pdf_file.h"
+#include "platform/views/print/print.h"
 #include "system/templates/library.h"
 
 #include <QDirIterator>
@@ -89,7 +91,8 @@ Marks marks_of(const DataStore& data) {
 // Without an office suite or a printer, the operator prints it from his word processor.
 void print_or_open(const QString& path, int copies) {
     const bool has_printer = !outside.open_document && !QPrinterInfo::defaultPrinterName().isEmpty();
-    if (!has_printer || !print_document(path, copies))
+    const QByteArray pdf = has_printer ? document_as_pdf(path) : QByteArray();
+    if (pdf.isEmpty() || !print_pdf(repeated(pdf, copies), QFileInfo(path).fileName()))
         open_document(path);
 }
 
