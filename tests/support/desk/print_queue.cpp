@@ -9,6 +9,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -71,9 +72,11 @@ AccessLog %1/log/access_log
 PageLog %1/log/page_log
 )")
                                                 .arg(root.path()));
-    if (!QProcess::startDetached(program("cupsd"),
-                                 {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")},
-                                 root.path(), &cupsd_)) {
+    // It ends with this process, however that ends.
+    cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    cupsd_.setWorkingDirectory(root.path());
+    cupsd_.start(program("cupsd"), {"-f", "-c", root.filePath("cupsd.conf"), "-s", root.filePath("cups-files.conf")});
+    if (!cupsd_.waitForStarted()) {
         missing_ = "cupsd did not start";
         return;
     }
@@ -137,10 +140,9 @@ PrintQueue& PrintQueue::afresh() {
 }
 
 PrintQueue::~PrintQueue() {
-    if (cupsd_ > 0) {
-        ::kill(pid_t(cupsd_), SIGTERM);
-        for (QDeadlineTimer deadline(5'000); ::kill(pid_t(cupsd_), 0) == 0 && !deadline.hasExpired();)
-            QThread::msleep(20);
+    if (cupsd_.state() != QProcess::NotRunning) {
+        cupsd_.terminate();
+        cupsd_.waitForFinished(5'000);
     }
     qunsetenv("CUPS_SERVER");
 }

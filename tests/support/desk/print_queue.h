@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,7 +38,7 @@ private:
     QString command(const QString& program, const QStringList& arguments) const;
 
     QTemporaryDir folder_;
-    qint64 cupsd_ = 0;
+    QProcess cupsd_;
     // Those done before this test.
     int done_before_ = 0;
     QString missing_;
