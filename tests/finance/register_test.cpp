@@ -1,6 +1,9 @@
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "platform/files/table.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
@@ -47,6 +50,19 @@ DB_TEST_F(Register, lists_a_kind_of_the_granted_projects_and_corrects_a_day_of_p
     desk.click("销售");
     desk.click("查找");
     desk.see("没有你要检索的数据！");
+}
+
+// A payer's name that GBK lacks is exported whole, and read back as it was.
+DB_TEST_F(Register, the_text_export_keeps_a_name_that_gbk_lacks) {
+    add_receipt(add_reservation(add_customer("王䶮")), 500);
+    desk.open("w_cw_sjgl");
+    desk.click("查找");
+    desk.will_choose_file(desk.file("receipts.txt"));
+    desk.click("导出");
+    desk.see("文件导出完毕！");
+    EXPECT_TRUE(from_gb18030(read_file(desk.file("receipts.txt"))).contains("\t王䶮\t"));
+    const auto rows = read_tab_text(desk.file("receipts.txt"));
+    EXPECT_EQ(std::ranges::count_if(rows, [](const Values& row) { return std::ranges::count(row, Value("王䶮")); }), 1);
 }
 
 DB_TEST_F(Register, is_read_only_without_the_right_to_save) {

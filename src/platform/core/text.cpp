@@ -7,16 +7,40 @@
 
 namespace {
 
+UConverter* opened(const char* encoding) {
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(encoding, &status);
+    ucnv_setSubstChars(converter, "?", 1, &status);
+    if (U_FAILURE(status))
+        throw Error(QString("无法使用 %1 编码：%2").arg(encoding, u_errorName(status)));
+    return converter;
+}
+
 UConverter* gbk_converter() {
-    thread_local const icu::LocalUConverterPointer converter([] {
-        UErrorCode status = U_ZERO_ERROR;
-        UConverter* opened = ucnv_open("GBK", &status);
-        ucnv_setSubstChars(opened, "?", 1, &status);
-        if (U_FAILURE(status))
-            throw Error(QString("无法使用 GBK 编码：%1").arg(u_errorName(status)));
-        return opened;
-    }());
+    thread_local const icu::LocalUConverterPointer converter(opened("GBK"));
     return converter.getAlias();
+}
+
+UConverter* gb18030_converter() {
+    thread_local const icu::LocalUConverterPointer converter(opened("GB18030"));
+    return converter.getAlias();
+}
+
+// At most four bytes for a UTF-16 unit.
+QByteArray encoded(UConverter* converter, QStringView text) {
+    QByteArray bytes(text.size() * 4, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    bytes.truncate(ucnv_fromUChars(converter, bytes.data(), static_cast<int>(bytes.size()), text.utf16(),
+                                   static_cast<int>(text.size()), &status));
+    return bytes;
+}
+
+QString decoded(UConverter* converter, QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    text.truncate(ucnv_toUChars(converter, reinterpret_cast<UChar*>(text.data()), static_cast<int>(text.size()),
+                                bytes.data(), static_cast<int>(bytes.size()), &status));
+    return text;
 }
 
 // The first half of a surrogate pair counts for both.
@@ -41,19 +65,19 @@ QString gbk_left(QStringView text, int width) {
 }
 
 QByteArray to_gbk(QStringView text) {
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    bytes.truncate(ucnv_fromUChars(gbk_converter(), bytes.data(), static_cast<int>(bytes.size()), text.utf16(),
-                                   static_cast<int>(text.size()), &status));
-    return bytes;
+    return encoded(gbk_converter(), text);
 }
 
 QString from_gbk(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    text.truncate(ucnv_toUChars(gbk_converter(), reinterpret_cast<UChar*>(text.data()), static_cast<int>(text.size()),
-                                bytes.data(), static_cast<int>(bytes.size()), &status));
-    return text;
+    return decoded(gbk_converter(), bytes);
+}
+
+QByteArray to_gb18030(QStringView text) {
+    return encoded(gb18030_converter(), text);
+}
+
+QString from_gb18030(QByteArrayView bytes) {
+    return decoded(gb18030_converter(), bytes);
 }
 
 bool is_utf8(QByteArrayView bytes) {

@@ -28,6 +28,5 @@ QByteArray make_document(const QString& description);
 // between cells.
 QString document_text(const QByteArray& document);
 
-// Prints the file on the default printer through an installed office suite, and waits for that.
-// False when none is installed. The suite does not complain where there is no printer: ask about that first.
-bool print_document(const QString& path, int copies = 1);
+// The document as a PDF file, made by an installed office suite, to print; empty when none is installed.
+QByteArray document_as_pdf(const QString& path);

@@ -15,7 +15,11 @@ bool is_layout(QChar character) {
 QString decoded(const QByteArray& bytes) {
     if (const auto marked = QStringConverter::encodingForData(bytes))
         return QStringDecoder(*marked)(bytes);
-    return is_utf8(bytes) ? QString::fromUtf8(bytes) : from_gbk(bytes);
+    if (is_utf8(bytes))
+        return QString::fromUtf8(bytes);
+    // GB18030 reads GBK too, but for a euro sign in its one byte of Windows.
+    const QString chinese = from_gb18030(bytes);
+    return chinese.contains(QChar::ReplacementCharacter) ? from_gbk(bytes) : chinese;
 }
 
 } // namespace
@@ -33,7 +37,7 @@ void write_tab_text(const QString& path, const FileTable& table) {
         }
         text += u"\r\n";
     }
-    write_atomically(path, to_gbk(text));
+    write_atomically(path, to_gb18030(text));
 }
 
 std::vector<Values> read_tab_text(const QString& path) {

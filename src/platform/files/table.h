@@ -32,7 +32,8 @@ void write_workbook(const QString& path, const FileTable& table);
 // result.
 std::vector<Values> read_workbook(const QString& path);
 
-// Only the table's `rows`, in their masks: GBK, with tabs between the columns and no quotes.
+// Only the table's `rows`, in their masks, with tabs between the columns and no quotes: GB18030, which is GBK wherever
+// GBK has the character.
 void write_tab_text(const QString& path, const FileTable& table);
 // Every line, as texts. All rows are equally long; an empty field is null. Unicode files are recognised too.
 std::vector<Values> read_tab_text(const QString& path);

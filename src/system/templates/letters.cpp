@@ -4,6 +4,9 @@
 #include "platform/files/file.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/print/pdf_file.h"
+#include "platform/views/print/print.h"
+#include "platform/views/print/spool.h"
 #include "system/templates/library.h"
 
 #include <QDirIterator>
@@ -86,10 +89,11 @@ Marks marks_of(const DataStore& data) {
     return marks;
 }
 
-// Without an office suite or a printer, the operator prints it from his word processor.
+// Without an office suite, a printer or a print system to ask, the operator prints it from his word processor.
 void print_or_open(const QString& path, int copies) {
-    const bool has_printer = !outside.open_document && !QPrinterInfo::defaultPrinterName().isEmpty();
-    if (!has_printer || !print_document(path, copies))
+    const bool has_printer = !outside.open_document && can_spool() && !QPrinterInfo::defaultPrinterName().isEmpty();
+    const QByteArray pdf = has_printer ? document_as_pdf(path) : QByteArray();
+    if (pdf.isEmpty() || !print_pdf(repeated(pdf, copies), QFileInfo(path).fileName()))
         open_document(path);
 }
 

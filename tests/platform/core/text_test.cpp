@@ -16,6 +16,19 @@ TEST(Gbk, ConvertsBothWays) {
     EXPECT_EQ(to_gbk(u""), "");
 }
 
+TEST(Gb18030, KeepsEveryCharacterInTheBytesOfGbkWhereGbkHasIt) {
+    EXPECT_EQ(to_gb18030(u"王䶮😀"), "\xCD\xF5\xFE\x9F\x94\x39\xFC\x36");
+    EXPECT_EQ(from_gb18030("\xCD\xF5\xFE\x9F\x94\x39\xFC\x36"), u"王䶮😀");
+    int differ = 0;
+    for (char16_t code = 1; code < 0xD800; ++code) {
+        const QChar character(code);
+        if (const QByteArray gbk = to_gbk(QStringView(&character, 1)); gbk != "?" && !gbk.isEmpty())
+            differ += to_gb18030(QStringView(&character, 1)) != gbk;
+    }
+    // The euro sign, which GBK has only in the one byte that Windows gave it.
+    EXPECT_EQ(differ, 1);
+}
+
 TEST(Pinyin, ComparisonAndKeysGiveDictionaryOrder) {
     const QStringList ordered{"",   "-",  "01", "1",    "A",    "a",  "Ab",   "B", "z",
                               "阿", "陈", "李", "李四", "欧阳", "王", "张三", "赵"};

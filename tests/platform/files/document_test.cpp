@@ -131,17 +131,20 @@ TEST(Document, DamagedAndForeignFilesAreRefused) {
     }
 }
 
-TEST(Document, PrintsEachCopyThroughTheOfficeSuite) {
+TEST(Document, TheOfficeSuiteMakesThePdfToPrint) {
     const QString path = write_temporary("-a b;$(c).docx", make_document("信"));
-    const OfficeSuite suite(R"(for file; do :; done; echo printed >>"$file.log")");
-    EXPECT_TRUE(print_document(path, 2));
-    EXPECT_EQ(read_file(path + ".log"), "printed\nprinted\n");
+    const OfficeSuite suite(R"sh(while [ $# -gt 1 ]; do [ "$1" = --outdir ] && out="$2"; shift; done
+name="${1##*/}"; printf '%%PDF-1.4 %s' "$name" >"$out/${name%.docx}.pdf")sh");
+    EXPECT_EQ(document_as_pdf(path), "%PDF-1.4 -a b;$(c).docx");
 }
 
-TEST(Document, AFailedPrintIsNotAMissingOfficeSuite) {
+// The suite without a user interface says nothing when it makes no file.
+TEST(Document, AConversionThatMakesNoFileIsNotAMissingOfficeSuite) {
     const QString path = write_temporary("letter.docx", make_document("信"));
-    const OfficeSuite suite("exit 1");
-    EXPECT_THROW(print_document(path), Refusal);
+    for (const QByteArray script : {"exit 0", "exit 1"}) {
+        const OfficeSuite suite(script);
+        EXPECT_THROW(document_as_pdf(path), Refusal) << script.toStdString();
+    }
     qputenv("PATH", "/nowhere");
-    EXPECT_FALSE(print_document(path));
+    EXPECT_EQ(document_as_pdf(path), "");
 }

@@ -165,9 +165,10 @@ TEST_F(TableFile, AFailedWriteLeavesTheOldFile) {
 }
 
 TEST_F(TableFile, TabTextIsGbkAndAValueCannotBreakItsRow) {
-    write_tab_text(path, {.columns = {{"名"}, {"价", "0.00"}}, .rows = {{"中\t\"a\"\r\nb", 5}, {"007"}}});
-    EXPECT_EQ(read_file(path), "\xD6\xD0 \"a\" b\t5.00\r\n007\t\r\n");
-    EXPECT_EQ(read_tab_text(path), (Rows{{"中 \"a\" b", "5.00"}, {"007", null}}));
+    write_tab_text(path, {.columns = {{"名"}, {"价", "0.00"}}, .rows = {{"中\t\"a\"\r\nb", 5}, {"007"}, {"王䶮"}}});
+    // What GBK lacks is written in GB18030 rather than as "?".
+    EXPECT_EQ(read_file(path), "\xD6\xD0 \"a\" b\t5.00\r\n007\t\r\n\xCD\xF5\xFE\x9F\t\r\n");
+    EXPECT_EQ(read_tab_text(path), (Rows{{"中 \"a\" b", "5.00"}, {"007", null}, {"王䶮", null}}));
 }
 
 TEST_F(TableFile, TabTextIsReadInTheEncodingsThatEditorsSave) {
@@ -177,6 +178,9 @@ TEST_F(TableFile, TabTextIsReadInTheEncodingsThatEditorsSave) {
         write_atomically(path, bytes);
         EXPECT_EQ(read_tab_text(path), (Rows{{"毛", "1"}})) << bytes.toHex().toStdString();
     }
+    // The euro sign of Windows' GBK, which GB18030 writes otherwise.
+    write_atomically(path, "\x80\t1");
+    EXPECT_EQ(read_tab_text(path), (Rows{{"€", "1"}}));
 }
 
 TEST(FileName, LeadsToNoOtherFolderOrDevice) {

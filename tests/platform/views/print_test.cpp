@@ -180,6 +180,18 @@ TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
     EXPECT_EQ(printed(form).text().remove(' '), "姓名：张三密码：******");
 }
 
+// The fonts draw 户 and 日 with the glyphs of Kangxi radicals, and 马 and 页 with those of radicals of the supplement.
+TEST_F(Printing, EveryReaderGetsTheCharactersDrawnAndNotRadicalsOfTheirShape) {
+    DataStore form(Definition{.style = Style::form,
+                              .columns = {{.name = "name", .label = "客户名称"},
+                                          {.name = "day", .label = "日期"},
+                                          {.name = "run", .label = "一"}}});
+    // Qt maps a run of glyphs drawn in the order of their characters as one range.
+    form.add_row({{"name", "司马相如"}, {"day", "第1页"}, {"run", "0123456789一丁丂七丄丅丆万丈三上下"}});
+    EXPECT_EQ(printed(form).text().remove(' '),
+              "客户名称：司马相如日期：第1页\n一：0123456789一丁丂七丄丅丆万丈三上下");
+}
+
 TEST_F(Printing, ACrosstabHasAColumnPairForEachKeyInNaturalOrder) {
     DataStore history("t_price_history");
     for (const auto& [room, round, price] :

@@ -1,5 +1,8 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "platform/files/table.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -287,6 +290,17 @@ DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
 } // namespace
 
 namespace {
+
+// A name that GBK lacks is exported whole, and read back as it was.
+DB_TEST_F(SaleReports, the_text_export_keeps_a_name_that_gbk_lacks) {
+    add_sale(add_customer("王䶮"), unit(1));
+    refresh("w_report_xsdj", "000020", "d_rept_xsdjb");
+    desk.will_choose_file(desk.file("sales.txt"));
+    desk.click("导出");
+    desk.see("文件导出完毕！");
+    EXPECT_TRUE(from_gb18030(read_file(desk.file("sales.txt"))).contains("\t王䶮\t"));
+    EXPECT_TRUE(std::ranges::count(read_tab_text(desk.file("sales.txt")).at(0), Value("王䶮")));
+}
 
 // A project picked on the registration report picks the lowest of its property types, and its buildings follow.
 DB_TEST_F(SaleReports, a_project_picks_its_first_property_type) {

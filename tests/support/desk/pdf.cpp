@@ -1,35 +1,12 @@
 #include "support/desk/pdf.h"
 
 #include <QProcess>
-#include <QRawFont>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr double millimetres_per_point = 25.4 / 72;
-
-// A file names each glyph by the first character that has it: for 日 or 页, the radical of that shape.
-QString without_radicals(QString text) {
-    static const QHash<QChar, QChar> characters = [] {
-        QHash<QChar, QChar> found;
-        for (const char* family : {"Noto Serif CJK SC", "Noto Sans CJK SC"}) {
-            const QRawFont font = QRawFont::fromFont(QFont(family));
-            const auto glyph = [&](char16_t code) { return font.glyphIndexesForString(QChar(code)).value(0); };
-            QHash<quint32, QChar> radicals;
-            for (char16_t code = 0x2FD5; code >= 0x2E80; --code)
-                radicals[glyph(code)] = code;
-            radicals.remove(0);
-            for (char16_t code = 0x4E00; code <= 0x9FA5; ++code)
-                if (const auto radical = radicals.find(glyph(code)); radical != radicals.end())
-                    found[*radical] = code;
-        }
-        return found;
-    }();
-    for (QChar& character : text)
-        character = characters.value(character, character);
-    return text;
-}
 
 } // namespace
 
@@ -50,7 +27,7 @@ Pdf::Pdf(const QString& path) {
             pages_.push_back({{length("width"), length("height")}});
         } else if (xml.name() == u"word") {
             const QRectF at(QPointF(length("xMin"), length("yMin")), QPointF(length("xMax"), length("yMax")));
-            pages_.back().words.push_back({without_radicals(xml.readElementText()), at});
+            pages_.back().words.push_back({xml.readElementText(), at});
         }
     }
 }

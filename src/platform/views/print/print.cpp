@@ -4,7 +4,9 @@
 #include "platform/files/file.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
+#include "platform/views/print/pdf_file.h"
 #include "platform/views/print/printout.h"
+#include "platform/views/print/spool.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -49,14 +51,14 @@ void send(const Printout& printout, const std::vector<int>& pages, QPagedPaintDe
     require(painter.end(), failed);
 }
 
-void write_pdf(const Printout& printout, const std::vector<int>& pages, const Paper& paper, const QString& path) {
+QByteArray pdf_of(const Printout& printout, const std::vector<int>& pages, const Paper& paper) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setCreator(sappname);
     writer.setPageLayout(page_layout(paper));
     send(printout, pages, writer);
-    write_atomically(path, buffer.data());
+    return with_drawn_text(buffer.data());
 }
 
 } // namespace
@@ -85,6 +87,11 @@ bool print(const DataStore& store, const PrintOptions& options) {
         QPrinter* device = printer();
         if (!device)
             return false;
+        if (device->outputFormat() == QPrinter::NativeFormat && can_spool()) {
+            spool(device->printerName(), pdf_of(printout, pages, paper),
+                  {.title = sappname, .paper = page_layout(paper).pageSize(), .sides = device->duplex()});
+            return true;
+        }
         if (device->outputFormat() == QPrinter::NativeFormat) {
             // Lengths count from the paper's edge, not from where this printer can begin.
             device->setFullPage(true);
@@ -98,13 +105,24 @@ bool print(const DataStore& store, const PrintOptions& options) {
         }
         file = device->outputFileName();
     }
-    write_pdf(printout, pages, paper, file);
+    write_atomically(file, pdf_of(printout, pages, paper));
+    return true;
+}
+
+bool print_pdf(const QByteArray& pdf, const QString& title) {
+    QPrinter* device = printer();
+    if (!device)
+        return false;
+    if (device->outputFormat() == QPrinter::PdfFormat)
+        write_atomically(device->outputFileName(), pdf);
+    else
+        spool(device->printerName(), pdf, {.title = title, .sides = device->duplex()});
     return true;
 }
 
 void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options) {
     const Printout printout(store);
-    write_pdf(printout, pages_to_print(options, printout.page_count()), store.definition().paper, path);
+    write_atomically(path, pdf_of(printout, pages_to_print(options, printout.page_count()), store.definition().paper));
 }
 
 int page_count(const DataStore& store) {

@@ -20,6 +20,9 @@ struct PrintOptions {
 // False when the operator named no file for a desk that has no printer. Throws Refusal when the options leave no page,
 // or when the printer or the file fails.
 bool print(const DataStore& store, const PrintOptions& options = {});
+// Prints a PDF file as it stands, with the same checks. False when the operator named no file for a desk that has no
+// printer.
+bool print_pdf(const QByteArray& pdf, const QString& title);
 // A failure leaves an existing file as it was.
 void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options = {});
 

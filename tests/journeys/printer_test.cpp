@@ -1,0 +1,152 @@
+#include "framework/parameters.h"
+#include "support/desk/pdf.h"
+#include "support/desk/print_queue.h"
+#include "support/office/sales_office.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using testing::HasSubstr;
+
+namespace {
+
+const QString refused = "打印机 office 现在不接受打印任务，没有打印。";
+const QString paused = "打印机 office 已暂停，文档在它的打印队列中等待，打印机继续后才会打印。";
+
+// Receipts, contracts, letters and reports printed through a print queue of the office's kind, which writes each job
+// to a PDF file.
+class Printer : public SalesOffice {
+protected:
+    void SetUp() override {
+        if (!queue.missing().isEmpty())
+            GTEST_SKIP() << queue.missing();
+        queue.take_the_prints();
+        sit_down(cashier);
+    }
+
+    // The earnest money of a reservation of 司马相如's, in the cashier's window, saved and ready to print.
+    void take_receipt() {
+        add_reservation(add_customer("司马相如"));
+        desk.open("w_cw_cwsk");
+        desk.click("预约");
+        desk.click("查找");
+        desk.double_click("dw_2", 1, "fdn_sqje");
+        desk.click("收据收款");
+        desk.click("保存");
+        desk.see("收据保存成功！");
+    }
+
+    // The printer wrote the pages of its last job `copies` times over, collated.
+    void expect_copies(int copies) const {
+        const Pdf printed(queue.output());
+        ASSERT_GT(printed.page_count(), 0);
+        ASSERT_EQ(printed.page_count() % copies, 0);
+        const int pages = printed.page_count() / copies;
+        for (int page = pages + 1; page <= printed.page_count(); ++page)
+            EXPECT_EQ(printed.text(page), printed.text((page - 1) % pages + 1)) << page;
+    }
+
+    // What the printer wrote last, without blanks.
+    QString printed_text() const { return Pdf(queue.output()).text().remove(QRegularExpression(R"([\s\x{a0}])")); }
+
+    PrintQueue& queue = PrintQueue::afresh();
+};
+
+DB_TEST_F(Printer, a_receipt_prints_once_on_its_own_paper) {
+    take_receipt();
+    desk.click("打印");
+    const Pdf printed(queue.output());
+    EXPECT_EQ(queue.done(), 1);
+    EXPECT_EQ(printed.page_count(), 1);
+    EXPECT_NEAR(printed.page_size().width(), 210, 0.5);
+    EXPECT_NEAR(printed.page_size().height(), 140, 0.5);
+    EXPECT_THAT(printed.text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_FALSE(desk.can_click("打印"));
+}
+
+// A receipt counts as printed only once the printer has taken its job.
+DB_TEST_F(Printer, a_receipt_that_the_printer_refuses_stays_to_be_printed) {
+    take_receipt();
+    queue.refuse_jobs();
+    desk.click("打印");
+    desk.see(refused);
+    EXPECT_TRUE(desk.can_click("打印"));
+    EXPECT_EQ(queue.done() + queue.waiting(), 0);
+
+    queue.accept_jobs();
+    desk.click("打印");
+    EXPECT_THAT(printed_text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_FALSE(desk.can_click("打印"));
+}
+
+// The job waits in the queue of a paused printer, and prints when it goes on.
+DB_TEST_F(Printer, a_paused_printer_is_said_and_keeps_the_job) {
+    take_receipt();
+    queue.pause();
+    desk.click("打印");
+    desk.see(paused);
+    EXPECT_FALSE(desk.can_click("打印"));
+    EXPECT_EQ(queue.waiting(), 1);
+    queue.resume();
+    EXPECT_THAT(printed_text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_EQ(queue.done(), 1);
+}
+
+// A report prints from its print dialog, whose pages, copies and paper reach the printer; a refusal is said there.
+DB_TEST_F(Printer, a_report_prints_its_pages_and_copies_or_says_why_not) {
+    add_sale(add_customer("司马相如"), unit(1));
+    desk.open("w_report_xsdj", gstru_cs{.s = {"000020", "d_rept_xsdjb", "销售登记表"}});
+    desk.click("刷新");
+    desk.click("打印");
+    desk.fill("em_copies", "2");
+    desk.click("确定");
+    expect_copies(2);
+    const QString text = Pdf(queue.output()).text(1).remove(' ');
+    EXPECT_TRUE(text.contains("客户名称") && text.contains("司马相如") && text.contains("第1页")) << text.toStdString();
+
+    queue.refuse_jobs();
+    desk.click("打印");
+    desk.click("确定");
+    desk.see(refused);
+    EXPECT_EQ(queue.done(), 1);
+}
+
+// A contract's pages go to the printer in one job.
+DB_TEST_F(Printer, a_contract_prints_all_its_pages) {
+    add_sale(add_customer("司马相如", {{"fds_zjh", "330102198001011234"}}), unit(1),
+             {.type = sale_type::ordered, .mode = purchase_mode::mortgage});
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    desk.click("购房合同");
+    desk.click("打印");
+    desk.click("打印");
+    const Pdf printed(queue.output());
+    EXPECT_EQ(printed.page_count(), 4);
+    EXPECT_NEAR(printed.page_size().width(), 210, 0.5);
+    EXPECT_NEAR(printed.page_size().height(), 297, 0.5);
+    EXPECT_THAT(printed.text().remove(' ').toStdString(), HasSubstr("司马相如"));
+    EXPECT_EQ(queue.done(), 1);
+    desk.click("退出");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+}
+
+// A letter is made a PDF by the office suite and printed by the same road, in the copies asked for.
+DB_TEST_F(Printer, a_letter_prints_in_its_copies_through_the_office_suite) {
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "no office suite (soffice) is installed";
+    sit_down(super_user_code); // printing a letter is a right of its own
+    const QString reservation = add_reservation(add_customer("司马相如"));
+    desk.open("w_xs_cyrgs_pl", gstru_cs{.s = {"001", subscription_item, reservation}});
+    desk.fill("uo_2", "2");
+    desk.click("打印");
+    expect_copies(2);
+    EXPECT_THAT(Pdf(queue.output()).text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_EQ(queue.done(), 1);
+
+    queue.refuse_jobs();
+    desk.click("打印");
+    desk.see(refused);
+}
+
+} // namespace

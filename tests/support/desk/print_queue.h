@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A print system of the tests' own: cupsd, started here without a service manager, with one printer that writes the
+// PDF files it is sent to a file, as the default printer of this process. Where cupsd is not installed, or this user
+// may not start it, `missing()` says why, for the test to skip.
+class PrintQueue {
+public:
+    // One for the process, which the print system's library keeps talking to; it stops when the process ends. Each
+    // test gets it accepting and printing, with no job yet.
+    static PrintQueue& afresh();
+    ~PrintQueue();
+    PrintQueue(const PrintQueue&) = delete;
+    PrintQueue& operator=(const PrintQueue&) = delete;
+
+    QString missing() const { return missing_; }
+    // Prints go to the printer rather than to the file of a desk, and documents are printed rather than opened.
+    void take_the_prints() const;
+
+    // As its administrator would, with cupsreject, cupsaccept, cupsdisable and cupsenable.
+    void refuse_jobs() const;
+    void accept_jobs() const;
+    void pause() const;
+    void resume() const;
+
+    // Jobs that wait in the queue, and those that the printer has finished.
+    int waiting() const;
+    int done() const;
+    // What the printer wrote for the last job that it finished, once none waits.
+    QString output() const;
+
+private:
+    PrintQueue();
+    QString output_path() const;
+    QString command(const QString& program, const QStringList& arguments) const;
+
+    QTemporaryDir folder_;
+    QProcess cupsd_;
+    // Those done before this test.
+    int done_before_ = 0;
+    QString missing_;
+};
