@@ -175,62 +175,69 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
 //     a reservation            its earnest money, 20,000.00
 //     a membership             its entry fee, 3,000.00
 //
-// So the period's house money is 1,519,456.79, and the receipts took 1,575,367.69 in all. Every report of the
-// catalogue that shows the period's money agrees, and so does each that shows what is still owed.
-DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_every_kind_of_money) {
-    const QDate eve = last_day.addDays(-1);
-    const Decimal house = 1519456.79_d, received = 1575367.69_d;
-    sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 4"_sql);
-    sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
-    sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = 0"_sql);
+// So the period's house money is 1,519,456.79, and the receipts took 1,575,367.69 in all. Every fee item earns 4‰,
+// every unit 3‰, and nothing is held back.
+class EveryKindOfMoney : public MoneyReports {
+protected:
+    void SetUp() override {
+        sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 4"_sql);
+        sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
+        sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = 0"_sql);
 
-    const QString other = cashier;
-    sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(first_sale));
-    sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
-                  "(?, ?, 'D', ?, 50, 0), (?, ?, 'D', ?, 50, 0)"_sql(first_sale + salesperson, first_sale, salesperson,
-                                                                     first_sale + other, first_sale, other));
-    const auto title = [](const QString& sale, const Value& difference, const Value& collected, const Value& fund) {
+        sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(first_sale));
+        sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
+                      "(?, ?, 'D', ?, 50, 0), (?, ?, 'D', ?, 50, 0)"_sql(
+                          first_sale + salesperson, first_sale, salesperson, first_sale + other, first_sale, other));
+        take_on_line(price, 12345.67_d, first_day.addDays(2));
+        void_receipt(take_on_line(price, 10000, first_day.addDays(2)));
+        title(first_sale, 12345.68_d, 22910.9_d, 5000);
+        take_on_line(line_of(first_sale, fee::area_difference), 12345.68_d, eve);
+        take_on_line(line_of(first_sale, fee::collected), 22910.9_d, first_day.addDays(1));
+        take_on_line(line_of(first_sale, fee::maintenance_fund), 5000, first_day.addDays(1));
+
+        refunded = add_sale(add_customer("王五"), unit(5), {.day = first_day.addDays(-20)});
+        refund_receipt(add_receipt(refunded, 100000, {.day = first_day.addDays(1)}), {.day = first_day.addDays(4)});
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", refunded},
+                                      {"fds_lx", change_kind::refund},
+                                      {"fdd_thfrq", first_day.addDays(4)},
+                                      {"fdn_tffj", 5000},
+                                      {"fds_czybm", cashier}});
+        take_on_line(line_of(refunded, fee::penalty), 5000, first_day.addDays(5));
+
+        mortgaged = add_sale(add_customer("钱七"), unit(6), {.mode = purchase_mode::mortgage, .day = first_day});
+        ASSERT_EQ(ledger::shown(QString("select fds_ejfybm, fdn_ysje from tb_xs_fksjb where fds_djbh = '%1' "
+                                        "order by fds_sjbm")
+                                    .arg(mortgaged)),
+                  QString("%1 396000, %2 924000").arg(fee::down_payment, fee::mortgage_loan).toStdString());
+        take_on_line(line_of(mortgaged, fee::down_payment), 396000, first_day.addDays(2));
+        take_on_line(line_of(mortgaged, fee::mortgage_loan), 900000, eve);
+        title(mortgaged, -1234.56_d, Value(), Value());
+        take_on_line(line_of(mortgaged, fee::area_difference), -1234.56_d, first_day.addDays(3));
+
+        add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_khbm", add_customer("孙八")},
+                                     {"fdn_hykh", "88"},
+                                     {"fdd_rhrq", first_day},
+                                     {"fdn_rhfy", 3000}});
+        add_receipt(member, 3000, {.day = first_day.addDays(1)});
+    }
+
+    // Records the title of `sale`, not yet done, which puts its amounts on the schedule.
+    static void title(const QString& sale, const Value& difference, const Value& collected, const Value& fund) {
         sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs) "
                       "select fds_xsdjh, fds_fcbm, ?, ?, ?, 0, 0 from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
                           difference, collected, fund, sale));
-    };
-    const QString price = first_sale + "001";
-    take_on_line(price, 12345.67_d, first_day.addDays(2));
-    void_receipt(take_on_line(price, 10000, first_day.addDays(2)));
-    title(first_sale, 12345.68_d, 22910.9_d, 5000);
-    take_on_line(line_of(first_sale, fee::area_difference), 12345.68_d, eve);
-    take_on_line(line_of(first_sale, fee::collected), 22910.9_d, first_day.addDays(1));
-    take_on_line(line_of(first_sale, fee::maintenance_fund), 5000, first_day.addDays(1));
+    }
 
-    const QString refunded = add_sale(add_customer("王五"), unit(5), {.day = first_day.addDays(-20)});
-    refund_receipt(add_receipt(refunded, 100000, {.day = first_day.addDays(1)}), {.day = first_day.addDays(4)});
-    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", refunded},
-                                  {"fds_lx", change_kind::refund},
-                                  {"fdd_thfrq", first_day.addDays(4)},
-                                  {"fdn_tffj", 5000},
-                                  {"fds_czybm", cashier}});
-    take_on_line(line_of(refunded, fee::penalty), 5000, first_day.addDays(5));
+    const QDate eve = last_day.addDays(-1);
+    const Decimal house = 1519456.79_d, received = 1575367.69_d;
+    const QString other = cashier, price = first_sale + "001", member = "B000000099";
+    QString refunded, mortgaged;
+};
 
-    const QString mortgaged =
-        add_sale(add_customer("钱七"), unit(6), {.mode = purchase_mode::mortgage, .day = first_day});
-    ASSERT_EQ(ledger::shown(QString("select fds_ejfybm, fdn_ysje from tb_xs_fksjb where fds_djbh = '%1' "
-                                    "order by fds_sjbm")
-                                .arg(mortgaged)),
-              QString("%1 396000, %2 924000").arg(fee::down_payment, fee::mortgage_loan).toStdString());
-    take_on_line(line_of(mortgaged, fee::down_payment), 396000, first_day.addDays(2));
-    take_on_line(line_of(mortgaged, fee::mortgage_loan), 900000, eve);
-    title(mortgaged, -1234.56_d, Value(), Value());
-    take_on_line(line_of(mortgaged, fee::area_difference), -1234.56_d, first_day.addDays(3));
-
-    add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
-    const QString member = "B000000099";
-    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
-                                 {"fds_khbm", add_customer("孙八")},
-                                 {"fdn_hykh", "88"},
-                                 {"fdd_rhrq", first_day},
-                                 {"fdn_rhfy", 3000}});
-    add_receipt(member, 3000, {.day = first_day.addDays(1)});
-
+// Every report of the catalogue that shows the period's money agrees, and so does each that shows what is still owed.
+DB_TEST_F(EveryKindOfMoney, every_report_of_the_catalogue_agrees_on_a_period_of_every_kind_of_money) {
     // Each report's total: the receipts, of every kind, with neither the void nor what it voided; house money; and
     // what is owed by the period's end, where 1-101 owes 687,654.33 of its price, 1-102 all of it, 1-302 the rest of
     // its loan and the refunded sale nothing.
