@@ -43,6 +43,26 @@ protected:
         desk.fill(last, (until.isValid() ? until : last_day).toString(Qt::ISODate));
     }
 
+    // The debit and the credit of the 金蝶 vouchers of the period's sale receipts up to `until`.
+    Values kingdee_export(const QDate& until) {
+        desk.open("w_cw_jdcwjk");
+        ask_period("uo_9", "uo_10", until);
+        desk.click("查找");
+        desk.fill("uo_7", "1");
+        desk.fill("uo_8", "1");
+        desk.will_choose_file(desk.file("vouchers.xls"));
+        desk.click("凭证导出");
+        desk.answer(unbooked, Answer::yes);
+        desk.see("导出成功！");
+        Decimal debit = 0, credit = 0;
+        for (const Values& row : read_workbook(desk.file("vouchers.xls")) | std::views::drop(1)) {
+            debit += row[10].number();
+            credit += row[11].number();
+        }
+        desk.close();
+        return {debit, credit};
+    }
+
     // The live line of `fee` on the schedule of `deal`.
     static QString line_of(const QString& deal, const QString& fee) {
         return sqlca
@@ -80,23 +100,7 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_house_money_and_arrears) {
     EXPECT_EQ(total("fdn_skje"), house_money) << "receipts report";
     desk.close();
 
-    desk.open("w_cw_jdcwjk");
-    ask_period("uo_9", "uo_10");
-    desk.click("查找");
-    desk.fill("uo_7", "1");
-    desk.fill("uo_8", "1");
-    desk.will_choose_file(desk.file("vouchers.xls"));
-    desk.click("凭证导出");
-    desk.answer(unbooked, Answer::yes);
-    desk.see("导出成功！");
-    Decimal debit = 0, credit = 0;
-    for (const Values& row : read_workbook(desk.file("vouchers.xls")) | std::views::drop(1)) {
-        debit = debit + row[10].number();
-        credit = credit + row[11].number();
-    }
-    EXPECT_EQ(debit, house_money) << "accounting export";
-    EXPECT_EQ(credit, house_money) << "accounting export";
-    desk.close();
+    EXPECT_EQ(kingdee_export(last_day), (Values{house_money, house_money})) << "accounting export";
 
     desk.open("w_cw_sjgl");
     desk.click("销售");
@@ -482,25 +486,9 @@ DB_TEST_F(EveryKindOfMoney, the_desks_forms_lists_and_exports_agree_on_the_same_
     // fixture's receipt voided today. 用友 sends each receipt once, of every day and kind, but none voided before it
     // went, nor its void.
     const Decimal on_sales = received - 20000 - 3000;
-    for (const auto& [until, expected] : {std::pair{eve, on_sales + 10000}, std::pair{last_day, on_sales + 50000}}) {
-        desk.open("w_cw_jdcwjk");
-        ask_period("uo_9", "uo_10", until);
-        desk.click("查找");
-        desk.fill("uo_7", "1");
-        desk.fill("uo_8", "1");
-        desk.will_choose_file(desk.file("vouchers.xls"));
-        desk.click("凭证导出");
-        desk.answer(unbooked, Answer::yes);
-        desk.see("导出成功！");
-        Decimal debit = 0, credit = 0;
-        for (const Values& row : read_workbook(desk.file("vouchers.xls")) | std::views::drop(1)) {
-            debit += row[10].number();
-            credit += row[11].number();
-        }
-        EXPECT_EQ((Values{debit, credit}), (Values{expected, expected}))
+    for (const auto& [until, expected] : {std::pair{eve, on_sales + 10000}, std::pair{last_day, on_sales + 50000}})
+        EXPECT_EQ(kingdee_export(until), (Values{expected, expected}))
             << "金蝶 export until " << until.toString(Qt::ISODate).toStdString();
-        desk.close();
-    }
 
     desk.open("w_cw_yycwjk");
     desk.click("查找");
