@@ -3,10 +3,14 @@
 #include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
 #include "platform/files/table.h"
 #include "support/office/sales_office.h"
 
 namespace {
+
+const QString unbooked = "有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?";
 
 // Two sales of 滨江花园, paid before, on the first and on the last day of a period that ends today and in between, with
 // a receipt refunded and one voided on the day that it was taken.
@@ -37,6 +41,26 @@ protected:
     void ask_period(const QString& first, const QString& last, const QDate& until = {}) {
         desk.fill(first, first_day.toString(Qt::ISODate));
         desk.fill(last, (until.isValid() ? until : last_day).toString(Qt::ISODate));
+    }
+
+    // The debit and the credit of the 金蝶 vouchers of the period's sale receipts up to `until`.
+    Values kingdee_export(const QDate& until) {
+        desk.open("w_cw_jdcwjk");
+        ask_period("uo_9", "uo_10", until);
+        desk.click("查找");
+        desk.fill("uo_7", "1");
+        desk.fill("uo_8", "1");
+        desk.will_choose_file(desk.file("vouchers.xls"));
+        desk.click("凭证导出");
+        desk.answer(unbooked, Answer::yes);
+        desk.see("导出成功！");
+        Decimal debit = 0, credit = 0;
+        for (const Values& row : read_workbook(desk.file("vouchers.xls")) | std::views::drop(1)) {
+            debit += row[10].number();
+            credit += row[11].number();
+        }
+        desk.close();
+        return {debit, credit};
     }
 
     // The live line of `fee` on the schedule of `deal`.
@@ -76,23 +100,7 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_house_money_and_arrears) {
     EXPECT_EQ(total("fdn_skje"), house_money) << "receipts report";
     desk.close();
 
-    desk.open("w_cw_jdcwjk");
-    ask_period("uo_9", "uo_10");
-    desk.click("查找");
-    desk.fill("uo_7", "1");
-    desk.fill("uo_8", "1");
-    desk.will_choose_file(desk.file("vouchers.xls"));
-    desk.click("凭证导出");
-    desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?", Answer::yes);
-    desk.see("导出成功！");
-    Decimal debit = 0, credit = 0;
-    for (const Values& row : read_workbook(desk.file("vouchers.xls")) | std::views::drop(1)) {
-        debit = debit + row[10].number();
-        credit = credit + row[11].number();
-    }
-    EXPECT_EQ(debit, house_money) << "accounting export";
-    EXPECT_EQ(credit, house_money) << "accounting export";
-    desk.close();
+    EXPECT_EQ(kingdee_export(last_day), (Values{house_money, house_money})) << "accounting export";
 
     desk.open("w_cw_sjgl");
     desk.click("销售");
@@ -175,62 +183,69 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_money_of_each_kind) {
 //     a reservation            its earnest money, 20,000.00
 //     a membership             its entry fee, 3,000.00
 //
-// So the period's house money is 1,519,456.79, and the receipts took 1,575,367.69 in all. Every report of the
-// catalogue that shows the period's money agrees, and so does each that shows what is still owed.
-DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_every_kind_of_money) {
-    const QDate eve = last_day.addDays(-1);
-    const Decimal house = 1519456.79_d, received = 1575367.69_d;
-    sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 4"_sql);
-    sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
-    sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = 0"_sql);
+// So the period's house money is 1,519,456.79, and the receipts took 1,575,367.69 in all. Every fee item earns 4‰,
+// every unit 3‰, and nothing is held back.
+class EveryKindOfMoney : public MoneyReports {
+protected:
+    void SetUp() override {
+        sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 4"_sql);
+        sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
+        sqlca.execute("update tb_gy_xtcsb set fdn_yjbzj = 0"_sql);
 
-    const QString other = cashier;
-    sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(first_sale));
-    sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
-                  "(?, ?, 'D', ?, 50, 0), (?, ?, 'D', ?, 50, 0)"_sql(first_sale + salesperson, first_sale, salesperson,
-                                                                     first_sale + other, first_sale, other));
-    const auto title = [](const QString& sale, const Value& difference, const Value& collected, const Value& fund) {
+        sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm = ?"_sql(first_sale));
+        sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
+                      "(?, ?, 'D', ?, 50, 0), (?, ?, 'D', ?, 50, 0)"_sql(
+                          first_sale + salesperson, first_sale, salesperson, first_sale + other, first_sale, other));
+        take_on_line(price, 12345.67_d, first_day.addDays(2));
+        void_receipt(take_on_line(price, 10000, first_day.addDays(2)));
+        title(first_sale, 12345.68_d, 22910.9_d, 5000);
+        take_on_line(line_of(first_sale, fee::area_difference), 12345.68_d, eve);
+        take_on_line(line_of(first_sale, fee::collected), 22910.9_d, first_day.addDays(1));
+        take_on_line(line_of(first_sale, fee::maintenance_fund), 5000, first_day.addDays(1));
+
+        refunded = add_sale(add_customer("王五"), unit(5), {.day = first_day.addDays(-20)});
+        refund_receipt(add_receipt(refunded, 100000, {.day = first_day.addDays(1)}), {.day = first_day.addDays(4)});
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", refunded},
+                                      {"fds_lx", change_kind::refund},
+                                      {"fdd_thfrq", first_day.addDays(4)},
+                                      {"fdn_tffj", 5000},
+                                      {"fds_czybm", cashier}});
+        take_on_line(line_of(refunded, fee::penalty), 5000, first_day.addDays(5));
+
+        mortgaged = add_sale(add_customer("钱七"), unit(6), {.mode = purchase_mode::mortgage, .day = first_day});
+        ASSERT_EQ(ledger::shown(QString("select fds_ejfybm, fdn_ysje from tb_xs_fksjb where fds_djbh = '%1' "
+                                        "order by fds_sjbm")
+                                    .arg(mortgaged)),
+                  QString("%1 396000, %2 924000").arg(fee::down_payment, fee::mortgage_loan).toStdString());
+        take_on_line(line_of(mortgaged, fee::down_payment), 396000, first_day.addDays(2));
+        take_on_line(line_of(mortgaged, fee::mortgage_loan), 900000, eve);
+        title(mortgaged, -1234.56_d, Value(), Value());
+        take_on_line(line_of(mortgaged, fee::area_difference), -1234.56_d, first_day.addDays(3));
+
+        add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
+                                     {"fds_khbm", add_customer("孙八")},
+                                     {"fdn_hykh", "88"},
+                                     {"fdd_rhrq", first_day},
+                                     {"fdn_rhfy", 3000}});
+        add_receipt(member, 3000, {.day = first_day.addDays(1)});
+    }
+
+    // Records the title of `sale`, not yet done, which puts its amounts on the schedule.
+    static void title(const QString& sale, const Value& difference, const Value& collected, const Value& fund) {
         sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs) "
                       "select fds_xsdjh, fds_fcbm, ?, ?, ?, 0, 0 from tb_xs_xsdjb where fds_xsdjh = ?"_sql(
                           difference, collected, fund, sale));
-    };
-    const QString price = first_sale + "001";
-    take_on_line(price, 12345.67_d, first_day.addDays(2));
-    void_receipt(take_on_line(price, 10000, first_day.addDays(2)));
-    title(first_sale, 12345.68_d, 22910.9_d, 5000);
-    take_on_line(line_of(first_sale, fee::area_difference), 12345.68_d, eve);
-    take_on_line(line_of(first_sale, fee::collected), 22910.9_d, first_day.addDays(1));
-    take_on_line(line_of(first_sale, fee::maintenance_fund), 5000, first_day.addDays(1));
+    }
 
-    const QString refunded = add_sale(add_customer("王五"), unit(5), {.day = first_day.addDays(-20)});
-    refund_receipt(add_receipt(refunded, 100000, {.day = first_day.addDays(1)}), {.day = first_day.addDays(4)});
-    sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", refunded},
-                                  {"fds_lx", change_kind::refund},
-                                  {"fdd_thfrq", first_day.addDays(4)},
-                                  {"fdn_tffj", 5000},
-                                  {"fds_czybm", cashier}});
-    take_on_line(line_of(refunded, fee::penalty), 5000, first_day.addDays(5));
+    const QDate eve = last_day.addDays(-1);
+    const Decimal house = 1519456.79_d, received = 1575367.69_d;
+    const QString other = cashier, price = first_sale + "001", member = "B000000099";
+    QString refunded, mortgaged;
+};
 
-    const QString mortgaged =
-        add_sale(add_customer("钱七"), unit(6), {.mode = purchase_mode::mortgage, .day = first_day});
-    ASSERT_EQ(ledger::shown(QString("select fds_ejfybm, fdn_ysje from tb_xs_fksjb where fds_djbh = '%1' "
-                                    "order by fds_sjbm")
-                                .arg(mortgaged)),
-              QString("%1 396000, %2 924000").arg(fee::down_payment, fee::mortgage_loan).toStdString());
-    take_on_line(line_of(mortgaged, fee::down_payment), 396000, first_day.addDays(2));
-    take_on_line(line_of(mortgaged, fee::mortgage_loan), 900000, eve);
-    title(mortgaged, -1234.56_d, Value(), Value());
-    take_on_line(line_of(mortgaged, fee::area_difference), -1234.56_d, first_day.addDays(3));
-
-    add_receipt(add_reservation(add_customer("赵六"), unit(7)), 20000, {.day = first_day.addDays(1)});
-    const QString member = "B000000099";
-    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", member},
-                                 {"fds_khbm", add_customer("孙八")},
-                                 {"fdn_hykh", "88"},
-                                 {"fdd_rhrq", first_day},
-                                 {"fdn_rhfy", 3000}});
-    add_receipt(member, 3000, {.day = first_day.addDays(1)});
-
+// Every report of the catalogue that shows the period's money agrees, and so does each that shows what is still owed.
+DB_TEST_F(EveryKindOfMoney, every_report_of_the_catalogue_agrees_on_a_period_of_every_kind_of_money) {
     // Each report's total: the receipts, of every kind, with neither the void nor what it voided; house money; and
     // what is owed by the period's end, where 1-101 owes 687,654.33 of its price, 1-102 all of it, 1-302 the rest of
     // its loan and the refunded sale nothing.
@@ -322,6 +337,174 @@ DB_TEST_F(MoneyReports, every_report_of_the_catalogue_agrees_on_a_period_of_ever
     desk.fill("uo_5", "");
     desk.click("刷新");
     EXPECT_EQ(total("v_cw_qkmxb_fdn_sqje"), 1837654.33_d) << "arrears";
+}
+
+// The desks, the printed forms, the lists of sales and the exports read the same period back, each figure worked out
+// by hand from the booking. By today 1-101 has paid 362,345.67 of its price (with the 50,000.00 of today), its area
+// difference, deed tax and fund: 402,602.25 in all; 1-302 its down payment, 900,000.00 of its loan and the refunded
+// area difference: 1,294,765.44.
+DB_TEST_F(EveryKindOfMoney, the_desks_forms_lists_and_exports_agree_on_the_same_period) {
+    // The cashier's window: each sale's schedule and receipts, and the payment table that it prints.
+    desk.open("w_cw_cwsk");
+    desk.click("销售");
+    desk.click("查找");
+    const struct {
+        QString sale;
+        Values schedule;
+        Decimal receipts;
+    } paid[] = {
+        {first_sale, {1000000, 1040256.58_d, 402602.25_d, 637654.33_d}, 402602.25_d},
+        {second_sale, {1200000, 1200000, 0, 1200000}, 0},
+        {mortgaged, {1320000, 1318765.44_d, 1294765.44_d, 24000}, 1294765.44_d},
+    };
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 3) << "the cancelled sale is not found";
+    for (const auto& [sale, schedule, receipts] : paid) {
+        for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row)
+            if (desk.grid("dw_1").row(row)["tb_xs_xsdjb_fds_xsdjh"].text() == sale)
+                desk.select("dw_1", row);
+        const DataRow owed = desk.grid("dw_2").row(1);
+        EXPECT_EQ((Values{owed["fdn_fchj"], owed["fdn_yshj"], owed["fdn_yfhj"], owed["fdn_sqhj"]}), schedule)
+            << "the cashier's schedule of " << sale.toStdString();
+        EXPECT_EQ(total("fdn_skje", "dw_5"), receipts) << "the cashier's receipts of " << sale.toStdString();
+        desk.click("客户缴款表");
+        EXPECT_EQ(desk.grid("dw_1").row(1)["hjje"].number(), receipts) << "payment table of " << sale.toStdString();
+        desk.click("退出");
+    }
+    desk.close();
+
+    // The down-payment certificates: what the price's down payment has had.
+    for (const auto& [sale, down, part] :
+         {std::tuple{first_sale, 362345.67_d, "36.23%"}, std::tuple{mortgaged, Decimal(396000), "30.00%"}}) {
+        DataStore certificate("d_cw_sfzm");
+        ASSERT_EQ(certificate.retrieve({sale}), 1);
+        EXPECT_EQ((Values{certificate.row(1)["fdn_sfje"], certificate.row(1)["sfbl"]}), (Values{down, part}))
+            << "down-payment certificate of " << sale.toStdString();
+    }
+
+    // The register lists every receipt, refund and void of every kind: over all days, what stayed, the 100,000.00
+    // before the period and the 50,000.00 of today with it.
+    const Decimal ever = Decimal(100000) + received + 50000;
+    desk.open("w_cw_sjgl");
+    Decimal registered = 0;
+    for (const char* kind : {"入会", "预约", "销售"}) {
+        desk.click(kind);
+        desk.click("查找");
+        registered += total("fdn_skje");
+    }
+    EXPECT_EQ(registered, ever) << "receipt register";
+    desk.close();
+
+    // The dunning letters of today: one for each sale that owes on its price.
+    open_report("w_report_qkcs", "000039", "d_cw_ckd_print");
+    desk.fill("uo_5", "");
+    desk.click("刷新");
+    std::map<QString, Values> letters;
+    for (int row = 1; row <= desk.grid("dw_1").row_count(); ++row) {
+        const DataRow line = desk.grid("dw_1").row(row);
+        letters[line["v_cw_qkmxb_fds_djbh"].text()] = {line["due"], line["paid"], line["owed"]};
+    }
+    EXPECT_EQ(letters, (std::map<QString, Values>{{first_sale, {1000000, 362345.67_d, 637654.33_d}},
+                                                  {second_sale, {1200000, 0, 1200000}}}))
+        << "dunning letters";
+    desk.close();
+
+    // The monthly reports list 1-302, sold and signed on the period's first day, under its month, with the project's
+    // money on the price taken in that month of the period; the area differences are no part of it.
+    const std::pair<QDate, Decimal> on_the_price[] = {{first_day, 200000},
+                                                      {first_day.addDays(1), 100000},
+                                                      {first_day.addDays(2), 12345.67_d},
+                                                      {first_day.addDays(2), 396000},
+                                                      {first_day.addDays(3), 300000},
+                                                      {first_day.addDays(4), -100000},
+                                                      {first_day.addDays(10), -300000},
+                                                      {eve, 900000}};
+    Decimal in_the_month = 0;
+    for (const auto& [day, amount] : on_the_price)
+        if (day.month() == first_day.month())
+            in_the_month += amount;
+    for (const auto& [code, definition] : {std::pair{"000063", "d_rept_xsybb"}, std::pair{"000064", "d_rept_htybb"}}) {
+        open_report("w_report_zhtjb", code, definition);
+        ask_period("uo_4", "uo_5", eve);
+        desk.click("刷新");
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << code;
+        const DataRow month = desk.grid("dw_1").row(1);
+        EXPECT_EQ((Values{month["fdn_yf"], month["fdn_ts"], month["fdn_fcxszj"], month["fdn_hkje"]}),
+                  (Values{first_day.toString("yyyyMM"), 1, 1320000, in_the_month}))
+            << code;
+        desk.close();
+    }
+    EXPECT_EQ(in_the_month == 1508345.67_d, first_day.month() == eve.month()) << "the price's money of the period";
+
+    // Of the live sales sold by the period's end, 销售回款统计表 counts three and their prices.
+    open_report("w_report_zhhzb", "000057", "d_cw_zhtjbb");
+    ask_period("uo_4", "uo_5", eve);
+    desk.click("刷新");
+    EXPECT_EQ((Values{total("fdn_ts"), total("fdn_je"), total("fdn_hkje")}), (Values{3, 3520000, house}))
+        << "sales and collections";
+    desk.close();
+
+    // The signed live sales of today: what is payable besides the loans, what has come in on it, the loan and its
+    // part paid, and what is still owed.
+    desk.open("w_report_xsdj", gstru_cs{.s = {"000021", "d_rept_qymxb", "报表"}});
+    desk.click("刷新");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 3) << "signed sales";
+    EXPECT_EQ((Values{total("fdn_yfhj"), total("fdn_hkhj"), total("fdn_yfsq"), total("fdn_ajje"), total("fdn_ajhk"),
+                      total("fdn_ajsq"), total("fdn_sqhj")}),
+              (Values{2596000, 758345.67_d, 1837654.33_d, 924000, 900000, 24000, 1861654.33_d}))
+        << "signed sales";
+    desk.close();
+
+    // The refund, with its penalty.
+    desk.open("w_report_tf", gstru_cs{.s = {"000024", "d_rept_tfjlb", "退房记录表"}});
+    desk.click("刷新");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
+    EXPECT_EQ(
+        (Values{desk.grid("dw_1").row(1)["tb_xs_xsdjb_fds_xsdjh"], desk.grid("dw_1").row(1)["tb_xs_xsdjb_fdn_xszj"],
+                desk.grid("dw_1").row(1)["tb_kh_khzlb_fdn_tffj"]}),
+        (Values{refunded, 1100000, 5000}))
+        << "refunds";
+    desk.close();
+
+    // Commission by the unit's ratio, row by row: on each salesman's part of the house money and of the price, at 3‰.
+    // 1-102 took and gave back its money, and the cancelled sale earns nothing.
+    const auto room = [](int number) {
+        return sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(number))).text();
+    };
+    std::map<std::pair<QString, QString>, Values> by_unit;
+    for (const Values& row : usp_yjtcmxb(first_day, eve, "1"))
+        by_unit[{row[0].text(), row[2].text()}] = Values(row.begin() + 3, row.end());
+    EXPECT_EQ(by_unit, (std::map<std::pair<QString, QString>, Values>{
+                           {{salesperson, room(1)}, {112345.68_d, 3, 337.04_d, 0, 500000, 1500, 1162.96_d, 50}},
+                           {{other, room(1)}, {112345.67_d, 3, 337.04_d, 0, 500000, 1500, 1162.96_d, 50}},
+                           {{salesperson, room(2)}, {0, 3, 0, 0, 1200000, 3600, 3600, 100}},
+                           {{salesperson, room(6)}, {1294765.44_d, 3, 3884.3_d, 0, 1320000, 3960, 75.7_d, 100}}}))
+        << "commission by the unit's ratio";
+
+    // Both accounting exports, by their accounts, which no fee item has here. 金蝶 books the sale receipts of its days
+    // in every state, so that a void goes on its own day and takes back what went before: the period's have the
+    // voided 10,000.00, and those of the period and today its void too, with the 50,000.00 of today and the
+    // fixture's receipt voided today. 用友 sends each receipt once, of every day and kind, but none voided before it
+    // went, nor its void.
+    const Decimal on_sales = received - 20000 - 3000;
+    for (const auto& [until, expected] : {std::pair{eve, on_sales + 10000}, std::pair{last_day, on_sales + 50000}})
+        EXPECT_EQ(kingdee_export(until), (Values{expected, expected}))
+            << "金蝶 export until " << until.toString(Qt::ISODate).toStdString();
+
+    desk.open("w_cw_yycwjk");
+    desk.click("查找");
+    desk.will_choose_file(desk.file("vouchers.txt"));
+    desk.click("凭证导出");
+    desk.answer(unbooked, Answer::yes);
+    desk.see("导出成功！");
+    Decimal debit = 0, credit = 0;
+    for (const QString& line :
+         from_gbk(read_file(desk.file("vouchers.txt"))).split("\r\n", Qt::SkipEmptyParts).mid(1)) {
+        const QStringList cells = line.split(',');
+        debit += Decimal::parse(cells[5]).value();
+        credit += Decimal::parse(cells[6]).value();
+    }
+    EXPECT_EQ((Values{debit, credit}), (Values{ever, ever})) << "用友 export";
+    desk.close();
 }
 
 // Besides the fixture's money, the first sale, paid in one sum, has a deposit of 20,000.00 paid in the period and a
