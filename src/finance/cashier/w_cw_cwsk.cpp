@@ -168,12 +168,15 @@ private:
     }
 
     void take_money(const QString& type) {
-        wf_sk_check(*schedule);
-        const gstru_cs payment{.s = {type, listed->kind, deal_key(), deal("tb_kh_khzlb_fds_khbm"),
-                                     deal("tb_kh_khzlb_fds_khmc"), deal(listed->number), deal(listed->salesman),
-                                     sale_selected() ? deal("tb_xs_xsdjb_fds_fcbm") : ""},
-                               .dw = {schedule}};
-        ue_rowcopy(open_window("w_cw_sklr", payment));
+        ue_rowcopy(open_receipt_entry({.type = type,
+                                       .kind = listed->kind,
+                                       .key = deal_key(),
+                                       .customer = deal("tb_kh_khzlb_fds_khbm"),
+                                       .customer_name = deal("tb_kh_khzlb_fds_khmc"),
+                                       .number = deal(listed->number),
+                                       .salesman = deal(listed->salesman),
+                                       .unit = sale_selected() ? deal("tb_xs_xsdjb_fds_fcbm") : "",
+                                       .schedule = schedule}));
     }
 
     QString selected_receipt() const { return receipts->get("fds_sklsh").text(); }
