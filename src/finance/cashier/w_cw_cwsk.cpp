@@ -6,6 +6,7 @@
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sales/registration/schedule_grid.h"
+#include "system/templates/letters.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -199,19 +200,20 @@ private:
 
     void show_receipt() {
         if (receipts->current())
-            open_window("w_xt_pjdy", receipt_document(selected_receipt()));
+            open_window("w_xt_pjdy", slots_of(receipt_document(selected_receipt())));
     }
 
     void print_certificate() {
         if (sale_selected())
-            open_window("w_xs_cyrgs",
-                        gstru_cs{.s = {down_payment_certificate, deal("tb_xs_xsdjb_fds_xmbm"), deal_key()}});
+            open_window("w_xs_cyrgs", slots_of(LetterRequest{.form = down_payment_certificate,
+                                                             .project = deal("tb_xs_xsdjb_fds_xmbm"),
+                                                             .record = deal_key()}));
     }
 
     void show_payment_table() {
         if (sale_selected())
-            open_window("w_cw_khjkb_td",
-                        gstru_cs{.s = {payment_table_form}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(deal_key())});
+            open_window("w_cw_khjkb_td", slots_of(FormRequest{.form = payment_table_form,
+                                                              .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(deal_key())}));
     }
 
     const DealList* listed = &reservations;

@@ -185,8 +185,8 @@ private:
 
     // Once; a copy is printed from the cashier's window.
     void print_receipt() {
-        const gstru_cs document = receipt_document(is_fds_sklsh);
-        print_button->setEnabled(!print_form(document.s[1], document.where));
+        const FormRequest document = receipt_document(is_fds_sklsh);
+        print_button->setEnabled(!print_form(document.form, document.rows));
     }
 
     const DataWindow* const schedule;

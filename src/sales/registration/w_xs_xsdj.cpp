@@ -1,3 +1,4 @@
+#include "customers/rename/w_xs_khgm.h"
 #include "customers/titles/sale_search.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
@@ -120,8 +121,12 @@ private:
 
     void rename_buyer() {
         const QString number = live_sale("请先保存数据后再进行更名操作！");
-        const gstru_cs deal{.s = {number, sale("fds_khbm"), buyer("fds_xmbm"), buyer("fds_gsxm"), buyer("fds_ywy")}};
-        if (!open_window("w_xs_khgm", deal).is_blank())
+        const RenameRequest deal{.deal = number,
+                                 .buyer = sale("fds_khbm"),
+                                 .project = buyer("fds_xmbm"),
+                                 .credited_project = buyer("fds_gsxm"),
+                                 .salesman = buyer("fds_ywy")};
+        if (!open_window("w_xs_khgm", slots_of(deal)).is_blank())
             ue_rowcopy(number);
     }
 
