@@ -128,7 +128,7 @@ void wroot_single_old::ue_action_saveena() {
 wroot_detail::wroot_detail(WindowTraits traits, const gstru_cs& parameter, const QString& definition)
     : wroot_sheet((traits.modal = true, std::move(traits))), dw_1(grid("dw_1", definition)),
       cb_ok(button("cb_ok", "确定(&O)", [this] { save(); })),
-      cb_exit(button("cb_exit", "退出(&E)", [this] { leave(); })), is_bm(parameter.s[1]), istru_cs(parameter) {
+      cb_exit(button("cb_exit", "退出(&E)", [this] { leave(); })), is_bm(opened_with<DetailRequest>(parameter).key) {
     edits({dw_1}, save_changes_question);
     set_result(is_save);
 }

@@ -86,10 +86,18 @@ protected:
 
 inline const QString save_changes_question = "数据已经发生改变你要保存吗？";
 
-// A modal form of one record: opened with its key in s[1] (empty for a new record) and the opener's grid in dw[1],
-// it saves with OK, whose result is the key saved, and asks before Exit or the close box drops any changes. A
-// descendant names the definition and the key column, loads the record with wf_setwhere or starts a new row, and gives
-// the checks and the code of a new record, which is drawn inside the save's transaction.
+// What a modal form of one record is opened with.
+struct DetailRequest {
+    // The record's key; empty for a new record.
+    QString key;
+
+    void door(Door& at) { at.s(1, key); }
+};
+
+// A modal form of one record: opened with a DetailRequest, it saves with OK, whose result is the key saved, and asks
+// before Exit or the close box drops any changes. A descendant names the definition and the key column, loads the
+// record with wf_setwhere or starts a new row, and gives the checks and the code of a new record, which is drawn inside
+// the save's transaction.
 class wroot_detail : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
@@ -123,7 +131,6 @@ protected:
     // Null for a form that takes no code.
     Value is_bm;
     QString is_save;
-    gstru_cs istru_cs;
     // OK makes the check also while nothing has been typed, so that an entry that is required is asked for.
     bool checks_untouched = false;
     // What a failed save says, and under which title.

@@ -2,9 +2,9 @@
 
 #include "bench/benchmarks.h"
 #include "bench/frame.h"
-#include "framework/parameters.h"
 #include "platform/runtime/window.h"
 #include "system/reports/catalogue.h"
+#include "system/reports/report_sheet.h"
 
 #include <QTimer>
 
@@ -53,7 +53,7 @@ Refresh refresh(const QString& code, const QString& definition, const QString& n
         });
         find_window(window)->close_with({});
     });
-    open_window(window, gstru_cs{.s = {code, definition, name}});
+    open_window(window, slots_of(ReportEntry{.code = code, .definition = definition, .name = name}));
     return quickest;
 }
 

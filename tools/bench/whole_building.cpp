@@ -6,6 +6,7 @@
 #include "property/generation/generation.h"
 #include "property/prices/prices.h"
 #include "property/pricing/trial.h"
+#include "sales/chart/w_xs_xkb.h"
 #include "samples/records.h"
 
 #include <QApplication>
@@ -104,7 +105,9 @@ Figures chart(Offices& offices) {
 
     const Frame frame;
     const Opening opening = frame.time_opening("w_xs_xkb", [&] {
-        open_window("w_xs_xkb", gstru_cs{.s = {gs_xmbm, property_type::dwelling, tower.code}});
+        open_window("w_xs_xkb",
+                    slots_of(ChartRequest{
+                        .project = gs_xmbm, .property_type = property_type::dwelling, .building = tower.code}));
     });
     std::vector<Sql> cell_queries;
     for (const db::TracedStatement& statement : opening.statements.all)

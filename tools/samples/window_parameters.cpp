@@ -1,15 +1,38 @@
 #include "samples/window_parameters.h"
 
+#include "customers/contacts/record_dialog.h"
+#include "customers/intentions/w_kh_yxfyjs.h"
+#include "customers/rename/w_xs_khgm.h"
+#include "customers/transfers/transfer.h"
 #include "database/codes.h"
-#include "framework/parameters.h"
+#include "finance/books/book_dialogs.h"
+#include "finance/cashier/w_cw_sjxz.h"
+#include "framework/report_list.h"
 #include "platform/db/database.h"
+#include "property/generation/w_zl_lrdgz.h"
+#include "property/payment/new_method_dialogs.h"
+#include "property/payment/w_zl_fkfs_sj.h"
+#include "property/pricing/factor_page.h"
+#include "property/pricing/w_zl_djfz.h"
+#include "property/projects/w_zl_tpwh.h"
+#include "property/units/w_zl_fcwh_lr.h"
+#include "sales/changes/w_xs_hflr.h"
 #include "sales/chart/chart_dialogs.h"
+#include "sales/chart/w_xs_xkb.h"
 #include "sales/documents/sale_documents.h"
+#include "sales/documents/w_xs_xsblwh.h"
+#include "sales/registration/schedule_grid.h"
+#include "sales/search/w_xs_fcsjb.h"
 #include "samples/records.h"
 #include "shell/frame/toolbars.h"
 #include "system/graphs/font_choice.h"
 #include "system/printing/print_dialog.h"
 #include "system/reports/catalogue.h"
+#include "system/reports/report_sheet.h"
+#include "system/reports/w_zdchoose.h"
+#include "system/templates/form_print.h"
+#include "system/templates/letters.h"
+#include "system/templates/w_wztz.h"
 
 #include <QMainWindow>
 
@@ -18,7 +41,7 @@ namespace sample {
 namespace {
 
 gstru_cs printed_form(const QString& form, const Sql& rows) {
-    return {.s = {form}, .where = rows};
+    return slots_of(FormRequest{.form = form, .rows = rows});
 }
 
 std::map<QString, std::any> parameters() {
@@ -42,26 +65,34 @@ std::map<QString, std::any> parameters() {
 
     const Sql of_sale = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale);
     const Sql of_unit = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit);
-    const gstru_cs of_customer{.s = {"", "", customer, field("fds_khmc")}};
+    const gstru_cs chart = slots_of(
+        ChartRequest{.project = project, .property_type = property_type::dwelling, .building = field("fds_dlbm")});
+    const gstru_cs of_customer =
+        slots_of(CustomerRecordRequest{.customer = customer, .customer_name = field("fds_khmc")});
     return {
         {"w_zl_zdwh", QString(dictionary::mortgage_bank)},
         {"w_xt_zdwh", QString(dictionary::fee_summary)},
-        {"w_wztz", gstru_cs{.s = {"003", "d_cw_xsfp"}}},
+        {"w_wztz", slots_of(PositionRequest{.form = "003", .entry = "d_cw_xsfp"})},
         {"w_xt_yzzz", QString("009")},
         {"w_czywh", field("fds_xsybm")},
         {"w_xmsq", field("fds_xsybm")},
         {"w_system_error", Failure{"数据窗口 d_xs_xsdjb_sheet 没有主键。", "w_xs_xsdj", "ue_action_save"}},
 
         {"w_zl_fcjg_ls", unit},
-        {"w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "A"}}},
+        {"w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::project, .owner = project, .editable = true})},
         {"w_zl_fhsc", project},
-        {"w_zl_lrdgz", gstru_cs{.s = {"户型", "", project}}},
-        {"w_zl_fcwh_lr", gstru_cs{.s = {project, field("fds_dlbm"), property_type::dwelling}}},
-        {"w_zl_fcdj_djys",
-         gstru_cs{.s = {"", "00100001", property_type::dwelling, project, field("fds_dlbm"), "1", "1"}}},
+        {"w_zl_lrdgz", slots_of(ValueRequest{.label = unit_type_label, .scope = project})},
+        {"w_zl_fcwh_lr",
+         slots_of(NewUnitRequest{
+             .project = project, .building = field("fds_dlbm"), .property_type = property_type::dwelling})},
+        {"w_zl_fcdj_djys", slots_of(FactorRequest{.building = {.group = "00100001",
+                                                               .property_type = property_type::dwelling,
+                                                               .project = project,
+                                                               .building = field("fds_dlbm")},
+                                                  .method = "1"})},
 
-        {"w_xs_xkb", gstru_cs{.s = {project, property_type::dwelling, field("fds_dlbm")}}},
-        {"w_xs_fcsjb", gstru_cs{.s = {"2", field("fds_fcbm")}}},
+        {"w_xs_xkb", chart},
+        {"w_xs_fcsjb", slots_of(QuotationRequest{.unit = field("fds_fcbm")})},
         {"w_xs_xkb_fczl", field("fds_fcbm")},
         {"w_xs_xkb_xszl", field("fds_fcbm")},
         {"w_xs_xkb_yxkh", field("fds_fcbm")},
@@ -73,27 +104,32 @@ std::map<QString, std::any> parameters() {
         {"w_kh_gmyxxz", customer},
         {"w_kh_gkfw", customer},
         {"w_kh_khwjb", first("select min(fds_khbm) from tb_kh_khwjb"_sql)},
-        {"w_kh_zpjl", gstru_cs{.s = {customer}}},
-        {"w_kh_zywyjl", gstru_cs{.s = {customer}}},
+        {"w_kh_zpjl", slots_of(TransferRequest{.customer = customer})},
+        {"w_kh_zywyjl", slots_of(TransferRequest{.customer = customer})},
         {"w_xs_jdjl_ls", of_customer},
 
-        {"w_xs_fcsjb", gstru_cs{.s = {"", unsold}}},
-        {"w_xs_xkb", gstru_cs{.s = {project, property_type::dwelling, field("fds_dlbm")}}},
+        {"w_xs_fcsjb", slots_of(QuotationRequest{.unit = unsold})},
+        {"w_xs_xkb", chart},
         {"w_xs_xkbzdy", project},
         {"w_xs_xkb_fczl", unit},
         {"w_xs_xkb_xszl", unit},
         {"w_xs_xkb_yxkh", unit},
         {"w_xs_yydj_th", reservation},
-        {"w_xs_xsblwh", gstru_cs{.s = {sale, deal_kind::sale}}},
-        {"w_xs_khgm", gstru_cs{.s = {sale, customer, project, project, field("fds_xsybm")}}},
-        {"w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, sale}}},
+        {"w_xs_xsblwh", slots_of(SharesRequest{.deal = sale, .kind = deal_kind::sale})},
+        {"w_xs_khgm", slots_of(RenameRequest{.deal = sale,
+                                             .buyer = customer,
+                                             .project = project,
+                                             .credited_project = project,
+                                             .salesman = field("fds_xsybm")})},
+        {"w_xs_hflr", slots_of(ChangeRequest{.kind = change_kind::unit_change, .sale = sale})},
         {"w_xs_tflr", sale},
 
-        {"w_cw_pjlymx", gstru_cs{.s = {field("fds_xsybm"), bill_type::receipt}, .d = {1}}},
+        {"w_cw_pjlymx",
+         slots_of(BookIssue{.holder = field("fds_xsybm"), .type = bill_type::receipt, .personal = true})},
         {"w_cw_pjly_qy", book},
         {"w_cw_pjly_xg", book},
         {"w_cw_tklr", field("fds_sklsh")},
-        {"w_cw_sjxz", gstru_cs{.s = {customer}}},
+        {"w_cw_sjxz", slots_of(ReceiptChoice{.customer = customer})},
 
         {"w_yy_cysqs_td", printed_form("001", "tb_xs_yydjb.fds_yybm = ?"_sql(reservation))},
         {"w_xt_pjdy", printed_form("003", "tb_cw_skzd.fds_sklsh = ?"_sql(field("fds_sklsh")))},
@@ -103,12 +139,12 @@ std::map<QString, std::any> parameters() {
         {"w_xs_bcxy_td", printed_form("009", of_sale)},
         {"w_xt_pjdy_cq", printed_form("011", of_unit)},
         {"w_kh_cqwts_td", printed_form("012", of_unit)},
-        {"w_xs_cyrgs_pl", gstru_cs{.s = {"006", project, sale}}},
-        {"w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}}},
-        {"w_kh_mjjsddy", gstru_cs{.s = {"011", project}}},
+        {"w_xs_cyrgs_pl", slots_of(LetterRequest{.form = "006", .project = project, .record = sale})},
+        {"w_xs_cyrgs", slots_of(LetterRequest{.form = "006", .project = project, .record = sale})},
+        {"w_kh_mjjsddy", slots_of(LetterRequest{.form = "011", .project = project})},
 
         {"w_rept_bbmc", first("select min(fds_bbbm) from tb_gy_bbmc"_sql)},
-        {"w_rept_bbll", gstru_cs{.s = {"销售管理"}}},
+        {"w_rept_bbll", slots_of(ReportListRequest{.category = "销售管理"})},
     };
 }
 
@@ -134,8 +170,9 @@ std::any Opener::lent_to(const QString& window_class) {
         const Sql method = "fds_fsbm = ?"_sql(sqlca.value("select max(fds_fsbm) from tb_xs_xsdjb"_sql));
         DataWindow* head = grid("d_zl_fkfs_free", method);
         DataWindow* events = grid("d_zl_fkfs_sjgrid", method);
-        return is({"w_zl_fkfs_cb"}) ? gstru_cs{.dw = {head, events}}
-                                    : gstru_cs{.s = {head->get("fds_gslx").text()}, .dw = {events}, .d = {1}};
+        return is({"w_zl_fkfs_cb"})
+                   ? slots_of(MethodCopy{.methods = head, .events = events})
+                   : slots_of(EventRequest{.kind = head->get("fds_gslx").text(), .events = events, .row = 1});
     }
     if (is({"w_cw_sklr"})) {
         // It opens only for someone who holds a receipt book.
@@ -148,17 +185,26 @@ std::any Opener::lent_to(const QString& window_class) {
                                 .value();
         DataWindow* schedule = grid("d_xs_fksjb_sheet", "fds_sjbm = ?"_sql(owed["fds_sjbm"]));
         schedule->set("fdn_bcfkje", owed["fdn_sqje"]);
-        return gstru_cs{.s = {bill_type::receipt, deal_kind::sale, owed["fds_djbh"].text(), owed["fds_khbm"].text(),
-                              owed["buyer"].text(), "", owed["fds_xsybm"].text(), owed["fds_fcbm"].text()},
-                        .dw = {schedule}};
+        return slots_of(ReceiptRequest{.type = bill_type::receipt,
+                                       .kind = deal_kind::sale,
+                                       .key = owed["fds_djbh"].text(),
+                                       .customer = owed["fds_khbm"].text(),
+                                       .customer_name = owed["buyer"].text(),
+                                       .salesman = owed["fds_xsybm"].text(),
+                                       .unit = owed["fds_fcbm"].text(),
+                                       .schedule = schedule});
     }
     if (is({"w_kh_yxfyjs"}))
-        return gstru_cs{.dw = {lend(new DataWindow("d_jd_yxfjlr"))}};
+        return slots_of(InterestSearch{.noted = lend(new DataWindow("d_jd_yxfjlr"))});
     if (is({"w_zl_djfz"}))
-        return gstru_cs{.dw = {grid("d_zl_fcjg_sheet", "fds_fczt = ?"_sql(unit_state::for_sale))}};
+        return slots_of(BasePricing{.prices = grid("d_zl_fcjg_sheet", "fds_fczt = ?"_sql(unit_state::for_sale))});
     if (is({"w_zl_fcdj_djys"})) {
         const QString building = sqlca.value("select min(fds_dlbm) from tb_zl_dlb"_sql).text();
-        return gstru_cs{.s = {"", "00100001", property_type::dwelling, building.chopped(3), building, "1", "1"}};
+        return slots_of(FactorRequest{.building = {.group = "00100001",
+                                                   .property_type = property_type::dwelling,
+                                                   .project = building.chopped(3),
+                                                   .building = building},
+                                      .method = "1"});
     }
     if (is({"w_xs_htdy"}))
         return prepared_contract(sqlca.value("select min(fds_xsdjh) from tb_xs_xsdjb where fdb_shbz = 1"_sql).text());
@@ -186,7 +232,7 @@ std::any Opener::lent_to(const QString& window_class) {
         if (is({"w_printsetup"}))
             return page;
         if (is({"w_zdchoose"}))
-            return gstru_cs{.s = {"", code}, .dw = {report, report}};
+            return slots_of(FieldChoiceRequest{.code = code, .report = report});
         return PrintRequest{report, lend(new PrintOptions), page};
     }
     if (is({"w_graph_type", "w_graph_color", "w_graph_title"}))
@@ -202,7 +248,8 @@ std::any report_parameter(const QString& report) {
     const auto entry = sqlca.row("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(report));
     if (!entry)
         return {};
-    return gstru_cs{.s = {report, (*entry)["fds_sjck"].text(), (*entry)["fds_bbmc"].text()}};
+    return slots_of(
+        ReportEntry{.code = report, .definition = (*entry)["fds_sjck"].text(), .name = (*entry)["fds_bbmc"].text()});
 }
 
 } // namespace sample

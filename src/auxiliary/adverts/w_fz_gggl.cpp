@@ -1,6 +1,7 @@
 #include "framework/tree_register.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
+#include "property/projects/w_zl_tpwh.h"
 #include "system/dictionary/dictionary.h"
 
 // The adverts placed for the operator's projects: their medium, placement, dates, cost and content.
@@ -106,7 +107,9 @@ private:
         if (!record || record["fds_xmbm"].text().isEmpty())
             return;
         require(!record.is_new(), "请先保存广告信息！");
-        open_window("w_zl_tpwh", gstru_cs{.s = {picture_kind::advert, record["fds_ggbm"].text(), "A"}});
+        open_window("w_zl_tpwh",
+                    slots_of(PictureRequest{
+                        .kind = picture_kind::advert, .owner = record["fds_ggbm"].text(), .editable = true}));
     }
 
     static inline const QString first_media_type = "033001";

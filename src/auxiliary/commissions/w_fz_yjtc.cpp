@@ -1,5 +1,6 @@
 #include "controls/inputs/radio_button.h"
 #include "framework/sheet.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ private:
     void view_report() {
         for (std::size_t i = 0; i < choices.size(); ++i)
             if (kind_buttons[i]->isChecked())
-                return void(open_window("w_report_zhhzb",
-                                        gstru_cs{.s = {choices[i].code, choices[i].definition, choices[i].title}}));
+                return void(open_window("w_report_zhhzb", slots_of(ReportEntry{.code = choices[i].code,
+                                                                               .definition = choices[i].definition,
+                                                                               .name = choices[i].title})));
         message("请选择提成类型！");
     }
 

@@ -1,4 +1,5 @@
 #include "framework/tree_register.h"
+#include "property/projects/w_zl_tpwh.h"
 #include "system/dictionary/dictionary.h"
 
 // Surveys of the rival estates of the market, filed under their regions.
@@ -59,7 +60,9 @@ private:
         if (!record || record["fds_lpqybm"].text().isEmpty())
             return;
         require(!record.is_new(), "请先保存楼盘信息！");
-        open_window("w_zl_tpwh", gstru_cs{.s = {picture_kind::rival_estate, record["fds_lpxxbm"].text(), "A"}});
+        open_window("w_zl_tpwh",
+                    slots_of(PictureRequest{
+                        .kind = picture_kind::rival_estate, .owner = record["fds_lpxxbm"].text(), .editable = true}));
     }
 
     DataWindow* const estate = form;

@@ -5,7 +5,7 @@
 
 CustomerRecordDialog::CustomerRecordDialog(WindowTraits traits, const QString& definition, const Parameter& parameter,
                                            const std::map<QString, QString>& dictionary_add_texts)
-    : wroot_detail(std::move(traits), parameter, definition) {
+    : wroot_detail(std::move(traits), parameter, definition), request(opened_with<CustomerRecordRequest>(parameter)) {
     is_primary = record->definition().key.first();
     // An entry that is required is asked for also while nothing has been typed.
     checks_untouched = true;
@@ -14,7 +14,7 @@ CustomerRecordDialog::CustomerRecordDialog(WindowTraits traits, const QString& d
 
 void CustomerRecordDialog::frame(const LayoutItem& body, const LayoutItem& extras) {
     // An opener that names no customer gets no caption, not even its prefix.
-    const QString caption = istru_cs.s[4].isNull() ? QString() : "客户名称：" + istru_cs.s[4];
+    const QString caption = request.customer_name.isNull() ? QString() : "客户名称：" + request.customer_name;
     lay_out(Column{named("st_khmc", new QLabel(caption)), Grow(body), Row{extras, cb_ok, cb_exit}});
 }
 
@@ -45,7 +45,7 @@ void CustomerRecordDialog::require_entered(const QString& column, const QString&
 }
 
 QString CustomerRecordDialog::customer() const {
-    return istru_cs.s[3].isEmpty() ? record->get("fds_khbm").text() : istru_cs.s[3];
+    return request.customer.isEmpty() ? record->get("fds_khbm").text() : request.customer;
 }
 
 QString CustomerRecordDialog::wf_getbm() {
@@ -66,7 +66,7 @@ QString CustomerRecordDialog::store() {
 
 void CustomerRecordDialog::after_save() {
     // The opener's list may now show an entry that was added here.
-    if (DataWindow* opener = istru_cs.dw[1])
+    if (DataWindow* opener = request.opener)
         for (const ColumnDef& column : record->definition().columns)
             if (!column.tag.isEmpty() && opener->has_column(column.name))
                 f_childretrieve(column.name, *opener);

@@ -2,9 +2,23 @@
 
 #include "framework/master_detail.h"
 
-// A dialog that enters one record of a customer: s[1] is its key, empty for a new one, s[3] the customer's code and
-// s[4] his name; dw[1] is the opener's list, whose lists of names learn of a dictionary entry added here. It returns
-// the key that it saved, or "".
+// What a dialog that enters one record of a customer is opened with.
+struct CustomerRecordRequest {
+    // Its key, empty for a new one.
+    DetailRequest record;
+    // The customer's code and name.
+    QString customer, customer_name;
+    // The opener's list, whose lists of names learn of a dictionary entry added here.
+    DataWindow* opener = nullptr;
+
+    void door(Door& at) {
+        record.door(at);
+        at.s(3, customer).s(4, customer_name).dw(1, opener);
+    }
+};
+
+// A dialog that enters one record of a customer, as a CustomerRecordRequest asks. It returns the key that it saved,
+// or "".
 class CustomerRecordDialog : public wroot_detail {
 protected:
     // `definition` is a form over a table whose key is the customer's code and a serial.
@@ -31,6 +45,7 @@ protected:
     // The opener's, or else the record's own.
     QString customer() const;
 
+    const CustomerRecordRequest request;
     DataWindow* const record = dw_1;
 };
 

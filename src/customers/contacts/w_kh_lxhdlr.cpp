@@ -13,7 +13,7 @@ private:
     Fields defaults() const override {
         Fields preset = {{"fds_jdr", gi_fdb_xsy ? gs_czybm : ""}};
         // Without a customer a visit has no project nor date to start with.
-        if (istru_cs.s[3].isEmpty())
+        if (request.customer.isEmpty())
             return preset;
         return {preset.front(),
                 {"fds_xmbm", sqlca.value("select fds_xmbm from tb_kh_khzlb where fds_khbm = ?"_sql(customer()))},
@@ -23,7 +23,7 @@ private:
     void open() override {
         CustomerRecordDialog::open();
         // A salesman who sees only his own records receives his new visitors himself.
-        record->column("fds_jdr").read_only(record->current().is_new() && !istru_cs.s[3].isEmpty() && gi_fdb_xsy &&
+        record->column("fds_jdr").read_only(record->current().is_new() && !request.customer.isEmpty() && gi_fdb_xsy &&
                                             gi_fdb_ckqx);
     }
 

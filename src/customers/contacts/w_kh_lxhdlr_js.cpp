@@ -22,7 +22,7 @@ private:
     Fields defaults() const override {
         Fields preset = {{"fds_czybm", gi_fdb_xsy ? gs_czybm : ""}};
         // Without a customer a follow-up has no project nor times to start with.
-        if (istru_cs.s[3].isEmpty())
+        if (request.customer.isEmpty())
             return preset;
         const DateTime now = get_datetime();
         return {preset.front(),
@@ -37,7 +37,7 @@ private:
         CustomerRecordDialog::open();
         // A salesman who sees only his own records makes his follow-ups himself.
         record->column("fds_czybm")
-            .read_only(record->current().is_new() && !istru_cs.s[3].isEmpty() && gi_fdb_xsy && gi_fdb_ckqx);
+            .read_only(record->current().is_new() && !request.customer.isEmpty() && gi_fdb_xsy && gi_fdb_ckqx);
     }
 
     bool wf_save_check() override {

@@ -4,6 +4,7 @@
 #include "customers/contacts/record_dialog.h"
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
+#include "customers/transfers/transfer.h"
 #include "framework/menus.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
@@ -443,7 +444,10 @@ private:
     }
 
     gstru_cs about_record(std::size_t page, const QString& key) const {
-        return {.s = {key, "", is_fds_khbm(), basic->get("fds_khmc").text()}, .dw = {lists[page]}};
+        return slots_of(CustomerRecordRequest{.record = {.key = key},
+                                              .customer = is_fds_khbm(),
+                                              .customer_name = basic->get("fds_khmc").text(),
+                                              .opener = lists[page]});
     }
 
     void new_record(std::size_t page) {
@@ -499,7 +503,7 @@ private:
     uo_c_basebutton* search_button = button("cb_3", "查找(&F)", [this] { search(); });
     const std::function<void(const QString&)> hand_over = [this](const QString& window) {
         if (!is_fds_khbm().isEmpty())
-            open_window(window, gstru_cs{.s = {is_fds_khbm()}, .dw = {basic}});
+            open_window(window, slots_of(TransferRequest{.customer = is_fds_khbm(), .form = basic}));
     };
     uo_c_basebutton* questionnaire = named("cb_4", new uo_c_basebutton(
                                                        "问卷调查", "POSTL.ICO",

@@ -1,12 +1,16 @@
+#include "customers/intentions/w_kh_yxfyjs.h"
+
 #include "customers/intentions/intention.h"
 #include "customers/intentions/unit_finder.h"
 
-// Hands one unit after another to the opener's units of interest, dw[1].
+// Hands one unit after another to the opener's units of interest.
 class w_kh_yxfyjs final : public UnitFinder {
 public:
-    explicit w_kh_yxfyjs(const gstru_cs& parameter) : UnitFinder(parameter.where), noted(parameter.dw[1]) {}
+    explicit w_kh_yxfyjs(const gstru_cs& parameter) : w_kh_yxfyjs(opened_with<InterestSearch>(parameter)) {}
 
 private:
+    explicit w_kh_yxfyjs(const InterestSearch& search) : UnitFinder(search.offered), noted(search.noted) {}
+
     Sql searched_projects() const override { return gs_sqxm("fds_xmbm"_sql); }
 
     void choose(DataRow unit) override {

@@ -1,8 +1,8 @@
 #include "customers/customer/customer.h"
 #include "customers/marketing/marketing.h"
-#include "framework/parameters.h"
 #include "framework/tree_register.h"
 #include "functions/periods.h"
+#include "property/projects/w_zl_tpwh.h"
 #include "system/dictionary/dictionary.h"
 
 // The marketing events of the operator's projects, with the customers that each brought in and its pictures.
@@ -56,7 +56,9 @@ private:
     void show_pictures() {
         const DataRow record = event->current();
         if (record && !record.is_new() && !record["fds_hdbm"].text().isEmpty())
-            open_window("w_zl_tpwh", gstru_cs{.s = {picture_kind::marketing_event, record["fds_hdbm"].text(), "A"}});
+            open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::marketing_event,
+                                                             .owner = record["fds_hdbm"].text(),
+                                                             .editable = true}));
     }
 
     DataWindow* const event = form;

@@ -1,3 +1,5 @@
+#include "customers/members/w_kh_hylxzh.h"
+
 #include "framework/sheet.h"
 
 #include <QLabel>
@@ -8,19 +10,19 @@ class w_kh_hylxzh final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    // s: the member, his customer, his present type and the customer's name.
-    explicit w_kh_hylxzh(const gstru_cs& parameter)
+    explicit w_kh_hylxzh(const gstru_cs& parameter) : w_kh_hylxzh(opened_with<MemberTypeChange>(parameter)) {}
+    explicit w_kh_hylxzh(const MemberTypeChange& change)
         : wroot_sheet({.title = "类型转换", .picture = "04_05_5.gif", .modal = true, .size = {560, 300}}),
-          is_fds_hybm(parameter.s[1]) {
+          is_fds_hybm(change.member) {
         lay_out(Column{Row{"客户名称", Grow(st_khmc)}, dw_1, stretch,
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { save(); }),
                            button("cb_exit", "退出(&E)", [this] { close(); })}});
         set_result("");
         edits({dw_1}, "数据已经发生改变你要保存吗？");
-        st_khmc->setText(parameter.s[4]);
+        st_khmc->setText(change.customer_name);
         st_khmc->setFrameShape(QFrame::Panel);
-        const QString former = parameter.s[3];
-        dw_1->insert_row({{"fds_khbm", parameter.s[2]},
+        const QString former = change.type;
+        dw_1->insert_row({{"fds_khbm", change.customer},
                           {"fds_yhylxbm", former},
                           {"fdd_djrq", f_getsysdate()},
                           {"fds_czybm", gs_czybm},

@@ -1,6 +1,7 @@
 #include "controls/inputs/edits.h"
 #include "controls/selectors/code_tree.h"
 #include "customers/customer/customer_form.h"
+#include "customers/members/w_kh_hylxzh.h"
 #include "framework/sheet.h"
 #include "platform/runtime/pictures.h"
 #include "system/dictionary/dictionary.h"
@@ -383,9 +384,11 @@ private:
     void change_type() {
         if (is_hybm.isEmpty() || !member_at_rest())
             return;
-        const gstru_cs about{
-            .s = {is_hybm, dw_1->get("fds_khbm").text(), dw_2->get("fds_hylxbm").text(), dw_1->get("fds_khmc").text()}};
-        const QString member = open_window("w_kh_hylxzh", about).text();
+        const MemberTypeChange change{.member = is_hybm,
+                                      .customer = dw_1->get("fds_khbm").text(),
+                                      .type = dw_2->get("fds_hylxbm").text(),
+                                      .customer_name = dw_1->get("fds_khmc").text()};
+        const QString member = open_window("w_kh_hylxzh", slots_of(change)).text();
         if (!member.isEmpty())
             refile(member);
     }

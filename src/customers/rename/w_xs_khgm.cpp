@@ -1,15 +1,20 @@
+#include "customers/rename/w_xs_khgm.h"
+
 #include "customers/customer/customer_form.h"
 #include "framework/sheet.h"
 
-// Moves the reservation or sale s[1] from its buyer s[2] to another. A new buyer inherits the project s[3], the
-// credited project s[4] and the salesman s[5]. Returns the new buyer's code once that is stored, and otherwise nothing.
+// Moves a reservation or sale from its buyer to another. Returns the new buyer's code once that is stored, and
+// otherwise nothing.
 class w_xs_khgm final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_khgm(const Parameter& parameter)
+    explicit w_xs_khgm(const Parameter& parameter) : w_xs_khgm(opened_with<RenameRequest>(parameter)) {}
+
+private:
+    explicit w_xs_khgm(const RenameRequest& request)
         : wroot_sheet({.title = "客户更名", .picture = "05_02_3.gif", .modal = true, .size = {940, 560}}),
-          deal(parameter.s[1]), old_buyer(parameter.s[2]), salesman(parameter.s[5]), held_state(state_given_by(deal)) {
+          deal(request.deal), old_buyer(request.buyer), salesman(request.salesman), held_state(state_given_by(deal)) {
         lay_out(Column{Group{"更名信息", Row{Grow(Column{buyer, change}), Column{lookup, stretch}}},
                        Grow(Group{"更名历史", history}),
                        Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
@@ -17,7 +22,7 @@ public:
         f_setwhere(*history, "fds_sjbm = ?"_sql(deal));
 
         derive_from_name(*buyer, ContactPerson::always);
-        start_new_customer(*buyer, held_state, {{"fds_xmbm", parameter.s[3]}, {"fds_gsxm", parameter.s[4]}});
+        start_new_customer(*buyer, held_state, {{"fds_xmbm", request.project}, {"fds_gsxm", request.credited_project}});
         change->insert_row(
             {{"fds_sjbm", deal}, {"fds_sjlx", deal.left(1)}, {"fds_khbm", old_buyer}, {"fdd_gmrq", f_getsysdate()}});
         edits({buyer, change});

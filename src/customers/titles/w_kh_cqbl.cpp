@@ -1,5 +1,6 @@
 #include "customers/titles/after_sale.h"
 #include "customers/titles/settlement.h"
+#include "system/templates/form_print.h"
 
 // Titles: the property title of each signed sale through its steps, with the deed tax and the fees collected for the
 // buyer. A title record comes from the area settlement; here it is completed and printed.
@@ -49,7 +50,7 @@ private:
         const QString unit = form->get("fds_fcbm").text();
         if (unit.isEmpty())
             return;
-        open_window(window, gstru_cs{.s = {form_code}, .where = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit)});
+        open_window(window, slots_of(FormRequest{.form = form_code, .rows = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit)}));
     }
 
     DataWindow* form = grid("dw_3", "d_kh_cqbl");

@@ -2,10 +2,10 @@
 
 #include "customers/customer/customer_form.h"
 
-CustomerTransfer::CustomerTransfer(const Kind& kind, const Parameter& parameter, const Sql& earlier)
+CustomerTransfer::CustomerTransfer(const Kind& kind, const TransferRequest& request, const Sql& earlier)
     : wroot_response({.title = kind.title, .picture = kind.picture, .size = kind.size}), kind(kind),
-      is_fds_khbm(parameter.s[1]), entry(grid("dw_2", kind.entry)), history(grid("dw_1", kind.history)),
-      customer_form(parameter.dw[1]) {
+      is_fds_khbm(request.customer), entry(grid("dw_2", kind.entry)), history(grid("dw_1", kind.history)),
+      customer_form(request.form) {
     lay_out(Column{
         entry, Grow(history),
         Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }), button("cb_2", "退出(&E)", [this] { close(); })}});

@@ -2,9 +2,18 @@
 
 #include "framework/sheet.h"
 
-// A move of the customer s[1] to another salesman or project, recorded in tb_kh_xmzjb with his earlier moves below it.
-// His file's form dw[1], if the customer file gives it, is saved with the move, after the customer file's own check
-// when it holds changes of its own; otherwise the customer is changed in the database.
+// What a move of a customer is opened with.
+struct TransferRequest {
+    QString customer;
+    // His file's form, if the customer file gives it.
+    DataWindow* form = nullptr;
+
+    void door(Door& at) { at.s(1, customer).dw(1, form); }
+};
+
+// A move of a customer to another salesman or project, recorded in tb_kh_xmzjb with his earlier moves below it. His
+// file's form, if given, is saved with the move, after the customer file's own check when it holds changes of its own;
+// otherwise the customer is changed in the database.
 class CustomerTransfer : public wroot_response {
 public:
     using Parameter = gstru_cs;
@@ -21,7 +30,8 @@ protected:
         QSize size;
     };
 
-    CustomerTransfer(const Kind& kind, const Parameter& parameter, const Sql& earlier);
+    CustomerTransfer(const Kind& kind, const Parameter& parameter, const Sql& earlier)
+        : CustomerTransfer(kind, opened_with<TransferRequest>(parameter), earlier) {}
 
     // Refuses a move that moves nothing; throws Refusal.
     virtual void check() const {}
@@ -36,6 +46,8 @@ protected:
     DataWindow* const history;
 
 private:
+    CustomerTransfer(const Kind& kind, const TransferRequest& request, const Sql& earlier);
+
     // The close box closes as 退出 does: nothing typed here is stored until 确定.
     bool closequery() override { return true; }
     QString next_key() const;

@@ -1,3 +1,5 @@
+#include "finance/books/book_dialogs.h"
+
 #include "finance/books/receipt_book.h"
 #include "framework/sheet.h"
 
@@ -48,18 +50,19 @@ private:
 
 } // namespace
 
-// Issues a book. It takes the holder in s[1], the bill type in s[2] and, in d[1], whether the holder is a person.
+// Issues a book.
 class w_cw_pjlymx final : public BookDialog {
 public:
     using Parameter = gstru_cs;
-    explicit w_cw_pjlymx(const gstru_cs& issue) : BookDialog("票据领用", "06_01_2.gif", "d_cw_pjlrmx") {
+    explicit w_cw_pjlymx(const gstru_cs& given) : w_cw_pjlymx(opened_with<BookIssue>(given)) {}
+    explicit w_cw_pjlymx(const BookIssue& issue) : BookDialog("票据领用", "06_01_2.gif", "d_cw_pjlrmx") {
         lay_out(Column{form, buttons()});
         const QString code = wf_getlybm();
         form->add_row({{"fds_lybm", code},
                        {"fds_lybh", code},
-                       {"fds_lyr", issue.s[1]},
-                       {"fds_pjlx", issue.s[2]},
-                       {"fdb_lylx", issue.d[1]},
+                       {"fds_lyr", issue.holder},
+                       {"fds_pjlx", issue.type},
+                       {"fdb_lylx", Decimal(issue.personal ? 1 : 0)},
                        {"fds_czybm", gs_czybm},
                        {"fds_ywdbm", gs_ywdbm},
                        {"fdd_lryr", get_datetime()}});

@@ -1,5 +1,6 @@
 #include "controls/inputs/radio_button.h"
 #include "controls/selectors/code_list.h"
+#include "finance/books/book_dialogs.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 
@@ -58,7 +59,7 @@ private:
         const QString holder = (personal ? person : department)->is_bm();
         require(!holder.isEmpty(), "请先选择领用方！");
         const QString type = of_receipts->isChecked() ? bill_type::receipt : bill_type::invoice;
-        open_dialog("w_cw_pjlymx", gstru_cs{.s = {holder, type}, .d = {personal ? 1 : 0}});
+        open_dialog("w_cw_pjlymx", slots_of(BookIssue{.holder = holder, .type = type, .personal = personal}));
     }
 
     // Saves where receipt numbers come from; the books are saved as they are changed.

@@ -1,10 +1,8 @@
 #include "finance/cashier/receipt_forms.h"
 
-#include "system/templates/form_print.h"
-
-gstru_cs receipt_document(const QString& serial) {
+FormRequest receipt_document(const QString& serial) {
     const Value type = sqlca.value("select fds_lx from tb_cw_skzd where fds_sklsh = ?"_sql(serial));
-    return {.s = {type == bill_type::receipt ? "002" : "003"}, .where = "tb_cw_skzd.fds_sklsh = ?"_sql(serial)};
+    return {.form = type == bill_type::receipt ? "002" : "003", .rows = "tb_cw_skzd.fds_sklsh = ?"_sql(serial)};
 }
 
 // The customer payment table: the receipts of a sale that still stand.

@@ -6,6 +6,7 @@
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "sales/registration/schedule_grid.h"
+#include "system/templates/letters.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -168,12 +169,15 @@ private:
     }
 
     void take_money(const QString& type) {
-        wf_sk_check(*schedule);
-        const gstru_cs payment{.s = {type, listed->kind, deal_key(), deal("tb_kh_khzlb_fds_khbm"),
-                                     deal("tb_kh_khzlb_fds_khmc"), deal(listed->number), deal(listed->salesman),
-                                     sale_selected() ? deal("tb_xs_xsdjb_fds_fcbm") : ""},
-                               .dw = {schedule}};
-        ue_rowcopy(open_window("w_cw_sklr", payment));
+        ue_rowcopy(open_receipt_entry({.type = type,
+                                       .kind = listed->kind,
+                                       .key = deal_key(),
+                                       .customer = deal("tb_kh_khzlb_fds_khbm"),
+                                       .customer_name = deal("tb_kh_khzlb_fds_khmc"),
+                                       .number = deal(listed->number),
+                                       .salesman = deal(listed->salesman),
+                                       .unit = sale_selected() ? deal("tb_xs_xsdjb_fds_fcbm") : "",
+                                       .schedule = schedule}));
     }
 
     QString selected_receipt() const { return receipts->get("fds_sklsh").text(); }
@@ -196,19 +200,20 @@ private:
 
     void show_receipt() {
         if (receipts->current())
-            open_window("w_xt_pjdy", receipt_document(selected_receipt()));
+            open_window("w_xt_pjdy", slots_of(receipt_document(selected_receipt())));
     }
 
     void print_certificate() {
         if (sale_selected())
-            open_window("w_xs_cyrgs",
-                        gstru_cs{.s = {down_payment_certificate, deal("tb_xs_xsdjb_fds_xmbm"), deal_key()}});
+            open_window("w_xs_cyrgs", slots_of(LetterRequest{.form = down_payment_certificate,
+                                                             .project = deal("tb_xs_xsdjb_fds_xmbm"),
+                                                             .record = deal_key()}));
     }
 
     void show_payment_table() {
         if (sale_selected())
-            open_window("w_cw_khjkb_td",
-                        gstru_cs{.s = {payment_table_form}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(deal_key())});
+            open_window("w_cw_khjkb_td", slots_of(FormRequest{.form = payment_table_form,
+                                                              .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(deal_key())}));
     }
 
     const DealList* listed = &reservations;

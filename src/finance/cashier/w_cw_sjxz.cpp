@@ -1,16 +1,19 @@
+#include "finance/cashier/w_cw_sjxz.h"
+
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 
-// Picks one of the standing receipts of the customer in s[1], neither refunded nor voided, and answers with its serial.
+// Picks one of the customer's standing receipts, neither refunded nor voided, and answers with its serial.
 class w_cw_sjxz final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
-    explicit w_cw_sjxz(const gstru_cs& given)
+    explicit w_cw_sjxz(const gstru_cs& given) : w_cw_sjxz(opened_with<ReceiptChoice>(given)) {}
+    explicit w_cw_sjxz(const ReceiptChoice& choice)
         : wroot_sheet({.title = "收据选择", .module = "0402", .modal = true, .size = {720, 320}}) {
         lay_out(Row{receipts, Column{stretch, button("cb_1", "确定(&O)", [this] { pick(); }),
                                      button("cb_2", "退出(&E)", [this] { close(); })}});
         receipts->on_double_click([this](DataRow, const QString&) { pick(); });
-        f_setwhere(*receipts, "fds_khbm = ?"_sql(given.s[1]) && untouched_by(receipt_state::refund) &&
+        f_setwhere(*receipts, "fds_khbm = ?"_sql(choice.customer) && untouched_by(receipt_state::refund) &&
                                   untouched_by(receipt_state::voided));
     }
 

@@ -4,25 +4,29 @@
 #include "framework/sheet.h"
 #include "functions/site.h"
 #include "platform/core/mask.h"
+#include "sales/registration/schedule_grid.h"
 #include "system/templates/form_print.h"
 
-// Receipt entry: makes one receipt or invoice of the amounts typed on a deal's schedule, which it takes in dw[1]. s[1]
-// is the bill type; s[2] to s[8] are the deal's kind, key, customer, customer's name, number, salesman and unit. It
-// answers with the serial of the receipt that it saved.
+// Receipt entry: makes one receipt or invoice of the amounts typed on a deal's schedule, as a ReceiptRequest asks
+// (sales/registration/schedule_grid.h, where the sale opens it too). It answers with the serial of the receipt that
+// it saved.
 class w_cw_sklr final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
-    explicit w_cw_sklr(const gstru_cs& given)
+    explicit w_cw_sklr(const gstru_cs& given) : w_cw_sklr(opened_with<ReceiptRequest>(given)) {}
+
+private:
+    explicit w_cw_sklr(const ReceiptRequest& request)
         : wroot_sheet(
               {.title = "收款录入", .module = "0402", .picture = "06_02_2.gif", .modal = true, .size = {800, 480}}),
-          schedule(given.dw[1]), receipt{.type = given.s[1],
-                                         .deal = {.kind = given.s[2],
-                                                  .key = given.s[3],
-                                                  .number = given.s[6],
-                                                  .customer = given.s[4],
-                                                  .customer_name = given.s[5],
-                                                  .salesman = given.s[7],
-                                                  .unit = given.s[8]}} {
+          schedule(request.schedule), receipt{.type = request.type,
+                                              .deal = {.kind = request.kind,
+                                                       .key = request.key,
+                                                       .number = request.number,
+                                                       .customer = request.customer,
+                                                       .customer_name = request.customer_name,
+                                                       .salesman = request.salesman,
+                                                       .unit = request.unit}} {
         lay_out(Column{Table{{"收据号：", number, "收款日期：", day, "备注：", remark},
                              {"应收金额：", due, "实收金额：", received, "", Row{stretch, add_button, remove_button}}},
                        settlements,
@@ -181,8 +185,8 @@ private:
 
     // Once; a copy is printed from the cashier's window.
     void print_receipt() {
-        const gstru_cs document = receipt_document(is_fds_sklsh);
-        print_button->setEnabled(!print_form(document.s[1], document.where));
+        const FormRequest document = receipt_document(is_fds_sklsh);
+        print_button->setEnabled(!print_form(document.form, document.rows));
     }
 
     const DataWindow* const schedule;

@@ -1,6 +1,7 @@
 #include "controls/inputs/edits.h"
 #include "controls/selectors/code_list.h"
 #include "finance/cashier/receipts.h"
+#include "finance/cashier/w_cw_sjxz.h"
 #include "framework/sheet.h"
 #include "platform/core/mask.h"
 
@@ -41,7 +42,7 @@ private:
     void ask_for_transfer() {
         into_receipt_.clear();
         if (method->is_bm() == settlement_method::transfer_out && confirm("你是否选择转出收据！", Answer::no))
-            into_receipt_ = open_window("w_cw_sjxz", gstru_cs{.s = {customer_}}).text();
+            into_receipt_ = open_window("w_cw_sjxz", slots_of(ReceiptChoice{.customer = customer_})).text();
     }
 
     void save() {

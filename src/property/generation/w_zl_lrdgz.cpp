@@ -1,31 +1,30 @@
+#include "property/generation/w_zl_lrdgz.h"
+
 #include "controls/inputs/edits.h"
 #include "framework/sheet.h"
 
-// Asks for the one value that a batch entry writes into a column; returns it, or null.
-//
-//     s[1]          s[2]           s[3]                           returns
-//     "户型"                       the project                    a unit type's code; "" if there is none
-//     "套型"                                                      a layout's dictionary code
-//     any label     initial text   greatest length; 0 for any     the text
+// Asks for the one value that a batch entry writes into a column; returns it, or null. That is a unit type's code (""
+// if there is none), a layout's dictionary code, or the text typed.
 class w_zl_lrdgz final : public wroot_response {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zl_lrdgz(const gstru_cs& is_cs)
-        : wroot_response({.title = "数据录入", .size = {420, 0}}), asks_unit_type(is_cs.s[1] == "户型"),
-          picking(asks_unit_type || is_cs.s[1] == "套型") {
-        lay_out(Row{Grow{Column{"请输入" + is_cs.s[1] + "：", text, pick, stretch}},
+    explicit w_zl_lrdgz(const gstru_cs& given) : w_zl_lrdgz(opened_with<ValueRequest>(given)) {}
+    explicit w_zl_lrdgz(const ValueRequest& asked)
+        : wroot_response({.title = "数据录入", .size = {420, 0}}), asks_unit_type(asked.label == unit_type_label),
+          picking(asks_unit_type || asked.label == layout_label) {
+        lay_out(Row{Grow{Column{"请输入" + asked.label + "：", text, pick, stretch}},
                     Column{button("cb_3", "确定(&O)", [this] { ue_action_ok(); }),
                            button("cb_2", "关闭(&C)", [this] { close(); }), stretch}});
         text->setVisible(!picking);
         pick->setVisible(picking);
         if (picking) {
-            offer(is_cs.s[3]);
+            offer(asked.scope);
             return;
         }
-        if (const int limit = is_cs.s[3].toInt(); limit > 0)
+        if (const int limit = asked.scope.toInt(); limit > 0)
             text->setMaxLength(limit);
-        text->setText(is_cs.s[2]);
+        text->setText(asked.initial);
         text->selectAll();
         text->setFocus();
         // The one field: Enter takes what is typed, rather than moving on to 确定.

@@ -2,6 +2,7 @@
 
 #include "property/payment/events.h"
 #include "property/payment/methods.h"
+#include "property/payment/new_method_dialogs.h"
 
 PaymentMethodSheet::PaymentMethodSheet(WindowTraits traits, const QString& form_definition)
     : wroot_single(std::move(traits), form_definition) {
@@ -78,7 +79,7 @@ void PaymentMethodSheet::ue_action_newcopy() {
     if (!may_leave())
         return;
     require(!dw_master->get("fds_fsbm").is_blank(), "请先选择要拷贝的付款方式！");
-    show_stored(open_window("w_zl_fkfs_cb", gstru_cs{.dw = {dw_master, events}}).text());
+    show_stored(open_window("w_zl_fkfs_cb", slots_of(MethodCopy{.methods = dw_master, .events = events})).text());
 }
 
 void PaymentMethodSheet::ue_action_openedit() {

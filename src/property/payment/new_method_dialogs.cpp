@@ -1,3 +1,5 @@
+#include "property/payment/new_method_dialogs.h"
+
 #include "framework/sheet.h"
 #include "property/payment/methods.h"
 
@@ -39,15 +41,16 @@ private:
 
 } // namespace
 
-// Copies the current method of dw[1], with its events in dw[2], into a project that the operator picks.
+// Copies a method, with its events, into a project that the operator picks.
 class w_zl_fkfs_cb final : public NewMethodDialog {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zl_fkfs_cb(const gstru_cs& source)
-        : NewMethodDialog("付款方式拷贝", "请选择要拷贝的目的项目及其他参数"), source_events(source.dw[2]) {
-        require(source.dw[1] && source.dw[1]->current() && source_events, "请先选择要拷贝的付款方式！");
-        form->copy_row(source.dw[1]->current()).set({{"fds_xmbm", ""}, {"fds_fsdm", ""}});
+    explicit w_zl_fkfs_cb(const gstru_cs& given) : w_zl_fkfs_cb(opened_with<MethodCopy>(given)) {}
+    explicit w_zl_fkfs_cb(const MethodCopy& source)
+        : NewMethodDialog("付款方式拷贝", "请选择要拷贝的目的项目及其他参数"), source_events(source.events) {
+        require(source.methods && source.methods->current() && source_events, "请先选择要拷贝的付款方式！");
+        form->copy_row(source.methods->current()).set({{"fds_xmbm", ""}, {"fds_fsdm", ""}});
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/core/text.h"
 #include "property/payment/method_sheet.h"
 #include "property/payment/methods.h"
+#include "property/payment/w_zl_fkfs_sj.h"
 
 // Defines the payment methods of the projects, each with the events that a sale's schedule is planned from.
 class w_zl_fkfs final : public PaymentMethodSheet {
@@ -77,7 +78,8 @@ private:
     // Row 0 adds one.
     void open_event(int row) {
         accept_edits();
-        open_window("w_zl_fkfs_sj", gstru_cs{.s = {dw_master->get("fds_gslx").text()}, .dw = {events}, .d = {row}});
+        open_window("w_zl_fkfs_sj",
+                    slots_of(EventRequest{.kind = dw_master->get("fds_gslx").text(), .events = events, .row = row}));
     }
 
     void change_event() {

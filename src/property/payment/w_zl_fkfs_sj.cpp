@@ -1,20 +1,23 @@
+#include "property/payment/w_zl_fkfs_sj.h"
+
 #include "framework/sheet.h"
 #include "property/payment/events.h"
 #include "property/payment/methods.h"
 
-// Adds an event to the list dw[1], or changes its row d[1]; s[1] is the kind of their method. The list changes only on
-// 确定, and reaches the database with its method.
+// Adds an event to a method's list, or changes one of its rows. The list changes only on 确定, and reaches the
+// database with its method.
 class w_zl_fkfs_sj final : public wroot_response {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zl_fkfs_sj(const gstru_cs& istru_cs)
-        : wroot_response({.title = "付款事件管理", .size = {780, 0}}), events(istru_cs.dw[1]) {
+    explicit w_zl_fkfs_sj(const gstru_cs& given) : w_zl_fkfs_sj(opened_with<EventRequest>(given)) {}
+    explicit w_zl_fkfs_sj(const EventRequest& request)
+        : wroot_response({.title = "付款事件管理", .size = {780, 0}}), events(request.events) {
         lay_out(Column{Group{"付款事件明细", form}, Row{stretch, button("cb_1", "确定(&O)", [this] { hand_over(); }),
                                                         button("cb_3", "退出(&E)", [this] { close(); })}});
         require(events, "请先选择付款方式！");
         form->set_read_only(false);
-        edited = events->row(static_cast<int>(istru_cs.d[1].to_integer()));
+        edited = events->row(request.row);
         if (edited) {
             form->copy_row(edited);
             // Another event counts from this one's end.
@@ -24,7 +27,7 @@ public:
             wf_setevent();
         }
         wf_deleteevent();
-        if (istru_cs.s[1] != purchase_mode::mortgage)
+        if (request.kind != purchase_mode::mortgage)
             form->set_list_condition("fds_ejfybm", "fds_ejfybm <> ?"_sql(fee::mortgage_loan));
         form->add_list_command("fds_ejfybm", "（无）", charge_nothing);
 

@@ -1,5 +1,6 @@
 #include "platform/core/mask.h"
 #include "property/prices/prices.h"
+#include "property/pricing/w_zl_djfz.h"
 #include "property/units/unit_sheet.h"
 
 #include <QLabel>
@@ -43,7 +44,7 @@ private:
     // Its result takes the place of the listed units.
     void price_by_base() {
         if (may_leave())
-            open_window("w_zl_djfz", gstru_cs{.dw = {units}});
+            open_window("w_zl_djfz", slots_of(BasePricing{.prices = units}));
     }
 
     void show_history() {

@@ -27,8 +27,7 @@ constexpr ModePage mode_pages[] = {
 
 } // namespace
 
-uo_dj::uo_dj(const gstru_cs& istru_cs)
-    : building_{istru_cs.s[2], istru_cs.s[3], istru_cs.s[4], istru_cs.s[5]}, method_(istru_cs.s[6]) {}
+uo_dj::uo_dj(const FactorRequest& request) : building_(request.building), method_(request.method) {}
 
 void uo_dj::uf_create(const PricingFactor& factor, const QString& factor_name, bool by_entrance) {
     const bool is_annex = factor.code() == pricing_factor::annex;

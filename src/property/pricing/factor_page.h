@@ -4,11 +4,22 @@
 #include "platform/views/datawindow.h"
 #include "property/pricing/factors.h"
 
+// What the figures of a pricing group's building (w_zl_fcdj_djys, and each of its pages) are opened with.
+struct FactorRequest {
+    GroupBuilding building;
+    // The group's pricing_method.
+    QString method;
+
+    void door(Door& at) {
+        at.s(2, building.group).s(3, building.property_type).s(4, building.project).s(5, building.building);
+        at.s(6, method);
+    }
+};
+
 // The figures of one pricing factor for one building of a pricing group: a grid for each mode that the factor has.
 class uo_dj : public QWidget {
 public:
-    // s[2] the group, s[3] its property type, s[4] the project, s[5] the building, s[6] the pricing method.
-    explicit uo_dj(const gstru_cs& istru_cs);
+    explicit uo_dj(const FactorRequest& request);
 
     // Lists what the units have now, each with its stored figure; a figure that fits no unit goes with the next save.
     // `by_entrance`: some unit has an entrance.

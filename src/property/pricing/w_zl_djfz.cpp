@@ -1,19 +1,23 @@
+#include "property/pricing/w_zl_djfz.h"
+
 #include "framework/sheet.h"
 #include "functions/export_import.h"
+#include "property/pricing/factor_page.h"
 #include "property/pricing/trial.h"
 
 #include <QCheckBox>
 
 // Base-price pricing: groups of buildings that share a base price, and the trial of a group's prices. A confirmed trial
-// takes the place of the rows of dw[1], a d_zl_fcjg_sheet, as changes that its window has yet to save.
+// takes the place of the opener's units, as changes that its window has yet to save.
 class w_zl_djfz final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zl_djfz(const gstru_cs& parameter)
+    explicit w_zl_djfz(const gstru_cs& given) : w_zl_djfz(opened_with<BasePricing>(given)) {}
+    explicit w_zl_djfz(const BasePricing& opened)
         : wroot_sheet(
               {.title = "基价定价", .module = "0103", .picture = "03_01_6.gif", .modal = true, .size = {1060, 680}}),
-          price_grid(parameter.dw[1]) {
+          price_grid(opened.prices) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXPORT", "EXIT", "HELP"});
         const auto command = [](const char* name, const char* text, const char* picture, std::function<void()> action) {
             return named(name, new uo_c_basebutton(text, picture, std::move(action)));
@@ -190,8 +194,11 @@ private:
         require(!has_changes(), "请先保存数据!");
         const auto field = [this](const char* column) { return buildings->get(column).text(); };
         drop_trial();
-        open_window("w_zl_fcdj_djys", gstru_cs{.s = {"", field("fds_fzbm"), field("fds_fabm"), field("fds_xmbm"),
-                                                     field("fds_dlbm"), field("fds_djff"), field("fds_jsff")}});
+        open_window("w_zl_fcdj_djys", slots_of(FactorRequest{.building = {.group = field("fds_fzbm"),
+                                                                          .property_type = field("fds_fabm"),
+                                                                          .project = field("fds_xmbm"),
+                                                                          .building = field("fds_dlbm")},
+                                                             .method = field("fds_djff")}));
     }
 
     void run_trial() {

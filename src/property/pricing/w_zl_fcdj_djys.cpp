@@ -15,7 +15,7 @@ public:
 
     explicit w_zl_fcdj_djys(const gstru_cs& parameter)
         : wroot_response({.title = "大楼定价因素设置", .picture = "03_01_10.gif", .size = {780, 560}}),
-          istru_cs(parameter) {
+          request(opened_with<FactorRequest>(parameter)) {
         lay_out(Column{Grow{Row{Grow{tabs, 5}, Grow{factors, 2}}},
                        Row{notice, stretch, button("cb_2", "保存(&S)", [this] { ue_action_save(); }),
                            button("cb_3", "退出(&E)", [this] { close(); })}});
@@ -31,8 +31,8 @@ public:
 
 private:
     void open() override {
-        require(!istru_cs.s[2].isEmpty() && !istru_cs.s[5].isEmpty(), "请先选择分组大楼!");
-        factors->retrieve({istru_cs.s[6] == pricing_method::differences ? "差价设置" : "系数设置"});
+        require(!request.building.group.isEmpty() && !request.building.building.isEmpty(), "请先选择分组大楼!");
+        factors->retrieve({request.method == pricing_method::differences ? "差价设置" : "系数设置"});
     }
 
     void ue_help() override { show_help({"w_zl_djfz"}, traits().title); }
@@ -45,9 +45,9 @@ private:
         const bool by_entrance = sqlca.exists(R"(
             select 1 from tb_zl_fczlb
             where fdb_scbs = 0 and fds_dlbm = ? and fds_wylx = ? and fds_dyhm <> '' and fds_fchm is not null
-        )"_sql(istru_cs.s[5], istru_cs.s[3]));
+        )"_sql(request.building.building, request.building.property_type));
         const QString name = factors->get("fds_ysmc").text();
-        auto filled = std::make_unique<uo_dj>(istru_cs);
+        auto filled = std::make_unique<uo_dj>(request);
         filled->uf_create({factors->get("fds_ysbm").text(), factors->get("fds_yszd").text()}, name, by_entrance);
         page = filled.release();
         tabs->addTab(page, name);
@@ -76,7 +76,7 @@ private:
         notice_time.start(1500);
     }
 
-    const gstru_cs istru_cs;
+    const FactorRequest request;
     QTabWidget* tabs = named("tab_1", new QTabWidget);
     DataWindow* factors = grid("dw_1", "d_zl_djys");
     QLabel* notice = named("st_2", new QLabel("保存数据成功……"));

@@ -1,3 +1,5 @@
+#include "property/projects/w_zl_tpwh.h"
+
 #include "framework/sheet.h"
 
 #include <QCheckBox>
@@ -5,16 +7,16 @@
 #include <QLabel>
 #include <QScrollArea>
 
-// The pictures of one record: s[1] is their picture_kind, s[2] the record's code, and s[3] "A" to keep them or "B" only
-// to look at them.
+// The pictures of one record.
 class w_zl_tpwh final : public wroot_response {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zl_tpwh(const gstru_cs& istru_cs)
-        : wroot_response({.title = "图片维护", .picture = "03_01_4.gif", .size = {1080, 680}}), kind(istru_cs.s[1]),
-          owner(istru_cs.s[2]) {
-        const bool editable = istru_cs.s[3] == "A";
+    explicit w_zl_tpwh(const gstru_cs& given) : w_zl_tpwh(opened_with<PictureRequest>(given)) {}
+    explicit w_zl_tpwh(const PictureRequest& request)
+        : wroot_response({.title = "图片维护", .picture = "03_01_4.gif", .size = {1080, 680}}), kind(request.kind),
+          owner(request.owner) {
+        const bool editable = request.editable;
         if (editable)
             add_toolbar({Tool("NEW").unrestricted(), Tool("DEL").unrestricted(), "SAVE", "EXIT", "HELP"});
         else

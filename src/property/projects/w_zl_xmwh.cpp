@@ -3,6 +3,7 @@
 #include "platform/runtime/pictures.h"
 #include "property/projects/project_pages.h"
 #include "property/projects/project_tree.h"
+#include "property/projects/w_zl_tpwh.h"
 #include "system/dictionary/dictionary.h"
 
 #include <QSet>
@@ -238,7 +239,7 @@ private:
         require_right(page_right(ii_tab));
         const QString code = idw_dw().get(kind().key).text();
         require(!code.isEmpty(), without_record);
-        open_window("w_zl_tpwh", gstru_cs{.s = {picture_kind, code, "A"}});
+        open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind, .owner = code, .editable = true}));
     }
 
     Page ii_tab = projects;

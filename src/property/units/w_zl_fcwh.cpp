@@ -1,6 +1,9 @@
 #include "platform/views/grid/hint.h"
+#include "property/generation/w_zl_lrdgz.h"
+#include "property/projects/w_zl_tpwh.h"
 #include "property/units/numbering.h"
 #include "property/units/unit_sheet.h"
+#include "property/units/w_zl_fcwh_lr.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,8 +50,9 @@ private:
     void fill_column(DataRow clicked, const QString& column) override {
         if (column != "fds_hxmc")
             return UnitSheet::fill_column(clicked, column);
-        const Value code =
-            open_window("w_zl_lrdgz", gstru_cs{.s = {"户型", clicked["fds_hxbm"].text(), clicked["fds_xmbm"].text()}});
+        const Value code = open_window("w_zl_lrdgz", slots_of(ValueRequest{.label = unit_type_label,
+                                                                           .initial = clicked["fds_hxbm"].text(),
+                                                                           .scope = clicked["fds_xmbm"].text()}));
         if (code.is_blank())
             return;
         Fields type{{"fds_hxmc", code}};
@@ -62,8 +66,9 @@ private:
     void ue_action_new() override {
         save_changes();
         require_building();
-        const gstru_cs place{.s = {tree->is_fds_xmbm(), tree->is_fds_dlbm(), tree->is_fds_wylx()}};
-        if (const Value unit = open_window("w_zl_fcwh_lr", place); !unit.is_blank())
+        const NewUnitRequest place{
+            .project = tree->is_fds_xmbm(), .building = tree->is_fds_dlbm(), .property_type = tree->is_fds_wylx()};
+        if (const Value unit = open_window("w_zl_fcwh_lr", slots_of(place)); !unit.is_blank())
             ue_rowcopy(unit.text());
     }
 
@@ -118,7 +123,7 @@ private:
         require(units->row_count() > 0, "请先选择房间！");
         const QString type = units->get("fds_hxbm").text();
         require(!type.isEmpty(), "该房间没有户型图！");
-        open_window("w_zl_tpwh", gstru_cs{.s = {picture_kind::unit_type, type, "B"}});
+        open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::unit_type, .owner = type}));
     }
 
     QLabel* project_name = named("st_8", new QLabel);

@@ -1,3 +1,5 @@
+#include "property/units/w_zl_fcwh_lr.h"
+
 #include "framework/sheet.h"
 #include "property/units/numbering.h"
 #include "property/units/recalculation.h"
@@ -5,16 +7,17 @@
 
 #include <QLabel>
 
-// Enters one new unit of the project s[1], the building s[2] and the property type s[3]. Returns its code, or "".
+// Enters one new unit of a project, a building and a property type. Returns its code, or "".
 class w_zl_fcwh_lr final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zl_fcwh_lr(const gstru_cs& istru_cs)
+    explicit w_zl_fcwh_lr(const gstru_cs& given) : w_zl_fcwh_lr(opened_with<NewUnitRequest>(given)) {}
+    explicit w_zl_fcwh_lr(const NewUnitRequest& place)
         : wroot_sheet(
               {.title = "房产录入", .module = "0102", .picture = "03_01_9.gif", .modal = true, .size = {760, 0}}) {
-        const Value project = sqlca.value("select fds_xmmc from tb_zl_xmb where fds_xmbm = ?"_sql(istru_cs.s[1]));
-        const Value building = sqlca.value("select fds_dlmc from tb_zl_dlb where fds_dlbm = ?"_sql(istru_cs.s[2]));
+        const Value project = sqlca.value("select fds_xmmc from tb_zl_xmb where fds_xmbm = ?"_sql(place.project));
+        const Value building = sqlca.value("select fds_dlmc from tb_zl_dlb where fds_dlbm = ?"_sql(place.building));
         lay_out(Column{named("st_mc", new QLabel("所属项目：" + project.text() + "     所属大楼：" + building.text())),
                        form,
                        Row{stretch, button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
@@ -28,7 +31,7 @@ public:
                 derive_sort_key(unit, column);
                 derive_areas(unit, column, settings);
             });
-        form->insert_row(new_unit_fields(istru_cs.s[1], istru_cs.s[2], istru_cs.s[3]));
+        form->insert_row(new_unit_fields(place.project, place.building, place.property_type));
         form->set_read_only(false);
         form->focus_on();
     }

@@ -3,6 +3,7 @@
 #include "customers/titles/sale_search.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
+#include "sales/changes/w_xs_hflr.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ private:
     Value enter_change(const QString& sale) {
         if (kind == change_kind::refund)
             return open_window("w_xs_tflr", sale);
-        return open_window("w_xs_hflr", gstru_cs{.s = {kind, sale}});
+        return open_window("w_xs_hflr", slots_of(ChangeRequest{.kind = kind, .sale = sale}));
     }
 
     void find_sales() { find_deals(*sales, search->condition()); }

@@ -1,17 +1,19 @@
+#include "sales/changes/w_xs_hflr.h"
+
 #include "framework/sheet.h"
 #include "sales/changes/change_record.h"
 #include "sales/registration/sale_editor.h"
 
 // A unit change or a resale of a live sale: its change record, and the new sale that takes its place, stored together.
-// Opened with s[1] the change_kind and s[2] the former sale's number; returns the new sale's number once stored, and ""
-// when left. Leaving asks about what is typed, as every sheet does.
+// Returns the new sale's number once stored, and "" when left. Leaving asks about what is typed, as every sheet does.
 class w_xs_hflr final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_hflr(const gstru_cs& parameter)
+    explicit w_xs_hflr(const gstru_cs& parameter) : w_xs_hflr(opened_with<ChangeRequest>(parameter)) {}
+    explicit w_xs_hflr(const ChangeRequest& change)
         : wroot_sheet({.title = "换房录入", .picture = "05_06_1.gif", .modal = true, .size = {1180, 760}}),
-          kind(parameter.s[1]), former(parameter.s[2]) {
+          kind(change.kind), former(change.sale) {
         lay_out(Column{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
                                                 button("cb_3", "退出(&E)", [this] { leave(); })}},
                        Grow{editor}});

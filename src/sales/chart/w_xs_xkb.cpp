@@ -1,3 +1,5 @@
+#include "sales/chart/w_xs_xkb.h"
+
 #include "controls/selectors/code_list.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
@@ -9,13 +11,14 @@
 #include "system/printing/print_dialog.h"
 
 // The sales chart: the units of a building, or of a custom chart, in the colours of their states.
-// It opens without a chart, or on that of project s[1], property type s[2] and building s[3].
+// It opens without a chart, or on that of a ChartRequest.
 class w_xs_xkb final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_xkb(const gstru_cs& start)
-        : wroot_sheet({.title = "销控表", .module = "0203", .picture = "05_03_1.gif"}), start(start) {
+    explicit w_xs_xkb(const gstru_cs& given)
+        : wroot_sheet({.title = "销控表", .module = "0203", .picture = "05_03_1.gif"}),
+          start(opened_with<ChartRequest>(given)) {
         lay_out(Column{Flow{Row{"项目：", project}, Row{"物业类型：", property_type}, Row{"大楼：", building}, stretch,
                             command("cb_3", "刷新(&R)", "Find02.ico", {}, [this] { ue_action_refresh(); }),
                             command("cb_2", "重绘(&H)", "edit2.ico", "020311", [this] { wf_create(); }),
@@ -45,11 +48,11 @@ private:
 
     void open() override {
         project->fill(gs_sqxm("fds_xmbm"_sql));
-        project->pick(start.s[1]);
+        project->pick(start.project);
         list_property_types();
-        property_type->pick(start.s[2]);
+        property_type->pick(start.property_type);
         list_charts();
-        building->setCurrentIndex(building->findData(start.s[3]));
+        building->setCurrentIndex(building->findData(start.building));
         show_chosen();
     }
 
@@ -150,7 +153,7 @@ private:
             ue_action_refresh();
     }
 
-    const gstru_cs start;
+    const ChartRequest start;
     // For the next chart that is generated.
     ChartGeometry geometry;
     uo_xmxz* project = named("ddlb_2", new uo_xmxz("ddw_xmb", uo_xmxz::without_blank));

@@ -2,6 +2,8 @@
 
 #include "framework/sheet.h"
 #include "platform/core/text.h"
+#include "sales/documents/w_xs_htdy.h"
+#include "system/templates/form_print.h"
 
 #include <QRegularExpression>
 
@@ -66,7 +68,8 @@ void number_document(const QString& sale, const SaleForm& form) {
 }
 
 void print_document(const QString& sale, const SaleForm& form) {
-    open_window(form.window, gstru_cs{.s = {form.form_template}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
+    open_window(form.window,
+                slots_of(FormRequest{.form = form.form_template, .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)}));
 }
 
 gstru_cs prepared_contract(const QString& number) {
@@ -86,7 +89,8 @@ gstru_cs prepared_contract(const QString& number) {
         provide_contract_row(sale);
         provide_contract_template(sale);
     });
-    return {.s = {number, sale["fds_xmbm"].text(), sale["fds_wylx"].text()}};
+    return slots_of(
+        ContractRequest{.sale = number, .project = sale["fds_xmbm"].text(), .property_type = sale["fds_wylx"].text()});
 }
 
 void open_contract(const QString& number) {

@@ -1,3 +1,5 @@
+#include "sales/documents/w_xs_htdy.h"
+
 #include "framework/sheet.h"
 #include "platform/runtime/help.h"
 #include "printopts/print_options.h"
@@ -6,15 +8,15 @@
 #include "system/printing/page_setup.h"
 #include "system/templates/library.h"
 
-// Fills in, saves and prints the contract of the sale in s[1], whose project is s[2] and property type s[3]. Saving it
-// signs the sale.
+// Fills in, saves and prints the contract of a sale. Saving it signs the sale.
 class w_xs_htdy final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_htdy(const gstru_cs& sale)
+    explicit w_xs_htdy(const gstru_cs& given) : w_xs_htdy(opened_with<ContractRequest>(given)) {}
+    explicit w_xs_htdy(const ContractRequest& request)
         : wroot_sheet({.title = "合同打印", .picture = "05_04_6.gif", .modal = true, .size = {920, 700}}),
-          is_xsdjh(sale.s[1]), arguments_{sale.s[1], sale.s[2], sale.s[3]} {
+          is_xsdjh(request.sale), arguments_{request.sale, request.project, request.property_type} {
         add_toolbar({Tool("NEW", "模板").unrestricted(), "SAVE", "PRINT", "EXIT", "HELP"});
         lay_out(Column{Grow{contract}});
         edits({contract});

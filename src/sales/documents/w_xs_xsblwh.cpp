@@ -1,14 +1,17 @@
+#include "sales/documents/w_xs_xsblwh.h"
+
 #include "framework/sheet.h"
 #include "platform/runtime/help.h"
 
-// Divides the reservation or sale in s[1], whose kind is s[2], among its salesmen.
+// Divides a reservation or sale among its salesmen.
 class w_xs_xsblwh final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_xsblwh(const gstru_cs& deal)
+    explicit w_xs_xsblwh(const gstru_cs& given) : w_xs_xsblwh(opened_with<SharesRequest>(given)) {}
+    explicit w_xs_xsblwh(const SharesRequest& deal)
         : wroot_sheet({.title = "提成比例维护", .picture = "05_02_5.gif", .modal = true, .size = {480, 320}}),
-          deal_(deal.s[1]), kind_(deal.s[2]) {
+          deal_(deal.deal), kind_(deal.kind) {
         lay_out(Row{Grow{shares}, Column{button("cb_3", "新增(&N)", [this] { trigger("ue_action_new"); }),
                                          button("cb_1", "删除(&D)", [this] { trigger("ue_action_del"); }),
                                          button("cb_2", "保存(&S)", [this] { trigger("ue_action_save"); }),

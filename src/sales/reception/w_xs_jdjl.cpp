@@ -1,5 +1,6 @@
 #include "controls/inputs/caption.h"
 #include "controls/inputs/edits.h"
+#include "customers/contacts/record_dialog.h"
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
 #include "framework/sheet.h"
@@ -253,7 +254,8 @@ private:
     }
 
     gstru_cs about_customer(const QString& record = {}) const {
-        return {.s = {record, "", is_fds_khbm(), customer->get("fds_khmc").text()}};
+        return slots_of(CustomerRecordRequest{
+            .record = {.key = record}, .customer = is_fds_khbm(), .customer_name = customer->get("fds_khmc").text()});
     }
 
     void open_latest_contact() {

@@ -1,20 +1,23 @@
 #include "customers/contacts/record_dialog.h"
 #include "system/dictionary/dictionary.h"
 
-// Corrects the past visits of the customer s[3], whose name is s[4].
+// Corrects the past visits of a customer, opened as his record dialogs are.
 class w_xs_jdjl_ls final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_jdjl_ls(const Parameter& parameter)
+    explicit w_xs_jdjl_ls(const Parameter& parameter) : w_xs_jdjl_ls(opened_with<CustomerRecordRequest>(parameter)) {}
+
+private:
+    explicit w_xs_jdjl_ls(const CustomerRecordRequest& about)
         : wroot_sheet({.title = "接待历史", .picture = "04_01_5.gif", .modal = true, .size = {860, 480}}) {
-        lay_out(Column{named("st_khmc", new QLabel("客户名称：" + parameter.s[4])), visits,
+        lay_out(Column{named("st_khmc", new QLabel("客户名称：" + about.customer_name)), visits,
                        Row{stretch, button("cb_ok", "确定(&O)", [this] { save_and_close(); }),
                            button("cb_exit", "退出(&E)", [this] { close(); })}});
         set_result("");
         use_dictionary(*visits, {{"fds_sjxz", "新增主题"}});
         visits->column("fds_jdr").read_only(!gs_xmbm.isEmpty());
-        f_setwhere(*visits, "fds_khbm = ?"_sql(parameter.s[3]));
+        f_setwhere(*visits, "fds_khbm = ?"_sql(about.customer));
         edits({visits}, save_changes_question);
         set_editing(true);
     }

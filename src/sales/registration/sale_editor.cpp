@@ -4,6 +4,7 @@
 #include "framework/menus.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
+#include "sales/documents/w_xs_xsblwh.h"
 #include "sales/registration/schedule_grid.h"
 
 #include <QAbstractButton>
@@ -140,7 +141,7 @@ void SaleEditor::offer_line_menu(DataRow line) {
 }
 
 void SaleEditor::open_shares() {
-    open_window("w_xs_xsblwh", gstru_cs{.s = {entry.number(), deal_kind::sale}});
+    open_window("w_xs_xsblwh", slots_of(SharesRequest{.deal = entry.number(), .kind = deal_kind::sale}));
 }
 
 void SaleEditor::accept_edits() {

@@ -3,6 +3,7 @@
 #include "database/codes.h"
 #include "platform/core/mask.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/window.h"
 
 namespace {
 
@@ -62,4 +63,9 @@ void wf_sk_check(DataWindow& schedule) {
         }
     }
     confirm_overpayment(schedule);
+}
+
+Value open_receipt_entry(const ReceiptRequest& request) {
+    wf_sk_check(*request.schedule);
+    return open_window("w_cw_sklr", slots_of(request));
 }

@@ -1,3 +1,4 @@
+#include "customers/rename/w_xs_khgm.h"
 #include "customers/titles/sale_search.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
@@ -105,18 +106,27 @@ private:
 
     void take_payment() {
         const QString number = live_sale("请先保存数据后再进行收款操作！");
-        wf_sk_check(*editor->schedule);
-        const gstru_cs receipt{.s = {bill_type::receipt, deal_kind::sale, number, buyer("fds_khbm"), buyer("fds_khmc"),
-                                     sale("fds_fjh"), sale("fds_xsybm"), sale("fds_fcbm")},
-                               .dw = {editor->schedule}};
-        if (!open_window("w_cw_sklr", receipt).is_blank())
+        if (!open_receipt_entry({.type = bill_type::receipt,
+                                 .kind = deal_kind::sale,
+                                 .key = number,
+                                 .customer = buyer("fds_khbm"),
+                                 .customer_name = buyer("fds_khmc"),
+                                 .number = sale("fds_fjh"),
+                                 .salesman = sale("fds_xsybm"),
+                                 .unit = sale("fds_fcbm"),
+                                 .schedule = editor->schedule})
+                 .is_blank())
             show_schedule(*editor->schedule, number);
     }
 
     void rename_buyer() {
         const QString number = live_sale("请先保存数据后再进行更名操作！");
-        const gstru_cs deal{.s = {number, sale("fds_khbm"), buyer("fds_xmbm"), buyer("fds_gsxm"), buyer("fds_ywy")}};
-        if (!open_window("w_xs_khgm", deal).is_blank())
+        const RenameRequest deal{.deal = number,
+                                 .buyer = sale("fds_khbm"),
+                                 .project = buyer("fds_xmbm"),
+                                 .credited_project = buyer("fds_gsxm"),
+                                 .salesman = buyer("fds_ywy")};
+        if (!open_window("w_xs_khgm", slots_of(deal)).is_blank())
             ue_rowcopy(number);
     }
 

@@ -1,9 +1,12 @@
 #include "customers/customer/customer_form.h"
 #include "customers/intentions/intention.h"
+#include "customers/rename/w_xs_khgm.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
+#include "sales/documents/w_xs_xsblwh.h"
 #include "sales/reservations/reservation_entry.h"
 #include "sales/reservations/reservation_search.h"
+#include "system/templates/form_print.h"
 
 // Reservations: finds, enters, edits, cancels and deletes them. The event "ue_items_changed" has it read the
 // subscription items again.
@@ -142,7 +145,9 @@ private:
             entry.hold(unit.text());
     }
 
-    void open_shares() { open_window("w_xs_xsblwh", gstru_cs{.s = {entry.code(), deal_kind::reservation}}); }
+    void open_shares() {
+        open_window("w_xs_xsblwh", slots_of(SharesRequest{.deal = entry.code(), .kind = deal_kind::reservation}));
+    }
 
     void note_units() { pick_units_of_interest(*units, buyer("fds_khbm")); }
 
@@ -187,15 +192,20 @@ private:
     void print_letter() {
         const QString code = saved_reservation("请先保存数据后再进行打印操作！");
         require_live_reservation(code);
-        open_window("w_yy_cysqs_td", gstru_cs{.s = {"001"}, .where = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
+        open_window("w_yy_cysqs_td",
+                    slots_of(FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(code)}));
     }
 
     void rename_buyer() {
         const QString code = saved_reservation("请先保存数据后再进行更名操作！");
         require_live_reservation(code);
         require_unsold(code, "该记录已经转销售，不能修改！");
-        const gstru_cs deal{.s = {code, buyer("fds_khbm"), buyer("fds_xmbm"), buyer("fds_gsxm"), buyer("fds_ywy")}};
-        if (!open_window("w_xs_khgm", deal).is_blank())
+        const RenameRequest deal{.deal = code,
+                                 .buyer = buyer("fds_khbm"),
+                                 .project = buyer("fds_xmbm"),
+                                 .credited_project = buyer("fds_gsxm"),
+                                 .salesman = buyer("fds_ywy")};
+        if (!open_window("w_xs_khgm", slots_of(deal)).is_blank())
             ue_rowcopy(code);
     }
 

@@ -1,3 +1,5 @@
+#include "sales/search/w_xs_fcsjb.h"
+
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "platform/runtime/help.h"
@@ -28,13 +30,14 @@ Definition for_quoting(Definition layout) {
 
 } // namespace
 
-// Quotes the unit s[2] under the office's usual terms, which the operator can vary, or set up anew.
+// Quotes a unit under the office's usual terms, which the operator can vary, or set up anew.
 class w_xs_fcsjb final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_xs_fcsjb(const gstru_cs& is_cs)
-        : wroot_sheet({.title = "房价计算单", .picture = "05_03_3.gif", .size = {900, 720}}), unit(is_cs.s[2]) {
+    explicit w_xs_fcsjb(const gstru_cs& given) : w_xs_fcsjb(opened_with<QuotationRequest>(given)) {}
+    explicit w_xs_fcsjb(const QuotationRequest& quotation)
+        : wroot_sheet({.title = "房价计算单", .picture = "05_03_3.gif", .size = {900, 720}}), unit(quotation.unit) {
         add_toolbar({"PRINT", Tool("SAVE").disabled(), Tool("EXPORT").unrestricted(), "EXIT", "HELP"});
         toolbar()->add_widget(named("cb_5", new uo_c_basebutton(
                                                 "算价单设置", "root.ICO", [this] { set_up(); }, "020314")));

@@ -43,8 +43,8 @@ QString f_zdwh(DataWindow& view, const QString& column) {
 }
 
 QString f_addddw(const QString& column, const QString& window, DataWindow& view) {
-    const gstru_cs parameter{.s = {"", "", view.column(column)->tag}, .dw = {&view}};
-    return take_added(view, column, open_window(window, parameter).text());
+    const ListEntryRequest entry{.tag = view.column(column)->tag, .view = &view};
+    return take_added(view, column, open_window(window, slots_of(entry)).text());
 }
 
 int f_childretrieve(const QString& column, DataStore& store) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/parameters.h"
 #include "platform/views/datawindow.h"
 
 // Makes every column that is written {list: ddw_sjzd, tag: <kind>}, the kind named as in database/dictionary_kinds.h,
@@ -9,8 +10,17 @@ void use_dictionary(DataWindow& view, const std::map<QString, QString>& add_text
 
 // Lets the operator add an entry of the column's kind, and enters it in the current row. Returns its code, or "".
 QString f_zdwh(DataWindow& view, const QString& column);
-// The same for a list drawn from any table: `window` adds the record, given the column's tag in s[3], and returns its
-// code.
+// What a window that adds a record to a list drawn from any table is opened with.
+struct ListEntryRequest {
+    // The column's tag.
+    QString tag;
+    // The view whose column it is.
+    DataWindow* view = nullptr;
+
+    void door(Door& at) { at.s(3, tag).dw(1, view); }
+};
+
+// The same for a list drawn from any table: `window` adds the record, given a ListEntryRequest, and returns its code.
 QString f_addddw(const QString& column, const QString& window, DataWindow& view);
 
 // Reads a column's drop-down list again; returns its length, or -1 for a column without one.

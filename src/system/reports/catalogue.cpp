@@ -4,6 +4,7 @@
 #include "system/printing/print_dialog.h"
 #include "system/reports/column_layout.h"
 #include "system/reports/heading.h"
+#include "system/reports/report_sheet.h"
 
 QString report_window(const QString& code) {
     static const std::pair<QString, std::vector<int>> windows[] = {
@@ -36,7 +37,9 @@ void open_report(const QString& code) {
     const QString window = report_window(code);
     const auto entries = sqlca.rows("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(code));
     if (!window.isEmpty() && !entries.empty())
-        open_window(window, gstru_cs{.s = {code, entries[0]["fds_sjck"].text(), entries[0]["fds_bbmc"].text()}});
+        open_window(window, slots_of(ReportEntry{.code = code,
+                                                 .definition = entries[0]["fds_sjck"].text(),
+                                                 .name = entries[0]["fds_bbmc"].text()}));
 }
 
 void f_dwprint(DataStore& shown, const QString& code, const QString& remark) {

@@ -7,10 +7,11 @@
 #include "system/printing/print_dialog.h"
 #include "system/reports/column_layout.h"
 #include "system/reports/heading.h"
+#include "system/reports/w_zdchoose.h"
 
-woot_query::woot_query(const gstru_cs& entry, const QString& title, const QString& own_definition, Kind kind)
+woot_query::woot_query(const ReportEntry& entry, const QString& title, const QString& own_definition, Kind kind)
     : wroot_sheet({.title = title, .picture = "05_04_1.gif", .modal = true, .size = {1280, 760}}),
-      is_fds_bbbm(entry.s[1]), is_fds_bbmc(entry.s[3].isEmpty() ? title : on_one_line(entry.s[3])), kind_(kind) {
+      is_fds_bbbm(entry.code), is_fds_bbmc(entry.name.isEmpty() ? title : on_one_line(entry.name)), kind_(kind) {
     std::vector<Tool> tools{{"DEL", "刷新", "retrieve!"}};
     if (kind == Kind::graph)
         tools.push_back({"NEW", "图形", "aaa.ico"});
@@ -25,7 +26,7 @@ woot_query::woot_query(const gstru_cs& entry, const QString& title, const QStrin
     conditions_->hide();
     lay_out(Column{conditions_, Grow{report}});
     hint_when_empty(*report, "选择条件，再单击“刷新”。");
-    if (const QString name = entry.s[2].isEmpty() ? own_definition : entry.s[2]; !name.isEmpty())
+    if (const QString name = entry.definition.isEmpty() ? own_definition : entry.definition; !name.isEmpty())
         use_definition(name);
 }
 
@@ -63,7 +64,7 @@ void woot_query::ue_action_new() {
 }
 
 void woot_query::ue_action_openedit() {
-    if (open_window("w_zdchoose", gstru_cs{.s = {"", is_fds_bbbm}, .dw = {report, report}}).text() == "ok")
+    if (open_window("w_zdchoose", slots_of(FieldChoiceRequest{.code = is_fds_bbbm, .report = report})).text() == "ok")
         wf_zd(*report, is_fds_bbbm);
 }
 

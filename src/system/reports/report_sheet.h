@@ -3,6 +3,18 @@
 #include "framework/sheet.h"
 #include "system/reports/date_range.h"
 
+// What a report window is opened with: the report's row of the catalogue.
+struct ReportEntry {
+    // The report's code.
+    QString code;
+    // The definition that it shows; the window's own where empty.
+    QString definition;
+    // Its name, which titles it; the window's title where empty.
+    QString name;
+
+    void door(Door& at) { at.s(1, code).s(2, definition).s(3, name); }
+};
+
 // The ancestor of the report windows: one report of the catalogue, under a toolbar that filters it, chooses its fields,
 // exports, previews and prints it. A report is a definition, a catalogue row (docs/definitions.md) and a few lines:
 //
@@ -26,13 +38,13 @@
 // The sheet writes the title and applies the stored paper and field choice. It retrieves nothing by itself.
 class woot_query : public wroot_sheet {
 public:
-    // s[1] is the report's code, s[2] its definition and s[3] its name.
+    // A ReportEntry.
     using Parameter = gstru_cs;
 
 protected:
     // `own_definition` is shown when the opener names none.
     woot_query(const gstru_cs& entry, const QString& title, const QString& own_definition = {})
-        : woot_query(entry, title, own_definition, Kind::table) {}
+        : woot_query(opened_with<ReportEntry>(entry), title, own_definition, Kind::table) {}
 
     // 刷新: fills `report`. A Refusal leaves it as it was.
     virtual void refresh() = 0;
@@ -65,7 +77,7 @@ protected:
 private:
     friend class woot_query_tb;
     enum class Kind { table, graph };
-    woot_query(const gstru_cs& entry, const QString& title, const QString& own_definition, Kind kind);
+    woot_query(const ReportEntry& entry, const QString& title, const QString& own_definition, Kind kind);
 
     const Kind kind_;
     QWidget* const conditions_ = new QWidget(this);
@@ -77,7 +89,7 @@ private:
 class woot_query_tb : public woot_query {
 protected:
     woot_query_tb(const gstru_cs& entry, const QString& title, const QString& own_definition = {})
-        : woot_query(entry, title, own_definition, Kind::graph) {}
+        : woot_query(opened_with<ReportEntry>(entry), title, own_definition, Kind::graph) {}
 
     void ue_action_new() override;
 };

@@ -1,14 +1,17 @@
+#include "framework/report_list.h"
 #include "framework/sheet.h"
 #include "platform/views/grid/hint.h"
 #include "system/reports/catalogue.h"
 
-// Lists the reports that the operator may see, and opens one. s[1] is their category; s[2], if given, the class of the
-// window that they belong to.
+// Lists the reports that the operator may see, of a ReportListRequest, and opens one.
 class w_rept_bbll final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_rept_bbll(const gstru_cs& wanted)
+    explicit w_rept_bbll(const gstru_cs& given) : w_rept_bbll(opened_with<ReportListRequest>(given)) {}
+
+private:
+    explicit w_rept_bbll(const ReportListRequest& wanted)
         : wroot_sheet({.title = "统计报表", .picture = "01_06_1.gif", .modal = true, .size = {500, 460}}) {
         lay_out(Row{Grow{reports},
                     Column{stretch, named("cb_1", new uo_c_basebutton("浏览(&L)", "find03.ico", [this] { browse(); })),
@@ -16,7 +19,7 @@ public:
         const QString hint = "这里没有您可以查看的报表。报表在“用户权限”中授予。";
         hint_when_empty(*reports, hint, hint);
         f_setwhere(*reports,
-                   "fds_flmc = ?"_sql(wanted.s[1]) && equals_if_given("fds_scmk"_sql, wanted.s[2]) && granted());
+                   "fds_flmc = ?"_sql(wanted.category) && equals_if_given("fds_scmk"_sql, wanted.window) && granted());
     }
 
 private:

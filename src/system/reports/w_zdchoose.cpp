@@ -1,17 +1,22 @@
+#include "system/reports/w_zdchoose.h"
+
 #include "controls/inputs/radio_button.h"
 #include "framework/sheet.h"
 #include "system/reports/column_layout.h"
 #include "system/reports/heading.h"
 
-// Chooses the columns that a report shows and prints. s[1] starts the page's caption, s[2] is the report's code and
-// dw[1] the report. Answers "ok" once the choice is stored, else "no".
+// Chooses the columns that a report shows and prints. Answers "ok" once the choice is stored, else "no".
 class w_zdchoose final : public wroot_response {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_zdchoose(const gstru_cs& given)
-        : wroot_response({.title = "报表-----字段选择", .size = {400, 560}}), code(given.s[2]), report(given.dw[1]) {
-        const QString page = given.s[1] == "F" ? "选择字段" : on_one_line(given.s[1]) + "字段选择";
+    explicit w_zdchoose(const gstru_cs& given) : w_zdchoose(opened_with<FieldChoiceRequest>(given)) {}
+
+private:
+    explicit w_zdchoose(const FieldChoiceRequest& request)
+        : wroot_response({.title = "报表-----字段选择", .size = {400, 560}}), code(request.code),
+          report(request.report) {
+        const QString page = request.caption == "F" ? "选择字段" : on_one_line(request.caption) + "字段选择";
         auto* all = named("rb_1", new uo_xpradiobutton("全选", [this] { tick_all(true); }));
         auto* none = named("rb_2", new uo_xpradiobutton("全清", [this] { tick_all(false); }));
         lay_out(Column{Grow{Tabs{{page, Column{Row{stretch, all, none}, fields}}}},

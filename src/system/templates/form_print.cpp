@@ -27,7 +27,8 @@ bool print_form(const QString& code, const Sql& condition) {
 }
 
 w_xt_pjdy::w_xt_pjdy(const gstru_cs& document, const QString& title, const QString& picture)
-    : wroot_sheet({.title = title, .picture = picture, .size = {900, 700}}), istru_cs(document) {
+    : wroot_sheet({.title = title, .picture = picture, .size = {900, 700}}),
+      request_(opened_with<FormRequest>(document)) {
     lay_out(Column{Grow{shown}, Grow{printed},
                    Row{stretch, button("cb_1", "预览(&V)", [this] { toggle_preview(); }),
                        button("cb_ok", "打印(&P)", [this] { ue_action_print(); }),
@@ -36,9 +37,9 @@ w_xt_pjdy::w_xt_pjdy(const gstru_cs& document, const QString& title, const QStri
 }
 
 void w_xt_pjdy::open() {
-    const FormTemplate form = form_template(istru_cs.s[1]);
-    fill(*shown, form.shown_layout(), istru_cs.where);
-    fill(*printed, form.printed_layout(), istru_cs.where);
+    const FormTemplate form = form_template(request_.form);
+    fill(*shown, form.shown_layout(), request_.rows);
+    fill(*printed, form.printed_layout(), request_.rows);
 }
 
 QString w_xt_pjdy::file_name() const {

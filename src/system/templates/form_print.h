@@ -15,13 +15,24 @@
 //        values ('004', '购房订单', 1, 'd_xs_xddy', 'd_xs_xddy_td', 1, 2, 9);
 // 3. Its window, and whoever opens it:
 //        REGISTER_FORM_WINDOW(w_xs_xddy_td, "订单打印", "05_04_9.gif");
-//        open_window("w_xs_xddy_td", gstru_cs{.s = {"004"}, .where = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
+//        open_window("w_xs_xddy_td", slots_of(FormRequest{.form = "004", .rows = "tb_xs_xsdjb.fds_xsdjh =
+//        ?"_sql(sale)}));
 
 // Prints the documents that `condition` picks at once, without a window. False when the operator backed out. Throws
 // Refusal for a missing template, and when the condition is empty or picks nothing.
 bool print_form(const QString& code, const Sql& condition);
 
-// Shows documents filled into a form, and prints them. It takes the template's code in s[1], and `where`.
+// What a form's window is opened with.
+struct FormRequest {
+    // The template's code.
+    QString form;
+    // The documents to fill in.
+    Sql rows;
+
+    void door(Door& at) { at.s(1, form).where(rows); }
+};
+
+// Shows documents filled into a form, and prints them.
 class w_xt_pjdy : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
@@ -37,7 +48,7 @@ private:
     void ue_help() override;
     void toggle_preview();
 
-    const gstru_cs istru_cs;
+    const FormRequest request_;
     DataWindow* shown = named("dw_1", new DataWindow);
     // What goes on paper, which the preview shows.
     DataWindow* printed = named("dw_2", new DataWindow);

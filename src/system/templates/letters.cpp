@@ -100,14 +100,14 @@ void print_or_open(const QString& path, int copies) {
 } // namespace
 
 w_xs_cyrgs::w_xs_cyrgs(const gstru_cs& request, const QString& title)
-    : wroot_sheet({.title = title, .modal = true, .size = {380, 0}}), request_(request) {
+    : wroot_sheet({.title = title, .modal = true, .size = {380, 0}}), request_(opened_with<LetterRequest>(request)) {
     lay_out(Column{Row{named("st_1", new QLabel("打印份数：")), Grow{copies_box}},
                    Row{stretch, button("cb_7", "打印(&P)", "020213", [this] { print_letters(); }),
                        button("cb_5", "退出(&E)", [this] { close(); })}});
 }
 
 void w_xs_cyrgs::open() {
-    const OwnLetter letter = own_letter(request_.s[1], request_.s[2]);
+    const OwnLetter letter = own_letter(request_.form, request_.project);
     provide_file(letter);
     is_docname = letter.path();
     // The file serves even if its row cannot be stored.

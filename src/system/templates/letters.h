@@ -13,10 +13,22 @@
 //    One that is a printed form as well is retrieved there with null: `where key = coalesce(:as_key, key)`.
 // 3. Its catalogue row, with the document's name and that definition:
 //        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fds_mbmc, fds_sjck) values ('006', '首付证明', '首付证明',
-//        'd_cw_sfzm'); open_window("w_xs_cyrgs", gstru_cs{.s = {"006", project, sale}});
+//        'd_cw_sfzm'); open_window("w_xs_cyrgs", slots_of(LetterRequest{.form = "006", .project = project, .record =
+//        sale}));
 
-// Asks for the number of copies, and prints letters. It takes the template's code in s[1], the project in s[2] (the
-// subscription item for the letter of intent, "001") and the record's key in s[3].
+// What a letter's window is opened with.
+struct LetterRequest {
+    // The template's code.
+    QString form;
+    // The project; for the letter of intent ("001"), the subscription item.
+    QString project;
+    // The key of the record that gets the letter.
+    QString record;
+
+    void door(Door& at) { at.s(1, form).s(2, project).s(3, record); }
+};
+
+// Asks for the number of copies, and prints letters.
 //     class w_other final : public w_xs_cyrgs { public: using w_xs_cyrgs::w_xs_cyrgs; };
 class w_xs_cyrgs : public wroot_sheet {
 public:
@@ -25,7 +37,7 @@ public:
 
 protected:
     // The keys of the records that get a letter each, in the order printed.
-    virtual QStringList records() const { return {request_.s[3]}; }
+    virtual QStringList records() const { return {request_.record}; }
 
 private:
     void open() override;
@@ -34,7 +46,7 @@ private:
     int copies() const;
     void print_letters();
 
-    const gstru_cs request_;
+    const LetterRequest request_;
     QString is_docname;
     // None when its definition is missing.
     std::optional<DataStore> data_;

@@ -2,6 +2,7 @@
 #include "framework/sheet.h"
 #include "system/printing/page_setup.h"
 #include "system/templates/library.h"
+#include "system/templates/w_wztz.h"
 
 // The catalogue of printed forms, from which one is adjusted or has its page set up.
 class w_tdsz final : public wroot_sheet {
@@ -29,7 +30,7 @@ private:
 
     void adjust() {
         const FormTemplate form = selected();
-        open_window("w_wztz", gstru_cs{.s = {form.code, form.printed_entry()}});
+        open_window("w_wztz", slots_of(PositionRequest{.form = form.code, .entry = form.printed_entry()}));
     }
 
     void set_up() {

@@ -1,15 +1,21 @@
+#include "system/templates/w_wztz.h"
+
 #include "framework/sheet.h"
 #include "platform/runtime/help.h"
 #include "system/templates/library.h"
 #include "system/templates/uo_tdset.h"
 
-// Holds the designer. It takes the template's code in s[1] and the library entry in s[2].
+// Holds the designer.
 class w_wztz final : public wroot_response {
 public:
     using Parameter = gstru_cs;
 
-    explicit w_wztz(const gstru_cs& request)
-        : wroot_response({.title = "套打位置调整", .size = {1100, 700}}), is_tdbm(request.s[1]), is_yzmc(request.s[2]) {
+    explicit w_wztz(const gstru_cs& given) : w_wztz(opened_with<PositionRequest>(given)) {}
+
+private:
+    explicit w_wztz(const PositionRequest& request)
+        : wroot_response({.title = "套打位置调整", .size = {1100, 700}}), is_tdbm(request.form),
+          is_yzmc(request.entry) {
         lay_out(Grow{tabs});
     }
 

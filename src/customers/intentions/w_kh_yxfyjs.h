@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/parameters.h"
+
+// What the search for units of interest (w_kh_yxfyjs) is opened with.
+struct InterestSearch {
+    // The opener's units of interest, which get each unit chosen.
+    DataWindow* noted = nullptr;
+    // The units that may be chosen.
+    Sql offered;
+
+    void door(Door& at) { at.dw(1, noted).where(offered); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/parameters.h"
+
+// What a change of a deal's buyer (w_xs_khgm) is opened with.
+struct RenameRequest {
+    // The reservation or sale, and its buyer.
+    QString deal, buyer;
+    // What a new buyer inherits: the project, the credited project and the salesman.
+    QString project, credited_project, salesman;
+
+    void door(Door& at) { at.s(1, deal).s(2, buyer).s(3, project).s(4, credited_project).s(5, salesman); }
+};

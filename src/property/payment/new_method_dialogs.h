@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/parameters.h"
+
+// What the copy of a payment method (w_zl_fkfs_cb) is opened with.
+struct MethodCopy {
+    // The methods, whose current one is copied, and its events.
+    DataWindow* methods = nullptr;
+    DataWindow* events = nullptr;
+
+    void door(Door& at) { at.dw(1, methods).dw(2, events); }
+};

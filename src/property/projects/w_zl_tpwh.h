@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/parameters.h"
+
+// What the pictures of a record (w_zl_tpwh) are opened with.
+struct PictureRequest {
+    // Their picture_kind, and the record's code.
+    QString kind, owner;
+    // Keeps them, or only shows them.
+    bool editable = false;
+
+    void door(Door& at) { at.s(1, kind).s(2, owner).s(3, editable, "A", "B"); }
+};
