@@ -47,8 +47,10 @@ struct gstru_cs {
 //
 //         void door(Door& at) { at.s(1, kind).s(2, owner).s(3, editable, "A", "B"); }
 //     };
-//     open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::project, .owner = code, .editable =
-//     true})); explicit w_zl_tpwh(const gstru_cs& given) : request(opened_with<PictureRequest>(given)) {}
+//     // The opener:
+//     open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::project, .owner = code}));
+//     // The window:
+//     explicit w_zl_tpwh(const gstru_cs& given) : request(opened_with<PictureRequest>(given)) {}
 class Door {
 public:
     Door& s(std::size_t place, QString& field) { return pass(&gstru_cs::s, place, field); }
