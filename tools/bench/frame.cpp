@@ -51,6 +51,14 @@ double seconds_to_open(const Work& open) {
 } // namespace
 
 Frame::Frame() {
+    // The reminder of what falls due opens as the frame does, for an operator who sees it, and waits for him; the
+    // windows are measured once it has been left.
+    QTimer reminder;
+    QObject::connect(&reminder, &QTimer::timeout, [] {
+        if (Window* shown = find_window("w_qkcs"))
+            shown->close_with({});
+    });
+    reminder.start(0);
     open_window("w_frame");
     Window* frame = find_window("w_frame");
     frame->trigger("ue_power");
