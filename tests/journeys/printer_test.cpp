@@ -1,11 +1,14 @@
 #include "framework/parameters.h"
+#include "platform/runtime/actions.h"
 #include "support/desk/pdf.h"
 #include "support/desk/print_queue.h"
 #include "support/office/sales_office.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 namespace {
@@ -109,6 +112,34 @@ DB_TEST_F(Printer, a_report_prints_its_pages_and_copies_or_says_why_not) {
     desk.click("确定");
     desk.see(refused);
     EXPECT_EQ(queue.done(), 1);
+}
+
+// The screen and a fault go by the road of every other print: a refusal is said, and a job taken is printed.
+DB_TEST_F(Printer, the_screen_and_a_fault_print_or_say_why_not) {
+    const auto print_screen = [this] {
+        desk.menu({"系统", "屏幕打印"});
+        desk.answer("开始打印屏幕吗?", Answer::yes);
+    };
+    log_in();
+    queue.refuse_jobs();
+    print_screen();
+    desk.see(refused);
+    desk.open("w_system_error", Failure{"boom", "w_frame", "ue_power", "13", 27});
+    desk.click("打印");
+    desk.see(refused);
+    EXPECT_EQ(queue.done() + queue.waiting(), 0);
+
+    queue.accept_jobs();
+    desk.click("打印");
+    EXPECT_THAT(printed_text().toStdString(), AllOf(HasSubstr("ErrorNumber:13"), HasSubstr("LineNumber:27")));
+    desk.click("继续");
+    print_screen();
+    EXPECT_EQ(queue.done(), 2);
+    QProcess images;
+    images.start("pdfimages", {"-list", queue.output()});
+    ASSERT_TRUE(images.waitForFinished());
+    // A heading of two lines, then one for each picture.
+    EXPECT_EQ(QString(images.readAllStandardOutput()).trimmed().split('\n').size(), 3);
 }
 
 // A contract's pages go to the printer in one job.

@@ -5,10 +5,11 @@
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/window.h"
+#include "platform/views/print/print.h"
 #include "shell/frame/modules.h"
 #include "shell/login/session.h"
 
-#include <QPrinter>
+#include <QPainter>
 #include <QProcess>
 
 namespace {
@@ -26,14 +27,15 @@ void print_screen(QWidget* window) {
     const QPixmap image = window->grab();
     if (!confirm("开始打印屏幕吗?", Answer::yes, sappname))
         return;
-    QPrinter* paper = printer();
-    if (!paper)
-        return;
-    QPainter painter;
-    require(painter.begin(paper), "无法打印，请检查打印机。");
-    const QSize natural = window->size() * paper->logicalDpiX() / window->logicalDpiX();
-    const QSize size = natural.scaled(natural.boundedTo(painter.viewport().size()), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect({}, size), image);
+    print_drawing("屏幕打印", [&](QPagedPaintDevice& paper) {
+        const QString failed = "无法打印，请检查打印机。";
+        QPainter painter;
+        require(painter.begin(&paper), failed);
+        const QSize natural = window->size() * paper.logicalDpiX() / window->logicalDpiX();
+        const QSize size = natural.scaled(natural.boundedTo(painter.viewport().size()), Qt::KeepAspectRatio);
+        painter.drawPixmap(QRect({}, size), image);
+        require(painter.end(), failed);
+    });
 }
 
 m_frame::m_frame(Window* frame, std::function<void(Arrangement)> arrange) : frame_(frame) {

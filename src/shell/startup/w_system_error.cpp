@@ -1,8 +1,8 @@
 #include "framework/sheet.h"
 #include "platform/core/text.h"
 #include "platform/runtime/halt.h"
+#include "platform/views/print/print.h"
 
-#include <QPrinter>
 #include <QTextDocument>
 
 namespace {
@@ -83,13 +83,9 @@ private:
                                 "Object        : " + field("object"),
                                 "Event         : " + field("event"),
                                 "Line Number   : " + field("line")};
-        QPrinter* paper = printer();
-        if (!paper)
-            return;
-        paper->setDocName("System Error");
         QTextDocument page(lines.join('\n'));
         page.setDefaultFont(QFont(QStringList{"Noto Sans Mono CJK SC", "NSimSun"}, 10));
-        page.print(paper);
+        print_drawing("System Error", [&](QPagedPaintDevice& paper) { page.print(&paper); });
     }
 
     DataWindow* form = grid("dw_error", "d_system_error");

@@ -61,6 +61,14 @@ QByteArray pdf_of(const Printout& printout, const std::vector<int>& pages, const
     return with_drawn_text(buffer.data());
 }
 
+// To the file of a desk without a printer, or through the print system, which says whether the printer took it.
+void send_pdf(const QPrinter& device, const QByteArray& pdf, const QString& title) {
+    if (device.outputFormat() == QPrinter::PdfFormat)
+        write_atomically(device.outputFileName(), pdf);
+    else
+        spool(device.printerName(), pdf, {.title = title, .sides = device.duplex()});
+}
+
 } // namespace
 
 std::vector<int> pages_to_print(const PrintOptions& options, int count) {
@@ -113,10 +121,29 @@ bool print_pdf(const QByteArray& pdf, const QString& title) {
     QPrinter* device = printer();
     if (!device)
         return false;
-    if (device->outputFormat() == QPrinter::PdfFormat)
-        write_atomically(device->outputFileName(), pdf);
-    else
-        spool(device->printerName(), pdf, {.title = title, .sides = device->duplex()});
+    send_pdf(*device, pdf, title);
+    return true;
+}
+
+bool print_drawing(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw) {
+    QPrinter* device = printer();
+    if (!device)
+        return false;
+    if (device->outputFormat() == QPrinter::NativeFormat && !can_spool()) {
+        device->setDocName(title);
+        draw(*device);
+        return true;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(sappname);
+        writer.setTitle(title);
+        writer.setPageLayout(device->pageLayout());
+        draw(writer);
+    }
+    send_pdf(*device, with_drawn_text(buffer.data()), title);
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/datawindow/datastore.h"
 
+#include <QPagedPaintDevice>
+#include <functional>
+
 // Printing a store of any style, on the paper that its definition names.
 
 struct PrintOptions {
@@ -23,6 +26,9 @@ bool print(const DataStore& store, const PrintOptions& options = {});
 // Prints a PDF file as it stands, with the same checks. False when the operator named no file for a desk that has no
 // printer.
 bool print_pdf(const QByteArray& pdf, const QString& title);
+// Prints what `draw` paints on the pages of the printer's paper, by the road of print_pdf, with the same checks. False
+// when the operator named no file for a desk that has no printer.
+bool print_drawing(const QString& title, const std::function<void(QPagedPaintDevice&)>& draw);
 // A failure leaves an existing file as it was.
 void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options = {});
 
