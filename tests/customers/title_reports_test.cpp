@@ -167,4 +167,39 @@ DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {
     }
 }
 
+// The unit window lists the signed sales on mortgage terms, and those without a title, by their units: a deleted unit
+// or one of another building drops out, as in the unit reports.
+DB_TEST_F(TitleReports, the_unit_window_narrows_the_sales_it_lists_by_their_units) {
+    for (const int room : {1, 2, 3})
+        add_sale(add_customer(), unit(room), {.mode = purchase_mode::mortgage});
+    add_sale(add_customer(), unit(4));
+    sqlca.insert("tb_kh_cqblb", {{"fds_xsdjh", add_sale(add_customer(), unit(5), {.mode = purchase_mode::mortgage})},
+                                 {"fds_fcbm", unit(5)},
+                                 {"fds_xmbm", project}});
+    const std::tuple<QString, QString, QStringList> cases[] = {
+        {"000027", "d_rept_ajkhb", {"1-101", "1-102", "1-201", "1-301"}},
+        {"000031", "d_rept_wbcqb", {"1-101", "1-102", "1-201", "1-202"}},
+    };
+    for (const auto& [code, report, rooms] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        desk.open("w_report_fczl", gstru_cs{.s = {code, report, "报表"}});
+        desk.click("刷新");
+        QStringList listed = desk.column("dw_1", "fds_fjh");
+        listed.sort();
+        EXPECT_EQ(listed, rooms);
+
+        sqlca.execute("update tb_zl_fczlb set fdb_scbs = 1 where fds_fcbm = ?"_sql(unit(1)));
+        sqlca.execute("update tb_zl_fczlb set fds_dlbm = '001001999' where fds_fcbm = ?"_sql(unit(2)));
+        desk.fill("ddlb_2", "滨江花园");
+        desk.fill("ddlb_3", "1号楼");
+        desk.click("刷新");
+        listed = desk.column("dw_1", "fds_fjh");
+        listed.sort();
+        EXPECT_EQ(listed, rooms.mid(2));
+        desk.close();
+        sqlca.execute("update tb_zl_fczlb set fdb_scbs = 0, fds_dlbm = ? where fds_fcbm in (?, ?)"_sql(
+            building, unit(1), unit(2)));
+    }
+}
+
 } // namespace

@@ -19,13 +19,15 @@ from (
 left join tb_kh_khzlb customer on customer.fds_khbm = deal.fds_khbm;
 
 -- Undeleted sales with their unit, its building and the buyer, under the names of the reports that list them.
+-- fdb_scbs is the unit's, for a report over units that reads its sales here.
 create view v_xs_xsfc as
 select unit.fds_xmbm, unit.fds_wylx, unit.fds_dlbm, building.fds_dldh, unit.fds_fjh, unit.fdn_dypx, unit.fdn_lcpx,
        unit.fdn_fhpx, unit.fds_hxmc, unit.fds_fsmc,
        customer.fds_khmc, customer.fds_khbh, customer.fdb_khxb, customer.fds_zjh, customer.fds_lxdh, customer.fds_sjhm,
-       customer.fds_yzbm, customer.fds_txdz,
+       customer.fds_yzbm, customer.fds_txdz, customer.fds_zjm, customer.fdd_csrq, customer.fds_jgbm, customer.fds_xlbm,
+       customer.fds_gzdw,
        sale.fds_fsbm, sale.fds_gmfs, sale.fdn_xsmj, sale.fdn_fcxszj, sale.fds_xszt, sale.fdd_xsrq, sale.fds_xsybm,
-       sale.fds_hth, sale.fdd_htrq, sale.fds_bah, sale.fdd_barq, sale.fdb_shbz, sale.fds_xsdjh
+       sale.fds_hth, sale.fdd_htrq, sale.fds_bah, sale.fdd_barq, sale.fdb_shbz, sale.fds_xsdjh, unit.fdb_scbs
 from tb_xs_xsdjb sale
 join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
 join tb_kh_khzlb customer on customer.fds_khbm = sale.fds_khbm

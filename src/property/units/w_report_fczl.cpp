@@ -1,7 +1,9 @@
+#include "platform/datawindow/select_text.h"
 #include "property/estate_choice.h"
 #include "system/reports/report_sheet.h"
 
-// Reports over units, narrowed to a project, a property type and a building. Their SELECTs must name tb_zl_fczlb.
+// Reports over units, narrowed to a project, a property type and a building. Their SELECTs name tb_zl_fczlb, or else
+// read the sold units with their sales from v_xs_xsfc, whose fdb_scbs is the unit's.
 class w_report_fczl final : public woot_query {
 public:
     explicit w_report_fczl(const gstru_cs& entry) : woot_query(entry, "统计报表", "d_rept_fczlb") {
@@ -12,9 +14,14 @@ public:
 
 private:
     void refresh() override {
-        f_setwhere(*report, "tb_zl_fczlb.fdb_scbs = 0"_sql &&
-                                estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
-                                                 "tb_zl_fczlb.fds_dlbm"_sql));
+        if (SelectText(report->definition().select).tables().contains("tb_zl_fczlb"))
+            f_setwhere(*report, "tb_zl_fczlb.fdb_scbs = 0"_sql &&
+                                    estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
+                                                     "tb_zl_fczlb.fds_dlbm"_sql));
+        else
+            f_setwhere(*report, "v_xs_xsfc.fdb_scbs = 0"_sql &&
+                                    estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
+                                                     "v_xs_xsfc.fds_dlbm"_sql));
     }
 
     EstateChoice estate{EstateChoice::of_reports()};

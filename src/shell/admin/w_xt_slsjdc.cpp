@@ -22,12 +22,13 @@ private:
     DataWindow* in_front() const { return pages->currentIndex() == 0 ? units : buyers; }
 
     void ue_action_query() override {
-        const Sql chosen =
-            estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql, "tb_zl_fczlb.fds_dlbm"_sql);
         if (in_front() == units)
-            f_setwhere(*units, chosen);
+            f_setwhere(*units, estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
+                                                "tb_zl_fczlb.fds_dlbm"_sql));
         else
-            f_setwhere(*buyers, chosen && signed_on.condition("tb_xs_xsdjb.fdd_htrq"_sql));
+            f_setwhere(*buyers,
+                       estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
+                           signed_on.condition("v_xs_xsfc.fdd_htrq"_sql));
     }
 
     void ue_action_openedit() override {

@@ -181,6 +181,10 @@ DB_TEST_F(SaleReports, the_data_export_lists_the_buyers_with_contracts) {
     desk.fill("uo_6", "2026-03-03");
     desk.click("查询");
     EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+    desk.fill("uo_6", "");
+    desk.fill("ddlb_3", "1号楼");
+    desk.click("查询");
+    EXPECT_THAT(desk.column("dw_2", "tb_kh_khzlb_fds_khmc"), ElementsAre("张三"));
 }
 
 } // namespace
