@@ -1,6 +1,8 @@
 #include "platform/db/database.h"
 
 #include "platform/core/text.h"
+#include "platform/db/file_copies.h"
+#include "platform/db/filling.h"
 #include "platform/db/installer.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
@@ -19,6 +21,8 @@
 #include <map>
 
 using Cause = DatabaseError::Cause;
+using db::Batches;
+using db::Copied;
 using db::SqliteConnection;
 
 Database sqlca;
@@ -94,129 +98,6 @@ auto tracing(const Sql& statement, bool apart = false) {
         });
 }
 
-std::filesystem::path native_path(const QString& file) {
-    return file.toStdU16String();
-}
-
-QString partial_name(const QString& file, const QString& id) {
-    return file + '.' + id + ".part";
-}
-
-// Held while the partial file is written, so that a start can tell one that is being written from one that was left
-// by a desk that was stopped. A desk elsewhere on the network is taken for stopped after this time.
-std::unique_ptr<QLockFile> writing(const QString& partial) {
-    auto lock = std::make_unique<QLockFile>(partial + ".lock");
-    lock->setStaleLockTime(10 * 60'000);
-    return lock;
-}
-
-// The file appears whole or not at all, even when several desks write it at once. A copy of `version` only: where
-// another desk has upgraded the database meanwhile, the copy that it made stands.
-void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version = std::nullopt) {
-    const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
-    const std::unique_ptr<QLockFile> lock = writing(partial);
-    lock->lock();
-    const QScopeGuard tidy([&] { QFile::remove(partial); });
-    {
-        SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
-        copy.copy_from(live);
-        if (version) {
-            db::RecordSink copied;
-            copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
-            if (copied.first_cell() != Value(*version))
-                return;
-        }
-        // One plain file, which can be read from a disc or a locked folder.
-        copy.run_script("pragma journal_mode = delete");
-    }
-    std::error_code error;
-    std::filesystem::rename(native_path(partial), native_path(file), error);
-    if (error)
-        throw DatabaseError(Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
-                            QString::fromLocal8Bit(error.message().c_str()));
-}
-
-// The copies before an upgrade that a desk stopped while it wrote them, with their journals. One that another desk is
-// writing now stays.
-void remove_abandoned_copies(const QString& live) {
-    const QFileInfo copy(Database::copy_before_upgrade(live, 0));
-    const QString pattern = partial_name(copy.fileName().replace("-v0.", "-v*."), "*");
-    QSet<QString> partials;
-    for (const QFileInfo& left : copy.dir().entryInfoList({pattern, pattern + ".lock"}, QDir::Files))
-        partials << left.filePath().remove(QRegularExpression("\\.lock$"));
-    for (const QString& partial : partials)
-        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
-            for (const QString& suffix : {"-journal", ""})
-                QFile::remove(partial + suffix);
-}
-
-// A table as fill_from copies it.
-struct Copied {
-    QString name;
-    QStringList key, columns, numbers, bytes;
-    // Numbered by the database.
-    QString generated;
-};
-
-std::vector<Copied> copied_tables() {
-    std::vector<Copied> tables;
-    for (const SchemaTable& table : Schema::instance().tables()) {
-        Copied& copied = tables.emplace_back(Copied{.name = table.name, .key = table.key});
-        for (const SchemaColumn& column : table.columns) {
-            (column.binary ? copied.bytes : copied.columns) << column.name;
-            if (column.type == Type::number && !column.binary)
-                copied.numbers << column.name;
-            if (column.generated)
-                copied.generated = column.name;
-        }
-    }
-    // The versions that the file has been.
-    tables.push_back({.name = "cyhopl_schema", .key = {"version"}, .columns = {"version"}, .numbers = {"version"}});
-    return tables;
-}
-
-// How many rows, and the sum of each number column.
-Sql totals_of(const Copied& table) {
-    QStringList sums = {"count(*)"};
-    for (const QString& column : table.numbers)
-        sums << "sum(" + column + ')';
-    return Sql::from_source("select " + sums.join(", ") + " from " + table.name);
-}
-
-// Takes the rows of a table and hands them on, many at a time.
-class Batches final : public RowSink {
-public:
-    Batches(int width, std::function<void(Values&, int rows)> write)
-        : batch_rows_(std::max(1, 20'000 / width)), write_(std::move(write)) {}
-
-    void columns(const QStringList&) override {}
-    void null_cell(int) override { values_.emplace_back(); }
-    void number_cell(int, std::int64_t units, int places) override {
-        values_.emplace_back(Decimal::scaled(units, places));
-    }
-    void wide_number_cell(int, const Decimal& number) override { values_.emplace_back(number); }
-    void text_cell(int, std::string_view utf8) override {
-        values_.emplace_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    }
-    void datetime_cell(int, DateTime moment) override { values_.emplace_back(moment); }
-    void end_row() override {
-        if (++rows_ == batch_rows_)
-            flush();
-    }
-
-    void flush() {
-        if (rows_ > 0)
-            write_(values_, std::exchange(rows_, 0));
-        values_.clear();
-    }
-
-private:
-    const int batch_rows_;
-    std::function<void(Values&, int rows)> write_;
-    Values values_;
-    int rows_ = 0;
-};
-
 } // namespace
 
 Record::Record(std::shared_ptr<const QStringList> names, Values values)
@@ -256,7 +137,7 @@ struct Database::State {
             try {
                 QDir().mkpath(QFileInfo(to.file).absolutePath());
                 if (install)
-                    remove_abandoned_copies(to.file);
+                    db::remove_abandoned_copies(to.file);
                 fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
                 if (install)
                     install_on(*fresh, to);
@@ -277,7 +158,7 @@ struct Database::State {
     static void install_on(db::Connection& fresh, const DatabaseAddress& to) {
         db::install_if_empty(fresh, [&](int older) {
             if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
-                write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
+                db::write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
         });
         fresh.adopt();
     }
@@ -405,7 +286,7 @@ struct Database::State {
         if (transaction)
             throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
         std::error_code missing;
-        if (std::filesystem::equivalent(native_path(other_file), native_path(address.file), missing))
+        if (std::filesystem::equivalent(db::native_path(other_file), db::native_path(address.file), missing))
             throw DatabaseError(Cause::statement, "备份文件不能是正在使用的数据库文件。");
         return *file;
     }
@@ -574,7 +455,7 @@ Value Database::value_apart(const Sql& statement) {
 }
 
 void Database::backup_to(const QString& file) {
-    write_copy(state_->standalone(file), file);
+    db::write_copy(state_->standalone(file), file);
 }
 
 QString Database::copy_before_upgrade(const QString& file, int version) {
@@ -617,14 +498,14 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     if (!is_empty())
         throw DatabaseError(Cause::statement, QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name));
     SqliteConnection source(file, SqliteConnection::Mode::read);
-    const std::vector<Copied> tables = copied_tables();
+    const std::vector<Copied> tables = db::copied_tables();
 
     // What the file holds, to be matched before the commit.
     std::map<QString, Values> expected;
     Filling filling;
     for (const Copied& table : tables) {
         db::RecordSink totals;
-        source.run(totals_of(table), {.sink = &totals});
+        source.run(db::totals_of(table), {.sink = &totals});
         expected[table.name] = totals.records.at(0).values();
         filling.of_rows += expected[table.name][0].number().to_integer();
     }
@@ -701,7 +582,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         }
 
         for (const Copied& table : tables) {
-            const Values copied = rows(totals_of(table)).at(0).values();
+            const Values copied = rows(db::totals_of(table)).at(0).values();
             if (copied.at(0) != expected[table.name].at(0))
                 throw DatabaseError(Cause::statement,
                                     QString("表 %1 迁移后有 %2 行，文件中有 %3 行。")

@@ -1,0 +1,69 @@
+#include "platform/db/file_copies.h"
+
+#include "platform/db/database.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QUuid>
+
+namespace db {
+namespace {
+
+QString partial_name(const QString& file, const QString& id) {
+    return file + '.' + id + ".part";
+}
+
+// Held while the partial file is written, so that a start can tell one that is being written from one that was left
+// by a desk that was stopped. A desk elsewhere on the network is taken for stopped after this time.
+std::unique_ptr<QLockFile> writing(const QString& partial) {
+    auto lock = std::make_unique<QLockFile>(partial + ".lock");
+    lock->setStaleLockTime(10 * 60'000);
+    return lock;
+}
+
+} // namespace
+
+std::filesystem::path native_path(const QString& file) {
+    return file.toStdU16String();
+}
+
+void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version) {
+    const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
+    const std::unique_ptr<QLockFile> lock = writing(partial);
+    lock->lock();
+    const QScopeGuard tidy([&] { QFile::remove(partial); });
+    {
+        SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
+        copy.copy_from(live);
+        if (version) {
+            db::RecordSink copied;
+            copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
+            if (copied.first_cell() != Value(*version))
+                return;
+        }
+        // One plain file, which can be read from a disc or a locked folder.
+        copy.run_script("pragma journal_mode = delete");
+    }
+    std::error_code error;
+    std::filesystem::rename(native_path(partial), native_path(file), error);
+    if (error)
+        throw DatabaseError(DatabaseError::Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
+                            QString::fromLocal8Bit(error.message().c_str()));
+}
+
+void remove_abandoned_copies(const QString& live) {
+    const QFileInfo copy(Database::copy_before_upgrade(live, 0));
+    const QString pattern = partial_name(copy.fileName().replace("-v0.", "-v*."), "*");
+    QSet<QString> partials;
+    for (const QFileInfo& left : copy.dir().entryInfoList({pattern, pattern + ".lock"}, QDir::Files))
+        partials << left.filePath().remove(QRegularExpression("\\.lock$"));
+    for (const QString& partial : partials)
+        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
+            for (const char* suffix : {"-journal", ""})
+                QFile::remove(partial + suffix);
+}
+
+} // namespace db
