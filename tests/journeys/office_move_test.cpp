@@ -187,8 +187,8 @@ protected:
         take_old_office(kept);
         const int version = int(in_file("select max(version) from cyhopl_schema"_sql).integer());
         move_and_work_on("00100002", "001001001000003");
-        // The upgrade kept its copy of the office as the build left it.
-        EXPECT_TRUE(QFile::exists(Database::copy_before_upgrade(file_.file, version)));
+        // An upgrade kept its copy of the office as the build left it; an office of this version needs none.
+        EXPECT_EQ(QFile::exists(Database::copy_before_upgrade(file_.file, version)), version < Schema::version);
         EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
     }
 

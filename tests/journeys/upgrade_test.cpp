@@ -184,6 +184,10 @@ DB_TEST_F(OldOffice, of_schema_5_is_upgraded_and_works) {
     walk_the_main_road("0104f6f");
 }
 
+DB_TEST_F(OldOffice, of_schema_6_is_upgraded_and_works) {
+    walk_the_main_road("da298e0");
+}
+
 // The copy that the upgrade left is the office as it was: restored, it is brought up to date again at the next start,
 // and what was entered after the upgrade is gone.
 TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
