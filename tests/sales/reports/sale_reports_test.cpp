@@ -129,6 +129,23 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
 }
 
+// The sales report takes the sales sold in the period and the contracts report those signed in it, each under the
+// month of its sale.
+DB_TEST_F(SaleReports, the_monthly_reports_count_by_the_day_of_sale_or_of_contract) {
+    add_sale(add_customer("张三"), unit(1), {.day = QDate(2026, 2, 20), .more = {{"fdd_htrq", QDate(2026, 3, 5)}}});
+    add_sale(add_customer("李四"), unit(2), {.day = QDate(2026, 3, 10), .more = {{"fdd_htrq", QDate(2026, 4, 2)}}});
+    for (const auto& [code, definition, month] :
+         {std::tuple{"000063", "d_rept_xsybb", "202603"}, std::tuple{"000064", "d_rept_htybb", "202602"}}) {
+        desk.open("w_report_zhtjb", gstru_cs{.s = {code, definition, "月报表"}});
+        desk.fill("uo_4", "2026-03-01");
+        desk.fill("uo_5", "2026-03-31");
+        desk.click("刷新");
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << definition;
+        EXPECT_EQ(cell("fdn_yf") + " " + cell("fdn_ts"), QString(month) + " 1") << definition;
+        desk.close();
+    }
+}
+
 } // namespace
 
 namespace {
