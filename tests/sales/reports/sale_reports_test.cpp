@@ -84,6 +84,24 @@ DB_TEST_F(SaleReports, the_fee_chart_labels_each_fee_as_lists_do) {
     EXPECT_THAT(fees, ElementsAre("按揭款", "首付房款"));
 }
 
+// The sales chart counts the sales of each month, and the price chart gives their price of a square metre.
+DB_TEST_F(SaleReports, the_monthly_charts_count_the_sales_and_their_price) {
+    for (const auto& [number, price] : {std::pair{1, 1000000}, std::pair{2, 1250000}}) {
+        const QString sale = add_sale(add_customer(), unit(number), {.day = QDate(2026, 3, 2)});
+        sqlca.execute("update tb_xs_xsdjb set fdn_xsmj = 100, fdn_xszj = ? where fds_xsdjh = ?"_sql(price, sale));
+    }
+    for (const auto& [code, definition, value, expected] :
+         {std::tuple{"000040", "d_tbfx_xszs", "xsts", Decimal(2)},
+          std::tuple{"000041", "d_tbfx_jgzs", "xsjj", Decimal(11250)}}) {
+        refresh("w_report_tbfx", code, definition);
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << definition;
+        EXPECT_EQ(cell("xsyf"), "2026-03") << definition;
+        EXPECT_EQ(desk.grid("dw_1").row(1)[value].number(), expected) << definition;
+        EXPECT_EQ(desk.grid("dw_1").definition().graph.value, QString(value)) << definition;
+        desk.close();
+    }
+}
+
 // The refunds of a span of days, whole days, and only those.
 DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
     const QString kept = add_sale(add_customer("张三"), unit(1));
