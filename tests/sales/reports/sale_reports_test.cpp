@@ -84,6 +84,24 @@ DB_TEST_F(SaleReports, the_fee_chart_labels_each_fee_as_lists_do) {
     EXPECT_THAT(fees, ElementsAre("按揭款", "首付房款"));
 }
 
+// The sales chart counts the sales of each month, and the price chart gives their price of a square metre.
+DB_TEST_F(SaleReports, the_monthly_charts_count_the_sales_and_their_price) {
+    for (const auto& [number, price] : {std::pair{1, 1000000}, std::pair{2, 1250000}}) {
+        const QString sale = add_sale(add_customer(), unit(number), {.day = QDate(2026, 3, 2)});
+        sqlca.execute("update tb_xs_xsdjb set fdn_xsmj = 100, fdn_xszj = ? where fds_xsdjh = ?"_sql(price, sale));
+    }
+    for (const auto& [code, definition, value, expected] :
+         {std::tuple{"000040", "d_tbfx_xszs", "xsts", Decimal(2)},
+          std::tuple{"000041", "d_tbfx_jgzs", "xsjj", Decimal(11250)}}) {
+        refresh("w_report_tbfx", code, definition);
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << definition;
+        EXPECT_EQ(cell("xsyf"), "2026-03") << definition;
+        EXPECT_EQ(desk.grid("dw_1").row(1)[value].number(), expected) << definition;
+        EXPECT_EQ(desk.grid("dw_1").definition().graph.value, QString(value)) << definition;
+        desk.close();
+    }
+}
+
 // The refunds of a span of days, whole days, and only those.
 DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
     const QString kept = add_sale(add_customer("张三"), unit(1));
@@ -127,6 +145,23 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
     desk.fill("uo_5", "2026-03-30");
     desk.click("刷新");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+}
+
+// The sales report takes the sales sold in the period and the contracts report those signed in it, each under the
+// month of its sale.
+DB_TEST_F(SaleReports, the_monthly_reports_count_by_the_day_of_sale_or_of_contract) {
+    add_sale(add_customer("张三"), unit(1), {.day = QDate(2026, 2, 20), .more = {{"fdd_htrq", QDate(2026, 3, 5)}}});
+    add_sale(add_customer("李四"), unit(2), {.day = QDate(2026, 3, 10), .more = {{"fdd_htrq", QDate(2026, 4, 2)}}});
+    for (const auto& [code, definition, month] :
+         {std::tuple{"000063", "d_rept_xsybb", "202603"}, std::tuple{"000064", "d_rept_htybb", "202602"}}) {
+        desk.open("w_report_zhtjb", gstru_cs{.s = {code, definition, "月报表"}});
+        desk.fill("uo_4", "2026-03-01");
+        desk.fill("uo_5", "2026-03-31");
+        desk.click("刷新");
+        ASSERT_EQ(desk.grid("dw_1").row_count(), 1) << definition;
+        EXPECT_EQ(cell("fdn_yf") + " " + cell("fdn_ts"), QString(month) + " 1") << definition;
+        desk.close();
+    }
 }
 
 } // namespace
