@@ -5,6 +5,8 @@
 #include "platform/runtime/workpath.h"
 
 #include <QDir>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace {
 
@@ -26,61 +28,77 @@ bool same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The file as it was read, so that it is written back in its own encoding and each line it keeps stays byte for byte.
+// The file as it was read, so that it is written back in its own encoding and line ending, and each line that it keeps
+// stays byte for byte. A file without a byte-order mark is GBK unless it is plainly UTF-8.
 class Lines {
 public:
     Lines() {
         QFile file(sinifile());
         if (!file.open(QIODevice::ReadOnly))
             return;
-        QByteArray bytes = file.readAll();
-        // Editors on Windows say that they saved UTF-8 in the first bytes; those elsewhere save it plainly.
-        if (bytes.startsWith(utf8_mark))
-            mark_ = bytes.first(utf8_mark.size());
-        utf8_ = !mark_.isEmpty() || is_utf8(bytes);
+        const QByteArray bytes = file.readAll();
+        // Editors on Windows mark UTF-8 and UTF-16 ("Unicode") in the first bytes; those elsewhere save UTF-8 plainly.
+        if (const auto marked = QStringConverter::encodingForData(bytes)) {
+            encoding_ = *marked;
+            mark_ = encoded(QString(QChar::ByteOrderMark));
+        } else if (is_utf8(bytes)) {
+            encoding_ = QStringConverter::Utf8;
+        }
+        const QByteArray newline = encoded("\n");
         for (qsizetype start = mark_.size(); start < bytes.size();) {
-            const qsizetype end = bytes.indexOf('\n', start);
-            const qsizetype next = end < 0 ? bytes.size() : end + 1;
+            qsizetype end = start;
+            while (end < bytes.size() && !QByteArrayView(bytes).sliced(end).startsWith(newline))
+                end += newline.size();
+            const qsizetype next = std::min(end + newline.size(), bytes.size());
             raw_ << bytes.sliced(start, next - start);
             start = next;
         }
-        if (const auto ended = std::ranges::find_if(raw_, [](const QByteArray& line) { return line.endsWith('\n'); });
+        if (const auto ended = std::ranges::find_if(raw_, [this](const QByteArray& line) { return is_ended(line); });
             ended != raw_.end())
-            ending_ = ended->endsWith("\r\n") ? "\r\n" : "\n";
+            ending_ = ended->endsWith(encoded("\r\n")) ? "\r\n" : "\n";
     }
 
     qsizetype size() const { return raw_.size(); }
     QString operator[](qsizetype i) const {
-        const QByteArray line = raw_[i].trimmed();
-        return utf8_ ? QString::fromUtf8(line) : from_gbk(line);
+        return encoding_ ? QString(QStringDecoder(*encoding_)(raw_[i])).trimmed() : from_gbk(raw_[i].trimmed());
     }
 
     void replace(qsizetype i, const QString& text) {
-        qsizetype kept = raw_[i].size();
-        while (kept > 0 && (raw_[i][kept - 1] == '\n' || raw_[i][kept - 1] == '\r'))
-            --kept;
-        raw_[i] = encoded(text) + raw_[i].sliced(kept);
+        QByteArrayView kept = raw_[i];
+        // A line cut off inside a character has no ending.
+        if (kept.size() % unit() == 0)
+            while (kept.endsWith(encoded("\n")) || kept.endsWith(encoded("\r")))
+                kept.chop(unit());
+        raw_[i] = encoded(text) + raw_[i].sliced(kept.size());
     }
     void insert(qsizetype i, const QString& text) {
-        if (i > 0 && !raw_[i - 1].endsWith('\n'))
-            raw_[i - 1] += ending_;
-        raw_.insert(i, encoded(text) + ending_);
+        if (i > 0 && !is_ended(raw_[i - 1])) {
+            // What is left of a character cut off at the end of the file is no character at all.
+            raw_[i - 1].chop(raw_[i - 1].size() % unit());
+            raw_[i - 1] += encoded(ending_);
+        }
+        raw_.insert(i, encoded(text + ending_));
     }
 
     void write() const { write_atomically(sinifile(), mark_ + raw_.join()); }
 
 private:
-    static inline const QByteArray utf8_mark = "\xEF\xBB\xBF";
+    QByteArray encoded(const QString& text) const {
+        return encoding_ ? QByteArray(QStringEncoder(*encoding_)(text)) : to_gbk(text);
+    }
+    // The bytes of the least character.
+    qsizetype unit() const { return encoded("\n").size(); }
+    // By a newline of its own, not by bytes of one that a line cut off inside a character ends with.
+    bool is_ended(QByteArrayView line) const { return line.size() % unit() == 0 && line.endsWith(encoded("\n")); }
 
-    QByteArray encoded(const QString& text) const { return utf8_ ? text.toUtf8() : to_gbk(text); }
-
+    // GBK where there is none.
+    std::optional<QStringConverter::Encoding> encoding_;
     QByteArray mark_;
-    bool utf8_ = false;
     QByteArrayList raw_;
 #ifdef Q_OS_WIN
-    QByteArray ending_ = "\r\n";
+    QString ending_ = "\r\n";
 #else
-    QByteArray ending_ = "\n";
+    QString ending_ = "\n";
 #endif
 };
 

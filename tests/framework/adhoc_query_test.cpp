@@ -1,6 +1,8 @@
 #include "framework/adhoc_query/wroot_query.h"
 #include "functions/configuration.h"
+#include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
+#include "support/main/small_disk.h"
 #include "support/office/sales_office.h"
 
 #include <QDir>

@@ -1,7 +1,11 @@
 #include "framework/filter/fixed_query.h"
 #include "functions/configuration.h"
+#include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
+#include "support/main/small_disk.h"
 #include "support/office/sales_office.h"
+
+#include <QDir>
 
 namespace {
 
@@ -170,6 +174,26 @@ DB_TEST_F(Filter, a_fixed_query_takes_brackets_prints_and_keeps_its_conditions) 
     desk.click("粘贴");
     desk.click("执行");
     EXPECT_EQ(rooms(desk.grid("dw_master")), "101 301");
+}
+
+// Where the settings cannot be written, a query window says what its next opening lacks as it closes, and closes. The
+// ad-hoc query is that of the suite's own tests.
+DB_TEST_F(Filter, a_query_that_cannot_keep_its_conditions_says_so_as_it_closes) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    gs_workpath = disk.path();
+    for (const auto& [window, field] :
+         {std::pair("w_test_fixed_query", "房间_号"), std::pair("w_test_query", "房号")}) {
+        SCOPED_TRACE(window);
+        desk.open(window);
+        enter({{field, "含有", "10"}});
+        disk.fill();
+        desk.click("返回");
+        EXPECT_EQ(desk.read_box(), "本窗口的查询条件等设置未能保存，下次打开时不再有。\n磁盘空间不足，无法写入文件 " +
+                                       QDir::toNativeSeparators(sinifile()) + "。");
+        EXPECT_EQ(find_window(window), nullptr);
+        EXPECT_FALSE(QFile::exists(sinifile()));
+    }
 }
 
 } // namespace

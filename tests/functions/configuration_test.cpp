@@ -5,6 +5,7 @@
 #include "support/main/printers.h"
 #include "support/main/small_disk.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -45,26 +46,46 @@ TEST(Configuration, IsWrittenBackInTheEncodingItWasReadInAndKeepsItsOtherLinesBy
     const QTemporaryDir directory;
     gs_workpath = directory.path();
     const QString comment = QString("; 售楼处的设置 \t"), old_value = QString("DatabaseName=售楼处");
+    const auto in = [](QStringConverter::Encoding encoding) {
+        return [encoding](const QString& text) { return QByteArray(QStringEncoder(encoding)(text)); };
+    };
     const struct {
         const char* name;
         std::function<QByteArray(const QString&)> encoded;
         QByteArray mark, odd;
     } encodings[] = {{"GBK", [](const QString& text) { return to_gbk(text); }, "", "\xFF"},
-                     {"UTF-8", [](const QString& text) { return text.toUtf8(); }, "", ""},
-                     {"UTF-8 marked", [](const QString& text) { return text.toUtf8(); }, "\xEF\xBB\xBF", ""}};
+                     {"UTF-8", in(QStringConverter::Utf8), "", ""},
+                     {"UTF-8 marked", in(QStringConverter::Utf8), "\xEF\xBB\xBF", ""},
+                     // Half of a character that needs two.
+                     {"UTF-16LE", in(QStringConverter::Utf16LE), "\xFF\xFE", QByteArray::fromHex("3dd8")},
+                     {"UTF-16BE", in(QStringConverter::Utf16BE), "\xFE\xFF", QByteArray::fromHex("d83d")}};
     for (const auto& [name, encoded, mark, odd] : encodings) {
         SCOPED_TRACE(name);
-        // Lines ended as two editors would; in GBK one with a byte that decodes as nothing.
-        const QByteArray kept = encoded(comment) + "\r\n[Application]\n" + encoded(old_value) + odd + "\r\n",
-                         then = "\r\n[Other]\nx=1";
+        // Lines ended as two editors would, one of them with bytes that decode as nothing.
+        const QByteArray kept = encoded(comment + "\r\n[Application]\n" + old_value) + odd + encoded("\r\n"),
+                         then = encoded("\r\n[Other]\nx=1");
         write_settings(mark + kept + encoded(QString("UserID=张")) + then);
 
         EXPECT_EQ(profile_string("application", "databasename").left(3), QString("售楼处"));
         EXPECT_TRUE(set_profile_string("Application", "UserID", QString("李明")));
         EXPECT_TRUE(set_profile_string("Other", "y", QString("二")));
-        EXPECT_EQ(read_settings(),
-                  mark + kept + encoded(QString("UserID=李明")) + then + "\r\n" + encoded(QString("y=二")) + "\r\n");
+        EXPECT_EQ(read_settings(), mark + kept + encoded(QString("UserID=李明")) + then + encoded("\r\n") +
+                                       encoded(QString("y=二")) + encoded("\r\n"));
     }
+}
+
+// A UTF-16 file cut off inside a character, whose last bytes only look like a newline, takes more lines after them.
+TEST(Configuration, AUtf16FileCutOffInsideACharacterTakesMoreLinesAfterIt) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    const QByteArray cut =
+        "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"[Application]\r\nDatabaseName=a\r\n")) +
+        QByteArray::fromHex("310a00");
+    write_settings(cut);
+    EXPECT_TRUE(set_profile_string("Database", "User", "售楼处 1"));
+    EXPECT_EQ(profile_string("Database", "User"), "售楼处 1");
+    EXPECT_EQ(profile_string("Application", "DatabaseName"), "a");
+    EXPECT_TRUE(read_settings().startsWith(cut.chopped(1)));
 }
 
 TEST(Configuration, TheServerIsWrittenWithItsEncryptionAndReadBackAsItWas) {

@@ -1,6 +1,7 @@
 // Writes into the folder that it is given a folder for each harness, with files that the program's own writers make.
 // The tests' fixture files are copied there by scripts/fuzz.
 #include "functions/configuration.h"
+#include "platform/core/text.h"
 #include "platform/datawindow/definition.h"
 #include "platform/files/document.h"
 #include "platform/files/spreadsheet.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace {
@@ -85,6 +87,9 @@ void settings() {
     QDir::setCurrent(desk.path());
     configure_database({.file = "db/anywhere.db"});
     seed("settings", "standalone.ini", contents_of("cyhopl.ini"));
+    // As a Windows editor saves it as "Unicode".
+    seed("settings", "utf16.ini",
+         "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE)(from_gbk(contents_of("cyhopl.ini"))));
     configure_database({.host = "server", .port = 5433, .name = "office", .user = "售楼"});
     seed("settings", "server.ini", contents_of("cyhopl.ini"));
     QDir::setCurrent(root.path());

@@ -113,17 +113,20 @@ wroot_query::wroot_query(WindowTraits traits, Offer offer)
         {Row{Grow{Tabs(dw_tab, {{"查询条件", dw_where}, {"排列顺序", Row{dw_sort1, dw_sort2}}})}, buttons}, 2}});
 }
 
-// Keeps which columns are chosen and how wide the result shows them.
-wroot_query::~wroot_query() {
-    QStringList chosen;
-    for (const QString& caption : query_.shown)
-        if (const DataRow row = dw_column->find("hz", caption))
-            chosen << QString::number(row.number());
-    std::ranges::sort(chosen, {}, [](const QString& number) { return number.toInt(); });
-    set_profile_string(windowTitle(), chosen_key, chosen.join(u','));
-    for (const ColumnDef& column : dw_result->definition().columns)
-        if (column.width > 0)
-            set_profile_string(windowTitle(), column.label, QString::number(column.width));
+// Keeps which columns are chosen, the conditions, and how wide the result shows its columns.
+void wroot_query::closing() {
+    keep_for_next_opening([this] {
+        QStringList chosen;
+        for (const QString& caption : query_.shown)
+            if (const DataRow row = dw_column->find("hz", caption))
+                chosen << QString::number(row.number());
+        std::ranges::sort(chosen, {}, [](const QString& number) { return number.toInt(); });
+        write_profile_string(windowTitle(), chosen_key, chosen.join(u','));
+        for (const ColumnDef& column : dw_result->definition().columns)
+            if (column.width > 0)
+                write_profile_string(windowTitle(), column.label, QString::number(column.width));
+        dw_where->keep_conditions();
+    });
 }
 
 void wroot_query::open() {

@@ -22,13 +22,13 @@ public:
     };
 
     wroot_query(WindowTraits traits, Offer offer);
-    ~wroot_query() override;
 
     // What the query is now, conditions aside.
     const AdHocQuery& query() const { return query_; }
 
 protected:
     void open() override;
+    void closing() override;
     // Every column is shown, or none; those newly chosen follow those already chosen, in the list's order.
     void choose_all(bool shown);
     // The status line says what the right button does over the column list.

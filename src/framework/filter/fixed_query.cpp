@@ -76,6 +76,14 @@ std::optional<RowConditions> sound_conditions(ConditionGrid& grid) {
     return conditions;
 }
 
+void keep_for_next_opening(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const Refusal& refusal) {
+        throw Refusal("本窗口的查询条件等设置未能保存，下次打开时不再有。", refusal.text());
+    }
+}
+
 uo_dw_query::uo_dw_query(QWidget* parent) : ConditionGrid("d_where", condition_rows, parent) {
     setAttribute(Qt::WA_Hover);
     on_right_click([this](DataRow row, const QString& column) {
@@ -85,7 +93,7 @@ uo_dw_query::uo_dw_query(QWidget* parent) : ConditionGrid("d_where", condition_r
 }
 
 // A line is the five cells with commas between, the field by its caption.
-uo_dw_query::~uo_dw_query() {
+void uo_dw_query::keep_conditions() const {
     if (section_.isEmpty())
         return;
     for (const DataRow row : rows()) {
@@ -93,7 +101,7 @@ uo_dw_query::~uo_dw_query() {
                                 row["value"].text().replace(u'\r', u' ').replace(u'\n', u' '), row["logical"].text()};
         const QString key = saved_key(row.number()), line = row["column1"].is_blank() ? QString() : cells.join(u',');
         if (line != profile_string(section_, key))
-            set_profile_string(section_, key, line);
+            write_profile_string(section_, key, line);
     }
 }
 
@@ -190,6 +198,10 @@ void wroot_fix_query::open() {
     if (traits().title == default_title)
         message("程序员: 请修改下面打开的Window的Title.");
     dw_where->ue_setdw({.adw_result = dw_master, .adw_column = dw_master});
+}
+
+void wroot_fix_query::closing() {
+    keep_for_next_opening([this] { dw_where->keep_conditions(); });
 }
 
 void wroot_fix_query::run_query() {

@@ -8,12 +8,14 @@
 RowConditions checked_conditions(ConditionGrid& grid);
 // The same, but nothing at all when one is refused.
 std::optional<RowConditions> sound_conditions(ConditionGrid& grid);
+// Runs `write`, which writes what a query window keeps for its next opening. Where the settings cannot be written, the
+// operator is told that the next opening lacks it, and why.
+void keep_for_next_opening(const std::function<void()>& write);
 
 // A condition grid that retrieves another grid, and keeps its conditions from one opening of its window to the next.
 class uo_dw_query : public ConditionGrid {
 public:
     explicit uo_dw_query(QWidget* parent = nullptr);
-    ~uo_dw_query() override;
 
     // Names the grid to retrieve and the one whose fields are offered, and brings back the conditions last used.
     void ue_setdw(const str_result_column& target);
@@ -21,6 +23,8 @@ public:
     // Offers `fields`, whose existing values `existing` lists, and brings back the conditions last used in `section`.
     void set_offer(std::vector<FilterField> fields, const QString& section,
                    std::function<QStringList(const FilterField&)> existing);
+    // For the next opening, as its window closes.
+    void keep_conditions() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -45,6 +49,7 @@ public:
 
 protected:
     void open() override;
+    void closing() override;
 
     uo_dw_query* const dw_where = named("dw_where", new uo_dw_query(this));
     DataWindow* const dw_master;

@@ -24,6 +24,20 @@ std::unique_ptr<QLockFile> writing(const QString& partial) {
     return lock;
 }
 
+// The partial copies in `folder` of a file whose name `target` matches, with their journals, that a desk stopped while
+// it wrote them. One that another desk is writing now stays.
+void remove_abandoned(const QDir& folder, const QString& target) {
+    const QRegularExpression left_by_copy("^(" + target + "\\.[0-9a-f]+\\.part)(-journal|\\.lock)?$");
+    QSet<QString> partials;
+    for (const QString& name : folder.entryList({"*.part*"}, QDir::Files | QDir::Hidden))
+        if (const QRegularExpressionMatch left = left_by_copy.match(name); left.hasMatch())
+            partials << folder.filePath(left.captured(1));
+    for (const QString& partial : partials)
+        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
+            for (const char* suffix : {"-journal", ""})
+                QFile::remove(partial + suffix);
+}
+
 } // namespace
 
 std::filesystem::path native_path(const QString& file) {
@@ -31,6 +45,8 @@ std::filesystem::path native_path(const QString& file) {
 }
 
 void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version) {
+    const QFileInfo target(file);
+    remove_abandoned(target.dir(), QRegularExpression::escape(target.fileName()));
     const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
     const std::unique_ptr<QLockFile> lock = writing(partial);
     lock->lock();
@@ -56,14 +72,10 @@ void write_copy(SqliteConnection& live, const QString& file, std::optional<int> 
 
 void remove_abandoned_copies(const QString& live) {
     const QFileInfo copy(Database::copy_before_upgrade(live, 0));
-    const QString pattern = partial_name(copy.fileName().replace("-v0.", "-v*."), "*");
-    QSet<QString> partials;
-    for (const QFileInfo& left : copy.dir().entryInfoList({pattern, pattern + ".lock"}, QDir::Files))
-        partials << left.filePath().remove(QRegularExpression("\\.lock$"));
-    for (const QString& partial : partials)
-        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
-            for (const char* suffix : {"-journal", ""})
-                QFile::remove(partial + suffix);
+    const QString name = copy.fileName();
+    const qsizetype version = name.lastIndexOf("-v0.");
+    remove_abandoned(copy.dir(), QRegularExpression::escape(name.left(version)) + "-v[0-9]+\\." +
+                                     QRegularExpression::escape(name.mid(version + 4)));
 }
 
 } // namespace db

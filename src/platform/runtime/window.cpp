@@ -130,6 +130,7 @@ void Window::close_with(Value result) {
 void Window::mark_closed() {
     if (std::exchange(closed_, true))
         return;
+    guarded(class_name(), "closing", [this] { closing(); });
     std::erase(windows, this);
     if (on_closed_)
         std::exchange(on_closed_, {})();

@@ -64,6 +64,9 @@ protected:
     virtual void open() {}
     // False keeps the window open.
     virtual bool closequery() { return true; }
+    // Runs once as it closes, however it is closed, before it goes: what it keeps for its next opening is written here,
+    // where a Refusal is still told to the operator.
+    virtual void closing() {}
     // Shows the help page of its module, or of its class.
     virtual void ue_help();
 

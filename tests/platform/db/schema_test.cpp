@@ -1,5 +1,6 @@
 #include "platform/db/schema.h"
 #include "support/engines/engines.h"
+#include "support/main/small_disk.h"
 
 #include <QLockFile>
 #include <future>
@@ -241,6 +242,48 @@ TEST_F(Backup, a_start_clears_the_copy_that_a_stopped_upgrade_left_half_written)
     EXPECT_THAT(QDir(directory()).entryList({"*.part*"}),
                 testing::ElementsAre(QFileInfo(writing).fileName(), QFileInfo(writing).fileName() + ".lock"));
     EXPECT_TRUE(QFile::exists(whole));
+}
+
+// A backup that is stopped half way leaves no file under a name of its own: a later one clears what it left, and the
+// name that was chosen holds the last whole backup.
+TEST_F(Backup, a_backup_clears_what_a_stopped_backup_of_that_name_left_half_written) {
+    const QString file = directory() + "/备份[1].db", stopped = file + ".0c1d.part", writing = file + ".2e3f.part",
+                  another_name = directory() + "/备份1.db.4a5b.part";
+    for (const QString& left : {stopped, stopped + "-journal", writing, another_name})
+        overwrite(left, QByteArray(5000, 'x'));
+    overwrite(stopped + ".lock", "999999\ncyhopl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    QLockFile another_desk(writing + ".lock");
+    ASSERT_TRUE(another_desk.lock());
+
+    sqlca.backup_to(file);
+    EXPECT_THAT(QDir(directory()).entryList({"*.part*"}),
+                testing::UnorderedElementsAre(QFileInfo(writing).fileName(), QFileInfo(writing).fileName() + ".lock",
+                                              QFileInfo(another_name).fileName()));
+    EXPECT_NO_THROW(Database::check_backup(file));
+}
+
+TEST_F(Backup, a_backup_that_fails_half_way_leaves_the_chosen_name_as_it_was) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    const QString file = disk.file("备份.db"), first = disk.file("第一次.db");
+    sqlca.backup_to(file);
+    const QByteArray older = contents(file);
+    // More than the disk has room for beside the older backup.
+    sqlca.transaction([] {
+        for (int i = 0; i < 3000; ++i)
+            sqlca.insert("book", {{"code", QString::number(i)}, {"title", QString::number(i)}});
+    });
+    for (const QString& chosen : {file, first}) {
+        SCOPED_TRACE(chosen.toStdString());
+        try {
+            sqlca.backup_to(chosen);
+            ADD_FAILURE() << "backed up onto a full disk";
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(error.text().toStdString(), testing::HasSubstr("磁盘空间不足"));
+        }
+        EXPECT_EQ(contents(file), older);
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"备份.db"});
+    }
 }
 
 TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_restored) {
