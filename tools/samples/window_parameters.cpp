@@ -6,6 +6,7 @@
 #include "customers/transfers/transfer.h"
 #include "database/codes.h"
 #include "finance/books/book_dialogs.h"
+#include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/w_cw_sjxz.h"
 #include "framework/report_list.h"
 #include "platform/db/database.h"
@@ -135,7 +136,7 @@ std::map<QString, std::any> parameters() {
         {"w_xt_pjdy", printed_form("003", "tb_cw_skzd.fds_sklsh = ?"_sql(field("fds_sklsh")))},
         {"w_xs_xddy_td", printed_form("004", of_sale)},
         {"w_xs_dddy_td", printed_form("005", of_sale)},
-        {"w_cw_khjkb_td", printed_form("007", of_sale)},
+        {"w_cw_khjkb_td", slots_of(payment_table(sale))},
         {"w_xs_bcxy_td", printed_form("009", of_sale)},
         {"w_xt_pjdy_cq", printed_form("011", of_unit)},
         {"w_kh_cqwts_td", printed_form("012", of_unit)},

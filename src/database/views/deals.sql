@@ -19,7 +19,8 @@ from (
 left join tb_kh_khzlb customer on customer.fds_khbm = deal.fds_khbm;
 
 -- Undeleted sales with their unit, its building and the buyer, under the names of the reports that list them.
--- fdb_scbs is the unit's, for a report over units that reads its sales here.
+-- fdb_scbs is the unit's, for a report over units that reads its sales here. A column that the sale shares with its
+-- unit or with the records that the reports join to it is named after the sale's table, as the sale lists name it.
 create view v_xs_xsfc as
 select unit.fds_xmbm, unit.fds_wylx, unit.fds_dlbm, building.fds_dldh, unit.fds_fjh, unit.fdn_dypx, unit.fdn_lcpx,
        unit.fdn_fhpx, unit.fds_hxmc, unit.fds_fsmc,
@@ -27,7 +28,12 @@ select unit.fds_xmbm, unit.fds_wylx, unit.fds_dlbm, building.fds_dldh, unit.fds_
        customer.fds_yzbm, customer.fds_txdz, customer.fds_zjm, customer.fdd_csrq, customer.fds_jgbm, customer.fds_xlbm,
        customer.fds_gzdw,
        sale.fds_fsbm, sale.fds_gmfs, sale.fdn_xsmj, sale.fdn_fcxszj, sale.fds_xszt, sale.fdd_xsrq, sale.fds_xsybm,
-       sale.fds_hth, sale.fdd_htrq, sale.fds_bah, sale.fdd_barq, sale.fdb_shbz, sale.fds_xsdjh, unit.fdb_scbs
+       sale.fds_hth, sale.fdd_htrq, sale.fds_bah, sale.fdd_barq, sale.fdb_shbz, sale.fds_xsdjh, unit.fdb_scbs,
+       unit.fds_hxbm, unit.fds_fczt, sale.fds_fcbm, sale.fds_yybm,
+       sale.fdn_tnmj as tb_xs_xsdjb_fdn_tnmj, sale.fdn_gtmj as tb_xs_xsdjb_fdn_gtmj,
+       sale.fdn_jzmj as tb_xs_xsdjb_fdn_jzmj, sale.fdn_djdj, sale.fdn_djzj, sale.fdn_fsmj, sale.fdn_fsdjdj,
+       sale.fdn_fsdjzj, sale.fdn_yhbl, sale.fdn_zjyh, sale.fdn_xsdj, sale.fdn_xszj, sale.fdn_fsxszj,
+       sale.fds_bz as tb_xs_xsdjb_fds_bz, building.fds_dlmc
 from tb_xs_xsdjb sale
 join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
 join tb_kh_khzlb customer on customer.fds_khbm = sale.fds_khbm

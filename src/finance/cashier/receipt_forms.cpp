@@ -5,5 +5,9 @@ FormRequest receipt_document(const QString& serial) {
     return {.form = type == bill_type::receipt ? "002" : "003", .rows = "tb_cw_skzd.fds_sklsh = ?"_sql(serial)};
 }
 
+FormRequest payment_table(const QString& sale) {
+    return {.form = payment_table_form, .rows = "v_xs_xsfc.fds_xsdjh = ?"_sql(sale)};
+}
+
 // The customer payment table: the receipts of a sale that still stand.
 REGISTER_FORM_WINDOW(w_cw_khjkb_td, "客户缴款表", "06_02_3.gif");

@@ -8,3 +8,6 @@ FormRequest receipt_document(const QString& serial);
 
 // The other documents of a sale, by their codes in the catalogue of forms.
 inline const QString down_payment_certificate = "006", payment_table_form = "007";
+
+// What the form window takes to show the payment table of that sale, which it reads from the sale's view.
+FormRequest payment_table(const QString& sale);

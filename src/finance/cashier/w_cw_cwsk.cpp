@@ -212,8 +212,7 @@ private:
 
     void show_payment_table() {
         if (sale_selected())
-            open_window("w_cw_khjkb_td", slots_of(FormRequest{.form = payment_table_form,
-                                                              .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(deal_key())}));
+            open_window("w_cw_khjkb_td", slots_of(payment_table(deal_key())));
     }
 
     const DealList* listed = &reservations;

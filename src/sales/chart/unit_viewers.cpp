@@ -4,19 +4,21 @@
 
 namespace {
 
-// Shows, under the names of its project and building, what a definition holds about the unit that it is opened with.
+// Shows, under the names of its project and building, what a definition holds about the unit that it is opened with,
+// which its SELECT names by `unit_column`.
 class UnitViewer : public wroot_sheet {
 public:
     using Parameter = QString;
 
 protected:
-    UnitViewer(WindowTraits traits, const QString& definition, const QString& unit)
+    UnitViewer(WindowTraits traits, const QString& definition, const QString& unit,
+               const Sql& unit_column = "tb_zl_fczlb.fds_fcbm"_sql)
         : wroot_sheet((traits.modal = true, traits.module = "0203", traits)) {
         DataWindow* view = grid("dw_1", definition);
         auto* place = named("st_mc", new QLabel(place_of(unit)));
         place->setTextFormat(Qt::PlainText);
         lay_out(Column{place, Grow{view}, Row{stretch, button("cb_2", "退出(&E)", [this] { close(); })}});
-        f_setwhere(*view, "tb_zl_fczlb.fds_fcbm = ?"_sql(unit));
+        f_setwhere(*view, "{} = ?"_sql(unit_column, unit));
     }
 
 private:
@@ -40,11 +42,12 @@ public:
                      "d_xs_xkb_fczl", unit) {}
 };
 
-// A unit's live sale.
+// A unit's live sale, read from the sale's view.
 class w_xs_xkb_xszl final : public UnitViewer {
 public:
     explicit w_xs_xkb_xszl(const QString& unit)
-        : UnitViewer({.title = "销售资料", .picture = "05_03_6.gif", .size = {760, 0}}, "d_xs_xkb_xszl", unit) {}
+        : UnitViewer({.title = "销售资料", .picture = "05_03_6.gif", .size = {760, 0}}, "d_xs_xkb_xszl", unit,
+                     "v_xs_xsfc.fds_fcbm"_sql) {}
 };
 
 // The customers who are interested in a unit.

@@ -321,6 +321,28 @@ DB_TEST_F(SalesChart, a_sale_is_shown_only_for_a_unit_that_is_booked_or_sold) {
     EXPECT_EQ(desk.window_class(), "w_zl_tpwh");
 }
 
+// The sale shown for a unit is its live one, with its buyer, the reservation that it took over and its own remarks,
+// not the unit's.
+DB_TEST_F(SalesChart, shows_the_live_sale_of_a_unit) {
+    const QString buyer = add_customer("李四");
+    const QString reservation = add_reservation(buyer, unit(2));
+    const QString sale = add_sale(buyer, unit(2), {.reservation = reservation});
+    add_sale(add_customer("张三"), unit(1));
+    sqlca.execute("update tb_xs_xsdjb set fds_bz = '分两次付清' where fds_xsdjh = ?"_sql(sale));
+    sqlca.execute("update tb_zl_fczlb set fds_bz = '朝南' where fds_fcbm = ?"_sql(unit(2)));
+
+    desk.open("w_xs_xkb_xszl", unit(2));
+    const DataWindow& shown = desk.grid("dw_1");
+    ASSERT_EQ(shown.row_count(), 1);
+    const DataRow row = shown.row(1);
+    EXPECT_EQ(row["fds_fjh"], Value("1-102"));
+    EXPECT_EQ(row["fds_khmc"], Value("李四"));
+    EXPECT_EQ(row["fds_bz"], Value("分两次付清"));
+    EXPECT_EQ(row["fds_yybh"], sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)));
+    EXPECT_FALSE(row["fds_yybh"].is_blank());
+    desk.close();
+}
+
 DB_TEST_F(SalesChart, a_cell_is_quoted_and_shows_its_plans) {
     show_building();
     // The first quotation is still open when the second is asked for.
