@@ -1,5 +1,6 @@
 #include "functions/rights.h"
 #include "functions/server.h"
+#include "platform/db/watch.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -136,6 +137,24 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.open("w_qkcs");
     EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), IsEmpty());
+}
+
+// At each start the office's operators meet the reminder: on a large office, a count that went through every sale
+// without a contract filled the page cache by 40 MB.
+DB_TEST_F(Reminders, TheContractsToSignAreCountedFromTheirOwnLines) {
+    if (engine() != Engine::sqlite)
+        GTEST_SKIP() << "The plan is SQLite's.";
+    Sql count;
+    db::watch.succeeded = [&](const db::TracedStatement& statement) {
+        if (statement.sql.text().contains("签订正式合同"))
+            count = statement.sql;
+    };
+    desk.open("w_qkcs");
+    db::watch.succeeded = {};
+    QStringList plan;
+    for (const Record& step : sqlca.rows(Sql::from_source("explain query plan " + count.text(), count.values())))
+        plan << step["detail"].text();
+    EXPECT_THAT(plan.join('\n').toStdString(), testing::HasSubstr("USING INDEX xs_fksjb_to_sign"));
 }
 
 } // namespace

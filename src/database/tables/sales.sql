@@ -100,6 +100,9 @@ create index xs_fksjb_by_unit on tb_xs_fksjb (fds_fcbm);
 create index xs_fksjb_by_project on tb_xs_fksjb (fds_xmbm, fdd_ysrq);
 create index xs_fksjb_by_event on tb_xs_fksjb (fds_fksjbm);
 create index xs_fksjb_unpaid on tb_xs_fksjb (fdd_ysrq) where fdn_sqje > 0;
+-- The lines that ask for the formal contract, by their day, as the reminder counts those due. Without it the count went
+-- through every sale not yet under contract and its lines: 10,468 pages of the large office, 40 MB of cache, in 0.13 s.
+create index xs_fksjb_to_sign on tb_xs_fksjb (fds_sjzy, fdd_ysrq) where fds_sjzy = '签订正式合同';
 
 -- The salesmen's shares of a sale or reservation.
 create table tb_xs_xsyfcb (

@@ -54,6 +54,9 @@ public:
     virtual QString upgrade_script(int version) = 0;
     // The database has turned out to be ours, so its settings may be changed.
     virtual void adopt() {}
+    // Whether the pages that statements read stay in memory for the next ones, as many as the engine's cache holds,
+    // or only the few that it needs. Not a statement: it is neither counted nor failed.
+    virtual void keep_pages_read(bool) {}
     virtual bool is_lost() const { return false; }
 };
 

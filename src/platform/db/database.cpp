@@ -430,6 +430,16 @@ void Database::read_only(const std::function<void()>& work) {
     work();
 }
 
+void Database::reading_once(const std::function<void()>& work) {
+    const auto keep = [this](bool kept) {
+        if (state_->connection)
+            state_->connection->keep_pages_read(kept);
+    };
+    keep(false);
+    const QScopeGuard again([&] { keep(true); });
+    work();
+}
+
 void Database::begin() {
     state_->begin();
 }

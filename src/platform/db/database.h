@@ -148,6 +148,9 @@ public:
     void on_commit_first(std::function<void()> action);
     // Runs `work` so that its statements can only read: for SELECTs that come from stored or imported layouts.
     void read_only(const std::function<void()>& work);
+    // Runs `work`, whose statements read much of the database once, without keeping what they read in memory: a file
+    // keeps only SQLite's least of its pages meanwhile. A server keeps its own.
+    void reading_once(const std::function<void()>& work);
 
     // The bare bracket, which is not retried. Prefer `transaction`.
     void begin();

@@ -138,7 +138,15 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     install_exact_arithmetic(handle);
     run_script("pragma synchronous = full; pragma recursive_triggers = off; pragma case_sensitive_like = on;"
-               "pragma cache_size = -65536; pragma temp_store = memory");
+               "pragma temp_store = memory");
+    keep_pages_read(true);
+}
+
+void SqliteConnection::keep_pages_read(bool keep) {
+    // 64 MB, as the large office's reports read their tables again: with SQLite's default of 2 MB the queries of two of
+    // them took 12 to 18 ms rather than 8 to 11. That default is also the least at which what reads much once still
+    // reads each page about once.
+    run_script(keep ? "pragma cache_size = -65536" : "pragma cache_size = -2000");
 }
 
 void SqliteConnection::adopt() {

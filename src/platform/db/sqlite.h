@@ -29,6 +29,7 @@ public:
     QString installation_script() const override;
     QString upgrade_script(int version) override;
     void adopt() override;
+    void keep_pages_read(bool keep) override;
 
     // Replaces everything here with a snapshot of `source`, in one transaction.
     void copy_from(SqliteConnection& source);

@@ -49,10 +49,18 @@ public:
 
         keep_reminder_settings(again, days);
         const QDate last_day = wf_getdate();
-        const Record payments = payments_due(last_day);
-        remind("1", contracts_to_sign(last_day), "到期应签合同%1份");
-        remind("2", expiring_holds(last_day), "保留房号到期%1套");
-        remind("3", payments["lines"].integer(), "到期应收款%1条，金额" + money_text(payments["owed"]));
+        int contracts = 0, holds = 0;
+        std::optional<Record> payments;
+        // The counts read much of a large office once, at every start: kept, their pages took 64 MB more at the frame
+        // (`start_memory` 4.2 rather than 2.2).
+        sqlca.reading_once([&] {
+            payments = payments_due(last_day);
+            contracts = contracts_to_sign(last_day);
+            holds = expiring_holds(last_day);
+        });
+        remind("1", contracts, "到期应签合同%1份");
+        remind("2", holds, "保留房号到期%1套");
+        remind("3", (*payments)["lines"].integer(), "到期应收款%1条，金额" + money_text((*payments)["owed"]));
     }
 
 private:

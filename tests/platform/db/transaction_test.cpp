@@ -149,6 +149,19 @@ DB_TEST(Transactions, a_statement_refused_as_written_is_told_apart) {
     EXPECT_FALSE(refused_as_written("select code from book"));
 }
 
+// A file keeps few pages while something reads much of it once, and as many as before afterwards, even after a failure.
+DB_TEST_IN(Transactions, DatabaseTest, what_is_read_once_leaves_the_cache_as_it_was, Engine::sqlite) {
+    // SQLite tells the cache's size in kB as a negative number.
+    const auto kilobytes = [] { return -sqlca.value("pragma cache_size"_sql).integer(); };
+    const int kept = kilobytes();
+    EXPECT_THROW(sqlca.reading_once([&] {
+        EXPECT_LT(kilobytes() * 16, kept);
+        sqlca.rows("select code from nowhere"_sql);
+    }),
+                 DatabaseError);
+    EXPECT_EQ(kilobytes(), kept);
+}
+
 // Only a standalone database is restored from a file.
 DB_TEST_IN(Transactions, DatabaseTest, an_operator_reads_our_words_and_the_engines_only_below_them, Engine::sqlite) {
     QTemporaryDir folder;
