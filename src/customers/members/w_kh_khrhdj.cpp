@@ -88,8 +88,7 @@ private:
 
     // Takes a customer from the file who is not a member at present.
     void take_over_customer() {
-        const QString code = look_up_customer(
-            "tb_kh_khzlb.fds_khbm not in (select fds_khbm from tb_kh_rhdjb where fdb_scbs = 0 and fds_hyzt = '0')"_sql);
+        const QString code = look_up_customer("tb_kh_khzlb.fds_khbm not in (select fds_khbm from v_kh_zshy)"_sql);
         if (code.isEmpty())
             return;
         show_customer(*dw_1, code);
