@@ -295,6 +295,19 @@ DB_TEST_F(CustomerFile, an_edit_is_saved_after_its_checks_and_asked_about_before
     EXPECT_EQ(of_customer("fds_xgczy", second), super_user_code);
 }
 
+DB_TEST_F(CustomerFile, a_member_is_shown_with_his_type_which_an_edit_leaves_alone) {
+    sqlca.insert("tb_kh_hylxb", {{"fds_hylxbm", "001001"}, {"fds_hylxmc", "金卡"}});
+    const QString code = add_customer("张三");
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B000000001"}, {"fds_khbm", code}, {"fds_hylxbm", "001001"}});
+    show("张三");
+    EXPECT_EQ(desk.shown("dw_1", "fds_hylx"), "金卡");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_bz", "改过"}});
+    desk.click("保存");
+    EXPECT_EQ(of_customer("fds_bz", code), "改过");
+    EXPECT_EQ(desk.shown("dw_1", "fds_hylx"), "金卡");
+}
+
 DB_TEST_F(CustomerFile, a_transfer_is_a_new_record_each_time_and_moves_the_customer) {
     const QString customer = add_customer("张三", {{"fds_ywy", cashier}});
     const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});

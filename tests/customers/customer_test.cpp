@@ -195,4 +195,50 @@ DB_TEST_F(Customers, a_contact_is_added_and_corrected) {
     EXPECT_EQ(stored(), (Values{code, "张妻", "138", super_user_code, salesperson}));
 }
 
+// A customer is a member while a membership of his is neither deleted nor withdrawn; its type is his member type, and
+// the type's discounts his, which a type that is not on file leaves empty.
+DB_TEST_F(Customers, each_form_of_a_customer_shows_the_type_and_the_discounts_of_his_standing_membership) {
+    sqlca.insert("tb_kh_hylxb", {{"fds_hylxbm", "001001"}, {"fds_hylxmc", "金卡"}, {"fdn_yhzk", 1}, {"fdn_yhje", 500}});
+    sqlca.insert("tb_kh_hylxb",
+                 {{"fds_hylxbm", "001002"}, {"fds_hylxmc", "银卡"}, {"fdn_yhzk", 2.5_d}, {"fdn_yhje", 0}});
+    struct Membership {
+        const char* type;
+        const char* state;
+        int deleted;
+    };
+    const struct {
+        const char* name;
+        std::vector<Membership> memberships;
+        const char* member;
+    } cases[]{
+        {"会员", {{"001001", "0", 0}}, "001001 1 500"},
+        {"退会", {{"001001", "1", 0}}, "  "},
+        {"已删", {{"001001", "0", 1}}, "  "},
+        {"再入会", {{"001001", "1", 0}, {"001002", "0", 0}, {"001001", "0", 1}}, "001002 2.5 0"},
+        {"无类型", {{"009009", "0", 0}}, "009009  "},
+        {"非会员", {}, "  "},
+    };
+    int memberships = 0;
+    for (const auto& c : cases) {
+        const QString customer = add_customer(c.name);
+        for (const Membership& m : c.memberships)
+            sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", QString("B%1").arg(++memberships, 9, 10, QChar('0'))},
+                                         {"fds_khbm", customer},
+                                         {"fds_hylxbm", m.type},
+                                         {"fds_hyzt", m.state},
+                                         {"fdb_scbs", m.deleted}});
+        DataStore reservation_strip("d_xs_yydj_kh"), sale_strip("d_xs_xsdj_kh"), file("d_kh_khjbxx");
+        for (DataStore* form : {&reservation_strip, &sale_strip, &file})
+            show_customer(*form, customer);
+        const QString type = QString(c.member).section(' ', 0, 0);
+        EXPECT_EQ(reservation_strip.get("fds_hylx").text(), type) << c.name;
+        EXPECT_EQ(file.get("fds_hylx").text(), type) << c.name;
+        EXPECT_EQ(QStringList({sale_strip.get("fds_hylx").text(), sale_strip.get("fdn_yhzk").text(),
+                               sale_strip.get("fdn_yhje").text()})
+                      .join(' '),
+                  QString(c.member))
+            << c.name;
+    }
+}
+
 } // namespace

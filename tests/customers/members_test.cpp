@@ -341,6 +341,29 @@ DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the
     expect_invariants();
 }
 
+DB_TEST_F(Members, only_a_customer_who_is_not_a_member_now_is_offered_to_join) {
+    add_type("001001", "金卡");
+    const struct {
+        const char *name, *state;
+        int deleted;
+    } members[]{{"王五", "0", 0}, {"王六", "1", 0}, {"王七", "0", 1}};
+    int memberships = 0;
+    for (const auto& [name, state, deleted] : members)
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", QString("B%1").arg(++memberships, 9, 10, QChar('0'))},
+                                     {"fds_khbm", add_customer(name)},
+                                     {"fds_hylxbm", "001001"},
+                                     {"fds_hyzt", state},
+                                     {"fdb_scbs", deleted}});
+    add_customer("王八");
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "<选择客户>"}});
+    desk.fill("uo_2", "王");
+    desk.click("查找");
+    EXPECT_EQ(desk.column("dw_1", "fds_khmc"), (QStringList{"王六", "王七", "王八"}));
+}
+
 DB_TEST_F(Members, an_offer_is_named_once_and_one_with_redemptions_is_deleted_only_when_the_operator_agrees) {
     const auto offer = [](const QString& code, const QString& name) {
         sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", code},

@@ -146,11 +146,8 @@ QString Seller::add_sale(const QString& customer, const QString& unit, const Sal
     )"_sql(unit));
     // A member's discount, as the sale window reads it.
     const Record buyer = read(R"(
-        select k.fds_ywy, t.fdn_yhzk, t.fdn_yhje
-        from tb_kh_khzlb k
-        left join tb_kh_hylxb t on t.fds_hylxbm =
-            (select max(m.fds_hylxbm) from tb_kh_rhdjb m
-             where m.fds_khbm = k.fds_khbm and m.fdb_scbs = 0 and m.fds_hyzt = '0')
+        select k.fds_ywy, v_kh_zshy.fdn_yhzk, v_kh_zshy.fdn_yhje
+        from tb_kh_khzlb k left join v_kh_zshy on v_kh_zshy.fds_khbm = k.fds_khbm
         where k.fds_khbm = ?
     )"_sql(customer));
     const QString project = sold["fds_xmbm"].text();

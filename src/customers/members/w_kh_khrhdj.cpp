@@ -2,6 +2,7 @@
 #include "controls/selectors/code_tree.h"
 #include "customers/customer/customer_form.h"
 #include "customers/members/w_kh_hylxzh.h"
+#include "database/codes.h"
 #include "framework/sheet.h"
 #include "platform/runtime/pictures.h"
 #include "system/dictionary/dictionary.h"
@@ -19,7 +20,8 @@ struct MemberState {
     const char* code;
     const char* caption;
 };
-constexpr std::array member_states{MemberState{"0", "正式会员"}, MemberState{"1", "退会会员"}};
+constexpr std::array member_states{MemberState{deal_state::live, "正式会员"},
+                                   MemberState{deal_state::cancelled, "退会会员"}};
 
 enum Page { purchases_page, redemptions_page };
 
@@ -88,8 +90,7 @@ private:
 
     // Takes a customer from the file who is not a member at present.
     void take_over_customer() {
-        const QString code = look_up_customer(
-            "tb_kh_khzlb.fds_khbm not in (select fds_khbm from tb_kh_rhdjb where fdb_scbs = 0 and fds_hyzt = '0')"_sql);
+        const QString code = look_up_customer("tb_kh_khzlb.fds_khbm not in (select fds_khbm from v_kh_zshy)"_sql);
         if (code.isEmpty())
             return;
         show_customer(*dw_1, code);

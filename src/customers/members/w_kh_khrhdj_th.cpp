@@ -1,4 +1,5 @@
 #include "controls/inputs/edits.h"
+#include "database/codes.h"
 #include "framework/sheet.h"
 
 #include <QApplication>
@@ -19,10 +20,10 @@ public:
         st_khzt->setStyleSheet("color: navy");
         dw_1->hide();
         f_setwhere(*dw_1, "fds_hybm = ?"_sql(is_hybm));
-        const bool current = dw_1->current() && dw_1->get("fds_hyzt").text() == "0";
+        const bool current = dw_1->current() && dw_1->get("fds_hyzt").text() == deal_state::live;
         st_khzt->setText(current ? "会员状态：未退会" : "会员状态：已退会");
         if (current)
-            dw_1->set("fds_hyzt", "1");
+            dw_1->set("fds_hyzt", deal_state::cancelled);
         uo_1->setText(dw_1->get("fds_thyy").text());
         uo_1->setFocus();
     }

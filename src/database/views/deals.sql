@@ -18,6 +18,19 @@ from (
 ) deal
 left join tb_kh_khzlb customer on customer.fds_khbm = deal.fds_khbm;
 
+-- Standing memberships: neither deleted nor withdrawn, so a customer's one at most (kh_rhdjb_member_once), each with its
+-- type, the customer's member type, and the type's discounts, which a type that is not on file leaves null. The
+-- discounts are looked up rather than joined, so that SQLite takes the view into a form's left join and finds the one
+-- membership by the customer's index; a view that is itself a join it would first make whole.
+create view v_kh_zshy as
+select membership.fds_hybm, membership.fds_khbm, membership.fds_hylxbm as fds_hylx,
+       (select member_type.fdn_yhzk from tb_kh_hylxb member_type
+        where member_type.fds_hylxbm = membership.fds_hylxbm) as fdn_yhzk,
+       (select member_type.fdn_yhje from tb_kh_hylxb member_type
+        where member_type.fds_hylxbm = membership.fds_hylxbm) as fdn_yhje
+from tb_kh_rhdjb membership
+where membership.fdb_scbs = 0 and membership.fds_hyzt = '0';
+
 -- Undeleted sales with their unit, its building and the buyer, under the names of the reports that list them.
 -- fdb_scbs is the unit's, for a report over units that reads its sales here. A column that the sale shares with its
 -- unit or with the records that the reports join to it is named after the sale's table, as the sale lists name it.
