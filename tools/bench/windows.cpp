@@ -77,7 +77,7 @@ Figures finding_times() {
     const double by_room = quickest_among(rooms, [&](const QString& room) { search(window, room); });
     const double by_number = quickest_among(numbers, [&](const QString& number) {
         list.reset();
-        list_deal(list, "tb_xs_xsdjb.fds_xsdjh = ?"_sql(number));
+        list_deal(list, "tb_xs_xsdjb_fds_xsdjh = ?"_sql(number));
         editor.show_sale(number);
     });
     return {by_number, by_room, find_customer(), selecting};

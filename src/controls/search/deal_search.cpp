@@ -80,7 +80,7 @@ Sql ends_with(const Sql& column, const QString& typed) {
 }
 
 Sql room_ends_with(const Sql& unit, const QString& typed) {
-    const Sql match = ends_with("tb_zl_fczlb.fds_fjh"_sql, typed);
+    const Sql match = ends_with("tb_zl_fczlb_fds_fjh"_sql, typed);
     if (match.empty())
         return match;
     // Looking up the deals of this many rooms costs about what reading the deals of a project does.

@@ -22,6 +22,9 @@ public:
     struct Fields {
         // The deals' table and its state column.
         QString table, state;
+        // Whether their list reads them from a view that gives their columns the names of the lists
+        // (tb_xs_xsdjb_fds_xszt for the table's fds_xszt), by which the condition then names them.
+        bool listed_names = false;
         // Every search keeps to one project or subscription item: its label, its drop-down definition, its column.
         QString scope_label, scope_list, scope_column;
         // Whether the scope's list ends with an empty item, for all of them.
@@ -44,7 +47,9 @@ public:
     uo_xmxz* const scope;
 
 private:
-    Sql column(const QString& name) const { return Sql::column(fields_.table + '.' + name); }
+    Sql column(const QString& name) const {
+        return Sql::column(fields_.table + (fields_.listed_names ? '_' : '.') + name);
+    }
 
     Fields fields_;
     uo_xpddlb* text_field_;
@@ -57,8 +62,8 @@ private:
 
 // Case-blind, like `contains`: "301" finds the rooms 1-301 and 2301, but not 3011.
 Sql ends_with(const Sql& column, const QString& typed);
-// The same on the room number of the deals' unit, which their list joins as tb_zl_fczlb; `unit` is the deals' column
-// that names it. When few rooms end so, their deals are looked up rather than all of the project's read.
+// The same on the room number of the deals' unit, which their list names tb_zl_fczlb_fds_fjh; `unit` is the deals'
+// column that names the unit. When few rooms end so, their deals are looked up rather than all of the project's read.
 Sql room_ends_with(const Sql& unit, const QString& typed);
 
 // Makes one deal the current row of a list of deals, as it is stored now; at the end, if the search had not found it.

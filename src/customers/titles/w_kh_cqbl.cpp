@@ -8,7 +8,7 @@ class w_kh_cqbl final : public after_sale_sheet {
 public:
     w_kh_cqbl()
         : after_sale_sheet({.title = "产权办理", .module = "0310", .picture = "04_10_1.gif", .menu = true},
-                           "tb_xs_xsdjb.fds_gmfs = ?"_sql(sale_type::contracted)) {
+                           "tb_xs_xsdjb_fds_gmfs = ?"_sql(sale_type::contracted)) {
         add_toolbar({"EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
         lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, form}, 1}});
         run(records);

@@ -1,6 +1,30 @@
 create view v_tb_xs_xsdjb as
 select * from tb_xs_xsdjb;
 
+-- Every sale, the deleted ones too, with its unit, buyer, way of payment and project, under the names of the lists that
+-- find sales and of the changes made to them. A search narrows them by these names (tb_xs_xsdjb_fdb_scbs).
+create view v_xs_xslb as
+select project.fds_xmmc, unit.fds_fjh as tb_zl_fczlb_fds_fjh, unit.fds_xmbm as tb_zl_fczlb_fds_xmbm,
+       unit.fds_wylx as tb_zl_fczlb_fds_wylx, unit.fds_dlbm as tb_zl_fczlb_fds_dlbm,
+       customer.fds_khmc as tb_kh_khzlb_fds_khmc, customer.fds_khbm as tb_kh_khzlb_fds_khbm,
+       customer.fds_lxdh as tb_kh_khzlb_fds_lxdh, customer.fds_sjhm as tb_kh_khzlb_fds_sjhm,
+       payment.fds_fsmc as tb_zl_fkfsb_fds_fsmc, payment.fds_gslx as tb_zl_fkfsb_fds_gslx,
+       sale.fds_gmfs as tb_xs_xsdjb_fds_gmfs, sale.fdn_tnmj as tb_xs_xsdjb_fdn_tnmj,
+       sale.fdn_gtmj as tb_xs_xsdjb_fdn_gtmj, sale.fdn_jzmj as tb_xs_xsdjb_fdn_jzmj,
+       sale.fdn_xsmj as tb_xs_xsdjb_fdn_xsmj, sale.fdn_xszj as tb_xs_xsdjb_fdn_xszj,
+       sale.fdn_fsxszj as tb_xs_xsdjb_fdn_fsxszj, sale.fdn_ajcs as tb_xs_xsdjb_fdn_ajcs,
+       sale.fdn_dknx as tb_xs_xsdjb_fdn_dknx, sale.fdd_xsrq as tb_xs_xsdjb_fdd_xsrq,
+       sale.fdd_htrq as tb_xs_xsdjb_fdd_htrq, sale.fds_hth as tb_xs_xsdjb_fds_hth,
+       sale.fds_xsybm as tb_xs_xsdjb_fds_xsybm, sale.fds_bz as tb_xs_xsdjb_fds_bz,
+       sale.fds_xsdjh as tb_xs_xsdjb_fds_xsdjh, sale.fds_fcbm as tb_xs_xsdjb_fds_fcbm,
+       sale.fds_xmbm as tb_xs_xsdjb_fds_xmbm, sale.fds_xszt as tb_xs_xsdjb_fds_xszt,
+       sale.fds_czybm as tb_xs_xsdjb_fds_czybm, sale.fdb_scbs as tb_xs_xsdjb_fdb_scbs
+from tb_xs_xsdjb sale
+join tb_zl_fczlb unit on unit.fds_fcbm = sale.fds_fcbm
+join tb_kh_khzlb customer on customer.fds_khbm = sale.fds_khbm
+join tb_zl_fkfsb payment on payment.fds_fsbm = sale.fds_fsbm
+left join tb_zl_xmb project on project.fds_xmbm = unit.fds_xmbm;
+
 -- Undeleted memberships, reservations and sales; fds_zt is '1' for one that was cancelled.
 create view v_xs_xsjl as
 select deal.*, customer.fds_khmc

@@ -18,8 +18,9 @@ struct DealList {
     QString kind, definition, number_label;
     // Columns of the list.
     QString key, number, salesman;
-    // Columns of its tables. Memberships belong to no project.
-    QString table, state, searched_number, project;
+    // What its search names: whether a deal is deleted, its state, its buyer's name, what the number typed is looked
+    // for in and its project. Memberships belong to no project.
+    QString deleted, state, buyer, searched_number, project;
 };
 
 const DealList memberships{.kind = deal_kind::membership,
@@ -28,8 +29,9 @@ const DealList memberships{.kind = deal_kind::membership,
                            .key = "tb_kh_rhdjb_fds_hybm",
                            .number = "tb_kh_rhdjb_fdn_hykh",
                            .salesman = "tb_kh_khzlb_fds_ywy",
-                           .table = "tb_kh_rhdjb",
+                           .deleted = "tb_kh_rhdjb.fdb_scbs",
                            .state = "fds_hyzt",
+                           .buyer = "fds_khmc",
                            .searched_number = "fdn_hykh"};
 const DealList reservations{.kind = deal_kind::reservation,
                             .definition = "d_xs_yydjb_sheet",
@@ -37,8 +39,9 @@ const DealList reservations{.kind = deal_kind::reservation,
                             .key = "tb_xs_yydjb_fds_yybm",
                             .number = "tb_xs_yydjb_fds_yybh",
                             .salesman = "tb_xs_yydjb_fds_xsybm",
-                            .table = "tb_xs_yydjb",
+                            .deleted = "tb_xs_yydjb.fdb_scbs",
                             .state = "fds_yyzt",
+                            .buyer = "fds_khmc",
                             .searched_number = "fds_yybh",
                             .project = "tb_xs_yydjb.fds_xmbm"};
 const DealList sales{.kind = deal_kind::sale,
@@ -47,10 +50,11 @@ const DealList sales{.kind = deal_kind::sale,
                      .key = "tb_xs_xsdjb_fds_xsdjh",
                      .number = "tb_zl_fczlb_fds_fjh",
                      .salesman = "tb_xs_xsdjb_fds_xsybm",
-                     .table = "tb_xs_xsdjb",
-                     .state = "fds_xszt",
-                     .searched_number = "fds_fjh",
-                     .project = "tb_xs_xsdjb.fds_xmbm"};
+                     .deleted = "tb_xs_xsdjb_fdb_scbs",
+                     .state = "tb_xs_xsdjb_fds_xszt",
+                     .buyer = "tb_kh_khzlb_fds_khmc",
+                     .searched_number = "tb_zl_fczlb_fds_fjh",
+                     .project = "tb_xs_xsdjb_fds_xmbm"};
 
 // The typed text anywhere in the column, in any case. A percent sign or an underscore that the cashier types stands for
 // any text or any one character, as the search has always let her write.
@@ -128,10 +132,10 @@ private:
 
     void search() {
         const Sql is_cancelled = "{} = ?"_sql(Sql::column(listed->state), deal_state::cancelled);
-        find_deals(*deals, "{} = 0"_sql(Sql::column(listed->table + ".fdb_scbs")) &&
+        find_deals(*deals, "{} = 0"_sql(Sql::column(listed->deleted)) &&
                                (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
                                (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
-                               matches_typed("fds_khmc"_sql, name_sought->text()) &&
+                               matches_typed(Sql::column(listed->buyer), name_sought->text()) &&
                                matches_typed(Sql::column(listed->searched_number), number_sought->text()));
     }
 

@@ -64,9 +64,9 @@ PageObject* Definition::object(QStringView name) {
 }
 
 QString Definition::query() const {
-    if (where.isEmpty())
+    if (where.isEmpty() && order.isEmpty())
         return select;
-    return Sql::from_source(select).narrowed(Sql::from_source(where)).text();
+    return Sql::from_source(select).narrowed(Sql::from_source(where)).ordered_by(Sql::from_source(order)).text();
 }
 
 Definition Definition::from_select(const QString& select) {

@@ -186,6 +186,8 @@ struct Definition {
     QString select;
     // A condition that narrows `select`, so that a definition `like` another can change only which rows it reads.
     QString where;
+    // An ORDER BY for `select`, so that a definition `like` another can change only the order of its rows.
+    QString order;
     QString source;
     std::vector<Values> rows;
     // The columns that the values of `source` and `rows` stand for, once `columns` has been put in another order.
@@ -225,7 +227,7 @@ struct Definition {
     // Makes `column_places` anew, so that copies made from now on share it.
     void place_columns() const;
     PageObject* object(QStringView name);
-    // `select` narrowed by `where`: the statement that is run.
+    // `select` narrowed by `where` and ordered by `order`: the statement that is run.
     QString query() const;
 
     // One entry as YAML, and back: parse(d.text()) equals d, except that it is untrusted. `parse` throws Error.

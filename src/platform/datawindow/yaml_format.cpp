@@ -347,6 +347,7 @@ const Properties<Definition>& properties() {
         PROPERTY(title),
         PROPERTY(select),
         PROPERTY(where),
+        PROPERTY(order),
         PROPERTY(source),
         PROPERTY(rows),
         PROPERTY(value_order),

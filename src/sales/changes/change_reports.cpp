@@ -22,10 +22,10 @@ protected:
 private:
     void refresh() override {
         set_remark(days.caption(QString(" ") + kind_.day + ":"));
-        f_setwhere(*report, "tb_xs_thfjlb.fds_lx = ? and tb_xs_xsdjb.fdb_scbs = 0"_sql(kind_.kind) &&
+        f_setwhere(*report, "tb_xs_thfjlb.fds_lx = ? and tb_xs_xsdjb_fdb_scbs = 0"_sql(kind_.kind) &&
                                 days.condition("tb_xs_thfjlb.fdd_thfrq"_sql) &&
-                                estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
-                                                 "tb_zl_fczlb.fds_dlbm"_sql));
+                                estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
+                                                 "tb_zl_fczlb_fds_dlbm"_sql));
     }
 
     const ChangeKind kind_;

@@ -45,7 +45,7 @@ private:
 
     // Shows the sale as it is stored, and makes it the list's current row without searching again.
     void ue_rowcopy(const QString& number) {
-        list_deal(*list, "tb_xs_xsdjb.fds_xsdjh = ?"_sql(number));
+        list_deal(*list, "tb_xs_xsdjb_fds_xsdjh = ?"_sql(number));
         editor->show_sale(number);
     }
 
@@ -159,7 +159,8 @@ private:
                 command("cb_8", "销售审核", "dotfuscator.ico", {}, [this] { audit(); })};
     }
 
-    DealSearch* search = sale_search({{"销售日期", "fdd_xsrq"_sql}, {"合同日期", "fdd_htrq"_sql}}, "退房记录");
+    DealSearch* search =
+        sale_search({{"销售日期", "tb_xs_xsdjb_fdd_xsrq"_sql}, {"合同日期", "tb_xs_xsdjb_fdd_htrq"_sql}}, "退房记录");
     DataWindow* list = grid("dw_1", "d_xs_xsdjb_sheet");
     SaleEditor* editor = named("editor", new SaleEditor(commands()));
     SaleEntry& entry = editor->entry;

@@ -48,6 +48,21 @@ DB_TEST_F(Rows, KeepTheirSortFilterAndRecordOverARefresh) {
     EXPECT_EQ(listed(items, "name"), "王 阿");
 }
 
+// A definition made from another says only which of its rows it reads and in what order; a window's condition narrows
+// them further, in that order.
+DB_TEST_F(Rows, ComeNarrowedAndOrderedAsADefinitionMadeFromAnotherSays) {
+    DataStore cheap(Definition::parse(R"yaml(d:
+      like: d_items
+      where: price < 1000
+      order: since, code)yaml"));
+    cheap.retrieve();
+    EXPECT_EQ(listed(cheap, "name"), "王 李");
+    cheap.retrieve_where("price = ?"_sql(30));
+    EXPECT_EQ(listed(cheap, "name"), "王 李");
+    cheap.retrieve_where("shelf = ?"_sql("001"));
+    EXPECT_EQ(listed(cheap, "name"), "李");
+}
+
 DB_TEST_F(Rows, StayThemselvesWhileOthersComeAndGo) {
     int moves = 0;
     items.on_row_changed([&] { ++moves; });

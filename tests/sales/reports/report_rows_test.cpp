@@ -184,4 +184,32 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
     }
 }
 
+// The reports of changes read the record's unit, and its building and property type, by the names of the sale's view:
+// 孙七's refund in 2号楼 is listed with 李四's until the building is picked.
+DB_TEST_F(ReportRows, the_reports_of_changes_narrow_by_the_estate_picked) {
+    const QString elsewhere = sample::add_unit(sample::add_building(project, 2),
+                                               sample::add_unit_type(project, {"C户型", 90}), {2, 1, 1, 9000});
+    record_change(add_sale(add_customer("孙七"), elsewhere, {.day = QDate(2026, 2, 11)}), "0",
+                  DateTime(QDate(2026, 2, 27), QTime(9, 0)), {});
+    desk.open("w_report_tf", gstru_cs{.s = {"000024", "d_rept_tfjlb", "退房记录表"}});
+    desk.fill("uo_4", "2026-02-01");
+    desk.fill("uo_5", "2026-02-28");
+    const std::pair<std::vector<std::pair<const char*, const char*>>, QStringList> picks[] = {
+        {{}, {"孙七", "李四"}},
+        {{{"ddlb_2", "滨江花园"}}, {"孙七", "李四"}},
+        {{{"ddlb_2", "滨江花园"}, {"ddlb_3", "2号楼"}}, {"孙七"}},
+    };
+    for (const auto& [fields, buyers] : picks) {
+        for (const auto& [field, text] : fields)
+            desk.fill(field, text);
+        desk.click("刷新");
+        QStringList listed;
+        for (const Value& value : desk.grid("dw_1").column_values("tb_kh_khzlb_fds_khmc"))
+            listed << value.text();
+        listed.sort();
+        EXPECT_EQ(listed, buyers) << (fields.empty() ? "" : fields.back().second);
+        EXPECT_EQ(desk.text("ddlb_1"), fields.empty() ? "" : "住宅");
+    }
+}
+
 } // namespace
