@@ -164,8 +164,7 @@ void require_deal_as_read(const NewReceipt& receipt) {
 void require_live_deal(const NewReceipt& receipt) {
     const PaidDeal& deal = receipt.deal;
     if (deal.kind == deal_kind::membership) {
-        require(sqlca.exists("select 1 from tb_kh_rhdjb where fds_hybm = ? and fds_hyzt = ? and fdb_scbs = 0"_sql(
-                    deal.key, deal_state::live)),
+        require(sqlca.exists("select 1 from v_kh_zshy where fds_hybm = ?"_sql(deal.key)),
                 "该会员已经退会或删除，不能再进行收款！");
         return;
     }
