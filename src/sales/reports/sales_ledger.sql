@@ -1,23 +1,27 @@
--- One line for each sale with its unit, its buyer and how far its schedule has been paid: what the sales registration
--- report and its signed, unsigned and ledger variants read. An instalment's date and amount are those of its first
--- live line, by key; what has been paid on it counts withdrawn lines too, since their money came in all the same. A
--- sale with several loans shows the first of them, by key.
+-- One line for each sale (from v_xs_xsdj) with its unit, its buyer and how far its schedule has been paid: what the
+-- sales registration report and its signed, unsigned and ledger variants read. An instalment's date and amount are
+-- those of its first live line, by key; what has been paid on it counts withdrawn lines too, since their money came in
+-- all the same. A sale with several loans shows the first of them, by key.
 create view v_xs_xsdjmx as
-select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, u.fds_dlbm as fds_dlmc, u.fds_fjh,
-       k.fds_khmc as tb_kh_khzlb_fds_khmc, k.fds_khbh as tb_kh_khzlb_fds_khbh, k.fdb_khxb as tb_kh_khzlb_fdb_khxb,
-       k.fds_zjh as tb_kh_khzlb_fds_zjh, k.fds_lxdh as tb_kh_khzlb_fds_lxdh, k.fds_sjhm as tb_kh_khzlb_fds_sjhm,
-       k.fds_yzbm as tb_kh_khzlb_fds_yzbm, k.fds_txdz as tb_kh_khzlb_fds_txdz, u.fds_hxmc, u.fds_fsmc, s.fds_fsbm,
-       s.fds_gmfs, s.fdn_tnmj, s.fdn_gtmj, s.fdn_jzmj, s.fdn_xsmj, s.fdn_djdj, s.fdn_djzj, s.fdn_xsdj, s.fdn_xszj,
-       s.fdn_yhbl, s.fdn_djyh, s.fdn_zjyh, s.fdn_fsmj, s.fdn_fsdjdj, s.fdn_fsdjzj, s.fdn_fsxsdj, s.fdn_fsxszj,
-       s.fdn_fcxszj, s.fdn_ajcs, s.fdn_dknx, s.fdd_xsrq, s.fds_xsybm, s.fds_bz, s.fds_hth, s.fdd_htrq, s.fds_bah,
-       s.fdd_barq, s.fds_ddbh, s.fdd_ddrq, s.fds_xdbh, s.fdd_xdrq, s.fds_qydd, s.fds_bcgd, s.fds_tsyd, s.fdd_srsj,
-       s.fds_czybm, s.fdd_xgsj, s.fds_xgczy, s.fdb_shbz,
+select s.tb_xs_xsdjb_fds_xsdjh as fds_xsdjh, s.tb_xs_xsdjb_fds_xmbm as fds_xmbm, s.tb_zl_fczlb_fds_xmbm,
+       s.fds_wylx, s.fds_dlbm as fds_dlmc, s.fds_fjh, s.fds_khmc as tb_kh_khzlb_fds_khmc,
+       s.fds_khbh as tb_kh_khzlb_fds_khbh, s.fdb_khxb as tb_kh_khzlb_fdb_khxb, s.fds_zjh as tb_kh_khzlb_fds_zjh,
+       s.fds_lxdh as tb_kh_khzlb_fds_lxdh, s.fds_sjhm as tb_kh_khzlb_fds_sjhm, s.fds_yzbm as tb_kh_khzlb_fds_yzbm,
+       s.fds_txdz as tb_kh_khzlb_fds_txdz, s.fds_hxmc, s.fds_fsmc, s.fds_fsbm, s.fds_gmfs,
+       s.tb_xs_xsdjb_fdn_tnmj as fdn_tnmj, s.tb_xs_xsdjb_fdn_gtmj as fdn_gtmj, s.tb_xs_xsdjb_fdn_jzmj as fdn_jzmj,
+       s.tb_xs_xsdjb_fdn_xsmj as fdn_xsmj, s.tb_xs_xsdjb_fdn_djdj as fdn_djdj, s.tb_xs_xsdjb_fdn_djzj as fdn_djzj,
+       s.fdn_xsdj, s.fdn_xszj, s.fdn_yhbl, s.fdn_djyh, s.fdn_zjyh, s.tb_xs_xsdjb_fdn_fsmj as fdn_fsmj,
+       s.tb_xs_xsdjb_fdn_fsdjdj as fdn_fsdjdj, s.tb_xs_xsdjb_fdn_fsdjzj as fdn_fsdjzj, s.fdn_fsxsdj, s.fdn_fsxszj,
+       s.fdn_fcxszj, s.fdn_ajcs, s.fdn_dknx, s.fdd_xsrq, s.fds_xsybm, s.tb_xs_xsdjb_fds_bz as fds_bz, s.fds_hth,
+       s.fdd_htrq, s.fds_bah, s.fdd_barq, s.fds_ddbh, s.fdd_ddrq, s.fds_xdbh, s.fdd_xdrq, s.fds_qydd, s.fds_bcgd,
+       s.fds_tsyd, s.tb_xs_xsdjb_fdd_srsj as fdd_srsj, s.tb_xs_xsdjb_fds_czybm as fds_czybm,
+       s.tb_xs_xsdjb_fdd_xgsj as fdd_xgsj, s.tb_xs_xsdjb_fds_xgczy as fds_xgczy, s.fdb_shbz,
        (select r.fds_yybh from tb_xs_yydjb r where r.fds_yybm = s.fds_yybm) as fds_yybh,
-       (select b.fds_dldh from tb_zl_dlb b where b.fds_dlbm = u.fds_dlbm) as fds_dldh,
-       u.fdn_dypx as fds_dyhm, u.fdn_lcpx as fds_fclc, u.fdn_fhpx as fds_fchm, s.fds_xsfs, s.fds_xszt, s.fdn_mjyxwc,
-       s.fdn_zbwc, s.fdn_mjdpl, s.fdn_mjxpl, s.fdd_ydjfrq, s.fdd_sjjfrq, s.fdb_scbs,
-       u.fdn_tnmj as tb_zl_fczlb_fdn_tnmj, u.fdn_gtmj as tb_zl_fczlb_fdn_gtmj, u.fdn_jzmj as tb_zl_fczlb_fdn_jzmj,
-       u.fdn_xsmj as tb_zl_fczlb_fdn_xsmj, u.fdn_djdj as tb_zl_fczlb_fdn_djdj, u.fdn_djzj as tb_zl_fczlb_fdn_djzj,
+       (select b.fds_dldh from tb_zl_dlb b where b.fds_dlbm = s.fds_dlbm) as fds_dldh,
+       s.fdn_dypx as fds_dyhm, s.fdn_lcpx as fds_fclc, s.fdn_fhpx as fds_fchm, s.fds_xsfs, s.fds_xszt, s.fdn_mjyxwc,
+       s.fdn_zbwc, s.fdn_mjdpl, s.fdn_mjxpl, s.fdd_ydjfrq, s.fdd_sjjfrq, s.tb_xs_xsdjb_fdb_scbs as fdb_scbs,
+       s.tb_zl_fczlb_fdn_tnmj, s.tb_zl_fczlb_fdn_gtmj, s.tb_zl_fczlb_fdn_jzmj, s.tb_zl_fczlb_fdn_xsmj,
+       s.tb_zl_fczlb_fdn_djdj, s.tb_zl_fczlb_fdn_djzj,
        deposit.fdd_ysrq as fdd_djrq, deposit.fdn_ysje as fdn_djje, down.fdd_ysrq as fdd_sqrq,
        down.fdn_ysje as fdn_sqje, second.fdd_ysrq as fdd_eqrq, second.fdn_ysje as fdn_eqje,
        third.fdd_ysrq as fdd_ssrq, third.fdn_ysje as fdn_ssje, balance.fdd_ysrq as fdd_wkrq,
@@ -26,14 +30,12 @@ select s.fds_xsdjh, s.fds_xmbm, u.fds_xmbm as tb_zl_fczlb_fds_xmbm, u.fds_wylx, 
        paid.fdn_hkhj_qw, paid.fdn_hkhj_k, paid.fdn_cqhk, paid.fdn_qshk, paid.fdn_jjhk, paid.fdn_qtys, paid.fdn_qthk,
        t.fdn_mjwc, t.fdn_bcje, t.fdn_qsbl, t.fdn_cqsf, t.fdn_djf, t.fdn_gtzf, t.fdn_gyrf, t.fdn_qtfy, t.fdn_dsje,
        t.fdn_wxjj, t.fdb_blbs, m.fds_gslx, a.fdd_sqrq as fdd_ajsqrq, a.fdb_btbs as fdb_ajbt, a.fdd_yhfkrq
-from tb_xs_xsdjb s
-join tb_zl_fczlb u on u.fds_fcbm = s.fds_fcbm
-join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
+from v_xs_xsdj s
 left join tb_zl_fkfsb m on m.fds_fsbm = s.fds_fsbm
-left join tb_kh_cqblb t on t.fds_xsdjh = s.fds_xsdjh and t.fdb_scbs = 0
+left join tb_kh_cqblb t on t.fds_xsdjh = s.tb_xs_xsdjb_fds_xsdjh and t.fdb_scbs = 0
 left join (
     select fds_xsdjh, min(fds_zlbm) as first from tb_kh_ajzlb where fdb_scbs = 0 group by fds_xsdjh
-) loans on loans.fds_xsdjh = s.fds_xsdjh
+) loans on loans.fds_xsdjh = s.tb_xs_xsdjb_fds_xsdjh
 left join tb_kh_ajzlb a on a.fds_zlbm = loans.first
 left join (
     select fds_djbh,
@@ -45,7 +47,7 @@ left join (
            min(case when kind.fds_kx = 'mortgage_loan' then fds_sjbm end) as loan
     from tb_xs_fksjb line left join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm
     where fdn_ysje >= 0 and fdb_scbs = 0 group by fds_djbh
-) due on due.fds_djbh = s.fds_xsdjh
+) due on due.fds_djbh = s.tb_xs_xsdjb_fds_xsdjh
 left join tb_xs_fksjb deposit on deposit.fds_sjbm = due.deposit
 left join tb_xs_fksjb down on down.fds_sjbm = due.down
 left join tb_xs_fksjb second on second.fds_sjbm = due.second
@@ -72,4 +74,4 @@ left join (
            sum(case when coalesce(kind.fds_zl, 'other') = 'other' and fdb_scbs = 0 then fdn_ysje end) as fdn_qtys,
            sum(case when coalesce(kind.fds_zl, 'other') = 'other' then fdn_yfje end) as fdn_qthk
     from tb_xs_fksjb line left join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm group by fds_djbh
-) paid on paid.fds_djbh = s.fds_xsdjh;
+) paid on paid.fds_djbh = s.tb_xs_xsdjb_fds_xsdjh;
