@@ -359,25 +359,14 @@ DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
     desk.answer("你确定要生效房产价格吗？", Answer::yes);
     EXPECT_EQ(stored(1, {"fdn_djdj", "fdn_djzj"}), "10800 1080000");
     EXPECT_EQ(stored(2, {"fdn_djzj", "fdn_fsdjdj", "fdn_fsdjzj"}), "1200000 500 5000");
-    // Putting prices in force is no change of a unit's price: its history stays as it was.
-    EXPECT_THAT(history(), IsEmpty());
+    EXPECT_THAT(history(), ElementsAre(unit(1) + "001", unit(2) + "001"));
 
     fill_all("fdn_mjdj", "12000");
     EXPECT_THAT(desk.text("st_mjdj").toStdString(), HasSubstr("最低价：12,000.00"));
     desk.click("生效");
     desk.answer("你确定要生效房产价格吗？", Answer::yes);
     EXPECT_EQ(stored(1, {"fdn_djdj", "fdn_djzj"}), "12000 1200000");
-    EXPECT_THAT(history(), IsEmpty());
-
-    // The history that the unit's own changes wrote: two of the first unit's, one of each other's.
-    for (int number = 1; number <= 8; ++number)
-        sqlca.insert("tb_zl_jgjlb", {{"fds_djbm", unit(number) + "001"},
-                                     {"fds_fcbm", unit(number)},
-                                     {"fdn_mjyzj", 1'000'000},
-                                     {"fdn_mjdj", 10'800}});
-    sqlca.insert(
-        "tb_zl_jgjlb",
-        {{"fds_djbm", unit(1) + "002"}, {"fds_fcbm", unit(1)}, {"fdn_mjyzj", 1'080'000}, {"fdn_mjdj", 12'000}});
+    EXPECT_EQ(history().size(), 10);
     desk.select("dw_1", 1);
     desk.click("调价历史");
     EXPECT_EQ(desk.text("st_fjh"), "房间号：1-101");
@@ -401,16 +390,16 @@ DB_TEST_F(UnitSheets, prices_come_into_force_all_or_none_and_not_over_another_de
     EXPECT_THAT(history(), IsEmpty());
     EXPECT_FALSE(units.modified());
 
-    // Beside each unit's update, the statements are as many for seven units as for one; none writes a history row.
+    // Beside each unit's update and its history row, the statements are as many for seven units as for one.
     const auto overhead = [&](const Sql& which) {
         const int count = units.retrieve_where(which), before = sqlca.statements_run();
         make_prices_effective(units);
-        return sqlca.statements_run() - before - count;
+        return sqlca.statements_run() - before - 2 * count;
     };
     const int for_one = overhead("fds_fcbm = ?"_sql(unit(1)));
     EXPECT_EQ(overhead("fds_fcbm <> ?"_sql(unit(1))), for_one);
     EXPECT_EQ(stored(8, {"fdn_djzj"}), "1380100");
-    EXPECT_THAT(history(), IsEmpty());
+    EXPECT_EQ(history().size(), 8);
 }
 
 DB_TEST_F(UnitSheets, only_own_use_takes_a_sealed_unit_off_the_market) {

@@ -29,28 +29,21 @@ void add_to_history(const Record& before, DataRow after) {
     sqlca.insert("tb_zl_jgjlb", entry);
 }
 
-enum class History { kept, not_kept };
+} // namespace
 
-void save(DataStore& units, History history) {
+void save_units(DataStore& units) {
     transact("保存失败！", [&] {
         const std::vector<DataRow> changed = units_changed_in(units, areas_and_prices);
         const StoredUnits stored(changed);
         Progress progress("正在保存房产资料……", static_cast<int>(changed.size()));
         for (const DataRow unit : changed) {
             const Record& before = stored.require_as_read(unit, areas_and_prices);
-            if (history == History::kept &&
-                std::ranges::any_of(prices_in_force, [&](const QString& price) { return unit.changed(price); }))
+            if (std::ranges::any_of(prices_in_force, [&](const QString& price) { return unit.changed(price); }))
                 add_to_history(before, unit);
             progress.step();
         }
         units.save();
     });
-}
-
-} // namespace
-
-void save_units(DataStore& units) {
-    save(units, History::kept);
 }
 
 void make_prices_effective(DataStore& units) {
@@ -60,6 +53,6 @@ void make_prices_effective(DataStore& units) {
                 if (const UnitPrice proposed = part.proposed.read(unit);
                     proposed.total != part.in_force.read(unit).total)
                     part.in_force.write(unit, proposed);
-        save(units, History::not_kept);
+        save_units(units);
     });
 }

@@ -5,11 +5,13 @@
 // Both take a store of units with their areas and all eight prices, such as d_zl_fcjg_sheet. Each is one transaction,
 // or a step of the open one, shows its progress, and reads with the same few queries however many the units are.
 
-// The save for whoever may have changed an area or a price. Every change of a price in force goes into the unit's price
-// history. A unit's areas and prices were worked out from each other, so it is refused if another desk changed any.
+// The one save of units for whoever may have changed an area or a price: the unit register, the price window and the
+// title's area settlement. Each unit whose prices in force changed gets one row of price history, with its areas and
+// prices before and after; a change of areas alone writes none. A unit's areas and prices were worked out from each
+// other, so it is refused if another desk changed any.
 void save_units(DataStore& units);
 
-// Puts the proposed prices of every unit in the store in force, sold units included, and saves. The total decides
-// whether a price has changed, for the unit and for its annex separately. The price history is left as it is: it
-// keeps the changes made to a unit, not the putting in force of what was proposed.
+// Puts the proposed prices of every unit in the store in force, sold units included, and saves them with save_units.
+// The total decides whether a price has changed, for the unit and for its annex separately, so a unit whose new price
+// a square metre differs while its total does not is left as it is, and gets no history.
 void make_prices_effective(DataStore& units);
