@@ -274,7 +274,7 @@ QString save_receipt(const NewReceipt& receipt) {
         require_free_number(receipt, number);
         write(serial, rows, "收据");
         if (receipt.book)
-            transact("收据结算明细保存失败！", [&] { advance_book(receipt.book->code, number); });
+            transact("收据结算明细保存失败！", [&] { advance_book(*receipt.book, number); });
     });
     return serial;
 }
