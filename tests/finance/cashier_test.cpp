@@ -7,6 +7,7 @@
 #include "support/office/sales_office.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::Eq;
 using testing::HasSubstr;
@@ -578,9 +579,11 @@ DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
     add_receipt(sale, 2000);
     find("销售");
     desk.select("dw_5", 2);
+    const QString refunded = desk.grid("dw_5").get("fds_sklsh").text();
     desk.click("退款处理");
     desk.fill("ddlb_2", "收据转出");
     desk.answer("你是否选择转出收据！", Answer::yes);
+    EXPECT_THAT(desk.column("dw_1", "fds_sklsh"), AllOf(Not(Contains(refunded)), Contains(target)));
     desk.click("确定");
     desk.click("确定");
     EXPECT_EQ(

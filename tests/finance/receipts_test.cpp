@@ -109,6 +109,11 @@ DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
     full.remark = QString(50, u'备');
     const QString kept = save_receipt(full);
     EXPECT_EQ(refusal([&] { refund_receipt(kept, {.day = f_getsysdate(), .remark = QString(101, 'x')}); }), too_long);
+    EXPECT_EQ(refusal([&] {
+                  refund_receipt(
+                      kept, {.day = f_getsysdate(), .method = settlement_method::transfer_out, .into_receipt = kept});
+              }),
+              "不能转入正在退款的收据，请选择其他收据！");
     EXPECT_EQ(paid(), 1000);
 }
 

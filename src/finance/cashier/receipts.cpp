@@ -282,6 +282,7 @@ QString save_receipt(const NewReceipt& receipt) {
 QString refund_receipt(const QString& serial, const Refund& refund) {
     require(refund.day.isValid(), "请输入正确的退款日期！");
     require(!refund.method.isEmpty(), "请输入结算方式！");
+    require(refund.into_receipt != serial, "不能转入正在退款的收据，请选择其他收据！");
     check_remark(refund.remark);
 
     const Fields payout = paid_out(refund);
