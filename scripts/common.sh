@@ -35,6 +35,17 @@ install_packages() {
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
+# Makes the locales named, such as zh_CN.UTF-8, that the machine lacks.
+make_locales() {
+    local wanted as_root=()
+    command -v localedef >/dev/null || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    for wanted; do
+        locale -a | grep -qixF "${wanted/UTF-8/utf8}" ||
+            "${as_root[@]}" localedef -i "${wanted%%.*}" -f "${wanted#*.}" "$wanted"
+    done
+}
+
 # Configures a new build folder, or one that lacks a given setting (BUILD_TESTING=ON). Ninja sees to all other changes.
 configure() {
     local setting current=yes

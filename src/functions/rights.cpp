@@ -33,3 +33,9 @@ Sql gs_sqxm(const Sql& column) {
 Sql visible_projects(const Sql& column) {
     return is_super_user() ? Sql() : gs_sqxm(column);
 }
+
+Sql own_deals(const Sql& salesperson, const Sql& clerk) {
+    if (!gi_fdb_ckqx)
+        return {};
+    return "{} = ?"_sql(gi_fdb_xsy ? salesperson : clerk, gs_czybm);
+}

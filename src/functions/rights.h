@@ -19,3 +19,7 @@ void require_right(const QString& right, const QString& refusal = no_right_text)
 Sql gs_sqxm(const Sql& column);
 // The same, but no condition for the super user.
 Sql visible_projects(const Sql& column);
+// Of the deals, reservations or sales, whose salesperson and clerk stand in these columns, those that the operator may
+// see, wherever they are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those
+// he made and anyone else those he entered. No condition for anyone else.
+Sql own_deals(const Sql& salesperson, const Sql& clerk);

@@ -131,7 +131,7 @@ DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
     const QString book = wf_getlybm();
     start_issue();
     desk.click("确定");
-    advance_book(book, "0000101");
+    advance_book({.code = book, .first = "0000001", .last = "9999999"}, "0000101");
     desk.fill("dw_1", {{"fds_jshm", "300"}});
     desk.click("确定");
     desk.click("确定");
@@ -141,7 +141,7 @@ DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
     desk.select("dw_2", 2);
     desk.click("票据修改");
     desk.fill("dw_1", {{"fds_jshm", "400"}});
-    advance_book(book, "0000102");
+    advance_book({.code = book, .first = "0000001", .last = "9999999"}, "0000102");
     desk.click("确定");
     desk.see("当前票号已经变动，请核对后再保存！");
     desk.click("确定");

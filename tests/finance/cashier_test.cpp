@@ -7,6 +7,7 @@
 #include "support/office/sales_office.h"
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::Eq;
 using testing::HasSubstr;
@@ -496,6 +497,39 @@ DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
 }
 
 // A refund takes back what its receipt received, line by line, whatever else of the deal was refunded before.
+// The site gives each person a book: CW01 0000001 to 0000100, ADMIN 9000001 to 9999999.
+DB_TEST_F(CashierDesk, a_number_from_outside_the_book_in_use_is_asked_about_and_leaves_the_book) {
+    sqlca.transaction([] { sample::add_receipt_book(super_user_code, 999999, 9000001); });
+    const QString question = "收据号 9500000 不在你正在使用的票据（0000001 至 0000100）中，确实要用它保存吗？";
+    find("销售");
+    const auto take = [&] {
+        desk.select("dw_2", 2, "fdn_bcfkje");
+        desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
+        start_receipt();
+    };
+    take();
+    desk.fill("uo_1", "9500000");
+    desk.click("保存");
+    desk.answer(question, Answer::no);
+    EXPECT_TRUE(sqlca.texts("select fds_sjh from tb_cw_skzd"_sql).isEmpty());
+    EXPECT_EQ(desk.text("uo_1"), "9500000");
+    desk.click("保存");
+    desk.answer(question, Answer::yes);
+    desk.see("收据保存成功！");
+    desk.click("退出");
+    EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd"_sql), ElementsAre("9500000"));
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000001");
+    EXPECT_EQ(sqlca.value("select fds_dqph from tb_cw_sjglb where fds_lyr = ?"_sql(super_user_code)), Value("9000001"));
+
+    // Its own numbers are taken without a question.
+    take();
+    EXPECT_EQ(desk.text("uo_1"), "0000001");
+    desk.fill("uo_1", "0000100");
+    save();
+    desk.click("退出");
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000101");
+}
+
 DB_TEST_F(CashierDesk, a_refund_proposes_the_negated_receipt) {
     struct Case {
         Decimal lines_sum;
@@ -545,9 +579,11 @@ DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
     add_receipt(sale, 2000);
     find("销售");
     desk.select("dw_5", 2);
+    const QString refunded = desk.grid("dw_5").get("fds_sklsh").text();
     desk.click("退款处理");
     desk.fill("ddlb_2", "收据转出");
     desk.answer("你是否选择转出收据！", Answer::yes);
+    EXPECT_THAT(desk.column("dw_1", "fds_sklsh"), AllOf(Not(Contains(refunded)), Contains(target)));
     desk.click("确定");
     desk.click("确定");
     EXPECT_EQ(

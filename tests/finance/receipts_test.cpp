@@ -109,6 +109,11 @@ DB_TEST_F(ReceiptWriter, faulty_receipts_are_refused) {
     full.remark = QString(50, u'备');
     const QString kept = save_receipt(full);
     EXPECT_EQ(refusal([&] { refund_receipt(kept, {.day = f_getsysdate(), .remark = QString(101, 'x')}); }), too_long);
+    EXPECT_EQ(refusal([&] {
+                  refund_receipt(
+                      kept, {.day = f_getsysdate(), .method = settlement_method::transfer_out, .into_receipt = kept});
+              }),
+              "不能转入正在退款的收据，请选择其他收据！");
     EXPECT_EQ(paid(), 1000);
 }
 
@@ -171,17 +176,20 @@ DB_TEST_F(ReceiptWriter, a_cancelled_deal_gives_back_what_it_took_and_takes_no_m
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), 16);
 }
 
-DB_TEST_F(ReceiptWriter, the_book_only_moves_forward) {
+// The cashier's book holds 0000001 to 0000100. A number from outside it is no form of the book, which stays.
+DB_TEST_F(ReceiptWriter, the_book_only_moves_forward_and_within_its_own_numbers) {
     const std::pair<QString, QString> used_and_next[] = {
-        {"00000001", "0000002"}, {"199", "0000200"},           {"50", "0000200"},
-        {"A-7", "0000200"},      {"3999999999", "4000000000"}, {"12345678901234567890", "4000000000"},
+        {"00000001", "0000002"}, {"60", "0000061"},      {"50", "0000061"},
+        {"A-7", "0000061"},      {"9500000", "0000061"}, {"12345678901234567890", "0000061"},
+        {"100", "0000101"},      {"101", "0000101"},
     };
     for (const auto& [used, next] : used_and_next) {
         save_receipt(receipt(used));
         EXPECT_EQ(next_number(), next) << used.toStdString();
     }
-    EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd order by fds_sklsh"_sql),
-                ElementsAre("0000001", "0000199", "0000050", "A-7", "3999999999", "12345678901234567890"));
+    EXPECT_THAT(
+        sqlca.texts("select fds_sjh from tb_cw_skzd order by fds_sklsh"_sql),
+        ElementsAre("0000001", "0000060", "0000050", "A-7", "9500000", "12345678901234567890", "0000100", "0000101"));
 }
 
 DB_TEST_F(ReceiptWriter, two_projects_may_share_a_number_but_not_a_form_of_one_book) {

@@ -53,12 +53,9 @@ DealSearch::DealSearch(Fields fields)
 }
 
 Sql DealSearch::visible() const {
-    Sql where = "{} = 0"_sql(column("fdb_scbs")) && gs_sqxm(column("fds_xmbm")) &&
-                equals_if_given(column(fields_.scope_column), scope->is_bm());
-    // A salesman's own deals are those he made; anyone else's are those he entered.
-    if (gi_fdb_ckqx)
-        where = where && "{} = ?"_sql(column(gi_fdb_xsy ? "fds_xsybm" : "fds_czybm"), gs_czybm);
-    return where;
+    return "{} = 0"_sql(column("fdb_scbs")) && gs_sqxm(column("fds_xmbm")) &&
+           equals_if_given(column(fields_.scope_column), scope->is_bm()) &&
+           own_deals(column("fds_xsybm"), column("fds_czybm"));
 }
 
 Sql DealSearch::condition() const {

@@ -67,22 +67,31 @@ std::optional<ReceiptBook> book_in_use(const QString& bill_type) {
                              ? gs_czybm
                              : sqlca.value("select fds_bmbm from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm));
     const auto book = sqlca.row(R"(
-        select fds_lybm, fds_dqph from tb_cw_sjglb where fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0
+        select fds_lybm, fds_dqph, fds_kshm, fds_jshm from tb_cw_sjglb
+        where fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0
     )"_sql(holder, bill_type));
     require(book.has_value(), "请先启用票据后再打印收据！");
-    return ReceiptBook{(*book)["fds_lybm"].text(), receipt_number((*book)["fds_dqph"].text())};
+    return ReceiptBook{.code = (*book)["fds_lybm"].text(),
+                       .next_number = receipt_number((*book)["fds_dqph"].text()),
+                       .first = receipt_number((*book)["fds_kshm"].text()),
+                       .last = receipt_number((*book)["fds_jshm"].text())};
+}
+
+bool ReceiptBook::holds(const QString& number) const {
+    const QString typed = receipt_number(number);
+    return is_digits(typed) && !number_below(typed, first) && !number_below(last, typed);
 }
 
 QString next_number_of(const QString& book) {
     return receipt_number(sqlca.value("select fds_dqph from tb_cw_sjglb where fds_lybm = ?"_sql(book)).text());
 }
 
-void advance_book(const QString& book, const QString& used_number) {
-    if (!is_digits(used_number))
+void advance_book(const ReceiptBook& book, const QString& used_number) {
+    if (!book.holds(used_number))
         return;
     const QString next = number_after(used_number);
-    if (next.size() <= widest_book_number && !number_below(used_number, next_number_of(book)))
-        sqlca.execute("update tb_cw_sjglb set fds_dqph = ? where fds_lybm = ?"_sql(next, book));
+    if (next.size() <= widest_book_number && !number_below(used_number, next_number_of(book.code)))
+        sqlca.execute("update tb_cw_sjglb set fds_dqph = ? where fds_lybm = ?"_sql(next, book.code));
 }
 
 QString wf_getlybm() {

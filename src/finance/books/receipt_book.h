@@ -13,6 +13,11 @@ struct ReceiptBook {
     QString code;
     // As a receipt would carry it.
     QString next_number;
+    // Its own numbers, from the first to the last.
+    QString first, last;
+
+    // Whether a receipt number is one of its own.
+    bool holds(const QString& number) const;
 };
 
 // The enabled book of that bill type which the logged-in operator draws on: his own or his department's, as the site
@@ -20,9 +25,9 @@ struct ReceiptBook {
 std::optional<ReceiptBook> book_in_use(const QString& bill_type);
 // The next number of that book, as it is stored now.
 QString next_number_of(const QString& book);
-// Moves the book past a number that was used; never back, and not for a number that it could not hold. Call it inside
-// the receipt's transaction.
-void advance_book(const QString& book, const QString& used_number);
+// Moves the book past a number of its own that was used; never back, and not for a number from outside it, which
+// leaves it where it stood. Call it inside the receipt's transaction.
+void advance_book(const ReceiptBook& book, const QString& used_number);
 
 // The code of the next book that this site issues this year.
 QString wf_getlybm();

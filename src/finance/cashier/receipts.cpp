@@ -274,7 +274,7 @@ QString save_receipt(const NewReceipt& receipt) {
         require_free_number(receipt, number);
         write(serial, rows, "收据");
         if (receipt.book)
-            transact("收据结算明细保存失败！", [&] { advance_book(receipt.book->code, number); });
+            transact("收据结算明细保存失败！", [&] { advance_book(*receipt.book, number); });
     });
     return serial;
 }
@@ -282,6 +282,7 @@ QString save_receipt(const NewReceipt& receipt) {
 QString refund_receipt(const QString& serial, const Refund& refund) {
     require(refund.day.isValid(), "请输入正确的退款日期！");
     require(!refund.method.isEmpty(), "请输入结算方式！");
+    require(refund.into_receipt != serial, "不能转入正在退款的收据，请选择其他收据！");
     check_remark(refund.remark);
 
     const Fields payout = paid_out(refund);

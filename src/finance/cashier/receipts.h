@@ -65,7 +65,7 @@ struct Refund {
     QDate day;
     QString method = settlement_method::cash;
     QString remark;
-    // The serial of the receipt that the money goes on to, where it is not paid out.
+    // The serial of the receipt that the money goes on to, where it is not paid out: another than the one refunded.
     QString into_receipt;
 };
 

@@ -3,7 +3,8 @@
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
 
-// Picks one of the customer's standing receipts, neither refunded nor voided, and answers with its serial.
+// Picks one of the customer's standing receipts, neither refunded nor voided, other than the one being refunded, and
+// answers with its serial.
 class w_cw_sjxz final : public wroot_sheet {
 public:
     using Parameter = gstru_cs;
@@ -13,8 +14,8 @@ public:
         lay_out(Row{receipts, Column{stretch, button("cb_1", "确定(&O)", [this] { pick(); }),
                                      button("cb_2", "退出(&E)", [this] { close(); })}});
         receipts->on_double_click([this](DataRow, const QString&) { pick(); });
-        f_setwhere(*receipts, "fds_khbm = ?"_sql(choice.customer) && untouched_by(receipt_state::refund) &&
-                                  untouched_by(receipt_state::voided));
+        f_setwhere(*receipts, "fds_khbm = ? and fds_sklsh <> ?"_sql(choice.customer, choice.refunded) &&
+                                  untouched_by(receipt_state::refund) && untouched_by(receipt_state::voided));
     }
 
 private:

@@ -4,8 +4,8 @@
 
 // What the choice of a receipt (w_cw_sjxz) is opened with.
 struct ReceiptChoice {
-    // Whose receipts are offered.
-    QString customer;
+    // Whose receipts are offered, but for the one that is being refunded.
+    QString customer, refunded;
 
-    void door(Door& at) { at.s(1, customer); }
+    void door(Door& at) { at.s(1, customer).s(2, refunded); }
 };

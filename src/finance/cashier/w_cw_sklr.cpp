@@ -143,6 +143,13 @@ private:
         read_entries();
         if (receipt.number.trimmed().isEmpty())
             number->setFocus();
+        // A number from outside the book in use is no form of his, and leaves the book where it stands.
+        if (const auto& book = receipt.book;
+            book && !receipt.number.trimmed().isEmpty() && !book->holds(receipt.number) &&
+            !confirm(QString("收据号 %1 不在你正在使用的票据（%2 至 %3）中，确实要用它保存吗？")
+                         .arg(receipt_number(receipt.number), book->first, book->last),
+                     Answer::no))
+            return;
         if (receipt.serial.isEmpty())
             receipt.serial = f_getqhb(serial_kind::receipt);
         try {

@@ -1,6 +1,7 @@
 #include "sales/chart/chart_menus.h"
 
 #include "database/codes.h"
+#include "functions/rights.h"
 #include "platform/db/database.h"
 #include "platform/runtime/popup.h"
 #include "platform/runtime/window.h"
@@ -11,8 +12,14 @@ namespace {
 
 void show_sale(const QString& unit) {
     const QStringList unsold{unit_state::for_sale, unit_state::let, unit_state::held, unit_state::own_use};
-    if (!unsold.contains(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text()))
-        open_window("w_xs_xkb_xszl", unit);
+    if (unsold.contains(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text()))
+        return;
+    // Whoever may see only his own deals is not shown another's sale as an empty one.
+    if (const Sql own = own_deals("s.fds_xsybm"_sql, "s.fds_czybm"_sql); !own.empty())
+        require(!sqlca.exists("select 1 from tb_xs_xsdjb s where s.fds_fcbm = ? and s.fdb_scbs = 0 and s.fds_xszt = ? "
+                              "and {}"_sql(unit, deal_state::live, !own)),
+                no_right_text);
+    open_window("w_xs_xkb_xszl", unit);
 }
 
 void show_plan(const QString& unit, const QString& kind, const QString& owner_column) {

@@ -170,6 +170,33 @@ QString let_in_by_password(const QString& by_password, const QString& refused) {
     return {};
 }
 
+// Has the server speak `language` while it lives, from the first word to a desk that it turns away.
+class ServerLanguage {
+public:
+    explicit ServerLanguage(const QString& language) {
+        server_.open_bare(test_server("postgres", qEnvironmentVariable("PGUSER")));
+        try {
+            server_.execute(Sql::from_source("alter system set lc_messages = '" + language + "'"));
+        } catch (const DatabaseError& error) {
+            missing_ = error.text();
+            return;
+        }
+        server_.value(Sql::from_source("select pg_reload_conf()"));
+        QThread::msleep(500);
+    }
+    ~ServerLanguage() {
+        server_.execute(Sql::from_source("alter system reset lc_messages"));
+        server_.value(Sql::from_source("select pg_reload_conf()"));
+        QThread::msleep(500);
+    }
+    // Why it cannot.
+    const QString& missing() const { return missing_; }
+
+private:
+    Database server_;
+    QString missing_;
+};
+
 } // namespace
 
 TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWrong) {
@@ -240,19 +267,31 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
          1,
          true},
     };
-    for (const auto& one : cases) {
-        SCOPED_TRACE(one.name);
-        if (one.needs_rules && !unchangeable.isEmpty()) {
-            std::cout << one.name << ": " << unchangeable.toStdString() << '\n';
-            continue;
+    const auto refusals = [&] {
+        for (const auto& one : cases) {
+            SCOPED_TRACE(one.name);
+            if (one.needs_rules && !unchangeable.isEmpty()) {
+                std::cout << one.name << ": " << unchangeable.toStdString() << '\n';
+                continue;
+            }
+            qputenv("PGPASSFILE", QFile::encodeName(one.password_file.isEmpty() ? empty : one.password_file));
+            const std::optional<DatabaseError> error = opening(one.address);
+            qunsetenv("PGPASSFILE");
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->text(), one.text);
+            EXPECT_EQ(error->suspects, one.suspects);
+            // libpq's words, a line for each thing that it says.
+            EXPECT_EQ(error->detail.count('\n') + 1, one.lines) << error->detail.toStdString();
         }
-        qputenv("PGPASSFILE", QFile::encodeName(one.password_file.isEmpty() ? empty : one.password_file));
-        const std::optional<DatabaseError> error = opening(one.address);
-        qunsetenv("PGPASSFILE");
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->text(), one.text);
-        EXPECT_EQ(error->suspects, one.suspects);
-        // libpq's words, a line for each thing that it says.
-        EXPECT_EQ(error->detail.count('\n') + 1, one.lines) << error->detail.toStdString();
+    };
+    {
+        SCOPED_TRACE("a server in its own language");
+        refusals();
     }
+    // A server set up in Chinese says so even before it knows whom it speaks to.
+    const ServerLanguage chinese("zh_CN.UTF-8");
+    if (!chinese.missing().isEmpty())
+        GTEST_SKIP() << "The server cannot speak Chinese: " << chinese.missing().toStdString();
+    SCOPED_TRACE("a server in Chinese");
+    refusals();
 }

@@ -1,4 +1,5 @@
 #include "framework/parameters.h"
+#include "functions/rights.h"
 #include "platform/files/table.h"
 #include "sales/chart/chart_canvas.h"
 #include "sales/chart/chart_menus.h"
@@ -299,6 +300,34 @@ DB_TEST_F(SalesChart, a_cell_opens_its_unit_its_sale_and_its_customers) {
     click(ChartCanvas::title_spot, Qt::RightButton);
     EXPECT_EQ(canvas().selected(), room_102);
     EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+// 查看本人资料 holds on the chart as in the lists: a salesperson so limited sees his own sales and his customers.
+DB_TEST_F(SalesChart, a_salesperson_limited_to_his_own_records_sees_only_his_sales_and_customers) {
+    const QString limited =
+        sample::add_operator("XS09", "周明", sample::rights_under({"02", "03"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    const QString others = add_customer("张三");
+    const QString his = add_customer("李四", {{"fds_ywy", limited}});
+    add_sale(others, unit(1));
+    add_sale(his, unit(2), {.more = {{"fds_xsybm", limited}}});
+    for (const QString& customer : {others, his})
+        sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(3)}, {"fds_khbm", customer}, {"fds_fcbm", unit(3)}});
+    sit_down(limited);
+    show_building();
+
+    choose(room_101, "房产销售查看");
+    desk.see(no_right_text);
+    EXPECT_EQ(desk.window_class(), "w_xs_xkb");
+    choose(room_102, "房产销售查看");
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+    desk.click("退出");
+    desk.open("w_xs_xkb_xszl", unit(1));
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+    desk.close();
+    desk.open("w_xs_xkb_yxkh", unit(3));
+    EXPECT_THAT(desk.column("dw_1", "fds_khmc"), ElementsAre("李四"));
+    desk.close();
 }
 
 DB_TEST_F(SalesChart, a_sale_is_shown_only_for_a_unit_that_is_booked_or_sold) {
