@@ -455,6 +455,21 @@ void Desk::answer(const QString& question, Answer answer) {
     app_->run([button] { button->click(); });
 }
 
+QMessageBox* Desk::box_asking(const QString& question) {
+    if (!open_box() || open_box()->text() != question)
+        stuck("expected the question " + question + " but saw " + (open_box() ? read_box() : "none"));
+    return open_box();
+}
+
+void Desk::answer(const QString& question, Qt::Key key) {
+    app_->run(
+        [box = box_asking(question), key] { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); });
+}
+
+void Desk::close_box(const QString& question) {
+    app_->run([box = box_asking(question)] { box->close(); });
+}
+
 void Desk::will_choose_file(const QString& path) {
     files_to_choose_ << path;
 }

@@ -11,6 +11,7 @@
 
 class AppThread;
 class GridTable;
+class QMessageBox;
 
 // The table that a grid shows its rows in; null for a form.
 GridTable* table_of(const DataWindow& view);
@@ -63,6 +64,9 @@ public:
     // Expects a box with this text, and closes it.
     void see(const QString& text);
     void answer(const QString& question, Answer answer);
+    // With a key, Esc or Enter, as the box that asks takes it; or by its close box.
+    void answer(const QString& question, Qt::Key key);
+    void close_box(const QString& question);
     // Closes the box that is up and returns its text; "" when there is none.
     QString read_box();
     // What the next file dialog answers.
@@ -97,6 +101,8 @@ public:
 
 private:
     QWidget* find(const QString& name) const;
+    // The box that is up, if it asks this.
+    QMessageBox* box_asking(const QString& question);
     void step(std::function<void()> input);
     void set_editor(QWidget* editor, const QString& text);
     void click_cell(const QString& datawindow, int row, const QString& column, Qt::MouseButton button, bool twice);
