@@ -44,6 +44,11 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Into whatever has the cursor.
     void type(const QString& text);
+    // Pinyin, as an input method takes it from the keys, and Space for the word `chosen`: each letter adds to a
+    // composition sent to whatever has the keyboard then. Like the desktop's, the input method gives a composition up
+    // as typed letters to what the keyboard leaves, and starts another with the next letter; to a widget that takes no
+    // input method, the letters go as keys.
+    void compose(const QString& pinyin, const QString& chosen);
     // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
     void fill(const QString& control, const QString& text);
     // The same for fields of a DataWindow's current row, each left with Enter.
