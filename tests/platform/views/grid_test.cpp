@@ -136,6 +136,20 @@ TEST_F(Grid, pinyin_typed_into_a_cell_without_an_editor_lands_as_the_word_chosen
     }
 }
 
+// With its list open, a drop-down takes a composition as it takes a key: into its text, which it then searches.
+TEST_F(Grid, pinyin_typed_into_an_open_list_searches_it_by_the_word_chosen) {
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::AltModifier}) {
+        desk.run([&] { dw.retrieve(), dw.focus_on("fee", dw.row(2)); });
+        desk.press(modifier ? Qt::Key_Down : Qt::Key_F4, modifier);
+        desk.run([&] { ASSERT_NE(QApplication::activePopupWidget(), nullptr); });
+        desk.compose("weixiu", "维修");
+        desk.run([&] { EXPECT_EQ(QApplication::activePopupWidget(), nullptr); });
+        EXPECT_EQ(typed("fee"), "维修");
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(dw.row(2)["fee"], "03") << modifier;
+    }
+}
+
 TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
     for (const char* column : {"due", "fee"}) {
         desk.run([&] { dw.focus_on(column, dw.row(2)); });

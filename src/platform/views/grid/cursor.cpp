@@ -332,12 +332,7 @@ void GridPresentation::compose(QInputMethodEvent& input) {
 bool GridPresentation::relay_query(QInputMethodQueryEvent& query) const {
     if (!relaying_ || !active())
         return false;
-    QWidget* editor = active()->widget();
-    QApplication::sendEvent(editor, &query);
-    const QPoint offset = editor->mapTo(table_, QPoint());
-    for (const auto place : {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle})
-        if (query.queries() & place)
-            query.setValue(place, query.value(place).toRectF().translated(offset));
+    answer_for(*active()->widget(), *table_, query);
     return true;
 }
 
