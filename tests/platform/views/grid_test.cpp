@@ -150,6 +150,12 @@ TEST_F(Grid, pinyin_typed_into_an_open_list_searches_it_by_the_word_chosen) {
     }
 }
 
+TEST_F(Grid, a_date_takes_no_input_method) {
+    desk.run([&] { dw.focus_on("due", dw.row(2)); });
+    desk.compose("jintian", "今天");
+    EXPECT_FALSE(typed("due").contains("今天")) << typed("due").toStdString();
+}
+
 TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
     for (const char* column : {"due", "fee"}) {
         desk.run([&] { dw.focus_on(column, dw.row(2)); });
