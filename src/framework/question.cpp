@@ -10,9 +10,9 @@ bool settle_unsaved(const SaveQuestion& question, const std::function<bool()>& s
         drop();
         return true;
     }
-    const Answer answer = question.can_cancel                                       ? ask(question.text, question.title)
-                          : confirm(question.text, question.preset, question.title) ? Answer::yes
-                                                                                    : Answer::no;
+    // Where it may not be called off, Esc still leaves the operator with his edits: it is never a No.
+    const Answer answer = question.can_cancel ? ask(question.text, question.title)
+                                              : ask_yes_no(question.text, question.preset, question.title);
     if (answer == Answer::cancel)
         return false;
     if (answer == Answer::no) {

@@ -5,8 +5,9 @@
 
 #include <functional>
 
-// What a sheet asks before it leaves unsaved changes, and the answer that a key press gives; where it may be called
-// off, Yes is the preset. `failed` is said when the save asked for fails, in a box or on the status line.
+// What a sheet asks before it leaves unsaved changes, and the answer that Enter gives; where it may be called off, Yes
+// is the preset. Esc and the close box never drop the changes: they call the question off, even where it offers only
+// Yes and No. `failed` is said when the save asked for fails, in a box or on the status line.
 struct SaveQuestion {
     QString text = "有数据尚未保存，你需要保存吗？";
     Answer preset = Answer::yes;

@@ -145,6 +145,37 @@ TEST(DateField, TabbedIntoIsTypedOverFromItsFirstDigit) {
     EXPECT_EQ(field.date(), QDate(2025, 1, 15));
 }
 
+// A composition would stand in a date's or a number's text; they take digits from the keys, and Chinese only a text.
+TEST(MaskedField, OnlyATextTakesAnInputMethod) {
+    const struct {
+        const char* mask;
+        Type type;
+        bool takes;
+    } cases[] = {
+        {"yyyy-mm-dd", Type::datetime, false},
+        {"yyyy-mm-dd hh:mm:ss", Type::datetime, false},
+        {"#,##0.00", Type::number, false},
+        {"xxxxxx", Type::text, true},
+    };
+    for (const auto& [mask, type, takes] : cases) {
+        SCOPED_TRACE(mask);
+        uo_xp_editmask field(mask, type);
+        type_over(field, type == Type::datetime ? "2026-12-30" : "30");
+        const QString before = field.text();
+        field.setCursorPosition(8);
+        QInputMethodQueryEvent asked(Qt::ImEnabled);
+        QApplication::sendEvent(&field, &asked);
+        EXPECT_EQ(asked.value(Qt::ImEnabled).toBool(), takes);
+        QInputMethodEvent composing("jintian", {}), committed;
+        committed.setCommitString("今天");
+        QApplication::sendEvent(&field, &composing);
+        QApplication::sendEvent(&field, &committed);
+        EXPECT_EQ(field.text().contains("今天"), takes) << field.text().toStdString();
+        if (!takes)
+            EXPECT_EQ(field.text(), before);
+    }
+}
+
 TEST(Caption, TakesTheRoomOfALabelOfItsTextAndLooksTheSame) {
     for (const QString text : {"认购项目：", "—", "Tom & Jerry", "x", "مرحبا"}) {
         SCOPED_TRACE(text.toStdString());

@@ -155,6 +155,30 @@ DB_TEST_F(CustomerCases, identity_numbers_and_telephones_on_file_are_asked_about
     }
 }
 
+// Esc, or the box's close box, on the question before closing keep the sheet open with its edits; Enter answers No,
+// the question's default, and the edits go.
+DB_TEST_F(CustomerCases, the_question_before_closing_drops_the_edits_only_when_answered_no) {
+    const QString own = add_customer("张三");
+    show(of_customer("fds_khbh", own).text());
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_bz", "改过"}});
+    for (const bool by_key : {true, false}) {
+        desk.close();
+        by_key ? desk.answer("要先保存数据吗？", Qt::Key_Escape) : desk.close_box("要先保存数据吗？");
+        ASSERT_EQ(desk.window_class(), "w_kh_khgl") << by_key;
+        EXPECT_EQ(desk.shown("dw_1", "fds_bz"), "改过");
+    }
+    desk.click("保存");
+    EXPECT_EQ(of_customer("fds_bz", own), "改过");
+
+    desk.click("修改");
+    desk.fill("dw_1", {{"fds_bz", "再改"}});
+    desk.close();
+    desk.answer("要先保存数据吗？", Qt::Key_Return);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(of_customer("fds_bz", own), "改过");
+}
+
 // The customers that the tree and the search bring to each kind of operator.
 DB_TEST_F(CustomerCases, each_operator_sees_the_customers_that_his_flags_give_him) {
     const QString elsewhere = sample::add_project("009", "城北花园");

@@ -239,6 +239,8 @@ void uo_xp_editmask::allow_only(const QString& pattern, const QString& input_mas
 }
 
 bool uo_xp_editmask::event(QEvent* event) {
+    if (event->type() == QEvent::InputMethod && type_ != Type::text)
+        return true;
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::KeyPress:
@@ -252,6 +254,12 @@ bool uo_xp_editmask::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut)
         rest_if_empty();
     return used;
+}
+
+QVariant uo_xp_editmask::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && type_ != Type::text)
+        return false;
+    return FlatEdit::inputMethodQuery(query);
 }
 
 // An empty date shows nothing, not the separators of its mask, until the operator types into it again.

@@ -101,6 +101,8 @@ protected:
     std::optional<QString> tidied(const QString& typed) const override;
     bool may_leave() const override;
     bool event(QEvent* event) override;
+    // A number or a date takes digits from the keys alone: an input method's composition would stand in its text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     bool take_mask(Type type, const QString& mask);

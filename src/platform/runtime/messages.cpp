@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,6 +36,22 @@ class Box final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // Esc and the close box answer none of its buttons; else Qt takes its No for them.
+    bool escape_answers_nothing = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (escape_answers_nothing && event->matches(QKeySequence::Cancel))
+            return reject();
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (escape_answers_nothing)
+            return QDialog::closeEvent(event);
+        QMessageBox::closeEvent(event);
+    }
+
 private:
     int width_wanted() const {
         const int character = fontMetrics().horizontalAdvance(u'字');
@@ -55,10 +72,12 @@ private:
 };
 
 Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detail,
-                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
+                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset,
+                bool escape_answers_nothing = false) {
     require_no_transaction(text);
     // On the heap: the window that asks may be closed, and take its children with it, while the box is up.
     QPointer box = new Box(icon, title, text, buttons, asking_window());
+    box->escape_answers_nothing = escape_answers_nothing;
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(detail);
     box->setDefaultButton(preset);
@@ -141,6 +160,11 @@ bool confirm(const QString& question, Answer preset, const QString& title) {
 Answer ask(const QString& question, const QString& title) {
     return show_box(QMessageBox::Question, title, question, {},
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+Answer ask_yes_no(const QString& question, Answer preset, const QString& title) {
+    return show_box(QMessageBox::Question, title, question, {}, QMessageBox::Yes | QMessageBox::No,
+                    preset == Answer::yes ? QMessageBox::Yes : QMessageBox::No, true);
 }
 
 QString choose_file_to_open(const QString& title, const QString& filter, const QString& start) {

@@ -19,6 +19,9 @@ void warning(const QString& text, const QString& detail = {}, const QString& tit
 bool confirm(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
 // Yes, No or Cancel.
 Answer ask(const QString& question, const QString& title = gs_ts);
+// Yes or No, where Esc and the close box answer neither, and give Answer::cancel: for a question whose No drops
+// something, and which the operator must be able to leave with nothing done.
+Answer ask_yes_no(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
 
 // Empty when cancelled. `filter` is Qt's: "Excel 文件 (*.xls);;Text 文件 (*.txt)". A name typed without an extension
 // gets that of the chosen filter. Without a `start`, a file to save is offered a name in the working directory: the

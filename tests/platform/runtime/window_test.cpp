@@ -92,6 +92,30 @@ TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     EXPECT_EQ(desk.read_box(), "金额“x”不是数字！\n" + detail);
 }
 
+TEST(Windows, esc_and_the_close_box_answer_a_yes_or_no_that_must_lose_nothing_with_neither) {
+    Desk desk;
+    const struct {
+        Answer preset;
+        std::optional<Qt::Key> key; // else the close box
+        Answer answered;
+    } cases[] = {
+        {Answer::yes, Qt::Key_Escape, Answer::cancel}, {Answer::no, Qt::Key_Escape, Answer::cancel},
+        {Answer::no, std::nullopt, Answer::cancel},    {Answer::no, Qt::Key_Return, Answer::no},
+        {Answer::yes, Qt::Key_Return, Answer::yes},
+    };
+    for (const auto& [preset, key, answered] : cases) {
+        Answer given = Answer::yes;
+        desk.run([&] { given = ask_yes_no("要先保存数据吗？", preset); });
+        key ? desk.answer("要先保存数据吗？", *key) : desk.close_box("要先保存数据吗？");
+        EXPECT_EQ(given, answered) << int(preset) << " " << (key ? *key : 0);
+    }
+    // A plain Yes or No still takes Esc for its No.
+    bool yes = true;
+    desk.run([&] { yes = confirm("你确定要删除吗？"); });
+    desk.answer("你确定要删除吗？", Qt::Key_Escape);
+    EXPECT_FALSE(yes);
+}
+
 TEST(Windows, a_class_has_one_window_which_may_refuse_to_close) {
     Desk desk;
     desk.open("w_sheet");

@@ -108,6 +108,54 @@ TEST_F(Grid, an_input_method_starts_an_edit_and_its_unfinished_text_never_lands)
     EXPECT_EQ(dw.get("remark"), "催");
 }
 
+// The composition that opens an editor goes into it whole, however the cursor came to the cell without one.
+TEST_F(Grid, pinyin_typed_into_a_cell_without_an_editor_lands_as_the_word_chosen) {
+    const auto row_number = [&](int row) {
+        const QPoint at(table().cells()->x() / 2, dw.cell_rect(dw.row(row), "remark").center().y());
+        desk.run([&] {
+            QTest::mouseClick(
+                desk.window()->windowHandle(), Qt::LeftButton, {},
+                QPoint(table().mapTo(desk.window(), QPoint()).x() + at.x(), dw.mapTo(desk.window(), at).y()));
+        });
+    };
+    const std::tuple<const char*, int, std::function<void()>> ways[] = {
+        {"onto it from a cell without an editor", 3,
+         [&] { desk.select("dw_1", 3, "urged"), desk.press(Qt::Key_Right); }},
+        {"by its row's number", 2, [&] { desk.select("dw_1", 1, "remark"), row_number(2); }},
+    };
+    for (const auto& [way, row, reach] : ways) {
+        SCOPED_TRACE(way);
+        reach();
+        ASSERT_EQ(dw.editor("remark"), nullptr);
+        ASSERT_EQ(cursor(), QString("%1:remark").arg(row));
+        desk.compose("zhuanhun", "砖混");
+        EXPECT_EQ(typed("remark"), "砖混");
+        EXPECT_EQ(focus(), "remark");
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(dw.row(row)["remark"], "砖混");
+    }
+}
+
+// With its list open, a drop-down takes a composition as it takes a key: into its text, which it then searches.
+TEST_F(Grid, pinyin_typed_into_an_open_list_searches_it_by_the_word_chosen) {
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::AltModifier}) {
+        desk.run([&] { dw.retrieve(), dw.focus_on("fee", dw.row(2)); });
+        desk.press(modifier ? Qt::Key_Down : Qt::Key_F4, modifier);
+        desk.run([&] { ASSERT_NE(QApplication::activePopupWidget(), nullptr); });
+        desk.compose("weixiu", "维修");
+        desk.run([&] { EXPECT_EQ(QApplication::activePopupWidget(), nullptr); });
+        EXPECT_EQ(typed("fee"), "维修");
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(dw.row(2)["fee"], "03") << modifier;
+    }
+}
+
+TEST_F(Grid, a_date_takes_no_input_method) {
+    desk.run([&] { dw.focus_on("due", dw.row(2)); });
+    desk.compose("jintian", "今天");
+    EXPECT_FALSE(typed("due").contains("今天")) << typed("due").toStdString();
+}
+
 TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
     for (const char* column : {"due", "fee"}) {
         desk.run([&] { dw.focus_on(column, dw.row(2)); });

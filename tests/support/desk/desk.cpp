@@ -267,6 +267,43 @@ void Desk::type(const QString& text) {
     step([=, this] { type_into(window(), text); });
 }
 
+void Desk::compose(const QString& pinyin, const QString& chosen) {
+    step([=, this] {
+        const auto takes_input_method = [](QObject* target) {
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(target, &query);
+            return query.value(Qt::ImEnabled).toBool();
+        };
+        QString composed;
+        QPointer<QWidget> target;
+        const auto give_up = [&] {
+            QInputMethodEvent commit;
+            commit.setCommitString(std::exchange(composed, {}));
+            if (target && !commit.commitString().isEmpty())
+                QApplication::sendEvent(target, &commit);
+        };
+        const auto moved = QObject::connect(qApp, &QGuiApplication::focusObjectChanged, give_up);
+        for (const QChar letter : pinyin) {
+            target = keyboard_target(window());
+            if (!takes_input_method(target)) {
+                QTest::keyClick(target, letter.toLatin1());
+                continue;
+            }
+            composed += letter;
+            QInputMethodEvent preedit(composed, {});
+            QApplication::sendEvent(target, &preedit);
+        }
+        target = keyboard_target(window());
+        if (composed == pinyin)
+            composed = chosen;
+        if (!composed.isEmpty())
+            give_up();
+        else if (!takes_input_method(target))
+            QTest::keyClick(target, Qt::Key_Space);
+        QObject::disconnect(moved);
+    });
+}
+
 void Desk::set_editor(QWidget* editor, const QString& text) {
     if (!editor->isEnabled() || !editor->isVisible() || editor->property("readOnly").toBool())
         stuck(editor->objectName() + " cannot be edited");
@@ -453,6 +490,21 @@ void Desk::answer(const QString& question, Answer answer) {
     if (!button)
         stuck("expected the question " + question + " but saw " + (open_box() ? read_box() : "none"));
     app_->run([button] { button->click(); });
+}
+
+QMessageBox* Desk::box_asking(const QString& question) {
+    if (!open_box() || open_box()->text() != question)
+        stuck("expected the question " + question + " but saw " + (open_box() ? read_box() : "none"));
+    return open_box();
+}
+
+void Desk::answer(const QString& question, Qt::Key key) {
+    app_->run(
+        [box = box_asking(question), key] { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); });
+}
+
+void Desk::close_box(const QString& question) {
+    app_->run([box = box_asking(question)] { box->close(); });
 }
 
 void Desk::will_choose_file(const QString& path) {

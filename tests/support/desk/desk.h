@@ -11,6 +11,7 @@
 
 class AppThread;
 class GridTable;
+class QMessageBox;
 
 // The table that a grid shows its rows in; null for a form.
 GridTable* table_of(const DataWindow& view);
@@ -43,6 +44,11 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Into whatever has the cursor.
     void type(const QString& text);
+    // Pinyin, as an input method takes it from the keys, and Space for the word `chosen`: each letter adds to a
+    // composition sent to whatever has the keyboard then. Like the desktop's, the input method gives a composition up
+    // as typed letters to what the keyboard leaves, and starts another with the next letter; to a widget that takes no
+    // input method, the letters go as keys.
+    void compose(const QString& pinyin, const QString& chosen);
     // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
     void fill(const QString& control, const QString& text);
     // The same for fields of a DataWindow's current row, each left with Enter.
@@ -63,6 +69,9 @@ public:
     // Expects a box with this text, and closes it.
     void see(const QString& text);
     void answer(const QString& question, Answer answer);
+    // With a key, Esc or Enter, as the box that asks takes it; or by its close box.
+    void answer(const QString& question, Qt::Key key);
+    void close_box(const QString& question);
     // Closes the box that is up and returns its text; "" when there is none.
     QString read_box();
     // What the next file dialog answers.
@@ -97,6 +106,8 @@ public:
 
 private:
     QWidget* find(const QString& name) const;
+    // The box that is up, if it asks this.
+    QMessageBox* box_asking(const QString& question);
     void step(std::function<void()> input);
     void set_editor(QWidget* editor, const QString& text);
     void click_cell(const QString& datawindow, int row, const QString& column, Qt::MouseButton button, bool twice);

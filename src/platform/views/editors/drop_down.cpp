@@ -163,6 +163,11 @@ protected:
             select_all();
             keyPressEvent(static_cast<QKeyEvent*>(event));
             return true;
+        } else if (event->type() == QEvent::InputMethod) {
+            return compose_from_list(*static_cast<QInputMethodEvent*>(event));
+        } else if (event->type() == QEvent::InputMethodQuery) {
+            answer_for(*lineEdit(), *view(), *static_cast<QInputMethodQueryEvent*>(event));
+            return true;
         }
         return false;
     }
@@ -186,6 +191,7 @@ private:
         if (style()->styleHint(QStyle::SH_ComboBox_Popup, &shut, this))
             view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         view()->installEventFilter(this);
+        view()->setAttribute(Qt::WA_InputMethodEnabled);
     }
 
     // A column with a hint fetches its entries to know whether it has any.
@@ -242,6 +248,20 @@ private:
         on_picked();
     }
 
+    // Typed into the open list, as a key is; but the list keeps the keyboard until the input method has finished, for
+    // the keyboard to move would make it give up the letters as they stand.
+    bool compose_from_list(QInputMethodEvent& input) {
+        const bool finished = input.preeditString().isEmpty();
+        if (!composing_in_list_ && finished && input.commitString().isEmpty())
+            return false;
+        if (!std::exchange(composing_in_list_, !finished))
+            select_all();
+        QApplication::sendEvent(lineEdit(), &input);
+        if (finished)
+            hidePopup();
+        return true;
+    }
+
     bool searching() const { return matches_ && matches_->isVisible(); }
 
     void end_search() {
@@ -288,6 +308,7 @@ private:
     std::vector<DataWindow::ListCommand> commands_;
     QListWidget* matches_ = nullptr;
     bool list_made_ = false;
+    bool composing_in_list_ = false;
     QString loaded_;
     std::optional<Value> picked_;
 };

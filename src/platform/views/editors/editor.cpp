@@ -6,6 +6,8 @@
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 
+#include <QApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOption>
@@ -173,4 +175,13 @@ bool is_drop_down_key(const QKeyEvent& key) {
 bool is_typing_key(const QKeyEvent& key) {
     return !key.text().isEmpty() && key.text().front().isPrint() &&
            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+void answer_for(QWidget& shows, const QWidget& asked, QInputMethodQueryEvent& query) {
+    QApplication::sendEvent(&shows, &query);
+    const QPoint offset = asked.mapFromGlobal(shows.mapToGlobal(QPoint()));
+    for (const auto place : {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle})
+        if (query.queries() & place)
+            query.setValue(place, query.value(place).toRectF().translated(offset));
+    query.accept();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/views/datawindow.h"
 
+class QInputMethodQueryEvent;
 class QKeyEvent;
 
 // Shows one cell and takes what the operator enters for it, in a form or in a grid. It is part of its widget, and
@@ -98,3 +99,6 @@ int line_height(const QWidget* widget);
 bool is_drop_down_key(const QKeyEvent& key);
 // A character, as against a command.
 bool is_typing_key(const QKeyEvent& key);
+// Answers an input method that asks `asked`, which has the keyboard, about the composition that `shows` holds for it:
+// what `shows` says, at its place.
+void answer_for(QWidget& shows, const QWidget& asked, QInputMethodQueryEvent& query);

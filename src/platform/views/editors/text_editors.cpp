@@ -126,11 +126,18 @@ public:
         calendar_->setFocus();
     }
 
+    // A date takes digits from the keys alone: an input method's composition would stand in its text.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? false : LineEditor::inputMethodQuery(query);
+    }
+
 protected:
     void load() override {
         button_->setVisible(editable_);
         LineEditor::load();
     }
+
+    void inputMethodEvent(QInputMethodEvent*) override {}
 
     QString as_typed() const override {
         return held_.is_null() ? QString() : format(held_, has_time() ? u"yyyy-mm-dd hh:mm:ss" : u"yyyy-mm-dd");

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -56,14 +57,14 @@ void GridPresentation::take_focus(Qt::FocusReason reason) {
         table_->setFocus(reason);
 }
 
-void GridPresentation::place_cursor(QString column, bool edit) {
+void GridPresentation::place_cursor(QString column, bool edit, bool focus) {
     if (!column.isEmpty())
         column_ = column;
     const int section = table_->section_of(column_);
     table_->set_cursor_section(section);
     table_->scroll_to(table_->lines().line_of(host().current_row()), column.isEmpty() ? -1 : section);
     if (edit && can_edit() && !table_->column(section).check) {
-        open_editor();
+        open_editor(focus);
     } else {
         close_editor();
         table_->setFocus();
@@ -73,7 +74,7 @@ void GridPresentation::place_cursor(QString column, bool edit) {
 }
 
 // Editors are kept for the next time, so none is ever deleted under a handler that it has set off.
-void GridPresentation::open_editor() {
+void GridPresentation::open_editor(bool focus) {
     const ColumnDef& column = table_->column(table_->section_of(column_));
     const auto kept = std::ranges::find_if(editors(), [&](const Editor* editor) {
         return editor->column() == column.name && editor->kind() == Editor::kind_for(column, true);
@@ -86,10 +87,12 @@ void GridPresentation::open_editor() {
     place_editor();
     editor->widget()->show();
     editor->select_all();
-    editor->widget()->setFocus();
+    if (focus)
+        editor->widget()->setFocus();
 }
 
 void GridPresentation::close_editor() {
+    relaying_ = false;
     EditingPresentation::close_editor(*table_);
 }
 
@@ -304,6 +307,46 @@ bool GridPresentation::start_typing(QEvent& event) {
     return true;
 }
 
+void GridPresentation::compose(QInputMethodEvent& input) {
+    if (!relaying_) {
+        if (input.preeditString().isEmpty() && input.commitString().isEmpty())
+            return;
+        if (table_->section_of(column_) < 0)
+            column_ = first_editable();
+        if (!can_edit())
+            return;
+        const bool keeps_keyboard = table_->hasFocus();
+        if (!active())
+            place_cursor(column_, true, !keeps_keyboard);
+        if (retired() || !active())
+            return;
+        relaying_ = keeps_keyboard;
+    }
+    QApplication::sendEvent(active()->widget(), &input);
+    // Once nothing is left unfinished, the keyboard can go to the editor without loss.
+    if (input.preeditString().isEmpty() && active() && std::exchange(relaying_, false) && table_->hasFocus())
+        active()->widget()->setFocus();
+}
+
+// The editor answers for the composition that it shows, where it shows it.
+bool GridPresentation::relay_query(QInputMethodQueryEvent& query) const {
+    if (!relaying_ || !active())
+        return false;
+    answer_for(*active()->widget(), *table_, query);
+    return true;
+}
+
+// What is left unfinished is taken as it stands, before the cursor goes elsewhere.
+void GridPresentation::end_composing() {
+    if (!relaying_)
+        return;
+    QGuiApplication::inputMethod()->commit();
+    if (std::exchange(relaying_, false) && active()) {
+        QInputMethodEvent ended;
+        QApplication::sendEvent(active()->widget(), &ended);
+    }
+}
+
 void GridPresentation::copy_cell() {
     const int section = table_->section_of(column_);
     if (section >= 0 && host().current() && !table_->column(section).password)
@@ -325,6 +368,7 @@ bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        end_composing();
         const auto& mouse = *static_cast<QMouseEvent*>(event);
         const QPoint point = mouse.position().toPoint();
         // A press on a row's number is one on the row; the headings answer their own.
@@ -352,12 +396,15 @@ bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
         event->setAccepted(used);
         return true;
     case QEvent::InputMethod:
-        if (const auto* input = static_cast<QInputMethodEvent*>(event);
-            !input->preeditString().isEmpty() || !input->commitString().isEmpty()) {
-            catch_up();
-            run([&] { start_typing(*event); });
-        }
+        catch_up();
+        run([&] { compose(*static_cast<QInputMethodEvent*>(event)); });
         return true;
+    case QEvent::InputMethodQuery:
+        return watched == table_ && relay_query(*static_cast<QInputMethodQueryEvent*>(event));
+    case QEvent::FocusOut:
+        if (watched == table_)
+            relaying_ = false;
+        return false;
     default: return false;
     }
 }

@@ -3,6 +3,8 @@
 #include "platform/views/editing.h"
 #include "platform/views/grid/widths.h"
 
+class QInputMethodEvent;
+class QInputMethodQueryEvent;
 class QScrollBar;
 class TitleBand;
 class TotalsBand;
@@ -44,8 +46,8 @@ private:
     QStringList tab_columns() const;
     QString first_editable(bool forward = true) const;
     bool can_edit() const;
-    void place_cursor(QString column, bool edit);
-    void open_editor();
+    void place_cursor(QString column, bool edit, bool focus = true);
+    void open_editor(bool focus = true);
     void close_editor();
     void place_editor();
     void toggle();
@@ -54,6 +56,11 @@ private:
     bool table_key(QKeyEvent& key);
     bool row_key(const QKeyEvent& key);
     bool start_typing(QEvent& event);
+    // An input method's composition begun with no editor open is handed to the one that it opens, while the keyboard
+    // stays with the table: moving it would make the input method give up its letters as typed.
+    void compose(QInputMethodEvent& input);
+    bool relay_query(QInputMethodQueryEvent& query) const;
+    void end_composing();
     void copy_cell();
 
     QScrollBar* across_;
@@ -68,6 +75,8 @@ private:
     DataRow revealed_;
 
     QString column_;
+    // The editor takes a composition from the table.
+    bool relaying_ = false;
     DataRow last_clicked_;
     QString last_column_;
     // Where a selection with Shift starts.
