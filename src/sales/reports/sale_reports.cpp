@@ -7,7 +7,8 @@
 class w_report_xsdj final : public woot_query {
 public:
     explicit w_report_xsdj(const gstru_cs& entry) : woot_query(entry, "销售登记报表", "d_rept_xsdjb") {
-        set_conditions(Row{"销售日期：", sold.editors(), "合同日期：", signed_on.editors(), estate.lists(), stretch});
+        set_conditions(
+            Flow{Row{"销售日期：", sold.editors()}, Row{"合同日期：", signed_on.editors()}, estate.lists(), stretch});
     }
 
 private:

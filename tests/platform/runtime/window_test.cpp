@@ -80,6 +80,31 @@ TEST(Windows, a_dialog_returns_its_result_and_the_close_box_cancels) {
 }
 
 // A box is wide enough that no word of a sentence of a usual length is broken in two.
+// A dialog whose controls stand in one line far wider than the screen.
+class w_wide_dialog final : public Window {
+public:
+    w_wide_dialog() : Window({.title = "宽", .modal = true, .size = {4000, 100}}) {
+        auto* flow = new QWidget;
+        Flow{}.fill(flow);
+        for (int i = 0; i < 40; ++i)
+            flow->layout()->addWidget(new QPushButton(QString("按钮%1").arg(i)));
+        Column{flow, stretch}.fill(this);
+    }
+};
+REGISTER_WINDOW(w_wide_dialog);
+
+// It is given no more than its screen, and what it holds goes onto more lines there, nothing cut off.
+TEST(Windows, a_dialog_wider_than_its_screen_is_given_the_screen) {
+    Desk desk;
+    desk.open("w_wide_dialog");
+    QWidget& dialog = *desk.window();
+    const QSize room = room_alone(dialog);
+    EXPECT_EQ(dialog.width(), room.width());
+    EXPECT_LE(dialog.height(), room.height());
+    EXPECT_EQ(cut_off_controls(dialog), QStringList());
+    desk.close();
+}
+
 TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     Desk desk;
     const QString detail = "请按 2024-03-01 的格式输入，或按 Esc 键放弃。";
