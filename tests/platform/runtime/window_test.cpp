@@ -2,6 +2,7 @@
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
@@ -39,6 +40,19 @@ public:
     bool closequery() override { return confirm("关闭吗？"); }
 };
 REGISTER_WINDOW(w_sheet);
+
+// A sheet whose files are named by what it was opened with, as a receipt's by its number.
+class w_named final : public Window {
+public:
+    using Parameter = QString;
+
+    explicit w_named(const QString& name) : Window({.title = "命名", .module = "0999"}), name_(name) {}
+    QString file_name() const override { return name_; }
+
+private:
+    QString name_;
+};
+REGISTER_WINDOW(w_named);
 
 // A tab widget, which lays out its page when asked and paints it whole each time; the paintings of its page are
 // counted.
@@ -152,6 +166,24 @@ TEST(Windows, a_class_has_one_window_which_may_refuse_to_close) {
         desk.answer("关闭吗？", answer);
         EXPECT_EQ(closed, answer == Answer::yes);
         EXPECT_EQ(open_windows().empty(), closed);
+    }
+}
+
+TEST(Windows, a_file_is_offered_a_name_that_leads_to_no_other_folder) {
+    Desk desk;
+    const struct {
+        QString given, offered;
+    } names[] = {{"收款录入_2026/05-001", "收款录入_2026_05-001.pdf"},
+                 {R"(a\b:c*d?e"f<g>h|i)", "a_b_c_d_e_f_g_h_i.pdf"},
+                 {"甲\t乙\n丙\x01丁", "甲_乙_丙_丁.pdf"},
+                 {"../上级", "_._上级.pdf"},
+                 {"NUL", "_NUL.pdf"}};
+    for (const auto& [given, offered] : names) {
+        desk.open("w_named", given);
+        desk.run([] { choose_file_to_save("保存文件", "PDF 文件 (*.pdf)"); });
+        ASSERT_FALSE(desk.offered_files().isEmpty());
+        EXPECT_EQ(desk.offered_files().last(), work_file(offered)) << given.toStdString();
+        desk.close();
     }
 }
 
