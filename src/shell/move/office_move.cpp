@@ -88,7 +88,12 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
     const QScopeGuard close([] { sqlca.close(); });
     // Where the database is taken already: by this file, whose move was cut off once the server had it, or by another.
     const auto taken = [&](const QString& lead) -> std::optional<OfficeMoved> {
-        const std::optional<Database::Filler> filler = sqlca.filled_from(file);
+        std::optional<Database::Filler> filler;
+        try {
+            filler = sqlca.filled_from(file);
+        } catch (const DatabaseError&) {
+            // A file that cannot be read as this version's is no office that was moved.
+        }
         if (filler && filler->is_file)
             return moved_earlier(*filler);
         throw Refusal(lead + held(server, filler));
