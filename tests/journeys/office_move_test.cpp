@@ -360,7 +360,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              file.put_bytes("tb_kh_khzlb", "fds_khmc", "\xe4\xb8\xff",
                             Sql::from_source(first_row("tb_kh_khzlb").section("where ", 1)));
          },
-         "表 tb_kh_khzlb 无法迁移"},
+         "表 tb_kh_khzlb 中有服务器不能接受的数据，无法迁移。"},
         {"a moment that the server would round",
          [&] {
              behind_the_rules("tb_kh_khzlb", "select 1");

@@ -637,8 +637,10 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
                 try {
                     engine.end_copy();
                 } catch (const DatabaseError& error) {
-                    throw DatabaseError(error.cause, QString("表 %1 无法迁移：%2").arg(table.name, error.text()), {},
-                                        error.detail);
+                    // The server's own words go below.
+                    throw DatabaseError(error.cause,
+                                        QString("表 %1 中有服务器不能接受的数据，无法迁移。").arg(table.name), {},
+                                        error.reason());
                 }
                 add_digest(file_has, chunk.digest);
             });
