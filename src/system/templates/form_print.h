@@ -15,8 +15,7 @@
 //        values ('004', '购房订单', 1, 'd_xs_xddy', 'd_xs_xddy_td', 1, 2, 9);
 // 3. Its window, and whoever opens it:
 //        REGISTER_FORM_WINDOW(w_xs_xddy_td, "订单打印", "05_04_9.gif");
-//        open_window("w_xs_xddy_td", FormRequest{.form = "004", .rows = "tb_xs_xsdjb.fds_xsdjh =
-//        ?"_sql(sale)});
+//        open_window("w_xs_xddy_td", FormRequest{.form = "004", .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
 
 // Prints the documents that `condition` picks at once, without a window. False when the operator backed out. Throws
 // Refusal for a missing template, and when the condition is empty or picks nothing.

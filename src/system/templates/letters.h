@@ -13,8 +13,8 @@
 //    One that is a printed form as well is retrieved there with null: `where key = coalesce(:as_key, key)`.
 // 3. Its catalogue row, with the document's name and that definition:
 //        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fds_mbmc, fds_sjck) values ('006', '首付证明', '首付证明',
-//        'd_cw_sfzm'); open_window("w_xs_cyrgs", LetterRequest{.form = "006", .project = project, .record =
-//        sale});
+//        'd_cw_sfzm');
+//        open_window("w_xs_cyrgs", LetterRequest{.form = "006", .project = project, .record = sale});
 
 // What a letter's window is opened with.
 struct LetterRequest {
