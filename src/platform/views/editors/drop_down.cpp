@@ -160,6 +160,7 @@ protected:
     }
 
     void focusOutEvent(QFocusEvent* event) override {
+        composing_ = false;
         end_search();
         QComboBox::focusOutEvent(event);
     }
@@ -302,10 +303,9 @@ private:
 
     void end_search() {
         dropped_ = false;
-        if (list_ && list_->isVisible()) {
+        if (list_)
             list_->hide();
-            qApp->removeEventFilter(this);
-        }
+        qApp->removeEventFilter(this);
     }
 
     void search() {
