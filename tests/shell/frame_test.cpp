@@ -406,5 +406,32 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
         }
     }
 }
+} // namespace
+
+namespace {
+
+// A page takes back the control that last had the keyboard when its tab is taken again: a button, or a field of a
+// form whose editor went as the cursor left the page.
+DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
+    log_in();
+    desk.open("w_noting_sheet");
+    desk.click("别处");
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.type("赵");
+    desk.press(Qt::Key_Tab);
+    const QString field = desk.grid("dw_2").current_column();
+    ASSERT_NE(field, "fds_khmc");
+    desk.turn_to("首页");
+    desk.turn_to("销售登记");
+    const QWidget* cursor = QApplication::focusWidget();
+    ASSERT_TRUE(cursor);
+    EXPECT_TRUE(desk.grid("dw_2").isAncestorOf(cursor)) << cursor->metaObject()->className();
+    EXPECT_EQ(desk.grid("dw_2").current_column(), field);
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "赵");
+    desk.turn_to("记事");
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "cb_1");
+}
 
 } // namespace
