@@ -406,6 +406,7 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
         }
     }
 }
+
 } // namespace
 
 namespace {
@@ -432,6 +433,22 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
     desk.turn_to("记事");
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "cb_1");
+}
+
+// While the next operator logs in, the frame shows none of the sheets that have closed, and 首页 fills it.
+TEST_F(Frame, TheSheetsGoFromTheFrameBeforeTheNextLogin) {
+    log_in();
+    desk.open("w_noting_sheet");
+    desk.open("w_single_sheet");
+    desk.menu({"系统", "重新登录"});
+    ASSERT_EQ(desk.window_class(), "w_login");
+    Window* frame = find_window("w_frame");
+    const auto* area = frame->findChild<QMdiArea*>();
+    const auto* tabs = area->findChild<QTabBar*>();
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(frame->windowTitle(), sappname);
+    const QWidget* panel = frame->findChild<QWidget*>("workstation");
+    EXPECT_EQ(panel->width(), area->viewport()->width());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/look.h"
 
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTabBar>
@@ -32,6 +33,20 @@ public:
                 return;
             }
         }
+    }
+
+protected:
+    // A page that closes leaves its tab at once, and the page in front takes its place: the program deletes it only
+    // once the action that closed it has ended, and that may wait meanwhile in a dialog, as a new login does.
+    void closeEvent(QCloseEvent* event) override {
+        QMdiSubWindow::closeEvent(event);
+        QMdiArea* pages = mdiArea();
+        if (!event->isAccepted() || !pages)
+            return;
+        pages->removeSubWindow(this);
+        if (const QList<QMdiSubWindow*> left = pages->subWindowList(QMdiArea::ActivationHistoryOrder);
+            !left.isEmpty() && !pages->activeSubWindow())
+            pages->setActiveSubWindow(left.back());
     }
 
 private:
