@@ -1,5 +1,6 @@
 #include "framework/single.h"
 #include "framework/work_menu.h"
+#include "platform/views/grid/table.h"
 #include "shell/frame/modules.h"
 #include "shell/login/older_rights.h"
 #include "support/office/office.h"
@@ -433,6 +434,28 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
     desk.turn_to("记事");
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "cb_1");
+}
+
+// On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that shows keeps room for three
+// rows, and the forms beside them scroll down rather than be cut off.
+TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+    desk.run([&] { frame->resize(frame->size() + QSize(1093, 520) - room->size()); });
+    ASSERT_EQ(room->size(), QSize(1093, 520));
+    for (const QString sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl"}) {
+        desk.open(sheet);
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << sheet.toStdString();
+        for (const QWidget* widget : desk.window()->findChildren<QWidget*>()) {
+            const auto* view = dynamic_cast<const DataWindow*>(widget);
+            if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr)
+                EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
+                    << sheet.toStdString() << " " << view->objectName().toStdString();
+        }
+        desk.close();
+    }
 }
 
 // While the next operator logs in, the frame shows none of the sheets that have closed, and 首页 fills it.
