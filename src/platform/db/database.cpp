@@ -438,6 +438,9 @@ void Database::reading_once(const std::function<void()>& work) {
     keep(false);
     const QScopeGuard again([&] { keep(true); });
     work();
+    // The smaller cache still holds the pages that it read last.
+    if (state_->connection)
+        state_->connection->let_go_of_pages();
 }
 
 void Database::begin() {
