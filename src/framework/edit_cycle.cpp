@@ -390,7 +390,7 @@ bool EditEachAlone::remove() {
     } else {
         if (may_delete && !may_delete(row))
             return false;
-        take_out(row, records().definition().key.value(0));
+        take_out(row);
         if (after_deleting)
             after_deleting();
     }
@@ -398,20 +398,10 @@ bool EditEachAlone::remove() {
     return true;
 }
 
-void EditEachAlone::take_out(DataRow row, const QString& key) {
+void EditEachAlone::take_out(DataRow row) {
     if (manner().retires)
         return retire(records(), row, manner().delete_failed, manner().delete_title);
-    if (!row.is_new()) {
-        const Value code = row.original(key);
-        transact(
-            manner().delete_failed,
-            [&] {
-                sqlca.execute("delete from {} where {} = ?"_sql(Sql::table(records().definition().update),
-                                                                Sql::column(key), code));
-            },
-            manner().delete_title);
-    }
-    records().discard_row(row);
+    delete_alone(records(), row, manner().delete_failed, manner().delete_title);
 }
 
 void EditEachAlone::save() {

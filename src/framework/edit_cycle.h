@@ -252,5 +252,5 @@ public:
     std::function<void()> after_deleting;
 
 private:
-    void take_out(DataRow row, const QString& key);
+    void take_out(DataRow row);
 };

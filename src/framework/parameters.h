@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/error.h"
 #include "platform/db/sql.h"
 
 class DataStore;
@@ -14,8 +15,10 @@ public:
     Slots(std::initializer_list<T> first_places) : places_(first_places) {}
 
     T operator[](std::size_t place) const { return place - 1 < places_.size() ? places_[place - 1] : T{}; }
-    // The places before it that were never written read as empty.
+    // The places before it that were never written read as empty. There is no place 0.
     void set(std::size_t place, T value) {
+        if (place == 0)
+            throw Error("窗口参数的位置从 1 开始，没有第 0 位。");
         if (places_.size() < place)
             places_.resize(place);
         places_[place - 1] = std::move(value);

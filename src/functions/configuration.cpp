@@ -29,19 +29,18 @@ bool same(const QString& a, const QString& b) {
 }
 
 // The file as it was read, so that it is written back in its own encoding and line ending, and each line that it keeps
-// stays byte for byte. A file without a byte-order mark is GBK unless it is plainly UTF-8.
+// stays byte for byte. A file without a byte-order mark is UTF-8 where its bytes are, as those of plain ASCII and of
+// a new file are, and GBK otherwise; what GBK lacks is written in GB18030, its superset.
 class Lines {
 public:
     Lines() {
         QFile file(sinifile());
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         // Editors on Windows mark UTF-8 and UTF-16 ("Unicode") in the first bytes; those elsewhere save UTF-8 plainly.
         if (const auto marked = QStringConverter::encodingForData(bytes)) {
             encoding_ = *marked;
             mark_ = encoded(QString(QChar::ByteOrderMark));
-        } else if (is_utf8(bytes)) {
+        } else if (is_valid_utf8(bytes)) {
             encoding_ = QStringConverter::Utf8;
         }
         const QByteArray newline = encoded("\n");
@@ -59,9 +58,7 @@ public:
     }
 
     qsizetype size() const { return raw_.size(); }
-    QString operator[](qsizetype i) const {
-        return encoding_ ? QString(QStringDecoder(*encoding_)(raw_[i])).trimmed() : from_gbk(raw_[i].trimmed());
-    }
+    QString operator[](qsizetype i) const { return decoded(raw_[i]).trimmed(); }
 
     void replace(qsizetype i, const QString& text) {
         QByteArrayView kept = raw_[i];
@@ -73,18 +70,41 @@ public:
     }
     void insert(qsizetype i, const QString& text) {
         if (i > 0 && !is_ended(raw_[i - 1])) {
-            // What is left of a character cut off at the end of the file is no character at all.
-            raw_[i - 1].chop(raw_[i - 1].size() % unit());
-            raw_[i - 1] += encoded(ending_);
+            // What is left of a character cut off at the end of the file is no character at all, and would read as
+            // one once a line follows it: the line keeps the text that it reads as.
+            QByteArray& last = raw_[i - 1];
+            const QString read = decoded(last).trimmed();
+            const QByteArray ending = encoded(ending_);
+            qsizetype cut = last.size() % unit();
+            for (qsizetype more = cut; more < 4 && more <= last.size(); more += unit())
+                if (decoded(last.chopped(more) + ending).trimmed() == read) {
+                    cut = more;
+                    break;
+                }
+            last.chop(cut);
+            last += ending;
         }
         raw_.insert(i, encoded(text + ending_));
     }
 
-    void write() const { write_atomically(sinifile(), mark_ + raw_.join()); }
+    void write() const {
+        QByteArray bytes = mark_ + raw_.join();
+        // GBK that an edit has left valid UTF-8 would be read as UTF-8 next time, and so it is written in UTF-8.
+        if (!encoding_ && is_valid_utf8(bytes)) {
+            QString text;
+            for (const QByteArray& line : raw_)
+                text += decoded(line);
+            bytes = text.toUtf8();
+        }
+        write_atomically(sinifile(), bytes);
+    }
 
 private:
+    QString decoded(const QByteArray& line) const {
+        return encoding_ ? QString(QStringDecoder(*encoding_)(line)) : from_gb18030_or_gbk(line);
+    }
     QByteArray encoded(const QString& text) const {
-        return encoding_ ? QByteArray(QStringEncoder(*encoding_)(text)) : to_gbk(text);
+        return encoding_ ? QByteArray(QStringEncoder(*encoding_)(text)) : to_gb18030(text);
     }
     // The bytes of the least character.
     qsizetype unit() const { return encoded("\n").size(); }

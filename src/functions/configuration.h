@@ -2,9 +2,9 @@
 
 #include "platform/db/database.h"
 
-// The desk's configuration file, cyhopl.ini in the working directory: text in sections of `key=value` lines, in GBK,
-// in UTF-8 or in UTF-16 with its mark as editors save it, and written back in the encoding it was read in. Sections
-// and keys are case-blind.
+// The desk's configuration file, cyhopl.ini in the working directory: text in sections of `key=value` lines, in GBK
+// (GB18030 for what GBK lacks), in UTF-8 or in UTF-16 with its mark as editors save it, and written back in the
+// encoding it was read in. Sections and keys are case-blind.
 
 QString sinifile();
 

@@ -23,3 +23,8 @@ Sql visible_projects(const Sql& column);
 // see, wherever they are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those
 // he made and anyone else those he entered. No condition for anyone else.
 Sql own_deals(const Sql& salesperson, const Sql& clerk);
+// The same for the records that name their sale or reservation by its number in `deal`: receipts, schedule lines,
+// changes, loans and titles.
+Sql own_deal_records(const Sql& deal);
+// The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see.
+Sql unit_of_own_deal(const Sql& unit);

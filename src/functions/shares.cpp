@@ -1,17 +1,27 @@
 #include "functions/shares.h"
 
+#include <algorithm>
+#include <numeric>
+
 std::vector<Decimal> shares_of(const Decimal& amount, std::span<const Decimal> percents) {
-    const Decimal hundred = 100;
-    std::vector<Decimal> parts;
-    if (percents.empty())
-        return parts;
+    const Decimal hundred = 100, cent = 0.01_d;
+    std::vector<Decimal> parts, lost;
     Decimal together, given;
-    for (const Decimal& percent : percents)
+    for (const Decimal& percent : percents) {
+        const Decimal exact = amount * percent / hundred;
+        parts.push_back(exact.truncate(2));
+        lost.push_back((exact - parts.back()).abs());
         together += percent;
-    for (const Decimal& percent : percents.first(percents.size() - 1)) {
-        parts.push_back((amount * percent / hundred).round(2));
         given += parts.back();
     }
-    parts.push_back((amount * together / hundred).round(2) - given);
+    std::vector<std::size_t> order(parts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return lost[a] > lost[b]; });
+    const Decimal step = amount < 0 ? -cent : cent;
+    Decimal missing = (amount * together / hundred).round(2) - given;
+    for (std::size_t at = 0; at < order.size() && !missing.is_zero(); ++at) {
+        parts[order[at]] += step;
+        missing -= step;
+    }
     return parts;
 }

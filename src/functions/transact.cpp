@@ -51,16 +51,42 @@ void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_
     });
 }
 
+namespace {
+
+// The stored row that `row` was read as, by every column of the key.
+Sql stored_row(const DataStore& store, DataRow row) {
+    const Definition& definition = store.definition();
+    if (definition.key.isEmpty())
+        throw Error(QString("数据窗口 %1 没有主键，不能单独删除一行。").arg(definition.name));
+    Sql same_row;
+    for (const QString& key : definition.key)
+        same_row = same_row && "{} = ?"_sql(Sql::column(key), row.original(key));
+    return same_row;
+}
+
+} // namespace
+
 void retire(DataStore& store, DataRow row, const QString& failure, const QString& title) {
     if (!row.is_new()) {
-        const Definition& definition = store.definition();
-        Sql same_row;
-        for (const QString& key : definition.key)
-            same_row = same_row && "{} = ?"_sql(Sql::column(key), row.original(key));
+        const Sql same_row = stored_row(store, row);
         transact(
             failure,
             [&] {
-                require(sqlca.update(definition.update, {{"fdb_scbs", 1}}, same_row) == 1, failure);
+                require(sqlca.update(store.definition().update, {{"fdb_scbs", 1}}, same_row) == 1, failure);
+            },
+            title);
+    }
+    store.discard_row(row);
+}
+
+void delete_alone(DataStore& store, DataRow row, const QString& failure, const QString& title) {
+    if (!row.is_new()) {
+        const Sql same_row = stored_row(store, row);
+        transact(
+            failure,
+            [&] {
+                sqlca.execute(Sql::from_source("delete from") + Sql::table(store.definition().update) + "where"_sql +
+                              same_row);
             },
             title);
     }

@@ -13,6 +13,8 @@ void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_
 // Marks the row deleted in the database, where lists no longer read it, and takes it out of its store. Its other
 // pending changes are dropped; those of other rows are not touched. A new row is only taken out.
 void retire(DataStore& store, DataRow row, const QString& failure, const QString& title = {});
+// The same, but deletes the row from the database, by every column of its store's key.
+void delete_alone(DataStore& store, DataRow row, const QString& failure, const QString& title = {});
 
 // Gives the new rows the next codes behind `prefix` (see next_code), from the top down or from the bottom up, and
 // returns the last code given, or an empty text. Call it inside the transaction.

@@ -106,8 +106,8 @@ DB_TEST_F(CommissionFigures, a_receipt_voided_after_the_period_counts_in_none) {
     EXPECT_TRUE(usp_yjtcmxb(third, third, "1").empty());
 }
 
-// Halves of an odd cent: the first salesman's part is rounded and the second takes the rest, in every basis, so the
-// salesmen's figures add up to the sale's.
+// Halves of an odd cent: the cent goes to the first salesman, in every basis, so the salesmen's figures add up to the
+// sale's.
 DB_TEST_F(CommissionFigures, shares_of_an_odd_cent_add_up_to_what_came_in) {
     sqlca.execute("update tb_xs_xsyfcb set fdn_fpbl = 50 where fds_sjbm = ?"_sql(sale));
     add_receipt(sale, 0.01_d, {.day = first.addDays(2)});

@@ -740,6 +740,38 @@ DB_TEST_F(MemberCodes, leaving_a_grid_of_records_asks_about_the_rows_not_saved) 
         }
 }
 
+// A clerk who may not type the points takes the offer's; once saved, the rows are not asked about again.
+DB_TEST_F(MemberCodes, a_clerk_without_the_right_to_type_points_leaves_the_redemptions_saved) {
+    QStringList rights = sample::rights_under({"03"});
+    rights.removeAll("030214");
+    const QString clerk = add_operator("KH01", "周明", rights);
+    sample::grant_project(clerk, project, true);
+    sqlca.insert("tb_kh_hghdb", {{"fds_hdbm", "00100002"},
+                                 {"fds_hdmc", "夏季换购"},
+                                 {"fdd_hdksrq", f_getsysdate().addDays(-1)},
+                                 {"fdd_hdjsrq", f_getsysdate()},
+                                 {"fdn_sxjf", 450},
+                                 {"fdb_scbs", 0}});
+    sit_down(clerk);
+    desk.open("w_kh_khrhdj");
+    desk.select("tv_1", {"会员浏览", "正式会员", "金卡", "王五"});
+    desk.turn_to("积分换购");
+    desk.click("换购维护");
+    for (int times = 0; times < 2; ++times) {
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_hdbm", "夏季换购"}});
+        EXPECT_EQ(desk.shown("dw_1", "fdn_sxjf"), "450");
+        EXPECT_FALSE(desk.grid("dw_1").is_editable(desk.grid("dw_1").current(), "fdn_sxjf"));
+    }
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)),
+              (QStringList{"450", "450"}));
+    desk.click("退出");
+    EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
+    desk.close();
+    EXPECT_EQ(desk.window_class(), "");
+}
+
 // A member without a type may take any live type in use; one with a type, any other.
 DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_own) {
     add_type("001003", "停卡", {{"fdn_tybs", 1}});

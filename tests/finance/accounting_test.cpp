@@ -40,7 +40,7 @@ protected:
     }
 
     QStringList lines_of(const QString& path) const {
-        return from_gbk(read_file(path)).split("\r\n", Qt::SkipEmptyParts);
+        return from_gb18030(read_file(path)).split("\r\n", Qt::SkipEmptyParts);
     }
 
     const QString sale = add_sale(add_customer("张三"), unit(1));
@@ -58,7 +58,7 @@ DB_TEST_F(Accounting, the_yonyou_file_holds_each_receipt_once_balanced_and_a_lat
 
     const QByteArray bytes = read_file(desk.file("vouchers.txt"));
     EXPECT_TRUE(bytes.contains("\r\n")) << "lines end in CR LF";
-    EXPECT_EQ(from_gbk(bytes).toStdString().find("首期房款") != std::string::npos, true) << "the text is GBK";
+    EXPECT_TRUE(bytes.contains(to_gbk(u"首期房款"))) << "the text is GBK";
     const QStringList lines = lines_of(desk.file("vouchers.txt"));
     EXPECT_EQ(lines.value(0), "f59行号,凭证类别,制单日期,摘要,科目编码,借方金额,贷方金额,客户编码,制单人");
     ASSERT_EQ(lines.size(), 5);
@@ -97,6 +97,37 @@ DB_TEST_F(Accounting, the_yonyou_file_books_a_receipt_line_by_its_own_fee_item) 
         "1,,2026-03-06,张三 1-101 首期房款,1002,500", "2,,2026-03-06,张三 1-101 首期房款,2131,0,500"};
     for (int n = 0; n < 4; ++n)
         EXPECT_TRUE(lines[n + 1].startsWith(starts[n])) << lines[n + 1].toStdString();
+}
+
+// Each file that goes to a package keeps a name that GBK lacks: the text files write it in GB18030, the workbook in
+// Unicode.
+DB_TEST_F(Accounting, every_file_keeps_a_name_that_gbk_lacks) {
+    sqlca.execute("update tb_cw_skzd set fds_khmc = '王䶮'"_sql);
+    sqlca.execute("update tb_kh_khzlb set fds_khmc = '王䶮'"_sql);
+    sqlca.execute("update tb_zl_fczlb set fds_qtys3 = '王䶮' where fds_fcbm = ?"_sql(unit(1)));
+    desk.open("w_cw_yycwjk");
+    desk.click("查找");
+    desk.will_choose_file(desk.file("vouchers.txt"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+    EXPECT_TRUE(read_file(desk.file("vouchers.txt")).contains(to_gb18030(u",王䶮 1-101 首期房款,")));
+
+    desk.click("客户导出");
+    desk.click("查找");
+    desk.will_choose_file(desk.file("customers.txt"));
+    desk.click("档案导出");
+    desk.see("导出成功！");
+    EXPECT_TRUE(read_file(desk.file("customers.txt")).contains(to_gb18030(u"\t王䶮\t")));
+    desk.close();
+
+    desk.open("w_cw_jdcwjk");
+    find_march_vouchers();
+    desk.will_choose_file(desk.file("vouchers.xls"));
+    desk.click("凭证导出");
+    desk.see("导出成功！");
+    const std::vector<Values> rows = read_workbook(desk.file("vouchers.xls"));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2][32], Value("客户---王䶮---1-101"));
 }
 
 DB_TEST_F(Accounting, kingdee_vouchers_are_numbered_balanced_and_read_back) {

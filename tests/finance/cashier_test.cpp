@@ -2,6 +2,8 @@
 #include "functions/server.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/workpath.h"
 #include "platform/views/grid/hint.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
@@ -608,6 +610,18 @@ DB_TEST_F(CashierDesk, an_invoice_needs_a_book_or_a_typed_number_and_prints_as_a
     sqlca.execute("delete from tb_gy_tdmc where fds_tdbm = '003'"_sql);
     desk.click("收据查看");
     EXPECT_NE(desk.read_box(), "");
+}
+
+// A receipt printed to a file is offered its number as one name, in the working folder.
+DB_TEST_F(CashierDesk, a_typed_number_with_a_slash_is_offered_as_one_file_name) {
+    sqlca.execute("update tb_gy_xtcsb set fds_sjdy = '0'"_sql);
+    find("销售");
+    start_receipt("发票收款");
+    desk.fill("uo_1", "2026/05-001");
+    save();
+    desk.run([] { choose_file_to_save("保存文件", "PDF 文件 (*.pdf)"); });
+    ASSERT_FALSE(desk.offered_files().isEmpty());
+    EXPECT_EQ(desk.offered_files().last(), work_file("收款录入_2026_05-001.pdf"));
 }
 
 DB_TEST_F(CashierDesk, the_documents_of_a_sale_count_only_money_that_stayed) {

@@ -316,7 +316,7 @@ DB_TEST_F(EveryKindOfMoney, every_report_of_the_catalogue_agrees_on_a_period_of_
     EXPECT_EQ(by_salesman["李静"], (Values{0.5_d, 500000, 187345.67_d, 318827.16_d})) << "sales performance";
     EXPECT_EQ(by_salesman["王芳"], (Values{2.5_d, 3020000, 1482111.12_d, 1542827.17_d})) << "sales performance";
 
-    // The customer ledger, of today, keeps the refunded sale, which owes nothing; its penalty is other money received.
+    // The customer ledger, of today, keeps the refunded sale, which asks only its penalty, paid as other money.
     // 1-101 has paid the 50,000.00 of today too.
     desk.open("w_report_xsdj", gstru_cs{.s = {"000023", "d_rept_khtz", "报表"}});
     desk.click("刷新");
@@ -326,7 +326,7 @@ DB_TEST_F(EveryKindOfMoney, every_report_of_the_catalogue_agrees_on_a_period_of_
         if (ledger.row(row)["fds_xsdjh"].text() == refunded)
             EXPECT_EQ((Values{ledger.row(row)["fdn_hjys"], ledger.row(row)["fdn_hjsq"], ledger.row(row)["fdn_sqhj"],
                               ledger.row(row)["fdn_qthk"]}),
-                      (Values{0, 0, 0, 5000}))
+                      (Values{5000, 0, 0, 5000}))
                 << "customer ledger, the refunded sale";
     EXPECT_EQ(total("fdn_hjsq"), 1861654.33_d) << "customer ledger";
     EXPECT_EQ(total("fdn_sqhj"), 1861654.33_d) << "customer ledger";
@@ -626,6 +626,115 @@ DB_TEST_F(MoneyReports, a_refunds_penalty_is_taken_on_the_cancelled_sale_and_is_
         EXPECT_NE(row[3], Value(room)) << "commission by the unit's amount";
         EXPECT_EQ(row[6], Value(0)) << "commission by the unit's amount";
     }
+}
+
+// A cancelled sale that took 100,000.00, refunded it and then paid a penalty of 3,456.78; a sale on a mortgage with
+// 12,345.67 paid and a title still to pay; one paid in full; and one ordered, not yet signed, with 2,345.67 paid.
+class OwedMoney : public SalesOffice {
+protected:
+    OwedMoney() {
+        sit_down(cashier);
+        refund_receipt(add_receipt(cancelled, 100000), {.day = today});
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", cancelled},
+                                      {"fds_lx", change_kind::refund},
+                                      {"fdd_thfrq", today},
+                                      {"fdn_tffj", 3456.78_d},
+                                      {"fds_czybm", cashier}});
+        take_on_line(sqlca
+                         .value("select fds_sjbm from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(
+                             cancelled, fee::penalty))
+                         .text(),
+                     3456.78_d, today);
+        add_receipt(partly, 12345.67_d);
+        sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs) "
+                      "values (?, ?, 12345.68, 22910.9, 5000, 0, 0)"_sql(partly, unit(2)));
+        for (const Record& line :
+             sqlca.rows("select fdn_ysje from tb_xs_fksjb where fds_djbh = ? order by fds_sjbm"_sql(paid)))
+            add_receipt(paid, line["fdn_ysje"].number());
+        add_receipt(ordered, 2345.67_d);
+    }
+    void TearDown() override { expect_invariants(); }
+
+    const QDate today = f_getsysdate();
+    const QString cancelled = add_sale(add_customer("张三"), unit(1));
+    const QString partly = add_sale(add_customer("李四"), unit(2), {.mode = purchase_mode::mortgage});
+    const QString paid = add_sale(add_customer("王五"), unit(3));
+    const QString ordered = add_sale(add_customer("赵六"), unit(4), {.type = sale_type::ordered});
+};
+
+// In every report that shows what is asked, what came in and what is still owed, the last is the first less the
+// second, on each line and on the totals line; and a cancelled sale asks only what its cancelling charged.
+DB_TEST_F(OwedMoney, what_is_owed_is_what_is_asked_less_what_came_in_in_every_report) {
+    using Triple = std::array<const char*, 3>;
+    const struct {
+        const char *window, *code, *definition;
+        std::vector<Triple> triples;
+        int rows;
+    } reports[] = {
+        {"w_report_xsdj",
+         "000023",
+         "d_rept_khtz",
+         {{"fdn_hjys", "fdn_hjhk", "fdn_hjsq"},
+          {"fdn_qtys", "fdn_qthk", "fdn_qtsq"},
+          {"fdn_yfhj", "fdn_hkhj", "fdn_yfsq"},
+          {"fdn_ajje", "fdn_ajhk", "fdn_ajsq"},
+          {"fdn_bcje", "fdn_cqhk", "fdn_cqsq"},
+          {"fdn_dshj", "fdn_qshk", "fdn_dssq"},
+          {"fdn_wxjj", "fdn_jjhk", "fdn_jjsq"}},
+         3},
+        {"w_report_xsdj",
+         "000021",
+         "d_rept_qymxb",
+         {{"fdn_yfhj", "fdn_hkhj", "fdn_yfsq"}, {"fdn_ajje", "fdn_ajhk", "fdn_ajsq"}},
+         2},
+        {"w_report_xsdj",
+         "000022",
+         "d_rept_wqymxb",
+         {{"fdn_yfhj", "fdn_hkhj", "fdn_yfsq"}, {"fdn_sqje", "fdn_sqyf", "fdn_sqsq"}},
+         1},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", {{"fdn_hzfk", "fdn_ljhk", "fdn_sqje"}}, 4},
+        {"w_report_qkcs",
+         "000038",
+         "d_cw_qkcs",
+         {{"v_cw_qkmxb_fdn_ysje", "v_cw_qkmxb_fdn_yfje", "v_cw_qkmxb_fdn_sqje"}},
+         0},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.code);
+        desk.open(report.window, gstru_cs{.s = {report.code, report.definition, "报表"}});
+        if (QString(report.code) == "000067") {
+            desk.fill("uo_4", today.addDays(-30).toString(Qt::ISODate));
+            desk.fill("uo_5", today.toString(Qt::ISODate));
+        } else if (QString(report.code) == "000038") {
+            desk.fill("uo_5", "");
+        }
+        desk.click("刷新");
+        const DataWindow& grid = desk.grid("dw_1");
+        if (report.rows > 0)
+            ASSERT_EQ(grid.row_count(), report.rows);
+        else
+            ASSERT_GT(grid.row_count(), 0);
+        for (const auto& [asked, came_in, owed] : report.triples) {
+            for (int row = 1; row <= grid.row_count(); ++row)
+                EXPECT_EQ(grid.row(row)[owed].number(), grid.row(row)[asked].number() - grid.row(row)[came_in].number())
+                    << owed << " on line " << row;
+            EXPECT_EQ(grid.total(owed).number(), grid.total(asked).number() - grid.total(came_in).number())
+                << owed << " on the totals line";
+        }
+        desk.close();
+    }
+
+    desk.open("w_report_xsdj", gstru_cs{.s = {"000023", "d_rept_khtz", "报表"}});
+    desk.click("刷新");
+    const DataWindow& ledger = desk.grid("dw_1");
+    int line = 1;
+    while (line < ledger.row_count() && ledger.row(line)["fds_xsdjh"].text() != cancelled)
+        ++line;
+    const DataRow row = ledger.row(line);
+    ASSERT_EQ(row["fds_xsdjh"].text(), cancelled);
+    EXPECT_EQ((Values{row["fdn_qtys"], row["fdn_qthk"], row["fdn_hjys"], row["fdn_hjhk"], row["fdn_hjsq"],
+                      row["fdn_yfhj"], row["fdn_yfsq"], row["fdn_sqhj"]}),
+              (Values{3456.78_d, 3456.78_d, 3456.78_d, 3456.78_d, 0, 0, 0, 0}));
 }
 
 } // namespace

@@ -66,4 +66,46 @@ TEST(Door, what_an_opener_leaves_out_or_writes_otherwise_reads_as_empty) {
     EXPECT_TRUE(opened_with<Request>({.s = {"01"}}).owner.isNull());
 }
 
+// Places count from 1: a door that writes place 0 is a fault of the program, in every kind of place; read, place 0 is
+// empty.
+TEST(Door, has_no_place_0) {
+    struct Text {
+        QString field = "01";
+        void door(Door& at) { at.s(0, field); }
+    };
+    struct Flag {
+        bool field = true;
+        void door(Door& at) { at.s(0, field, "A", "B"); }
+    };
+    struct Amount {
+        Decimal field = 7;
+        void door(Door& at) { at.d(0, field); }
+    };
+    struct Count {
+        int field = 7;
+        void door(Door& at) { at.d(0, field); }
+    };
+    struct Switch {
+        bool field = true;
+        void door(Door& at) { at.d(0, field); }
+    };
+    struct List {
+        DataWindow* field = nullptr;
+        void door(Door& at) { at.dw(0, field); }
+    };
+    EXPECT_THROW(slots_of(Text{}), Error);
+    EXPECT_THROW(slots_of(Flag{}), Error);
+    EXPECT_THROW(slots_of(Amount{}), Error);
+    EXPECT_THROW(slots_of(Count{}), Error);
+    EXPECT_THROW(slots_of(Switch{}), Error);
+    EXPECT_THROW(slots_of(List{}), Error);
+
+    const gstru_cs given{.s = {"01", "A"}, .d = {7}};
+    EXPECT_TRUE(opened_with<Text>(given).field.isNull());
+    EXPECT_FALSE(opened_with<Flag>(given).field);
+    EXPECT_EQ(opened_with<Amount>(given).field, Decimal(0));
+    EXPECT_EQ(opened_with<Count>(given).field, 0);
+    EXPECT_FALSE(opened_with<Switch>(given).field);
+}
+
 } // namespace

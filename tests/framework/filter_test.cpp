@@ -143,7 +143,7 @@ DB_TEST_F(Filter, a_fixed_query_takes_brackets_prints_and_keeps_its_conditions) 
     EXPECT_FALSE(desk.can_click("打印"));
     enter({{"房间_号", "含有", "10", "或者", "x"},
            {"房间_号", "含有", "30"},
-           {"房间_号", "不等于", "a,b(c)"},
+           {"房间_号", "不等于", "a,b(c)王䶮"},
            {"面积_建筑", "等于", "120"}});
     desk.click("执行");
     desk.see("查询条件中左括号比右括号多了1个,请改正；\r\n\r\n否则，所有查询条件将被忽略。");
@@ -161,7 +161,7 @@ DB_TEST_F(Filter, a_fixed_query_takes_brackets_prints_and_keeps_its_conditions) 
     desk.click("返回");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     desk.open("w_test_fixed_query");
-    EXPECT_THAT(desk.column("dw_where", "value").mid(0, 5), ElementsAre("10", "30)", "a,b(c)", "120", ""));
+    EXPECT_THAT(desk.column("dw_where", "value").mid(0, 5), ElementsAre("10", "30)", "a,b(c)王䶮", "120", ""));
 
     desk.run([&] { desk.grid("dw_where").focus_on("value", desk.grid("dw_where").row(4)); });
     desk.run([&] {

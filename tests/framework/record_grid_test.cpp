@@ -81,4 +81,38 @@ DB_TEST_F(CodedRecords, rows_are_numbered_at_the_save_and_deleted_one_by_one) {
     EXPECT_EQ(desk.grid("dw_1").current_row(), 2);
 }
 
+// The accounts of each fee item and settlement method, which are deleted rather than retired.
+class w_entry_accounts final : public RecordGrid {
+public:
+    w_entry_accounts() : RecordGrid({.title = "科目"}, {.definition = "d_test_entry_accounts"}, manner()) {
+        add_toolbar({"NEW", "DEL", "SAVE", "EXIT"});
+        lay_out(records);
+        list();
+    }
+
+private:
+    static EditManner manner() {
+        EditManner manner = RecordGrid::manner();
+        manner.retires = false;
+        return manner;
+    }
+
+    QString prefix() const override { return {}; }
+    Sql listed() const override { return {}; }
+};
+REGISTER_WINDOW(w_entry_accounts);
+
+// A record deleted goes by its whole key: the others that share a part of it stay, on the screen and stored.
+DB_TEST_F(CodedRecords, a_record_deleted_goes_by_its_whole_key) {
+    for (const auto& [item, method, account] :
+         {std::tuple{"0101", "01", "1001"}, {"0101", "02", "1002"}, {"0102", "01", "1003"}})
+        sqlca.insert("tb_cw_entrykm", {{"fds_ejfybm", item}, {"fds_jsfs", method}, {"fds_kmbm", account}});
+    desk.open("w_entry_accounts");
+    desk.select("dw_1", 2);
+    desk.click("删除");
+    desk.answer("你确定要删除该信息么!", Answer::yes);
+    EXPECT_EQ(sqlca.texts("select fds_kmbm from tb_cw_entrykm order by fds_kmbm"_sql), (QStringList{"1001", "1003"}));
+    EXPECT_EQ(desk.column("dw_1", "fds_kmbm"), (QStringList{"1001", "1003"}));
+}
+
 } // namespace

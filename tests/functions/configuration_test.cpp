@@ -88,6 +88,88 @@ TEST(Configuration, AUtf16FileCutOffInsideACharacterTakesMoreLinesAfterIt) {
     EXPECT_TRUE(read_settings().startsWith(cut.chopped(1)));
 }
 
+QByteArray utf16le(const QString& text) {
+    return QStringEncoder(QStringConverter::Utf16LE)(text);
+}
+
+// Without a mark, valid UTF-8 is UTF-8, plain ASCII and a new file included, and anything else is GBK. A value that GBK
+// lacks is written in GB18030 there, and every other line keeps its bytes.
+TEST(Configuration, AFileWithoutAMarkIsUtf8WhereItsBytesAreAndGbkElse) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    const struct {
+        const char* name;
+        QByteArray host;
+        QString read;
+        bool utf8;
+    } files[] = {
+        {"UTF-8 without Chinese", "caf\xC3\xA9-db", "café-db", true},
+        {"UTF-8 Chinese", "\xE6\x9C\x8D\xE5\x8A\xA1\xE5\x99\xA8", "服务器", true},
+        {"ASCII", "db", "db", true},
+        {"GBK", "\xB7\xFE\xCE\xF1\xC6\xF7", "服务器", false},
+        // Beyond GBK, as the program wrote it.
+        {"GB18030", "\xCD\xF5\xFE\x9F", "王䶮", false},
+        // Windows' one byte for it, which GB18030 lacks.
+        {"GBK euro sign", "\x80", "€", false},
+        // Only the second character is also valid UTF-8.
+        {"GBK with a character that is also UTF-8", "\xB7\xFE\xC3\xAB", "服毛", false},
+    };
+    for (const auto& [name, host, read, utf8] : files) {
+        SCOPED_TRACE(name);
+        const QByteArray before = "[Database]\r\nHost=" + host + "\r\n";
+        write_settings(before);
+        EXPECT_EQ(profile_string("Database", "Host"), read);
+        for (const QString user : {"王䶮", "茅", "服务器"}) {
+            EXPECT_TRUE(set_profile_string("Database", "User", user));
+            EXPECT_EQ(profile_string("Database", "User"), user);
+            EXPECT_EQ(profile_string("Database", "Host"), read);
+            EXPECT_EQ(read_settings(), before + "User=" + (utf8 ? user.toUtf8() : to_gb18030(user)) + "\r\n");
+        }
+    }
+    // A new file.
+    QFile::remove(sinifile());
+    EXPECT_TRUE(set_profile_string("Database", "User", "茅"));
+    EXPECT_EQ(profile_string("Database", "User"), "茅");
+}
+
+// GBK whose one line that UTF-8 lacks is written anew would read as UTF-8 next: it becomes UTF-8 whole.
+TEST(Configuration, GbkThatAnEditLeavesValidUtf8BecomesUtf8) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    write_settings("[Database]\nUser=\xD5\xC5\nHost=\xC3\xA9\n");
+    ASSERT_EQ(profile_string("Database", "Host"), "茅");
+    EXPECT_TRUE(set_profile_string("Database", "User", "a"));
+    EXPECT_EQ(profile_string("Database", "Host"), "茅");
+    EXPECT_EQ(read_settings(), "[Database]\nUser=a\nHost=茅\n");
+}
+
+// A key written after a last line cut off inside a character leaves what that line reads as.
+TEST(Configuration, ALastLineCutOffInsideACharacterReadsAsItDidOnceAKeyFollows) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    const struct {
+        const char* name;
+        QByteArray file;
+    } files[] = {
+        {"UTF-8 marked", "\xEF\xBB\xBF[Database]\nHost=\xE6\x9C\x8D\xE5\x8A"},
+        {"GBK", "[Database]\nHost=\xB7\xFE\xB7"},
+        {"GB18030", "[Database]\nHost=\xB7\xFE\x81\x30\x81"},
+        {"UTF-16LE", "\xFF\xFE" + utf16le("[Database]\nHost=服") + "\x3D\xD8"},
+        {"UTF-16LE odd", "\xFF\xFE" + utf16le("[Database]\nHost=服") + "\x3D"},
+    };
+    for (const auto& [name, file] : files) {
+        SCOPED_TRACE(name);
+        write_settings(file);
+        const QString host = profile_string("Database", "Host");
+        EXPECT_TRUE(host.startsWith("服"));
+        for (const QString key : {"User", "Port"}) {
+            EXPECT_TRUE(set_profile_string("Database", key, "售楼处"));
+            EXPECT_EQ(profile_string("Database", "Host"), host);
+            EXPECT_EQ(profile_string("Database", key), "售楼处");
+        }
+    }
+}
+
 TEST(Configuration, TheServerIsWrittenWithItsEncryptionAndReadBackAsItWas) {
     const QTemporaryDir directory;
     gs_workpath = directory.path();

@@ -1,25 +1,58 @@
 // The settings file of a desk, as anyone may have edited it: it names a database or is refused, and a setting that is
-// written reads back, leaving the others as they were.
+// written reads back, leaving every other as it was.
 #include "functions/configuration.h"
 #include "fuzz/fuzz.h"
+#include "platform/core/text.h"
 
 #include <QDir>
+#include <QStringDecoder>
+#include <set>
+
+namespace {
+
+// Every section and key that the file may hold, in whichever encoding it is read; those it lacks read as nothing.
+std::set<std::pair<QString, QString>> keys_in(const QByteArray& bytes) {
+    std::set<std::pair<QString, QString>> keys;
+    QStringList readings{from_gb18030_or_gbk(bytes)};
+    for (const auto encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE})
+        readings << QStringDecoder(encoding)(bytes);
+    for (const QString& text : readings) {
+        QString section;
+        for (const QString& line : text.split(u'\n')) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
+                section = trimmed.mid(1, trimmed.size() - 2);
+            else if (trimmed.contains(u'=') && keys.size() < 100)
+                keys.emplace(section, trimmed.section(u'=', 0, 0).trimmed());
+        }
+    }
+    keys.emplace(application_section, "DatabaseName");
+    keys.emplace("Database", "Host");
+    return keys;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::start_application();
     QDir::setCurrent(fuzz::folder());
-    fuzz::file("cyhopl.ini", fuzz::bytes(data, size));
+    const QByteArray bytes = fuzz::bytes(data, size);
+    fuzz::file("cyhopl.ini", bytes);
     try {
         configured_database();
     } catch (const Refusal&) {
     }
-    const QString name = profile_string(application_section, "DatabaseName");
-    const QString host = profile_string("Database", "Host");
-    if (set_profile_string("Database", "User", "售楼处 1")) {
-        fuzz::require(profile_string("Database", "User") == "售楼处 1", "a setting does not read back");
-        fuzz::require(profile_string(application_section, "DatabaseName") == name &&
-                          profile_string("Database", "Host") == host,
-                      "writing a setting changed another");
+    std::map<std::pair<QString, QString>, QString> before;
+    for (const auto& [section, key] : keys_in(bytes))
+        if (section.compare("Database", Qt::CaseInsensitive) != 0 || key.compare("User", Qt::CaseInsensitive) != 0)
+            before[{section, key}] = profile_string(section, key);
+    // Chinese, a character that GBK lacks, and one whose GBK is also UTF-8.
+    const QString values[] = {"售楼处 1", "王䶮", "茅"};
+    const QString& value = values[size % std::size(values)];
+    if (set_profile_string("Database", "User", value)) {
+        fuzz::require(profile_string("Database", "User") == value, "a setting does not read back");
+        for (const auto& [place, was] : before)
+            fuzz::require(profile_string(place.first, place.second) == was, "writing a setting changed another");
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // A text file of tab-separated fields is read or refused. What was read is written as such a file again, and reads
-// back the same where GBK can hold it and its bytes cannot be taken for another encoding.
+// back the same, names that GBK lacks included, where its bytes cannot be taken for another encoding and it holds no
+// stand-in for bytes that could not be read.
 #include "fuzz/fuzz.h"
 #include "platform/core/error.h"
 #include "platform/core/text.h"
@@ -31,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const Value& value : row) {
             fuzz::require(value.is_null() || (value.type() == Type::text && !value.text().isEmpty()),
                           "a field is neither a text nor null");
-            if (!value.is_null() && from_gbk(to_gbk(value.text())) != value.text())
+            if (!value.is_null() &&
+                (value.text().contains(QChar::ReplacementCharacter) || !value.text().isValidUtf16()))
                 return 0;
         }
     }

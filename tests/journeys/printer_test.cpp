@@ -1,11 +1,13 @@
 #include "framework/parameters.h"
 #include "platform/runtime/actions.h"
+#include "platform/views/print/pdf_file.h"
 #include "support/desk/pdf.h"
 #include "support/desk/print_queue.h"
 #include "support/office/sales_office.h"
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 using testing::AllOf;
@@ -64,6 +66,16 @@ DB_TEST_F(Printer, a_receipt_prints_once_on_its_own_paper) {
     EXPECT_NEAR(printed.page_size().width(), 210, 0.5);
     EXPECT_NEAR(printed.page_size().height(), 140, 0.5);
     EXPECT_THAT(printed.text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_FALSE(desk.can_click("打印"));
+}
+
+// The PDF library mends only what readers of the text see: a desk without it prints as Qt wrote the file.
+DB_TEST_F(Printer, a_receipt_prints_without_the_pdf_library) {
+    take_receipt();
+    const QScopedValueRollback missing(pdf_library, QString("missing-pdf-library.so"));
+    desk.click("打印");
+    EXPECT_EQ(queue.done(), 1);
+    EXPECT_EQ(Pdf(queue.output()).page_count(), 1);
     EXPECT_FALSE(desk.can_click("打印"));
 }
 

@@ -1,4 +1,5 @@
 // Offices that earlier builds made, opened by this one. old_offices/README.md says how each was made.
+#include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "functions/configuration.h"
 #include "functions/server.h"
@@ -6,11 +7,16 @@
 #include "platform/db/ddl.h"
 #include "sales/chart/chart_canvas.h"
 #include "samples/records.h"
+#include "support/desk/pdf.h"
 #include "support/invariants/invariants.h"
 #include "support/office/office.h"
 #include "system/reports/catalogue.h"
+#include "system/templates/library.h"
 
 #include <QFile>
+
+using testing::AllOf;
+using testing::HasSubstr;
 
 namespace {
 
@@ -48,9 +54,14 @@ protected:
     static inline const QString super_user = "00000000", project = "001001", salesperson = "00100002",
                                 cashier = "00100006";
 
-    // The office as the build left it, on the server its dump restored, and then `changed`.
+    // The office as the build left it, on the server its dump restored, and then `changed`. Its library of forms is
+    // the one that its build wrote once the payment table had been adjusted in the designer.
     void move_in(const QString& build, const QString& changed = {}) {
         sqlca.close();
+        const QString library = directory() + "/hopl_td.pbl";
+        QFile::remove(library);
+        ASSERT_TRUE(QFile::copy(":/journeys/old_offices/hopl_td-" + build + ".pbl", library));
+        QFile::setPermissions(library, QFile::ReadOwner | QFile::WriteOwner);
         const QString kept = ":/journeys/old_offices/office-" + build;
         if (engine() == Engine::sqlite) {
             office_ = {.file = directory() + "/db/anywhere.db"};
@@ -96,6 +107,20 @@ protected:
         const QStringList legend = desk.control<ChartCanvas>("dw_1").legend();
         desk.menu({"系统", "关闭所有窗口"});
         return legend;
+    }
+
+    // D000000004's payment table, as the office adjusted it before the upgrade, lists the receipts of the sale.
+    void print_the_payment_table() {
+        desk.open("w_cw_khjkb_td", slots_of(payment_table("D000000004")));
+        EXPECT_EQ(desk.column("dw_1", "fds_sjh"), (QStringList{"0000005", "0000006"}));
+        desk.click("打印");
+        desk.click("确定");
+        EXPECT_THAT(Pdf(desk.printed().last()).text().toStdString(),
+                    AllOf(HasSubstr("客户缴款表"), HasSubstr("李志芳"), HasSubstr("0000005"), HasSubstr("0000006")));
+        desk.click("退出");
+        Definition adjusted = layout_of("d_cw_khjkb_td");
+        EXPECT_EQ(adjusted.object(u"t_title")->at.top(), 12);
+        EXPECT_TRUE(adjusted.object(u"fds_khmc")->bold);
     }
 
     // 1-201, sold by D000000004 and paid, is surveyed a square metre larger, at 9,120 a square metre.
@@ -144,6 +169,7 @@ protected:
 
         // The stored chart of the building shows its second floor.
         EXPECT_THAT(read_the_chart(), ElementsAre("●签约:2"));
+        print_the_payment_table();
         sample::sit_down(super_user);
         const QString sale = sample::add_sale(sample::add_customer(project, salesperson, "赵六"), "001001001000003");
         EXPECT_EQ(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = '001001001000003'"_sql),

@@ -19,6 +19,9 @@ lintian --fail-on warning,error "$package" || fail "lintian found faults in $pac
 dpkg-deb --field "$package" Depends | grep -q libpq5 || fail "the package does not depend on libpq5, which it loads"
 
 ((EUID == 0)) || { echo "Not root: the package is not installed." && exit 77; }
+# One machine has one package of the name: builds beside each other take turns to install it.
+exec 9>/tmp/cyhopl-package-test.lock
+flock 9
 if dpkg-query -W -f '${db:Status-Status}' cyhopl 2>/dev/null | grep -qx installed; then
     echo "This machine has the package installed already; it is left alone." && exit 77
 fi

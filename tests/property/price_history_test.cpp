@@ -8,9 +8,13 @@ class PriceHistory : public SalesOffice {
 protected:
     PriceHistory() {
         // A is to go from 7000 to 7100 a square metre; B's new price differs by a cent, but not its total.
-        change(1, {{"fdn_xsmj", 80}, {"fdn_djdj", 7000}, {"fdn_djzj", 560000}, {"fdn_mjdj", 7100}, {"fdn_mjzj", 568000}});
-        change(2,
-               {{"fdn_xsmj", 80}, {"fdn_djdj", 7000}, {"fdn_djzj", 560000}, {"fdn_mjdj", 7000.01_d}, {"fdn_mjzj", 560000}});
+        change(1,
+               {{"fdn_xsmj", 80}, {"fdn_djdj", 7000}, {"fdn_djzj", 560000}, {"fdn_mjdj", 7100}, {"fdn_mjzj", 568000}});
+        change(2, {{"fdn_xsmj", 80},
+                   {"fdn_djdj", 7000},
+                   {"fdn_djzj", 560000},
+                   {"fdn_mjdj", 7000.01_d},
+                   {"fdn_mjzj", 560000}});
         add_sale(add_customer(), unit(6));
     }
 

@@ -78,17 +78,21 @@ int free_port() {
     return bound ? ntohs(address.sin_port) : 0;
 }
 
-// A Debian cluster "15 main" that only this test sees: its configuration lies under a directory of its own, which the
-// cluster tools take in the place of /etc/postgresql.
+// The office's Debian cluster "15 page" beside the machine's own "15 main", which is the default one and is down, as
+// on a machine where PostgreSQL serves something else: a command of the page that went to the default cluster
+// fails. Only this test sees them: their configuration lies under a directory of its own, which the cluster tools
+// take in the place of /etc/postgresql.
 class PageServer {
 public:
     ~PageServer() {
         if (!created_)
             return;
-        QProcess drop;
-        drop.setProcessEnvironment(environment());
-        drop.start("pg_dropcluster", {"--stop", "15", "main"});
-        drop.waitForFinished(60'000);
+        for (const char* cluster : {"page", "main"}) {
+            QProcess drop;
+            drop.setProcessEnvironment(environment());
+            drop.start("pg_dropcluster", {"--stop", "15", cluster});
+            drop.waitForFinished(60'000);
+        }
     }
 
     int port() const { return port_; }
@@ -107,14 +111,19 @@ public:
             throw Error("these commands failed:\n" + commands + "\n\n" + shell.readAll());
     }
 
-    // As a new machine's, but not started, as where no systemd starts it. Its log, socket and process number stay
-    // here too.
+    // Neither is started, as where no systemd starts them. Their logs, sockets and process numbers stay here too. The
+    // office's is encrypted with a certificate of the machine's host name, as Debian makes them where it has one.
     void create() {
         created_ = true;
         run(QString("chown postgres %1\n"
-                    "pg_createcluster 15 main -d %1/data -s %1 -l %1/log -p %2 -o external_pid_file=%1/pid >/dev/null")
+                    "runuser -u postgres -- openssl req -x509 -nodes -days 1 -subj /CN=\"$(hostname)\" "
+                    "-out %1/snakeoil.pem -keyout %1/snakeoil.key 2>/dev/null\n"
+                    "pg_createcluster 15 main -d %1/main -s %1 -l %1/main.log -p %3 >/dev/null\n"
+                    "pg_createcluster 15 page -d %1/data -s %1 -l %1/log -p %2 -o external_pid_file=%1/pid -o ssl=on "
+                    "-o ssl_cert_file=%1/snakeoil.pem -o ssl_key_file=%1/snakeoil.key >/dev/null")
                 .arg(root_.path())
-                .arg(port_));
+                .arg(port_)
+                .arg(free_port()));
     }
 
 private:
@@ -150,10 +159,11 @@ protected:
         server_.create();
         server_.run(
             adapted(commands_under("The server").join('\n'), {{"apt install postgresql\n", ""},
-                                                              {"/etc/postgresql/", server_.path("etc/")},
-                                                              {"/var/lib/postgresql/15/main/", server_.path("data/")},
+                                                              {"cluster=main", "cluster=page"},
+                                                              {"/CN=server", "/CN=localhost"},
+                                                              {"DNS:server", "DNS:localhost"},
                                                               {"listen_addresses '*'", "listen_addresses localhost"},
-                                                              {"192.168.1.0/24", "127.0.0.1/32"}}),
+                                                              {"192.168.1.0/24", "samehost"}}),
             (password + '\n' + password + '\n').toUtf8());
     }
 
@@ -163,9 +173,9 @@ protected:
         QStringList steps = commands_under("Each desk");
         steps.removeIf([](const QString& step) { return !step.contains("~/"); });
         const QString port = QString::number(server_.port());
-        server_.run(adapted(steps.join('\n'), {{"Host=server", "Host=127.0.0.1"},
+        server_.run(adapted(steps.join('\n'), {{"Host=server", "Host=localhost"},
                                                {"Port=5432", "Port=" + port},
-                                               {"'server:5432:", "'127.0.0.1:" + port + ':'},
+                                               {"'server:5432:", "'localhost:" + port + ':'},
                                                {"THE-PASSWORD", password}}));
         gs_workpath = home + "/.local/share/cyhopl/";
     }
@@ -197,11 +207,10 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
     const QTemporaryDir home;
     set_up_desk(home.path());
 
-    // As the page says of verify-full: the server's certificate, that which the page makes or Debian's own.
-    const QString certificate = QFile::exists(server_.path("data/server.crt")) ? server_.path("data/server.crt")
-                                                                               : "/etc/ssl/certs/ssl-cert-snakeoil.pem";
-    const QString trusted = home.filePath(".postgresql/root.crt");
+    // As the page says of verify-full: the certificate that the page made, in the cluster's data directory, is the
+    // one that the desk trusts.
     ASSERT_TRUE(QDir(home.path()).mkpath(".postgresql"));
+    ASSERT_TRUE(QFile::copy(server_.path("data/server.crt"), home.filePath(".postgresql/root.crt")));
 
     const struct {
         QString sslmode;
@@ -209,27 +218,28 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
         QString reason;
         // The password is not in it.
         bool names_settings = true;
+        QString host = "localhost";
     } refused[] = {{"disable", {}, "no encryption"},
                    {"require", "not-the-password", "password authentication failed", false},
-                   // The desk checks the certificate, whose name is not the address that the test gives as Host.
-                   {"verify-full", {}, R"(does not match host name "127.0.0.1")"}};
+                   // The desk checks the certificate, which names the server and not its address.
+                   {"verify-full", {}, R"(does not match host name "127.0.0.1")", true, "127.0.0.1"}};
     for (const auto& one : refused) {
         SCOPED_TRACE(one.reason.toStdString());
         ASSERT_TRUE(set_profile_string("Database", "sslmode", one.sslmode));
+        ASSERT_TRUE(set_profile_string("Database", "Host", one.host));
         if (!one.password.isEmpty())
             qputenv("PGPASSWORD", one.password);
-        ASSERT_TRUE(one.sslmode != "verify-full" || QFile::copy(certificate, trusted));
         start_program();
         const QString box = desk.read_box();
         EXPECT_THAT(box.toStdString(), HasSubstr(one.reason.toStdString()));
         EXPECT_EQ(box.contains("cyhopl.ini"), one.names_settings) << box.toStdString();
         EXPECT_FALSE(sqlca.is_open());
         qunsetenv("PGPASSWORD");
-        QFile::remove(trusted);
     }
 
-    // The first desk installs the office, and logs in.
-    ASSERT_TRUE(set_profile_string("Database", "sslmode", "require"));
+    // The first desk installs the office, and logs in, sure by the certificate's name that the server is the office's.
+    ASSERT_TRUE(set_profile_string("Database", "sslmode", "verify-full"));
+    ASSERT_TRUE(set_profile_string("Database", "Host", "localhost"));
     start_program();
     ASSERT_EQ(desk.window_class(), "w_admsin");
     for (int twice = 0; twice < 2; ++twice) {

@@ -159,6 +159,28 @@ DB_TEST_F(Templates, AStoreOfAnEntryTakesItsLatestColumnsAndTexts) {
     EXPECT_EQ(card(), std::pair(true, QString("协力项目卡片\n滨江花园\n大地置业")));
 }
 
+// An entry adjusted under a release whose card read the project under another name keeps its looks and the field that
+// it added, and reads what the card reads now, as the condition of whoever prints it names that.
+DB_TEST_F(Templates, AnAdjustmentOfAnEarlierReleaseReadsWhatTheFormReadsNow) {
+    Definition earlier = definition("t_project_card_td");
+    earlier.arguments.clear();
+    earlier.select = "select project.fds_xmbm, project.fds_xmmc, project.fds_kfs from tb_zl_xmb project";
+    earlier.columns.push_back({.name = "motto", .compute = "'同心'"});
+    earlier.object(u"fds_kfs")->at.translate(0, 10);
+    earlier.objects.push_back(
+        {.name = "c_motto", .kind = PageObject::Kind::compute, .at = {20, 60, 50, 8}, .content = "motto"});
+    save_layout(earlier);
+    EXPECT_EQ(print_card().text().simplified(), "滨江花园 大地置业 同心");
+    Definition read = layout_of("t_project_card_td");
+    EXPECT_EQ(read.select, definition("t_project_card_td").select);
+    EXPECT_EQ(read.arguments, QStringList{"as_xmbm"});
+    EXPECT_EQ(read.object(u"fds_kfs")->at.top(), 45);
+    // An entry of a layout that the program lacks is its own.
+    earlier.name = "t_own_card";
+    save_layout(earlier);
+    EXPECT_EQ(layout_of("t_own_card").select, earlier.select);
+}
+
 DB_TEST_F(Templates, OnlyWhatWasAdjustedOutlivesANewRelease) {
     // The file as a release would have left it whose card had another title, and which had no overprint layout.
     const auto age_library = [] {

@@ -22,9 +22,10 @@ namespace {
 constexpr const char* usage = R"(Usage: gallery [--page=WIDTHxHEIGHT] OUT [CLASS...]
 Writes OUT/<class>.png for these windows, or for all, and prints what each said as it opened. A sheet is taken on a
 page of the frame's size on the smallest screen that we serve, or of the size given, and again as
-OUT/<class>-again.png once its tab has been left and taken again; all is then taken once more at a scale of 1.25, into
-OUT/scaled, unless QT_SCALE_FACTOR says otherwise. A sheet that is too large for its page or has a control cut off is
-noted, and fails the run. CLASS=REPORT opens a report window on that report of the catalogue.
+OUT/<class>-again.png once its tab has been left and taken again; a dialog as it opens on a screen of 1024 x 768, or
+of 1366 x 768 when scaled. All is then taken once more at a scale of 1.25, into OUT/scaled, unless QT_SCALE_FACTOR
+says otherwise. A window that is too large for its page or its screen, or has a control cut off or a form that
+scrolls across, is noted, and fails the run. CLASS=REPORT opens a report window on that report of the catalogue.
 )";
 
 // What the frame leaves to a sheet on a 1024 × 768 screen, or on a 1366 × 768 one at 125 %, unless asked otherwise:
@@ -110,8 +111,10 @@ private:
     }
 
     void photograph(Window& window, const QString& file) {
+        // A sheet has its page; a dialog, what the screen leaves it.
         const QSize needed = window.minimumSizeHint();
-        if (!window.traits().modal && !window.traits().frame && needed.boundedTo(sheet_size) != needed)
+        const QSize room = window.traits().modal ? room_alone(window) : sheet_size;
+        if (!window.traits().frame && needed.boundedTo(room) != needed)
             fault(QString("too large: it needs %1 x %2").arg(needed.width()).arg(needed.height()));
         if (const QStringList cut = cut_off_controls(window); !cut.isEmpty())
             fault("cut off: " + cut.join(", "));
@@ -147,8 +150,13 @@ int main(int argc, char** argv) try {
         std::cerr << usage;
         return 2;
     }
+    // The smallest screens that an office uses, 1024 × 768, or 1366 × 768 at a larger scale; or one that leaves the
+    // frame a page of the size asked for.
+    const double scale =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    const QSize desk = page.isEmpty() ? QSize(scale > 1 ? 1366 : 1024, 768) : (sheet_size + QSize(24, 168)) * scale;
     const QTemporaryDir office;
-    sample::use_desk_screen(office.path());
+    sample::use_desk_screen(office.path(), desk);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         if (!text.startsWith("This plugin does not support"))
             std::cerr << text.toStdString() << '\n';

@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QString>
 
 namespace sample {
 
-void use_desk_screen(const QString& folder) {
-    constexpr const char* screen = R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1366, "height": 768,
-                                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+void use_desk_screen(const QString& folder, QSize size) {
+    const QByteArray screen = QString(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": %1, "height": %2,
+                                                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .toUtf8();
     QFile screens(QDir(folder).filePath("screens.json"));
     if (!screens.open(QFile::WriteOnly) || screens.write(screen) < 0 || !screens.flush())
         throw Error("cannot write " + screens.fileName());

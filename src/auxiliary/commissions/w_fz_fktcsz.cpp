@@ -11,7 +11,8 @@ public:
                .module = "0104",
                .picture = "07_06_4.gif",
                // A dialog when the console opens it, since a sheet behind the console could not be reached.
-               .modal = QApplication::activeModalWidget() != nullptr},
+               .modal = QApplication::activeModalWidget() != nullptr,
+               .size = {980, 560}},
               "d_fz_fkfs_free") {
         add_toolbar({"EDIT", "SAVE", "EXIT", "HELP"});
         lay_out(Split{{tree, 1}, {method_panel(), 3}});

@@ -8,7 +8,8 @@ public:
                      .module = "0209",
                      .picture = "07_06_3.gif",
                      // A dialog when the console opens it, since a sheet behind the console could not be reached.
-                     .modal = QApplication::activeModalWidget() != nullptr},
+                     .modal = QApplication::activeModalWidget() != nullptr,
+                     .size = {980, 560}},
                     "d_fz_fjtcbl") {
         add_toolbar({Tool("SAVE").restricted(), "EXPORT", Tool("REPORT").restricted(), "EXIT", "HELP"});
         // The ratio stands beside the room's numbers, not behind the register's columns.

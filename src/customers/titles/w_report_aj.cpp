@@ -17,8 +17,9 @@ class title_report_sheet : public woot_query {
 protected:
     title_report_sheet(const gstru_cs& entry, TitleDays days)
         : woot_query(entry, days.title, "d_rept_ajblb"), days_(std::move(days)) {
-        set_conditions(Row{days_.first + "：", first.editors(), days_.second + "：", second.editors(), "项目：",
-                           estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch});
+        set_conditions(Flow{Row{days_.first + "：", first.editors()}, Row{days_.second + "：", second.editors()},
+                            Row{"项目：", estate.project}, Row{"物业类型：", estate.property_type},
+                            Row{"大楼：", estate.building}, stretch});
         estate.pick("");
     }
 
@@ -31,7 +32,8 @@ private:
         set_remark(remark + second.caption(days_.second + ":"));
         f_setwhere(*report,
                    estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
-                       first.condition(days_.first_column) && second.condition(days_.second_column));
+                       first.condition(days_.first_column) && second.condition(days_.second_column) &&
+                       own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
     }
 
     const TitleDays days_;

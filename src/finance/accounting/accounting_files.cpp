@@ -38,7 +38,7 @@ QByteArray comma_text(const QStringList& headings, const std::vector<Values>& ro
             cells << field(value);
         lines << cells.join(u',');
     }
-    return to_gbk(lines.join("\r\n") + "\r\n");
+    return to_gb18030(lines.join("\r\n") + "\r\n");
 }
 
 YonyouLines yonyou_lines(const QStringList& serials) {

@@ -13,8 +13,8 @@
 // Runs `write`, which writes an export's file; a failure is refused as 导出失败！ with its own reason below.
 void write_export(const std::function<void()>& write);
 
-// Comma-separated text: the headings, then a line for each row, in GBK with CR LF. A field with a comma, a quote or a
-// line break is quoted, its quotes doubled.
+// Comma-separated text: the headings, then a line for each row, with CR LF, in GB18030, which is GBK wherever GBK has
+// the character. A field with a comma, a quote or a line break is quoted, its quotes doubled.
 QByteArray comma_text(const QStringList& headings, const std::vector<Values>& rows);
 
 // What a comma-separated file holds: its headings, and a value under each of them in every row.

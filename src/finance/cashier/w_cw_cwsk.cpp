@@ -21,6 +21,8 @@ struct DealList {
     // What its search names: whether a deal is deleted, its state, its buyer's name, what the number typed is looked
     // for in and its project. Memberships belong to no project.
     QString deleted, state, buyer, searched_number, project;
+    // The deal's number, by which a reservation or a sale is kept to those that the operator may see.
+    QString deal;
 };
 
 const DealList memberships{.kind = deal_kind::membership,
@@ -43,7 +45,8 @@ const DealList reservations{.kind = deal_kind::reservation,
                             .state = "fds_yyzt",
                             .buyer = "fds_khmc",
                             .searched_number = "fds_yybh",
-                            .project = "tb_xs_yydjb.fds_xmbm"};
+                            .project = "tb_xs_yydjb.fds_xmbm",
+                            .deal = "tb_xs_yydjb.fds_yybm"};
 const DealList sales{.kind = deal_kind::sale,
                      .definition = "d_xs_xsdjb_sheet",
                      .number_label = "房间号：",
@@ -54,7 +57,8 @@ const DealList sales{.kind = deal_kind::sale,
                      .state = "tb_xs_xsdjb_fds_xszt",
                      .buyer = "tb_kh_khzlb_fds_khmc",
                      .searched_number = "tb_zl_fczlb_fds_fjh",
-                     .project = "tb_xs_xsdjb_fds_xmbm"};
+                     .project = "tb_xs_xsdjb_fds_xmbm",
+                     .deal = "tb_xs_xsdjb_fds_xsdjh"};
 
 // The typed text anywhere in the column, in any case. A percent sign or an underscore that the cashier types stands for
 // any text or any one character, as the search has always let her write.
@@ -134,6 +138,7 @@ private:
         const Sql is_cancelled = "{} = ?"_sql(Sql::column(listed->state), deal_state::cancelled);
         find_deals(*deals, "{} = 0"_sql(Sql::column(listed->deleted)) &&
                                (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
+                               (listed->deal.isEmpty() ? Sql() : own_deal_records(Sql::column(listed->deal))) &&
                                (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
                                matches_typed(Sql::column(listed->buyer), name_sought->text()) &&
                                matches_typed(Sql::column(listed->searched_number), number_sought->text()));

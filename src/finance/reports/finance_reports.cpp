@@ -16,7 +16,8 @@ private:
         if (days.given())
             set_remark(days.caption(" 收款日期："));
         f_setwhere(*report, untouched_by(receipt_state::voided) && gs_sqxm("tb_cw_skzd.fds_xmbm"_sql) &&
-                                days.condition("tb_cw_skzd.fdd_sfrq"_sql));
+                                days.condition("tb_cw_skzd.fdd_sfrq"_sql) &&
+                                own_deal_records("tb_cw_skzd.fds_djbh"_sql));
     }
 
     DateRange days{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};
@@ -103,6 +104,7 @@ private:
         if (is_fds_bbbm != "000039")
             set_remark(" 催款日期：" + day.toString(Qt::ISODate));
         f_setwhere(*report, between_days("v_cw_qkmxb_fdd_ysrq"_sql, {}, day) && fee &&
+                                own_deal_records("v_cw_qkmxb_fds_djbh"_sql) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
                                                  "tb_zl_fczlb_fds_dlbm"_sql));
     }
@@ -134,7 +136,8 @@ private:
         set_remark(period.caption(" 统计日期:") + "    " + range.caption(by_contract ? "合同日期:" : "销售日期:"));
         report->retrieve_where(
             range.condition(by_contract ? "v_xs_xsfc.fdd_htrq"_sql : "v_xs_xsfc.fdd_xsrq"_sql) &&
-                estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql),
+                estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
+                own_deal_records("v_xs_xsfc.fds_xsdjh"_sql),
             {period.first_moment(), period.last_moment()});
     }
 

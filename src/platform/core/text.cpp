@@ -80,10 +80,19 @@ QString from_gb18030(QByteArrayView bytes) {
     return decoded(gb18030_converter(), bytes);
 }
 
+QString from_gb18030_or_gbk(QByteArrayView bytes) {
+    const QString chinese = from_gb18030(bytes);
+    return chinese.contains(QChar::ReplacementCharacter) ? from_gbk(bytes) : chinese;
+}
+
 bool is_utf8(QByteArrayView bytes) {
+    return is_valid_utf8(bytes) && std::ranges::any_of(QString::fromUtf8(bytes), is_chinese);
+}
+
+bool is_valid_utf8(QByteArrayView bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8(bytes);
-    return !utf8.hasError() && std::ranges::any_of(text, is_chinese);
+    return !utf8.hasError();
 }
 
 bool is_digits(QStringView text) {

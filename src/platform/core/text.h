@@ -15,9 +15,13 @@ QString from_gbk(QByteArrayView bytes);
 // Whether text without a byte-order mark, as editors save it, is UTF-8 rather than GBK. A short GBK text can be valid
 // UTF-8 by chance, but then it holds no Chinese.
 bool is_utf8(QByteArrayView bytes);
+// Whether the bytes are UTF-8 without a fault; ASCII, and nothing, are.
+bool is_valid_utf8(QByteArrayView bytes);
 // Every character, in the bytes of GBK wherever GBK has it (but for the euro sign and private use).
 QByteArray to_gb18030(QStringView text);
 QString from_gb18030(QByteArrayView bytes);
+// What GB18030 reads, unless only GBK reads the bytes, as Windows' one-byte euro sign.
+QString from_gb18030_or_gbk(QByteArrayView bytes);
 
 bool is_chinese(QChar character);
 // Dictionary order: digits, letters, then Chinese by pinyin. Negative, zero or positive.

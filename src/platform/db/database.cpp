@@ -176,8 +176,7 @@ struct Database::State {
             ++statements_run;
             if (db::watch.before)
                 db::watch.before();
-            if (statements_until_fault > 0 && --statements_until_fault == 0)
-                throw DatabaseError(Cause::statement, "模拟的数据库故障。");
+            fail_if_due();
             return action(*connection);
         } catch (const DatabaseError& error) {
             if (transaction)
@@ -186,6 +185,20 @@ struct Database::State {
                 db::watch.failed(error);
             throw;
         }
+    }
+
+    // The fault that a test asked for, at its statement.
+    void fail_if_due() {
+        if (statements_until_fault > 0 && --statements_until_fault == 0)
+            throw DatabaseError(Cause::statement, "模拟的数据库故障。");
+    }
+
+    // How much the engine keeps of what it reads. Not a statement of the open transaction, which may be doomed.
+    void keep_pages_read(bool kept) {
+        if (!connection)
+            return;
+        fail_if_due();
+        connection->keep_pages_read(kept);
     }
 
     int run(const Sql& statement, db::RunOptions options = {}) {
@@ -431,13 +444,18 @@ void Database::read_only(const std::function<void()>& work) {
 }
 
 void Database::reading_once(const std::function<void()>& work) {
-    const auto keep = [this](bool kept) {
-        if (state_->connection)
-            state_->connection->keep_pages_read(kept);
-    };
-    keep(false);
-    const QScopeGuard again([&] { keep(true); });
-    work();
+    state_->keep_pages_read(false);
+    try {
+        work();
+    } catch (...) {
+        // The cache is put back after a failure too; should that fail as well, the first failure is the one told.
+        try {
+            state_->keep_pages_read(true);
+        } catch (const Error&) {
+        }
+        throw;
+    }
+    state_->keep_pages_read(true);
     // The smaller cache still holds the pages that it read last.
     if (state_->connection)
         state_->connection->let_go_of_pages();

@@ -17,9 +17,7 @@ QString decoded(const QByteArray& bytes) {
         return QStringDecoder(*marked)(bytes);
     if (is_utf8(bytes))
         return QString::fromUtf8(bytes);
-    // GB18030 reads GBK too, but for a euro sign in its one byte of Windows.
-    const QString chinese = from_gb18030(bytes);
-    return chinese.contains(QChar::ReplacementCharacter) ? from_gbk(bytes) : chinese;
+    return from_gb18030_or_gbk(bytes);
 }
 
 } // namespace

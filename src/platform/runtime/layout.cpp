@@ -662,6 +662,17 @@ QStringList cut_off_controls(const QWidget& window) {
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window) || control->isWindow() || control->size().isEmpty())
             continue;
+        // What scrolls down is out of view by design; what has to be scrolled across to be read does not fit.
+        if (auto* area = dynamic_cast<const ScrollArea*>(control);
+            area && area->horizontalScrollBar()->isVisibleTo(&window)) {
+            found << QString("%1 scrolls across (%2 x %3, needs %4 x %5)")
+                         .arg(area->widget()->objectName().isEmpty() ? "Scroll" : area->widget()->objectName())
+                         .arg(area->viewport()->width())
+                         .arg(area->viewport()->height())
+                         .arg(area->widget()->minimumSizeHint().width())
+                         .arg(area->widget()->minimumSizeHint().height());
+            continue;
+        }
         bool scrolled = false;
         for (const QWidget* above = control->parentWidget(); above && above != &window; above = above->parentWidget())
             if (auto* area = qobject_cast<const QAbstractScrollArea*>(above->parentWidget());

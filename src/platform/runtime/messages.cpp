@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/db/database.h"
+#include "platform/files/file.h"
 #include "platform/runtime/qt_texts.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
@@ -98,10 +99,12 @@ QString first_suffix(const QString& filter) {
 }
 
 // A file to be saved is offered the name that the window in front gives its files; else the program's, and the day.
+// A name made of what was typed, such as a receipt's number, leads to no other folder.
 QString offered_name(const QString& filter) {
     QString name = offered_file_name();
     if (name.isEmpty())
         name = sappname + '_' + QDate::currentDate().toString(Qt::ISODate);
+    name = safe_file_name(name);
     const QString suffix = first_suffix(filter);
     return suffix.isEmpty() ? name : name + '.' + suffix;
 }

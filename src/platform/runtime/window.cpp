@@ -66,7 +66,14 @@ const Window* opener_of(const Window* window) {
 }
 
 void show_alone(Window* window) {
-    const QSize room = window->screen()->availableSize() - QSize(16, 48);
+    const QSize room = room_alone(*window);
+    // It may not ask for more than the screen has, where no one could reach its edge or shrink it: given less than
+    // its layouts need, its forms put their places on more lines, as on a small page of the frame.
+    const QSize least = window->minimumSizeHint();
+    if (least.width() > room.width())
+        window->setMinimumWidth(room.width());
+    if (least.height() > room.height())
+        window->setMinimumHeight(room.height());
     window->resize(window->sizeHint().expandedTo(window->traits().size).boundedTo(room));
     f_center(window);
     window->show();
@@ -302,6 +309,10 @@ bool register_window(const QString& name, WindowMaker make) {
     if (!factories().emplace(name.toLower(), Factory{name, make}).second)
         qFatal("two window classes are called %s", qPrintable(name));
     return true;
+}
+
+QSize room_alone(const QWidget& window) {
+    return window.screen()->availableSize() - QSize(16, 48);
 }
 
 void f_center(QWidget* window) {

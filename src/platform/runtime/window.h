@@ -103,6 +103,8 @@ bool has_window_class(const QString& name);
 
 // Moves a window to the middle of the screen, where those that stand alone open by themselves.
 void f_center(QWidget* window);
+// The most that a window standing alone is given: what its screen leaves, less a window manager's frame around it.
+QSize room_alone(const QWidget& window);
 
 // The frame takes in the windows that are not modal; without one they stand alone.
 void set_sheet_host(std::function<void(Window*)> take_in);

@@ -13,15 +13,20 @@ public:
     }
 
 private:
+    // A report that joins its units' buyers shows those of the sales that the operator may see.
     void refresh() override {
-        if (SelectText(report->definition().select).tables().contains("tb_zl_fczlb"))
-            f_setwhere(*report, "tb_zl_fczlb.fdb_scbs = 0"_sql &&
-                                    estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
-                                                     "tb_zl_fczlb.fds_dlbm"_sql));
+        const QStringList tables = SelectText(report->definition().select).tables();
+        if (tables.contains("tb_zl_fczlb"))
+            f_setwhere(*report,
+                       "tb_zl_fczlb.fdb_scbs = 0"_sql &&
+                           estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
+                                            "tb_zl_fczlb.fds_dlbm"_sql) &&
+                           (tables.contains("tb_kh_khzlb") ? unit_of_own_deal("tb_zl_fczlb.fds_fcbm"_sql) : Sql()));
         else
             f_setwhere(*report, "v_xs_xsfc.fdb_scbs = 0"_sql &&
                                     estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
-                                                     "v_xs_xsfc.fds_dlbm"_sql));
+                                                     "v_xs_xsfc.fds_dlbm"_sql) &&
+                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
     }
 
     EstateChoice estate{EstateChoice::of_reports()};

@@ -25,7 +25,8 @@ private:
         f_setwhere(*report, "tb_xs_thfjlb.fds_lx = ? and tb_xs_xsdjb_fdb_scbs = 0"_sql(kind_.kind) &&
                                 days.condition("tb_xs_thfjlb.fdd_thfrq"_sql) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
-                                                 "tb_zl_fczlb_fds_dlbm"_sql));
+                                                 "tb_zl_fczlb_fds_dlbm"_sql) &&
+                                own_deal_records("tb_xs_thfjlb.fds_xsdjh"_sql));
     }
 
     const ChangeKind kind_;

@@ -15,10 +15,9 @@ void show_sale(const QString& unit) {
     if (unsold.contains(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text()))
         return;
     // Whoever may see only his own deals is not shown another's sale as an empty one.
-    if (const Sql own = own_deals("s.fds_xsybm"_sql, "s.fds_czybm"_sql); !own.empty())
-        require(!sqlca.exists("select 1 from tb_xs_xsdjb s where s.fds_fcbm = ? and s.fdb_scbs = 0 and s.fds_xszt = ? "
-                              "and {}"_sql(unit, deal_state::live, !own)),
-                no_right_text);
+    require(sqlca.exists("select 1 from tb_zl_fczlb where {}"_sql("tb_zl_fczlb.fds_fcbm = ?"_sql(unit) &&
+                                                                  unit_of_own_deal("tb_zl_fczlb.fds_fcbm"_sql))),
+            no_right_text);
     open_window("w_xs_xkb_xszl", unit);
 }
 

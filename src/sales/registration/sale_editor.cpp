@@ -78,6 +78,8 @@ void SaleEditor::start_change(const QString& former, const QString& kind) {
     }
     sale->column("fds_xsybm").read_only(true);
     set_mode(Mode::new_sale);
+    // What the former sale gave it is not the operator's to be asked about.
+    entry.take_as_started();
     if (kind != change_kind::unit_change)
         customer->focus_on("fds_khmc");
 }

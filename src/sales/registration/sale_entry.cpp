@@ -46,6 +46,7 @@ void SaleEntry::start_new() {
 }
 
 void SaleEntry::show(const QString& number) {
+    started_.reset();
     // A sale is numbered when it is stored, so one without a number is not looked for.
     if (number.isEmpty())
         sale_.reset();
@@ -62,8 +63,32 @@ bool SaleEntry::is_cancelled() const {
     return sale_.get("fds_xszt") == deal_state::cancelled;
 }
 
+namespace {
+
+// Every row of the stores, each with its values, and how many rows each would delete.
+std::vector<Values> contents_of(std::initializer_list<const DataStore*> stores) {
+    std::vector<Values> contents;
+    for (const DataStore* store : stores) {
+        contents.push_back({store->row_count(Buffer::deleted)});
+        for (const DataRow row : store->rows()) {
+            Values& values = contents.emplace_back();
+            for (const ColumnDef& column : store->definition().columns)
+                values.push_back(row[column.name]);
+        }
+    }
+    return contents;
+}
+
+} // namespace
+
 bool SaleEntry::modified() const {
+    if (started_)
+        return contents_of({&customer_, &sale_, &schedule_, &withdrawn_}) != *started_;
     return customer_.modified() || sale_.modified() || schedule_.modified() || withdrawn_.modified();
+}
+
+void SaleEntry::take_as_started() {
+    started_ = contents_of({&customer_, &sale_, &schedule_, &withdrawn_});
 }
 
 void SaleEntry::replace(const QString& former, const QString& kind) {

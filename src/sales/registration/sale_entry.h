@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "customers/customer/customer.h"
 #include "platform/datawindow/datastore.h"
 
@@ -26,7 +28,10 @@ public:
     bool is_audited() const { return sale_.get("fdb_shbz").flag(); }
     // The unit came with a reservation, and cannot be swapped for another.
     bool unit_is_reserved() const { return unit_is_reserved_; }
+    // Whether anything was entered: since the sale was started or shown, or since `take_as_started`.
     bool modified() const;
+    // What the entry holds now counts as its start, as a change fills a new sale with what it keeps of the former.
+    void take_as_started();
 
     // Makes the new sale take the place of the live sale `former`, by a change_kind. A resale's unit is then sold to
     // that sale until the change is stored.
@@ -78,6 +83,8 @@ private:
     DataStore &customer_, &sale_, &schedule_;
     // The stored lines that have left the schedule.
     DataStore withdrawn_{"d_xs_fksjb_sheet"};
+    // What the stores held as the entry was taken as started, if it was.
+    std::optional<std::vector<Values>> started_;
     bool unit_is_reserved_ = false;
     // The sale that this one replaces, and the change_kind.
     QString former_, change_;

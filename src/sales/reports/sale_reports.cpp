@@ -7,7 +7,8 @@
 class w_report_xsdj final : public woot_query {
 public:
     explicit w_report_xsdj(const gstru_cs& entry) : woot_query(entry, "销售登记报表", "d_rept_xsdjb") {
-        set_conditions(Row{"销售日期：", sold.editors(), "合同日期：", signed_on.editors(), estate.lists(), stretch});
+        set_conditions(
+            Flow{Row{"销售日期：", sold.editors()}, Row{"合同日期：", signed_on.editors()}, estate.lists(), stretch});
     }
 
 private:
@@ -17,7 +18,8 @@ private:
             caption += "    ";
         set_remark(caption + signed_on.caption("合同日期:"));
         f_setwhere(*report, sold.condition("fdd_xsrq"_sql) && signed_on.condition("fdd_htrq"_sql) &&
-                                estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "fds_wylx"_sql, "fds_dlmc"_sql));
+                                estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "fds_wylx"_sql, "fds_dlmc"_sql) &&
+                                own_deal_records("v_xs_xsdjmx.fds_xsdjh"_sql));
     }
 
     DateRange sold{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};

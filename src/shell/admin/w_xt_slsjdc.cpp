@@ -28,7 +28,8 @@ private:
         else
             f_setwhere(*buyers,
                        estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
-                           signed_on.condition("v_xs_xsfc.fdd_htrq"_sql));
+                           signed_on.condition("v_xs_xsfc.fdd_htrq"_sql) &&
+                           own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
     }
 
     void ue_action_openedit() override {

@@ -8,12 +8,13 @@
 namespace {
 
 // Finds residents of a project and a building and appends, for each one ticked, a copy of the entry window's text
-// with his name, unit and, where the list has it, the sum that he owes filled in.
+// with his name, unit and, where the list has it, the sum that he owes filled in. `seen` keeps those whom the operator
+// may see.
 class RecipientFinder : public wroot_sheet {
 protected:
-    explicit RecipientFinder(const QString& list)
+    RecipientFinder(const QString& list, Sql seen)
         : wroot_sheet({.title = "客户查找", .module = "0311", .modal = true, .size = {1100, 480}}),
-          residents(grid("dw_1", list)) {
+          residents(grid("dw_1", list)), seen_(std::move(seen)) {
         lay_out(Split{{residents, 4}, {Column{place, tick_all, find, stretch, confirm, leave}, 1}});
         hint_when_empty(*residents, "选择所属管理区和大楼，单击“查找”。");
         residents->set_read_only(false);
@@ -50,7 +51,7 @@ private:
         const QString building = place->get("fds_dlbm").text().trimmed();
         f_setwhere(*residents, equals_if_given("v_tb_zl_fczlb.fds_xmbm"_sql, project) &&
                                    equals_if_given("v_tb_zl_fczlb.fds_dlbm"_sql, building) &&
-                                   gs_sqxm("v_tb_zl_fczlb.fds_xmbm"_sql));
+                                   gs_sqxm("v_tb_zl_fczlb.fds_xmbm"_sql) && seen_);
         const bool found = residents->row_count() > 0;
         confirm->setEnabled(found);
         tick_all->setEnabled(found);
@@ -99,6 +100,7 @@ protected:
     DataWindow* residents;
 
 private:
+    const Sql seen_;
     DataWindow* place = grid("dw_2", "d_dx_fccx");
     QCheckBox* tick_all = named("cbx_1", new QCheckBox("全选"));
     uo_cmd_pic* find = named("pb_3", new uo_cmd_pic("查找", "find.gif", [this] { search(); }));
@@ -111,7 +113,7 @@ private:
 // Buyers who owe money; "{金额}" becomes what each owes on the unit.
 class w_dx_khcz final : public RecipientFinder {
 public:
-    w_dx_khcz() : RecipientFinder("d_dx_khdab") {}
+    w_dx_khcz() : RecipientFinder("d_dx_khdab", own_deal_records("v_cw_qkmxb.fds_djbh"_sql)) {}
 
 private:
     sms::Recipient recipient(DataRow row) const override {
@@ -123,10 +125,10 @@ private:
 
 REGISTER_WINDOW(w_dx_khcz);
 
-// The residents of the units.
+// The residents of the units; of a unit sold, those whose sale the operator may see.
 class w_dx_khcz2 final : public RecipientFinder {
 public:
-    w_dx_khcz2() : RecipientFinder("d_dx_khdab2") {}
+    w_dx_khcz2() : RecipientFinder("d_dx_khdab2", unit_of_own_deal("v_tb_zl_fczlb.fds_fcbm"_sql)) {}
 };
 
 REGISTER_WINDOW(w_dx_khcz2);

@@ -13,7 +13,8 @@
 
 // The file is JSON: {"format": "form templates 1", "entries": {name: the definition's text}, "unadjusted": {name:
 // sheet}}. An unadjusted entry was the built-in layout when it was written, and is read as whatever that is now. Its
-// sheet is empty, or the size and orientation that were chosen for it.
+// sheet is empty, or the size and orientation that were chosen for it. An adjusted entry of a built-in layout is used
+// with what that reads now (see as_read_now).
 
 namespace {
 
@@ -51,6 +52,37 @@ void put(LibraryContents& library, const Definition& layout) {
         return library.unadjusted.remove(layout.name);
     const QJsonObject sheet = sheet_of(layout.paper);
     library.unadjusted[layout.name] = sheet == sheet_of(definition(layout.name).paper) ? QJsonObject() : sheet;
+}
+
+// An office adjusts how a form looks, the values that its columns start with, and may add fields computed from what it
+// reads; what the form reads, and how its rows are narrowed, is the program's. A release may read a form from other
+// tables, and whoever opens the form narrows it by their names, so an entry adjusted under an earlier release takes
+// the rest from today's built-in layout. The file is left as it is: desks may keep libraries of their own, which an
+// upgrade of the database never reaches.
+Definition as_read_now(Definition layout) {
+    if (!has_definition(layout.name))
+        return layout;
+    const Definition& now = definition(layout.name);
+    std::vector<ColumnDef> columns = now.columns;
+    for (ColumnDef& column : columns)
+        if (const ColumnDef* adjusted = layout.column(column.name); adjusted && column.compute.isEmpty())
+            column.initial = adjusted->initial;
+    for (const ColumnDef& added : layout.columns)
+        if (!added.compute.isEmpty() && !now.column(added.name))
+            columns.push_back(added);
+    layout.select = now.select;
+    layout.where = now.where;
+    layout.order = now.order;
+    layout.source = now.source;
+    layout.rows = now.rows;
+    layout.value_order = now.value_order;
+    layout.arguments = now.arguments;
+    layout.update = now.update;
+    layout.key = now.key;
+    layout.sort = now.sort;
+    layout.filter = now.filter;
+    layout.columns = std::move(columns);
+    return layout;
 }
 
 LibraryContents read_library(const QString& path) {
@@ -144,7 +176,7 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
 std::optional<Definition> find_layout(const QString& entry) {
     if (QFile::exists(library_path()))
         if (auto adjusted = library_entry(library_path(), entry))
-            return adjusted;
+            return as_read_now(*std::move(adjusted));
     return has_definition(entry) ? std::optional(definition(entry)) : std::nullopt;
 }
 

@@ -10,7 +10,9 @@ QString library_path();
 // Makes the file, from the built-in page layouts, unless it is there.
 void seed_library();
 
-// The library's entry of that name, or else the built-in definition.
+// The library's entry of that name, or else the built-in definition. An entry of a built-in layout reads what that
+// reads now, as this release narrows it: an adjustment keeps its looks, and the fields that it computed, across
+// releases.
 std::optional<Definition> find_layout(const QString& entry);
 // The same; a Refusal when there is neither.
 Definition layout_of(const QString& entry);
@@ -20,7 +22,7 @@ void save_layout(const Definition& layout);
 void save_layouts(const std::vector<Definition>& layouts);
 // What goes onto pre-printed paper from a design, as the entry `entry`: the design, less what the paper has already.
 Definition print_copy_of(const Definition& design, const QString& entry);
-// An entry of any library file. Whatever comes from the file is untrusted.
+// An entry of any library file, as the file has it. Whatever comes from the file is untrusted.
 std::optional<Definition> library_entry(const QString& path, const QString& entry);
 
 // A row of the catalogue of printed forms.

@@ -40,10 +40,10 @@ void tell_library_missing(const QString& path, const QString& reason) {
 uo_tdset::uo_tdset(QString template_code, QString entry)
     : is_tdbm(std::move(template_code)), is_yzmc(std::move(entry)) {
     Column{Grow{Row{Grow{surface}, field_choice_page()}},
-           Row{across, step, "毫米", down, stretch, font, choose, test,
-               button("cb_18", "调整高度", "report.ICO", &uo_tdset::set_up_page), store,
-               button("cb_11", "预览(P)", "arrow5.ico", &uo_tdset::toggle_preview),
-               button("cb_10", "引入数据", "00.ico", &uo_tdset::import_layout)}}
+           Flow{Row{across, step, "毫米", down}, stretch, font, choose, test,
+                button("cb_18", "调整高度", "report.ICO", &uo_tdset::set_up_page), store,
+                button("cb_11", "预览(P)", "arrow5.ico", &uo_tdset::toggle_preview),
+                button("cb_10", "引入数据", "00.ico", &uo_tdset::import_layout)}}
         .fill(this, 6);
     page->hide();
     field_choice->hide();

@@ -162,6 +162,23 @@ DB_TEST_IN(Transactions, DatabaseTest, what_is_read_once_leaves_the_cache_as_it_
     EXPECT_EQ(kilobytes(), kept);
 }
 
+// Should putting the cache back fail too, the failure of what was read is the one told; should only that fail, it is
+// told itself. Counted from the start, the fault falls on the cache put back.
+DB_TEST(Transactions, what_is_read_once_tells_a_failure_to_put_the_cache_back) {
+    add_book("a");
+    sqlca.fail_statement(3);
+    try {
+        sqlca.reading_once([&] { sqlca.rows("select code from nowhere"_sql); });
+        ADD_FAILURE() << "read what is not there";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.as_written);
+    }
+    sqlca.fail_statement(3);
+    EXPECT_THROW(sqlca.reading_once([&] { EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"}); }),
+                 DatabaseError);
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
+}
+
 // Only a standalone database is restored from a file.
 DB_TEST_IN(Transactions, DatabaseTest, an_operator_reads_our_words_and_the_engines_only_below_them, Engine::sqlite) {
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
@@ -39,6 +40,19 @@ public:
     bool closequery() override { return confirm("关闭吗？"); }
 };
 REGISTER_WINDOW(w_sheet);
+
+// A sheet whose files are named by what it was opened with, as a receipt's by its number.
+class w_named final : public Window {
+public:
+    using Parameter = QString;
+
+    explicit w_named(const QString& name) : Window({.title = "命名", .module = "0999"}), name_(name) {}
+    QString file_name() const override { return name_; }
+
+private:
+    QString name_;
+};
+REGISTER_WINDOW(w_named);
 
 // A tab widget, which lays out its page when asked and paints it whole each time; the paintings of its page are
 // counted.
@@ -80,6 +94,31 @@ TEST(Windows, a_dialog_returns_its_result_and_the_close_box_cancels) {
 }
 
 // A box is wide enough that no word of a sentence of a usual length is broken in two.
+// A dialog whose controls stand in one line far wider than the screen.
+class w_wide_dialog final : public Window {
+public:
+    w_wide_dialog() : Window({.title = "宽", .modal = true, .size = {4000, 100}}) {
+        auto* flow = new QWidget;
+        Flow{}.fill(flow);
+        for (int i = 0; i < 40; ++i)
+            flow->layout()->addWidget(new QPushButton(QString("按钮%1").arg(i)));
+        Column{flow, stretch}.fill(this);
+    }
+};
+REGISTER_WINDOW(w_wide_dialog);
+
+// It is given no more than its screen, and what it holds goes onto more lines there, nothing cut off.
+TEST(Windows, a_dialog_wider_than_its_screen_is_given_the_screen) {
+    Desk desk;
+    desk.open("w_wide_dialog");
+    QWidget& dialog = *desk.window();
+    const QSize room = room_alone(dialog);
+    EXPECT_EQ(dialog.width(), room.width());
+    EXPECT_LE(dialog.height(), room.height());
+    EXPECT_EQ(cut_off_controls(dialog), QStringList());
+    desk.close();
+}
+
 TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     Desk desk;
     const QString detail = "请按 2024-03-01 的格式输入，或按 Esc 键放弃。";
@@ -127,6 +166,24 @@ TEST(Windows, a_class_has_one_window_which_may_refuse_to_close) {
         desk.answer("关闭吗？", answer);
         EXPECT_EQ(closed, answer == Answer::yes);
         EXPECT_EQ(open_windows().empty(), closed);
+    }
+}
+
+TEST(Windows, a_file_is_offered_a_name_that_leads_to_no_other_folder) {
+    Desk desk;
+    const struct {
+        QString given, offered;
+    } names[] = {{"收款录入_2026/05-001", "收款录入_2026_05-001.pdf"},
+                 {R"(a\b:c*d?e"f<g>h|i)", "a_b_c_d_e_f_g_h_i.pdf"},
+                 {"甲\t乙\n丙\x01丁", "甲_乙_丙_丁.pdf"},
+                 {"../上级", "_._上级.pdf"},
+                 {"NUL", "_NUL.pdf"}};
+    for (const auto& [given, offered] : names) {
+        desk.open("w_named", given);
+        desk.run([] { choose_file_to_save("保存文件", "PDF 文件 (*.pdf)"); });
+        ASSERT_FALSE(desk.offered_files().isEmpty());
+        EXPECT_EQ(desk.offered_files().last(), work_file(offered)) << given.toStdString();
+        desk.close();
     }
 }
 

@@ -360,6 +360,23 @@ TEST_F(Grid, a_text_given_a_width_gives_up_room_before_the_last_heading_is_cut) 
     EXPECT_GT(table().bar_across().maximum(), 0) << "what cannot fit, scrolls";
 }
 
+// However little room it gives up, it keeps its total whole.
+TEST_F(Grid, a_text_that_gives_up_room_keeps_its_total_whole) {
+    desk.run([&] {
+        dw.column("remark").change([](ColumnDef& column) {
+            column.width = 100;
+            column.total = "'应收合计 ' + string(sum(amount for all), '#,##0.00')";
+        });
+    });
+    QFont bold = dw.font();
+    bold.setBold(true);
+    const int total = QFontMetrics(bold).horizontalAdvance("应收合计 1,008,500.50");
+    for (int width = 300; width <= 1200; width += 25) {
+        desk.run([&] { desk.window()->resize(width, 320); });
+        EXPECT_GT(dw.cell_rect(dw.row(1), "remark").width(), total) << width;
+    }
+}
+
 TEST_F(Grid, a_column_keeps_room_for_its_heading_in_the_font_of_the_moment) {
     const QString label = "一个写得很长很长的摘要";
     const auto room = [&] { return dw.cell_rect(dw.row(1), "remark").width(); };

@@ -5,6 +5,7 @@
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/graph/graph.h"
 #include "platform/views/print/paper.h"
+#include "platform/views/print/pdf_file.h"
 #include "platform/views/print/printout.h"
 #include "support/desk/pdf.h"
 #include "support/engines/engines.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -190,6 +192,17 @@ TEST_F(Printing, EveryReaderGetsTheCharactersDrawnAndNotRadicalsOfTheirShape) {
     form.add_row({{"name", "司马相如"}, {"day", "第1页"}, {"run", "0123456789一丁丂七丄丅丆万丈三上下"}});
     EXPECT_EQ(printed(form).text().remove(' '),
               "客户名称：司马相如日期：第1页\n一：0123456789一丁丂七丄丅丆万丈三上下");
+}
+
+// Without the PDF library a form is written and printed all the same, as Qt wrote it.
+TEST_F(Printing, WithoutThePdfLibraryAFormIsWrittenAndPrintedAsQtWroteIt) {
+    const QScopedValueRollback missing(pdf_library, QString("missing-pdf-library.so"));
+    DataStore form(Definition{.style = Style::form, .columns = {{.name = "name", .label = "姓名"}}});
+    form.add_row({{"name", "张三"}});
+    EXPECT_EQ(printed(form).text().remove(' '), "姓名：张三");
+    const QString file = directory() + "/file.pdf";
+    ASSERT_TRUE(print(form, {.file = file}));
+    EXPECT_EQ(Pdf(file).text().remove(' '), "姓名：张三");
 }
 
 TEST_F(Printing, ACrosstabHasAColumnPairForEachKeyInNaturalOrder) {

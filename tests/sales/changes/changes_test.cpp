@@ -40,9 +40,11 @@ protected:
     QStringList listed(const QString& grid) const { return desk.column(grid, "tb_kh_khzlb_fds_khmc"); }
 
     // Leaves a unit change or a resale without saving it.
-    void leave_change() {
+    // Drops what is typed; nothing is asked where nothing is.
+    void leave_change(bool typed = true) {
         desk.click("退出");
-        desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+        if (typed)
+            desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
     }
 };
 
@@ -380,12 +382,12 @@ DB_TEST_F(Changes, a_new_unit_brings_its_own_figures) {
         desk.open("w_xs_hflr", gstru_cs{.s = {kind, former}});
         choose();
         EXPECT_EQ(shown(), expected);
-        leave_change();
+        leave_change(kind != change_kind::resale);
     }
 }
 
 // Leaving a unit change or a resale asks about what is typed: Yes stores it and hands back the new sale, No drops it
-// and hands back "". The new sale is filled in as the window opens, so one left untouched is asked about too.
+// and hands back "". What the window filled in from the former sale as it opened is not asked about.
 DB_TEST_F(Changes, leaving_a_change_asks_about_what_is_typed) {
     const struct {
         const char* kind;
@@ -412,7 +414,8 @@ DB_TEST_F(Changes, leaving_a_change_asks_about_what_is_typed) {
             desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
         }
         desk.click("退出");
-        desk.answer("有数据尚未保存，你需要保存吗？", one.answer);
+        if (*one.typed)
+            desk.answer("有数据尚未保存，你需要保存吗？", one.answer);
         EXPECT_NE(desk.window_class(), "w_xs_hflr");
         const Value made = sqlca.value("select fds_hhxsdjh from tb_xs_thfjlb where fds_xsdjh = ?"_sql(former));
         EXPECT_EQ(!made.is_null(), one.stored);
@@ -472,7 +475,8 @@ DB_TEST_F(Changes, a_new_buyers_name_on_file_is_asked_about_by_the_salesperson) 
         } else {
             EXPECT_EQ((Values{buyer.get("fds_zjm"), buyer.get("fds_lxr")}), (Values{"LS" + typed.mid(2), typed}));
         }
-        leave_change();
+        // A name that was refused leaves nothing to ask about.
+        leave_change(answer == Answer::yes);
     }
 }
 
@@ -554,7 +558,7 @@ DB_TEST_F(Changes, the_new_sales_prices_open_by_the_operators_limits) {
             if (sale.is_editable(sale.current(), column))
                 editable << column;
         EXPECT_EQ(editable, open);
-        leave_change();
+        leave_change(false);
     }
 }
 

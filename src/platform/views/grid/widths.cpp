@@ -85,6 +85,11 @@ bool ColumnWidths::need(int section, int width) {
     return true;
 }
 
+void ColumnWidths::need_total(int section, int width) {
+    need(section, width);
+    totals_[table_.column(section).name] = width;
+}
+
 void ColumnWidths::fit() {
     const int character = this->character();
     // What each needs, what it could do without, and how much of the spare room it should get.
@@ -105,7 +110,8 @@ void ColumnWidths::fit() {
         // A text gives up room, whatever width it was given, so that a window that is a little too narrow shows every
         // heading whole rather than cutting the last at its edge.
         const bool squeezed = text && by_hand_.isEmpty();
-        slack.push_back(squeezed ? std::max(width - std::max(heading, narrowest_squeezed_text * character), 0) : 0);
+        const int least = std::max({heading, narrowest_squeezed_text * character, totals_.value(column.name)});
+        slack.push_back(squeezed ? std::max(width - least, 0) : 0);
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 

@@ -6,8 +6,9 @@
 class GridTable;
 
 // How wide a grid's columns are: as the definition says, or as their headings and a sample of their cells need, with
-// the spare room shared out. An amount or a date is never cut short, unless the operator narrows its column himself; a
-// text gives up room, down to its heading, when that lets every column into a window that is a little too narrow.
+// the spare room shared out. An amount, a date or a total is never cut short, unless the operator narrows its column
+// himself; a text gives up room, down to its heading, when that lets every column into a window that is a little too
+// narrow.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}
@@ -16,6 +17,8 @@ public:
     void measure();
     // Whether that section has to grow for a cell of that width.
     bool need(int section, int width);
+    // Its total needs that width, which a text does not give up either.
+    void need_total(int section, int width);
     // Gives the sections their sizes.
     void fit();
     // The operator has set that section's size; from now on the others stay as they are too. Returns it in the
@@ -27,6 +30,6 @@ private:
 
     GridTable& table_;
     // By column name.
-    QHash<QString, int> needed_;
+    QHash<QString, int> needed_, totals_;
     QSet<QString> by_hand_;
 };

@@ -10,13 +10,14 @@
 
 namespace {
 
-// Tried again at the next print when it cannot be loaded.
+// Null when the library cannot be loaded; tried again at the next print.
 template <class Function>
-Function pdf_function(const char* name) {
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(PDF_LIBRARY));
-    if (const auto found = reinterpret_cast<Function>(library.resolve(name)))
-        return found;
-    throw Refusal("无法载入处理 PDF 文件的库。", library.errorString());
+Function pdf_function(const char* name, QString* failure = nullptr) {
+    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(pdf_library));
+    const auto found = reinterpret_cast<Function>(library.resolve(name));
+    if (!found && failure)
+        *failure = library.errorString();
+    return found;
 }
 
 // The family whose name without its spaces begins the PostScript name: "Noto Sans CJK SC" for "NotoSansCJKsc-Bold".
@@ -66,8 +67,12 @@ QByteArray checked(QByteArray pdf, bool sound) {
 
 } // namespace
 
+QString pdf_library = PDF_LIBRARY;
+
 QByteArray with_drawn_text(QByteArray pdf) {
-    static const auto mend = pdf_function<PdfTextMender>(pdf_text_mender_name);
+    const auto mend = pdf_function<PdfTextMender>(pdf_text_mender_name);
+    if (!mend)
+        return pdf;
     const bool sound = mend(pdf, drawn_character);
     return checked(std::move(pdf), sound);
 }
@@ -75,7 +80,10 @@ QByteArray with_drawn_text(QByteArray pdf) {
 QByteArray repeated(QByteArray pdf, int copies) {
     if (copies <= 1)
         return pdf;
-    static const auto repeat = pdf_function<PdfPageRepeater>(pdf_page_repeater_name);
+    QString failure;
+    const auto repeat = pdf_function<PdfPageRepeater>(pdf_page_repeater_name, &failure);
+    if (!repeat)
+        throw Refusal("无法载入处理 PDF 文件的库。", failure);
     const bool sound = repeat(pdf, copies);
     return checked(std::move(pdf), sound);
 }
