@@ -49,6 +49,8 @@ public:
     virtual void rollback() noexcept = 0;
 
     virtual QStringList table_names() = 0;
+    // Nothing of a user's is there: no table, view or other relation, in any schema, nor a function.
+    virtual bool holds_nothing() { return table_names().isEmpty(); }
     virtual QString installation_script() const = 0;
     // For a database that an older version installed, from what it holds.
     virtual QString upgrade_script(int version) = 0;
@@ -61,6 +63,12 @@ public:
     // Not a statement either.
     virtual void let_go_of_pages() {}
     virtual bool is_lost() const { return false; }
+
+    // A server's bulk load: `statement` is a COPY … FROM STDIN in its text format, which takes the rows of each
+    // `send_copy`, and ends with `end_copy`, which returns how many rows it took.
+    virtual void begin_copy(const QString& statement);
+    virtual void send_copy(QByteArrayView rows);
+    virtual qint64 end_copy();
 };
 
 std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
