@@ -2,6 +2,7 @@
 #include "finance/cashier/receipts.h"
 #include "functions/rights.h"
 #include "functions/server.h"
+#include "platform/db/watch.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -148,6 +149,45 @@ DB_TEST_F(CommissionFigures, money_that_is_not_the_price_earns_nothing_by_the_un
     EXPECT_EQ(usp_yjtcmxb(first.addDays(2), first.addDays(3), "2"),
               (std::vector<Values>{{salesperson, fund_name, 3000, 5, 15, 1.5_d, project},
                                    {other, fund_name, 2000, 5, 10, 1, project}}));
+}
+
+// Two more sales paid in the period: one without shares, which its own salesman earns whole, and one that the two
+// salesmen share the other way round. The sales come in the order of their numbers, each with its salesmen in the order
+// of their shares, read together in one statement; where no fee item earns commission no sale is read at all.
+DB_TEST_F(CommissionFigures, each_sale_comes_with_its_shares_in_one_statement_and_in_order) {
+    const QString unshared = add_sale(add_customer("李四"), unit(2), {.day = first});
+    const QString shared = add_sale(add_customer("王五"), unit(3), {.day = first});
+    ASSERT_LT(sale, unshared);
+    ASSERT_LT(unshared, shared);
+    sqlca.execute("delete from tb_xs_xsyfcb where fds_sjbm in (?, ?)"_sql(unshared, shared));
+    sqlca.execute("insert into tb_xs_xsyfcb (fds_bm, fds_sjbm, fds_sjlx, fds_xsybm, fdn_fpbl, fdb_tcbs) values "
+                  "(?, ?, 'D', ?, 70, 0), (?, ?, 'D', ?, 30, 0)"_sql(shared + "1", shared, other, shared + "2", shared,
+                                                                     salesperson));
+    add_receipt(unshared, 1000, {.day = first.addDays(1)});
+    add_receipt(shared, 2000, {.day = first.addDays(2)});
+    const QString salesman_of_unshared =
+        sqlca.value("select fds_xsybm from tb_xs_xsdjb where fds_xsdjh = ?"_sql(unshared)).text();
+
+    int sales_read = 0;
+    db::watch.succeeded = [&](const db::TracedStatement& statement) {
+        sales_read += statement.sql.text().contains("tb_xs_xsdjb");
+    };
+    std::vector<Values> listed;
+    for (const Values& row : usp_yjtcmxb(first, last, "1"))
+        listed.push_back({row[0], row[3], row[10]});
+    EXPECT_EQ(sales_read, 1);
+    EXPECT_EQ(listed, (std::vector<Values>{{salesperson, 180000, 60},
+                                           {other, 120000, 40},
+                                           {salesman_of_unshared, 1000, 100},
+                                           {other, 1400, 70},
+                                           {salesperson, 600, 30}}));
+
+    sales_read = 0;
+    sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 0"_sql);
+    EXPECT_TRUE(usp_yjtcmxb(first, last, "2").empty());
+    EXPECT_TRUE(usp_yjtcmxb(first, last, "3").empty());
+    db::watch.succeeded = {};
+    EXPECT_EQ(sales_read, 0);
 }
 
 // Ratios are taken as they are stored, over 100 too; an empty ratio or retention earns or holds back nothing.

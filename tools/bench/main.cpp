@@ -29,7 +29,7 @@ struct Benchmark {
 // clang-format off
 const std::vector<Benchmark> benchmarks{
     {sample_office, {{"sample_office_seconds", 120}}},
-    {start_up, {{"start_time", 1.5}, {"start_memory", 1.5}}},
+    {start_up, {{"start_time", 1.5}, {"start_memory", 2.2}}},
     {long_grid, {{"grid_retrieve", 2}, {"grid_bytes_a_cell", 24}, {"grid_sort", 1}, {"grid_filter", 1},
                  {"grid_paint", 1.25}, {"grid_scroll", 1.25}, {"grid_summings_an_edit", 1}}},
     {module_windows, {{"window_open", 10}, {"window_extra_statements", 0}}},

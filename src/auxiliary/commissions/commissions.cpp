@@ -40,30 +40,30 @@ struct Shares {
     }
 };
 
-// The live sales that `condition` keeps, each with its salesmen.
-std::vector<Shares> shares_of_sales(const Sql& condition) {
+// The live sales that `condition` keeps, each with its salesmen, read with their shares in one statement, in the
+// order of `order` and then of their numbers.
+std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {}) {
     const Sql live =
         "d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql && condition && own_deals("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
-    const auto sales = sqlca.rows(
+    const auto rows = sqlca.rows(
         "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
         "u.fds_fjh, u.fds_wylx, u.fds_dlbm, u.fds_hxbm, u.fdn_dypx, u.fdn_lcpx, u.fdn_fhpx, u.fdn_fjtcbl, "
-        "k.fds_khmc, x.fds_xmmc, f.fdn_zjlv, f.fds_fsmc "
+        "k.fds_khmc, x.fds_xmmc, f.fdn_zjlv, f.fds_fsmc, "
+        "p.fds_bm as fds_fpbm, p.fds_xsybm as fds_fpxsybm, p.fdn_fpbl, p.fdb_tcbs "
         "from tb_xs_xsdjb d left join tb_zl_fczlb u on u.fds_fcbm = d.fds_fcbm "
         "left join tb_kh_khzlb k on k.fds_khbm = d.fds_khbm left join tb_zl_xmb x on x.fds_xmbm = d.fds_xmbm "
-        "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm"_sql.narrowed(live));
-    std::multimap<QString, Record> parts;
-    const Sql chosen = "select d.fds_xsdjh from tb_xs_xsdjb d"_sql.narrowed(live);
-    for (Record& part : sqlca.rows("select fds_sjbm, fds_xsybm, fdn_fpbl, fdb_tcbs from tb_xs_xsyfcb "
-                                   "where fds_sjlx = 'D' and fds_sjbm in ({}) order by fds_bm"_sql(chosen)))
-        parts.emplace(part["fds_sjbm"].text(), std::move(part));
+        "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm "
+        "left join tb_xs_xsyfcb p on p.fds_sjlx = 'D' and p.fds_sjbm = d.fds_xsdjh"_sql.narrowed(live)
+            .ordered_by(comma_list({order, "d.fds_xsdjh, p.fds_bm"_sql})));
     std::vector<Shares> shares;
-    for (const Record& sale : sales) {
-        Shares& shared = shares.emplace_back(Shares{sale, {}});
-        const auto [from, to] = parts.equal_range(sale["fds_xsdjh"].text());
-        if (from == to)
-            shared.salesmen.push_back({sale["fds_xsybm"].text(), hundred});
-        for (const auto& [code, part] : std::ranges::subrange(from, to))
-            shared.salesmen.push_back({part["fds_xsybm"].text(), part["fdn_fpbl"].number(), part["fdb_tcbs"].flag()});
+    for (const Record& row : rows) {
+        if (shares.empty() || shares.back().sale["fds_xsdjh"].text() != row["fds_xsdjh"].text())
+            shares.push_back(Shares{row, {}});
+        Shares& shared = shares.back();
+        if (row["fds_fpbm"].is_null())
+            shared.salesmen.push_back({row["fds_xsybm"].text(), hundred});
+        else
+            shared.salesmen.push_back({row["fds_fpxsybm"].text(), row["fdn_fpbl"].number(), row["fdb_tcbs"].flag()});
     }
     return shares;
 }
@@ -79,14 +79,6 @@ Sql counted_sale_receipts(const QDate& first, const QDate& last) {
            untouched_by(receipt_state::voided);
 }
 
-Sql received_between(const QDate& first, const QDate& last, Money money) {
-    if (money == Money::house)
-        return "d.fds_xsdjh in (select h.fds_djbh from v_cw_hkmx h where h.fdd_sfrq >= ? and h.fdd_sfrq < ?)"_sql(
-            day(first), day(last.addDays(1)));
-    return "d.fds_xsdjh in ({})"_sql(
-        "select tb_cw_skzd.fds_djbh from tb_cw_skzd"_sql.narrowed(counted_sale_receipts(first, last)));
-}
-
 // What a sale's receipts paid on those days, by fee item, and the last day of payment.
 struct Received {
     std::map<QString, Decimal> by_item;
@@ -97,7 +89,7 @@ struct Received {
 // Read in one statement for every sale paid in the period, however many sales and salesmen there are.
 class Receipts {
 public:
-    Receipts(const QDate& first, const QDate& last, Money money) {
+    Receipts(const QDate& first, const QDate& last, Money money) : first_(first), last_(last) {
         const Sql any =
             "select tb_cw_skzd.fds_djbh, m.fds_ejfybm, m.fdn_mxje, tb_cw_skzd.fdd_sfrq from tb_cw_skmx m "
             "join tb_cw_skzd on tb_cw_skzd.fds_sklsh = m.fds_sklsh"_sql.narrowed(counted_sale_receipts(first, last))
@@ -120,7 +112,20 @@ public:
         return known != known_.end() ? known->second : nothing;
     }
 
+    // The live sales that these receipts paid, each with its salesmen. They are asked for through all the sales'
+    // receipts of those days, which cost far less to find than those counted here, and the others are left out.
+    std::vector<Shares> sales() const {
+        if (known_.empty())
+            return {};
+        std::vector<Shares> paid = shares_of_sales(
+            "d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
+            "where r.fds_sklx = 'D' and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(day(first_), day(last_.addDays(1))));
+        std::erase_if(paid, [&](const Shares& shares) { return !known_.contains(shares.sale["fds_xsdjh"].text()); });
+        return paid;
+    }
+
 private:
+    QDate first_, last_;
     std::map<QString, Received> known_;
 };
 
@@ -136,8 +141,10 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
          sqlca.rows("select fds_ejfybm, fds_ejfymc, fdn_tcbl from tb_zl_ejfyb where fdb_tcbs = 1"_sql))
         items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
     std::map<ItemKey, ItemTotal> totals;
-    Receipts receipts(first, last, Money::any);
-    for (const Shares& shares : shares_of_sales(received_between(first, last, Money::any))) {
+    if (items.empty())
+        return totals;
+    const Receipts receipts(first, last, Money::any);
+    for (const Shares& shares : receipts.sales()) {
         for (const auto& [code, amount] : receipts.of(shares.sale["fds_xsdjh"]).by_item) {
             const auto item = items.find(code);
             if (item == items.end())
@@ -161,8 +168,8 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
 
 std::vector<Values> by_unit_ratio(const QDate& first, const QDate& last, const Decimal& held) {
     std::vector<Values> rows;
-    Receipts receipts(first, last, Money::house);
-    for (const Shares& shares : shares_of_sales(received_between(first, last, Money::house))) {
+    const Receipts receipts(first, last, Money::house);
+    for (const Shares& shares : receipts.sales()) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
         const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
@@ -225,8 +232,8 @@ std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
         return {};
     const Decimal held = retention_share();
     std::vector<Values> rows;
-    Receipts receipts(first, last, Money::house);
-    for (const Shares& shares : shares_of_sales(received_between(first, last, Money::house))) {
+    const Receipts receipts(first, last, Money::house);
+    for (const Shares& shares : receipts.sales()) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
         const Received& paid = receipts.of(sale["fds_xsdjh"]);
@@ -267,8 +274,8 @@ std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
         return {};
     const Decimal held = retention_share();
     std::vector<Values> rows;
-    for (const Shares& shares :
-         shares_of_sales("d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))))) {
+    for (const Shares& shares : shares_of_sales(
+             "d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))), "d.fdd_xsrq"_sql)) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_zjlv"].number();
         const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());

@@ -59,6 +59,9 @@ public:
     // Whether the pages that statements read stay in memory for the next ones, as many as the engine's cache holds,
     // or only the few that it needs. Not a statement: it is neither counted nor failed.
     virtual void keep_pages_read(bool) {}
+    // Gives back the memory of the pages that it holds and no statement is using, however many its cache may keep.
+    // Not a statement either.
+    virtual void let_go_of_pages() {}
     virtual bool is_lost() const { return false; }
 
     // A server's bulk load: `statement` is a COPY … FROM STDIN in its text format, which takes the rows of each

@@ -468,6 +468,9 @@ void Database::reading_once(const std::function<void()>& work) {
         throw;
     }
     state_->keep_pages_read(true);
+    // The smaller cache still holds the pages that it read last.
+    if (state_->connection)
+        state_->connection->let_go_of_pages();
 }
 
 void Database::begin() {

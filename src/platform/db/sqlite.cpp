@@ -149,6 +149,10 @@ void SqliteConnection::keep_pages_read(bool keep) {
     run_script(keep ? "pragma cache_size = -65536" : "pragma cache_size = -2000");
 }
 
+void SqliteConnection::let_go_of_pages() {
+    sqlite3_db_release_memory(handle_.get());
+}
+
 void SqliteConnection::adopt() {
     // Changing the journal mode does not wait for other connections by itself.
     const QDeadlineTimer deadline(busy_timeout_ms);

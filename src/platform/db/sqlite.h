@@ -30,6 +30,7 @@ public:
     QString upgrade_script(int version) override;
     void adopt() override;
     void keep_pages_read(bool keep) override;
+    void let_go_of_pages() override;
 
     // Replaces everything here with a snapshot of `source`, in one transaction.
     void copy_from(SqliteConnection& source);

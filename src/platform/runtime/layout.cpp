@@ -622,6 +622,9 @@ public:
                 QCoreApplication::postEvent(widget, new QEvent(QEvent::LayoutRequest));
             }
         }
+        // A widget moved into a scroll area, or shown there, asks to be painted a round of events later, and would have
+        // the window painted again after this paint.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         settling_ = false;
     }
 

@@ -295,6 +295,45 @@ TEST(Windows, a_window_that_grows_as_it_is_due_to_paint_is_painted_once) {
     EXPECT_EQ(w_tabbed::paintings, 1);
 }
 
+// A field in a part that scrolls down, where it does not fit; the paintings of the field are counted.
+class w_scrolled final : public Window {
+public:
+    static inline int paintings = 0;
+
+    w_scrolled() : Window({.title = "滚动", .module = "0999"}) {
+        Column{field, stretch}.fill(content);
+        field->installEventFilter(this);
+        Column{Grow{Scroll{content, Qt::Vertical}}}.fill(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        paintings += event->type() == QEvent::Paint;
+        return Window::eventFilter(watched, event);
+    }
+
+    QWidget* content = new QWidget;
+    QLineEdit* field = new QLineEdit;
+};
+REGISTER_WINDOW(w_scrolled);
+
+// A part that no longer fits as the window is due to paint moves into a scroll area, whose widgets ask to be painted
+// a round of events later: they are painted with the window, not once more after it.
+TEST(Windows, what_moves_into_a_scroll_area_as_the_window_paints_is_painted_once) {
+    Desk desk;
+    desk.open("w_scrolled");
+    desk.run([] {});
+    auto& window = dynamic_cast<w_scrolled&>(*desk.window());
+    ASSERT_FALSE(window.findChild<QScrollArea*>());
+    w_scrolled::paintings = 0;
+    desk.run([&] {
+        window.update();
+        ::post(&window, [&] { window.content->setMinimumHeight(window.height() * 2); });
+    });
+    desk.run([] {});
+    ASSERT_TRUE(window.findChild<QScrollArea*>());
+    EXPECT_EQ(w_scrolled::paintings, 1);
+}
+
 // Two labels, one right in a frame of the window and one three frames deeper; the layouts that the window itself
 // answers are counted.
 class w_nested final : public Window {

@@ -387,6 +387,56 @@ TEST_F(HiddenPage, makes_its_fields_when_first_shown_and_asks_for_their_room_mea
     EXPECT_EQ(tab_from_the_tabs(), "pick");
 }
 
+// Counts the layouts that a widget answers.
+struct Layouts final : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+// A form in a part that scrolls down, where the form goes onto more lines.
+class w_test_scrolled final : public Window {
+public:
+    w_test_scrolled() : Window({.title = "滚动"}), form(named("dw_1", new DataWindow("d_test_customer"))) {
+        form->installEventFilter(&layouts);
+        Column{Grow{Scroll{Column{form, stretch}, Qt::Vertical}}}.fill(this);
+        form->retrieve();
+    }
+
+    Layouts layouts;
+    DataWindow* form;
+};
+
+REGISTER_WINDOW(w_test_scrolled);
+
+class ScrolledForm : public DatabaseTest {
+protected:
+    Desk desk;
+};
+
+// A form laid out before it shows asks its holder for room again a round of events later, which the holder has
+// already given it by then as it showed: the form is laid out once as its window opens, and once for each change of
+// the room that it is given.
+TEST_F(ScrolledForm, is_laid_out_once_as_its_window_opens_and_once_for_each_change_of_room) {
+    desk.open("w_test_scrolled");
+    auto& window = dynamic_cast<w_test_scrolled&>(*desk.window());
+    EXPECT_EQ(window.layouts.count, 1);
+    const int natural = window.form->minimumSizeHint().width();
+    const int one_line_each = window.form->minimumSizeHint().height();
+    for (const int width : {natural - 40, natural + 200}) {
+        window.layouts.count = 0;
+        desk.run([&] {
+            window.setMinimumSize(1, 1);
+            window.resize(width, window.height());
+        });
+        EXPECT_EQ(window.layouts.count, 1) << width;
+        EXPECT_LE(window.form->minimumSizeHint().width(), window.form->width()) << width;
+        EXPECT_EQ(window.form->minimumSizeHint().height() > one_line_each, width < natural) << width;
+    }
+}
+
 // The room that one form asked for is taken by the next of the same definition, not by one whose definition changed.
 TEST_F(HiddenPage, takes_the_room_of_its_definition_only_while_that_is_unchanged) {
     const auto room = [](const DataWindow& form) { return std::pair(form.sizeHint(), form.minimumSizeHint()); };

@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QWidget>
+#include <utility>
 
 FormGrid::FormGrid(QWidget* form) : QLayout(form), form_(*form) {}
 
@@ -159,10 +160,17 @@ void FormGrid::setGeometry(const QRect& rect) {
         grid.invalidate();
     grid.setGeometry(inside);
     current_ = across;
-    if (told_ == across_now())
+    if (told_ == across_now() || std::exchange(asking_, true))
         return;
     // Its least height follows its lines. What holds the form asks for its room again once it has placed it, and
-    // once the form is shown: a layout that asks while its holder lays it out, or before it shows, goes unheard.
+    // once the form is shown: a layout that asks while its holder lays it out, or before it shows, goes unheard. By
+    // then the holder may have asked for the least room of these lines itself.
     QMetaObject::invokeMethod(
-        &form_, [&form = form_] { form.updateGeometry(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            asking_ = false;
+            if (told_ != across_now())
+                form_.updateGeometry();
+        },
+        Qt::QueuedConnection);
 }

@@ -62,5 +62,7 @@ private:
     int current_ = 0;
     // The places to a line whose height it last gave as its least.
     mutable int told_ = 0;
+    // Whether the form is to ask its holder for room again, a round of events from now.
+    bool asking_ = false;
     mutable std::vector<std::unique_ptr<QGridLayout>> arrangements_;
 };
