@@ -12,7 +12,7 @@ DB_TEST_F(IntentLetter, PrintsOneReservationAsAFormAndAsADocument) {
     add_reservation(add_customer("李四"));
     const QString reservation = add_reservation(add_customer("张三"), unit(1));
 
-    desk.open("w_yy_cysqs_td", FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(reservation)});
+    desk.open("w_yy_cysqs_td", FormRequest{.form = "001", .keys = {reservation}});
     desk.click("打印");
     desk.click("确定");
     desk.click("退出");
@@ -47,7 +47,7 @@ DB_TEST_F(IntentLetter, PrintsTheReservationsAmountsAndDays) {
         const QString code =
             add_reservation(add_customer("张三"), unit(++held),
                             {{"fdn_ydje", each.earnest}, {"fdd_jzrq", each.deadline}, {"fdd_yyrq", QDate(2024, 3, 1)}});
-        desk.open("w_yy_cysqs_td", FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
+        desk.open("w_yy_cysqs_td", FormRequest{.form = "001", .keys = {code}});
         desk.click("打印");
         desk.click("确定");
         desk.click("退出");

@@ -30,7 +30,7 @@ protected:
     void design() { desk.open("w_xt_yzzz", QString("900")); }
 
     Pdf print_card() {
-        desk.run([] { print_form("900", "tb_zl_xmb.fds_xmbm = ?"_sql("001001")); });
+        desk.run([] { print_form("900", {"001001"}); });
         return Pdf(desk.printed().last());
     }
 

@@ -38,7 +38,7 @@ protected:
     }
 
     Pdf print_card() {
-        desk.run([this] { print_form("900", first_project); });
+        desk.run([this] { print_form("900", {first_project}); });
         return Pdf(desk.printed().last());
     }
 
@@ -89,7 +89,7 @@ protected:
         desk.click("引入数据");
     }
 
-    const Sql first_project = "tb_zl_xmb.fds_xmbm = ?"_sql("001001");
+    const QString first_project = "001001";
     // On the sheet.
     const QPointF name_field{50, 34}, developer_field{50, 49};
 };
@@ -160,11 +160,12 @@ DB_TEST_F(Templates, AStoreOfAnEntryTakesItsLatestColumnsAndTexts) {
     EXPECT_EQ(card(), std::pair(true, QString("协力项目卡片\n滨江花园\n大地置业")));
 }
 
-// An entry adjusted under a release whose card read the project under another name keeps its looks and the field that
-// it added, and reads what the card reads now, as the condition of whoever prints it names that.
+// An entry adjusted under a release whose card read the project under another name, and had no keys, keeps its looks
+// and the field that it added, and reads what the card reads now, by the keys that whoever prints it gives.
 DB_TEST_F(Templates, AnAdjustmentOfAnEarlierReleaseReadsWhatTheFormReadsNow) {
     Definition earlier = definition("t_project_card_td");
     earlier.arguments.clear();
+    earlier.keys.clear();
     earlier.select = "select project.fds_xmbm, project.fds_xmmc, project.fds_kfs from tb_zl_xmb project";
     earlier.columns.push_back({.name = "motto", .compute = "'同心'"});
     earlier.object(u"fds_kfs")->at.translate(0, 10);
@@ -175,6 +176,7 @@ DB_TEST_F(Templates, AnAdjustmentOfAnEarlierReleaseReadsWhatTheFormReadsNow) {
     Definition read = layout_of("t_project_card_td");
     EXPECT_EQ(read.select, definition("t_project_card_td").select);
     EXPECT_EQ(read.arguments, QStringList{"as_xmbm"});
+    EXPECT_EQ(read.keys, "tb_zl_xmb.fds_xmbm");
     EXPECT_EQ(read.object(u"fds_kfs")->at.top(), 45);
     // An entry of a layout that the program lacks is its own.
     earlier.name = "t_own_card";
@@ -213,7 +215,7 @@ DB_TEST_F(Templates, OnlyWhatWasAdjustedOutlivesANewRelease) {
 }
 
 DB_TEST_F(Templates, ThePrintModeChoosesWhatReachesThePaper) {
-    desk.open("w_xt_pjdy", FormRequest{.form = "900", .rows = first_project});
+    desk.open("w_xt_pjdy", FormRequest{.form = "900", .keys = {first_project}});
     EXPECT_FALSE(desk.grid("dw_1").definition().overprint);
     desk.click("预览");
     EXPECT_TRUE(desk.grid("dw_2").isVisible());
@@ -234,7 +236,7 @@ DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {
     desk.click("打印");
     desk.see("数据不存在，请检查！");
     desk.click("退出");
-    desk.open("w_xt_pjdy", FormRequest{.form = "901", .rows = first_project});
+    desk.open("w_xt_pjdy", FormRequest{.form = "901", .keys = {first_project}});
     desk.see("打印模板901不存在，请检查！");
     EXPECT_THAT(desk.printed(), IsEmpty());
 

@@ -41,10 +41,6 @@ namespace sample {
 
 namespace {
 
-FormRequest printed_form(const QString& form, const Sql& rows) {
-    return FormRequest{.form = form, .rows = rows};
-}
-
 std::map<QString, std::any> parameters() {
     // A contract on which something has been paid.
     const auto found = sqlca.row(R"(
@@ -64,8 +60,6 @@ std::map<QString, std::any> parameters() {
     const QString unsold = first("select min(fds_fcbm) from tb_zl_fczlb where fds_fczt = ?"_sql(unit_state::for_sale));
     const QString book = first("select min(fds_lybm) from tb_cw_sjglb"_sql);
 
-    const Sql of_sale = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale);
-    const Sql of_unit = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit);
     const ChartRequest chart =
         ChartRequest{.project = project, .property_type = property_type::dwelling, .building = field("fds_dlbm")};
     const CustomerRecordRequest of_customer =
@@ -130,14 +124,14 @@ std::map<QString, std::any> parameters() {
         {"w_cw_tklr", field("fds_sklsh")},
         {"w_cw_sjxz", ReceiptChoice{.customer = customer}},
 
-        {"w_yy_cysqs_td", printed_form("001", "tb_xs_yydjb.fds_yybm = ?"_sql(reservation))},
-        {"w_xt_pjdy", printed_form("003", "tb_cw_skzd.fds_sklsh = ?"_sql(field("fds_sklsh")))},
-        {"w_xs_xddy_td", printed_form("004", of_sale)},
-        {"w_xs_dddy_td", printed_form("005", of_sale)},
+        {"w_yy_cysqs_td", FormRequest{.form = "001", .keys = {reservation}}},
+        {"w_xt_pjdy", FormRequest{.form = "003", .keys = {field("fds_sklsh")}}},
+        {"w_xs_xddy_td", FormRequest{.form = "004", .keys = {sale}}},
+        {"w_xs_dddy_td", FormRequest{.form = "005", .keys = {sale}}},
         {"w_cw_khjkb_td", payment_table(sale)},
-        {"w_xs_bcxy_td", printed_form("009", of_sale)},
-        {"w_xt_pjdy_cq", printed_form("011", of_unit)},
-        {"w_kh_cqwts_td", printed_form("012", of_unit)},
+        {"w_xs_bcxy_td", FormRequest{.form = "009", .keys = {sale}}},
+        {"w_xt_pjdy_cq", FormRequest{.form = "011", .keys = {unit}}},
+        {"w_kh_cqwts_td", FormRequest{.form = "012", .keys = {unit}}},
         {"w_xs_cyrgs_pl", LetterRequest{.form = "006", .project = project, .record = sale}},
         {"w_xs_cyrgs", LetterRequest{.form = "006", .project = project, .record = sale}},
         {"w_kh_mjjsddy", LetterRequest{.form = "011", .project = project}},

@@ -55,7 +55,7 @@ private:
     // Every way of choosing units reads the titles of their sales with them, so that a settlement finds each record
     // that there is, and the slips print what is shown.
     void show_units(const Sql& which) {
-        shown = "tb_zl_fczlb.fdb_scbs = 0"_sql && which;
+        const Sql shown = "tb_zl_fczlb.fdb_scbs = 0"_sql && which;
         f_setwhere(*units, shown);
         f_setwhere(titles, "fds_xsdjh in (select tb_zl_fczlb.fds_xsdjh from tb_zl_fczlb where {})"_sql(shown));
     }
@@ -237,14 +237,18 @@ private:
         open_window("w_kh_mjjsddy", LetterRequest{.form = "011", .project = units->row(1)["fds_xmbm"].text()});
     }
 
-    // The forms show what is stored for the units chosen; edits left unsaved stay on the screen.
+    // The forms show what is stored for the units chosen, a filter's hidden ones too; edits left unsaved stay on the
+    // screen.
     void print_form(const QString& window, const QString& code) {
         if (units->row_count() == 0 || !may_leave(Unsaved::kept))
             return;
-        open_window(window, FormRequest{.form = code, .rows = shown});
+        QStringList chosen;
+        for (const Buffer buffer : {Buffer::primary, Buffer::filtered})
+            for (const DataRow unit : units->rows(buffer))
+                chosen << unit["fds_fcbm"].text();
+        open_window(window, FormRequest{.form = code, .keys = chosen});
     }
 
-    Sql shown;
     DataStore property_types{"d_zl_wylxb_sheet"};
     DataStore titles{"d_kh_cqbl"};
     TitleSettlement settlement{titles, property_types};

@@ -2,11 +2,11 @@
 
 FormRequest receipt_document(const QString& serial) {
     const Value type = sqlca.value("select fds_lx from tb_cw_skzd where fds_sklsh = ?"_sql(serial));
-    return {.form = type == bill_type::receipt ? "002" : "003", .rows = "tb_cw_skzd.fds_sklsh = ?"_sql(serial)};
+    return {.form = type == bill_type::receipt ? "002" : "003", .keys = {serial}};
 }
 
 FormRequest payment_table(const QString& sale) {
-    return {.form = payment_table_form, .rows = "v_xs_xsfc.fds_xsdjh = ?"_sql(sale)};
+    return {.form = payment_table_form, .keys = {sale}};
 }
 
 // The customer payment table: the receipts of a sale that still stand.

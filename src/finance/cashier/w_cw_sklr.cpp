@@ -190,7 +190,7 @@ private:
     // Once; a copy is printed from the cashier's window.
     void print_receipt() {
         const FormRequest document = receipt_document(is_fds_sklsh);
-        print_button->setEnabled(!print_form(document.form, document.rows));
+        print_button->setEnabled(!print_form(document.form, document.keys));
     }
 
     const DataWindow* const schedule;

@@ -194,6 +194,8 @@ struct Definition {
     // The columns that the values of `source` and `rows` stand for, once `columns` has been put in another order.
     QStringList value_order;
     QStringList arguments;
+    // For a printed form: the column of `select` that the keys of the documents it is opened with name.
+    QString keys;
     QString update;
     QStringList key;
     QString sort;

@@ -361,6 +361,7 @@ const Properties<Definition>& properties() {
         PROPERTY(rows),
         PROPERTY(value_order),
         PROPERTY(arguments),
+        PROPERTY(keys),
         PROPERTY(update),
         PROPERTY(key),
         PROPERTY(sort),

@@ -68,7 +68,7 @@ void number_document(const QString& sale, const SaleForm& form) {
 }
 
 void print_document(const QString& sale, const SaleForm& form) {
-    open_window(form.window, FormRequest{.form = form.form_template, .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
+    open_window(form.window, FormRequest{.form = form.form_template, .keys = {sale}});
 }
 
 ContractRequest prepared_contract(const QString& number) {

@@ -192,7 +192,7 @@ private:
     void print_letter() {
         const QString code = saved_reservation("请先保存数据后再进行打印操作！");
         require_live_reservation(code);
-        open_window("w_yy_cysqs_td", FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
+        open_window("w_yy_cysqs_td", FormRequest{.form = "001", .keys = {code}});
     }
 
     void rename_buyer() {

@@ -1,16 +1,21 @@
 #include "system/templates/form_print.h"
 
+#include "platform/core/error.h"
 #include "platform/runtime/help.h"
 #include "system/printing/print_dialog.h"
 #include "system/templates/library.h"
 
 namespace {
 
-// No condition picks no document, rather than all of them. The argument of a layout that fills a letter too is null.
-void fill(DataStore& store, Definition layout, const Sql& condition) {
+// No keys pick no document, rather than all of them. The argument of a layout that fills a letter too is null.
+void fill(DataStore& store, Definition layout, const QStringList& keys) {
     store.set_definition(std::move(layout));
-    if (!condition.empty())
-        store.retrieve_where(condition, Values(store.definition().arguments.size(), null));
+    if (keys.isEmpty())
+        return;
+    const Definition& form = store.definition();
+    if (form.keys.isEmpty())
+        throw Error(QString("打印格式 %1 没有说明按哪一列取数据。").arg(form.name));
+    store.retrieve_where(one_of(Sql::column(form.keys), keys), Values(form.arguments.size(), null));
 }
 
 void require_document(const DataStore& store) {
@@ -19,9 +24,9 @@ void require_document(const DataStore& store) {
 
 } // namespace
 
-bool print_form(const QString& code, const Sql& condition) {
+bool print_form(const QString& code, const QStringList& keys) {
     DataStore document;
-    fill(document, form_template(code).printed_layout(), condition);
+    fill(document, form_template(code).printed_layout(), keys);
     require_document(document);
     return print(document);
 }
@@ -37,8 +42,8 @@ w_xt_pjdy::w_xt_pjdy(const FormRequest& document, const QString& title, const QS
 
 void w_xt_pjdy::open() {
     const FormTemplate form = form_template(request_.form);
-    fill(*shown, form.shown_layout(), request_.rows);
-    fill(*printed, form.printed_layout(), request_.rows);
+    fill(*shown, form.shown_layout(), request_.keys);
+    fill(*printed, form.printed_layout(), request_.keys);
 }
 
 QString w_xt_pjdy::file_name() const {

@@ -5,28 +5,28 @@
 // Printing a business document on a form of the catalogue. A new form is three things, all in the folder of its
 // feature; src/sales/reservations/intent_letter.* is the model.
 //
-// 1. Its layouts, of the `page` style, whose SELECT names its tables as the openers' conditions do. What the paper
-//    has already is marked `preprinted`; the designer lists the fields that have a `label`.
-//        d_xs_xddy: {style: page, select: ..., objects: ...}
+// 1. Its layouts, of the `page` style, whose `keys` is the column of its SELECT that its documents' keys are. What
+//    the paper has already is marked `preprinted`; the designer lists the fields that have a `label`.
+//        d_xs_xddy: {style: page, select: ..., keys: tb_xs_xsdjb.fds_xsdjh, objects: ...}
 //        d_xs_xddy_td: {like: d_xs_xddy, overprint: true}
 // 2. Its catalogue row, in a small .sql file. `fdb_dylx` 1 lists it in 套打调整; `fdb_dyfs` 1 prints the whole form on
 //    blank paper; the paper is 9 for A4, or 0 for a layout with a size of its own; orientation 1 is landscape.
 //        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fdb_dylx, fds_sjck, fds_tdck, fdb_dyfs, fdn_dyfx, fdn_dysz)
 //        values ('004', '购房订单', 1, 'd_xs_xddy', 'd_xs_xddy_td', 1, 2, 9);
-// 3. Its window, and whoever opens it:
+// 3. Its window, and whoever opens it with the keys of the documents to print:
 //        REGISTER_FORM_WINDOW(w_xs_xddy_td, "订单打印", "05_04_9.gif");
-//        open_window("w_xs_xddy_td", FormRequest{.form = "004", .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
+//        open_window("w_xs_xddy_td", FormRequest{.form = "004", .keys = {sale}});
 
-// Prints the documents that `condition` picks at once, without a window. False when the operator backed out. Throws
-// Refusal for a missing template, and when the condition is empty or picks nothing.
-bool print_form(const QString& code, const Sql& condition);
+// Prints the documents of those keys at once, without a window. False when the operator backed out. Throws Refusal
+// for a missing template, and when there are no keys or none is found.
+bool print_form(const QString& code, const QStringList& keys);
 
 // What a form's window is opened with.
 struct FormRequest {
     // The template's code.
     QString form;
-    // The documents to fill in.
-    Sql rows;
+    // The keys of the documents to fill in, as the form's `keys` names them.
+    QStringList keys;
 };
 
 // Shows documents filled into a form, and prints them.

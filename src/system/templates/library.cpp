@@ -56,8 +56,8 @@ void put(LibraryContents& library, const Definition& layout) {
 
 // An office adjusts how a form looks, the values that its columns start with, and may add fields computed from what it
 // reads; what the form reads, and how its rows are narrowed, is the program's. A release may read a form from other
-// tables, and whoever opens the form narrows it by their names, so an entry adjusted under an earlier release takes
-// the rest from today's built-in layout. The file is left as it is: desks may keep libraries of their own, which an
+// tables, and name the column of its keys after them, so an entry adjusted under an earlier release takes the rest
+// from today's built-in layout. The file is left as it is: desks may keep libraries of their own, which an
 // upgrade of the database never reaches.
 Definition as_read_now(Definition layout) {
     if (!has_definition(layout.name))
@@ -77,6 +77,7 @@ Definition as_read_now(Definition layout) {
     layout.rows = now.rows;
     layout.value_order = now.value_order;
     layout.arguments = now.arguments;
+    layout.keys = now.keys;
     layout.update = now.update;
     layout.key = now.key;
     layout.sort = now.sort;
