@@ -5,6 +5,7 @@
 #include "platform/runtime/messages.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/grid/hint.h"
+#include "platform/views/grid/table.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -638,6 +639,17 @@ DB_TEST_F(CashierDesk, the_documents_of_a_sale_count_only_money_that_stayed) {
     ASSERT_EQ(desk.documents().size(), 1);
     EXPECT_THAT(document_text(read_file(desk.documents().last())).toStdString(),
                 AllOf(HasSubstr("叁拾万元整"), HasSubstr("30.00%"), Not(HasSubstr("&"))));
+}
+
+// On the page of the smallest screen served, the column that the cashier types into shows its heading and its amounts
+// whole, though the schedule needs a little more room than its pane.
+DB_TEST_F(CashierDesk, the_amount_typed_is_shown_whole_on_a_small_page) {
+    find("销售");
+    desk.run([&] { desk.window()->resize(1000, 600); });
+    const GridTable& table = *table_of(desk.grid("dw_2"));
+    const int paid = table.section_of("fdn_bcfkje");
+    EXPECT_LE(table.x_of(paid) + table.width_of(paid), table.cells()->width());
+    EXPECT_GE(table.width_of(paid), table.headings().width_needed(paid));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace {
@@ -401,6 +402,14 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
                 desk.turn_to(title);
                 EXPECT_EQ(sheet->parentWidget()->size(), page) << item.window.toStdString();
                 EXPECT_EQ(cut_off_controls(*sheet), QStringList()) << item.window.toStdString();
+                // Each of its pages, not only the one that it opens on.
+                for (QTabWidget* tabs : sheet->findChildren<QTabWidget*>()) {
+                    for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
+                        desk.run([&] { tabs->setCurrentIndex(index); });
+                        EXPECT_EQ(cut_off_controls(*sheet), QStringList())
+                            << item.window.toStdString() << " " << tabs->tabText(index).toStdString();
+                    }
+                }
             }
             if (desk.window() != frame)
                 desk.close();

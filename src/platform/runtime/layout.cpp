@@ -58,6 +58,59 @@ void chain(const QWidgetList& order) {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// Panes that the operator may resize. Given less than the least of its panes, as a small screen gives it, it takes
+// what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
+// never goes onto more lines.
+class Splitter final : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool done = QSplitter::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            squeeze();
+        return done;
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        squeeze();
+    }
+
+private:
+    void squeeze() {
+        const bool across = orientation() == Qt::Horizontal;
+        const auto length = [across](const QWidget* widget) { return across ? widget->width() : widget->height(); };
+        int used = -handleWidth();
+        QWidget* largest = nullptr;
+        for (int pane = 0; pane < count(); ++pane) {
+            if (widget(pane)->isHidden())
+                continue;
+            used += length(widget(pane)) + handleWidth();
+            if (!largest || length(widget(pane)) > length(largest))
+                largest = widget(pane);
+        }
+        const int over = used - (across ? width() : height());
+        if (!largest || over <= 0)
+            return;
+        bool after = false;
+        for (int pane = 0; pane < count(); ++pane) {
+            for (QWidget* part : {static_cast<QWidget*>(handle(pane)), widget(pane)}) {
+                if (part->isHidden())
+                    continue;
+                QRect place = part->geometry();
+                if (after)
+                    place.translate(across ? -over : 0, across ? 0 : -over);
+                else if (part == largest)
+                    across ? place.setWidth(place.width() - over) : place.setHeight(place.height() - over);
+                after = after || part == largest;
+                part->setGeometry(place);
+            }
+        }
+    }
+};
+
 // It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
 // behind another and comes back: Qt would paint it again with all that it holds.
 class ScrollArea final : public QScrollArea {
@@ -146,7 +199,10 @@ public:
         if (!(ways_ & Qt::Vertical))
             return {across.width(), content_->minimumSizeHint().height() + across.height()};
         // Its bar takes room from the content only once it scrolls, so that a window that holds it is as wide as
-        // without it: what wraps, wraps the sooner.
+        // without it: what wraps, wraps the sooner. On a page behind another it asks for no width, as its content,
+        // out of view, asks for all of one line: shown in less, that goes onto more lines.
+        if (!(ways_ & Qt::Horizontal) && !isVisible())
+            return {across.width(), down.height()};
         if (!(ways_ & Qt::Horizontal))
             return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), down.height()};
         return {across.width() + down.width(), down.height() + across.height()};
@@ -162,7 +218,15 @@ protected:
     void resizeEvent(QResizeEvent*) override { place(); }
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
-    void showEvent(QShowEvent*) override { place(); }
+    void showEvent(QShowEvent*) override {
+        place();
+        if (ways_ == Qt::Vertical)
+            updateGeometry();
+    }
+    void hideEvent(QHideEvent*) override {
+        if (ways_ == Qt::Vertical)
+            updateGeometry();
+    }
 
 private:
     bool fits() const {
@@ -532,7 +596,7 @@ Group::Group(const QString& title, const LayoutItem& content) {
 }
 
 Split::Split(Qt::Orientation orientation, Panes panes) {
-    auto* splitter = new QSplitter(orientation);
+    auto* splitter = new Splitter(orientation);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(gap);
     splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -216,11 +216,14 @@ void DataWindow::edit_only(const QStringList& columns) {
 
 bool DataWindow::is_editable(DataRow row, const QString& name) const {
     const ColumnDef& column = known_column(definition(), name);
-    if (parts_->read_only || !row || column.hidden || !column.compute.isEmpty())
+    return row && may_edit(name) && !is_protected(*this, column, row) && rule_holds(*this, column.visible, row, true);
+}
+
+bool DataWindow::may_edit(const QString& name) const {
+    const ColumnDef& column = known_column(definition(), name);
+    if (parts_->read_only || column.hidden || !column.compute.isEmpty())
         return false;
-    if (parts_->edit_only ? !parts_->edit_only->contains(column.name) : column.read_only)
-        return false;
-    return !is_protected(*this, column, row) && rule_holds(*this, column.visible, row, true);
+    return parts_->edit_only ? parts_->edit_only->contains(column.name) : !column.read_only;
 }
 
 // Widgets not made yet hold no typed text.

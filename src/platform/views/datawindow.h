@@ -24,6 +24,8 @@ public:
     void edit_only(const QStringList& columns);
     // Whether the operator could type there now.
     bool is_editable(DataRow row, const QString& column) const;
+    // Whether he could type in that column on some row, as its `protect` rule allows.
+    bool may_edit(const QString& column) const;
 
     // Takes the text being typed into its cell; false, once the reason was shown, when it is refused.
     bool accept_text();

@@ -23,7 +23,7 @@ public:
                       {Tabs{tabs,
                             {{"项目资料", Column{Grow{Scroll{Column{project, stretch}}},
                                                  drawings("cb_3", "项目", picture_kind::project, "010115")}},
-                             {"大楼资料", Column{Grow{Scroll{Column{building, stretch}}},
+                             {"大楼资料", Column{Grow{Scroll{Column{building, stretch}, Qt::Vertical}},
                                                  drawings("cb_1", "大楼", picture_kind::building, "010116")}},
                              {"物业类型", property_types},
                              {"户型资料", Column{unit_types, unit_type,

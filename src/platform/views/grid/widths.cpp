@@ -70,7 +70,7 @@ void ColumnWidths::measure() {
         int widest = 0;
         for (const QString& text : texts.first(std::min<qsizetype>(texts.size(), 4)))
             widest = std::max(widest, metrics.horizontalAdvance(text));
-        if (!host.is_read_only() && !column.read_only && column.compute.isEmpty() && column.width <= 0)
+        if (host.may_edit(column.name) && column.width <= 0)
             widest = std::max(widest + (column.list.isEmpty() && column.values.empty() ? 0 : 16),
                               characters_to_edit(column) * character);
         need(section, std::min(widest, widest_text * character) + margins + 2);
@@ -94,6 +94,8 @@ void ColumnWidths::fit() {
     const int character = this->character();
     // What each needs, what it could do without, and how much of the spare room it should get.
     std::vector<int> widths, slack, appetite;
+    // And what a text that is only read could do without at most, where the first is not enough.
+    std::vector<int> more_slack;
     for (int section = 0; section < table_.section_count(); ++section) {
         const ColumnDef& column = table_.column(section);
         const int heading = table_.headings().width_needed(section);
@@ -112,12 +114,18 @@ void ColumnWidths::fit() {
         const bool squeezed = text && by_hand_.isEmpty();
         const int least = std::max({heading, narrowest_squeezed_text * character, totals_.value(column.name)});
         slack.push_back(squeezed ? std::max(width - least, 0) : 0);
+        const bool read = !table_.host().may_edit(column.name);
+        more_slack.push_back(squeezed && read ? std::max(width - std::max(heading, totals_.value(column.name)), 0)
+                                              : slack.back());
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
     const int spare = table_.cells()->width() - sum(widths);
     if (spare < 0 && -spare <= sum(slack))
         share(widths, spare, slack);
+    else if (spare < 0 && -spare <= sum(more_slack))
+        // Rather than leave the column that is typed into, or an amount, beyond the edge.
+        share(widths, spare, more_slack);
     else if (spare > 0)
         // A few columns in a wide window stay together, where the eye can follow a row.
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);

@@ -7,8 +7,8 @@ class GridTable;
 
 // How wide a grid's columns are: as the definition says, or as their headings and a sample of their cells need, with
 // the spare room shared out. An amount, a date or a total is never cut short, unless the operator narrows its column
-// himself; a text gives up room, down to its heading, when that lets every column into a window that is a little too
-// narrow.
+// himself; a text gives up room when that lets every column into a window that is a little too narrow, and one that is
+// only read gives up more, down to its heading, before a column that is typed into is left beyond the edge.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}
