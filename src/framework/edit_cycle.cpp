@@ -145,7 +145,7 @@ bool EditCycle::delete_record(DataRow row) {
 }
 
 bool EditCycle::nothing_to_save() {
-    if (!needs_saving() && manner_.save_closes_editing)
+    if (!needs_saving() && manner_.saving.then == Saving::closes_editing)
         protect(true);
     if (needs_saving())
         return false;
@@ -165,7 +165,7 @@ void EditCycle::store() {
         for (const DataRow row : records_.rows())
             if (row.status() != Status::unchanged && row.status() != Status::fresh)
                 check_record(row);
-    if (manner_.checks_required)
+    if (manner_.saving.check == Saving::checks_required)
         f_check_required(form());
     transact(
         manner_.save_failed,
@@ -181,7 +181,7 @@ void EditCycle::store() {
     beep(manner_.saved_beeps);
     if (listed_)
         f_setwhere(records_, *listed_);
-    if (manner_.save_closes_editing || manner_.locks_after_saving)
+    if (manner_.saving.then != Saving::keeps_editing)
         protect(true);
     if (after_saving)
         after_saving();

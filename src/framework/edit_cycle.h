@@ -6,8 +6,18 @@
 
 #include <optional>
 
-// How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts. Most settings
-// are read by every shape of the cycle; those read by one shape alone are grouped under it.
+// How a save goes: whether it checks what the records' definition requires, or leaves that to the sheet, and what it
+// leaves of the edit switch: open as it was, closed once the save has stored something, or closed by every save, with
+// nothing to save too.
+struct Saving {
+    enum Check { checks_required, sheet_checks };
+    enum Switch { keeps_editing, locks_once_stored, closes_editing };
+    Check check = checks_required;
+    Switch then = keeps_editing;
+};
+
+// How one kind of sheet speaks while it edits: its texts, its beeps, what it asks before it acts, and how it saves.
+// The core of the cycle reads them; a shape's own choices are given to the shape.
 struct EditManner {
     QString saved = "数据存盘，数据已经存入库中";
     QString save_failed = "数据存盘：存入失败，数据没有存入";
@@ -20,8 +30,7 @@ struct EditManner {
     QString refused = "主表此处数据错误，请重新输入。";
     // The beeps of a refusal to add or copy for want of the edit switch, and of a save with nothing to save.
     int add_beeps = 1, nothing_beeps = 1;
-    // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
-    bool checks_required = true;
+    Saving saving;
     // What deleting a record asks first, under this title, and the answer that a key press gives.
     QString delete_question = "删除本条数据，请确认。";
     QString delete_question_title = "删除记录";
@@ -37,10 +46,6 @@ struct EditManner {
     // Asked before a record is added, so that what was typed is saved or dropped first; records that go alone are
     // added unasked.
     std::optional<SaveQuestion> adding;
-    // A save that stores something locks the views again.
-    bool locks_after_saving = false;
-    // A save closes the edit switch, with nothing to save too.
-    bool save_closes_editing = false;
     // The beeps of a save that stored something.
     int saved_beeps = 0;
 

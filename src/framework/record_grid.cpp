@@ -10,7 +10,7 @@ EditManner RecordGrid::manner() {
     manner.delete_title = {};
     manner.refused = {};
     manner.nothing_beeps = 0;
-    manner.checks_required = false;
+    manner.saving.check = Saving::sheet_checks;
     manner.retires = true;
     manner.delete_question = "你确定要删除该信息么!";
     manner.saved_beeps = manner.removed_beeps = 1;

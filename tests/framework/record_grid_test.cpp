@@ -23,7 +23,7 @@ private:
     static EditManner manner() {
         EditManner manner = RecordGrid::manner();
         manner.first_column = "fds_bmmc";
-        manner.save_closes_editing = true;
+        manner.saving.then = Saving::closes_editing;
         return manner;
     }
 

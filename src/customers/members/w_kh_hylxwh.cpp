@@ -33,7 +33,7 @@ private:
         manner.delete_failed = "删除失败！";
         manner.saved_beeps = manner.removed_beeps = 0;
         manner.saves_before_adding = true;
-        manner.save_closes_editing = true;
+        manner.saving.then = Saving::closes_editing;
         return manner;
     }
 

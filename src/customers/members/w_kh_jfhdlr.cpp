@@ -50,7 +50,7 @@ private:
         EditManner manner = RecordGrid::manner();
         manner.first_column = "fds_hdbm";
         manner.save_title = manner.delete_title = "信息提示";
-        manner.checks_required = true;
+        manner.saving.check = Saving::checks_required;
         manner.retires = false;
         return manner;
     }

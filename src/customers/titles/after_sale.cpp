@@ -30,8 +30,7 @@ EditManner after_sale_sheet::manner() {
     manner.save_failed = "保存失败！";
     manner.refused = {};
     manner.nothing_beeps = 0;
-    manner.checks_required = false;
-    manner.locks_after_saving = true;
+    manner.saving = {Saving::sheet_checks, Saving::locks_once_stored};
     manner.leaving = manner.closing = SaveQuestion{"要先保存数据吗？", Answer::no};
     return manner;
 }
