@@ -26,7 +26,6 @@ EditManner EditManner::of_grid() {
     manner.delete_failed = "存入失败，数据没有删除。";
     manner.delete_title = "删除记录";
     manner.refused = "此处数据错误，请重新输入。";
-    manner.add_failed = manner.copy_failed = {};
     return manner;
 }
 
@@ -286,6 +285,9 @@ void EditCycle::protect(bool on) {
         f_setdwprotect(*view, on);
 }
 
+EditTogether::EditTogether(DataWindow& records, EditManner manner, Adding adding, bool typed_in)
+    : EditCycle(records, std::move(manner), typed_in), adding_(adding) {}
+
 void EditTogether::open_editing() {
     protect(false);
     form().setFocus();
@@ -294,7 +296,7 @@ void EditTogether::open_editing() {
 DataRow EditTogether::add() {
     if (!may_add())
         return {};
-    if (!manner().add_failed.isEmpty() && !save_first(manner().add_failed))
+    if (adding_ == Adding::saves_first && !save_first("增加数据失败。"))
         return {};
     if (!editing_or("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps) || !may_move())
         return {};
@@ -311,7 +313,7 @@ DataRow EditTogether::add() {
 }
 
 void EditTogether::copy() {
-    if (!manner().copy_failed.isEmpty() && !save_first(manner().copy_failed))
+    if (adding_ == Adding::saves_first && !save_first("拷加数据失败。"))
         return;
     if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
         return;
@@ -339,6 +341,9 @@ void EditTogether::store() {
     EditCycle::store();
 }
 
+EditOneAtATime::EditOneAtATime(DataWindow& records, EditManner manner, Adding adding)
+    : EditCycle(records, std::move(manner)), adding_(adding) {}
+
 void EditOneAtATime::open_editing() {
     protect(false);
 }
@@ -347,7 +352,7 @@ DataRow EditOneAtATime::add() {
     if (!may_add())
         return {};
     open_editing();
-    if (manner().adds_in_place)
+    if (adding_ == Adding::in_place)
         records().reset();
     const DataRow row = records().insert_row();
     form().focus_on({}, row);

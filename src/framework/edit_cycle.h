@@ -49,16 +49,8 @@ struct EditManner {
     // The beeps of a save that stored something.
     int saved_beeps = 0;
 
-    // Records edited together (EditTogether), and those that go alone, which are edited so too: adding and copying
-    // save first, and say so when that fails (empty where they save nothing first); the beeps of a refusal to delete
-    // for want of the edit switch, and of a save with no records.
-    QString add_failed = "增加数据失败。";
-    QString copy_failed = "拷加数据失败。";
+    // The beeps of a refusal to delete for want of the edit switch, and of a save with no records.
     int delete_beeps = 3, empty_beeps = 1;
-
-    // One record at a time (EditOneAtATime): a record added takes the place of the one shown, so the records hold the
-    // new one alone.
-    bool adds_in_place = false;
 
     // Records that each go alone (EditEachAlone): one deleted is marked deleted in fdb_scbs, and stays in its table;
     // the cursor goes to `first_column` of a record added or opened; `delete_question` is asked before one goes, of a
@@ -201,7 +193,11 @@ private:
 // deleting need the switch open; a record is added behind the last and becomes current.
 class EditTogether : public EditCycle {
 public:
-    using EditCycle::EditCycle;
+    // What adding and copying do with what waits to be saved: save it first, and say so when that fails, or leave it
+    // waiting beside the new record.
+    enum class Adding { saves_first, keeps_unsaved };
+
+    EditTogether(DataWindow& records, EditManner manner, Adding adding = Adding::saves_first, bool typed_in = true);
 
     void open_editing() override;
     DataRow add() override;
@@ -218,13 +214,19 @@ public:
 protected:
     // A save with no records is refused.
     void store() override;
+
+private:
+    const Adding adding_;
 };
 
 // One record at a time: adding opens the edit switch itself and puts the new record in the form, and deleting needs
 // no switch. The dialog reads the records again without a question.
 class EditOneAtATime : public EditCycle {
 public:
-    using EditCycle::EditCycle;
+    // Where a record added goes: behind the last, or in place of the one shown, so that the records hold it alone.
+    enum class Adding { behind_the_last, in_place };
+
+    EditOneAtATime(DataWindow& records, EditManner manner, Adding adding = Adding::behind_the_last);
 
     void open_editing() override;
     DataRow add() override;
@@ -232,6 +234,9 @@ public:
     void copy() override;
     // The current record, at once.
     bool remove() override;
+
+private:
+    const Adding adding_;
 };
 
 // Records that each go alone, found by their key: they are edited together and wait together for the save, but one
