@@ -370,25 +370,28 @@ bool EditOneAtATime::remove() {
     return delete_record(records().current());
 }
 
+EditEachAlone::EditEachAlone(DataWindow& records, EditManner manner, Policy policy)
+    : EditTogether(records, std::move(manner)), policy_(std::move(policy)) {}
+
 void EditEachAlone::open_editing() {
     if (!records().current())
         return;
     protect(false);
-    form().focus_on(manner().first_column);
+    form().focus_on(policy_.first_column);
 }
 
 DataRow EditEachAlone::add() {
-    if (manner().saves_before_adding)
+    if (policy_.added == Policy::added_after_saving)
         save();
     protect(false);
     const DataRow row = records().insert_row(new_record ? new_record() : Fields{});
-    form().focus_on(manner().first_column, row);
+    form().focus_on(policy_.first_column, row);
     return row;
 }
 
 bool EditEachAlone::remove() {
     const DataRow row = records().current();
-    if (!row || ((row.is_new() || manner().asks_stored) && !confirm(manner().delete_question, manner().delete_preset)))
+    if (!row || ((row.is_new() || policy_.asked == Policy::asked_of_every_record) && !confirm(manner().delete_question, manner().delete_preset)))
         return false;
     if (row.is_new()) {
         records().discard_row(row);
@@ -404,7 +407,7 @@ bool EditEachAlone::remove() {
 }
 
 void EditEachAlone::take_out(DataRow row) {
-    if (manner().retires)
+    if (policy_.stored == Policy::retired)
         return retire(records(), row, manner().delete_failed, manner().delete_title);
     delete_alone(records(), row, manner().delete_failed, manner().delete_title);
 }

@@ -51,16 +51,8 @@ struct EditManner {
 
     // The beeps of a refusal to delete for want of the edit switch, and of a save with no records.
     int delete_beeps = 3, empty_beeps = 1;
-
-    // Records that each go alone (EditEachAlone): one deleted is marked deleted in fdb_scbs, and stays in its table;
-    // the cursor goes to `first_column` of a record added or opened; `delete_question` is asked before one goes, of a
-    // stored one too where `asks_stored`; the beeps of a record gone; adding saves first, and adds nothing when that
-    // is refused.
-    bool retires = false;
-    QString first_column;
-    bool asks_stored = true;
+    // The beeps of a record that went alone.
     int removed_beeps = 0;
-    bool saves_before_adding = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -245,7 +237,21 @@ private:
 // switch needs a current record.
 class EditEachAlone : public EditTogether {
 public:
-    using EditTogether::EditTogether;
+    // How its records go and come: a stored record that goes is retired, marked deleted in fdb_scbs and kept in its
+    // table, or deleted by its key; `delete_question` is asked before every record goes, or before a new one only;
+    // adding leaves what waits unsaved, or saves it first and adds nothing when that is refused; and the cursor goes
+    // to `first_column` of a record added or opened.
+    struct Policy {
+        enum Stored { retired, deleted_by_key };
+        enum Asked { asked_of_every_record, asked_of_new_records };
+        enum Added { added_unsaved, added_after_saving };
+        Stored stored = retired;
+        Asked asked = asked_of_every_record;
+        Added added = added_unsaved;
+        QString first_column;
+    };
+
+    EditEachAlone(DataWindow& records, EditManner manner, Policy policy);
 
     void open_editing() override;
     DataRow add() override;
@@ -263,4 +269,6 @@ public:
 
 private:
     void take_out(DataRow row);
+
+    const Policy policy_;
 };

@@ -11,15 +11,14 @@ EditManner RecordGrid::manner() {
     manner.refused = {};
     manner.nothing_beeps = 0;
     manner.saving.check = Saving::sheet_checks;
-    manner.retires = true;
     manner.delete_question = "你确定要删除该信息么!";
     manner.saved_beeps = manner.removed_beeps = 1;
     return manner;
 }
 
-RecordGrid::RecordGrid(WindowTraits traits, Rules rules, EditManner manner)
+RecordGrid::RecordGrid(WindowTraits traits, Rules rules, EditManner manner, Policy policy)
     : wroot_edit(std::move(traits)), rules(std::move(rules)), records(grid("dw_1", this->rules.definition)),
-      records_cycle_(*records, std::move(manner)) {
+      records_cycle_(*records, std::move(manner), std::move(policy)) {
     edits({records});
     run(records_cycle_);
     records_cycle_.before_writing = [this] {
