@@ -148,7 +148,7 @@ bool EditCycle::nothing_to_save() {
         protect(true);
     if (needs_saving())
         return false;
-    beep(manner_.nothing_beeps);
+    beep(manner_.beeps.nothing_to_save);
     return true;
 }
 
@@ -177,7 +177,7 @@ void EditCycle::store() {
         manner_.save_title);
     if (!manner_.saved.isEmpty())
         set_status(manner_.saved);
-    beep(manner_.saved_beeps);
+    beep(manner_.beeps.saved);
     if (listed_)
         f_setwhere(records_, *listed_);
     if (manner_.saving.then != Saving::keeps_editing)
@@ -298,7 +298,7 @@ DataRow EditTogether::add() {
         return {};
     if (adding_ == Adding::saves_first && !save_first("增加数据失败。"))
         return {};
-    if (!editing_or("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps) || !may_move())
+    if (!editing_or("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.adding) || !may_move())
         return {};
     const DataRow row = records().insert_row();
     // The form shows the new record, not the one before it.
@@ -315,7 +315,7 @@ DataRow EditTogether::add() {
 void EditTogether::copy() {
     if (adding_ == Adding::saves_first && !save_first("拷加数据失败。"))
         return;
-    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
+    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.adding))
         return;
     if (const DataRow source = records().current())
         copy_record(source);
@@ -324,7 +324,7 @@ void EditTogether::copy() {
 }
 
 bool EditTogether::remove() {
-    return editing_or("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().delete_beeps) &&
+    return editing_or("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.deleting) &&
            delete_record(records().current());
 }
 
@@ -335,7 +335,7 @@ void EditTogether::query() {
 
 void EditTogether::store() {
     if (records().row_count() == 0) {
-        beep(manner().empty_beeps);
+        beep(manner().beeps.no_records);
         throw Refusal();
     }
     EditCycle::store();
@@ -360,7 +360,7 @@ DataRow EditOneAtATime::add() {
 }
 
 void EditOneAtATime::copy() {
-    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
+    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.adding))
         return;
     if (const DataRow source = records().current())
         copy_record(source);
@@ -402,7 +402,7 @@ bool EditEachAlone::remove() {
         if (after_deleting)
             after_deleting();
     }
-    beep(manner().removed_beeps);
+    beep(manner().beeps.removed);
     return true;
 }
 

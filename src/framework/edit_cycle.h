@@ -16,6 +16,12 @@ struct Saving {
     Switch then = keeps_editing;
 };
 
+// How many times a sheet beeps: at a refusal to add or copy, or to delete, for want of the edit switch; at a save with
+// nothing to save, or with no records; once a save has stored something; and once a record has gone alone.
+struct Beeps {
+    int adding = 1, deleting = 3, nothing_to_save = 1, no_records = 1, saved = 0, removed = 0;
+};
+
 // How one kind of sheet speaks while it edits: its texts, its beeps, what it asks before it acts, and how it saves.
 // The core of the cycle reads them; a shape's own choices are given to the shape.
 struct EditManner {
@@ -28,8 +34,7 @@ struct EditManner {
     QString delete_title = "数据存盘";
     // What typed into the records does not fit.
     QString refused = "主表此处数据错误，请重新输入。";
-    // The beeps of a refusal to add or copy for want of the edit switch, and of a save with nothing to save.
-    int add_beeps = 1, nothing_beeps = 1;
+    Beeps beeps;
     Saving saving;
     // What deleting a record asks first, under this title, and the answer that a key press gives.
     QString delete_question = "删除本条数据，请确认。";
@@ -46,13 +51,6 @@ struct EditManner {
     // Asked before a record is added, so that what was typed is saved or dropped first; records that go alone are
     // added unasked.
     std::optional<SaveQuestion> adding;
-    // The beeps of a save that stored something.
-    int saved_beeps = 0;
-
-    // The beeps of a refusal to delete for want of the edit switch, and of a save with no records.
-    int delete_beeps = 3, empty_beeps = 1;
-    // The beeps of a record that went alone.
-    int removed_beeps = 0;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();

@@ -9,10 +9,10 @@ EditManner RecordGrid::manner() {
     manner.delete_failed = "数据删除失败!";
     manner.delete_title = {};
     manner.refused = {};
-    manner.nothing_beeps = 0;
+    manner.beeps.nothing_to_save = 0;
     manner.saving.check = Saving::sheet_checks;
     manner.delete_question = "你确定要删除该信息么!";
-    manner.saved_beeps = manner.removed_beeps = 1;
+    manner.beeps.saved = manner.beeps.removed = 1;
     return manner;
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 EditManner shared_manner() {
     EditManner manner = EditManner::of_grid();
-    manner.delete_beeps = 1;
+    manner.beeps.deleting = 1;
     manner.closing.can_cancel = true;
     return manner;
 }
@@ -43,8 +43,7 @@ wroot_share_tab::wroot_share_tab(WindowTraits traits, const QString& list, const
           *dw_master,
           [] {
               EditManner manner = shared_manner();
-              manner.delete_beeps = 3;
-              manner.empty_beeps = 3;
+              manner.beeps.deleting = manner.beeps.no_records = 3;
               manner.closing.can_cancel = false;
               return manner;
           }(),

@@ -31,7 +31,7 @@ private:
         manner.delete_question = "你确定要删除该会员类型吗？";
         manner.delete_preset = Answer::no;
         manner.delete_failed = "删除失败！";
-        manner.saved_beeps = manner.removed_beeps = 0;
+        manner.beeps.saved = manner.beeps.removed = 0;
         manner.saving.then = Saving::closes_editing;
         return manner;
     }
