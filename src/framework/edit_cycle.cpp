@@ -391,7 +391,8 @@ DataRow EditEachAlone::add() {
 
 bool EditEachAlone::remove() {
     const DataRow row = records().current();
-    if (!row || ((row.is_new() || policy_.asked == Policy::asked_of_every_record) && !confirm(manner().delete_question, manner().delete_preset)))
+    if (!row || ((row.is_new() || policy_.asked == Policy::asked_of_every_record) &&
+                 !confirm(manner().delete_question, manner().delete_preset)))
         return false;
     if (row.is_new()) {
         records().discard_row(row);
