@@ -166,23 +166,32 @@ QString profile_string(const QString& section, const QString& key) {
 }
 
 void write_profile_string(const QString& section, const QString& key, const QString& value) {
+    write_profile_strings({{section, key, value}});
+}
+
+void write_profile_strings(const std::vector<ProfileString>& settings) {
     Lines lines;
     // A file that is there but cannot be read must not be replaced by this one line.
     if (QFile file(sinifile()); file.exists() && !file.open(QIODevice::ReadOnly))
         throw Refusal("无法读取配置文件 " + QDir::toNativeSeparators(sinifile()) + "，请检查它是否正被其他程序使用。");
-    const QString line = QString(key + '=' + value).replace('\n', ' ').replace('\r', ' ');
-    const Place place = find(lines, section, key);
-    if (place.key >= 0 && lines[place.key].section('=', 1).trimmed() == line.section('=', 1).trimmed())
-        return;
-    if (place.key >= 0) {
-        lines.replace(place.key, line);
-    } else if (place.section_end >= 0) {
-        lines.insert(place.section_end + 1, line);
-    } else {
-        for (const QString& added : {QString(), '[' + section + ']', line})
-            lines.insert(lines.size(), added);
+    bool changed = false;
+    for (const auto& [section, key, value] : settings) {
+        const QString line = QString(key + '=' + value).replace('\n', ' ').replace('\r', ' ');
+        const Place place = find(lines, section, key);
+        if (place.key >= 0 && lines[place.key].section('=', 1).trimmed() == line.section('=', 1).trimmed())
+            continue;
+        changed = true;
+        if (place.key >= 0) {
+            lines.replace(place.key, line);
+        } else if (place.section_end >= 0) {
+            lines.insert(place.section_end + 1, line);
+        } else {
+            for (const QString& added : {QString(), '[' + section + ']', line})
+                lines.insert(lines.size(), added);
+        }
     }
-    lines.write();
+    if (changed)
+        lines.write();
 }
 
 bool set_profile_string(const QString& section, const QString& key, const QString& value) {
@@ -199,7 +208,7 @@ DatabaseAddress configured_database() {
     const QString check = "请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 ";
     const QString name = profile_string(application_section, "DatabaseName");
     require(!name.isEmpty(), "没有指定数据库，" + check + "DatabaseName。");
-    if (same(name, standalone_name)) {
+    if (names_standalone(name)) {
         QDir().mkpath(work_file("db"));
         return {.file = work_file("db/" + standalone_name + ".db")};
     }
@@ -214,14 +223,20 @@ DatabaseAddress configured_database() {
     return server;
 }
 
+bool names_standalone(const QString& database_name) {
+    return same(database_name.trimmed(), standalone_name);
+}
+
 void configure_database(const DatabaseAddress& address) {
     create_if_missing();
     const bool standalone = !address.file.isEmpty();
-    write_profile_string(application_section, "DatabaseName", standalone ? standalone_name : address.name);
-    write_profile_string(database_section, "Host", address.host);
-    write_profile_string(database_section, "Port", QString::number(address.port));
-    write_profile_string(database_section, "User", address.user);
+    std::vector<ProfileString> settings = {
+        {application_section, "DatabaseName", standalone ? standalone_name : address.name},
+        {database_section, "Host", address.host},
+        {database_section, "Port", QString::number(address.port)},
+        {database_section, "User", address.user}};
     // A desk that asks for encryption keeps asking; one that never did gets no line for it.
     if (!address.sslmode.isEmpty() || !profile_string(database_section, "sslmode").isEmpty())
-        write_profile_string(database_section, "sslmode", address.sslmode);
+        settings.push_back({database_section, "sslmode", address.sslmode});
+    write_profile_strings(settings);
 }

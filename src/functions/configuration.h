@@ -15,6 +15,11 @@ QString profile_string(const QString& section, const QString& key);
 // Leaves every other line as it was, byte for byte, comments included. Throws Refusal, saying why, when the file
 // cannot be written, and leaves it as it was.
 void write_profile_string(const QString& section, const QString& key, const QString& value);
+struct ProfileString {
+    QString section, key, value;
+};
+// The same for several, in one write: the file then holds either all of them or none.
+void write_profile_strings(const std::vector<ProfileString>& settings);
 // False where write_profile_string throws.
 bool set_profile_string(const QString& section, const QString& key, const QString& value);
 
@@ -22,5 +27,7 @@ bool set_profile_string(const QString& section, const QString& key, const QStrin
 // database on the server of section [Database]. A working directory without the file gets one for the standalone
 // database. Throws Refusal, naming the setting, when the file is of no use.
 DatabaseAddress configured_database();
-// Makes the file name that database.
+// `DatabaseName` names the standalone database.
+bool names_standalone(const QString& database_name);
+// Makes the file name that database, in one write.
 void configure_database(const DatabaseAddress& address);

@@ -110,19 +110,19 @@ DB_TEST(Invariants, NoticeDamage) {
     run(office() + reserve("C1", "U2") + sell("D1", "U1") + bill("D1000", fee::down_payment, "300") +
         pay("E1", "D1000", "100") + pay("E2", "D1000", "-100", receipt_state::refund, "E1"));
     const std::vector<Step> damages{
-        {{"update tb_zl_fczlb set fds_fczt = '3' where fds_fcbm = 'U1'"}, "a sold unit shows its sale: D1"},
-        {{"delete from tb_xs_xsdjb"}, "a unit shown as sold has a live sale: U1"},
-        {{"delete from tb_xs_yydjb"}, "an unsold unit is held by one reservation or by none, as its state says: U2"},
+        {{"update tb_zl_fczlb set fds_fczt = '3' where fds_fcbm = 'U1'"}, "已售的房间记着它的销售登记：D1"},
+        {{"delete from tb_xs_xsdjb"}, "显示为已售的房间有一笔有效的销售登记：U1"},
+        {{"delete from tb_xs_yydjb"}, "未售的房间如其状态所示，由一笔预约保留或不被保留：U2"},
         {cancel_sale("D1") + Script{"update tb_xs_xsdjb set fds_xszt = '0'"},
-         "a refunded, changed or resold sale is cancelled: D1"},
-        {{"delete from tb_cw_skmx where fds_sklsh = 'E2'"}, "paid is the sum of the receipt lines: D1000"},
-        {{"update tb_cw_skzd set fds_djbh = 'C1'"}, "a receipt line pays a schedule line of its receipt's deal: E1"},
-        {{"update tb_cw_skmx set fdn_mxje = 2 * fdn_mxje"}, "a receipt's amount due is the sum of its lines: E1"},
-        {{"delete from tb_cw_jsmxb"}, "a receipt's amount received is the sum of its settlements: E1"},
-        {{"update tb_cw_jsmxb set fds_skmxbm = ''"}, "a settlement belongs to a line of its receipt: E1"},
-        {{"update tb_cw_skzd set fdn_skje = 100"}, "a reversal mirrors a valid receipt: E2"},
+         "退房、换房或二次交易的销售登记已作废：D1"},
+        {{"delete from tb_cw_skmx where fds_sklsh = 'E2'"}, "付款事件的已付金额等于其收款明细之和：D1000"},
+        {{"update tb_cw_skzd set fds_djbh = 'C1'"}, "收款明细付的是其收款主单那笔单据的付款事件：E1"},
+        {{"update tb_cw_skmx set fdn_mxje = 2 * fdn_mxje"}, "收款主单的应付金额等于其明细之和：E1"},
+        {{"delete from tb_cw_jsmxb"}, "收款主单的实收金额等于其结算明细之和：E1"},
+        {{"update tb_cw_jsmxb set fds_skmxbm = ''"}, "结算明细属于其收款主单的一条明细：E1"},
+        {{"update tb_cw_skzd set fdn_skje = 100"}, "退款或作废的收款主单与一张有效的收款主单金额相反：E2"},
         {{"update tb_cw_skmx set fds_sjbm = 'C1000' where fds_sklsh = 'E2'"},
-         "a reversal undoes its original line by line: E2"},
+         "退款或作废的收款主单逐个付款事件抵消原收款主单：E2"},
     };
     expect_invariants();
     for (const Step& damage : damages) {

@@ -12,6 +12,14 @@ namespace {
 
 const QString unbooked = "有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?";
 
+// The live line of `fee` on the schedule of `deal`.
+QString line_of(const QString& deal, const QString& fee) {
+    return sqlca
+        .value("select min(fds_sjbm) from tb_xs_fksjb "
+               "where fds_djbh = ? and fds_ejfybm = ? and fdb_scbs = 0"_sql(deal, fee))
+        .text();
+}
+
 // Two sales of 滨江花园, paid before, on the first and on the last day of a period that ends today and in between, with
 // a receipt refunded and one voided on the day that it was taken.
 class MoneyReports : public SalesOffice {
@@ -61,14 +69,6 @@ protected:
         }
         desk.close();
         return {debit, credit};
-    }
-
-    // The live line of `fee` on the schedule of `deal`.
-    static QString line_of(const QString& deal, const QString& fee) {
-        return sqlca
-            .value("select min(fds_sjbm) from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ? and fdb_scbs = 0"_sql(
-                deal, fee))
-            .text();
     }
 
     const QDate first_day = f_getsysdate().addDays(-20), last_day = f_getsysdate();
@@ -628,23 +628,28 @@ DB_TEST_F(MoneyReports, a_refunds_penalty_is_taken_on_the_cancelled_sale_and_is_
     }
 }
 
-// A cancelled sale that took 100,000.00, refunded it and then paid a penalty of 3,456.78; a sale on a mortgage with
-// 12,345.67 paid and a title still to pay; one paid in full; and one ordered, not yet signed, with 2,345.67 paid.
+// A cancelled sale on a mortgage that took 100,000.00 and refunded it, and had been paid 123,456.78 of its loan and
+// part of what its title billed, before it was refunded with a penalty of 3,456.78, which it then paid; a sale on a
+// mortgage with 12,345.67 paid and a title still to pay; one paid in full; and one ordered, not yet signed, with
+// 2,345.67 paid.
 class OwedMoney : public SalesOffice {
 protected:
     OwedMoney() {
         sit_down(cashier);
-        refund_receipt(add_receipt(cancelled, 100000), {.day = today});
+        const QString refunded = add_receipt(cancelled, 100000);
+        sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs) "
+                      "values (?, ?, 2345.68, 4321.09, 6000, 0, 0)"_sql(cancelled, unit(1)));
+        take_on_line(line_of(cancelled, fee::mortgage_loan), 123456.78_d, today);
+        take_on_line(line_of(cancelled, fee::area_difference), 1000, today);
+        take_on_line(line_of(cancelled, fee::collected), 4321.09_d, today);
+        take_on_line(line_of(cancelled, fee::maintenance_fund), 2500, today);
+        refund_receipt(refunded, {.day = today});
         sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", cancelled},
                                       {"fds_lx", change_kind::refund},
                                       {"fdd_thfrq", today},
                                       {"fdn_tffj", 3456.78_d},
                                       {"fds_czybm", cashier}});
-        take_on_line(sqlca
-                         .value("select fds_sjbm from tb_xs_fksjb where fds_djbh = ? and fds_ejfybm = ?"_sql(
-                             cancelled, fee::penalty))
-                         .text(),
-                     3456.78_d, today);
+        take_on_line(line_of(cancelled, fee::penalty), 3456.78_d, today);
         add_receipt(partly, 12345.67_d);
         sqlca.execute("insert into tb_kh_cqblb (fds_xsdjh, fds_fcbm, fdn_bcje, fdn_dsje, fdn_wxjj, fdb_blbs, fdb_scbs) "
                       "values (?, ?, 12345.68, 22910.9, 5000, 0, 0)"_sql(partly, unit(2)));
@@ -656,7 +661,7 @@ protected:
     void TearDown() override { expect_invariants(); }
 
     const QDate today = f_getsysdate();
-    const QString cancelled = add_sale(add_customer("张三"), unit(1));
+    const QString cancelled = add_sale(add_customer("张三"), unit(1), {.mode = purchase_mode::mortgage});
     const QString partly = add_sale(add_customer("李四"), unit(2), {.mode = purchase_mode::mortgage});
     const QString paid = add_sale(add_customer("王五"), unit(3));
     const QString ordered = add_sale(add_customer("赵六"), unit(4), {.type = sale_type::ordered});
@@ -732,9 +737,24 @@ DB_TEST_F(OwedMoney, what_is_owed_is_what_is_asked_less_what_came_in_in_every_re
         ++line;
     const DataRow row = ledger.row(line);
     ASSERT_EQ(row["fds_xsdjh"].text(), cancelled);
-    EXPECT_EQ((Values{row["fdn_qtys"], row["fdn_qthk"], row["fdn_hjys"], row["fdn_hjhk"], row["fdn_hjsq"],
-                      row["fdn_yfhj"], row["fdn_yfsq"], row["fdn_sqhj"]}),
-              (Values{3456.78_d, 3456.78_d, 3456.78_d, 3456.78_d, 0, 0, 0, 0}));
+    // The cancelled sale asks only its penalty; what else came in on it and stayed is owed back to its buyer.
+    const struct {
+        Triple columns;
+        Values figures;
+    } of_the_cancelled_sale[] = {
+        {{"fdn_hjys", "fdn_hjhk", "fdn_hjsq"}, {3456.78_d, 134734.65_d, -131277.87_d}},
+        {{"fdn_qtys", "fdn_qthk", "fdn_qtsq"}, {3456.78_d, 3456.78_d, 0}},
+        {{"fdn_yfhj", "fdn_hkhj", "fdn_yfsq"}, {0, 0, 0}},
+        {{"fdn_ajje", "fdn_ajhk", "fdn_ajsq"}, {0, 123456.78_d, -123456.78_d}},
+        {{"fdn_bcje", "fdn_cqhk", "fdn_cqsq"}, {0, 1000, -1000}},
+        {{"fdn_dshj", "fdn_qshk", "fdn_dssq"}, {0, 4321.09_d, -4321.09_d}},
+        {{"fdn_wxjj", "fdn_jjhk", "fdn_jjsq"}, {0, 2500, -2500}},
+    };
+    for (const auto& [columns, figures] : of_the_cancelled_sale) {
+        const auto& [asked, came_in, owed] = columns;
+        EXPECT_EQ((Values{row[asked], row[came_in], row[owed]}), figures) << owed;
+    }
+    EXPECT_EQ(row["fdn_sqhj"], -123456.78_d);
 }
 
 } // namespace

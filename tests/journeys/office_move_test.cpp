@@ -13,10 +13,12 @@
 #include "support/invariants/invariants.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -152,6 +154,8 @@ protected:
         ASSERT_FALSE(form.isEmpty());
 
         const OfficeMoved moved = move_office(work_, server_);
+        for (const char* journal : {"-wal", "-shm"})
+            EXPECT_FALSE(QFile::exists(file_.file + journal)) << journal;
         const std::map<QString, QStringList> rows = file_rows();
         EXPECT_EQ(moved.tables, int(Schema::instance().tables().size()) + 1);
         qint64 all = 0;
@@ -167,6 +171,9 @@ protected:
         EXPECT_EQ(configured.host, server_.host);
         EXPECT_EQ(configured.port, server_.port);
         EXPECT_EQ(configured.user, server_.user);
+        // As libpq took it for the move, and the desk would.
+        EXPECT_EQ(configured.sslmode, qEnvironmentVariable("PGSSLMODE", "prefer"));
+        EXPECT_EQ(moved.sslmode, configured.sslmode);
 
         sqlca.open(configured);
         expect_same_rows(rows_by_key(sqlca), rows);
@@ -304,9 +311,31 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         // The move is cut off once it has copied that share of the rows.
         std::optional<double> cut_after;
     };
+    // A database of its own, which holds what `statements` make.
+    const auto holding = [&](const QStringList& statements) {
+        server_ = empty_database();
+        Database owner;
+        owner.open_bare(server_);
+        for (const QString& statement : statements)
+            owner.execute(Sql::from_source(statement));
+    };
+    const auto first_row = [](const QString& table) {
+        return QString(" where rowid = (select min(rowid) from %1)").arg(table);
+    };
     DirectoryClaim other_desk;
     const std::vector<Case> cases = {
         {"a server database that is not empty", [&] { server_ = address(); }, "不是空的，只能迁移到空数据库中"},
+        {"a materialized view", [&] { holding({"create materialized view notes as select 'mine' as body"}); },
+         "不是空的，只能迁移到空数据库中"},
+        {"a table with rows in a schema of its own",
+         [&] {
+             holding({"create schema archive", "create table archive.notes (body text)",
+                      "insert into archive.notes values ('mine')"});
+         },
+         "不是空的，只能迁移到空数据库中"},
+        {"a server database named as the file", [&] { server_.name = "Anywhere"; }, "指的是单机版的数据库文件"},
+        {"a mistyped sslmode", [&] { server_.sslmode = "requires"; },
+         "sslmode=requires 无效，它只能是 disable、allow、prefer、require、verify-ca、verify-full 之一"},
         {"an office open at another desk", [&] { ASSERT_TRUE(other_desk.claim()); }, "正在使用，请先退出程序"},
         {"a server that is not there", [&] { server_.port = 1; }, "无法连接数据库服务器"},
         {"a user who may create nothing", [&] { server_.user = stranger; }, "permission denied for schema public"},
@@ -321,12 +350,32 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         {"a table that this version lacks",
          [&] { change_file("create table tb_gone as select fds_fcbm from tb_zl_fczlb"); },
          "文件中的表 tb_gone 不属于本版本"},
+        {"a table of a strange name", [&] { change_file("create table \"tb \"\"gone\" as select 1 as a"); },
+         "文件中的表 tb \"gone 不属于本版本"},
+        {"a text that is not UTF-8",
+         [&] {
+             behind_the_rules("tb_kh_khzlb", "select 1");
+             Database file;
+             file.open_bare(file_);
+             file.put_bytes("tb_kh_khzlb", "fds_khmc", "\xe4\xb8\xff",
+                            Sql::from_source(first_row("tb_kh_khzlb").section("where ", 1)));
+         },
+         "表 tb_kh_khzlb 中有服务器不能接受的数据，无法迁移。"},
+        {"a moment that the server would round",
+         [&] {
+             behind_the_rules("tb_kh_khzlb", "select 1");
+             Database file;
+             file.open_bare(file_);
+             file.execute(Sql::from_source("update tb_kh_khzlb set fdd_cjsj = ?" + first_row("tb_kh_khzlb"),
+                                           {"2025-12-31 23:59:59.7"}));
+         },
+         "表 tb_kh_khzlb 迁移后的文字或日期与文件中的不同"},
         {"a schedule line paid more than its receipts",
          [&] {
              behind_the_rules("tb_xs_fksjb", "update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
                                              "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)");
          },
-         "paid is the sum of the receipt lines"},
+         "迁移后的数据不一致：付款事件的已付金额等于其收款明细之和："},
     };
     const QString pristine = directory() + "/pristine.db";
     ASSERT_TRUE(QFile::copy(file_.file, pristine));
@@ -354,6 +403,100 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     }
 }
 
+// A move cut off once the server has its commit finishes at the next run, which finds this office there; a file changed
+// since is not taken for it.
+SERVER_TEST_F(OfficeMove, cut_off_after_its_commit_is_finished_by_the_next_run) {
+    make_sample_office();
+    // As if it had been killed then: the settings are not written.
+    ASSERT_TRUE(QDir().mkpath(work_file("cyhopl-standalone.ini")));
+    try {
+        move_office(work_, server_);
+        ADD_FAILURE() << "the move wrote its settings";
+    } catch (const Refusal& refused) {
+        EXPECT_THAT(refused.text().toStdString(), HasSubstr("但配置文件没有改好：请再运行一次同样的命令"));
+    }
+    ASSERT_TRUE(QDir(work_file("cyhopl-standalone.ini")).removeRecursively());
+    EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
+    const std::map<QString, QStringList> rows = file_rows();
+
+    const QString pristine = directory() + "/pristine.db";
+    ASSERT_TRUE(QFile::copy(file_.file, pristine));
+    change_file("update tb_kh_khzlb set fds_khmc = '改过'" +
+                QString(" where rowid = (select min(rowid) from tb_kh_khzlb)"));
+    EXPECT_THAT(refusal().toStdString(), HasSubstr("迁移来的另一份数据"));
+    ASSERT_TRUE(QFile::remove(file_.file) && QFile::copy(pristine, file_.file));
+
+    const OfficeMoved moved = move_office(work_, server_);
+    EXPECT_TRUE(moved.earlier);
+    qint64 all = 0;
+    for (const auto& [table, table_rows] : rows)
+        all += table_rows.size();
+    EXPECT_EQ(moved.rows, all);
+    EXPECT_TRUE(QFile::exists(work_file("cyhopl-standalone.ini")));
+    EXPECT_EQ(configured_database().name, server_.name);
+    sqlca.open(configured_database());
+    expect_same_rows(rows_by_key(sqlca), rows);
+}
+
+// Of two moves onto one database at once, the one that waited for the other says that the other took it, and what it
+// holds.
+SERVER_TEST_F(OfficeMove, that_waited_for_another_says_what_the_other_took) {
+    make_sample_office();
+    const QString other = directory() + "/other";
+    ASSERT_TRUE(QDir().mkpath(other + "/db"));
+    ASSERT_TRUE(QFile::copy(sinifile(), other + "/cyhopl.ini"));
+    ASSERT_TRUE(QFile::copy(file_.file, other + "/db/anywhere.db"));
+    {
+        Database file;
+        file.open_bare({.file = other + "/db/anywhere.db"});
+        file.execute(Sql::from_source(
+            "update tb_kh_khzlb set fds_khmc = '另一个' where rowid = (select min(rowid) from tb_kh_khzlb)"));
+    }
+    Database administrator;
+    administrator.open_bare({.host = server_.host, .port = server_.port, .name = "postgres", .user = server_.user});
+    const auto is_waiting = [&] {
+        return administrator
+                   .value(Sql::from_source(
+                       "select count(*) from pg_stat_activity where datname = ? and wait_event_type = 'Lock'",
+                       {server_.name}))
+                   .integer() > 0;
+    };
+
+    QProcess second;
+    bool started = false;
+    move_office(work_, server_, [&](const Database::Filling&) {
+        if (std::exchange(started, true))
+            return;
+        second.start(QCoreApplication::applicationDirPath() + "/cyhopl-move",
+                     {other, "DatabaseName=" + server_.name, "Host=" + server_.host,
+                      "Port=" + QString::number(server_.port), "User=" + server_.user});
+        const QDeadlineTimer deadline(60'000);
+        while (!is_waiting() && !deadline.hasExpired() && second.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        EXPECT_TRUE(is_waiting()) << second.readAllStandardError().toStdString();
+    });
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitCode(), 1);
+    const std::string said = QString::fromUtf8(second.readAllStandardError()).toStdString();
+    EXPECT_THAT(said, HasSubstr("迁移没有进行：在它等待期间，另一次迁移先占用了服务器上的数据库。"));
+    EXPECT_THAT(said, HasSubstr(QString("（%1 张表").arg(Schema::instance().tables().size() + 1).toStdString()));
+    QFile settings(other + "/cyhopl.ini");
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_THAT(settings.readAll().toStdString(), HasSubstr("DatabaseName=anywhere"));
+}
+
+// A directory that the move refuses for want of its file is left as it was.
+SERVER_TEST_F(OfficeMove, of_a_directory_without_its_file_adds_nothing_to_it) {
+    ASSERT_TRUE(QDir(work_ + "/db").removeRecursively());
+    try {
+        move_office(work_, server_);
+        ADD_FAILURE() << "the move went through";
+    } catch (const Refusal& refused) {
+        EXPECT_THAT(refused.text().toStdString(), HasSubstr("没有数据库文件"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(work_ + "/db"));
+}
+
 // The command on the page on installing, as it stands there with this test's places in those of the page.
 SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     make_sample_office();
@@ -379,6 +522,9 @@ SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     EXPECT_THAT(said.toStdString(),
                 testing::ContainsRegex("^已迁移 [0-9]+ 张表，共 [0-9]+ 行，收款合计 [0-9]+\\.[0-9]{2} 元。\n"));
     EXPECT_EQ(configured_database().name, server_.name);
+    // The page's command names no sslmode: the move says which one the desk will use, and writes it.
+    EXPECT_THAT(said.toStdString(), HasSubstr("没有指定 sslmode"));
+    EXPECT_EQ(configured_database().sslmode, qEnvironmentVariable("PGSSLMODE", "prefer"));
     EXPECT_FALSE(server_is_empty());
 }
 

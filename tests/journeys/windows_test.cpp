@@ -295,12 +295,7 @@ private:
     static void pick_something(QComboBox* list) {
         if (!list->currentText().isEmpty())
             return;
-        list->showPopup();
-        const int first = list->itemText(0).isEmpty() ? 1 : 0;
-        if (first >= list->count())
-            return list->hidePopup();
-        list->view()->setCurrentIndex(list->model()->index(first, list->modelColumn()));
-        QTest::keyClick(list->view(), Qt::Key_Return);
+        pick_from_list(*list, list->itemText(0).isEmpty() ? 1 : 0);
     }
 
     template <class Widget>

@@ -1,5 +1,6 @@
 #include "framework/single.h"
 #include "framework/work_menu.h"
+#include "platform/views/grid/table.h"
 #include "shell/frame/modules.h"
 #include "shell/login/older_rights.h"
 #include "support/office/office.h"
@@ -405,6 +406,72 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
                 desk.close();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A page takes back the control that last had the keyboard when its tab is taken again: a button, or a field of a
+// form whose editor went as the cursor left the page.
+DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
+    log_in();
+    desk.open("w_noting_sheet");
+    desk.click("别处");
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.type("赵");
+    desk.press(Qt::Key_Tab);
+    const QString field = desk.grid("dw_2").current_column();
+    ASSERT_NE(field, "fds_khmc");
+    desk.turn_to("首页");
+    desk.turn_to("销售登记");
+    const QWidget* cursor = QApplication::focusWidget();
+    ASSERT_TRUE(cursor);
+    EXPECT_TRUE(desk.grid("dw_2").isAncestorOf(cursor)) << cursor->metaObject()->className();
+    EXPECT_EQ(desk.grid("dw_2").current_column(), field);
+    EXPECT_EQ(desk.shown("dw_2", "fds_khmc"), "赵");
+    desk.turn_to("记事");
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "cb_1");
+}
+
+// On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that shows keeps room for three
+// rows, and the forms beside them scroll down rather than be cut off.
+TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+    desk.run([&] { frame->resize(frame->size() + QSize(1093, 520) - room->size()); });
+    ASSERT_EQ(room->size(), QSize(1093, 520));
+    for (const QString sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl"}) {
+        desk.open(sheet);
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << sheet.toStdString();
+        for (const QWidget* widget : desk.window()->findChildren<QWidget*>()) {
+            const auto* view = dynamic_cast<const DataWindow*>(widget);
+            if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr)
+                EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
+                    << sheet.toStdString() << " " << view->objectName().toStdString();
+        }
+        desk.close();
+    }
+}
+
+// While the next operator logs in, the frame shows none of the sheets that have closed, and 首页 fills it.
+TEST_F(Frame, TheSheetsGoFromTheFrameBeforeTheNextLogin) {
+    log_in();
+    desk.open("w_noting_sheet");
+    desk.open("w_single_sheet");
+    desk.menu({"系统", "重新登录"});
+    ASSERT_EQ(desk.window_class(), "w_login");
+    Window* frame = find_window("w_frame");
+    const auto* area = frame->findChild<QMdiArea*>();
+    const auto* tabs = area->findChild<QTabBar*>();
+    EXPECT_EQ(tabs->count(), 1);
+    EXPECT_EQ(frame->windowTitle(), sappname);
+    const QWidget* panel = frame->findChild<QWidget*>("workstation");
+    EXPECT_EQ(panel->width(), area->viewport()->width());
 }
 
 } // namespace

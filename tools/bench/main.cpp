@@ -47,6 +47,7 @@ const std::vector<Benchmark> benchmarks{
                     {"server_receipt_save", 1.5}, {"server_receipt_extra_statements", 0},
                     {"server_change_save", 1.5}, {"server_change_extra_statements", 0}}},
     {crowd, {{"server_32_desks", 1.43}}},
+    {office_move, {{"server_move", 1.5}}},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "bench/server.h"
 
 #include "bench/bare_file.h"
+#include "bench/measuring.h"
 #include "platform/db/schema.h"
 
 #include <future>
@@ -24,6 +25,24 @@ void append_row(QByteArray& text, sqlite3_stmt* row) {
     }
 }
 
+// The table's rows, by one COPY.
+void copy_rows(const BareConnection& server, const QString& file, const SchemaTable& table) {
+    QStringList columns;
+    for (const SchemaColumn& column : table.columns)
+        columns << column.name;
+    server.run("copy " + table.name.toUtf8() + " (" + columns.join(',').toUtf8() + ") from stdin with csv");
+    QByteArray text;
+    for_each_bare_row(file, "select " + columns.join(',') + " from " + table.name, [&](sqlite3_stmt* row) {
+        text.resize(0);
+        append_row(text, row);
+        PQputCopyData(server.handle(), text.constData(), static_cast<int>(text.size()));
+    });
+    PQputCopyEnd(server.handle(), nullptr);
+    server.checked(PQgetResult(server.handle()));
+    while (PGresult* rest = PQgetResult(server.handle()))
+        PQclear(rest);
+}
+
 void copy_table(const QString& file, const QString& database, const SchemaTable& table) {
     const BareConnection server(database);
     const QByteArray name = table.name.toUtf8();
@@ -34,24 +53,32 @@ void copy_table(const QString& file, const QString& database, const SchemaTable&
     server.run(PQgetvalue(indexes.get(), 0, 0));
     server.run("set session_replication_role = replica; truncate " + name);
 
-    QStringList columns;
-    for (const SchemaColumn& column : table.columns)
-        columns << column.name;
-    server.run("copy " + name + " (" + columns.join(',').toUtf8() + ") from stdin with csv");
-    QByteArray text;
-    for_each_bare_row(file, "select " + columns.join(',') + " from " + table.name, [&](sqlite3_stmt* row) {
-        text.resize(0);
-        append_row(text, row);
-        PQputCopyData(server.handle(), text.constData(), static_cast<int>(text.size()));
-    });
-    PQputCopyEnd(server.handle(), nullptr);
-    server.checked(PQgetResult(server.handle()));
-
+    copy_rows(server, file, table);
     server.run(PQgetvalue(indexes.get(), 0, 1));
     server.run("vacuum analyze " + name);
 }
 
 } // namespace
+
+double copy_load(const QString& file, const QString& database) {
+    const BareConnection server(database);
+    QStringList tables, before, indexes;
+    for (const SchemaTable& table : Schema::instance().tables())
+        tables << table.name;
+    const auto others = server.run("select indexname, indexdef from pg_indexes where schemaname = 'public' and "
+                                   "indexname not in (select conname from pg_constraint)");
+    for (int i = 0; i < PQntuples(others.get()); ++i) {
+        before << "drop index " + QString::fromUtf8(PQgetvalue(others.get(), i, 0));
+        indexes << QString::fromUtf8(PQgetvalue(others.get(), i, 1));
+    }
+    server.run((before.join(";\n") + ";\ntruncate " + tables.join(", ")).toUtf8());
+    return seconds_of([&] {
+        server.run("begin; set local session_replication_role = replica");
+        for (const SchemaTable& table : Schema::instance().tables())
+            copy_rows(server, file, table);
+        server.run(indexes.join(";\n").toUtf8() + "; commit");
+    });
+}
 
 DatabaseAddress on_server(const QString& database) {
     if (!qEnvironmentVariableIsSet("PGHOST"))

@@ -14,6 +14,10 @@ void drop_database(const QString& name) noexcept;
 // Puts the rows of a standalone database in place of its own. They have been through the rules already.
 void copy_to_server(const QString& file, const QString& database);
 
+// Loads the rows of `file` into `database`, which has the program's schema, as a bare bulk load would: in one
+// transaction, a COPY for each table, and the indexes other than the keys built afterwards. Returns how long it took.
+double copy_load(const QString& file, const QString& database);
+
 // libpq, and nothing of the program's.
 class BareConnection {
 public:

@@ -110,8 +110,9 @@ public:
         for (const HistoryPage& page : history_pages)
             lists.push_back(grid(page.list, page.definition));
 
-        const Tabs form_pages(form_tabs, {{"基本信息", Column{basic, stretch}},
-                                          {"详细信息", Column{detail, stretch}},
+        // On a small screen the customer's fields scroll down, above the lists of his history.
+        const Tabs form_pages(form_tabs, {{"基本信息", Scroll{Column{basic, stretch}, Qt::Vertical}},
+                                          {"详细信息", Scroll{Column{detail, stretch}, Qt::Vertical}},
                                           {"相关信息", Row{Column{related, stretch}, grants}}});
         const Tabs history(history_tabs, {{history_pages[0].caption, lists[0]},
                                           {history_pages[1].caption, lists[1]},

@@ -10,7 +10,7 @@ public:
         : after_sale_sheet({.title = "产权办理", .module = "0310", .picture = "04_10_1.gif", .menu = true},
                            "tb_xs_xsdjb_fds_gmfs = ?"_sql(sale_type::contracted)) {
         add_toolbar({"EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
-        lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, form}, 1}});
+        lay_out(SplitDown{{sales(), 1}, {Column{Row{stretch, slip, attorney}, Scroll{form, Qt::Vertical}}, 1}});
         run(records);
 
         form->after_change("fdb_blbs", [](DataRow title) {

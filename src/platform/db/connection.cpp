@@ -20,6 +20,17 @@ std::optional<DateTime> stored_moment(std::string_view text) {
     return DateTime(date, time);
 }
 
+void Connection::begin_copy(const QString&) {
+    throw DatabaseError(DatabaseError::Cause::statement, "只有数据库服务器可以成批装入数据。");
+}
+void Connection::send_copy(QByteArrayView) {
+    begin_copy({});
+}
+qint64 Connection::end_copy() {
+    begin_copy({});
+    return 0;
+}
+
 void check_value_count(const Sql& statement, std::size_t places) {
     if (statement.values().size() != places)
         throw DatabaseError(DatabaseError::Cause::statement, "SQL 语句的参数个数不符：" + statement.text());

@@ -49,6 +49,8 @@ public:
     virtual void rollback() noexcept = 0;
 
     virtual QStringList table_names() = 0;
+    // Nothing of a user's is there: no table, view or other relation, in any schema, nor a function.
+    virtual bool holds_nothing() { return table_names().isEmpty(); }
     virtual QString installation_script() const = 0;
     // For a database that an older version installed, from what it holds.
     virtual QString upgrade_script(int version) = 0;
@@ -58,6 +60,12 @@ public:
     // or only the few that it needs. Not a statement: it is neither counted nor failed.
     virtual void keep_pages_read(bool) {}
     virtual bool is_lost() const { return false; }
+
+    // A server's bulk load: `statement` is a COPY … FROM STDIN in its text format, which takes the rows of each
+    // `send_copy`, and ends with `end_copy`, which returns how many rows it took.
+    virtual void begin_copy(const QString& statement);
+    virtual void send_copy(QByteArrayView rows);
+    virtual qint64 end_copy();
 };
 
 std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);

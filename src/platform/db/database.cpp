@@ -9,6 +9,7 @@
 #include "platform/db/tokens.h"
 #include "platform/db/watch.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
@@ -21,7 +22,6 @@
 #include <map>
 
 using Cause = DatabaseError::Cause;
-using db::Batches;
 using db::Copied;
 using db::SqliteConnection;
 
@@ -89,6 +89,17 @@ bool is_query(const Sql& statement) {
     return !tokens.empty() && tokens[0].is_any({u"select", u"with"});
 }
 
+// libpq would only say that it does not know the value, in its own words.
+void check_sslmode(const QString& sslmode) {
+    static const QStringList modes = {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
+    if (sslmode.isEmpty() || modes.contains(sslmode))
+        return;
+    DatabaseError error(Cause::connection,
+                        QString("数据库连接的设置 sslmode=%1 无效，它只能是 %2 之一。").arg(sslmode, modes.join("、")));
+    error.suspects = {"sslmode"};
+    throw error;
+}
+
 // Tells the watch, at the end of its scope, of a statement that did not throw.
 auto tracing(const Sql& statement, bool apart = false) {
     return QScopeGuard(
@@ -130,6 +141,7 @@ struct Database::State {
     void connect(const DatabaseAddress& to, bool install) {
         std::unique_ptr<db::Connection> fresh;
         if (to.file.isEmpty()) {
+            check_sslmode(to.sslmode);
             fresh = db::connect_to_server(to);
             if (install)
                 install_on(*fresh, to);
@@ -330,7 +342,7 @@ bool Database::is_standalone() const {
     return !state_->address.file.isEmpty();
 }
 bool Database::is_empty() {
-    return state_->attempt([](db::Connection& engine) { return engine.table_names(); }).isEmpty();
+    return state_->attempt([](db::Connection& engine) { return engine.holds_nothing(); });
 }
 
 const DatabaseAddress& Database::address() const {
@@ -491,11 +503,11 @@ QString Database::copy_before_upgrade(const QString& file, int version) {
     return live.dir().filePath(QString("%1-v%2.%3").arg(live.completeBaseName()).arg(version).arg(live.suffix()));
 }
 
-void Database::check_backup(const QString& file) {
+void Database::check_backup(const QString& file, bool quickly) {
     SqliteConnection backup(file, SqliteConnection::Mode::read);
     db::check_installed(backup);
     db::RecordSink verdict;
-    backup.run("pragma integrity_check(1)"_sql, {.sink = &verdict});
+    backup.run(quickly ? "pragma quick_check(1)"_sql : "pragma integrity_check(1)"_sql, {.sink = &verdict});
     if (verdict.first_cell().text() != "ok")
         throw DatabaseError(Cause::connection, "数据库文件已损坏。", {}, verdict.first_cell().text());
 }
@@ -517,33 +529,67 @@ void Database::restore_from(const QString& file) {
     live.copy_from(copy);
 }
 
+namespace {
+
+// What the file holds, table by table, to be matched on the server: how many rows, the sum of each number column, and
+// the sum of the rows' digests.
+using Totals = std::map<QString, Values>;
+
+Totals counted(SqliteConnection& source, const std::vector<Copied>& tables) {
+    Totals totals;
+    for (const Copied& table : tables) {
+        db::RecordSink sums;
+        source.run(db::totals_of(table), {.sink = &sums});
+        totals[table.name] = sums.records.at(0).values();
+    }
+    return totals;
+}
+
+void add_digest(Values& totals, std::int64_t digest) {
+    totals.push_back(Decimal::scaled(digest, 0));
+}
+
+// Tells one office's rows from any other's.
+QString fingerprint(const std::vector<Copied>& tables, const Totals& totals) {
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (const Copied& table : tables) {
+        QStringList line = {table.name};
+        for (const Value& value : totals.at(table.name))
+            line << (value.is_null() ? "-" : value.text());
+        hash.addData((line.join('|') + '\n').toUtf8());
+    }
+    return hash.result().toHex();
+}
+
+// Where a move leaves its mark.
+const QString filled_mark = "cyhopl_filled";
+
+} // namespace
+
 Database::Filled Database::fill_from(const QString& file, const std::function<void(const Filling&)>& progress,
                                      const std::function<void()>& check) {
     if (is_standalone() || !is_open())
         throw DatabaseError(Cause::statement, "只能迁移到数据库服务器上。");
     if (in_transaction())
         throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+    const QString not_empty = QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name);
     if (!is_empty())
-        throw DatabaseError(Cause::statement, QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name));
+        throw DatabaseError(Cause::statement, not_empty);
     SqliteConnection source(file, SqliteConnection::Mode::read);
     const std::vector<Copied> tables = db::copied_tables();
 
     // What the file holds, to be matched before the commit.
-    std::map<QString, Values> expected;
+    Totals expected = counted(source, tables);
     Filling filling;
-    for (const Copied& table : tables) {
-        db::RecordSink totals;
-        source.run(db::totals_of(table), {.sink = &totals});
-        expected[table.name] = totals.records.at(0).values();
+    for (const Copied& table : tables)
         filling.of_rows += expected[table.name][0].number().to_integer();
-    }
     // A table that this version no longer has would be left behind with its rows.
     for (const QString& name : source.table_names()) {
         if (name.startsWith("sqlite_") || Schema::instance().has_view(name) ||
             std::ranges::any_of(tables, [&](const Copied& table) { return table.name == name; }))
             continue;
         db::RecordSink rows;
-        source.run(Sql::from_source("select count(*) from " + name), {.sink = &rows});
+        source.run(Sql::from_source("select count(*) from " + db::quoted(name)), {.sink = &rows});
         if (rows.first_cell().integer() > 0)
             throw DatabaseError(Cause::statement, QString("文件中的表 %1 不属于本版本，无法迁移。").arg(name));
     }
@@ -560,44 +606,62 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     };
     state_->attempt([](db::Connection& engine) { engine.begin_installing(); });
     state_->transaction.emplace();
+    Filled filled{.tables = int(tables.size())};
     try {
+        // Another move may have filled it while this one waited for its turn.
+        if (!state_->attempt([](db::Connection& engine) { return engine.holds_nothing(); }))
+            throw DatabaseError(Cause::statement, not_empty);
         run_script(db::installation_with_version(*state_->connection));
-        // The shipped rows make way for the office's own, and the rules rest until every row is there.
-        for (const Copied& table : tables)
-            run_script("alter table " + table.name + " disable trigger user; delete from " + table.name);
+        // The shipped rows make way for the office's own, and the rules rest until every row is there. The indexes
+        // other than the keys are built afterwards, which is several times quicker than keeping them up.
+        QStringList emptied, resting, rebuilt;
+        for (const Copied& table : tables) {
+            emptied << "truncate " + table.name;
+            resting << "alter table " + table.name + " disable trigger user";
+        }
+        for (
+            const Record& index : rows(Sql::from_source(
+                "select i.relname, pg_get_indexdef(i.oid) from pg_index x join pg_class i on i.oid = x.indexrelid "
+                "join pg_class t on t.oid = x.indrelid where t.relnamespace = to_regnamespace(quote_ident(current_schema())) "
+                "and not exists (select 1 from pg_constraint c where c.conindid = x.indexrelid)"))) {
+            resting << "drop index " + db::quoted(index[0].text());
+            rebuilt << index[1].text();
+        }
+        run_script((resting + emptied).join(";\n") + ";\nset local maintenance_work_mem = '256MB'");
 
+        // Each table is checked while the next one is read.
+        db::FileReader reader(source, tables);
         for (const Copied& table : tables) {
             filling.table = table.name;
-            const QString into = "insert into " + table.name + " (" + table.columns.join(", ") + ") values ";
-            const QString row = '(' + QStringList(table.columns.size(), "?").join(", ") + ')';
-            Batches batches(int(table.columns.size()), [&](Values& values, int rows) {
-                state_->run(Sql::from_source(into + QStringList(rows, row).join(", "), std::move(values)));
-                filling.rows += rows;
-                if (progress)
-                    progress(filling);
-            });
-            source.run(Sql::from_source("select " + table.columns.join(", ") + " from " + table.name),
-                       {.sink = &batches});
-            batches.flush();
-
-            const QString by_key = table.key.join(" = ? and ") + " = ?";
-            for (const QString& column : table.bytes) {
-                db::RecordSink keys;
-                source.run(Sql::from_source("select " + table.key.join(", ") + " from " + table.name + " where " +
-                                            column + " is not null"),
-                           {.sink = &keys});
-                for (const Record& key : keys.records) {
-                    BytesSink bytes;
-                    source.run(
-                        Sql::from_source("select " + column + " from " + table.name + " where " + by_key, key.values()),
-                        {.sink = &bytes});
-                    Values where = {null};
-                    where.insert(where.end(), key.values().begin(), key.values().end());
-                    state_->run(Sql::from_source("update " + table.name + " set " + column + " = ? where " + by_key,
-                                                 std::move(where)),
-                                {.bytes = &bytes.bytes});
+            Values& file_has = expected[table.name];
+            state_->attempt([&](db::Connection& engine) {
+                engine.begin_copy("copy " + table.name + " (" + table.columns.join(", ") +
+                                  ") from stdin with (freeze)");
+                db::FileReader::Chunk chunk;
+                try {
+                    for (chunk = reader.next(); !chunk.last; chunk = reader.next()) {
+                        engine.send_copy(chunk.rows);
+                        filling.rows += chunk.count;
+                        if (progress)
+                            progress(filling);
+                    }
+                } catch (...) {
+                    try {
+                        engine.end_copy();
+                    } catch (const DatabaseError&) {
+                    }
+                    throw;
                 }
-            }
+                try {
+                    engine.end_copy();
+                } catch (const DatabaseError& error) {
+                    // The server's own words go below.
+                    throw DatabaseError(error.cause,
+                                        QString("表 %1 中有服务器不能接受的数据，无法迁移。").arg(table.name), {},
+                                        error.reason());
+                }
+                add_digest(file_has, chunk.digest);
+            });
             if (!table.generated.isEmpty()) {
                 const Value drawn = counters.contains(table.name) ? counters[table.name] : Value(0);
                 const QString sequence = QString("pg_get_serial_sequence('%1', '%2')").arg(table.name, table.generated);
@@ -606,22 +670,34 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
                                                  " > 0) from " + table.name,
                                              {drawn, drawn}));
             }
-            run_script("alter table " + table.name + " enable trigger user");
-        }
 
-        for (const Copied& table : tables) {
-            const Values copied = rows(db::totals_of(table)).at(0).values();
-            if (copied.at(0) != expected[table.name].at(0))
-                throw DatabaseError(Cause::statement,
-                                    QString("表 %1 迁移后有 %2 行，文件中有 %3 行。")
-                                        .arg(table.name, copied[0].text(), expected[table.name][0].text()));
+            const Values copied = rows(db::server_totals_of(table)).at(0).values();
+            if (copied.at(0) != file_has.at(0))
+                throw DatabaseError(Cause::statement, QString("表 %1 迁移后有 %2 行，文件中有 %3 行。")
+                                                          .arg(table.name, copied[0].text(), file_has[0].text()));
             for (qsizetype i = 0; i < table.numbers.size(); ++i)
-                if (copied.at(i + 1).number() != expected[table.name].at(i + 1).number() ||
-                    copied[i + 1].is_null() != expected[table.name][i + 1].is_null())
+                if (copied.at(i + 1).number() != file_has.at(i + 1).number() ||
+                    copied[i + 1].is_null() != file_has[i + 1].is_null())
                     throw DatabaseError(Cause::statement, QString("表 %1 迁移后 %2 的合计是 %3，文件中是 %4。")
                                                               .arg(table.name, table.numbers[i], copied[i + 1].text(),
-                                                                   expected[table.name][i + 1].text()));
+                                                                   file_has[i + 1].text()));
+            const qsizetype digest = table.numbers.size() + 1;
+            if (copied.at(digest).number() != file_has.at(digest).number())
+                throw DatabaseError(Cause::statement,
+                                    QString("表 %1 迁移后的文字或日期与文件中的不同。").arg(table.name));
         }
+        QStringList awake;
+        for (const Copied& table : tables)
+            awake << "alter table " + table.name + " enable trigger user";
+        run_script((rebuilt + awake).join(";\n"));
+        filled.rows = filling.rows;
+        filled.at = now();
+        run_script(QString("create table %1 (fingerprint text not null, tables integer not null, row_count bigint not "
+                           "null, filled timestamp(0) not null); insert into %1 values ('%2', %3, %4, '%5')")
+                       .arg(filled_mark, fingerprint(tables, expected))
+                       .arg(filled.tables)
+                       .arg(filled.rows)
+                       .arg(filled.at.text()));
         if (check)
             check();
         try {
@@ -644,7 +720,28 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         throw;
     }
     state_->after_commit();
-    return {.tables = int(tables.size()), .rows = filling.rows};
+    return filled;
+}
+
+std::optional<Database::Filler> Database::filled_from(const QString& file) {
+    if (is_standalone() ||
+        !state_->attempt([](db::Connection& engine) { return engine.table_names(); }).contains(filled_mark))
+        return std::nullopt;
+    const Record mark =
+        rows(Sql::from_source("select fingerprint, tables, row_count, filled from " + filled_mark)).at(0);
+    Filler filler{.filled = {.tables = int(mark[1].integer()),
+                             .rows = mark[2].number().to_integer(),
+                             .at = mark[3].datetime().value_or(DateTime())}};
+    SqliteConnection source(file, SqliteConnection::Mode::read);
+    const std::vector<Copied> tables = db::copied_tables();
+    Totals totals = counted(source, tables);
+    for (const Copied& table : tables) {
+        db::RowCopy digest(table);
+        source.run(db::all_rows(table), {.sink = &digest});
+        add_digest(totals[table.name], digest.digest());
+    }
+    filler.is_file = fingerprint(tables, totals) == mark[0].text();
+    return filler;
 }
 
 int Database::statements_run() const {

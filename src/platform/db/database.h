@@ -105,7 +105,7 @@ public:
     void close();
     bool is_open() const;
     bool is_standalone() const;
-    // It holds no table and no view.
+    // It holds nothing of anyone's: on a server, no table, view or other relation in any schema, nor a function.
     bool is_empty();
     const DatabaseAddress& address() const;
 
@@ -166,7 +166,8 @@ public:
     // Standalone only. The file appears whole or not at all, and other desks may go on working meanwhile.
     void backup_to(const QString& file);
     // Throws DatabaseError, saying why, unless `file` is an undamaged database of this program and no newer than it.
-    static void check_backup(const QString& file);
+    // `quickly` checks every page, but not that the indexes hold what their tables do, in a fifth of the time.
+    static void check_backup(const QString& file, bool quickly = false);
     // Standalone only. Checks `file`, then replaces all data with its data in one transaction.
     void restore_from(const QString& file);
     // How far fill_from has come: rows copied of all tables, and of how many.
@@ -174,20 +175,29 @@ public:
         QString table;
         qint64 rows = 0, of_rows = 0;
     };
-    // What fill_from copied, the table of the database's version among them.
+    // What fill_from copied, the table of the database's version among them, and when.
     struct Filled {
         int tables = 0;
         qint64 rows = 0;
+        DateTime at;
     };
-    // Server only, opened bare on a database that holds no table. Installs the schema, and copies into it every row of
-    // `file`, a standalone database of this version, in one transaction; numbering goes on from where the file's
-    // left off. The rules do not run on the rows as they arrive, since what they wrote is among them. Before the
-    // commit every table must hold as many rows as the file's, with the same sum in every number column, and `check`
-    // must return inside the transaction; else it is all rolled back, and the error names the table. `progress` is
-    // told of every few thousand rows. Throws db::CommitInDoubt only where the server cannot tell, even when asked
-    // again, whether the commit went through.
+    // Server only, opened bare on a database that holds nothing of anyone's. Installs the schema, and copies into it
+    // every row of `file`, a standalone database of this version, in one transaction; numbering goes on from where the
+    // file's left off. The rules do not run on the rows as they arrive, since what they wrote is among them. Before the
+    // commit every table must hold as many rows as the file's, with the same sum in every number column and the same
+    // texts and moments in every row, and `check` must return inside the transaction; else it is all rolled back, and
+    // the error names the table. The same transaction marks the database with what it took, for filled_from.
+    // `progress` is told of every few thousand rows. Throws db::CommitInDoubt only where the server cannot tell, even
+    // when asked again, whether the commit went through.
     Filled fill_from(const QString& file, const std::function<void(const Filling&)>& progress = {},
                      const std::function<void()>& check = {});
+    // What fill_from took into this server's database, and whether that was all of `file` as it is now; nothing when
+    // no move has filled it.
+    struct Filler {
+        Filled filled;
+        bool is_file = false;
+    };
+    std::optional<Filler> filled_from(const QString& file);
     // Where a standalone database of that older version is copied before it is upgraded: beside it, as a backup.
     static QString copy_before_upgrade(const QString& file, int version);
 

@@ -2,8 +2,14 @@
 
 #include "platform/db/database.h"
 #include "platform/db/sql.h"
+#include "platform/db/sqlite.h"
 
+#include <QCryptographicHash>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // What a move of a standalone office onto a server copies, table by table.
@@ -12,48 +18,90 @@ namespace db {
 // A table as fill_from copies it.
 struct Copied {
     QString name;
-    QStringList key, columns, numbers, bytes;
+    QStringList key;
+    // All of them, in order.
+    QStringList columns;
+    QStringList numbers, bytes;
+    // The texts and moments, which every row's digest covers.
+    QStringList digested, moments;
     // Numbered by the database.
     QString generated;
 };
 
 // Every table of the schema, and the versions that the file has been.
 std::vector<Copied> copied_tables();
+// Every row, with the columns in their order.
+Sql all_rows(const Copied& table);
 // How many rows, and the sum of each number column.
 Sql totals_of(const Copied& table);
+// The same on the server, followed by the sum of the rows' digests that RowCopy makes of the file's rows.
+Sql server_totals_of(const Copied& table);
+// `name` as a quoted identifier, whatever it holds.
+QString quoted(const QString& name);
 
-// Takes the rows of a table and hands them on, many at a time.
-class Batches final : public RowSink {
+// Takes the rows of a table as COPY's text reads them, and hands them on a good many at a time. Meanwhile it adds up a
+// digest of each row's texts and moments.
+class RowCopy final : public RowSink {
 public:
-    Batches(int width, std::function<void(Values&, int rows)> write)
-        : batch_rows_(std::max(1, 20'000 / width)), write_(std::move(write)) {}
+    // Without `send`, it only digests.
+    RowCopy(const Copied& table, std::function<void(QByteArrayView rows, qint64 count)> send = {});
 
     void columns(const QStringList&) override {}
-    void null_cell(int) override { values_.emplace_back(); }
-    void number_cell(int, std::int64_t units, int places) override {
-        values_.emplace_back(Decimal::scaled(units, places));
-    }
-    void wide_number_cell(int, const Decimal& number) override { values_.emplace_back(number); }
-    void text_cell(int, std::string_view utf8) override {
-        values_.emplace_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    }
-    void datetime_cell(int, DateTime moment) override { values_.emplace_back(moment); }
-    void end_row() override {
-        if (++rows_ == batch_rows_)
-            flush();
-    }
+    void null_cell(int column) override;
+    void number_cell(int column, std::int64_t units, int places) override;
+    void wide_number_cell(int column, const Decimal& number) override;
+    void text_cell(int column, std::string_view utf8) override;
+    void datetime_cell(int column, DateTime moment) override;
+    void end_row() override;
 
-    void flush() {
-        if (rows_ > 0)
-            write_(values_, std::exchange(rows_, 0));
-        values_.clear();
-    }
+    // Sends what is left.
+    void flush();
+    // As the server sums them.
+    std::int64_t digest() const { return digest_; }
 
 private:
-    const int batch_rows_;
-    std::function<void(Values&, int rows)> write_;
-    Values values_;
-    int rows_ = 0;
+    void field(int column, std::string_view text);
+    void digested(int column, std::string_view text, bool as_moment = false);
+
+    std::function<void(QByteArrayView, qint64)> send_;
+    // What kind each column is.
+    std::vector<char> binary_, digested_, moment_;
+    QByteArray rows_, row_digest_;
+    QCryptographicHash hash_{QCryptographicHash::Md5};
+    qint64 count_ = 0;
+    std::int64_t digest_ = 0;
+};
+
+// Reads the rows of every table, in turn, on a thread of its own, and makes them ready for COPY as RowCopy does, so
+// that the server may take each table's rows meanwhile.
+class FileReader {
+public:
+    // Rows as RowCopy sends them; for the table's last, its digest.
+    struct Chunk {
+        QByteArray rows;
+        qint64 count = 0;
+        bool last = false;
+        std::int64_t digest = 0;
+    };
+
+    // `source` and `tables` must outlive it.
+    FileReader(SqliteConnection& source, const std::vector<Copied>& tables);
+    ~FileReader();
+
+    // The next, once it is ready. Throws what the reading threw.
+    Chunk next();
+
+private:
+    struct Stopped {};
+    void put(Chunk chunk);
+
+    std::mutex mutex_;
+    std::condition_variable ready_, room_;
+    std::deque<Chunk> chunks_;
+    qsizetype queued_ = 0;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;
 };
 
 } // namespace db

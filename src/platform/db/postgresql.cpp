@@ -39,12 +39,15 @@ public:
     LIBRARY_FUNCTION(PQfinish);
     LIBRARY_FUNCTION(PQfname);
     LIBRARY_FUNCTION(PQftype);
+    LIBRARY_FUNCTION(PQgetResult);
     LIBRARY_FUNCTION(PQgetisnull);
     LIBRARY_FUNCTION(PQgetlength);
     LIBRARY_FUNCTION(PQgetvalue);
     LIBRARY_FUNCTION(PQnfields);
     LIBRARY_FUNCTION(PQntuples);
     LIBRARY_FUNCTION(PQprepare);
+    LIBRARY_FUNCTION(PQputCopyData);
+    LIBRARY_FUNCTION(PQputCopyEnd);
     LIBRARY_FUNCTION(PQresultErrorField);
     LIBRARY_FUNCTION(PQresultStatus);
     LIBRARY_FUNCTION(PQsetNoticeProcessor);
@@ -357,6 +360,42 @@ public:
                                                 this_schema))
             names << table[0];
         return names;
+    }
+
+    bool holds_nothing() override {
+        // Every schema but the server's own, the public one included; an extension's objects count as the user's.
+        const QByteArray theirs = " not in (select oid from pg_namespace where nspname like 'pg\\_%' or nspname = "
+                                  "'information_schema')";
+        return rows_of("select 1 from pg_class where relnamespace" + theirs +
+                       " union all select 1 from pg_proc where pronamespace" + theirs + " limit 1")
+            .empty();
+    }
+
+    void begin_copy(const QString& statement) override {
+        Result started(libpq().PQexec(handle_.get(), statement.toUtf8()), libpq().PQclear);
+        if (libpq().PQresultStatus(started.get()) != PGRES_COPY_IN)
+            checked(started.release());
+    }
+    void send_copy(QByteArrayView rows) override {
+        if (libpq().PQputCopyData(handle_.get(), rows.data(), int(rows.size())) != 1)
+            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
+                                connection_message());
+    }
+    qint64 end_copy() override {
+        if (libpq().PQputCopyEnd(handle_.get(), nullptr) != 1)
+            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
+                                connection_message());
+        std::optional<Result> first;
+        // The copy's own answer, and then nothing.
+        while (PGresult* answer = libpq().PQgetResult(handle_.get()))
+            if (!first)
+                first.emplace(answer, libpq().PQclear);
+            else
+                libpq().PQclear(answer);
+        if (!first)
+            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
+                                connection_message());
+        return std::atoll(libpq().PQcmdTuples(checked(first->release()).get()));
     }
 
     QString installation_script() const override { return postgresql_script(Schema::instance()); }

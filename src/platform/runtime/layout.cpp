@@ -61,6 +61,16 @@ void chain(const QWidgetList& order) {
 // It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
 // behind another and comes back: Qt would paint it again with all that it holds.
 class ScrollArea final : public QScrollArea {
+public:
+    // A control in it that takes the keyboard comes into view, however it took it: a field that the program puts the
+    // cursor in, as a new record starts or a check refuses, would else be out of view behind the bar.
+    ScrollArea() {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && widget() && widget()->isAncestorOf(now))
+                ensureWidgetVisible(now);
+        });
+    }
+
 protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}

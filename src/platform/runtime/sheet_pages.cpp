@@ -2,7 +2,9 @@
 
 #include "platform/runtime/look.h"
 
+#include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTabBar>
 
 namespace {
@@ -16,6 +18,39 @@ public:
         const QSize wanted = QMdiSubWindow::minimumSizeHint();
         return mdiArea() ? wanted.boundedTo(mdiArea()->viewport()->size()) : wanted;
     }
+
+    // As it goes behind another page.
+    void keep_cursor() { cursor_ = widget() ? widget()->focusWidget() : nullptr; }
+
+    // Qt gives it back only to a control that still shows, and else to the page or to its first control. A form's
+    // field puts its editor away as the cursor leaves it: the form, which has the cursor in its stead, takes it back
+    // to that field.
+    void take_cursor_back() {
+        for (QWidget* control = cursor_; control && control != this; control = control->parentWidget()) {
+            if (control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+                if (!control->hasFocus())
+                    control->setFocus(Qt::ActiveWindowFocusReason);
+                return;
+            }
+        }
+    }
+
+protected:
+    // A page that closes leaves its tab at once, and the page in front takes its place: the program deletes it only
+    // once the action that closed it has ended, and that may wait meanwhile in a dialog, as a new login does.
+    void closeEvent(QCloseEvent* event) override {
+        QMdiSubWindow::closeEvent(event);
+        QMdiArea* pages = mdiArea();
+        if (!event->isAccepted() || !pages)
+            return;
+        pages->removeSubWindow(this);
+        if (const QList<QMdiSubWindow*> left = pages->subWindowList(QMdiArea::ActivationHistoryOrder);
+            !left.isEmpty() && !pages->activeSubWindow())
+            pages->setActiveSubWindow(left.back());
+    }
+
+private:
+    QPointer<QWidget> cursor_;
 };
 
 } // namespace
@@ -36,7 +71,7 @@ SheetPages::SheetPages() {
                                 "QTabBar::tab:hover { background: %3 }"
                                 "QTabBar::tab:selected { background: white; color: %4; border-top-color: %4 }")
                             .arg(look::heading.name(), look::line.name(), look::stripe.name(), look::accent.name()));
-    connect(this, &QMdiArea::subWindowActivated, this, [this] { fill_front(); });
+    connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* page) { follow_front(page); });
 }
 
 QMdiSubWindow* SheetPages::add_page(QWidget* content, const QString& title, const QIcon& picture) {
@@ -71,6 +106,15 @@ QMdiSubWindow* SheetPages::add_home(QWidget* content, const QString& title, cons
     for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide})
         tabs->setTabButton(tabs->count() - 1, side, nullptr);
     return page;
+}
+
+void SheetPages::follow_front(QMdiSubWindow* page) {
+    if (auto* left = dynamic_cast<Page*>(front_.data()); left && left != page)
+        left->keep_cursor();
+    front_ = page;
+    fill_front();
+    if (auto* back = dynamic_cast<Page*>(page))
+        back->take_cursor_back();
 }
 
 void SheetPages::fill_front() {

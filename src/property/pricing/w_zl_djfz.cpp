@@ -29,7 +29,7 @@ public:
                          command("cb_6", "取消", "ARW06LT.ICO", [this] { remove_building(); }), stretch, annex_in_main};
         const Row group{Grow{Column{groups, free_buildings}, 1},
                         Grow{Column{Row{Grow{form}, pricing}, moving, Grow{buildings}}, 2}};
-        lay_out(Column{Grow{Group{"分组信息", group}, 4}, Grow{summary, 3}});
+        lay_out(Column{Grow{Scroll{Group{"分组信息", group}, Qt::Vertical}, 4}, Grow{summary, 3}});
 
         edits({form, buildings});
         ask_on_closing(group_question);

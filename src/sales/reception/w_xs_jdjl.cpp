@@ -26,7 +26,7 @@ public:
         const Column reception{
             Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
             Grow(Group{"意向选择", Column{Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}, units}})};
-        lay_out(Column{search_bar, Split{{visits, 1}, {reception, 3}}});
+        lay_out(Column{search_bar, Split{{visits, 1}, {Scroll{reception, Qt::Vertical}, 3}}});
         hint_when_empty(*visits, "单击“查找”列出接待记录，或单击“新增”接待一位客户。");
         history->hide();
         history->setEnabled(false);

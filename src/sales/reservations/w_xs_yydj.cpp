@@ -19,7 +19,7 @@ public:
                                  Grow{Group{"相关意向：", Column{intention, units}}, 3}}};
         lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_reservations(); }),
                            button("cb_9", "筛选(&S)", [this] { filter_reservations(); })},
-                       SplitDown{{list, 1}, {details, 2}}});
+                       SplitDown{{list, 1}, {Scroll{details, Qt::Vertical}, 2}}});
         hint_when_empty(*list,
                         "单击“查找”列出预约，或单击“新增”登记一笔预约。新楼盘请先在“认购项目维护”中启用一个认购项目。");
         edits({customer, reservation, intention, units}, "有数据尚未保存，你需要保存吗？", Answer::no);

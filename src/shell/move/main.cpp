@@ -73,12 +73,21 @@ int main(int argc, char** argv) {
                                  .arg(filling.table));
         });
         end_progress_line();
-        print(std::cout, QString("已迁移 %1 张表，共 %2 行，收款合计 %3 元。\n"
-                                 "工作目录现在使用服务器 %4 上的数据库 %5，原配置文件保留为 cyhopl-standalone.ini。\n")
+        const QString host = server->host.isEmpty() ? "localhost" : server->host;
+        print(std::cout, QString("已迁移 %1 张表，共 %2 行，收款合计 %3 元。\n")
                              .arg(moved.tables)
                              .arg(moved.rows)
-                             .arg(moved.received.text(2))
-                             .arg(server->host.isEmpty() ? "localhost" : server->host, server->name));
+                             .arg(moved.received.text(2)));
+        if (moved.earlier)
+            print(std::cout, QString("这些数据已于 %1 迁入服务器上的数据库 %2，本次只改好了配置文件。\n")
+                                 .arg(moved.at.text(), server->name));
+        print(std::cout, QString("工作目录现在使用服务器 %1 上的数据库 %2，原配置文件保留为 cyhopl-standalone.ini。\n")
+                             .arg(host, server->name));
+        if (server->sslmode.isEmpty())
+            print(std::cout, QString("没有指定 sslmode：本次连接%1加密，cyhopl.ini 中写入了 libpq 的 sslmode=%2%3。"
+                                     "要求加密时，请在其中改为 sslmode=require 或 verify-full。\n")
+                                 .arg(moved.encrypted ? "已" : "没有", moved.sslmode,
+                                      moved.sslmode == "prefer" ? "，即服务器支持时加密，但也接受不加密的连接" : ""));
         return 0;
     } catch (const Refusal& refusal) {
         end_progress_line();

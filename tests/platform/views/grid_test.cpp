@@ -5,7 +5,10 @@
 #include "platform/views/grid/table.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
 #include <QScrollBar>
 #include <QTest>
 
@@ -17,6 +20,21 @@ protected:
 
     GridTable& table() const { return *table_of(dw); }
     QString cursor() const { return QString("%1:%2").arg(dw.current_row()).arg(dw.current_column()); }
+    // What a drop-down's open list offers; none when it is shut.
+    QStringList entries(const QString& column) const {
+        auto* box = qobject_cast<QComboBox*>(dw.editor(column));
+        const QListView* list = box ? open_list(*box) : nullptr;
+        QStringList texts;
+        for (int row = 0; list && row < list->model()->rowCount(); ++row)
+            texts << list->model()->index(row, list->modelColumn()).data().toString();
+        return texts;
+    }
+    void click_text(const QString& column) {
+        desk.run([&] {
+            QWidget& text = *static_cast<QComboBox*>(dw.editor(column))->lineEdit();
+            QTest::mouseClick(&text, Qt::LeftButton, {}, text.rect().center());
+        });
+    }
     QStringList drawn(int section) {
         QStringList texts;
         desk.run([&] {
@@ -136,17 +154,24 @@ TEST_F(Grid, pinyin_typed_into_a_cell_without_an_editor_lands_as_the_word_chosen
     }
 }
 
-// With its list open, a drop-down takes a composition as it takes a key: into its text, which it then searches.
+// With its list open, a drop-down keeps the keyboard in its text: the input method composes there, and the list turns
+// to what the word chosen finds.
 TEST_F(Grid, pinyin_typed_into_an_open_list_searches_it_by_the_word_chosen) {
-    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::AltModifier}) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"F4", [&] { desk.press(Qt::Key_F4); }},
+        {"Alt+Down", [&] { desk.press(Qt::Key_Down, Qt::AltModifier); }},
+        {"a click on its text", [&] { click_text("fee"); }},
+    };
+    for (const auto& [way, open] : ways) {
+        SCOPED_TRACE(way);
         desk.run([&] { dw.retrieve(), dw.focus_on("fee", dw.row(2)); });
-        desk.press(modifier ? Qt::Key_Down : Qt::Key_F4, modifier);
-        desk.run([&] { ASSERT_NE(QApplication::activePopupWidget(), nullptr); });
+        open();
+        ASSERT_EQ(entries("fee"), QStringList({"首期款", "按揭款", "维修基金", "按揭款"}));
         desk.compose("weixiu", "维修");
-        desk.run([&] { EXPECT_EQ(QApplication::activePopupWidget(), nullptr); });
         EXPECT_EQ(typed("fee"), "维修");
+        EXPECT_EQ(entries("fee"), QStringList{"维修基金"});
         desk.press(Qt::Key_Return);
-        EXPECT_EQ(dw.row(2)["fee"], "03") << modifier;
+        EXPECT_EQ(dw.row(2)["fee"], "03");
     }
 }
 
@@ -166,18 +191,43 @@ TEST_F(Grid, a_cell_stays_open_under_its_list_or_calendar) {
     EXPECT_EQ(dw.row(2)["fee"], "03");
 }
 
-TEST_F(Grid, enter_in_a_list_that_no_longer_offers_the_code_keeps_it) {
-    for (const auto& [keys, code] : {std::pair<std::vector<Qt::Key>, QString>{{Qt::Key_F4, Qt::Key_Return}, "09"},
-                                     {{Qt::Key_F4, Qt::Key_Down, Qt::Key_Return}, "01"}}) {
+TEST_F(Grid, the_keys_of_an_open_list_move_its_mark_pick_or_close_it_and_keep_what_was_there) {
+    using Keys = std::vector<Qt::Key>;
+    for (const auto& [keys, code] :
+         {std::pair<Keys, QString>{{Qt::Key_F4, Qt::Key_Return}, "09"},
+          {{Qt::Key_F4, Qt::Key_Down, Qt::Key_Return}, "01"},
+          {{Qt::Key_F4, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, "01"},
+          {{Qt::Key_F4, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Return}, "04"},
+          {{Qt::Key_F4, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Return}, "01"},
+          {{Qt::Key_F4, Qt::Key_Down, Qt::Key_Escape}, "09"},
+          {{Qt::Key_F4, Qt::Key_Down, Qt::Key_F4}, "09"}}) {
         desk.run([&] { dw.retrieve(), dw.focus_on("fee", dw.row(3)); });
         for (const Qt::Key key : keys)
             desk.press(key);
-        desk.run([&] {
-            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-            dw.accept_text();
-        });
-        EXPECT_EQ(dw.row(3)["fee"], code) << keys.size();
+        EXPECT_EQ(entries("fee"), QStringList());
+        ASSERT_EQ(focus(), "fee") << "the window lost its cursor";
+        desk.run([&] { dw.accept_text(); });
+        EXPECT_EQ(dw.row(3)["fee"], code) << QTest::toString(keys.back());
     }
+}
+
+TEST_F(Grid, an_open_list_picks_with_a_click_and_closes_at_a_click_elsewhere) {
+    desk.run([&] { dw.focus_on("fee", dw.row(3)); });
+    desk.press(Qt::Key_F4);
+    ASSERT_EQ(entries("fee").size(), 4);
+    desk.run([&] {
+        QListView& list = *open_list(static_cast<QComboBox&>(*dw.editor("fee")));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 0)).center());
+    });
+    EXPECT_EQ(entries("fee"), QStringList());
+    EXPECT_EQ(dw.row(3)["fee"], "03");
+
+    click_text("fee");
+    ASSERT_FALSE(entries("fee").isEmpty());
+    // On the window's margin, which takes no keyboard.
+    desk.run([&] { QTest::mouseClick(desk.window(), Qt::LeftButton, {}, QPoint(2, 2)); });
+    EXPECT_EQ(entries("fee"), QStringList());
+    EXPECT_EQ(cursor(), "3:fee");
 }
 
 TEST_F(Grid, a_click_or_space_ticks_unless_read_only) {

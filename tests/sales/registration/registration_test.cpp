@@ -1,10 +1,12 @@
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "platform/db/watch.h"
+#include "platform/views/grid/table.h"
 #include "support/office/sales_office.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
 
 namespace {
 
@@ -376,6 +378,44 @@ DB_TEST_F(Registration, each_part_of_the_bar_and_each_operator_narrows_the_sales
         EXPECT_EQ(listed(), one.listed) << "case " << &one - cases;
     }
     gi_fdb_ckqx = gi_fdb_xsy = false;
+}
+
+} // namespace
+
+namespace {
+
+// The page that the frame leaves a sheet on a 1366 × 768 screen at a scale of 1.25.
+class SmallPage : public Registration {
+protected:
+    void open_on_small_page() {
+        log_in();
+        Window* frame = desk.window();
+        frame->showNormal();
+        const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+        desk.run([&] { frame->resize(frame->size() + QSize(1093, 520) - room->size()); });
+        ASSERT_EQ(room->size(), QSize(1093, 520));
+        desk.open("w_xs_xsdj");
+    }
+
+    // How much of the view shows.
+    int shown_height(const QString& view) const { return desk.grid(view).visibleRegion().boundingRect().height(); }
+};
+
+// After 新增 the form shows from its top, with the cursor in the buyer's name, however far down it was scrolled.
+DB_TEST_F(SmallPage, a_new_sale_starts_at_the_buyer_with_the_form_in_view) {
+    add_sale(add_customer("张三"), unit(1));
+    open_on_small_page();
+    desk.click("查找");
+    desk.select("dw_3", 1, "fds_xsybm");
+    desk.click("新增");
+    const QWidget* cursor = QApplication::focusWidget();
+    ASSERT_TRUE(cursor);
+    EXPECT_TRUE(desk.grid("dw_2").isAncestorOf(cursor));
+    EXPECT_EQ(desk.grid("dw_2").current_column(), "fds_khmc");
+    EXPECT_EQ(shown_height("dw_2"), desk.grid("dw_2").height());
+    // The cursor put on a field further down brings that into view in its turn.
+    desk.run([&] { desk.grid("dw_3").focus_on("fds_xsybm"); });
+    EXPECT_LT(shown_height("dw_2"), desk.grid("dw_2").height());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/desk/app_thread.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QMdiArea>
@@ -147,6 +148,34 @@ GridTable* table_of(const DataWindow& view) {
     return nullptr;
 }
 
+QListView* open_list(const QComboBox& box) {
+    if (QApplication::activePopupWidget() && box.view()->isVisible())
+        return qobject_cast<QListView*>(box.view());
+    for (auto* list : box.findChildren<QListView*>())
+        if (list->isWindow() && list->isVisible())
+            return list;
+    return nullptr;
+}
+
+bool pick_from_list(QComboBox& box, int row) {
+    if (!open_list(box))
+        box.showPopup();
+    QListView* list = open_list(box);
+    const QModelIndex entry = list && row >= 0 ? list->model()->index(row, list->modelColumn()) : QModelIndex();
+    if (!entry.isValid()) {
+        box.hidePopup();
+        return false;
+    }
+    if (QApplication::activePopupWidget()) {
+        list->setCurrentIndex(entry);
+        QTest::keyClick(list, Qt::Key_Return);
+    } else {
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+    }
+    return true;
+}
+
 Desk::Desk() : app_(std::make_unique<AppThread>()) {
     apply_look();
     set_error_handler([](const Failure& failure) {
@@ -269,7 +298,10 @@ void Desk::type(const QString& text) {
 
 void Desk::compose(const QString& pinyin, const QString& chosen) {
     step([=, this] {
-        const auto takes_input_method = [](QObject* target) {
+        const auto takes_input_method = [](QWidget* target) {
+            // The desktop's input method serves the window that it gave the keyboard to, and a pop-up is none.
+            if (target->window()->windowType() == Qt::Popup)
+                return false;
             QInputMethodQueryEvent query(Qt::ImEnabled);
             QApplication::sendEvent(target, &query);
             return query.value(Qt::ImEnabled).toBool();
@@ -323,10 +355,8 @@ void Desk::set_editor(QWidget* editor, const QString& text) {
     } else {
         if (list) {
             step([list] { list->setFocus(), list->showPopup(); });
-            if (const int row = list->findText(text); row >= 0) {
-                list->view()->setCurrentIndex(list->model()->index(row, list->modelColumn()));
-                return step([view = list->view()] { QTest::keyClick(view, Qt::Key_Return); });
-            }
+            if (const int row = list->findText(text); row >= 0 && open_list(*list))
+                return step([list, row] { pick_from_list(*list, row); });
             step([list] { list->hidePopup(); });
             if (!list->isEditable())
                 stuck(editor->objectName() + " does not list " + text);

@@ -11,10 +11,17 @@
 
 class AppThread;
 class GridTable;
+class QComboBox;
+class QListView;
 class QMessageBox;
 
 // The table that a grid shows its rows in; null for a form.
 GridTable* table_of(const DataWindow& view);
+// The list that a drop-down shows open, whether it holds the keyboard or leaves it in the text; null when shut.
+QListView* open_list(const QComboBox& box);
+// Opens a drop-down's list and picks the entry at `row` as the operator does, with Enter on the list that holds the
+// keyboard and a click on one that does not; false, with the list shut again, when it has no such entry.
+bool pick_from_list(QComboBox& box, int row);
 
 // An operator at a desk. Each step sends real input events and returns once the program waits for him again, also when
 // it waits in a dialog; so a test reads from top to bottom:
@@ -47,7 +54,7 @@ public:
     // Pinyin, as an input method takes it from the keys, and Space for the word `chosen`: each letter adds to a
     // composition sent to whatever has the keyboard then. Like the desktop's, the input method gives a composition up
     // as typed letters to what the keyboard leaves, and starts another with the next letter; to a widget that takes no
-    // input method, the letters go as keys.
+    // input method, and to any in a pop-up that holds the keyboard, the letters go as keys.
     void compose(const QString& pinyin, const QString& chosen);
     // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
     void fill(const QString& control, const QString& text);

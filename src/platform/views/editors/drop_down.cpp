@@ -8,13 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStylePainter>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -26,7 +25,8 @@ bool is_enter(const QKeyEvent& key) {
 }
 
 // A code table or a list. Typing searches it: the matches show below, while the keyboard, and with it the input
-// method, stays in the text.
+// method, stays in the text. The whole list drops down the same way, so a word composed with it open goes into the text
+// as well, and the list turns to its matches.
 class DropDownEditor final : public QComboBox, public Editor {
 public:
     DropDownEditor(DataWindow& host, const ColumnDef& column, bool in_grid) : Editor(this, host, column, in_grid) {
@@ -59,8 +59,8 @@ public:
         const QString typed = currentText().trimmed();
         if (typed.isEmpty())
             return parsed({});
-        if (searching() && matches_->currentRow() >= 0)
-            return found_.at(matches_->currentRow()).code;
+        if (searching() && list_->currentRow() >= 0)
+            return found_.at(list_->currentRow()).code;
         const auto found = search_choices(choices_for(host_, column_), typed);
         if (column_.free_text)
             return !found.empty() && found.front().name == typed ? found.front().code : parsed(typed);
@@ -71,20 +71,34 @@ public:
     void select_all() override { lineEdit()->selectAll(); }
     void drop_down() override { showPopup(); }
     bool wants(const QKeyEvent& key) const override {
-        return searching() && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down);
+        const int code = key.key();
+        if (dropped())
+            return code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_PageUp || code == Qt::Key_PageDown ||
+                   is_enter(key) || code == Qt::Key_Escape || is_drop_down_key(key);
+        return searching() && (code == Qt::Key_Up || code == Qt::Key_Down);
     }
 
+    // Opens the whole list, or closes it again.
     void showPopup() override {
+        if (dropped())
+            return hidePopup();
         if (!editable_ || !guarded([this] { fill(); }))
             return;
-        end_search();
         make_list();
-        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + 24, 480));
-        QComboBox::showPopup();
+        list_->clear();
+        for (const Choice& choice : choices_)
+            list_->addItem(choice.name);
+        for (const auto& command : commands_)
+            list_->addItem(command.text), list_->item(list_->count() - 1)->setForeground(look::accent);
         // A code that the list no longer offers, or none, has no entry to mark; the first must not pass for it.
-        if (currentIndex() < 0)
-            view()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear);
+        list_->setCurrentRow(currentIndex());
+        dropped_ = true;
+        show_list(480);
+        if (list_->currentItem())
+            list_->scrollToItem(list_->currentItem(), QAbstractItemView::PositionAtCenter);
     }
+
+    void hidePopup() override { end_search(); }
 
     QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
     QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
@@ -111,10 +125,12 @@ protected:
 
     void keyPressEvent(QKeyEvent* key) override {
         const int code = key->key();
-        if (wants(*key)) {
-            const int next = matches_->currentRow() + (code == Qt::Key_Down ? 1 : -1);
-            matches_->setCurrentRow(std::clamp(next, 0, matches_->count() - 1));
-            picked_ = found_.at(matches_->currentRow()).code;
+        if (dropped() && wants(*key)) {
+            step_through_list(*key);
+        } else if (wants(*key)) {
+            const int next = list_->currentRow() + (code == Qt::Key_Down ? 1 : -1);
+            list_->setCurrentRow(std::clamp(next, 0, list_->count() - 1));
+            picked_ = found_.at(list_->currentRow()).code;
         } else if (code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_PageUp || code == Qt::Key_PageDown) {
             key->ignore();
         } else if (code == Qt::Key_Delete && editable_ && !column_.free_text && !pending()) {
@@ -128,7 +144,23 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 
+    // Esc and Enter close the open list before the window sees them.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && dropped() && wants(*static_cast<QKeyEvent*>(event)))
+            event->accept();
+        return QComboBox::event(event);
+    }
+
+    // A word composed goes over the name shown, as a letter typed does.
+    void inputMethodEvent(QInputMethodEvent* input) override {
+        if (!std::exchange(composing_, !input->preeditString().isEmpty()) && !column_.free_text && !pending() &&
+            (composing_ || !input->commitString().isEmpty()))
+            select_all();
+        QComboBox::inputMethodEvent(input);
+    }
+
     void focusOutEvent(QFocusEvent* event) override {
+        composing_ = false;
         end_search();
         QComboBox::focusOutEvent(event);
     }
@@ -153,21 +185,11 @@ protected:
             if (event->type() == QEvent::MouseButtonRelease && !column_.free_text && !pending() &&
                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 showPopup();
-        } else if (event->type() == QEvent::KeyPress && is_enter(*static_cast<QKeyEvent*>(event)) &&
-                   !view()->currentIndex().isValid()) {
-            // Nothing marked: Enter closes the list and keeps what was there.
-            hidePopup();
-            return true;
-        } else if (event->type() == QEvent::KeyPress && is_typing_key(*static_cast<QKeyEvent*>(event))) {
-            hidePopup();
-            select_all();
-            keyPressEvent(static_cast<QKeyEvent*>(event));
-            return true;
-        } else if (event->type() == QEvent::InputMethod) {
-            return compose_from_list(*static_cast<QInputMethodEvent*>(event));
-        } else if (event->type() == QEvent::InputMethodQuery) {
-            answer_for(*lineEdit(), *view(), *static_cast<QInputMethodQueryEvent*>(event));
-            return true;
+        } else if (event->type() == QEvent::MouseButtonPress && list_ && list_->isVisible()) {
+            // A press anywhere but on the list or the field closes the list, and goes where it was aimed.
+            auto* aimed = qobject_cast<QWidget*>(watched);
+            if (aimed && aimed != this && !isAncestorOf(aimed) && aimed != list_ && !list_->isAncestorOf(aimed))
+                end_search();
         }
         return false;
     }
@@ -179,19 +201,47 @@ private:
         return none;
     }
 
-    // The list that drops down is made the first time that it does.
+    // Beside the field, and never with the keyboard: that stays in the text, and the input method with it.
     void make_list() {
-        if (std::exchange(list_made_, true))
+        if (list_)
             return;
-        setItemDelegate(new QStyledItemDelegate(this));
-        // As a box made editable sets it.
-        QStyleOptionComboBox shut;
-        initStyleOption(&shut);
-        shut.editable = false;
-        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &shut, this))
-            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view()->installEventFilter(this);
-        view()->setAttribute(Qt::WA_InputMethodEnabled);
+        list_ = new QListWidget(this);
+        list_->setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
+        list_->setAttribute(Qt::WA_ShowWithoutActivating);
+        list_->setFocusPolicy(Qt::NoFocus);
+        list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+            dropped_ ? activate(index.row()) : pick(found_.at(index.row()).code);
+        });
+    }
+
+    // Below the field, or above it where the screen ends; as wide as its entries, up to `widest`.
+    void show_list(int widest) {
+        const int rows = std::min(list_->count(), visible_entries);
+        const int bar = list_->count() > visible_entries ? list_->verticalScrollBar()->sizeHint().width() : 0;
+        QRect place(mapToGlobal(QPoint(0, height())),
+                    QSize(std::max(width(), std::min(list_->sizeHintForColumn(0) + 24 + bar, widest)),
+                          rows * list_->sizeHintForRow(0) + 4));
+        if (place.bottom() > screen()->availableGeometry().bottom())
+            place.moveBottom(place.top() - height() - 1);
+        list_->setGeometry(place);
+        list_->show();
+        qApp->installEventFilter(this);
+    }
+
+    // The keys of the open list: they move its mark, pick the entry marked, or close it.
+    void step_through_list(const QKeyEvent& key) {
+        const int code = key.key();
+        if (is_enter(key) && list_->currentRow() >= 0)
+            return activate(list_->currentRow());
+        if (is_enter(key) || code == Qt::Key_Escape || is_drop_down_key(key) ||
+            (code == Qt::Key_Up && key.modifiers() & Qt::AltModifier))
+            // Nothing marked: Enter closes the list and keeps what was there.
+            return end_search();
+        const int page = visible_entries - 1;
+        const int by = code == Qt::Key_Down ? 1 : code == Qt::Key_Up ? -1 : code == Qt::Key_PageDown ? page : -page;
+        const int now = list_->currentRow();
+        list_->setCurrentRow(now < 0 ? 0 : std::clamp(now + by, 0, list_->count() - 1));
     }
 
     // A column with a hint fetches its entries to know whether it has any.
@@ -248,25 +298,14 @@ private:
         on_picked();
     }
 
-    // Typed into the open list, as a key is; but the list keeps the keyboard until the input method has finished, for
-    // the keyboard to move would make it give up the letters as they stand.
-    bool compose_from_list(QInputMethodEvent& input) {
-        const bool finished = input.preeditString().isEmpty();
-        if (!composing_in_list_ && finished && input.commitString().isEmpty())
-            return false;
-        if (!std::exchange(composing_in_list_, !finished))
-            select_all();
-        QApplication::sendEvent(lineEdit(), &input);
-        if (finished)
-            hidePopup();
-        return true;
-    }
-
-    bool searching() const { return matches_ && matches_->isVisible(); }
+    bool searching() const { return list_ && list_->isVisible() && !dropped_; }
+    bool dropped() const { return list_ && list_->isVisible() && dropped_; }
 
     void end_search() {
-        if (matches_)
-            matches_->hide();
+        dropped_ = false;
+        if (list_)
+            list_->hide();
+        qApp->removeEventFilter(this);
     }
 
     void search() {
@@ -278,37 +317,21 @@ private:
             return end_search();
         found_.resize(std::min(found_.size(), most_matches));
 
-        if (!matches_)
-            make_matches();
-        matches_->clear();
+        make_list();
+        dropped_ = false;
+        list_->clear();
         for (const Choice& choice : found_)
-            matches_->addItem(choice.name);
-        matches_->setCurrentRow(column_.free_text ? -1 : 0);
-
-        const int rows = std::min(matches_->count(), visible_entries);
-        QRect place(mapToGlobal(QPoint(0, height())), QSize(std::max(width(), matches_->sizeHintForColumn(0) + 24),
-                                                            rows * matches_->sizeHintForRow(0) + 4));
-        if (place.bottom() > screen()->availableGeometry().bottom())
-            place.moveBottom(place.top() - height() - 1);
-        matches_->setGeometry(place);
-        matches_->show();
-    }
-
-    void make_matches() {
-        matches_ = new QListWidget(this);
-        matches_->setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
-        matches_->setAttribute(Qt::WA_ShowWithoutActivating);
-        matches_->setFocusPolicy(Qt::NoFocus);
-        matches_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(matches_, &QListWidget::clicked, this,
-                [this](const QModelIndex& index) { pick(found_.at(index.row()).code); });
+            list_->addItem(choice.name);
+        list_->setCurrentRow(column_.free_text ? -1 : 0);
+        show_list(QWIDGETSIZE_MAX);
     }
 
     std::vector<Choice> choices_, found_;
     std::vector<DataWindow::ListCommand> commands_;
-    QListWidget* matches_ = nullptr;
-    bool list_made_ = false;
-    bool composing_in_list_ = false;
+    // The whole list, dropped down, or the matches of what was typed.
+    QListWidget* list_ = nullptr;
+    bool dropped_ = false;
+    bool composing_ = false;
     QString loaded_;
     std::optional<Value> picked_;
 };

@@ -109,7 +109,9 @@ public:
         if (stops.isEmpty())
             return;
         QString column = reason == Qt::BacktabFocusReason ? stops.back() : stops.front();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && has_pending_text() && active())
+        // Typed text, or a window or page that comes back, keeps the cursor in its field.
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && active() &&
+            (has_pending_text() || reason == Qt::ActiveWindowFocusReason))
             column = active()->column();
         enter(*field(column), reason);
     }

@@ -519,12 +519,16 @@ bool GridTable::show_tip(const QHelpEvent& help) const {
     return true;
 }
 
+// A list keeps room for a few rows, and asks for no more: beside a form, the form has the room that it needs first, and
+// the list takes what is left, as it grows.
+constexpr int kept_lines = 3;
+
 QSize GridTable::sizeHint() const {
-    return {360, headings_.height() + 6 * line_height_};
+    return {360, headings_.height() + kept_lines * line_height_};
 }
 
 QSize GridTable::minimumSizeHint() const {
-    return {120, headings_.height() + line_height_};
+    return {120, headings_.height() + kept_lines * line_height_};
 }
 
 QVariant GridTable::inputMethodQuery(Qt::InputMethodQuery query) const {
