@@ -125,10 +125,10 @@ void wroot_single_old::ue_action_saveena() {
         toolbar()->of_toolsetchecked("EDIT", true);
 }
 
-wroot_detail::wroot_detail(WindowTraits traits, const gstru_cs& parameter, const QString& definition)
+wroot_detail::wroot_detail(WindowTraits traits, const DetailRequest& parameter, const QString& definition)
     : wroot_sheet((traits.modal = true, std::move(traits))), dw_1(grid("dw_1", definition)),
       cb_ok(button("cb_ok", "确定(&O)", [this] { save(); })),
-      cb_exit(button("cb_exit", "退出(&E)", [this] { leave(); })), is_bm(opened_with<DetailRequest>(parameter).key) {
+      cb_exit(button("cb_exit", "退出(&E)", [this] { leave(); })), is_bm(parameter.key) {
     edits({dw_1}, save_changes_question);
     set_result(is_save);
 }

@@ -90,8 +90,6 @@ inline const QString save_changes_question = "数据已经发生改变你要保�
 struct DetailRequest {
     // The record's key; empty for a new record.
     QString key;
-
-    void door(Door& at) { at.s(1, key); }
 };
 
 // A modal form of one record: opened with a DetailRequest, it saves with OK, whose result is the key saved, and asks
@@ -100,8 +98,8 @@ struct DetailRequest {
 // the save's transaction.
 class wroot_detail : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
-    explicit wroot_detail(WindowTraits traits, const gstru_cs& parameter = {}, const QString& definition = {});
+    using Parameter = DetailRequest;
+    explicit wroot_detail(WindowTraits traits, const DetailRequest& parameter = {}, const QString& definition = {});
 
 protected:
     // Throws Refusal to stop the save; false stops it without a word. It runs inside the save's transaction, so that

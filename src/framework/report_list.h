@@ -8,6 +8,4 @@ struct ReportListRequest {
     QString category;
     // If given, the class of the window that they belong to.
     QString window;
-
-    void door(Door& at) { at.s(1, category).s(2, window); }
 };

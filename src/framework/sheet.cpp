@@ -183,7 +183,7 @@ bool wroot_sheet::may_leave(const Question& question, Unsaved declined) {
 
 void wroot_sheet::ue_action_report() {
     const Value category = sqlca.value("select fds_flmc from tb_gy_bbmc where fds_scmk = ?"_sql(class_name()));
-    open_window("w_rept_bbll", slots_of(ReportListRequest{.category = category.text(), .window = class_name()}));
+    open_window("w_rept_bbll", ReportListRequest{.category = category.text(), .window = class_name()});
 }
 
 wroot_response::wroot_response(WindowTraits traits) : wroot_sheet((traits.modal = true, traits)) {

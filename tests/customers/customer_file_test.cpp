@@ -1,5 +1,6 @@
 #include "customers/birthdays/birthdays.h"
 #include "customers/contacts/follow_up_times.h"
+#include "customers/contacts/record_dialog.h"
 #include "customers/intentions/intention.h"
 #include "framework/parameters.h"
 #include "functions/rights.h"
@@ -145,7 +146,7 @@ DB_TEST_F(CustomerFile, a_follow_ups_end_and_length_agree_by_whole_minutes) {
 
 DB_TEST_F(CustomerFile, the_follow_up_dialog_keeps_its_times_in_step_as_they_are_typed) {
     const QString customer = add_customer("张三");
-    desk.open("w_kh_lxhdlr_js", gstru_cs{.s = {"", "", customer, "张三"}});
+    desk.open("w_kh_lxhdlr_js", CustomerRecordRequest{.customer = customer, .customer_name = "张三"});
     DataWindow& visit = desk.grid("dw_1");
     desk.fill("dw_1", {{"fdd_jskssj", "2026-05-01 09:00"}, {"fdd_sjcxsj", "45"}});
     EXPECT_EQ(visit.get("fdd_jsjssj").text(), "2026-05-01 09:45:00");
@@ -372,7 +373,8 @@ DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_foll
     const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
     sqlca.insert("tb_xs_lfmxb", {{"fds_bm", customer + "01"}, {"fds_khbm", customer}, {"fds_jdr", cashier}});
     sit_down(salesperson);
-    desk.open("w_kh_lxhdlr", gstru_cs{.s = {customer + "01", "", customer, "张三"}});
+    desk.open("w_kh_lxhdlr",
+              CustomerRecordRequest{.record = {.key = customer + "01"}, .customer = customer, .customer_name = "张三"});
     desk.fill("dw_1", {{"fds_sjms", "再来"}});
     desk.click("确定");
     EXPECT_EQ(sqlca.value("select fds_jdr from tb_xs_lfmxb"_sql), cashier);
@@ -391,7 +393,7 @@ DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_foll
 
 DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
     const QString customer = add_customer("张三");
-    desk.open("w_kh_yxlr", gstru_cs{.s = {"", "", customer, "张三"}});
+    desk.open("w_kh_yxlr", CustomerRecordRequest{.customer = customer, .customer_name = "张三"});
     desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(3)); });
     desk.run([&] { ue_setyxfc(desk.grid("dw_3"), unit(3)); });
     desk.see("该客户不能重复选择意向单位！");
@@ -414,7 +416,7 @@ DB_TEST_F(CustomerFile, a_records_required_entry_refuses_only_nothing_and_blanks
     for (const Case& c : {Case{"w_kh_qtlxrlr", "tb_kh_qtlxr", "fds_lxrxm", "请输入联系人姓名！", {"fds_bz", "x"}},
                           Case{"w_kh_lxhdlr_js", "tb_kh_lxhdb", "fds_hdzt", "请输入回访主题！", {"fds_hdms", "x"}},
                           Case{"w_kh_lxhdlr", "tb_xs_lfmxb", "fds_jdr", "请输入接待员！", {"fds_sjms", "x"}}}) {
-        desk.open(c.dialog, gstru_cs{.s = {"", "", customer, "张三"}});
+        desk.open(c.dialog, CustomerRecordRequest{.customer = customer, .customer_name = "张三"});
         // Asked for before anything is typed, too.
         desk.click("确定");
         desk.see(c.refusal);
@@ -438,7 +440,7 @@ DB_TEST_F(CustomerFile, a_contact_is_numbered_one_above_the_customers_highest) {
         for (const QString& serial : held)
             sqlca.insert("tb_kh_qtlxr",
                          {{"fds_lxrbm", customer + serial}, {"fds_khbm", customer}, {"fds_lxrxm", "李"}});
-        desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", customer, "张三"}});
+        desk.open("w_kh_qtlxrlr", CustomerRecordRequest{.customer = customer, .customer_name = "张三"});
         desk.fill("dw_1", {{"fds_lxrxm", "王五"}});
         desk.click("确定");
         EXPECT_EQ(desk.result(), customer + next) << held.join(',');
@@ -450,10 +452,11 @@ DB_TEST_F(CustomerFile, a_records_caption_names_the_customer_only_when_the_opene
     sqlca.insert("tb_kh_lxhdb", {{"fds_hdbm", customer + "01"}, {"fds_khbm", customer}});
     sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", customer + "01"}, {"fds_khbm", customer}});
     for (const char* dialog : {"w_kh_lxhdlr_js", "w_kh_yxlr"}) {
-        desk.open(dialog, gstru_cs{.s = {customer + "01", "", customer, "张三"}});
+        desk.open(dialog, CustomerRecordRequest{
+                              .record = {.key = customer + "01"}, .customer = customer, .customer_name = "张三"});
         EXPECT_EQ(desk.text("st_khmc"), "客户名称：张三") << dialog;
         desk.close();
-        desk.open(dialog, gstru_cs{.s = {customer + "01"}});
+        desk.open(dialog, CustomerRecordRequest{.record = {.key = customer + "01"}});
         EXPECT_EQ(desk.text("st_khmc"), "") << dialog;
         desk.close();
     }
@@ -463,7 +466,7 @@ DB_TEST_F(CustomerFile, a_new_visit_or_follow_up_starts_with_its_customers_proje
     const QString customer = add_customer("张三");
     for (const auto& [dialog, time] : {std::pair{"w_kh_lxhdlr", "fdd_jdrq"}, {"w_kh_lxhdlr_js", "fdd_jskssj"}})
         for (const QString& given : {customer, QString("")}) {
-            desk.open(dialog, gstru_cs{.s = {"", "", given, "张三"}});
+            desk.open(dialog, CustomerRecordRequest{.customer = given, .customer_name = "张三"});
             DataWindow& record = desk.grid("dw_1");
             EXPECT_EQ(record.get("fds_xmbm").text(), given.isEmpty() ? "" : project) << dialog << given;
             EXPECT_EQ(record.get("fds_khbm").text(), given) << dialog;
@@ -481,7 +484,8 @@ DB_TEST_F(CustomerFile, a_stored_intention_whose_units_alone_change_is_stamped_a
                                    {"fds_fcbm", unit(1)},
                                    {"fds_yxbm", intention},
                                    {"fdn_yxpx", 1}});
-    desk.open("w_kh_yxlr", gstru_cs{.s = {intention, "", customer, "张三"}});
+    desk.open("w_kh_yxlr",
+              CustomerRecordRequest{.record = {.key = intention}, .customer = customer, .customer_name = "张三"});
     desk.select("dw_3", 1);
     desk.click("清除房间");
     desk.answer("真的要删除吗?", Answer::yes);

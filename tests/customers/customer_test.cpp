@@ -1,3 +1,4 @@
+#include "customers/contacts/record_dialog.h"
 #include "customers/customer/customer_form.h"
 #include "framework/parameters.h"
 #include "functions/globals.h"
@@ -172,7 +173,7 @@ DB_TEST_F(Customers, a_contact_is_added_and_corrected) {
     const auto stored = [] {
         return sqlca.row("select fds_khbm, fds_lxrxm, fds_sjhm, fds_cjczy, fds_xgczy from tb_kh_qtlxr"_sql)->values();
     };
-    desk.open("w_kh_qtlxrlr", gstru_cs{.s = {"", "", code, "张三"}});
+    desk.open("w_kh_qtlxrlr", CustomerRecordRequest{.customer = code, .customer_name = "张三"});
     desk.click("确定");
     desk.see("请输入联系人姓名！");
     desk.fill("dw_1", {{"fds_sjhm", "139"}});
@@ -186,7 +187,8 @@ DB_TEST_F(Customers, a_contact_is_added_and_corrected) {
 
     sit_down(salesperson);
     for (const Answer answer : {Answer::no, Answer::yes}) {
-        desk.open("w_kh_qtlxrlr", gstru_cs{.s = {code + "01", "", code, "张三"}});
+        desk.open("w_kh_qtlxrlr",
+                  CustomerRecordRequest{.record = {.key = code + "01"}, .customer = code, .customer_name = "张三"});
         desk.fill("dw_1", {{"fds_sjhm", "138"}});
         desk.close();
         desk.answer("数据已经发生改变你要保存吗？", answer);

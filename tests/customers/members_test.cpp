@@ -1,3 +1,4 @@
+#include "customers/members/w_kh_hylxzh.h"
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
@@ -517,7 +518,8 @@ DB_TEST_F(MemberCodes, types_changes_and_redemptions_are_numbered_after_their_pr
         desk.close();
     };
     const auto change_type = [this] {
-        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
+        desk.open("w_kh_hylxzh",
+                  MemberTypeChange{.member = member, .customer = customer, .type = "001001", .customer_name = "王五"});
         desk.fill("dw_1", {{"fds_xhylxbm", "银卡"}});
         desk.click("确定");
     };
@@ -778,7 +780,8 @@ DB_TEST_F(MemberCodes, a_type_change_offers_every_type_in_use_but_the_members_ow
     add_type("001004", "废卡", {{"fdb_scbs", 1}});
     for (const auto& [former, offered_types] :
          {std::pair{QString(), QStringList{"金卡", "银卡"}}, {QString("001001"), QStringList{"银卡"}}}) {
-        desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, former, "王五"}});
+        desk.open("w_kh_hylxzh",
+                  MemberTypeChange{.member = member, .customer = customer, .type = former, .customer_name = "王五"});
         EXPECT_EQ(offered("dw_1", "fds_xhylxbm", "fds_hylxmc"), offered_types) << former.toStdString();
         desk.close();
     }
@@ -804,7 +807,9 @@ DB_TEST_F(MemberCodes, leaving_a_type_change_asks_once_something_is_typed) {
         for (const auto& one : cases) {
             SCOPED_TRACE(testing::Message() << (by_close_box ? "close box, case " : "退出, case ") << &one - cases);
             sqlca.update("tb_kh_rhdjb", {{"fds_hylxbm", "001001"}}, "fds_hybm = ?"_sql(member));
-            desk.open("w_kh_hylxzh", gstru_cs{.s = {member, customer, "001001", "王五"}});
+            desk.open(
+                "w_kh_hylxzh",
+                MemberTypeChange{.member = member, .customer = customer, .type = "001001", .customer_name = "王五"});
             for (const auto& [column, text] : one.typed)
                 desk.fill("dw_1", {{column, text}});
             if (one.refusal == QString("保存失败！"))

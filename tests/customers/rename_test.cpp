@@ -1,3 +1,4 @@
+#include "customers/rename/w_xs_khgm.h"
 #include "framework/parameters.h"
 #include "functions/globals.h"
 #include "functions/server.h"
@@ -8,7 +9,11 @@ namespace {
 class Rename : public SalesOffice {
 protected:
     void open(const QString& deal, const QString& buyer) {
-        desk.open("w_xs_khgm", gstru_cs{.s = {deal, buyer, project, project, salesperson}});
+        desk.open("w_xs_khgm", RenameRequest{.deal = deal,
+                                             .buyer = buyer,
+                                             .project = project,
+                                             .credited_project = project,
+                                             .salesman = salesperson});
     }
 
     void pick(const QString& name) {
@@ -137,7 +142,10 @@ DB_TEST_F(Rename, a_rename_records_the_change_and_leaves_the_old_buyer_as_he_was
         const Values old_row = whole_row(old_buyer);
         const QString name = "乙" + number;
         ++n;
-        desk.open("w_xs_khgm", gstru_cs{.s = {deal, old_buyer, project, "一期", cashier}});
+        desk.open(
+            "w_xs_khgm",
+            RenameRequest{
+                .deal = deal, .buyer = old_buyer, .project = project, .credited_project = "一期", .salesman = cashier});
         if (rename.picked_in.isEmpty()) {
             desk.fill("dw_1", {{"fds_khmc", name}});
         } else {

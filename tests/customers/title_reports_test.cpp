@@ -1,6 +1,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ DB_TEST_F(TitleReports, the_last_day_is_a_whole_day_and_a_cleared_building_no_lo
     const QDate today = f_getsysdate();
     loan(1, today);
     loan(2, today.addDays(-1));
-    desk.open("w_report_aj", gstru_cs{.s = {"000028", "d_rept_ajblb", "按揭办理明细表"}});
+    desk.open("w_report_aj", ReportEntry{.code = "000028", .definition = "d_rept_ajblb", .name = "按揭办理明细表"});
     desk.click("刷新");
     EXPECT_EQ(listed(), 2);
 
@@ -62,7 +63,7 @@ DB_TEST_F(TitleReports, the_lists_start_on_nothing_and_offer_what_the_units_hold
     sqlca.execute("update tb_zl_fczlb set fds_wylx = ? where fds_fcbm = ?"_sql(property_type::shop, unit(2)));
     const QString empty = sample::add_project("KP", "空地");
     sample::add_building(empty, 5);
-    desk.open("w_report_aj", gstru_cs{.s = {"000028", "d_rept_ajblb", "按揭办理明细表"}});
+    desk.open("w_report_aj", ReportEntry{.code = "000028", .definition = "d_rept_ajblb", .name = "按揭办理明细表"});
     EXPECT_EQ(desk.text("ddlb_2"), "");
     EXPECT_EQ(desk.items("ddlb_1"), (QStringList{"住宅", "商铺", ""}));
     EXPECT_EQ(desk.text("ddlb_1"), "");
@@ -102,7 +103,7 @@ DB_TEST_F(TitleReports, a_buyer_is_named_a_man_or_a_woman_as_his_file_says) {
     for (const auto& [window, code, report] :
          {std::tuple{"w_report_aj", "000028", "d_rept_ajblb"}, {"w_report_cqbl", "000032", "d_rept_cqblb"}}) {
         SCOPED_TRACE(code);
-        desk.open(window, gstru_cs{.s = {code, report, "报表"}});
+        desk.open(window, ReportEntry{.code = code, .definition = report, .name = "报表"});
         desk.click("刷新");
         EXPECT_EQ(desk.column("dw_1", "fdb_khxb"), (QStringList{"男", "女"}));
         desk.close();
@@ -156,7 +157,7 @@ DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {
     };
     for (const auto& [window, code, report, rooms, summed, total] : cases) {
         SCOPED_TRACE(code.toStdString());
-        desk.open(window, gstru_cs{.s = {code, report, "报表"}});
+        desk.open(window, ReportEntry{.code = code, .definition = report, .name = "报表"});
         desk.click("刷新");
         QStringList listed = desk.column("dw_1", "fds_fjh");
         listed.sort();
@@ -182,7 +183,7 @@ DB_TEST_F(TitleReports, the_unit_window_narrows_the_sales_it_lists_by_their_unit
     };
     for (const auto& [code, report, rooms] : cases) {
         SCOPED_TRACE(code.toStdString());
-        desk.open("w_report_fczl", gstru_cs{.s = {code, report, "报表"}});
+        desk.open("w_report_fczl", ReportEntry{.code = code, .definition = report, .name = "报表"});
         desk.click("刷新");
         QStringList listed = desk.column("dw_1", "fds_fjh");
         listed.sort();

@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ class Arrears : public SalesOffice {
 protected:
     Arrears() {
         add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments, .day = f_getsysdate().addDays(-10)});
-        desk.open("w_report_qkcs", gstru_cs{.s = {"000038", "d_cw_qkcs", "欠款催收表"}});
+        desk.open("w_report_qkcs", ReportEntry{.code = "000038", .definition = "d_cw_qkcs", .name = "欠款催收表"});
     }
 
     // The due days listed, as days from today.
@@ -58,7 +59,7 @@ class DunningLetter : public SalesOffice {};
 // One letter for the sale, counting its lines, dated by the server's day.
 DB_TEST_F(DunningLetter, is_dated_by_the_server_and_counts_the_lines_owed) {
     add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments, .day = f_getsysdate().addDays(-10)});
-    desk.open("w_report_qkcs", gstru_cs{.s = {"000039", "d_cw_ckd_print", "催款通知单"}});
+    desk.open("w_report_qkcs", ReportEntry{.code = "000039", .definition = "d_cw_ckd_print", .name = "催款通知单"});
     desk.fill("uo_5", "400");
     desk.click("刷新");
     ASSERT_EQ(desk.grid("dw_1").row_count(), 4);

@@ -7,6 +7,7 @@
 #include "platform/files/file.h"
 #include "platform/files/table.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     }
 
     void open_report(const QString& window, const QString& code, const QString& definition) {
-        desk.open(window, gstru_cs{.s = {code, definition, "报表"}});
+        desk.open(window, ReportEntry{.code = code, .definition = definition, .name = "报表"});
     }
 
     void ask_period(const QString& first, const QString& last, const QDate& until = {}) {
@@ -318,7 +319,7 @@ DB_TEST_F(EveryKindOfMoney, every_report_of_the_catalogue_agrees_on_a_period_of_
 
     // The customer ledger, of today, keeps the refunded sale, which asks only its penalty, paid as other money.
     // 1-101 has paid the 50,000.00 of today too.
-    desk.open("w_report_xsdj", gstru_cs{.s = {"000023", "d_rept_khtz", "报表"}});
+    desk.open("w_report_xsdj", ReportEntry{.code = "000023", .definition = "d_rept_khtz", .name = "报表"});
     desk.click("刷新");
     const DataWindow& ledger = desk.grid("dw_1");
     ASSERT_EQ(ledger.row_count(), 4);
@@ -445,7 +446,7 @@ DB_TEST_F(EveryKindOfMoney, the_desks_forms_lists_and_exports_agree_on_the_same_
 
     // The signed live sales of today: what is payable besides the loans, what has come in on it, the loan and its
     // part paid, and what is still owed.
-    desk.open("w_report_xsdj", gstru_cs{.s = {"000021", "d_rept_qymxb", "报表"}});
+    desk.open("w_report_xsdj", ReportEntry{.code = "000021", .definition = "d_rept_qymxb", .name = "报表"});
     desk.click("刷新");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 3) << "signed sales";
     EXPECT_EQ((Values{total("fdn_yfhj"), total("fdn_hkhj"), total("fdn_yfsq"), total("fdn_ajje"), total("fdn_ajhk"),
@@ -455,7 +456,7 @@ DB_TEST_F(EveryKindOfMoney, the_desks_forms_lists_and_exports_agree_on_the_same_
     desk.close();
 
     // The refund, with its penalty.
-    desk.open("w_report_tf", gstru_cs{.s = {"000024", "d_rept_tfjlb", "退房记录表"}});
+    desk.open("w_report_tf", ReportEntry{.code = "000024", .definition = "d_rept_tfjlb", .name = "退房记录表"});
     desk.click("刷新");
     ASSERT_EQ(desk.grid("dw_1").row_count(), 1);
     EXPECT_EQ(
@@ -706,7 +707,7 @@ DB_TEST_F(OwedMoney, what_is_owed_is_what_is_asked_less_what_came_in_in_every_re
     };
     for (const auto& report : reports) {
         SCOPED_TRACE(report.code);
-        desk.open(report.window, gstru_cs{.s = {report.code, report.definition, "报表"}});
+        desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
         if (QString(report.code) == "000067") {
             desk.fill("uo_4", today.addDays(-30).toString(Qt::ISODate));
             desk.fill("uo_5", today.toString(Qt::ISODate));
@@ -729,7 +730,7 @@ DB_TEST_F(OwedMoney, what_is_owed_is_what_is_asked_less_what_came_in_in_every_re
         desk.close();
     }
 
-    desk.open("w_report_xsdj", gstru_cs{.s = {"000023", "d_rept_khtz", "报表"}});
+    desk.open("w_report_xsdj", ReportEntry{.code = "000023", .definition = "d_rept_khtz", .name = "报表"});
     desk.click("刷新");
     const DataWindow& ledger = desk.grid("dw_1");
     int line = 1;

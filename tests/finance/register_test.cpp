@@ -110,7 +110,7 @@ DB_TEST_F(Register, the_payment_table_lists_the_receipts_that_stand) {
         {unpaid, {""}},
     };
     for (const auto& [sale, numbers] : cases) {
-        desk.open("w_cw_khjkb_td", slots_of(payment_table(sale)));
+        desk.open("w_cw_khjkb_td", payment_table(sale));
         EXPECT_EQ(desk.column("dw_1", "fds_sjh"), numbers) << sale.toStdString();
         desk.click("退出");
     }

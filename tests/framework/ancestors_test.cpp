@@ -70,7 +70,7 @@ REGISTER_WINDOW(w_test_old_kinds);
 // One kind in a form of its own, whose new code is the next free one.
 class w_test_kind_form final : public wroot_detail {
 public:
-    explicit w_test_kind_form(const gstru_cs& parameter) : wroot_detail({.title = "类别"}, parameter) {
+    explicit w_test_kind_form(const DetailRequest& parameter) : wroot_detail({.title = "类别"}, parameter) {
         dw_1->set_definition("d_test_kind_form");
         is_primary = "fds_bm";
         lay_out(Column{dw_1, Row{stretch, cb_ok, cb_exit}});
@@ -381,7 +381,7 @@ DB_TEST_F(SheetAncestors, closing_a_sheet_of_records_whose_save_fails_stays_and_
 }
 
 DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_its_key) {
-    desk.open("w_test_kind_form", gstru_cs{.s = {"T01"}});
+    desk.open("w_test_kind_form", DetailRequest{.key = "T01"});
     desk.click("确定");
     EXPECT_NE(desk.window(), nullptr);
     desk.fill("dw_1", {{"fds_mc", "甲甲"}});
@@ -390,7 +390,7 @@ DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_it
     EXPECT_EQ(desk.result().text(), "");
     EXPECT_THAT(sqlca.texts("select fds_mc from tb_gy_xtzdb where fds_bm = 'T01'"_sql), ElementsAre("甲"));
 
-    desk.open("w_test_kind_form", gstru_cs{.s = {""}});
+    desk.open("w_test_kind_form", DetailRequest{.key = ""});
     desk.fill("dw_1", {{"fds_mc", "丙"}});
     desk.click("确定");
     EXPECT_EQ(desk.window(), nullptr);
@@ -401,7 +401,7 @@ DB_TEST_F(SheetAncestors, the_form_of_one_record_saves_with_ok_and_hands_back_it
 // A save that fails leaves the form open with what was typed, whether OK, Exit or the close box asked for it; the new
 // record's code is drawn inside the save, and so is given again at the next attempt.
 DB_TEST_F(SheetAncestors, the_form_of_one_record_stays_with_its_changes_while_its_save_fails) {
-    desk.open("w_test_kind_form", gstru_cs{.s = {""}});
+    desk.open("w_test_kind_form", DetailRequest{.key = ""});
     desk.fill("dw_1", {{"fds_mc", "丙"}});
     sqlca.fail_statement(1);
     desk.click("确定");

@@ -1,5 +1,6 @@
 // What a new office meets at its desks in its first days.
 #include "framework/parameters.h"
+#include "framework/report_list.h"
 #include "functions/server.h"
 #include "platform/files/table.h"
 #include "samples/whole_office.h"
@@ -37,7 +38,7 @@ DB_TEST_F(FirstDays, reports_list_the_rooms_of_a_building_floor_by_floor) {
     log_in();
     for (const char* report : {"销售登记表", "签约明细表"}) {
         SCOPED_TRACE(report);
-        desk.open("w_rept_bbll", gstru_cs{.s = {"销售管理"}});
+        desk.open("w_rept_bbll", ReportListRequest{.category = "销售管理"});
         desk.select("dw_1", desk.column("dw_1", "fds_bbmc").indexOf(report) + 1);
         desk.click("浏览");
         desk.click("刷新");

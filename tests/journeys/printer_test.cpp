@@ -4,6 +4,8 @@
 #include "support/desk/pdf.h"
 #include "support/desk/print_queue.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
+#include "system/templates/letters.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -110,7 +112,7 @@ DB_TEST_F(Printer, a_paused_printer_is_said_and_keeps_the_job) {
 // A report prints from its print dialog, whose pages, copies and paper reach the printer; a refusal is said there.
 DB_TEST_F(Printer, a_report_prints_its_pages_and_copies_or_says_why_not) {
     add_sale(add_customer("司马相如"), unit(1));
-    desk.open("w_report_xsdj", gstru_cs{.s = {"000020", "d_rept_xsdjb", "销售登记表"}});
+    desk.open("w_report_xsdj", ReportEntry{.code = "000020", .definition = "d_rept_xsdjb", .name = "销售登记表"});
     desk.click("刷新");
     desk.click("打印");
     desk.fill("em_copies", "2");
@@ -180,7 +182,7 @@ DB_TEST_F(Printer, a_letter_prints_in_its_copies_through_the_office_suite) {
         GTEST_SKIP() << "no office suite (soffice) is installed";
     sit_down(super_user_code); // printing a letter is a right of its own
     const QString reservation = add_reservation(add_customer("司马相如"));
-    desk.open("w_xs_cyrgs_pl", gstru_cs{.s = {"001", subscription_item, reservation}});
+    desk.open("w_xs_cyrgs_pl", LetterRequest{.form = "001", .project = subscription_item, .record = reservation});
     desk.fill("uo_2", "2");
     desk.click("打印");
     expect_copies(2);

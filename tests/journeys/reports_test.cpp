@@ -1,4 +1,5 @@
 #include "framework/parameters.h"
+#include "framework/report_list.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
@@ -11,7 +12,7 @@ protected:
     void open(const QString& code, const QString& category) {
         if (report_window(code) == "w_report_qkcs")
             return desk.run([code] { open_report(code); });
-        desk.open("w_rept_bbll", gstru_cs{.s = {category}});
+        desk.open("w_rept_bbll", ReportListRequest{.category = category});
         desk.select("dw_1", desk.grid("dw_1").find("fds_bbbm", code).number());
         desk.click("浏览");
     }

@@ -3,6 +3,7 @@
 #include "framework/parameters.h"
 #include "journeys/cable.h"
 #include "journeys/contents.h"
+#include "sales/changes/w_xs_hflr.h"
 #include "support/office/sales_office.h"
 
 #include <QLineEdit>
@@ -164,7 +165,7 @@ private:
         const QString former_unit =
             sample::add_unit(building, {.area = 100, .code = type_a}, {.floor = 60 + entries_, .unit_price = 10000});
         const QString former = add_sale(add_customer(buyer_), former_unit);
-        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::unit_change, .sale = former});
         desk.fill("dw_1", {{"fds_thfyy", "换房"}});
         desk.click("cb_fjh");
         desk.fill("ddlb_2", "滨江花园");

@@ -111,7 +111,7 @@ protected:
 
     // D000000004's payment table, as the office adjusted it before the upgrade, lists the receipts of the sale.
     void print_the_payment_table() {
-        desk.open("w_cw_khjkb_td", slots_of(payment_table("D000000004")));
+        desk.open("w_cw_khjkb_td", payment_table("D000000004"));
         EXPECT_EQ(desk.column("dw_1", "fds_sjh"), (QStringList{"0000005", "0000006"}));
         desk.click("打印");
         desk.click("确定");

@@ -1,10 +1,10 @@
-#include "property/generation/generation.h"
-
 #include "framework/parameters.h"
 #include "platform/core/text.h"
+#include "property/generation/generation.h"
 #include "property/generation/item_lists.h"
 #include "property/generation/numbering.h"
 #include "property/generation/unit_range.h"
+#include "property/generation/w_zl_lrdgz.h"
 #include "support/office/sales_office.h"
 
 #include <QAbstractButton>
@@ -304,26 +304,30 @@ DB_TEST_F(Generation, a_range_of_units_is_chosen) {
 }
 
 DB_TEST_F(Generation, the_batch_value_is_typed_or_picked) {
-    const auto answer = [&](gstru_cs asked, const std::function<void()>& steps, const QString& button = "确定") {
+    const auto answer = [&](ValueRequest asked, const std::function<void()>& steps, const QString& button = "确定") {
         desk.open("w_zl_lrdgz", asked);
         steps();
         desk.click(button);
         return desk.result();
     };
-    EXPECT_EQ(answer({.s = {"朝向", "old", "3"}}, [&] { desk.type("south"); }), "sou");
-    desk.open("w_zl_lrdgz", gstru_cs{.s = {"套内面积", "0", "0"}});
+    EXPECT_EQ(answer({.label = "朝向", .initial = "old", .scope = "3"}, [&] { desk.type("south"); }), "sou");
+    desk.open("w_zl_lrdgz", ValueRequest{.label = "套内面积", .initial = "0", .scope = "0"});
     desk.type("80");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(desk.result(), "80");
     EXPECT_EQ(answer(
-                  {.s = {"朝向", "old", "0"}}, [] {}, "关闭"),
+                  {.label = "朝向", .initial = "old", .scope = "0"}, [] {}, "关闭"),
               null);
-    EXPECT_EQ(answer({.s = {"户型", "", project}}, [] {}), type_a);
-    EXPECT_EQ(answer({.s = {"户型", "", project}}, [&] { desk.fill("dw_1", {{"fds_hxbm", "B户型"}}); }), type_b);
-    EXPECT_EQ(answer({.s = {"户型", "", "009009"}}, [] {}), "");
-    EXPECT_EQ(answer({.s = {"套型"}}, [] {}), null);
+    EXPECT_EQ(answer({.label = "户型", .initial = "", .scope = project}, [] {}), type_a);
+    EXPECT_EQ(answer({.label = "户型", .initial = "", .scope = project},
+                     [&] {
+                         desk.fill("dw_1", {{"fds_hxbm", "B户型"}});
+                     }),
+              type_b);
+    EXPECT_EQ(answer({.label = "户型", .initial = "", .scope = "009009"}, [] {}), "");
+    EXPECT_EQ(answer({.label = "套型"}, [] {}), null);
     const QString layout = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '001002'"_sql).text();
-    EXPECT_EQ(answer({.s = {"套型"}}, [&] { desk.fill("dw_1", {{"fds_hxbm", layout}}); }), "001002");
+    EXPECT_EQ(answer({.label = "套型"}, [&] { desk.fill("dw_1", {{"fds_hxbm", layout}}); }), "001002");
 }
 
 } // namespace

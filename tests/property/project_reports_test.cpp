@@ -1,6 +1,7 @@
 #include "framework/parameters.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ DB_TEST_F(ProjectReports, reservations_go_by_state_grant_and_chosen_project) {
     const auto open = [&](const QString& code) {
         if (desk.window())
             desk.close();
-        desk.open("w_report_xm", gstru_cs{.s = {code, "d_test_reservations"}});
+        desk.open("w_report_xm", ReportEntry{.code = code, .definition = "d_test_reservations"});
     };
 
     open("000009");
@@ -49,7 +50,7 @@ DB_TEST_F(ProjectReports, reservations_go_by_state_grant_and_chosen_project) {
 }
 
 DB_TEST_F(ProjectReports, statistics_need_a_project_and_name_it) {
-    desk.open("w_report_xm", gstru_cs{.s = {"000035", "d_test_statistics"}});
+    desk.open("w_report_xm", ReportEntry{.code = "000035", .definition = "d_test_statistics"});
     desk.click("刷新");
     desk.see("请先选择要统计的项目！");
     desk.fill("ddlb_2", "滨江花园");

@@ -4,6 +4,7 @@
 #include "platform/db/watch.h"
 #include "property/projects/project_codes.h"
 #include "property/projects/project_tree.h"
+#include "property/projects/w_zl_tpwh.h"
 #include "property/units/numbering.h"
 #include "support/office/sales_office.h"
 
@@ -233,7 +234,7 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     EXPECT_EQ(shown_width(), 0);
     desk.click("退出");
 
-    desk.open("w_zl_tpwh", gstru_cs{.s = {picture_kind::project, project, "B"}});
+    desk.open("w_zl_tpwh", PictureRequest{.kind = picture_kind::project, .owner = project});
     EXPECT_THAT(desk.column("dw_1", "fds_tpmc"), ElementsAre("效果图"));
     EXPECT_TRUE(desk.grid("dw_1").is_read_only());
 }

@@ -5,6 +5,7 @@
 #include "sales/documents/contract_number.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
+#include "system/templates/letters.h"
 #include "system/templates/library.h"
 
 #include <QApplication>
@@ -257,7 +258,7 @@ DB_TEST_F(Papers, the_catalogue_keeps_one_template_for_a_project_and_type) {
 
 DB_TEST_F(Papers, a_letter_of_intent_is_printed_in_copies) {
     const QString reservation = add_reservation(add_customer("张三"));
-    desk.open("w_xs_cyrgs_pl", gstru_cs{.s = {"001", subscription_item, reservation}});
+    desk.open("w_xs_cyrgs_pl", LetterRequest{.form = "001", .project = subscription_item, .record = reservation});
     desk.click("打印");
     EXPECT_TRUE(document_text(read_file(desk.documents().last())).contains("张三"));
 }

@@ -3,6 +3,8 @@
 #include "platform/files/file.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
+#include "system/templates/form_print.h"
+#include "system/templates/letters.h"
 
 using IntentLetter = SalesOffice;
 
@@ -10,14 +12,14 @@ DB_TEST_F(IntentLetter, PrintsOneReservationAsAFormAndAsADocument) {
     add_reservation(add_customer("李四"));
     const QString reservation = add_reservation(add_customer("张三"), unit(1));
 
-    desk.open("w_yy_cysqs_td", gstru_cs{.s = {"001"}, .where = "tb_xs_yydjb.fds_yybm = ?"_sql(reservation)});
+    desk.open("w_yy_cysqs_td", FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(reservation)});
     desk.click("打印");
     desk.click("确定");
     desk.click("退出");
     const Pdf form(desk.printed().last());
     EXPECT_EQ(form.page_count(), 1);
 
-    desk.open("w_xs_cyrgs", gstru_cs{.s = {"001", subscription_item, reservation}});
+    desk.open("w_xs_cyrgs", LetterRequest{.form = "001", .project = subscription_item, .record = reservation});
     desk.click("打印");
     const QString letter = document_text(read_file(desk.documents().last()));
     EXPECT_FALSE(letter.contains('&')) << letter.toStdString();
@@ -45,7 +47,7 @@ DB_TEST_F(IntentLetter, PrintsTheReservationsAmountsAndDays) {
         const QString code =
             add_reservation(add_customer("张三"), unit(++held),
                             {{"fdn_ydje", each.earnest}, {"fdd_jzrq", each.deadline}, {"fdd_yyrq", QDate(2024, 3, 1)}});
-        desk.open("w_yy_cysqs_td", gstru_cs{.s = {"001"}, .where = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
+        desk.open("w_yy_cysqs_td", FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
         desk.click("打印");
         desk.click("确定");
         desk.click("退出");

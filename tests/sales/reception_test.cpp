@@ -1,3 +1,4 @@
+#include "customers/contacts/record_dialog.h"
 #include "customers/customer/customer.h"
 #include "customers/intentions/intention.h"
 #include "framework/parameters.h"
@@ -291,7 +292,7 @@ DB_TEST_F(Reception, the_history_corrects_past_visits) {
     add_visit(code, "01", today);
     add_visit(code, "02", today);
     add_visit(add_customer("李四"), "01", today);
-    desk.open("w_xs_jdjl_ls", gstru_cs{.s = {"", "", code, "张三"}});
+    desk.open("w_xs_jdjl_ls", CustomerRecordRequest{.customer = code, .customer_name = "张三"});
     EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
     desk.select("dw_1", 2);
     desk.fill("dw_1", {{"fds_rsfs", "来人"}});
@@ -307,7 +308,7 @@ DB_TEST_F(Reception, the_history_shows_every_visit_of_the_customer_and_only_his)
          {std::pair{"01", QDate(2026, 3, 5)}, {"02", QDate(2026, 1, 2)}, {"03", QDate(2026, 2, 3)}})
         add_visit(code, serial, DateTime(day, QTime(10, 30)));
     add_visit(add_customer("李四"), "01", today);
-    desk.open("w_xs_jdjl_ls", gstru_cs{.s = {"", "", code, "张三"}});
+    desk.open("w_xs_jdjl_ls", CustomerRecordRequest{.customer = code, .customer_name = "张三"});
     EXPECT_EQ(desk.text("st_khmc"), "客户名称：张三");
     const std::pair<const char*, QStringList> shown[] = {
         {"fdd_jdrq", {"2026-01-02", "2026-02-03", "2026-03-05"}},
@@ -324,7 +325,7 @@ DB_TEST_F(Reception, the_history_saves_nothing_while_a_visit_lacks_its_reception
     const QString code = add_customer();
     for (const char* serial : {"01", "02", "03"})
         add_visit(code, serial, today);
-    desk.open("w_xs_jdjl_ls", gstru_cs{.s = {"", "", code, "张三"}});
+    desk.open("w_xs_jdjl_ls", CustomerRecordRequest{.customer = code, .customer_name = "张三"});
     desk.select("dw_1", 3);
     desk.fill("dw_1", {{"fds_jdr", ""}});
     desk.select("dw_1", 1);

@@ -13,7 +13,7 @@ namespace {
 
 class w_test_graph final : public woot_query_tb {
 public:
-    explicit w_test_graph(const gstru_cs& entry) : woot_query_tb(entry, "试验", "d_test_graph") {}
+    explicit w_test_graph(const ReportEntry& entry) : woot_query_tb(entry, "试验", "d_test_graph") {}
 
 private:
     void refresh() override { report->retrieve(); }

@@ -1,3 +1,4 @@
+#include "framework/report_list.h"
 #include "framework/sheet.h"
 #include "platform/files/file.h"
 #include "platform/views/print/paper.h"
@@ -16,7 +17,7 @@ namespace {
 // The estate's units, entered within a period.
 class w_test_report final : public woot_query {
 public:
-    explicit w_test_report(const gstru_cs& entry) : woot_query(entry, "试验") {
+    explicit w_test_report(const ReportEntry& entry) : woot_query(entry, "试验") {
         set_conditions(Row{"录入日期：", days.editors(), stretch});
     }
 
@@ -41,7 +42,9 @@ protected:
         )"_sql);
     }
 
-    void open() { desk.open("w_test_report", gstru_cs{.s = {"000099", "d_test_report", "房间表"}}); }
+    void open() {
+        desk.open("w_test_report", ReportEntry{.code = "000099", .definition = "d_test_report", .name = "房间表"});
+    }
 
     Pdf printed() {
         desk.click("打印");
@@ -137,7 +140,7 @@ DB_TEST_F(Reports, what_is_filtered_is_what_is_printed_and_exported) {
 
 DB_TEST_F(Reports, the_list_holds_what_is_granted_to_the_operator_or_else_to_his_group) {
     const auto listed = [&](const QString& category, const QString& window = {}) {
-        desk.open("w_rept_bbll", gstru_cs{.s = {category, window}});
+        desk.open("w_rept_bbll", ReportListRequest{.category = category, .window = window});
         const QStringList codes = desk.column("dw_1", "fds_bbbm");
         desk.click("退出");
         return codes;
@@ -154,7 +157,7 @@ DB_TEST_F(Reports, the_list_holds_what_is_granted_to_the_operator_or_else_to_his
     sqlca.execute("update tb_gy_czyb set fds_gzzbm = 'G1' where fds_czybm = ?"_sql(clerk));
     EXPECT_THAT(listed("资料管理"), ElementsAre("000099"));
 
-    desk.open("w_rept_bbll", gstru_cs{.s = {"资料管理"}});
+    desk.open("w_rept_bbll", ReportListRequest{.category = "资料管理"});
     desk.click("浏览");
     EXPECT_EQ(desk.window_class(), "w_rept_bbll") << "no window shows this code";
 }

@@ -7,6 +7,7 @@
 #include "system/templates/design_surface.h"
 #include "system/templates/form_print.h"
 #include "system/templates/layout_edits.h"
+#include "system/templates/letters.h"
 #include "system/templates/library.h"
 #include "system/templates/uo_tdset.h"
 
@@ -98,7 +99,7 @@ protected:
     Letters() { sqlca.put_bytes("tb_gy_tdmc", "fdi_bzmb", make_document("项目&fds_xmmc，开发商&fds_kfs。"), Sql()); }
 
     void open(const QString& project, const QString& record) {
-        desk.open("w_xs_cyrgs", gstru_cs{.s = {"900", project, record}});
+        desk.open("w_xs_cyrgs", LetterRequest{.form = "900", .project = project, .record = record});
     }
 
     QString print() {
@@ -212,7 +213,7 @@ DB_TEST_F(Templates, OnlyWhatWasAdjustedOutlivesANewRelease) {
 }
 
 DB_TEST_F(Templates, ThePrintModeChoosesWhatReachesThePaper) {
-    desk.open("w_xt_pjdy", gstru_cs{.s = {"900"}, .where = first_project});
+    desk.open("w_xt_pjdy", FormRequest{.form = "900", .rows = first_project});
     EXPECT_FALSE(desk.grid("dw_1").definition().overprint);
     desk.click("预览");
     EXPECT_TRUE(desk.grid("dw_2").isVisible());
@@ -229,11 +230,11 @@ DB_TEST_F(Templates, ThePrintModeChoosesWhatReachesThePaper) {
 }
 
 DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {
-    desk.open("w_xt_pjdy", gstru_cs{.s = {"900"}});
+    desk.open("w_xt_pjdy", FormRequest{.form = "900"});
     desk.click("打印");
     desk.see("数据不存在，请检查！");
     desk.click("退出");
-    desk.open("w_xt_pjdy", gstru_cs{.s = {"901"}, .where = first_project});
+    desk.open("w_xt_pjdy", FormRequest{.form = "901", .rows = first_project});
     desk.see("打印模板901不存在，请检查！");
     EXPECT_THAT(desk.printed(), IsEmpty());
 

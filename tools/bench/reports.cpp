@@ -53,7 +53,7 @@ Refresh refresh(const QString& code, const QString& definition, const QString& n
         });
         find_window(window)->close_with({});
     });
-    open_window(window, slots_of(ReportEntry{.code = code, .definition = definition, .name = name}));
+    open_window(window, ReportEntry{.code = code, .definition = definition, .name = name});
     return quickest;
 }
 

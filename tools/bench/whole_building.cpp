@@ -106,8 +106,7 @@ Figures chart(Offices& offices) {
     const Frame frame;
     const Opening opening = frame.time_opening("w_xs_xkb", [&] {
         open_window("w_xs_xkb",
-                    slots_of(ChartRequest{
-                        .project = gs_xmbm, .property_type = property_type::dwelling, .building = tower.code}));
+                    ChartRequest{.project = gs_xmbm, .property_type = property_type::dwelling, .building = tower.code});
     });
     std::vector<Sql> cell_queries;
     for (const db::TracedStatement& statement : opening.statements.all)

@@ -41,8 +41,8 @@ namespace sample {
 
 namespace {
 
-gstru_cs printed_form(const QString& form, const Sql& rows) {
-    return slots_of(FormRequest{.form = form, .rows = rows});
+FormRequest printed_form(const QString& form, const Sql& rows) {
+    return FormRequest{.form = form, .rows = rows};
 }
 
 std::map<QString, std::any> parameters() {
@@ -66,34 +66,33 @@ std::map<QString, std::any> parameters() {
 
     const Sql of_sale = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale);
     const Sql of_unit = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit);
-    const gstru_cs chart = slots_of(
-        ChartRequest{.project = project, .property_type = property_type::dwelling, .building = field("fds_dlbm")});
-    const gstru_cs of_customer =
-        slots_of(CustomerRecordRequest{.customer = customer, .customer_name = field("fds_khmc")});
+    const ChartRequest chart =
+        ChartRequest{.project = project, .property_type = property_type::dwelling, .building = field("fds_dlbm")};
+    const CustomerRecordRequest of_customer =
+        CustomerRecordRequest{.customer = customer, .customer_name = field("fds_khmc")};
     return {
         {"w_zl_zdwh", QString(dictionary::mortgage_bank)},
         {"w_xt_zdwh", QString(dictionary::fee_summary)},
-        {"w_wztz", slots_of(PositionRequest{.form = "003", .entry = "d_cw_xsfp"})},
+        {"w_wztz", PositionRequest{.form = "003", .entry = "d_cw_xsfp"}},
         {"w_xt_yzzz", QString("009")},
         {"w_czywh", field("fds_xsybm")},
         {"w_xmsq", field("fds_xsybm")},
         {"w_system_error", Failure{"数据窗口 d_xs_xsdjb_sheet 没有主键。", "w_xs_xsdj", "ue_action_save"}},
 
         {"w_zl_fcjg_ls", unit},
-        {"w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::project, .owner = project, .editable = true})},
+        {"w_zl_tpwh", PictureRequest{.kind = picture_kind::project, .owner = project, .editable = true}},
         {"w_zl_fhsc", project},
-        {"w_zl_lrdgz", slots_of(ValueRequest{.label = unit_type_label, .scope = project})},
+        {"w_zl_lrdgz", ValueRequest{.label = unit_type_label, .scope = project}},
         {"w_zl_fcwh_lr",
-         slots_of(NewUnitRequest{
-             .project = project, .building = field("fds_dlbm"), .property_type = property_type::dwelling})},
-        {"w_zl_fcdj_djys", slots_of(FactorRequest{.building = {.group = "00100001",
-                                                               .property_type = property_type::dwelling,
-                                                               .project = project,
-                                                               .building = field("fds_dlbm")},
-                                                  .method = "1"})},
+         NewUnitRequest{.project = project, .building = field("fds_dlbm"), .property_type = property_type::dwelling}},
+        {"w_zl_fcdj_djys", FactorRequest{.building = {.group = "00100001",
+                                                      .property_type = property_type::dwelling,
+                                                      .project = project,
+                                                      .building = field("fds_dlbm")},
+                                         .method = "1"}},
 
         {"w_xs_xkb", chart},
-        {"w_xs_fcsjb", slots_of(QuotationRequest{.unit = field("fds_fcbm")})},
+        {"w_xs_fcsjb", QuotationRequest{.unit = field("fds_fcbm")}},
         {"w_xs_xkb_fczl", field("fds_fcbm")},
         {"w_xs_xkb_xszl", field("fds_fcbm")},
         {"w_xs_xkb_yxkh", field("fds_fcbm")},
@@ -105,47 +104,46 @@ std::map<QString, std::any> parameters() {
         {"w_kh_gmyxxz", customer},
         {"w_kh_gkfw", customer},
         {"w_kh_khwjb", first("select min(fds_khbm) from tb_kh_khwjb"_sql)},
-        {"w_kh_zpjl", slots_of(TransferRequest{.customer = customer})},
-        {"w_kh_zywyjl", slots_of(TransferRequest{.customer = customer})},
+        {"w_kh_zpjl", TransferRequest{.customer = customer}},
+        {"w_kh_zywyjl", TransferRequest{.customer = customer}},
         {"w_xs_jdjl_ls", of_customer},
 
-        {"w_xs_fcsjb", slots_of(QuotationRequest{.unit = unsold})},
+        {"w_xs_fcsjb", QuotationRequest{.unit = unsold}},
         {"w_xs_xkb", chart},
         {"w_xs_xkbzdy", project},
         {"w_xs_xkb_fczl", unit},
         {"w_xs_xkb_xszl", unit},
         {"w_xs_xkb_yxkh", unit},
         {"w_xs_yydj_th", reservation},
-        {"w_xs_xsblwh", slots_of(SharesRequest{.deal = sale, .kind = deal_kind::sale})},
-        {"w_xs_khgm", slots_of(RenameRequest{.deal = sale,
-                                             .buyer = customer,
-                                             .project = project,
-                                             .credited_project = project,
-                                             .salesman = field("fds_xsybm")})},
-        {"w_xs_hflr", slots_of(ChangeRequest{.kind = change_kind::unit_change, .sale = sale})},
+        {"w_xs_xsblwh", SharesRequest{.deal = sale, .kind = deal_kind::sale}},
+        {"w_xs_khgm", RenameRequest{.deal = sale,
+                                    .buyer = customer,
+                                    .project = project,
+                                    .credited_project = project,
+                                    .salesman = field("fds_xsybm")}},
+        {"w_xs_hflr", ChangeRequest{.kind = change_kind::unit_change, .sale = sale}},
         {"w_xs_tflr", sale},
 
-        {"w_cw_pjlymx",
-         slots_of(BookIssue{.holder = field("fds_xsybm"), .type = bill_type::receipt, .personal = true})},
+        {"w_cw_pjlymx", BookIssue{.holder = field("fds_xsybm"), .type = bill_type::receipt, .personal = true}},
         {"w_cw_pjly_qy", book},
         {"w_cw_pjly_xg", book},
         {"w_cw_tklr", field("fds_sklsh")},
-        {"w_cw_sjxz", slots_of(ReceiptChoice{.customer = customer})},
+        {"w_cw_sjxz", ReceiptChoice{.customer = customer}},
 
         {"w_yy_cysqs_td", printed_form("001", "tb_xs_yydjb.fds_yybm = ?"_sql(reservation))},
         {"w_xt_pjdy", printed_form("003", "tb_cw_skzd.fds_sklsh = ?"_sql(field("fds_sklsh")))},
         {"w_xs_xddy_td", printed_form("004", of_sale)},
         {"w_xs_dddy_td", printed_form("005", of_sale)},
-        {"w_cw_khjkb_td", slots_of(payment_table(sale))},
+        {"w_cw_khjkb_td", payment_table(sale)},
         {"w_xs_bcxy_td", printed_form("009", of_sale)},
         {"w_xt_pjdy_cq", printed_form("011", of_unit)},
         {"w_kh_cqwts_td", printed_form("012", of_unit)},
-        {"w_xs_cyrgs_pl", slots_of(LetterRequest{.form = "006", .project = project, .record = sale})},
-        {"w_xs_cyrgs", slots_of(LetterRequest{.form = "006", .project = project, .record = sale})},
-        {"w_kh_mjjsddy", slots_of(LetterRequest{.form = "011", .project = project})},
+        {"w_xs_cyrgs_pl", LetterRequest{.form = "006", .project = project, .record = sale}},
+        {"w_xs_cyrgs", LetterRequest{.form = "006", .project = project, .record = sale}},
+        {"w_kh_mjjsddy", LetterRequest{.form = "011", .project = project}},
 
         {"w_rept_bbmc", first("select min(fds_bbbm) from tb_gy_bbmc"_sql)},
-        {"w_rept_bbll", slots_of(ReportListRequest{.category = "销售管理"})},
+        {"w_rept_bbll", ReportListRequest{.category = "销售管理"}},
     };
 }
 
@@ -171,9 +169,9 @@ std::any Opener::lent_to(const QString& window_class) {
         const Sql method = "fds_fsbm = ?"_sql(sqlca.value("select max(fds_fsbm) from tb_xs_xsdjb"_sql));
         DataWindow* head = grid("d_zl_fkfs_free", method);
         DataWindow* events = grid("d_zl_fkfs_sjgrid", method);
-        return is({"w_zl_fkfs_cb"})
-                   ? slots_of(MethodCopy{.methods = head, .events = events})
-                   : slots_of(EventRequest{.kind = head->get("fds_gslx").text(), .events = events, .row = 1});
+        if (is({"w_zl_fkfs_cb"}))
+            return MethodCopy{.methods = head, .events = events};
+        return EventRequest{.kind = head->get("fds_gslx").text(), .events = events, .row = 1};
     }
     if (is({"w_cw_sklr"})) {
         // It opens only for someone who holds a receipt book.
@@ -186,26 +184,26 @@ std::any Opener::lent_to(const QString& window_class) {
                                 .value();
         DataWindow* schedule = grid("d_xs_fksjb_sheet", "fds_sjbm = ?"_sql(owed["fds_sjbm"]));
         schedule->set("fdn_bcfkje", owed["fdn_sqje"]);
-        return slots_of(ReceiptRequest{.type = bill_type::receipt,
-                                       .kind = deal_kind::sale,
-                                       .key = owed["fds_djbh"].text(),
-                                       .customer = owed["fds_khbm"].text(),
-                                       .customer_name = owed["buyer"].text(),
-                                       .salesman = owed["fds_xsybm"].text(),
-                                       .unit = owed["fds_fcbm"].text(),
-                                       .schedule = schedule});
+        return ReceiptRequest{.type = bill_type::receipt,
+                              .kind = deal_kind::sale,
+                              .key = owed["fds_djbh"].text(),
+                              .customer = owed["fds_khbm"].text(),
+                              .customer_name = owed["buyer"].text(),
+                              .salesman = owed["fds_xsybm"].text(),
+                              .unit = owed["fds_fcbm"].text(),
+                              .schedule = schedule};
     }
     if (is({"w_kh_yxfyjs"}))
-        return slots_of(InterestSearch{.noted = lend(new DataWindow("d_jd_yxfjlr"))});
+        return InterestSearch{.noted = lend(new DataWindow("d_jd_yxfjlr"))};
     if (is({"w_zl_djfz"}))
-        return slots_of(BasePricing{.prices = grid("d_zl_fcjg_sheet", "fds_fczt = ?"_sql(unit_state::for_sale))});
+        return BasePricing{.prices = grid("d_zl_fcjg_sheet", "fds_fczt = ?"_sql(unit_state::for_sale))};
     if (is({"w_zl_fcdj_djys"})) {
         const QString building = sqlca.value("select min(fds_dlbm) from tb_zl_dlb"_sql).text();
-        return slots_of(FactorRequest{.building = {.group = "00100001",
-                                                   .property_type = property_type::dwelling,
-                                                   .project = building.chopped(3),
-                                                   .building = building},
-                                      .method = "1"});
+        return FactorRequest{.building = {.group = "00100001",
+                                          .property_type = property_type::dwelling,
+                                          .project = building.chopped(3),
+                                          .building = building},
+                             .method = "1"};
     }
     if (is({"w_xs_htdy"}))
         return prepared_contract(sqlca.value("select min(fds_xsdjh) from tb_xs_xsdjb where fdb_shbz = 1"_sql).text());
@@ -233,7 +231,7 @@ std::any Opener::lent_to(const QString& window_class) {
         if (is({"w_printsetup"}))
             return page;
         if (is({"w_zdchoose"}))
-            return slots_of(FieldChoiceRequest{.code = code, .report = report});
+            return FieldChoiceRequest{.code = code, .report = report};
         return PrintRequest{report, lend(new PrintOptions), page};
     }
     if (is({"w_graph_type", "w_graph_color", "w_graph_title"}))
@@ -249,8 +247,7 @@ std::any report_parameter(const QString& report) {
     const auto entry = sqlca.row("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(report));
     if (!entry)
         return {};
-    return slots_of(
-        ReportEntry{.code = report, .definition = (*entry)["fds_sjck"].text(), .name = (*entry)["fds_bbmc"].text()});
+    return ReportEntry{.code = report, .definition = (*entry)["fds_sjck"].text(), .name = (*entry)["fds_bbmc"].text()};
 }
 
 } // namespace sample

@@ -108,8 +108,7 @@ private:
             return;
         require(!record.is_new(), "请先保存广告信息！");
         open_window("w_zl_tpwh",
-                    slots_of(PictureRequest{
-                        .kind = picture_kind::advert, .owner = record["fds_ggbm"].text(), .editable = true}));
+                    PictureRequest{.kind = picture_kind::advert, .owner = record["fds_ggbm"].text(), .editable = true});
     }
 
     static inline const QString first_media_type = "033001";

@@ -56,9 +56,9 @@ private:
     void view_report() {
         for (std::size_t i = 0; i < choices.size(); ++i)
             if (kind_buttons[i]->isChecked())
-                return void(open_window("w_report_zhhzb", slots_of(ReportEntry{.code = choices[i].code,
-                                                                               .definition = choices[i].definition,
-                                                                               .name = choices[i].title})));
+                return void(open_window("w_report_zhhzb", ReportEntry{.code = choices[i].code,
+                                                                      .definition = choices[i].definition,
+                                                                      .name = choices[i].title}));
         message("请选择提成类型！");
     }
 

@@ -60,9 +60,9 @@ private:
         if (!record || record["fds_lpqybm"].text().isEmpty())
             return;
         require(!record.is_new(), "请先保存楼盘信息！");
-        open_window("w_zl_tpwh",
-                    slots_of(PictureRequest{
-                        .kind = picture_kind::rival_estate, .owner = record["fds_lpxxbm"].text(), .editable = true}));
+        open_window(
+            "w_zl_tpwh",
+            PictureRequest{.kind = picture_kind::rival_estate, .owner = record["fds_lpxxbm"].text(), .editable = true});
     }
 
     DataWindow* const estate = form;

@@ -5,7 +5,7 @@
 
 CustomerRecordDialog::CustomerRecordDialog(WindowTraits traits, const QString& definition, const Parameter& parameter,
                                            const std::map<QString, QString>& dictionary_add_texts)
-    : wroot_detail(std::move(traits), parameter, definition), request(opened_with<CustomerRecordRequest>(parameter)) {
+    : wroot_detail(std::move(traits), parameter.record, definition), request(parameter) {
     is_primary = record->definition().key.first();
     // An entry that is required is asked for also while nothing has been typed.
     checks_untouched = true;

@@ -10,16 +10,14 @@ struct CustomerRecordRequest {
     QString customer, customer_name;
     // The opener's list, whose lists of names learn of a dictionary entry added here.
     DataWindow* opener = nullptr;
-
-    void door(Door& at) {
-        record.door(at);
-        at.s(3, customer).s(4, customer_name).dw(1, opener);
-    }
 };
 
 // A dialog that enters one record of a customer, as a CustomerRecordRequest asks. It returns the key that it saved,
 // or "".
 class CustomerRecordDialog : public wroot_detail {
+public:
+    using Parameter = CustomerRecordRequest;
+
 protected:
     // `definition` is a form over a table whose key is the customer's code and a serial.
     CustomerRecordDialog(WindowTraits traits, const QString& definition, const Parameter& parameter,

@@ -113,7 +113,7 @@ bool take_customer(DataStore& form, const QString& code, const QString& state) {
 }
 
 QString look_up_customer(const Sql& condition) {
-    return open_window("w_kh_khcz", gstru_cs{.where = condition}).text();
+    return open_window("w_kh_khcz", condition).text();
 }
 
 uo_c_basebutton* customer_button(std::function<void()> action) {

@@ -444,11 +444,11 @@ private:
             .pop_up(lists[page]->current_row() > 0, button);
     }
 
-    gstru_cs about_record(std::size_t page, const QString& key) const {
-        return slots_of(CustomerRecordRequest{.record = {.key = key},
-                                              .customer = is_fds_khbm(),
-                                              .customer_name = basic->get("fds_khmc").text(),
-                                              .opener = lists[page]});
+    CustomerRecordRequest about_record(std::size_t page, const QString& key) const {
+        return CustomerRecordRequest{.record = {.key = key},
+                                     .customer = is_fds_khbm(),
+                                     .customer_name = basic->get("fds_khmc").text(),
+                                     .opener = lists[page]};
     }
 
     void new_record(std::size_t page) {
@@ -504,7 +504,7 @@ private:
     uo_c_basebutton* search_button = button("cb_3", "查找(&F)", [this] { search(); });
     const std::function<void(const QString&)> hand_over = [this](const QString& window) {
         if (!is_fds_khbm().isEmpty())
-            open_window(window, slots_of(TransferRequest{.customer = is_fds_khbm(), .form = basic}));
+            open_window(window, TransferRequest{.customer = is_fds_khbm(), .form = basic});
     };
     uo_c_basebutton* questionnaire = named("cb_4", new uo_c_basebutton(
                                                        "问卷调查", "POSTL.ICO",

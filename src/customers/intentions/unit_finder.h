@@ -6,9 +6,6 @@
 
 // A dialog that lists units by building or by room number, among those that the opener's `where` admits.
 class UnitFinder : public wroot_response {
-public:
-    using Parameter = gstru_cs;
-
 protected:
     explicit UnitFinder(Sql is_where);
 

@@ -34,15 +34,16 @@ public:
 private:
     void ue_action_new() override {
         const QString name = sqlca.value("select fds_khmc from tb_kh_khzlb where fds_khbm = ?"_sql(is_fds_khbm)).text();
-        ue_rowcopy(open_window("w_kh_yxlr", slots_of(CustomerRecordRequest{
-                                                .customer = is_fds_khbm, .customer_name = name, .opener = intentions}))
-                       .text());
+        ue_rowcopy(
+            open_window("w_kh_yxlr",
+                        CustomerRecordRequest{.customer = is_fds_khbm, .customer_name = name, .opener = intentions})
+                .text());
     }
 
     void ue_action_openedit() override {
         if (const DataRow row = intentions->current())
-            ue_rowcopy(open_window("w_kh_yxlr", slots_of(CustomerRecordRequest{
-                                                    .record = {.key = row["fds_yxbm"].text()}, .opener = intentions}))
+            ue_rowcopy(open_window("w_kh_yxlr", CustomerRecordRequest{.record = {.key = row["fds_yxbm"].text()},
+                                                                      .opener = intentions})
                            .text());
     }
 

@@ -6,11 +6,11 @@
 // Hands one unit after another to the opener's units of interest.
 class w_kh_yxfyjs final : public UnitFinder {
 public:
-    explicit w_kh_yxfyjs(const gstru_cs& parameter) : w_kh_yxfyjs(opened_with<InterestSearch>(parameter)) {}
+    using Parameter = InterestSearch;
 
-private:
     explicit w_kh_yxfyjs(const InterestSearch& search) : UnitFinder(search.offered), noted(search.noted) {}
 
+private:
     Sql searched_projects() const override { return gs_sqxm("fds_xmbm"_sql); }
 
     void choose(DataRow unit) override {

@@ -8,6 +8,4 @@ struct InterestSearch {
     DataWindow* noted = nullptr;
     // The units that may be chosen.
     Sql offered;
-
-    void door(Door& at) { at.dw(1, noted).where(offered); }
 };

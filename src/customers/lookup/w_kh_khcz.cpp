@@ -8,11 +8,12 @@
 // Finds one customer among those that meet the opener's `where`, and returns his code.
 class w_kh_khcz final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    // The customers that it may find.
+    using Parameter = Sql;
 
-    explicit w_kh_khcz(const Parameter& parameter)
+    explicit w_kh_khcz(const Sql& among)
         : wroot_sheet({.title = "客户查找", .picture = "04_05_4.gif", .modal = true, .size = {900, 520}}),
-          is_where(parameter.where) {
+          is_where(among) {
         lay_out(Column{Row{"查找(F5)：", Grow(typed), button("cb_3", "查找(&F)", [this] { search(); }), stretch},
                        customers,
                        Row{stretch, button("cb_1", "确定(&O)", [this] { choose(customers->current()); }),

@@ -56,9 +56,9 @@ private:
     void show_pictures() {
         const DataRow record = event->current();
         if (record && !record.is_new() && !record["fds_hdbm"].text().isEmpty())
-            open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::marketing_event,
-                                                             .owner = record["fds_hdbm"].text(),
-                                                             .editable = true}));
+            open_window("w_zl_tpwh", PictureRequest{.kind = picture_kind::marketing_event,
+                                                    .owner = record["fds_hdbm"].text(),
+                                                    .editable = true});
     }
 
     DataWindow* const event = form;

@@ -8,9 +8,8 @@
 // stored; the fee and the points stay as they are.
 class w_kh_hylxzh final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = MemberTypeChange;
 
-    explicit w_kh_hylxzh(const gstru_cs& parameter) : w_kh_hylxzh(opened_with<MemberTypeChange>(parameter)) {}
     explicit w_kh_hylxzh(const MemberTypeChange& change)
         : wroot_sheet({.title = "类型转换", .picture = "04_05_5.gif", .modal = true, .size = {560, 300}}),
           is_fds_hybm(change.member) {

@@ -6,6 +6,4 @@
 struct MemberTypeChange {
     // The member, his customer, his present type and the customer's name.
     QString member, customer, type, customer_name;
-
-    void door(Door& at) { at.s(1, member).s(2, customer).s(3, type).s(4, customer_name); }
 };

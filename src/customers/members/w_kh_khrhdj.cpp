@@ -389,7 +389,7 @@ private:
                                       .customer = dw_1->get("fds_khbm").text(),
                                       .type = dw_2->get("fds_hylxbm").text(),
                                       .customer_name = dw_1->get("fds_khmc").text()};
-        const QString member = open_window("w_kh_hylxzh", slots_of(change)).text();
+        const QString member = open_window("w_kh_hylxzh", change).text();
         if (!member.isEmpty())
             refile(member);
     }

@@ -7,11 +7,8 @@
 // otherwise nothing.
 class w_xs_khgm final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = RenameRequest;
 
-    explicit w_xs_khgm(const Parameter& parameter) : w_xs_khgm(opened_with<RenameRequest>(parameter)) {}
-
-private:
     explicit w_xs_khgm(const RenameRequest& request)
         : wroot_sheet({.title = "客户更名", .picture = "05_02_3.gif", .modal = true, .size = {940, 560}}),
           deal(request.deal), old_buyer(request.buyer), salesman(request.salesman), held_state(state_given_by(deal)) {

@@ -8,6 +8,4 @@ struct RenameRequest {
     QString deal, buyer;
     // What a new buyer inherits: the project, the credited project and the salesman.
     QString project, credited_project, salesman;
-
-    void door(Door& at) { at.s(1, deal).s(2, buyer).s(3, project).s(4, credited_project).s(5, salesman); }
 };

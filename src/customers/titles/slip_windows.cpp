@@ -9,7 +9,7 @@ REGISTER_FORM_WINDOW(w_kh_cqwts_td, "产权委托书", "04_09_3.gif");
 // project, in the order shown.
 class w_kh_mjjsddy final : public w_xs_cyrgs {
 public:
-    explicit w_kh_mjjsddy(const gstru_cs& request) : w_xs_cyrgs(request, "面积结算单打印") {}
+    explicit w_kh_mjjsddy(const LetterRequest& request) : w_xs_cyrgs(request, "面积结算单打印") {}
 
 private:
     QStringList records() const override {

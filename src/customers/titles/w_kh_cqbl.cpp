@@ -50,7 +50,7 @@ private:
         const QString unit = form->get("fds_fcbm").text();
         if (unit.isEmpty())
             return;
-        open_window(window, slots_of(FormRequest{.form = form_code, .rows = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit)}));
+        open_window(window, FormRequest{.form = form_code, .rows = "tb_zl_fczlb.fds_fcbm = ?"_sql(unit)});
     }
 
     DataWindow* form = grid("dw_3", "d_kh_cqbl");

@@ -104,9 +104,9 @@ private:
             return;
         const bool is_number = def.type == Type::number;
         const Value typed =
-            open_window("w_zl_lrdgz", slots_of(ValueRequest{.label = def.label,
-                                                            .initial = clicked[column].text(),
-                                                            .scope = QString::number(is_number ? 0 : def.length)}));
+            open_window("w_zl_lrdgz", ValueRequest{.label = def.label,
+                                                   .initial = clicked[column].text(),
+                                                   .scope = QString::number(is_number ? 0 : def.length)});
         if (typed.is_null())
             return;
         Value value = typed.text();
@@ -153,9 +153,9 @@ private:
             return;
         if (tree->is_fds_dlbm().isEmpty())
             throw Refusal("请选择要增加的大楼！");
-        const Value made = open_window("w_zl_fcwh_lr", slots_of(NewUnitRequest{.project = tree->is_fds_xmbm(),
-                                                                               .building = tree->is_fds_dlbm(),
-                                                                               .property_type = tree->is_fds_wylx()}));
+        const Value made = open_window("w_zl_fcwh_lr", NewUnitRequest{.project = tree->is_fds_xmbm(),
+                                                                      .building = tree->is_fds_dlbm(),
+                                                                      .property_type = tree->is_fds_wylx()});
         if (made.is_blank())
             return;
         DataStore stored(units->definition().name);
@@ -234,15 +234,14 @@ private:
     void ue_action_print() override {
         if (!units->find_if([](DataRow unit) { return !unit["fds_xsdjh"].is_blank(); }))
             return;
-        open_window("w_kh_mjjsddy",
-                    slots_of(LetterRequest{.form = "011", .project = units->row(1)["fds_xmbm"].text()}));
+        open_window("w_kh_mjjsddy", LetterRequest{.form = "011", .project = units->row(1)["fds_xmbm"].text()});
     }
 
     // The forms show what is stored for the units chosen; edits left unsaved stay on the screen.
     void print_form(const QString& window, const QString& code) {
         if (units->row_count() == 0 || !may_leave(Unsaved::kept))
             return;
-        open_window(window, slots_of(FormRequest{.form = code, .rows = shown}));
+        open_window(window, FormRequest{.form = code, .rows = shown});
     }
 
     Sql shown;

@@ -15,7 +15,7 @@ struct TitleDays {
 // v_xs_xsfc, and hold the columns of both days.
 class title_report_sheet : public woot_query {
 protected:
-    title_report_sheet(const gstru_cs& entry, TitleDays days)
+    title_report_sheet(const ReportEntry& entry, TitleDays days)
         : woot_query(entry, days.title, "d_rept_ajblb"), days_(std::move(days)) {
         set_conditions(Flow{Row{days_.first + "：", first.editors()}, Row{days_.second + "：", second.editors()},
                             Row{"项目：", estate.project}, Row{"物业类型：", estate.property_type},
@@ -47,14 +47,14 @@ private:
 // The mortgages: applied for, and paid out.
 class w_report_aj final : public title_report_sheet {
 public:
-    explicit w_report_aj(const gstru_cs& entry)
+    explicit w_report_aj(const ReportEntry& entry)
         : title_report_sheet(entry, {"按揭办理报表", "申请日期", "办妥日期", "fdd_sqrq"_sql, "fdd_btrq"_sql}) {}
 };
 
 // The titles: declared, and registered.
 class w_report_cqbl final : public title_report_sheet {
 public:
-    explicit w_report_cqbl(const gstru_cs& entry)
+    explicit w_report_cqbl(const ReportEntry& entry)
         : title_report_sheet(entry, {"产权办理报表", "申报日期", "登记日期", "fdd_bprq"_sql, "fdd_blrq"_sql}) {}
 };
 

@@ -7,8 +7,6 @@ struct TransferRequest {
     QString customer;
     // His file's form, if the customer file gives it.
     DataWindow* form = nullptr;
-
-    void door(Door& at) { at.s(1, customer).dw(1, form); }
 };
 
 // A move of a customer to another salesman or project, recorded in tb_kh_xmzjb with his earlier moves below it. His
@@ -16,7 +14,7 @@ struct TransferRequest {
 // otherwise the customer is changed in the database.
 class CustomerTransfer : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = TransferRequest;
 
 protected:
     struct Kind {
@@ -30,8 +28,7 @@ protected:
         QSize size;
     };
 
-    CustomerTransfer(const Kind& kind, const Parameter& parameter, const Sql& earlier)
-        : CustomerTransfer(kind, opened_with<TransferRequest>(parameter), earlier) {}
+    CustomerTransfer(const Kind& kind, const TransferRequest& request, const Sql& earlier);
 
     // Refuses a move that moves nothing; throws Refusal.
     virtual void check() const {}
@@ -46,8 +43,6 @@ protected:
     DataWindow* const history;
 
 private:
-    CustomerTransfer(const Kind& kind, const TransferRequest& request, const Sql& earlier);
-
     // The close box closes as 退出 does: nothing typed here is stored until 确定.
     bool closequery() override { return true; }
     QString next_key() const;

@@ -53,8 +53,7 @@ private:
 // Issues a book.
 class w_cw_pjlymx final : public BookDialog {
 public:
-    using Parameter = gstru_cs;
-    explicit w_cw_pjlymx(const gstru_cs& given) : w_cw_pjlymx(opened_with<BookIssue>(given)) {}
+    using Parameter = BookIssue;
     explicit w_cw_pjlymx(const BookIssue& issue) : BookDialog("票据领用", "06_01_2.gif", "d_cw_pjlrmx") {
         lay_out(Column{form, buttons()});
         const QString code = wf_getlybm();

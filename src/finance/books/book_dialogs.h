@@ -8,6 +8,4 @@ struct BookIssue {
     QString holder, type;
     // The holder is a person rather than a department.
     bool personal = false;
-
-    void door(Door& at) { at.s(1, holder).s(2, type).d(1, personal); }
 };

@@ -59,7 +59,7 @@ private:
         const QString holder = (personal ? person : department)->is_bm();
         require(!holder.isEmpty(), "请先选择领用方！");
         const QString type = of_receipts->isChecked() ? bill_type::receipt : bill_type::invoice;
-        open_dialog("w_cw_pjlymx", slots_of(BookIssue{.holder = holder, .type = type, .personal = personal}));
+        open_dialog("w_cw_pjlymx", BookIssue{.holder = holder, .type = type, .personal = personal});
     }
 
     // Saves where receipt numbers come from; the books are saved as they are changed.

@@ -209,19 +209,19 @@ private:
 
     void show_receipt() {
         if (receipts->current())
-            open_window("w_xt_pjdy", slots_of(receipt_document(selected_receipt())));
+            open_window("w_xt_pjdy", receipt_document(selected_receipt()));
     }
 
     void print_certificate() {
         if (sale_selected())
-            open_window("w_xs_cyrgs", slots_of(LetterRequest{.form = down_payment_certificate,
-                                                             .project = deal("tb_xs_xsdjb_fds_xmbm"),
-                                                             .record = deal_key()}));
+            open_window("w_xs_cyrgs", LetterRequest{.form = down_payment_certificate,
+                                                    .project = deal("tb_xs_xsdjb_fds_xmbm"),
+                                                    .record = deal_key()});
     }
 
     void show_payment_table() {
         if (sale_selected())
-            open_window("w_cw_khjkb_td", slots_of(payment_table(deal_key())));
+            open_window("w_cw_khjkb_td", payment_table(deal_key()));
     }
 
     const DealList* listed = &reservations;

@@ -7,8 +7,7 @@
 // answers with its serial.
 class w_cw_sjxz final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
-    explicit w_cw_sjxz(const gstru_cs& given) : w_cw_sjxz(opened_with<ReceiptChoice>(given)) {}
+    using Parameter = ReceiptChoice;
     explicit w_cw_sjxz(const ReceiptChoice& choice)
         : wroot_sheet({.title = "收据选择", .module = "0402", .modal = true, .size = {720, 320}}) {
         lay_out(Row{receipts, Column{stretch, button("cb_1", "确定(&O)", [this] { pick(); }),

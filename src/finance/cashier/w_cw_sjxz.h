@@ -6,6 +6,4 @@
 struct ReceiptChoice {
     // Whose receipts are offered, but for the one that is being refunded.
     QString customer, refunded;
-
-    void door(Door& at) { at.s(1, customer).s(2, refunded); }
 };

@@ -12,10 +12,7 @@
 // it saved.
 class w_cw_sklr final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
-    explicit w_cw_sklr(const gstru_cs& given) : w_cw_sklr(opened_with<ReceiptRequest>(given)) {}
-
-private:
+    using Parameter = ReceiptRequest;
     explicit w_cw_sklr(const ReceiptRequest& request)
         : wroot_sheet(
               {.title = "收款录入", .module = "0402", .picture = "06_02_2.gif", .modal = true, .size = {800, 480}}),

@@ -42,8 +42,7 @@ private:
     void ask_for_transfer() {
         into_receipt_.clear();
         if (method->is_bm() == settlement_method::transfer_out && confirm("你是否选择转出收据！", Answer::no))
-            into_receipt_ =
-                open_window("w_cw_sjxz", slots_of(ReceiptChoice{.customer = customer_, .refunded = serial_})).text();
+            into_receipt_ = open_window("w_cw_sjxz", ReceiptChoice{.customer = customer_, .refunded = serial_}).text();
     }
 
     void save() {

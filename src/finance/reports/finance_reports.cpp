@@ -7,7 +7,7 @@
 // The receipts of the granted projects by the day of payment, leaving out voids and what they voided.
 class w_report_cw final : public woot_query {
 public:
-    explicit w_report_cw(const gstru_cs& entry) : woot_query(entry, "财务管理报表", "d_rept_skmxb") {
+    explicit w_report_cw(const ReportEntry& entry) : woot_query(entry, "财务管理报表", "d_rept_skmxb") {
         set_conditions(Row{"收款日期：", days.editors(), stretch});
     }
 
@@ -54,7 +54,7 @@ const std::vector<FeeBox>& fee_boxes() {
 // What the live deals of a granted project still owe up to some days ahead, as a list or as dunning letters.
 class w_report_qkcs final : public woot_query {
 public:
-    explicit w_report_qkcs(const gstru_cs& entry) : woot_query(entry, "统计报表", "d_cw_qkcs") {
+    explicit w_report_qkcs(const ReportEntry& entry) : woot_query(entry, "统计报表", "d_cw_qkcs") {
         // Each of its reports is a module of the menu.
         is_mkid = is_fds_bbbm == "000039" ? "0405" : "0404";
         const Value days = sqlca.value("select fdn_ckts from tb_gy_xtcsb where fds_ywdbm = ?"_sql(gs_ywdbm));
@@ -122,7 +122,7 @@ REGISTER_WINDOW(w_report_qkcs);
 // The ledger of the units sold in one granted project: prices, and house money before, in and up to the period.
 class w_report_cwtz final : public woot_query {
 public:
-    explicit w_report_cwtz(const gstru_cs& entry) : woot_query(entry, "财务报表", "d_report_cwsktz") {
+    explicit w_report_cwtz(const ReportEntry& entry) : woot_query(entry, "财务报表", "d_report_cwsktz") {
         set_conditions(Column{
             Row{"统计日期：", period.editors(), day_kind, range.editors(), stretch},
             Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch}});

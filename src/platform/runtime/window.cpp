@@ -22,6 +22,7 @@ namespace {
 struct Factory {
     QString name;
     WindowMaker make;
+    const std::type_info* parameter;
 };
 
 std::map<QString, Factory>& factories() {
@@ -305,8 +306,13 @@ void set_sheet_host(std::function<void(Window*)> take_in) {
     sheet_host = std::move(take_in);
 }
 
-bool register_window(const QString& name, WindowMaker make) {
-    if (!factories().emplace(name.toLower(), Factory{name, make}).second)
+const std::type_info* window_parameter(const QString& name) {
+    const auto factory = factories().find(name.toLower());
+    return factory == factories().end() ? nullptr : factory->second.parameter;
+}
+
+bool register_window(const QString& name, WindowMaker make, const std::type_info& parameter) {
+    if (!factories().emplace(name.toLower(), Factory{name, make, &parameter}).second)
         qFatal("two window classes are called %s", qPrintable(name));
     return true;
 }

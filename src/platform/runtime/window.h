@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <any>
 #include <map>
+#include <typeinfo>
 
 struct WindowTraits {
     QString title;
@@ -100,6 +101,8 @@ QString offered_file_name();
 bool close_sheets();
 QStringList window_classes();
 bool has_window_class(const QString& name);
+// The type of what the class is opened with: its `Parameter`, or void for a class that takes none. Null for no class.
+const std::type_info* window_parameter(const QString& name);
 
 // Moves a window to the middle of the screen, where those that stand alone open by themselves.
 void f_center(QWidget* window);
@@ -111,12 +114,21 @@ void set_sheet_host(std::function<void(Window*)> take_in);
 
 // REGISTER_WINDOW(w_xs_xsdj); at the end of the class's source file. A class that takes a parameter names its type
 // `Parameter` and has a constructor for it; opened without one, it gets that type's default.
-#define REGISTER_WINDOW(Class) static const bool Class##_registered = register_window(#Class, &make_window<Class>)
+#define REGISTER_WINDOW(Class)                                                                                         \
+    static const bool Class##_registered = register_window(#Class, &make_window<Class>, parameter_of<Class>())
 
 // Makes a window of a class that was opened by `name`.
 using WindowMaker = Window* (*)(const QString& name, const std::any& parameter);
 // Only this runs at start for each class, so that a start reads none of the classes' own code.
-bool register_window(const QString& name, WindowMaker make);
+bool register_window(const QString& name, WindowMaker make, const std::type_info& parameter);
+
+template <class Class>
+const std::type_info& parameter_of() {
+    if constexpr (requires { typename Class::Parameter; })
+        return typeid(typename Class::Parameter);
+    else
+        return typeid(void);
+}
 
 template <class Class>
 Window* make_window(const QString& name, const std::any& parameter) {
@@ -134,5 +146,5 @@ Window* make_window(const QString& name, const std::any& parameter) {
 
 template <class Class>
 bool register_window(const QString& name) {
-    return register_window(name, &make_window<Class>);
+    return register_window(name, &make_window<Class>, parameter_of<Class>());
 }

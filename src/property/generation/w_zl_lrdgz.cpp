@@ -7,9 +7,8 @@
 // if there is none), a layout's dictionary code, or the text typed.
 class w_zl_lrdgz final : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = ValueRequest;
 
-    explicit w_zl_lrdgz(const gstru_cs& given) : w_zl_lrdgz(opened_with<ValueRequest>(given)) {}
     explicit w_zl_lrdgz(const ValueRequest& asked)
         : wroot_response({.title = "数据录入", .size = {420, 0}}), asks_unit_type(asked.label == unit_type_label),
           picking(asks_unit_type || asked.label == layout_label) {

@@ -13,6 +13,4 @@ struct ValueRequest {
     QString initial;
     // What bounds the answer: the project whose unit types are offered, or a text's greatest length ("0" for any).
     QString scope;
-
-    void door(Door& at) { at.s(1, label).s(2, initial).s(3, scope); }
 };

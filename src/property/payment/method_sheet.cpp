@@ -79,7 +79,7 @@ void PaymentMethodSheet::ue_action_newcopy() {
     if (!may_leave())
         return;
     require(!dw_master->get("fds_fsbm").is_blank(), "请先选择要拷贝的付款方式！");
-    show_stored(open_window("w_zl_fkfs_cb", slots_of(MethodCopy{.methods = dw_master, .events = events})).text());
+    show_stored(open_window("w_zl_fkfs_cb", MethodCopy{.methods = dw_master, .events = events}).text());
 }
 
 void PaymentMethodSheet::ue_action_openedit() {

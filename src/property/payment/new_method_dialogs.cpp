@@ -44,9 +44,8 @@ private:
 // Copies a method, with its events, into a project that the operator picks.
 class w_zl_fkfs_cb final : public NewMethodDialog {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = MethodCopy;
 
-    explicit w_zl_fkfs_cb(const gstru_cs& given) : w_zl_fkfs_cb(opened_with<MethodCopy>(given)) {}
     explicit w_zl_fkfs_cb(const MethodCopy& source)
         : NewMethodDialog("付款方式拷贝", "请选择要拷贝的目的项目及其他参数"), source_events(source.events) {
         require(source.methods && source.methods->current() && source_events, "请先选择要拷贝的付款方式！");

@@ -7,6 +7,4 @@ struct MethodCopy {
     // The methods, whose current one is copied, and its events.
     DataWindow* methods = nullptr;
     DataWindow* events = nullptr;
-
-    void door(Door& at) { at.dw(1, methods).dw(2, events); }
 };

@@ -79,7 +79,7 @@ private:
     void open_event(int row) {
         accept_edits();
         open_window("w_zl_fkfs_sj",
-                    slots_of(EventRequest{.kind = dw_master->get("fds_gslx").text(), .events = events, .row = row}));
+                    EventRequest{.kind = dw_master->get("fds_gslx").text(), .events = events, .row = row});
     }
 
     void change_event() {

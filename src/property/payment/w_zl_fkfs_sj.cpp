@@ -8,9 +8,8 @@
 // database with its method.
 class w_zl_fkfs_sj final : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = EventRequest;
 
-    explicit w_zl_fkfs_sj(const gstru_cs& given) : w_zl_fkfs_sj(opened_with<EventRequest>(given)) {}
     explicit w_zl_fkfs_sj(const EventRequest& request)
         : wroot_response({.title = "付款事件管理", .size = {780, 0}}), events(request.events) {
         lay_out(Column{Group{"付款事件明细", form}, Row{stretch, button("cb_1", "确定(&O)", [this] { hand_over(); }),

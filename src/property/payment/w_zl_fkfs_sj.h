@@ -9,6 +9,4 @@ struct EventRequest {
     // The method's events, and the row changed; 0 adds one.
     DataWindow* events = nullptr;
     int row = 0;
-
-    void door(Door& at) { at.s(1, kind).dw(1, events).d(1, row); }
 };

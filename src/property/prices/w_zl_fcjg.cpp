@@ -44,7 +44,7 @@ private:
     // Its result takes the place of the listed units.
     void price_by_base() {
         if (may_leave())
-            open_window("w_zl_djfz", slots_of(BasePricing{.prices = units}));
+            open_window("w_zl_djfz", BasePricing{.prices = units});
     }
 
     void show_history() {

@@ -9,11 +9,6 @@ struct FactorRequest {
     GroupBuilding building;
     // The group's pricing_method.
     QString method;
-
-    void door(Door& at) {
-        at.s(2, building.group).s(3, building.property_type).s(4, building.project).s(5, building.building);
-        at.s(6, method);
-    }
 };
 
 // The figures of one pricing factor for one building of a pricing group: a grid for each mode that the factor has.

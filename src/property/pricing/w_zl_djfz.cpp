@@ -11,9 +11,8 @@
 // takes the place of the opener's units, as changes that its window has yet to save.
 class w_zl_djfz final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = BasePricing;
 
-    explicit w_zl_djfz(const gstru_cs& given) : w_zl_djfz(opened_with<BasePricing>(given)) {}
     explicit w_zl_djfz(const BasePricing& opened)
         : wroot_sheet(
               {.title = "基价定价", .module = "0103", .picture = "03_01_6.gif", .modal = true, .size = {1060, 680}}),
@@ -194,11 +193,11 @@ private:
         require(!has_changes(), "请先保存数据!");
         const auto field = [this](const char* column) { return buildings->get(column).text(); };
         drop_trial();
-        open_window("w_zl_fcdj_djys", slots_of(FactorRequest{.building = {.group = field("fds_fzbm"),
-                                                                          .property_type = field("fds_fabm"),
-                                                                          .project = field("fds_xmbm"),
-                                                                          .building = field("fds_dlbm")},
-                                                             .method = field("fds_djff")}));
+        open_window("w_zl_fcdj_djys", FactorRequest{.building = {.group = field("fds_fzbm"),
+                                                                 .property_type = field("fds_fabm"),
+                                                                 .project = field("fds_xmbm"),
+                                                                 .building = field("fds_dlbm")},
+                                                    .method = field("fds_djff")});
     }
 
     void run_trial() {

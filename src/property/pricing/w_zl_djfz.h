@@ -6,6 +6,4 @@
 struct BasePricing {
     // The units priced, a d_zl_fcjg_sheet, whose rows a confirmed trial takes the place of.
     DataWindow* prices = nullptr;
-
-    void door(Door& at) { at.dw(1, prices); }
 };

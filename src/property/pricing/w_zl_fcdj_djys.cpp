@@ -11,11 +11,11 @@
 // does.
 class w_zl_fcdj_djys final : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = FactorRequest;
 
-    explicit w_zl_fcdj_djys(const gstru_cs& parameter)
+    explicit w_zl_fcdj_djys(const FactorRequest& parameter)
         : wroot_response({.title = "大楼定价因素设置", .picture = "03_01_10.gif", .size = {780, 560}}),
-          request(opened_with<FactorRequest>(parameter)) {
+          request(parameter) {
         lay_out(Column{Grow{Row{Grow{tabs, 5}, Grow{factors, 2}}},
                        Row{notice, stretch, button("cb_2", "保存(&S)", [this] { ue_action_save(); }),
                            button("cb_3", "退出(&E)", [this] { close(); })}});

@@ -5,7 +5,7 @@
 // project, list everything.
 class w_report_xmwh final : public woot_query {
 public:
-    explicit w_report_xmwh(const gstru_cs& entry) : woot_query(entry, "项目资料报表", "d_rept_xmzlb") {}
+    explicit w_report_xmwh(const ReportEntry& entry) : woot_query(entry, "项目资料报表", "d_rept_xmzlb") {}
 
 private:
     void refresh() override { f_setwhere(*report, report->has_column("fds_xmbm") ? gs_sqxm("fds_xmbm"_sql) : Sql()); }
@@ -16,7 +16,7 @@ REGISTER_WINDOW(w_report_xmwh);
 // Reports on one project, or on all of the operator's: visits, reservations and statistics.
 class w_report_xm final : public woot_query {
 public:
-    explicit w_report_xm(const gstru_cs& entry) : woot_query(entry, "统计报表") {
+    explicit w_report_xm(const ReportEntry& entry) : woot_query(entry, "统计报表") {
         project->fill(visible_projects("fds_xmbm"_sql));
         set_conditions(Row{"项目：", project, stretch});
     }

@@ -10,9 +10,8 @@
 // The pictures of one record.
 class w_zl_tpwh final : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = PictureRequest;
 
-    explicit w_zl_tpwh(const gstru_cs& given) : w_zl_tpwh(opened_with<PictureRequest>(given)) {}
     explicit w_zl_tpwh(const PictureRequest& request)
         : wroot_response({.title = "图片维护", .picture = "03_01_4.gif", .size = {1080, 680}}), kind(request.kind),
           owner(request.owner) {

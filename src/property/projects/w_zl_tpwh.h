@@ -8,6 +8,4 @@ struct PictureRequest {
     QString kind, owner;
     // Keeps them, or only shows them.
     bool editable = false;
-
-    void door(Door& at) { at.s(1, kind).s(2, owner).s(3, editable, "A", "B"); }
 };

@@ -239,7 +239,7 @@ private:
         require_right(page_right(ii_tab));
         const QString code = idw_dw().get(kind().key).text();
         require(!code.isEmpty(), without_record);
-        open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind, .owner = code, .editable = true}));
+        open_window("w_zl_tpwh", PictureRequest{.kind = picture_kind, .owner = code, .editable = true});
     }
 
     Page ii_tab = projects;

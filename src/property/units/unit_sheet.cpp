@@ -172,10 +172,10 @@ void UnitSheet::allow_batch_entry() {
 void UnitSheet::fill_column(DataRow clicked, const QString& name) {
     const ColumnDef column = *units->definition().column(name);
     const bool is_number = column.type == Type::number;
-    const Value answer = open_window(
-        "w_zl_lrdgz", slots_of(ValueRequest{.label = column.label,
-                                            .initial = is_number ? clicked[name].text() : clicked.shown(name),
-                                            .scope = QString::number(is_number ? 0 : column.length)}));
+    const Value answer =
+        open_window("w_zl_lrdgz", ValueRequest{.label = column.label,
+                                               .initial = is_number ? clicked[name].text() : clicked.shown(name),
+                                               .scope = QString::number(is_number ? 0 : column.length)});
     if (answer.is_null())
         return;
     const Value value = is_number && answer.is_blank() ? Value(0) : code_named(*units, column, answer.text());

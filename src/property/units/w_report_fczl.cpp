@@ -6,7 +6,7 @@
 // read the sold units with their sales from v_xs_xsfc, whose fdb_scbs is the unit's.
 class w_report_fczl final : public woot_query {
 public:
-    explicit w_report_fczl(const gstru_cs& entry) : woot_query(entry, "统计报表", "d_rept_fczlb") {
+    explicit w_report_fczl(const ReportEntry& entry) : woot_query(entry, "统计报表", "d_rept_fczlb") {
         set_conditions(
             Row{"项目：", estate.project, "物业类型：", estate.property_type, "大楼：", estate.building, stretch});
         estate.pick("");

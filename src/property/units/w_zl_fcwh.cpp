@@ -50,9 +50,9 @@ private:
     void fill_column(DataRow clicked, const QString& column) override {
         if (column != "fds_hxmc")
             return UnitSheet::fill_column(clicked, column);
-        const Value code = open_window("w_zl_lrdgz", slots_of(ValueRequest{.label = unit_type_label,
-                                                                           .initial = clicked["fds_hxbm"].text(),
-                                                                           .scope = clicked["fds_xmbm"].text()}));
+        const Value code = open_window("w_zl_lrdgz", ValueRequest{.label = unit_type_label,
+                                                                  .initial = clicked["fds_hxbm"].text(),
+                                                                  .scope = clicked["fds_xmbm"].text()});
         if (code.is_blank())
             return;
         Fields type{{"fds_hxmc", code}};
@@ -68,7 +68,7 @@ private:
         require_building();
         const NewUnitRequest place{
             .project = tree->is_fds_xmbm(), .building = tree->is_fds_dlbm(), .property_type = tree->is_fds_wylx()};
-        if (const Value unit = open_window("w_zl_fcwh_lr", slots_of(place)); !unit.is_blank())
+        if (const Value unit = open_window("w_zl_fcwh_lr", place); !unit.is_blank())
             ue_rowcopy(unit.text());
     }
 
@@ -123,7 +123,7 @@ private:
         require(units->row_count() > 0, "请先选择房间！");
         const QString type = units->get("fds_hxbm").text();
         require(!type.isEmpty(), "该房间没有户型图！");
-        open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = picture_kind::unit_type, .owner = type}));
+        open_window("w_zl_tpwh", PictureRequest{.kind = picture_kind::unit_type, .owner = type});
     }
 
     QLabel* project_name = named("st_8", new QLabel);

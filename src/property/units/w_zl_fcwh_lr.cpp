@@ -10,9 +10,8 @@
 // Enters one new unit of a project, a building and a property type. Returns its code, or "".
 class w_zl_fcwh_lr final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = NewUnitRequest;
 
-    explicit w_zl_fcwh_lr(const gstru_cs& given) : w_zl_fcwh_lr(opened_with<NewUnitRequest>(given)) {}
     explicit w_zl_fcwh_lr(const NewUnitRequest& place)
         : wroot_sheet(
               {.title = "房产录入", .module = "0102", .picture = "03_01_9.gif", .modal = true, .size = {760, 0}}) {

@@ -54,7 +54,7 @@ private:
     Value enter_change(const QString& sale) {
         if (kind == change_kind::refund)
             return open_window("w_xs_tflr", sale);
-        return open_window("w_xs_hflr", slots_of(ChangeRequest{.kind = kind, .sale = sale}));
+        return open_window("w_xs_hflr", ChangeRequest{.kind = kind, .sale = sale});
     }
 
     void find_sales() { find_deals(*sales, search->condition()); }

@@ -14,7 +14,7 @@ struct ChangeKind {
 // The change records of one kind whose sale stands, by the day of the change.
 class ChangeReport : public woot_query {
 protected:
-    ChangeReport(const gstru_cs& entry, const ChangeKind& kind)
+    ChangeReport(const ReportEntry& entry, const ChangeKind& kind)
         : woot_query(entry, kind.title, kind.definition), kind_(kind) {
         set_conditions(Row{QString(kind.day) + "：", days.editors(), estate.lists(), stretch});
     }
@@ -39,21 +39,21 @@ private:
 // Refunds.
 class w_report_tf final : public ChangeReport {
 public:
-    explicit w_report_tf(const gstru_cs& entry)
+    explicit w_report_tf(const ReportEntry& entry)
         : ChangeReport(entry, {"0", "退房处理报表", "退房日期", "d_rept_tfjlb"}) {}
 };
 
 // Unit changes.
 class w_report_hf final : public ChangeReport {
 public:
-    explicit w_report_hf(const gstru_cs& entry)
+    explicit w_report_hf(const ReportEntry& entry)
         : ChangeReport(entry, {"1", "换房处理报表", "换房日期", "d_rept_hfjlb"}) {}
 };
 
 // Resales.
 class w_report_ecjy final : public ChangeReport {
 public:
-    explicit w_report_ecjy(const gstru_cs& entry)
+    explicit w_report_ecjy(const ReportEntry& entry)
         : ChangeReport(entry, {"2", "二次交易处理报表", "交易日期", "d_rept_ecjyb"}) {}
 };
 

@@ -8,9 +8,8 @@
 // Returns the new sale's number once stored, and "" when left. Leaving asks about what is typed, as every sheet does.
 class w_xs_hflr final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = ChangeRequest;
 
-    explicit w_xs_hflr(const gstru_cs& parameter) : w_xs_hflr(opened_with<ChangeRequest>(parameter)) {}
     explicit w_xs_hflr(const ChangeRequest& change)
         : wroot_sheet({.title = "换房录入", .picture = "05_06_1.gif", .modal = true, .size = {1180, 760}}),
           kind(change.kind), former(change.sale) {

@@ -8,6 +8,4 @@ struct ChangeRequest {
     QString kind;
     // The former sale's number.
     QString sale;
-
-    void door(Door& at) { at.s(1, kind).s(2, sale); }
 };

@@ -24,7 +24,7 @@ void show_sale(const QString& unit) {
 void show_plan(const QString& unit, const QString& kind, const QString& owner_column) {
     const Value owner = sqlca.value(
         "select {} from tb_zl_fczlb where fds_fcbm = ? and fdb_scbs = 0"_sql(Sql::column(owner_column), unit));
-    open_window("w_zl_tpwh", slots_of(PictureRequest{.kind = kind, .owner = owner.text()}));
+    open_window("w_zl_tpwh", PictureRequest{.kind = kind, .owner = owner.text()});
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void m_xs_twzx(const QString& unit) {
             {"房产销售查看", [=] { show_sale(unit); }},
             {"待售房源检索", [] { open_window("w_xs_fyjs"); }},
             {},
-            {"房价计算单", [=] { open_window("w_xs_fcsjb", slots_of(QuotationRequest{.unit = unit})); }},
+            {"房价计算单", [=] { open_window("w_xs_fcsjb", QuotationRequest{.unit = unit}); }},
             {},
             {"房间户型图", [=] { show_plan(unit, picture_kind::unit_type, "fds_hxbm"); }},
             {"项目平面图", [=] { show_plan(unit, picture_kind::project, "fds_xmbm"); }},

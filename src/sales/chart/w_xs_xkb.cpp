@@ -14,11 +14,10 @@
 // It opens without a chart, or on that of a ChartRequest.
 class w_xs_xkb final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = ChartRequest;
 
-    explicit w_xs_xkb(const gstru_cs& given)
-        : wroot_sheet({.title = "销控表", .module = "0203", .picture = "05_03_1.gif"}),
-          start(opened_with<ChartRequest>(given)) {
+    explicit w_xs_xkb(const ChartRequest& given)
+        : wroot_sheet({.title = "销控表", .module = "0203", .picture = "05_03_1.gif"}), start(given) {
         lay_out(Column{Flow{Row{"项目：", project}, Row{"物业类型：", property_type}, Row{"大楼：", building}, stretch,
                             command("cb_3", "刷新(&R)", "Find02.ico", {}, [this] { ue_action_refresh(); }),
                             command("cb_2", "重绘(&H)", "edit2.ico", "020311", [this] { wf_create(); }),

@@ -68,11 +68,10 @@ void number_document(const QString& sale, const SaleForm& form) {
 }
 
 void print_document(const QString& sale, const SaleForm& form) {
-    open_window(form.window,
-                slots_of(FormRequest{.form = form.form_template, .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)}));
+    open_window(form.window, FormRequest{.form = form.form_template, .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
 }
 
-gstru_cs prepared_contract(const QString& number) {
+ContractRequest prepared_contract(const QString& number) {
     const Record sale = sqlca
                             .row(R"(
         select s.fds_xsdjh, s.fds_khbm, s.fds_fcbm, s.fds_xmbm, s.fdb_shbz, c.fds_khmc, u.fds_wylx, p.fds_xmmc, t.fds_lxmc
@@ -89,8 +88,8 @@ gstru_cs prepared_contract(const QString& number) {
         provide_contract_row(sale);
         provide_contract_template(sale);
     });
-    return slots_of(
-        ContractRequest{.sale = number, .project = sale["fds_xmbm"].text(), .property_type = sale["fds_wylx"].text()});
+    return ContractRequest{
+        .sale = number, .project = sale["fds_xmbm"].text(), .property_type = sale["fds_wylx"].text()};
 }
 
 void open_contract(const QString& number) {

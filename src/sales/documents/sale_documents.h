@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/parameters.h"
+#include "sales/documents/w_xs_htdy.h"
 
 #include <QStringList>
 
@@ -27,7 +27,7 @@ void print_document(const QString& sale, const SaleForm& form);
 // contract window, which stores the contract's number and date in the sale.
 void open_contract(const QString& sale);
 // All of that but the opening: it returns what the contract window takes.
-gstru_cs prepared_contract(const QString& number);
+ContractRequest prepared_contract(const QString& number);
 
 // The columns of a contract layout that are the template's answers, and those that are one sale's own.
 QStringList template_blanks(const DataStore& layout);

@@ -11,9 +11,8 @@
 // Fills in, saves and prints the contract of a sale. Saving it signs the sale.
 class w_xs_htdy final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = ContractRequest;
 
-    explicit w_xs_htdy(const gstru_cs& given) : w_xs_htdy(opened_with<ContractRequest>(given)) {}
     explicit w_xs_htdy(const ContractRequest& request)
         : wroot_sheet({.title = "合同打印", .picture = "05_04_6.gif", .modal = true, .size = {920, 700}}),
           is_xsdjh(request.sale), arguments_{request.sale, request.project, request.property_type} {

@@ -6,6 +6,4 @@
 struct ContractRequest {
     // The sale's number, its project and its property type.
     QString sale, project, property_type;
-
-    void door(Door& at) { at.s(1, sale).s(2, project).s(3, property_type); }
 };

@@ -6,9 +6,8 @@
 // Divides a reservation or sale among its salesmen.
 class w_xs_xsblwh final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = SharesRequest;
 
-    explicit w_xs_xsblwh(const gstru_cs& given) : w_xs_xsblwh(opened_with<SharesRequest>(given)) {}
     explicit w_xs_xsblwh(const SharesRequest& deal)
         : wroot_sheet({.title = "提成比例维护", .picture = "05_02_5.gif", .modal = true, .size = {480, 320}}),
           deal_(deal.deal), kind_(deal.kind) {

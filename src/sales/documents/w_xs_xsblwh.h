@@ -6,6 +6,4 @@
 struct SharesRequest {
     // The reservation's or sale's key, and its deal_kind.
     QString deal, kind;
-
-    void door(Door& at) { at.s(1, deal).s(2, kind); }
 };

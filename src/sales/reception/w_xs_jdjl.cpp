@@ -253,9 +253,9 @@ private:
         search();
     }
 
-    gstru_cs about_customer(const QString& record = {}) const {
-        return slots_of(CustomerRecordRequest{
-            .record = {.key = record}, .customer = is_fds_khbm(), .customer_name = customer->get("fds_khmc").text()});
+    CustomerRecordRequest about_customer(const QString& record = {}) const {
+        return CustomerRecordRequest{
+            .record = {.key = record}, .customer = is_fds_khbm(), .customer_name = customer->get("fds_khmc").text()};
     }
 
     void open_latest_contact() {

@@ -4,11 +4,8 @@
 // Corrects the past visits of a customer, opened as his record dialogs are.
 class w_xs_jdjl_ls final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = CustomerRecordRequest;
 
-    explicit w_xs_jdjl_ls(const Parameter& parameter) : w_xs_jdjl_ls(opened_with<CustomerRecordRequest>(parameter)) {}
-
-private:
     explicit w_xs_jdjl_ls(const CustomerRecordRequest& about)
         : wroot_sheet({.title = "接待历史", .picture = "04_01_5.gif", .modal = true, .size = {860, 480}}) {
         lay_out(Column{named("st_khmc", new QLabel("客户名称：" + about.customer_name)), visits,

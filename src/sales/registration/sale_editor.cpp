@@ -38,8 +38,7 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     // its fields once rather than again for each.
     entry.show({});
     lock_views(Mode::browsing);
-    sale->on_button("cb_fjh",
-                    [this] { entry.ue_fczl(open_window("w_xs_fcxz", gstru_cs{.where = units_for_sale()}).text()); });
+    sale->on_button("cb_fjh", [this] { entry.ue_fczl(open_window("w_xs_fcxz", units_for_sale()).text()); });
     sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
     sale->on_button("cb_xsy", [this] { open_shares(); });
     enable_buttons();
@@ -143,7 +142,7 @@ void SaleEditor::offer_line_menu(DataRow line) {
 }
 
 void SaleEditor::open_shares() {
-    open_window("w_xs_xsblwh", slots_of(SharesRequest{.deal = entry.number(), .kind = deal_kind::sale}));
+    open_window("w_xs_xsblwh", SharesRequest{.deal = entry.number(), .kind = deal_kind::sale});
 }
 
 void SaleEditor::accept_edits() {

@@ -67,5 +67,5 @@ void wf_sk_check(DataWindow& schedule) {
 
 Value open_receipt_entry(const ReceiptRequest& request) {
     wf_sk_check(*request.schedule);
-    return open_window("w_cw_sklr", slots_of(request));
+    return open_window("w_cw_sklr", request);
 }

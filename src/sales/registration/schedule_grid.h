@@ -24,11 +24,6 @@ struct ReceiptRequest {
     // and its unit.
     QString kind, key, customer, customer_name, number, salesman, unit;
     DataWindow* schedule = nullptr;
-
-    void door(Door& at) {
-        at.s(1, type).s(2, kind).s(3, key).s(4, customer).s(5, customer_name).s(6, number).s(7, salesman).s(8, unit);
-        at.dw(1, schedule);
-    }
 };
 
 // Refuses as wf_sk_check does, and otherwise opens the receipt entry. Returns the serial of the receipt that it saved,

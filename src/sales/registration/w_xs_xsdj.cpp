@@ -126,7 +126,7 @@ private:
                                  .project = buyer("fds_xmbm"),
                                  .credited_project = buyer("fds_gsxm"),
                                  .salesman = buyer("fds_ywy")};
-        if (!open_window("w_xs_khgm", slots_of(deal)).is_blank())
+        if (!open_window("w_xs_khgm", deal).is_blank())
             ue_rowcopy(number);
     }
 

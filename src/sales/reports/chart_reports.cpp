@@ -5,7 +5,7 @@
 // catalogue names them.
 class w_report_tbfx final : public woot_query_tb {
 public:
-    explicit w_report_tbfx(const gstru_cs& entry) : woot_query_tb(entry, "图表分析", "d_tbfx_xszs") {
+    explicit w_report_tbfx(const ReportEntry& entry) : woot_query_tb(entry, "图表分析", "d_tbfx_xszs") {
         if (is_area_chart())
             set_conditions(Row{"项目：", project, "物业用途：", property_type, stretch});
         else

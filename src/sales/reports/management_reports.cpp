@@ -6,7 +6,7 @@
 // operator.
 class w_report_ldcx final : public woot_query {
 public:
-    explicit w_report_ldcx(const gstru_cs& entry) : woot_query(entry, "领导查询报表", "d_ldcx_xsb") {
+    explicit w_report_ldcx(const ReportEntry& entry) : woot_query(entry, "领导查询报表", "d_ldcx_xsb") {
         if (is_fds_bbbm != "000053")
             set_conditions(Row{"时间段：", period.editors(), stretch});
     }
@@ -39,7 +39,7 @@ REGISTER_WINDOW(w_report_ldcx);
 // How the units of one project and property type stand, by unit type or by floor.
 class w_report_xshz final : public woot_query {
 public:
-    explicit w_report_xshz(const gstru_cs& entry) : woot_query(entry, "销售登记报表", "d_rept_xshzb_hx") {
+    explicit w_report_xshz(const ReportEntry& entry) : woot_query(entry, "销售登记报表", "d_rept_xshzb_hx") {
         set_conditions(Row{"项目：", project, "物业类型：", property_type, stretch});
     }
 

@@ -6,7 +6,7 @@
 // their payments, as the catalogue names them.
 class w_report_xsdj final : public woot_query {
 public:
-    explicit w_report_xsdj(const gstru_cs& entry) : woot_query(entry, "销售登记报表", "d_rept_xsdjb") {
+    explicit w_report_xsdj(const ReportEntry& entry) : woot_query(entry, "销售登记报表", "d_rept_xsdjb") {
         set_conditions(
             Flow{Row{"销售日期：", sold.editors()}, Row{"合同日期：", signed_on.editors()}, estate.lists(), stretch});
     }

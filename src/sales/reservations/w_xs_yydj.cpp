@@ -140,13 +140,13 @@ private:
     // The dialog's exit button answers with the empty code, which ends the hold; its close box answers nothing.
     void pick_unit() {
         accept_edits();
-        const Value unit = open_window("w_xs_fcxz", gstru_cs{.where = entry.units_on_offer()});
+        const Value unit = open_window("w_xs_fcxz", entry.units_on_offer());
         if (!unit.is_null())
             entry.hold(unit.text());
     }
 
     void open_shares() {
-        open_window("w_xs_xsblwh", slots_of(SharesRequest{.deal = entry.code(), .kind = deal_kind::reservation}));
+        open_window("w_xs_xsblwh", SharesRequest{.deal = entry.code(), .kind = deal_kind::reservation});
     }
 
     void note_units() { pick_units_of_interest(*units, buyer("fds_khbm")); }
@@ -192,8 +192,7 @@ private:
     void print_letter() {
         const QString code = saved_reservation("请先保存数据后再进行打印操作！");
         require_live_reservation(code);
-        open_window("w_yy_cysqs_td",
-                    slots_of(FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(code)}));
+        open_window("w_yy_cysqs_td", FormRequest{.form = "001", .rows = "tb_xs_yydjb.fds_yybm = ?"_sql(code)});
     }
 
     void rename_buyer() {
@@ -205,7 +204,7 @@ private:
                                  .project = buyer("fds_xmbm"),
                                  .credited_project = buyer("fds_gsxm"),
                                  .salesman = buyer("fds_ywy")};
-        if (!open_window("w_xs_khgm", slots_of(deal)).is_blank())
+        if (!open_window("w_xs_khgm", deal).is_blank())
             ue_rowcopy(code);
     }
 

@@ -33,9 +33,8 @@ Definition for_quoting(Definition layout) {
 // Quotes a unit under the office's usual terms, which the operator can vary, or set up anew.
 class w_xs_fcsjb final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = QuotationRequest;
 
-    explicit w_xs_fcsjb(const gstru_cs& given) : w_xs_fcsjb(opened_with<QuotationRequest>(given)) {}
     explicit w_xs_fcsjb(const QuotationRequest& quotation)
         : wroot_sheet({.title = "房价计算单", .picture = "05_03_3.gif", .size = {900, 720}}), unit(quotation.unit) {
         add_toolbar({"PRINT", Tool("SAVE").disabled(), Tool("EXPORT").unrestricted(), "EXIT", "HELP"});

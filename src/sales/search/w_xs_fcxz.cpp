@@ -4,7 +4,10 @@
 // button, and null from its close box.
 class w_xs_fcxz final : public UnitFinder {
 public:
-    explicit w_xs_fcxz(const gstru_cs& parameter) : UnitFinder(parameter.where) {}
+    // The units that it may list.
+    using Parameter = Sql;
+
+    explicit w_xs_fcxz(const Sql& units) : UnitFinder(units) {}
 
 private:
     Sql searched_projects() const override { return "fds_xmbm = ?"_sql(project->is_bm()); }

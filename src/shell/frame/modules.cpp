@@ -69,12 +69,11 @@ void open_item(const MenuItem& item) {
     require(may_open(item.module), no_right_text);
     std::any parameter;
     if (item.module.isEmpty()) {
-        parameter = slots_of(ReportListRequest{.category = item.reports});
+        parameter = ReportListRequest{.category = item.reports};
     } else if (!item.reports.isEmpty()) {
         const auto report = sqlca.row("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(item.reports));
         const auto field = [&](const char* name) { return report ? (*report)[name].text() : QString(); };
-        parameter =
-            slots_of(ReportEntry{.code = item.reports, .definition = field("fds_sjck"), .name = field("fds_bbmc")});
+        parameter = ReportEntry{.code = item.reports, .definition = field("fds_sjck"), .name = field("fds_bbmc")};
     }
     open_window(item.window, parameter);
     if (Window* mainwindow = find_window("w_frame"))

@@ -44,7 +44,7 @@ QString f_zdwh(DataWindow& view, const QString& column) {
 
 QString f_addddw(const QString& column, const QString& window, DataWindow& view) {
     const ListEntryRequest entry{.tag = view.column(column)->tag, .view = &view};
-    return take_added(view, column, open_window(window, slots_of(entry)).text());
+    return take_added(view, column, open_window(window, entry).text());
 }
 
 int f_childretrieve(const QString& column, DataStore& store) {

@@ -16,8 +16,6 @@ struct ListEntryRequest {
     QString tag;
     // The view whose column it is.
     DataWindow* view = nullptr;
-
-    void door(Door& at) { at.s(3, tag).dw(1, view); }
 };
 
 // The same for a list drawn from any table: `window` adds the record, given a ListEntryRequest, and returns its code.

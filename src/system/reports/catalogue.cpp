@@ -37,9 +37,9 @@ void open_report(const QString& code) {
     const QString window = report_window(code);
     const auto entries = sqlca.rows("select fds_sjck, fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(code));
     if (!window.isEmpty() && !entries.empty())
-        open_window(window, slots_of(ReportEntry{.code = code,
-                                                 .definition = entries[0]["fds_sjck"].text(),
-                                                 .name = entries[0]["fds_bbmc"].text()}));
+        open_window(window, ReportEntry{.code = code,
+                                        .definition = entries[0]["fds_sjck"].text(),
+                                        .name = entries[0]["fds_bbmc"].text()});
 }
 
 void f_dwprint(DataStore& shown, const QString& code, const QString& remark) {

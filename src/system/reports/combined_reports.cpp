@@ -7,7 +7,7 @@ namespace {
 // A report of one granted project over a period, which the catalogue names; the first project is chosen at first.
 class CombinedReport : public woot_query {
 protected:
-    CombinedReport(const gstru_cs& entry, const QString& title) : woot_query(entry, title) {
+    CombinedReport(const ReportEntry& entry, const QString& title) : woot_query(entry, title) {
         project->fill(gs_sqxm("fds_xmbm"_sql));
         project->setCurrentIndex(0);
         set_conditions(Row{"统计日期：", period.editors(), "项目：", project, stretch});
@@ -29,7 +29,7 @@ protected:
 // Reports that the database works out for one project.
 class w_report_zhtjb final : public CombinedReport {
 public:
-    explicit w_report_zhtjb(const gstru_cs& entry) : CombinedReport(entry, "综合报表") {}
+    explicit w_report_zhtjb(const ReportEntry& entry) : CombinedReport(entry, "综合报表") {}
 
 private:
     void refresh() override {
@@ -45,7 +45,7 @@ REGISTER_WINDOW(w_report_zhtjb);
 // Reports of every project, of which the chosen one's lines are shown; the commission reports take a basis too.
 class w_report_zhhzb final : public CombinedReport {
 public:
-    explicit w_report_zhhzb(const gstru_cs& entry) : CombinedReport(entry, "统计报表") {}
+    explicit w_report_zhhzb(const ReportEntry& entry) : CombinedReport(entry, "统计报表") {}
 
 private:
     QString own_filter() const override { return "fds_xmbm = '" + QString(project->is_bm()).replace("'", "''") + "'"; }

@@ -64,7 +64,7 @@ void woot_query::ue_action_new() {
 }
 
 void woot_query::ue_action_openedit() {
-    if (open_window("w_zdchoose", slots_of(FieldChoiceRequest{.code = is_fds_bbbm, .report = report})).text() == "ok")
+    if (open_window("w_zdchoose", FieldChoiceRequest{.code = is_fds_bbbm, .report = report}).text() == "ok")
         wf_zd(*report, is_fds_bbbm);
 }
 

@@ -11,8 +11,6 @@ struct ReportEntry {
     QString definition;
     // Its name, which titles it; the window's title where empty.
     QString name;
-
-    void door(Door& at) { at.s(1, code).s(2, definition).s(3, name); }
 };
 
 // The ancestor of the report windows: one report of the catalogue, under a toolbar that filters it, chooses its fields,
@@ -20,7 +18,7 @@ struct ReportEntry {
 //
 //     class w_report_tf final : public woot_query {
 //     public:
-//         explicit w_report_tf(const gstru_cs& entry) : woot_query(entry, "退房处理报表", "d_rept_tfjlb") {
+//         explicit w_report_tf(const ReportEntry& entry) : woot_query(entry, "退房处理报表", "d_rept_tfjlb") {
 //             set_conditions(Row{"退房日期：", days.editors(), "项目：", estate.project, stretch});
 //         }
 //
@@ -38,13 +36,12 @@ struct ReportEntry {
 // The sheet writes the title and applies the stored paper and field choice. It retrieves nothing by itself.
 class woot_query : public wroot_sheet {
 public:
-    // A ReportEntry.
-    using Parameter = gstru_cs;
+    using Parameter = ReportEntry;
 
 protected:
     // `own_definition` is shown when the opener names none.
-    woot_query(const gstru_cs& entry, const QString& title, const QString& own_definition = {})
-        : woot_query(opened_with<ReportEntry>(entry), title, own_definition, Kind::table) {}
+    woot_query(const ReportEntry& entry, const QString& title, const QString& own_definition = {})
+        : woot_query(entry, title, own_definition, Kind::table) {}
 
     // 刷新: fills `report`. A Refusal leaves it as it was.
     virtual void refresh() = 0;
@@ -88,8 +85,8 @@ private:
 // The same for a graph: 图形 takes the place of 筛选, 字段 and 保存, and the definition keeps its own paper and title.
 class woot_query_tb : public woot_query {
 protected:
-    woot_query_tb(const gstru_cs& entry, const QString& title, const QString& own_definition = {})
-        : woot_query(opened_with<ReportEntry>(entry), title, own_definition, Kind::graph) {}
+    woot_query_tb(const ReportEntry& entry, const QString& title, const QString& own_definition = {})
+        : woot_query(entry, title, own_definition, Kind::graph) {}
 
     void ue_action_new() override;
 };

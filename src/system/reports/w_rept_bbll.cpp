@@ -6,11 +6,8 @@
 // Lists the reports that the operator may see, of a ReportListRequest, and opens one.
 class w_rept_bbll final : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = ReportListRequest;
 
-    explicit w_rept_bbll(const gstru_cs& given) : w_rept_bbll(opened_with<ReportListRequest>(given)) {}
-
-private:
     explicit w_rept_bbll(const ReportListRequest& wanted)
         : wroot_sheet({.title = "统计报表", .picture = "01_06_1.gif", .modal = true, .size = {500, 460}}) {
         lay_out(Row{Grow{reports},

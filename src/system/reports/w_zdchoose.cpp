@@ -8,11 +8,8 @@
 // Chooses the columns that a report shows and prints. Answers "ok" once the choice is stored, else "no".
 class w_zdchoose final : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = FieldChoiceRequest;
 
-    explicit w_zdchoose(const gstru_cs& given) : w_zdchoose(opened_with<FieldChoiceRequest>(given)) {}
-
-private:
     explicit w_zdchoose(const FieldChoiceRequest& request)
         : wroot_response({.title = "报表-----字段选择", .size = {400, 560}}), code(request.code),
           report(request.report) {

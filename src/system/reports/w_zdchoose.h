@@ -9,6 +9,4 @@ struct FieldChoiceRequest {
     // The report's code.
     QString code;
     DataWindow* report = nullptr;
-
-    void door(Door& at) { at.s(1, caption).s(2, code).dw(1, report); }
 };

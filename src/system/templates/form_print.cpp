@@ -26,9 +26,8 @@ bool print_form(const QString& code, const Sql& condition) {
     return print(document);
 }
 
-w_xt_pjdy::w_xt_pjdy(const gstru_cs& document, const QString& title, const QString& picture)
-    : wroot_sheet({.title = title, .picture = picture, .size = {900, 700}}),
-      request_(opened_with<FormRequest>(document)) {
+w_xt_pjdy::w_xt_pjdy(const FormRequest& document, const QString& title, const QString& picture)
+    : wroot_sheet({.title = title, .picture = picture, .size = {900, 700}}), request_(document) {
     lay_out(Column{Grow{shown}, Grow{printed},
                    Row{stretch, button("cb_1", "预览(&V)", [this] { toggle_preview(); }),
                        button("cb_ok", "打印(&P)", [this] { ue_action_print(); }),

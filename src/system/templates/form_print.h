@@ -15,8 +15,7 @@
 //        values ('004', '购房订单', 1, 'd_xs_xddy', 'd_xs_xddy_td', 1, 2, 9);
 // 3. Its window, and whoever opens it:
 //        REGISTER_FORM_WINDOW(w_xs_xddy_td, "订单打印", "05_04_9.gif");
-//        open_window("w_xs_xddy_td", slots_of(FormRequest{.form = "004", .rows = "tb_xs_xsdjb.fds_xsdjh =
-//        ?"_sql(sale)}));
+//        open_window("w_xs_xddy_td", FormRequest{.form = "004", .rows = "tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)});
 
 // Prints the documents that `condition` picks at once, without a window. False when the operator backed out. Throws
 // Refusal for a missing template, and when the condition is empty or picks nothing.
@@ -28,15 +27,13 @@ struct FormRequest {
     QString form;
     // The documents to fill in.
     Sql rows;
-
-    void door(Door& at) { at.s(1, form).where(rows); }
 };
 
 // Shows documents filled into a form, and prints them.
 class w_xt_pjdy : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
-    explicit w_xt_pjdy(const gstru_cs& document, const QString& title = "票据打印",
+    using Parameter = FormRequest;
+    explicit w_xt_pjdy(const FormRequest& document, const QString& title = "票据打印",
                        const QString& picture = "06_02_4.gif");
 
     // A bill printed to a file is told from the others of the day by its number.
@@ -58,6 +55,6 @@ private:
 #define REGISTER_FORM_WINDOW(Class, title, picture)                                                                    \
     class Class final : public w_xt_pjdy {                                                                             \
     public:                                                                                                            \
-        explicit Class(const gstru_cs& document) : w_xt_pjdy(document, title, picture) {}                              \
+        explicit Class(const FormRequest& document) : w_xt_pjdy(document, title, picture) {}                           \
     };                                                                                                                 \
     REGISTER_WINDOW(Class)

@@ -99,8 +99,8 @@ void print_or_open(const QString& path, int copies) {
 
 } // namespace
 
-w_xs_cyrgs::w_xs_cyrgs(const gstru_cs& request, const QString& title)
-    : wroot_sheet({.title = title, .modal = true, .size = {380, 0}}), request_(opened_with<LetterRequest>(request)) {
+w_xs_cyrgs::w_xs_cyrgs(const LetterRequest& request, const QString& title)
+    : wroot_sheet({.title = title, .modal = true, .size = {380, 0}}), request_(request) {
     lay_out(Column{Row{named("st_1", new QLabel("打印份数：")), Grow{copies_box}},
                    Row{stretch, button("cb_7", "打印(&P)", "020213", [this] { print_letters(); }),
                        button("cb_5", "退出(&E)", [this] { close(); })}});

@@ -13,8 +13,8 @@
 //    One that is a printed form as well is retrieved there with null: `where key = coalesce(:as_key, key)`.
 // 3. Its catalogue row, with the document's name and that definition:
 //        insert into tb_gy_tdmc (fds_tdbm, fds_tdmc, fds_mbmc, fds_sjck) values ('006', '首付证明', '首付证明',
-//        'd_cw_sfzm'); open_window("w_xs_cyrgs", slots_of(LetterRequest{.form = "006", .project = project, .record =
-//        sale}));
+//        'd_cw_sfzm');
+//        open_window("w_xs_cyrgs", LetterRequest{.form = "006", .project = project, .record = sale});
 
 // What a letter's window is opened with.
 struct LetterRequest {
@@ -24,16 +24,14 @@ struct LetterRequest {
     QString project;
     // The key of the record that gets the letter.
     QString record;
-
-    void door(Door& at) { at.s(1, form).s(2, project).s(3, record); }
 };
 
 // Asks for the number of copies, and prints letters.
 //     class w_other final : public w_xs_cyrgs { public: using w_xs_cyrgs::w_xs_cyrgs; };
 class w_xs_cyrgs : public wroot_sheet {
 public:
-    using Parameter = gstru_cs;
-    explicit w_xs_cyrgs(const gstru_cs& request, const QString& title = "打印份数");
+    using Parameter = LetterRequest;
+    explicit w_xs_cyrgs(const LetterRequest& request, const QString& title = "打印份数");
 
 protected:
     // The keys of the records that get a letter each, in the order printed.

@@ -30,7 +30,7 @@ private:
 
     void adjust() {
         const FormTemplate form = selected();
-        open_window("w_wztz", slots_of(PositionRequest{.form = form.code, .entry = form.printed_entry()}));
+        open_window("w_wztz", PositionRequest{.form = form.code, .entry = form.printed_entry()});
     }
 
     void set_up() {

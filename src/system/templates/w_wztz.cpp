@@ -8,11 +8,8 @@
 // Holds the designer.
 class w_wztz final : public wroot_response {
 public:
-    using Parameter = gstru_cs;
+    using Parameter = PositionRequest;
 
-    explicit w_wztz(const gstru_cs& given) : w_wztz(opened_with<PositionRequest>(given)) {}
-
-private:
     explicit w_wztz(const PositionRequest& request)
         : wroot_response({.title = "套打位置调整", .size = {1100, 700}}), is_tdbm(request.form),
           is_yzmc(request.entry) {

@@ -6,6 +6,4 @@
 struct PositionRequest {
     // The template's code, and the library entry of its printed layout.
     QString form, entry;
-
-    void door(Door& at) { at.s(1, form).s(2, entry); }
 };

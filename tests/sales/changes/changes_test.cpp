@@ -2,6 +2,7 @@
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "sales/changes/change_record.h"
+#include "sales/changes/w_xs_hflr.h"
 #include "sales/reservations/reservation.h"
 #include "support/office/sales_office.h"
 
@@ -127,7 +128,7 @@ DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
     EXPECT_EQ(record_of(sale)[1], "另一台");
 
     const QString resold = add_sale(add_customer("李四"), unit(2));
-    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, resold}});
+    desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::resale, .sale = resold});
     desk.fill("dw_1", {{"fds_thfyy", "转让"}});
     desk.fill("dw_2", {{"fds_khmc", "王五"}});
     desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
@@ -176,7 +177,7 @@ DB_TEST_F(Changes, a_unit_change_moves_the_buyer_to_a_new_sale_of_another_unit) 
 
 DB_TEST_F(Changes, a_unit_that_another_desk_sells_first_leaves_nothing_behind) {
     const QString former = add_sale(add_customer("张三"), unit(1));
-    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+    desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::unit_change, .sale = former});
     desk.fill("dw_1", {{"fds_thfyy", "换房"}});
     pick_unit("1-202");
     desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
@@ -211,7 +212,7 @@ DB_TEST_F(Changes, a_resale_hands_the_unit_to_a_new_buyer) {
     EXPECT_EQ(state_of(buyer), customer_state::intending);
 
     // A booked unit is not sold on.
-    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, booked}});
+    desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::resale, .sale = booked});
     desk.fill("dw_1", {{"fds_thfyy", "转让"}});
     desk.fill("dw_2", {{"fds_khmc", "赵六"}});
     desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
@@ -228,7 +229,7 @@ DB_TEST_F(Changes, a_resale_keeps_its_unit_when_the_only_method_must_wait) {
     sqlca.update("tb_zl_fkfsb", {{"fdb_scbs", 1}}, "fds_fsbm <> ? and fds_gmfs = ?"_sql(lump_sum, sale_type::ordered));
     sqlca.update("tb_zl_fksjb", {{"fds_qsbm", start_event::completion}}, "fds_fsbm = ?"_sql(lump_sum));
     sqlca.update("tb_zl_dlb", {{"fdd_jgrq", QDate(1900, 1, 1)}, {"fds_jgrqdrq", null}}, {});
-    desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+    desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::resale, .sale = former});
     desk.see("你所选的付款方式中'竣工' 在大楼的形象进度参数中还没设定\r\n不能生成客户付款事件");
     EXPECT_EQ(desk.shown("dw_3", "fds_fjh"), "1-101");
     EXPECT_EQ(desk.shown("dw_3", "fds_fsbm"), "");
@@ -379,7 +380,7 @@ DB_TEST_F(Changes, a_new_unit_brings_its_own_figures) {
     };
     for (const auto& [kind, choose, expected] : cases) {
         SCOPED_TRACE(kind);
-        desk.open("w_xs_hflr", gstru_cs{.s = {kind, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = kind, .sale = former});
         choose();
         EXPECT_EQ(shown(), expected);
         leave_change(kind != change_kind::resale);
@@ -404,7 +405,7 @@ DB_TEST_F(Changes, leaving_a_change_asks_about_what_is_typed) {
         SCOPED_TRACE(&one - cases);
         const QString former = add_sale(add_customer("张三" + QString::number(number)), unit(number));
         ++number;
-        desk.open("w_xs_hflr", gstru_cs{.s = {one.kind, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = one.kind, .sale = former});
         if (*one.typed) {
             desk.fill("dw_1", {{"fds_thfyy", "换房"}});
             if (one.kind == change_kind::unit_change)
@@ -437,7 +438,7 @@ DB_TEST_F(Changes, a_unit_change_leaves_the_buyers_state_alone) {
     for (const auto& [state, room] : changes) {
         SCOPED_TRACE(state);
         sqlca.update("tb_kh_khzlb", {{"fds_zt", state}}, "fds_khbm = ?"_sql(buyer));
-        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::unit_change, .sale = former});
         desk.fill("dw_1", {{"fds_thfyy", "换房"}});
         pick_unit(room);
         desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
@@ -463,7 +464,7 @@ DB_TEST_F(Changes, a_new_buyers_name_on_file_is_asked_about_by_the_salesperson) 
         SCOPED_TRACE(question.toStdString());
         const QString name = "李四" + QString::number(number++);
         add_customer(name, {{"fds_ywy", salesman}});
-        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::resale, .sale = former});
         // Compared without its trailing blanks, and taken as it was typed.
         const QString typed = name + "  ";
         desk.fill("dw_2", {{"fds_khmc", typed}});
@@ -508,7 +509,7 @@ DB_TEST_F(Changes, a_unit_change_sees_what_another_desk_did_meanwhile) {
     for (const Case& what : cases) {
         SCOPED_TRACE(what.what);
         const QString former = add_sale(buyer, unit(what.former));
-        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::unit_change, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::unit_change, .sale = former});
         desk.fill("dw_1", {{"fds_thfyy", "换房"}});
         pick_unit(room(what.wanted));
         desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
@@ -551,7 +552,7 @@ DB_TEST_F(Changes, the_new_sales_prices_open_by_the_operators_limits) {
     for (const auto& [who, open] : cases) {
         SCOPED_TRACE(who.toStdString());
         sit_down(who);
-        desk.open("w_xs_hflr", gstru_cs{.s = {change_kind::resale, former}});
+        desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::resale, .sale = former});
         const DataWindow& sale = desk.grid("dw_3");
         QStringList editable;
         for (const QString& column : prices)

@@ -1,6 +1,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ DB_TEST_F(Captions, each_report_says_what_was_asked) {
     };
     for (const auto& report : reports) {
         SCOPED_TRACE(report.code);
-        desk.open(report.window, gstru_cs{.s = {report.code, report.definition, "报表"}});
+        desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
         if (QString(report.window) == "w_report_qkcs")
             desk.fill("uo_5", "");
         desk.click("刷新");

@@ -2,6 +2,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
     };
     for (const auto& report : reports) {
         SCOPED_TRACE(QString("%1 %2").arg(report.code).arg(report.fields.front().second).toStdString());
-        desk.open(report.window, gstru_cs{.s = {report.code, report.definition, "报表"}});
+        desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
         for (const auto& [field, text] : report.fields)
             desk.fill(field, text);
         desk.click("刷新");
@@ -191,7 +192,7 @@ DB_TEST_F(ReportRows, the_reports_of_changes_narrow_by_the_estate_picked) {
                                                sample::add_unit_type(project, {"C户型", 90}), {2, 1, 1, 9000});
     record_change(add_sale(add_customer("孙七"), elsewhere, {.day = QDate(2026, 2, 11)}), "0",
                   DateTime(QDate(2026, 2, 27), QTime(9, 0)), {});
-    desk.open("w_report_tf", gstru_cs{.s = {"000024", "d_rept_tfjlb", "退房记录表"}});
+    desk.open("w_report_tf", ReportEntry{.code = "000024", .definition = "d_rept_tfjlb", .name = "退房记录表"});
     desk.fill("uo_4", "2026-02-01");
     desk.fill("uo_5", "2026-02-28");
     const std::pair<std::vector<std::pair<const char*, const char*>>, QStringList> picks[] = {

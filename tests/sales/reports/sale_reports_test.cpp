@@ -5,6 +5,7 @@
 #include "platform/files/table.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
+#include "system/reports/report_sheet.h"
 
 using testing::ElementsAre;
 
@@ -16,7 +17,7 @@ protected:
     void TearDown() override { expect_invariants(); }
 
     void refresh(const QString& window, const QString& code, const QString& definition) {
-        desk.open(window, gstru_cs{.s = {code, definition, "报表"}});
+        desk.open(window, ReportEntry{.code = code, .definition = definition, .name = "报表"});
         desk.click("刷新");
     }
     QString cell(const QString& column, int row = 1) const { return desk.grid("dw_1").row(row)[column].text(); }
@@ -112,7 +113,7 @@ DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
             insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdd_thfrq, fds_fcbm, fds_xmbm, fdn_tffj)
             select fds_xsdjh, '0', ?, fds_fcbm, fds_xmbm, 100 from tb_xs_xsdjb where fds_xsdjh = ?
         )"_sql(DateTime::parse(QString(moment)).value(), sale));
-    desk.open("w_report_tf", gstru_cs{.s = {"000024", "d_rept_tfjlb", "退房记录表"}});
+    desk.open("w_report_tf", ReportEntry{.code = "000024", .definition = "d_rept_tfjlb", .name = "退房记录表"});
     desk.fill("uo_4", "2026-02-10");
     desk.fill("uo_5", "2026-02-28");
     desk.click("刷新");
@@ -133,7 +134,7 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
         DateTime(QDate(2026, 3, 31), QTime(16, 45)), sale));
     add_receipt(sale, 300000, {.day = QDate(2026, 3, 31)});
     add_receipt(sale, 1000, {.day = QDate(2026, 4, 2)});
-    desk.open("w_report_zhtjb", gstru_cs{.s = {"000063", "d_rept_xsybb", "销售月报表"}});
+    desk.open("w_report_zhtjb", ReportEntry{.code = "000063", .definition = "d_rept_xsybb", .name = "销售月报表"});
     desk.fill("uo_4", "2026-03-01");
     desk.fill("uo_5", "2026-03-31");
     desk.click("刷新");
@@ -154,7 +155,7 @@ DB_TEST_F(SaleReports, the_monthly_reports_count_by_the_day_of_sale_or_of_contra
     add_sale(add_customer("李四"), unit(2), {.day = QDate(2026, 3, 10), .more = {{"fdd_htrq", QDate(2026, 4, 2)}}});
     for (const auto& [code, definition, month] :
          {std::tuple{"000063", "d_rept_xsybb", "202603"}, std::tuple{"000064", "d_rept_htybb", "202602"}}) {
-        desk.open("w_report_zhtjb", gstru_cs{.s = {code, definition, "月报表"}});
+        desk.open("w_report_zhtjb", ReportEntry{.code = code, .definition = definition, .name = "月报表"});
         desk.fill("uo_4", "2026-03-01");
         desk.fill("uo_5", "2026-03-31");
         desk.click("刷新");
@@ -177,7 +178,7 @@ DB_TEST_F(SaleReports, the_monthly_report_counts_the_price_and_not_the_area_diff
                                                  std::tuple{"902", fee::maintenance_fund, Decimal(5000)}}) {
         take_on_line(add_line(sale, line, fee_item, amount), amount, QDate(2026, 3, 4));
     }
-    desk.open("w_report_zhtjb", gstru_cs{.s = {"000063", "d_rept_xsybb", "销售月报表"}});
+    desk.open("w_report_zhtjb", ReportEntry{.code = "000063", .definition = "d_rept_xsybb", .name = "销售月报表"});
     desk.fill("uo_4", "2026-03-01");
     desk.fill("uo_5", "2026-03-31");
     desk.click("刷新");
@@ -191,7 +192,7 @@ DB_TEST_F(SaleReports, the_monthly_report_counts_the_price_and_not_the_area_diff
 DB_TEST_F(SaleReports, the_management_query_counts_the_period_and_all_up_to_its_end) {
     add_sale(add_customer("张三"), unit(1), {.day = QDate(2026, 1, 15)});
     add_sale(add_customer("李四"), unit(2), {.day = QDate(2026, 3, 31)});
-    desk.open("w_report_ldcx", gstru_cs{.s = {"000050", "d_ldcx_xsb", "销售情况表"}});
+    desk.open("w_report_ldcx", ReportEntry{.code = "000050", .definition = "d_ldcx_xsb", .name = "销售情况表"});
     desk.fill("uo_2", "2026-03-01");
     desk.fill("uo_3", "2026-03-31");
     desk.click("刷新");
@@ -349,7 +350,7 @@ DB_TEST_F(SaleReports, a_project_picks_its_first_property_type) {
                          {.floor = 9, .unit_price = 20000});
     add_sale(add_customer("张三"), unit(1));
     add_sale(add_customer("钱七"), shop);
-    desk.open("w_report_xsdj", gstru_cs{.s = {"000020", "d_rept_xsdjb", "销售登记表"}});
+    desk.open("w_report_xsdj", ReportEntry{.code = "000020", .definition = "d_rept_xsdjb", .name = "销售登记表"});
     desk.click("刷新");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
     desk.fill("ddlb_2", "滨江花园");

@@ -2,6 +2,7 @@
 #include "functions/rights.h"
 #include "platform/files/file.h"
 #include "sales/search/quotation.h"
+#include "sales/search/w_xs_fcsjb.h"
 #include "support/office/sales_office.h"
 #include "system/templates/library.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 class Quotation : public SalesOffice {
 protected:
-    void quote(int number) { desk.open("w_xs_fcsjb", gstru_cs{.s = {"2", unit(number)}}); }
+    void quote(int number) { desk.open("w_xs_fcsjb", QuotationRequest{.unit = unit(number)}); }
     Value figure(const QString& field) const { return desk.grid("dw_1").get(field); }
 };
 
