@@ -11,8 +11,8 @@ namespace {
 
 // Fills `area` in bands of 64 rows. Qt's raster engine shares a blend of 96 rows or more among the threads of its
 // pool, and the logo is the first thing that the program paints: its sky and pale towers started six threads, each
-// with its stack, malloc arena and event loop, and waited for them some twenty times. In bands, the logo paints in
-// 1.1 ms less (of 29 ms to the painted logo, against 19 ms for the empty window with a line of Chinese).
+// with its stack, malloc arena and event loop, and waited for them some twenty times. In bands, the logo paints
+// sooner (`start_time` in docs/speed.md).
 void fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush) {
     constexpr int band = 64;
     for (int top = area.top(); top <= area.bottom(); top += band)

@@ -111,7 +111,8 @@ DB_TEST_F(TitleReports, a_buyer_is_named_a_man_or_a_woman_as_his_file_says) {
 }
 
 // Each report lists the live records of live sales, a cancelled sale's too; the loans' reports only those applied
-// for, or done, on a real day. The totals count the rooms and add up the amounts.
+// for, or done, on a real day, a loan done without a day of application among the done. The totals count the rooms
+// and add up the amounts.
 DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {
     const DateTime applied(f_getsysdate(), QTime(9, 0));
     const auto record = [&](int room, const Fields& loan, const Fields& title) {
@@ -138,7 +139,7 @@ DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {
     record(1, {{"fdd_btrq", applied}}, {});
     record(2, {}, {{"fdb_scbs", 1}});
     record(3, {{"fdb_scbs", 1}, {"fdd_btrq", applied}}, {});
-    record(4, {{"fdd_sqrq", null}}, {});
+    record(4, {{"fdd_sqrq", null}, {"fdd_btrq", applied}}, {});
     record(5, {{"fdd_sqrq", DateTime(QDate(1900, 1, 1), QTime())}, {"fdd_btrq", DateTime(QDate(1900, 1, 1), QTime())}},
            {});
     sqlca.update("tb_xs_xsdjb", {{"fds_xszt", deal_state::cancelled}}, "fds_xsdjh = ?"_sql(record(6, {}, {})));
@@ -147,7 +148,7 @@ DB_TEST_F(TitleReports, each_report_lists_the_live_records_and_adds_them_up) {
     const std::tuple<QString, QString, QString, QStringList, QString, Decimal> cases[] = {
         // The browser, the report; the rooms listed, the summed column and its total.
         {"w_report_aj", "000028", "d_rept_ajblb", {"1-101", "1-102", "1-302"}, "fdn_ajje", 1000 + 2000 + 6000},
-        {"w_report_aj", "000029", "d_rept_ajbtb", {"1-101"}, "fdn_bzje", 10},
+        {"w_report_aj", "000029", "d_rept_ajbtb", {"1-101", "1-202"}, "fdn_bzje", 10 + 40},
         {"w_report_cqbl",
          "000032",
          "d_rept_cqblb",

@@ -2,6 +2,7 @@
 #include "finance/cashier/receipts.h"
 #include "functions/configuration.h"
 #include "functions/server.h"
+#include "journeys/kept_offices.h"
 #include "platform/core/text.h"
 #include "platform/db/schema.h"
 #include "platform/runtime/workpath.h"
@@ -214,14 +215,13 @@ SERVER_TEST_F(OfficeMove, of_the_sample_office_takes_every_row_and_counter) {
 
 // Each in a working directory of its own, onto a server database of its own.
 SERVER_TEST_F(OfficeMove, of_each_kept_old_office_brings_it_up_to_date_first) {
-    const QDir kept(":/journeys/old_offices");
-    const QStringList offices = kept.entryList({"office-*.db"});
-    ASSERT_GE(offices.size(), 4);
-    for (const QString& office : offices) {
-        SCOPED_TRACE(office.toStdString());
-        work_in(directory() + '/' + QFileInfo(office).completeBaseName());
+    const QStringList builds = kept_builds();
+    ASSERT_GE(builds.size(), 4);
+    for (const QString& build : builds) {
+        SCOPED_TRACE(build.toStdString());
+        work_in(directory() + "/office-" + build);
         server_ = empty_database();
-        move_old_office(kept.filePath(office));
+        move_old_office(":/journeys/old_offices/office-" + build + ".db");
         sqlca.close();
     }
 }

@@ -3,6 +3,7 @@
 #include "finance/cashier/receipts.h"
 #include "functions/configuration.h"
 #include "functions/server.h"
+#include "journeys/kept_offices.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"
 #include "sales/chart/chart_canvas.h"
@@ -194,24 +195,29 @@ protected:
     std::map<QString, QStringList> rows_before_;
 };
 
-DB_TEST_F(OldOffice, of_the_first_build_with_a_schema_is_upgraded_and_works) {
-    walk_the_main_road("5dec2d3");
-}
+// Each office that old_offices/ keeps, a test of its own.
+class KeptOffice final : public OldOffice {
+public:
+    explicit KeptOffice(QString build) : build_(std::move(build)) {}
 
-DB_TEST_F(OldOffice, of_schema_3_is_upgraded_and_works) {
-    walk_the_main_road("776ea75");
-}
+private:
+    void TestBody() override { walk_the_main_road(build_); }
 
-DB_TEST_F(OldOffice, of_schema_4_is_upgraded_and_works) {
-    walk_the_main_road("e7fb4b1");
-}
+    const QString build_;
+};
 
-DB_TEST_F(OldOffice, of_schema_5_is_upgraded_and_works) {
-    walk_the_main_road("0104f6f");
-}
+const qsizetype kept_offices_registered = [] {
+    const QStringList builds = kept_builds();
+    for (const QString& build : builds)
+        DatabaseTest::on_engines<OldOffice>("OldOffice", "of_build_" + build.toStdString() + "_is_upgraded_and_works",
+                                            __FILE__, __LINE__, [build] { return new KeptOffice(build); });
+    return builds.size();
+}();
 
-DB_TEST_F(OldOffice, of_schema_6_is_upgraded_and_works) {
-    walk_the_main_road("da298e0");
+// None is left untested for being listed before the tests could read the folder.
+TEST(OldOffices, each_has_its_test) {
+    EXPECT_EQ(kept_offices_registered, kept_builds().size());
+    EXPECT_GE(kept_offices_registered, 5);
 }
 
 // The copy that the upgrade left is the office as it was: restored, it is brought up to date again at the next start,

@@ -140,7 +140,7 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
 }
 
 // At each start the office's operators meet the reminder: on a large office, a count that went through every sale
-// without a contract filled the page cache by 40 MB.
+// without a contract filled the page cache (`start_memory` in docs/speed.md).
 DB_TEST_F(Reminders, TheContractsToSignAreCountedFromTheirOwnLines) {
     if (engine() != Engine::sqlite)
         GTEST_SKIP() << "The plan is SQLite's.";

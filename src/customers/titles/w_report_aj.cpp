@@ -30,10 +30,10 @@ private:
         if (first.given())
             remark += "    ";
         set_remark(remark + second.caption(days_.second + ":"));
-        f_setwhere(*report,
-                   estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
-                       first.condition(days_.first_column) && second.condition(days_.second_column) &&
-                       own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
+        f_setwhere(*report, estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
+                                             "v_xs_xsfc.fds_dlbm"_sql) &&
+                                first.condition(days_.first_column) && second.condition(days_.second_column) &&
+                                own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
     }
 
     const TitleDays days_;

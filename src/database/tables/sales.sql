@@ -101,7 +101,8 @@ create index xs_fksjb_by_project on tb_xs_fksjb (fds_xmbm, fdd_ysrq);
 create index xs_fksjb_by_event on tb_xs_fksjb (fds_fksjbm);
 create index xs_fksjb_unpaid on tb_xs_fksjb (fdd_ysrq) where fdn_sqje > 0;
 -- The lines that ask for the formal contract, by their day, as the reminder counts those due. Without it the count went
--- through every sale not yet under contract and its lines: 10,468 pages of the large office, 40 MB of cache, in 0.13 s.
+-- through every sale not yet under contract and its lines, which on a large office fills the cache at every start
+-- (`start_memory` in docs/speed.md).
 create index xs_fksjb_to_sign on tb_xs_fksjb (fds_sjzy, fdd_ysrq) where fds_sjzy = '签订正式合同';
 
 -- The salesmen's shares of a sale or reservation.

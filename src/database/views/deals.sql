@@ -80,17 +80,18 @@ select membership.fds_hybm, membership.fds_khbm, membership.fds_hylxbm as fds_hy
 from tb_kh_rhdjb membership
 where membership.fdb_scbs = 0 and membership.fds_hyzt = '0';
 
--- Undeleted sales with their unit, its building and the buyer, under the names of the reports that list them.
--- fdb_scbs is the unit's, for a report over units that reads its sales here. A column that the sale shares with its
--- unit or with the records that the reports join to it is named after the sale's table, as the sale lists name it.
+-- Undeleted sales with their unit, its building and the buyer, under the names of the reports that list them. A column
+-- that the sale shares with its unit or with the records that the reports join to it is named after its table, as the
+-- sale lists name it: tb_zl_fczlb_fds_xmbm is the unit's project, and tb_zl_fczlb_fdb_scbs the unit's deleted flag, for
+-- a report over units that reads its sales here.
 create view v_xs_xsfc as
-select sale.tb_zl_fczlb_fds_xmbm as fds_xmbm, sale.fds_wylx, sale.fds_dlbm, building.fds_dldh, sale.fds_fjh,
+select sale.tb_zl_fczlb_fds_xmbm, sale.fds_wylx, sale.fds_dlbm, building.fds_dldh, sale.fds_fjh,
        sale.fdn_dypx, sale.fdn_lcpx, sale.fdn_fhpx, sale.fds_hxmc, sale.fds_fsmc,
        sale.fds_khmc, sale.fds_khbh, sale.fdb_khxb, sale.fds_zjh, sale.fds_lxdh, sale.fds_sjhm, sale.fds_yzbm,
        sale.fds_txdz, sale.fds_zjm, sale.fdd_csrq, sale.fds_jgbm, sale.fds_xlbm, sale.fds_gzdw,
        sale.fds_fsbm, sale.fds_gmfs, sale.tb_xs_xsdjb_fdn_xsmj as fdn_xsmj, sale.fdn_fcxszj, sale.fds_xszt,
        sale.fdd_xsrq, sale.fds_xsybm, sale.fds_hth, sale.fdd_htrq, sale.fds_bah, sale.fdd_barq, sale.fdb_shbz,
-       sale.tb_xs_xsdjb_fds_xsdjh as fds_xsdjh, sale.tb_zl_fczlb_fdb_scbs as fdb_scbs,
+       sale.tb_xs_xsdjb_fds_xsdjh as fds_xsdjh, sale.tb_zl_fczlb_fdb_scbs,
        sale.fds_hxbm, sale.fds_fczt, sale.tb_xs_xsdjb_fds_fcbm as fds_fcbm, sale.fds_yybm,
        sale.tb_xs_xsdjb_fdn_tnmj, sale.tb_xs_xsdjb_fdn_gtmj, sale.tb_xs_xsdjb_fdn_jzmj,
        sale.tb_xs_xsdjb_fdn_djdj as fdn_djdj, sale.tb_xs_xsdjb_fdn_djzj as fdn_djzj,

@@ -19,8 +19,8 @@
 -- unit's ratio is paid on. fdb_jyk is 1 for the deal's own money, house money, earnest money and entry fees: a
 -- cancelled deal takes no more of it. fdb_dj, which v_zl_kxdm has too, is 1 for a deposit, the deposit (定金) and the
 -- booking deposit (订金): part of the price paid ahead, which counts as paid on the price but not as due beside it. A
--- query that wants the deposits alone finds them in v_zl_kxdm, which PostgreSQL plans quicker: the down-payment
--- certificate is planned and read in 4.1 ms, against 4.8 ms through v_zl_kxzl (the least of 40 runs each).
+-- query that wants the deposits alone finds them in v_zl_kxdm, which PostgreSQL plans quicker than v_zl_kxzl
+-- (docs/speed.md gives the figures).
 create view v_zl_kxdm as
 with named (fds_ejfybm, fds_kx, fds_zl) as (values
     ('000001001', 'down_payment', 'price'),

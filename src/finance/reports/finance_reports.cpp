@@ -134,11 +134,11 @@ private:
         require(period.given(), "请输入统计日期！");
         const bool by_contract = day_kind->text() == "合同日期";
         set_remark(period.caption(" 统计日期:") + "    " + range.caption(by_contract ? "合同日期:" : "销售日期:"));
-        report->retrieve_where(
-            range.condition(by_contract ? "v_xs_xsfc.fdd_htrq"_sql : "v_xs_xsfc.fdd_xsrq"_sql) &&
-                estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
-                own_deal_records("v_xs_xsfc.fds_xsdjh"_sql),
-            {period.first_moment(), period.last_moment()});
+        report->retrieve_where(range.condition(by_contract ? "v_xs_xsfc.fdd_htrq"_sql : "v_xs_xsfc.fdd_xsrq"_sql) &&
+                                   estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
+                                                    "v_xs_xsfc.fds_dlbm"_sql) &&
+                                   own_deal_records("v_xs_xsfc.fds_xsdjh"_sql),
+                               {period.first_moment(), period.last_moment()});
     }
 
     DateRange period{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};

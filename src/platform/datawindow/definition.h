@@ -184,7 +184,8 @@ struct Definition {
     QString title;
 
     QString select;
-    // A condition that narrows `select`, so that a definition `like` another can change only which rows it reads.
+    // A condition that narrows `select`, so that a definition `like` another can say only which of its rows it reads;
+    // given there, it narrows that one's own: both hold.
     QString where;
     // An ORDER BY for `select`, so that a definition `like` another can change only the order of its rows.
     QString order;

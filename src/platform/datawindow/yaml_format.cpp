@@ -1,6 +1,7 @@
 #include "platform/datawindow/yaml_format.h"
 
 #include "platform/datawindow/yaml_values.h"
+#include "platform/db/sql.h"
 
 // The stored form of a definition. Each struct has one table of properties, which serves reading and writing.
 
@@ -346,7 +347,15 @@ const Properties<Definition>& properties() {
         PROPERTY(style),
         PROPERTY(title),
         PROPERTY(select),
-        PROPERTY(where),
+        // One made `like` another reads only some of that one's rows: both conditions hold.
+        {"where",
+         [](const Node& node, Owner& owner) {
+             QString own;
+             read(node, own);
+             owner.where =
+                 owner.where.isEmpty() ? own : (Sql::from_source(owner.where) && Sql::from_source(own)).text();
+         },
+         PROPERTY(where).write},
         PROPERTY(order),
         PROPERTY(source),
         PROPERTY(rows),

@@ -561,9 +561,6 @@ QString fingerprint(const std::vector<Copied>& tables, const Totals& totals) {
     return hash.result().toHex();
 }
 
-// Where a move leaves its mark.
-const QString filled_mark = "cyhopl_filled";
-
 } // namespace
 
 Database::Filled Database::fill_from(const QString& file, const std::function<void(const Filling&)>& progress,
@@ -612,22 +609,8 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         if (!state_->attempt([](db::Connection& engine) { return engine.holds_nothing(); }))
             throw DatabaseError(Cause::statement, not_empty);
         run_script(db::installation_with_version(*state_->connection));
-        // The shipped rows make way for the office's own, and the rules rest until every row is there. The indexes
-        // other than the keys are built afterwards, which is several times quicker than keeping them up.
-        QStringList emptied, resting, rebuilt;
-        for (const Copied& table : tables) {
-            emptied << "truncate " + table.name;
-            resting << "alter table " + table.name + " disable trigger user";
-        }
-        for (
-            const Record& index : rows(Sql::from_source(
-                "select i.relname, pg_get_indexdef(i.oid) from pg_index x join pg_class i on i.oid = x.indexrelid "
-                "join pg_class t on t.oid = x.indrelid where t.relnamespace = to_regnamespace(quote_ident(current_schema())) "
-                "and not exists (select 1 from pg_constraint c where c.conindid = x.indexrelid)"))) {
-            resting << "drop index " + db::quoted(index[0].text());
-            rebuilt << index[1].text();
-        }
-        run_script((resting + emptied).join(";\n") + ";\nset local maintenance_work_mem = '256MB'");
+        const db::Resting resting = db::resting_while_copying(tables, rows(db::rebuilt_indexes()));
+        run_script(resting.before);
 
         // Each table is checked while the next one is read.
         db::FileReader reader(source, tables);
@@ -635,8 +618,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
             filling.table = table.name;
             Values& file_has = expected[table.name];
             state_->attempt([&](db::Connection& engine) {
-                engine.begin_copy("copy " + table.name + " (" + table.columns.join(", ") +
-                                  ") from stdin with (freeze)");
+                engine.begin_copy(db::copy_into(table));
                 db::FileReader::Chunk chunk;
                 try {
                     for (chunk = reader.next(); !chunk.last; chunk = reader.next()) {
@@ -662,14 +644,8 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
                 }
                 add_digest(file_has, chunk.digest);
             });
-            if (!table.generated.isEmpty()) {
-                const Value drawn = counters.contains(table.name) ? counters[table.name] : Value(0);
-                const QString sequence = QString("pg_get_serial_sequence('%1', '%2')").arg(table.name, table.generated);
-                const QString last = "greatest(coalesce(max(" + table.generated + "), 0), ?)";
-                state_->run(Sql::from_source("select setval(" + sequence + ", greatest(" + last + ", 1), " + last +
-                                                 " > 0) from " + table.name,
-                                             {drawn, drawn}));
-            }
+            if (!table.generated.isEmpty())
+                state_->run(db::numbering_on(table, counters.contains(table.name) ? counters[table.name] : Value(0)));
 
             const Values copied = rows(db::server_totals_of(table)).at(0).values();
             if (copied.at(0) != file_has.at(0))
@@ -686,18 +662,10 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
                 throw DatabaseError(Cause::statement,
                                     QString("表 %1 迁移后的文字或日期与文件中的不同。").arg(table.name));
         }
-        QStringList awake;
-        for (const Copied& table : tables)
-            awake << "alter table " + table.name + " enable trigger user";
-        run_script((rebuilt + awake).join(";\n"));
+        run_script(resting.after);
         filled.rows = filling.rows;
         filled.at = now();
-        run_script(QString("create table %1 (fingerprint text not null, tables integer not null, row_count bigint not "
-                           "null, filled timestamp(0) not null); insert into %1 values ('%2', %3, %4, '%5')")
-                       .arg(filled_mark, fingerprint(tables, expected))
-                       .arg(filled.tables)
-                       .arg(filled.rows)
-                       .arg(filled.at.text()));
+        run_script(db::marked(fingerprint(tables, expected), filled.tables, filled.rows, filled.at));
         if (check)
             check();
         try {
@@ -725,10 +693,9 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
 
 std::optional<Database::Filler> Database::filled_from(const QString& file) {
     if (is_standalone() ||
-        !state_->attempt([](db::Connection& engine) { return engine.table_names(); }).contains(filled_mark))
+        !state_->attempt([](db::Connection& engine) { return engine.table_names(); }).contains(db::filled_mark))
         return std::nullopt;
-    const Record mark =
-        rows(Sql::from_source("select fingerprint, tables, row_count, filled from " + filled_mark)).at(0);
+    const Record mark = rows(db::mark()).at(0);
     Filler filler{.filled = {.tables = int(mark[1].integer()),
                              .rows = mark[2].number().to_integer(),
                              .at = mark[3].datetime().value_or(DateTime())}};

@@ -111,6 +111,53 @@ QString quoted(const QString& name) {
     return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
+Sql rebuilt_indexes() {
+    return Sql::from_source(
+        "select i.relname, pg_get_indexdef(i.oid) from pg_index x join pg_class i on i.oid = x.indexrelid "
+        "join pg_class t on t.oid = x.indrelid where t.relnamespace = to_regnamespace(quote_ident(current_schema())) "
+        "and not exists (select 1 from pg_constraint c where c.conindid = x.indexrelid)");
+}
+
+Resting resting_while_copying(const std::vector<Copied>& tables, const std::vector<Record>& indexes) {
+    QStringList emptied, resting, rebuilt, awake;
+    for (const Copied& table : tables) {
+        emptied << "truncate " + table.name;
+        resting << "alter table " + table.name + " disable trigger user";
+        awake << "alter table " + table.name + " enable trigger user";
+    }
+    for (const Record& index : indexes) {
+        resting << "drop index " + quoted(index[0].text());
+        rebuilt << index[1].text();
+    }
+    return {(resting + emptied).join(";\n") + ";\nset local maintenance_work_mem = '256MB'",
+            (rebuilt + awake).join(";\n")};
+}
+
+QString copy_into(const Copied& table) {
+    return "copy " + table.name + " (" + table.columns.join(", ") + ") from stdin with (freeze)";
+}
+
+Sql numbering_on(const Copied& table, const Value& drawn) {
+    const QString sequence = QString("pg_get_serial_sequence('%1', '%2')").arg(table.name, table.generated);
+    const QString last = "greatest(coalesce(max(" + table.generated + "), 0), ?)";
+    return Sql::from_source("select setval(" + sequence + ", greatest(" + last + ", 1), " + last + " > 0) from " +
+                                table.name,
+                            {drawn, drawn});
+}
+
+QString marked(const QString& fingerprint, int tables, qint64 rows, const DateTime& at) {
+    return QString("create table %1 (fingerprint text not null, tables integer not null, row_count bigint not "
+                   "null, filled timestamp(0) not null); insert into %1 values ('%2', %3, %4, '%5')")
+        .arg(filled_mark, fingerprint)
+        .arg(tables)
+        .arg(rows)
+        .arg(at.text());
+}
+
+Sql mark() {
+    return Sql::from_source("select fingerprint, tables, row_count, filled from " + filled_mark);
+}
+
 RowCopy::RowCopy(const Copied& table, std::function<void(QByteArrayView, qint64)> send) : send_(std::move(send)) {
     for (const QString& column : table.columns) {
         binary_.push_back(table.bytes.contains(column));

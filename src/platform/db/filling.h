@@ -39,6 +39,27 @@ Sql server_totals_of(const Copied& table);
 // `name` as a quoted identifier, whatever it holds.
 QString quoted(const QString& name);
 
+// The server's indexes other than those of the keys: the name of each, and the statement that makes it.
+Sql rebuilt_indexes();
+// What the server runs before it takes the rows of `tables` and after: the shipped rows make way for the office's
+// own, and the rules and those `indexes` rest until every row is there, as building an index afterwards is several
+// times quicker than keeping it up.
+struct Resting {
+    QString before, after;
+};
+Resting resting_while_copying(const std::vector<Copied>& tables, const std::vector<Record>& indexes);
+// Takes the rows of `table` as RowCopy sends them.
+QString copy_into(const Copied& table);
+// Has the server number `table` on from the greatest of its rows' and `drawn`, the last that the file drew.
+Sql numbering_on(const Copied& table, const Value& drawn);
+
+// The table that marks a server's database with what a move took into it.
+inline const QString filled_mark = "cyhopl_filled";
+// Makes it, holding the file's fingerprint, the tables' and rows' counts, and when.
+QString marked(const QString& fingerprint, int tables, qint64 rows, const DateTime& at);
+// Its one row, in that order.
+Sql mark();
+
 // Takes the rows of a table as COPY's text reads them, and hands them on a good many at a time. Meanwhile it adds up a
 // digest of each row's texts and moments.
 class RowCopy final : public RowSink {

@@ -269,7 +269,7 @@ SchemaRule read_rule(Reader& reader) {
 QStringList resource_sources() {
     QStringList paths;
     // Picked by their ending rather than by a name filter, which Qt would match as a regular expression: the start
-    // needs no other, and PCRE2 and its compiler came to 0.4 MB at the frame for it.
+    // needs no other, and would map PCRE2 and its compiler for it (docs/speed.md).
     for (QDirIterator files(":/", QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
         if (const QString path = files.next(); path.endsWith(".sql", Qt::CaseInsensitive))
             paths << path;

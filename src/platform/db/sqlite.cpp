@@ -143,9 +143,9 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString
 }
 
 void SqliteConnection::keep_pages_read(bool keep) {
-    // 64 MB, as the large office's reports read their tables again: with SQLite's default of 2 MB the queries of two of
-    // them took 12 to 18 ms rather than 8 to 11. That default is also the least at which what reads much once still
-    // reads each page about once.
+    // 64 MB, as a large office's reports read their tables again, and with SQLite's default of 2 MB some of them were
+    // slower. That default is also the least at which what reads much once still reads each page about once. The
+    // figures are under `start_memory` in docs/speed.md.
     run_script(keep ? "pragma cache_size = -65536" : "pragma cache_size = -2000");
 }
 

@@ -61,7 +61,8 @@ void apply_look() {
     QToolTip::setPalette(light_palette());
 
     // The office's face, else the one that Windows has for Chinese. Only one is named: Qt has fontconfig sort the
-    // fallbacks of each further family for every size of letters (1.5 M instructions a size, 3 M before the logo).
+    // fallbacks of each further family for every size of letters, which delays the logo (`start_time` in
+    // docs/speed.md).
     constexpr const char* office_face = "Noto Sans CJK SC";
     QFont font(QFontDatabase::hasFamily(office_face) ? office_face : "Microsoft YaHei UI");
     font.setPixelSize(13);

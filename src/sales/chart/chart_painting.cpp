@@ -80,7 +80,7 @@ struct Tile {
 };
 
 // The picture laid over a plain ground just as the screen would lay it, pixel for pixel, but opaque: the screen then
-// copies it rather than blending it, which takes the tiles of a building's chart from 1.8 M instructions to 0.8 M.
+// copies it rather than blending it, which lays a building's tiles down much quicker (`chart_open` in docs/speed.md).
 QPixmap laid_on(const QColor& ground, const QPixmap& picture) {
     QPixmap opaque(picture.size());
     opaque.setDevicePixelRatio(picture.devicePixelRatio());

@@ -40,8 +40,8 @@ std::optional<QString> stored_chart(const QString& key) {
 }
 
 std::optional<ChartLayout> open_chart(const QString& text) {
-    // The layout of the chart opened last, by its stored text: parsing that of a building of 2,000 units is 2.9 M
-    // instructions of the 45 M that opening its chart again takes (chart_open, whose limit it was at).
+    // The layout of the chart opened last, by its stored text: parsing that of a large building is a part of opening
+    // its chart again that `chart_open`, at its limit, cannot spare (docs/speed.md).
     static std::optional<std::pair<QString, ChartLayout>> last;
     try {
         if (!last || last->first != text)

@@ -2,10 +2,10 @@
 
 #include "framework/sheet.h"
 #include "platform/runtime/help.h"
-#include "printopts/print_options.h"
 #include "sales/documents/contract_number.h"
 #include "sales/documents/sale_documents.h"
 #include "system/printing/page_setup.h"
+#include "system/printing/print_options.h"
 #include "system/templates/library.h"
 
 // Fills in, saves and prints the contract of a sale. Saving it signs the sale.

@@ -26,10 +26,10 @@ private:
             f_setwhere(*units, estate.condition("tb_zl_fczlb.fds_xmbm"_sql, "tb_zl_fczlb.fds_wylx"_sql,
                                                 "tb_zl_fczlb.fds_dlbm"_sql));
         else
-            f_setwhere(*buyers,
-                       estate.condition("v_xs_xsfc.fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql, "v_xs_xsfc.fds_dlbm"_sql) &&
-                           signed_on.condition("v_xs_xsfc.fdd_htrq"_sql) &&
-                           own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
+            f_setwhere(*buyers, estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
+                                                 "v_xs_xsfc.fds_dlbm"_sql) &&
+                                    signed_on.condition("v_xs_xsfc.fdd_htrq"_sql) &&
+                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
     }
 
     void ue_action_openedit() override {

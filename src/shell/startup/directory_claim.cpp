@@ -21,8 +21,8 @@ bool DirectoryClaim::claim() {
     return locked;
 #else
     // The kernel lets go of the lock however the program ends, so that none is ever left behind. QLockFile writes and
-    // syncs a file of its own before the logo can show, and removes a stale one with a second sync: 0.5 to 2 ms on
-    // a quiet disk, 0.5 s on a busy one.
+    // syncs a file of its own before the logo can show, and removes a stale one with a second sync, which a busy disk
+    // makes slow (`start_time` in docs/speed.md).
     lock_ = std::make_unique<QFile>(work_file("cyhopl.lock"));
     require(lock_->open(QIODevice::ReadWrite), refusal);
     if (flock(lock_->handle(), LOCK_EX | LOCK_NB) == 0)

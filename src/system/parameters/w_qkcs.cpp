@@ -51,8 +51,8 @@ public:
         const QDate last_day = wf_getdate();
         int contracts = 0, holds = 0;
         std::optional<Record> payments;
-        // The counts read much of a large office once, at every start: kept, their pages took 64 MB more at the frame
-        // (`start_memory` 4.2 rather than 2.2).
+        // The counts read much of a large office once, at every start, and their pages, kept, would add much to the
+        // memory that the frame holds (`start_memory` in docs/speed.md).
         sqlca.reading_once([&] {
             payments = payments_due(last_day);
             contracts = contracts_to_sign(last_day);

@@ -48,19 +48,22 @@ DB_TEST_F(Rows, KeepTheirSortFilterAndRecordOverARefresh) {
     EXPECT_EQ(listed(items, "name"), "王 阿");
 }
 
-// A definition made from another says only which of its rows it reads and in what order; a window's condition narrows
-// them further, in that order.
+// A definition made from another says only which of its rows it reads and in what order; one made from that one, and
+// a window's condition, narrow them further, in that order.
 DB_TEST_F(Rows, ComeNarrowedAndOrderedAsADefinitionMadeFromAnotherSays) {
-    DataStore cheap(Definition::parse(R"yaml(d:
-      like: d_items
-      where: price < 1000
-      order: since, code)yaml"));
+    DataStore cheap("d_cheap_items");
     cheap.retrieve();
     EXPECT_EQ(listed(cheap, "name"), "王 李");
     cheap.retrieve_where("price = ?"_sql(30));
     EXPECT_EQ(listed(cheap, "name"), "王 李");
     cheap.retrieve_where("shelf = ?"_sql("001"));
     EXPECT_EQ(listed(cheap, "name"), "李");
+
+    DataStore cheap_on_the_first_shelf(Definition::parse(R"yaml(d:
+      like: d_cheap_items
+      where: shelf = '001')yaml"));
+    cheap_on_the_first_shelf.retrieve();
+    EXPECT_EQ(listed(cheap_on_the_first_shelf, "name"), "李") << "张, on that shelf too, costs more";
 }
 
 DB_TEST_F(Rows, StayThemselvesWhileOthersComeAndGo) {

@@ -4,6 +4,7 @@
 #include "support/main/printers.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gmock/gmock.h>
 
 enum class Engine { sqlite, postgresql };
@@ -16,12 +17,21 @@ public:
     template <class Fixture, class Body>
     static bool on_engines(const char* suite, const char* name, const char* file, int line,
                            std::initializer_list<Engine> engines = {Engine::sqlite, Engine::postgresql}) {
+        return on_engines<Fixture>(
+            suite, name, file, line, [] { return new Body; }, engines);
+    }
+    // The same for a test that `make` makes, as one of each entry of a list is.
+    template <class Fixture>
+    static bool on_engines(const std::string& suite, const std::string& name, const char* file, int line,
+                           const std::function<Fixture*()>& make,
+                           std::initializer_list<Engine> engines = {Engine::sqlite, Engine::postgresql}) {
         for (const Engine engine : engines) {
             const std::string prefix = engine == Engine::sqlite ? "sqlite/" : "postgresql/";
-            testing::RegisterTest((prefix + suite).c_str(), name, nullptr, nullptr, file, line, [engine]() -> Fixture* {
-                next_engine_ = engine;
-                return new Body;
-            });
+            testing::RegisterTest((prefix + suite).c_str(), name.c_str(), nullptr, nullptr, file, line,
+                                  [engine, make]() -> Fixture* {
+                                      next_engine_ = engine;
+                                      return make();
+                                  });
         }
         return true;
     }

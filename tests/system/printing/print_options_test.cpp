@@ -1,7 +1,7 @@
 #include "platform/views/print/print.h"
-#include "printopts/print_options.h"
 #include "support/desk/pdf.h"
 #include "support/office/office.h"
+#include "system/printing/print_options.h"
 #include "system/templates/library.h"
 
 using testing::AllOf;

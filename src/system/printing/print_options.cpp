@@ -1,4 +1,4 @@
-#include "printopts/print_options.h"
+#include "system/printing/print_options.h"
 
 #include "system/printing/page_setup.h"
 #include "system/printing/print_dialog.h"
