@@ -26,7 +26,6 @@ EditManner EditManner::of_grid() {
     manner.delete_failed = "存入失败，数据没有删除。";
     manner.delete_title = "删除记录";
     manner.refused = "此处数据错误，请重新输入。";
-    manner.add_failed = manner.copy_failed = {};
     return manner;
 }
 
@@ -145,11 +144,11 @@ bool EditCycle::delete_record(DataRow row) {
 }
 
 bool EditCycle::nothing_to_save() {
-    if (!needs_saving() && manner_.save_closes_editing)
+    if (!needs_saving() && manner_.saving.then == Saving::closes_editing)
         protect(true);
     if (needs_saving())
         return false;
-    beep(manner_.nothing_beeps);
+    beep(manner_.beeps.nothing_to_save);
     return true;
 }
 
@@ -165,7 +164,7 @@ void EditCycle::store() {
         for (const DataRow row : records_.rows())
             if (row.status() != Status::unchanged && row.status() != Status::fresh)
                 check_record(row);
-    if (manner_.checks_required)
+    if (manner_.saving.check == Saving::checks_required)
         f_check_required(form());
     transact(
         manner_.save_failed,
@@ -178,10 +177,10 @@ void EditCycle::store() {
         manner_.save_title);
     if (!manner_.saved.isEmpty())
         set_status(manner_.saved);
-    beep(manner_.saved_beeps);
+    beep(manner_.beeps.saved);
     if (listed_)
         f_setwhere(records_, *listed_);
-    if (manner_.save_closes_editing || manner_.locks_after_saving)
+    if (manner_.saving.then != Saving::keeps_editing)
         protect(true);
     if (after_saving)
         after_saving();
@@ -286,6 +285,9 @@ void EditCycle::protect(bool on) {
         f_setdwprotect(*view, on);
 }
 
+EditTogether::EditTogether(DataWindow& records, EditManner manner, Adding adding, bool typed_in)
+    : EditCycle(records, std::move(manner), typed_in), adding_(adding) {}
+
 void EditTogether::open_editing() {
     protect(false);
     form().setFocus();
@@ -294,9 +296,9 @@ void EditTogether::open_editing() {
 DataRow EditTogether::add() {
     if (!may_add())
         return {};
-    if (!manner().add_failed.isEmpty() && !save_first(manner().add_failed))
+    if (adding_ == Adding::saves_first && !save_first("增加数据失败。"))
         return {};
-    if (!editing_or("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps) || !may_move())
+    if (!editing_or("增加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.adding) || !may_move())
         return {};
     const DataRow row = records().insert_row();
     // The form shows the new record, not the one before it.
@@ -311,9 +313,9 @@ DataRow EditTogether::add() {
 }
 
 void EditTogether::copy() {
-    if (!manner().copy_failed.isEmpty() && !save_first(manner().copy_failed))
+    if (adding_ == Adding::saves_first && !save_first("拷加数据失败。"))
         return;
-    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
+    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.adding))
         return;
     if (const DataRow source = records().current())
         copy_record(source);
@@ -322,7 +324,7 @@ void EditTogether::copy() {
 }
 
 bool EditTogether::remove() {
-    return editing_or("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().delete_beeps) &&
+    return editing_or("删除数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.deleting) &&
            delete_record(records().current());
 }
 
@@ -333,11 +335,14 @@ void EditTogether::query() {
 
 void EditTogether::store() {
     if (records().row_count() == 0) {
-        beep(manner().empty_beeps);
+        beep(manner().beeps.no_records);
         throw Refusal();
     }
     EditCycle::store();
 }
+
+EditOneAtATime::EditOneAtATime(DataWindow& records, EditManner manner, Adding adding)
+    : EditCycle(records, std::move(manner)), adding_(adding) {}
 
 void EditOneAtATime::open_editing() {
     protect(false);
@@ -347,7 +352,7 @@ DataRow EditOneAtATime::add() {
     if (!may_add())
         return {};
     open_editing();
-    if (manner().adds_in_place)
+    if (adding_ == Adding::in_place)
         records().reset();
     const DataRow row = records().insert_row();
     form().focus_on({}, row);
@@ -355,7 +360,7 @@ DataRow EditOneAtATime::add() {
 }
 
 void EditOneAtATime::copy() {
-    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().add_beeps))
+    if (!editing_or("拷加数据前请先打开数据修改开关 ( Ctrl + E ) ", manner().beeps.adding))
         return;
     if (const DataRow source = records().current())
         copy_record(source);
@@ -365,25 +370,29 @@ bool EditOneAtATime::remove() {
     return delete_record(records().current());
 }
 
+EditEachAlone::EditEachAlone(DataWindow& records, EditManner manner, Policy policy)
+    : EditTogether(records, std::move(manner)), policy_(std::move(policy)) {}
+
 void EditEachAlone::open_editing() {
     if (!records().current())
         return;
     protect(false);
-    form().focus_on(manner().first_column);
+    form().focus_on(policy_.first_column);
 }
 
 DataRow EditEachAlone::add() {
-    if (manner().saves_before_adding)
+    if (policy_.added == Policy::added_after_saving)
         save();
     protect(false);
     const DataRow row = records().insert_row(new_record ? new_record() : Fields{});
-    form().focus_on(manner().first_column, row);
+    form().focus_on(policy_.first_column, row);
     return row;
 }
 
 bool EditEachAlone::remove() {
     const DataRow row = records().current();
-    if (!row || ((row.is_new() || manner().asks_stored) && !confirm(manner().delete_question, manner().delete_preset)))
+    if (!row || ((row.is_new() || policy_.asked == Policy::asked_of_every_record) &&
+                 !confirm(manner().delete_question, manner().delete_preset)))
         return false;
     if (row.is_new()) {
         records().discard_row(row);
@@ -394,12 +403,12 @@ bool EditEachAlone::remove() {
         if (after_deleting)
             after_deleting();
     }
-    beep(manner().removed_beeps);
+    beep(manner().beeps.removed);
     return true;
 }
 
 void EditEachAlone::take_out(DataRow row) {
-    if (manner().retires)
+    if (policy_.stored == Policy::retired)
         return retire(records(), row, manner().delete_failed, manner().delete_title);
     delete_alone(records(), row, manner().delete_failed, manner().delete_title);
 }

@@ -6,8 +6,24 @@
 
 #include <optional>
 
-// How one kind of sheet speaks while it edits: its texts, its beeps, and what it asks before it acts. Most settings
-// are read by every shape of the cycle; those read by one shape alone are grouped under it.
+// How a save goes: whether it checks what the records' definition requires, or leaves that to the sheet, and what it
+// leaves of the edit switch: open as it was, closed once the save has stored something, or closed by every save, with
+// nothing to save too.
+struct Saving {
+    enum Check { checks_required, sheet_checks };
+    enum Switch { keeps_editing, locks_once_stored, closes_editing };
+    Check check = checks_required;
+    Switch then = keeps_editing;
+};
+
+// How many times a sheet beeps: at a refusal to add or copy, or to delete, for want of the edit switch; at a save with
+// nothing to save, or with no records; once a save has stored something; and once a record has gone alone.
+struct Beeps {
+    int adding = 1, deleting = 3, nothing_to_save = 1, no_records = 1, saved = 0, removed = 0;
+};
+
+// How one kind of sheet speaks while it edits: its texts, its beeps, what it asks before it acts, and how it saves.
+// The core of the cycle reads them; a shape's own choices are given to the shape.
 struct EditManner {
     QString saved = "数据存盘，数据已经存入库中";
     QString save_failed = "数据存盘：存入失败，数据没有存入";
@@ -18,10 +34,8 @@ struct EditManner {
     QString delete_title = "数据存盘";
     // What typed into the records does not fit.
     QString refused = "主表此处数据错误，请重新输入。";
-    // The beeps of a refusal to add or copy for want of the edit switch, and of a save with nothing to save.
-    int add_beeps = 1, nothing_beeps = 1;
-    // The save refuses a record that lacks what its definition requires; off where the sheet checks that itself.
-    bool checks_required = true;
+    Beeps beeps;
+    Saving saving;
     // What deleting a record asks first, under this title, and the answer that a key press gives.
     QString delete_question = "删除本条数据，请确认。";
     QString delete_question_title = "删除记录";
@@ -37,33 +51,6 @@ struct EditManner {
     // Asked before a record is added, so that what was typed is saved or dropped first; records that go alone are
     // added unasked.
     std::optional<SaveQuestion> adding;
-    // A save that stores something locks the views again.
-    bool locks_after_saving = false;
-    // A save closes the edit switch, with nothing to save too.
-    bool save_closes_editing = false;
-    // The beeps of a save that stored something.
-    int saved_beeps = 0;
-
-    // Records edited together (EditTogether), and those that go alone, which are edited so too: adding and copying
-    // save first, and say so when that fails (empty where they save nothing first); the beeps of a refusal to delete
-    // for want of the edit switch, and of a save with no records.
-    QString add_failed = "增加数据失败。";
-    QString copy_failed = "拷加数据失败。";
-    int delete_beeps = 3, empty_beeps = 1;
-
-    // One record at a time (EditOneAtATime): a record added takes the place of the one shown, so the records hold the
-    // new one alone.
-    bool adds_in_place = false;
-
-    // Records that each go alone (EditEachAlone): one deleted is marked deleted in fdb_scbs, and stays in its table;
-    // the cursor goes to `first_column` of a record added or opened; `delete_question` is asked before one goes, of a
-    // stored one too where `asks_stored`; the beeps of a record gone; adding saves first, and adds nothing when that
-    // is refused.
-    bool retires = false;
-    QString first_column;
-    bool asks_stored = true;
-    int removed_beeps = 0;
-    bool saves_before_adding = false;
 
     // How a grid that keeps its own records speaks, rather than a sheet.
     static EditManner of_grid();
@@ -196,7 +183,11 @@ private:
 // deleting need the switch open; a record is added behind the last and becomes current.
 class EditTogether : public EditCycle {
 public:
-    using EditCycle::EditCycle;
+    // What adding and copying do with what waits to be saved: save it first, and say so when that fails, or leave it
+    // waiting beside the new record.
+    enum class Adding { saves_first, keeps_unsaved };
+
+    EditTogether(DataWindow& records, EditManner manner, Adding adding = Adding::saves_first, bool typed_in = true);
 
     void open_editing() override;
     DataRow add() override;
@@ -213,13 +204,19 @@ public:
 protected:
     // A save with no records is refused.
     void store() override;
+
+private:
+    const Adding adding_;
 };
 
 // One record at a time: adding opens the edit switch itself and puts the new record in the form, and deleting needs
 // no switch. The dialog reads the records again without a question.
 class EditOneAtATime : public EditCycle {
 public:
-    using EditCycle::EditCycle;
+    // Where a record added goes: behind the last, or in place of the one shown, so that the records hold it alone.
+    enum class Adding { behind_the_last, in_place };
+
+    EditOneAtATime(DataWindow& records, EditManner manner, Adding adding = Adding::behind_the_last);
 
     void open_editing() override;
     DataRow add() override;
@@ -227,6 +224,9 @@ public:
     void copy() override;
     // The current record, at once.
     bool remove() override;
+
+private:
+    const Adding adding_;
 };
 
 // Records that each go alone, found by their key: they are edited together and wait together for the save, but one
@@ -235,7 +235,21 @@ public:
 // switch needs a current record.
 class EditEachAlone : public EditTogether {
 public:
-    using EditTogether::EditTogether;
+    // How its records go and come: a stored record that goes is retired, marked deleted in fdb_scbs and kept in its
+    // table, or deleted by its key; `delete_question` is asked before every record goes, or before a new one only;
+    // adding leaves what waits unsaved, or saves it first and adds nothing when that is refused; and the cursor goes
+    // to `first_column` of a record added or opened.
+    struct Policy {
+        enum Stored { retired, deleted_by_key };
+        enum Asked { asked_of_every_record, asked_of_new_records };
+        enum Added { added_unsaved, added_after_saving };
+        Stored stored = retired;
+        Asked asked = asked_of_every_record;
+        Added added = added_unsaved;
+        QString first_column;
+    };
+
+    EditEachAlone(DataWindow& records, EditManner manner, Policy policy);
 
     void open_editing() override;
     DataRow add() override;
@@ -253,4 +267,6 @@ public:
 
 private:
     void take_out(DataRow row);
+
+    const Policy policy_;
 };

@@ -6,7 +6,7 @@ namespace {
 
 EditManner sublist_manner() {
     EditManner manner;
-    manner.add_beeps = manner.delete_beeps = manner.nothing_beeps = manner.empty_beeps = 3;
+    manner.beeps = {.adding = 3, .deleting = 3, .nothing_to_save = 3, .no_records = 3};
     return manner;
 }
 

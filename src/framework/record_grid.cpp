@@ -9,17 +9,16 @@ EditManner RecordGrid::manner() {
     manner.delete_failed = "数据删除失败!";
     manner.delete_title = {};
     manner.refused = {};
-    manner.nothing_beeps = 0;
-    manner.checks_required = false;
-    manner.retires = true;
+    manner.beeps.nothing_to_save = 0;
+    manner.saving.check = Saving::sheet_checks;
     manner.delete_question = "你确定要删除该信息么!";
-    manner.saved_beeps = manner.removed_beeps = 1;
+    manner.beeps.saved = manner.beeps.removed = 1;
     return manner;
 }
 
-RecordGrid::RecordGrid(WindowTraits traits, Rules rules, EditManner manner)
+RecordGrid::RecordGrid(WindowTraits traits, Rules rules, EditManner manner, Policy policy)
     : wroot_edit(std::move(traits)), rules(std::move(rules)), records(grid("dw_1", this->rules.definition)),
-      records_cycle_(*records, std::move(manner)) {
+      records_cycle_(*records, std::move(manner), std::move(policy)) {
     edits({records});
     run(records_cycle_);
     records_cycle_.before_writing = [this] {

@@ -20,7 +20,8 @@ public:
     static EditManner manner();
 
 protected:
-    RecordGrid(WindowTraits traits, Rules rules, EditManner manner = RecordGrid::manner());
+    using Policy = EditEachAlone::Policy;
+    RecordGrid(WindowTraits traits, Rules rules, EditManner manner = RecordGrid::manner(), Policy policy = {});
 
     // The prefix of a new row's code.
     virtual QString prefix() const = 0;

@@ -6,7 +6,7 @@ namespace {
 
 EditManner shared_manner() {
     EditManner manner = EditManner::of_grid();
-    manner.delete_beeps = 1;
+    manner.beeps.deleting = 1;
     manner.closing.can_cancel = true;
     return manner;
 }
@@ -14,7 +14,7 @@ EditManner shared_manner() {
 } // namespace
 
 uo_dw_share_master::uo_dw_share_master(const QString& definition, QWidget* parent)
-    : uo_dw(definition, parent), cycle_(*this, shared_manner(), false) {}
+    : uo_dw(definition, parent), cycle_(*this, shared_manner(), EditTogether::Adding::keeps_unsaved, false) {}
 
 uo_dw_share_detail::uo_dw_share_detail(const QString& definition, uo_dw_share_master& list, QWidget* parent)
     : uo_dw(definition, parent) {
@@ -43,12 +43,11 @@ wroot_share_tab::wroot_share_tab(WindowTraits traits, const QString& list, const
           *dw_master,
           [] {
               EditManner manner = shared_manner();
-              manner.delete_beeps = 3;
-              manner.empty_beeps = 3;
+              manner.beeps.deleting = manner.beeps.no_records = 3;
               manner.closing.can_cancel = false;
               return manner;
           }(),
-          false) {
+          EditTogether::Adding::keeps_unsaved, false) {
     tab_1->addTab(dw_master, "列表信息");
     tab_1->addTab(dw_detail, "详细信息");
     records_.show_in(*dw_detail, true);

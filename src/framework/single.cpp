@@ -6,7 +6,7 @@ EditManner single_manner() {
     EditManner manner = EditManner::of_grid();
     manner.saved = "数据存盘, 数据已经存入库中";
     manner.save_failed = "数据存盘失败, 数据未改变";
-    manner.nothing_beeps = 0;
+    manner.beeps.nothing_to_save = 0;
     return manner;
 }
 

@@ -8,7 +8,7 @@ class w_coded_departments final : public RecordGrid {
 public:
     w_coded_departments()
         : RecordGrid({.title = "部门"}, {.definition = "d_test_coded_departments", .key = "fds_bmbm", .digits = 2},
-                     manner()) {
+                     manner(), {.first_column = "fds_bmmc"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT"});
         lay_out(records);
         list();
@@ -22,8 +22,7 @@ public:
 private:
     static EditManner manner() {
         EditManner manner = RecordGrid::manner();
-        manner.first_column = "fds_bmmc";
-        manner.save_closes_editing = true;
+        manner.saving.then = Saving::closes_editing;
         return manner;
     }
 
@@ -84,19 +83,15 @@ DB_TEST_F(CodedRecords, rows_are_numbered_at_the_save_and_deleted_one_by_one) {
 // The accounts of each fee item and settlement method, which are deleted rather than retired.
 class w_entry_accounts final : public RecordGrid {
 public:
-    w_entry_accounts() : RecordGrid({.title = "科目"}, {.definition = "d_test_entry_accounts"}, manner()) {
+    w_entry_accounts()
+        : RecordGrid({.title = "科目"}, {.definition = "d_test_entry_accounts"}, RecordGrid::manner(),
+                     {.stored = Policy::deleted_by_key}) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT"});
         lay_out(records);
         list();
     }
 
 private:
-    static EditManner manner() {
-        EditManner manner = RecordGrid::manner();
-        manner.retires = false;
-        return manner;
-    }
-
     QString prefix() const override { return {}; }
     Sql listed() const override { return {}; }
 };

@@ -7,7 +7,8 @@ class w_kh_hghdwh final : public RecordGrid {
 public:
     w_kh_hghdwh()
         : RecordGrid({.title = "换购活动维护", .picture = "04_05_2.gif", .modal = true, .size = {720, 560}},
-                     {.definition = "d_kh_hghdwh", .key = "fds_hdbm", .digits = 5}, manner()) {
+                     {.definition = "d_kh_hghdwh", .key = "fds_hdbm", .digits = 5}, manner(),
+                     {.asked = Policy::asked_of_new_records, .first_column = "fds_hdmc"}) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(records);
         const QString hint = "单击“新增”建立换购活动。";
@@ -23,13 +24,10 @@ public:
     }
 
 private:
-    // Only a new row is asked about before it goes.
     static EditManner manner() {
         EditManner manner = RecordGrid::manner();
-        manner.first_column = "fds_hdmc";
         manner.save_title = "信息提示";
         manner.delete_question = "真的要删除吗?";
-        manner.asks_stored = false;
         manner.delete_failed = "删除数据失败!";
         return manner;
     }

@@ -7,7 +7,8 @@ class w_kh_hylxwh final : public RecordGrid {
 public:
     w_kh_hylxwh()
         : RecordGrid({.title = "会员类型维护", .module = "0301", .picture = "04_04_1.gif"},
-                     {.definition = "d_kh_hylxb_sheet", .key = "fds_hylxbm", .digits = 3}, manner()) {
+                     {.definition = "d_kh_hylxb_sheet", .key = "fds_hylxbm", .digits = 3}, manner(),
+                     {.added = Policy::added_after_saving, .first_column = "fds_hylxmc"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXPORT", "EXIT", "HELP"});
         lay_out(records);
         const QString hint = "单击“新增”建立会员类型。";
@@ -26,14 +27,12 @@ public:
 private:
     static EditManner manner() {
         EditManner manner = RecordGrid::manner();
-        manner.first_column = "fds_hylxmc";
         manner.save_failed = "会员类型保存失败！";
         manner.delete_question = "你确定要删除该会员类型吗？";
         manner.delete_preset = Answer::no;
         manner.delete_failed = "删除失败！";
-        manner.saved_beeps = manner.removed_beeps = 0;
-        manner.saves_before_adding = true;
-        manner.save_closes_editing = true;
+        manner.beeps.saved = manner.beeps.removed = 0;
+        manner.saving.then = Saving::closes_editing;
         return manner;
     }
 

@@ -10,7 +10,8 @@ public:
 
     explicit w_kh_jfhdlr(const QString& member)
         : RecordGrid({.title = "积分换购录入", .picture = "04_05_3.gif", .modal = true, .size = {700, 520}},
-                     {.definition = "d_kh_jfhgb_detail", .key = "fds_hgbm", .digits = 5}, manner()),
+                     {.definition = "d_kh_jfhgb_detail", .key = "fds_hgbm", .digits = 5}, manner(),
+                     {.stored = Policy::deleted_by_key, .first_column = "fds_hdbm"}),
           is_hybm(member) {
         add_toolbar({"NEW", "DEL", "SAVE", "EXIT", "HELP"});
         lay_out(Column{st_khmc, records});
@@ -48,10 +49,8 @@ private:
 
     static EditManner manner() {
         EditManner manner = RecordGrid::manner();
-        manner.first_column = "fds_hdbm";
         manner.save_title = manner.delete_title = "信息提示";
-        manner.checks_required = true;
-        manner.retires = false;
+        manner.saving.check = Saving::checks_required;
         return manner;
     }
 

@@ -29,9 +29,8 @@ EditManner after_sale_sheet::manner() {
     manner.saved = {};
     manner.save_failed = "保存失败！";
     manner.refused = {};
-    manner.nothing_beeps = 0;
-    manner.checks_required = false;
-    manner.locks_after_saving = true;
+    manner.beeps.nothing_to_save = 0;
+    manner.saving = {Saving::sheet_checks, Saving::locks_once_stored};
     manner.leaving = manner.closing = SaveQuestion{"要先保存数据吗？", Answer::no};
     return manner;
 }

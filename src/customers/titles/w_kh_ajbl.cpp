@@ -168,19 +168,20 @@ private:
         records.open_editing();
     }
 
+    static EditManner manner() {
+        EditManner manner = after_sale_sheet::manner();
+        manner.adding = SaveQuestion{"有数据尚未保存，你需要保存吗？", Answer::no};
+        manner.delete_question = "你确定要删除吗？";
+        manner.delete_question_title = gs_ts;
+        manner.deleted = {};
+        manner.delete_failed = "删除失败！";
+        manner.delete_title = gs_ts;
+        return manner;
+    }
+
     DataWindow* loans = grid("dw_2", "d_kh_ajzl_sheet");
     DataWindow* form = grid("dw_3", "d_kh_ajzl");
-    EditOneAtATime records{*form, [] {
-                               EditManner manner = after_sale_sheet::manner();
-                               manner.adds_in_place = true;
-                               manner.adding = SaveQuestion{"有数据尚未保存，你需要保存吗？", Answer::no};
-                               manner.delete_question = "你确定要删除吗？";
-                               manner.delete_question_title = gs_ts;
-                               manner.deleted = {};
-                               manner.delete_failed = "删除失败！";
-                               manner.delete_title = gs_ts;
-                               return manner;
-                           }()};
+    EditOneAtATime records{*form, manner(), EditOneAtATime::Adding::in_place};
 };
 
 REGISTER_WINDOW(w_kh_ajbl);
