@@ -16,7 +16,7 @@ cpack -G DEB >cpack.log 2>&1 || fail "cpack failed: $(cat cpack.log)"
 package=$(ls cyhopl_*.deb)
 lintian --fail-on warning,error "$package" || fail "lintian found faults in $package"
 
-dpkg-deb --field "$package" Depends | grep -q libpq5 || fail "the package does not depend on libpq5, which it loads"
+dpkg-deb --field "$package" Depends | grep libpq5 >/dev/null || fail "the package does not depend on libpq5, which it loads"
 
 ((EUID == 0)) || { echo "Not root: the package is not installed." && exit 77; }
 # One machine has one package of the name: builds beside each other take turns to install it.
@@ -40,7 +40,7 @@ for file in /usr/bin/cyhopl /usr/bin/cyhopl-move /usr/lib/cyhopl/cyhopl-charts.s
     /usr/lib/libsmsclient.so.1 /usr/share/applications/cyhopl.desktop; do
     [[ -e $file ]] || fail "the installed package lacks $file"
 done
-ldconfig -p | grep -q 'libsmsclient.so.1 ' || fail "ldconfig does not know the installed libsmsclient.so.1"
+ldconfig -p | grep 'libsmsclient.so.1 ' >/dev/null || fail "ldconfig does not know the installed libsmsclient.so.1"
 
 # The probe prints a line at the first window's painting, logs in at the login, and prints the memory at the frame.
 bin/sample-office --units 20 "$work/office" >/dev/null
