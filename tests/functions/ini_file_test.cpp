@@ -1,4 +1,4 @@
-#include "functions/configuration.h"
+#include "functions/ini_file.h"
 
 #include "platform/core/text.h"
 #include "platform/runtime/workpath.h"
