@@ -1,28 +1,15 @@
 #include "functions/ini_file.h"
 
+#include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
-#include "platform/runtime/workpath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
-
-const QString database_section = "Database";
-const QString standalone_name = "anywhere";
-
-const QString first_contents = R"([Application]
-; anywhere: the standalone database under db/. Any other name: that database on the server below.
-DatabaseName=anywhere
-ywdbh=1
-
-[Database]
-; The PostgreSQL server of an office with several desks. Its password goes into libpq's password file, not here.
-Host=
-Port=5432
-User=)";
 
 bool same(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -33,9 +20,10 @@ bool same(const QString& a, const QString& b) {
 // a new file are, and GBK otherwise; what GBK lacks is written in GB18030, its superset.
 class Lines {
 public:
-    Lines() {
-        QFile file(sinifile());
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // The file at `path`, or a new one where there is none.
+    explicit Lines(const QString& path, bool read = true) : path_(path) {
+        QFile file(path);
+        const QByteArray bytes = read && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         // Editors on Windows mark UTF-8 and UTF-16 ("Unicode") in the first bytes; those elsewhere save UTF-8 plainly.
         if (const auto marked = QStringConverter::encodingForData(bytes)) {
             encoding_ = *marked;
@@ -96,7 +84,7 @@ public:
                 text += decoded(line);
             bytes = text.toUtf8();
         }
-        write_atomically(sinifile(), bytes);
+        write_atomically(path_, bytes);
     }
 
 private:
@@ -111,6 +99,7 @@ private:
     // By a newline of its own, not by bytes of one that a line cut off inside a character ends with.
     bool is_ended(QByteArrayView line) const { return line.size() % unit() == 0 && line.endsWith(encoded("\n")); }
 
+    QString path_;
     // GBK where there is none.
     std::optional<QStringConverter::Encoding> encoding_;
     QByteArray mark_;
@@ -143,37 +132,19 @@ Place find(const Lines& lines, const QString& section, const QString& key) {
     return place;
 }
 
-void create_if_missing() {
-    if (QFile::exists(sinifile()))
-        return;
-    require(QDir().mkpath(work_file("")), "无法建立工作目录 " + QDir::toNativeSeparators(work_file("")) + "。");
-    Lines lines;
-    for (const QString& line : first_contents.split('\n'))
-        lines.insert(lines.size(), line);
-    lines.write();
-}
-
 } // namespace
 
-QString sinifile() {
-    return work_file("cyhopl.ini");
-}
-
-QString profile_string(const QString& section, const QString& key) {
-    const Lines lines;
+QString ini_value(const QString& path, const QString& section, const QString& key) {
+    const Lines lines(path);
     const qsizetype line = find(lines, section, key).key;
     return line < 0 ? QString() : lines[line].section('=', 1).trimmed();
 }
 
-void write_profile_string(const QString& section, const QString& key, const QString& value) {
-    write_profile_strings({{section, key, value}});
-}
-
-void write_profile_strings(const std::vector<ProfileString>& settings) {
-    Lines lines;
+void write_ini_values(const QString& path, const std::vector<IniSetting>& settings) {
+    Lines lines(path);
     // A file that is there but cannot be read must not be replaced by this one line.
-    if (QFile file(sinifile()); file.exists() && !file.open(QIODevice::ReadOnly))
-        throw Refusal("无法读取配置文件 " + QDir::toNativeSeparators(sinifile()) + "，请检查它是否正被其他程序使用。");
+    if (QFile file(path); file.exists() && !file.open(QIODevice::ReadOnly))
+        throw Refusal("无法读取配置文件 " + QDir::toNativeSeparators(path) + "，请检查它是否正被其他程序使用。");
     bool changed = false;
     for (const auto& [section, key, value] : settings) {
         const QString line = QString(key + '=' + value).replace('\n', ' ').replace('\r', ' ');
@@ -194,49 +165,13 @@ void write_profile_strings(const std::vector<ProfileString>& settings) {
         lines.write();
 }
 
-bool set_profile_string(const QString& section, const QString& key, const QString& value) {
-    try {
-        write_profile_string(section, key, value);
-        return true;
-    } catch (const Refusal&) {
-        return false;
-    }
+void write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value) {
+    write_ini_values(path, {{section, key, value}});
 }
 
-DatabaseAddress configured_database() {
-    create_if_missing();
-    const QString check = "请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 ";
-    const QString name = profile_string(application_section, "DatabaseName");
-    require(!name.isEmpty(), "没有指定数据库，" + check + "DatabaseName。");
-    if (names_standalone(name)) {
-        QDir().mkpath(work_file("db"));
-        return {.file = work_file("db/" + standalone_name + ".db")};
-    }
-
-    DatabaseAddress server{.host = profile_string(database_section, "Host"),
-                           .name = name,
-                           .user = profile_string(database_section, "User"),
-                           .sslmode = profile_string(database_section, "sslmode")};
-    if (const QString port = profile_string(database_section, "Port"); !port.isEmpty())
-        server.port = port.toUShort();
-    require(server.port > 0, "数据库服务器的端口无效，" + check + "Port。");
-    return server;
-}
-
-bool names_standalone(const QString& database_name) {
-    return same(database_name.trimmed(), standalone_name);
-}
-
-void configure_database(const DatabaseAddress& address) {
-    create_if_missing();
-    const bool standalone = !address.file.isEmpty();
-    std::vector<ProfileString> settings = {
-        {application_section, "DatabaseName", standalone ? standalone_name : address.name},
-        {database_section, "Host", address.host},
-        {database_section, "Port", QString::number(address.port)},
-        {database_section, "User", address.user}};
-    // A desk that asks for encryption keeps asking; one that never did gets no line for it.
-    if (!address.sslmode.isEmpty() || !profile_string(database_section, "sslmode").isEmpty())
-        settings.push_back({database_section, "sslmode", address.sslmode});
-    write_profile_strings(settings);
+void write_new_ini_file(const QString& path, const QString& text) {
+    Lines lines(path, false);
+    for (const QString& line : text.split('\n'))
+        lines.insert(lines.size(), line);
+    lines.write();
 }

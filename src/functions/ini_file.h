@@ -1,33 +1,22 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include <QString>
+#include <vector>
 
-// The desk's configuration file, cyhopl.ini in the working directory: text in sections of `key=value` lines, in GBK
-// (GB18030 for what GBK lacks), in UTF-8 or in UTF-16 with its mark as editors save it, and written back in the
-// encoding it was read in. Sections and keys are case-blind.
-
-QString sinifile();
-
-inline const QString application_section = "Application";
+// A settings file: text in sections of `key=value` lines, in GBK (GB18030 for what GBK lacks), in UTF-8 or in UTF-16
+// with its mark as editors save it, and written back in the encoding it was read in. Sections and keys are case-blind.
 
 // Empty when the file, the section or the key is missing.
-QString profile_string(const QString& section, const QString& key);
-// Leaves every other line as it was, byte for byte, comments included. Throws Refusal, saying why, when the file
-// cannot be written, and leaves it as it was.
-void write_profile_string(const QString& section, const QString& key, const QString& value);
-struct ProfileString {
+QString ini_value(const QString& path, const QString& section, const QString& key);
+
+struct IniSetting {
     QString section, key, value;
 };
-// The same for several, in one write: the file then holds either all of them or none.
-void write_profile_strings(const std::vector<ProfileString>& settings);
-// False where write_profile_string throws.
-bool set_profile_string(const QString& section, const QString& key, const QString& value);
+// Writes each into its section, adding the key or the section where it is missing, in one write: the file then holds
+// either all of them or none. Leaves every other line as it was, byte for byte, comments included. Throws Refusal,
+// saying why, when the file cannot be read or written, and leaves it as it was.
+void write_ini_values(const QString& path, const std::vector<IniSetting>& settings);
+void write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value);
 
-// The database that the file names: the standalone one, db/anywhere.db, for `DatabaseName=anywhere`, else that
-// database on the server of section [Database]. A working directory without the file gets one for the standalone
-// database. Throws Refusal, naming the setting, when the file is of no use.
-DatabaseAddress configured_database();
-// `DatabaseName` names the standalone database.
-bool names_standalone(const QString& database_name);
-// Makes the file name that database, in one write.
-void configure_database(const DatabaseAddress& address);
+// A new file of the lines of `text`, each ended as the system ends lines.
+void write_new_ini_file(const QString& path, const QString& text);

@@ -1,5 +1,5 @@
 #include "framework/filter/fixed_query.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
 #include "support/main/small_disk.h"

@@ -1,7 +1,7 @@
 #include "functions/ini_file.h"
 
+#include "platform/core/error.h"
 #include "platform/core/text.h"
-#include "platform/runtime/workpath.h"
 #include "support/main/printers.h"
 #include "support/main/small_disk.h"
 
@@ -10,20 +10,19 @@
 
 namespace {
 
-TEST(Configuration, AKeyIsWrittenIntoItsSectionAndEveryOtherLineStays) {
+TEST(IniFile, AKeyIsWrittenIntoItsSectionAndEveryOtherLineStays) {
     const QTemporaryDir directory;
-    gs_workpath = directory.path();
-    QFile file(sinifile());
+    const QString path = directory.filePath("settings.ini");
+    QFile file(path);
     file.open(QFile::WriteOnly);
     file.write(to_gbk(u"; 售楼处\r\n[application]\r\nzxtmc = 销售=系统\r\n\r\n[Other]\r\nUserID=x\r\n"));
     file.close();
 
-    EXPECT_EQ(profile_string("Application", "ZXTMC"), "销售=系统");
-    EXPECT_EQ(profile_string("Application", "UserID"), "");
-    EXPECT_THROW(configured_database(), Refusal);
-    set_profile_string("Application", "UserID", "a");
-    set_profile_string("Application", "UserID", "李\n[Database]");
-    set_profile_string("New", "Key", "1");
+    EXPECT_EQ(ini_value(path, "Application", "ZXTMC"), "销售=系统");
+    EXPECT_EQ(ini_value(path, "Application", "UserID"), "");
+    write_ini_value(path, "Application", "UserID", "a");
+    write_ini_value(path, "Application", "UserID", "李\n[Database]");
+    write_ini_value(path, "New", "Key", "1");
 
     file.open(QFile::ReadOnly | QFile::Text);
     EXPECT_EQ(
@@ -31,20 +30,20 @@ TEST(Configuration, AKeyIsWrittenIntoItsSectionAndEveryOtherLineStays) {
         "; 售楼处\n[application]\nzxtmc = 销售=系统\nUserID=李 [Database]\n\n[Other]\nUserID=x\n\n[New]\nKey=1\n");
 }
 
-QByteArray read_settings() {
-    QFile file(sinifile());
+QByteArray read_settings(const QString& path) {
+    QFile file(path);
     return file.open(QFile::ReadOnly) ? file.readAll() : "missing";
 }
 
-void write_settings(const QByteArray& bytes) {
-    QFile file(sinifile());
+void write_settings(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
     ASSERT_TRUE(file.open(QFile::WriteOnly));
     file.write(bytes);
 }
 
-TEST(Configuration, IsWrittenBackInTheEncodingItWasReadInAndKeepsItsOtherLinesByteForByte) {
+TEST(IniFile, IsWrittenBackInTheEncodingItWasReadInAndKeepsItsOtherLinesByteForByte) {
     const QTemporaryDir directory;
-    gs_workpath = directory.path();
+    const QString path = directory.filePath("settings.ini");
     const QString comment = QString("; 售楼处的设置 \t"), old_value = QString("DatabaseName=售楼处");
     const auto in = [](QStringConverter::Encoding encoding) {
         return [encoding](const QString& text) { return QByteArray(QStringEncoder(encoding)(text)); };
@@ -64,28 +63,28 @@ TEST(Configuration, IsWrittenBackInTheEncodingItWasReadInAndKeepsItsOtherLinesBy
         // Lines ended as two editors would, one of them with bytes that decode as nothing.
         const QByteArray kept = encoded(comment + "\r\n[Application]\n" + old_value) + odd + encoded("\r\n"),
                          then = encoded("\r\n[Other]\nx=1");
-        write_settings(mark + kept + encoded(QString("UserID=张")) + then);
+        write_settings(path, mark + kept + encoded(QString("UserID=张")) + then);
 
-        EXPECT_EQ(profile_string("application", "databasename").left(3), QString("售楼处"));
-        EXPECT_TRUE(set_profile_string("Application", "UserID", QString("李明")));
-        EXPECT_TRUE(set_profile_string("Other", "y", QString("二")));
-        EXPECT_EQ(read_settings(), mark + kept + encoded(QString("UserID=李明")) + then + encoded("\r\n") +
-                                       encoded(QString("y=二")) + encoded("\r\n"));
+        EXPECT_EQ(ini_value(path, "application", "databasename").left(3), QString("售楼处"));
+        write_ini_value(path, "Application", "UserID", QString("李明"));
+        write_ini_value(path, "Other", "y", QString("二"));
+        EXPECT_EQ(read_settings(path), mark + kept + encoded(QString("UserID=李明")) + then + encoded("\r\n") +
+                                           encoded(QString("y=二")) + encoded("\r\n"));
     }
 }
 
 // A UTF-16 file cut off inside a character, whose last bytes only look like a newline, takes more lines after them.
-TEST(Configuration, AUtf16FileCutOffInsideACharacterTakesMoreLinesAfterIt) {
+TEST(IniFile, AUtf16FileCutOffInsideACharacterTakesMoreLinesAfterIt) {
     const QTemporaryDir directory;
-    gs_workpath = directory.path();
+    const QString path = directory.filePath("settings.ini");
     const QByteArray cut =
         "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"[Application]\r\nDatabaseName=a\r\n")) +
         QByteArray::fromHex("310a00");
-    write_settings(cut);
-    EXPECT_TRUE(set_profile_string("Database", "User", "售楼处 1"));
-    EXPECT_EQ(profile_string("Database", "User"), "售楼处 1");
-    EXPECT_EQ(profile_string("Application", "DatabaseName"), "a");
-    EXPECT_TRUE(read_settings().startsWith(cut.chopped(1)));
+    write_settings(path, cut);
+    write_ini_value(path, "Database", "User", "售楼处 1");
+    EXPECT_EQ(ini_value(path, "Database", "User"), "售楼处 1");
+    EXPECT_EQ(ini_value(path, "Application", "DatabaseName"), "a");
+    EXPECT_TRUE(read_settings(path).startsWith(cut.chopped(1)));
 }
 
 QByteArray utf16le(const QString& text) {
@@ -94,9 +93,9 @@ QByteArray utf16le(const QString& text) {
 
 // Without a mark, valid UTF-8 is UTF-8, plain ASCII and a new file included, and anything else is GBK. A value that GBK
 // lacks is written in GB18030 there, and every other line keeps its bytes.
-TEST(Configuration, AFileWithoutAMarkIsUtf8WhereItsBytesAreAndGbkElse) {
+TEST(IniFile, AFileWithoutAMarkIsUtf8WhereItsBytesAreAndGbkElse) {
     const QTemporaryDir directory;
-    gs_workpath = directory.path();
+    const QString path = directory.filePath("settings.ini");
     const struct {
         const char* name;
         QByteArray host;
@@ -117,36 +116,36 @@ TEST(Configuration, AFileWithoutAMarkIsUtf8WhereItsBytesAreAndGbkElse) {
     for (const auto& [name, host, read, utf8] : files) {
         SCOPED_TRACE(name);
         const QByteArray before = "[Database]\r\nHost=" + host + "\r\n";
-        write_settings(before);
-        EXPECT_EQ(profile_string("Database", "Host"), read);
+        write_settings(path, before);
+        EXPECT_EQ(ini_value(path, "Database", "Host"), read);
         for (const QString user : {"王䶮", "茅", "服务器"}) {
-            EXPECT_TRUE(set_profile_string("Database", "User", user));
-            EXPECT_EQ(profile_string("Database", "User"), user);
-            EXPECT_EQ(profile_string("Database", "Host"), read);
-            EXPECT_EQ(read_settings(), before + "User=" + (utf8 ? user.toUtf8() : to_gb18030(user)) + "\r\n");
+            write_ini_value(path, "Database", "User", user);
+            EXPECT_EQ(ini_value(path, "Database", "User"), user);
+            EXPECT_EQ(ini_value(path, "Database", "Host"), read);
+            EXPECT_EQ(read_settings(path), before + "User=" + (utf8 ? user.toUtf8() : to_gb18030(user)) + "\r\n");
         }
     }
     // A new file.
-    QFile::remove(sinifile());
-    EXPECT_TRUE(set_profile_string("Database", "User", "茅"));
-    EXPECT_EQ(profile_string("Database", "User"), "茅");
+    QFile::remove(path);
+    write_ini_value(path, "Database", "User", "茅");
+    EXPECT_EQ(ini_value(path, "Database", "User"), "茅");
 }
 
 // GBK whose one line that UTF-8 lacks is written anew would read as UTF-8 next: it becomes UTF-8 whole.
-TEST(Configuration, GbkThatAnEditLeavesValidUtf8BecomesUtf8) {
+TEST(IniFile, GbkThatAnEditLeavesValidUtf8BecomesUtf8) {
     const QTemporaryDir directory;
-    gs_workpath = directory.path();
-    write_settings("[Database]\nUser=\xD5\xC5\nHost=\xC3\xA9\n");
-    ASSERT_EQ(profile_string("Database", "Host"), "茅");
-    EXPECT_TRUE(set_profile_string("Database", "User", "a"));
-    EXPECT_EQ(profile_string("Database", "Host"), "茅");
-    EXPECT_EQ(read_settings(), "[Database]\nUser=a\nHost=茅\n");
+    const QString path = directory.filePath("settings.ini");
+    write_settings(path, "[Database]\nUser=\xD5\xC5\nHost=\xC3\xA9\n");
+    ASSERT_EQ(ini_value(path, "Database", "Host"), "茅");
+    write_ini_value(path, "Database", "User", "a");
+    EXPECT_EQ(ini_value(path, "Database", "Host"), "茅");
+    EXPECT_EQ(read_settings(path), "[Database]\nUser=a\nHost=茅\n");
 }
 
 // A key written after a last line cut off inside a character leaves what that line reads as.
-TEST(Configuration, ALastLineCutOffInsideACharacterReadsAsItDidOnceAKeyFollows) {
+TEST(IniFile, ALastLineCutOffInsideACharacterReadsAsItDidOnceAKeyFollows) {
     const QTemporaryDir directory;
-    gs_workpath = directory.path();
+    const QString path = directory.filePath("settings.ini");
     const struct {
         const char* name;
         QByteArray file;
@@ -159,62 +158,37 @@ TEST(Configuration, ALastLineCutOffInsideACharacterReadsAsItDidOnceAKeyFollows) 
     };
     for (const auto& [name, file] : files) {
         SCOPED_TRACE(name);
-        write_settings(file);
-        const QString host = profile_string("Database", "Host");
+        write_settings(path, file);
+        const QString host = ini_value(path, "Database", "Host");
         EXPECT_TRUE(host.startsWith("服"));
         for (const QString key : {"User", "Port"}) {
-            EXPECT_TRUE(set_profile_string("Database", key, "售楼处"));
-            EXPECT_EQ(profile_string("Database", "Host"), host);
-            EXPECT_EQ(profile_string("Database", key), "售楼处");
+            write_ini_value(path, "Database", key, "售楼处");
+            EXPECT_EQ(ini_value(path, "Database", "Host"), host);
+            EXPECT_EQ(ini_value(path, "Database", key), "售楼处");
         }
     }
 }
 
-TEST(Configuration, TheServerIsWrittenWithItsEncryptionAndReadBackAsItWas) {
-    const QTemporaryDir directory;
-    gs_workpath = directory.path();
-    const DatabaseAddress server{
-        .host = "server", .port = 5433, .name = "office", .user = "sales", .sslmode = "require"};
-    configure_database(server);
-    const DatabaseAddress read = configured_database();
-    EXPECT_EQ(std::tie(read.host, read.port, read.name, read.user, read.sslmode),
-              std::tie(server.host, server.port, server.name, server.user, server.sslmode));
-    EXPECT_FALSE(read_settings().contains("sslmode=\r\n"));
-
-    // A standalone desk asks for no encryption, and one that never asked gets no line for it.
-    configure_database({.file = "db/anywhere.db"});
-    EXPECT_EQ(configured_database().sslmode, "");
-    write_settings("[Application]\nDatabaseName=office\n");
-    configure_database({.host = "server", .name = "office", .user = "sales"});
-    EXPECT_FALSE(read_settings().contains("sslmode"));
-}
-
 // Qt's QSaveFile puts a file in place of the old one even when its buffered bytes could not be written.
-TEST(Configuration, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
+TEST(IniFile, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
-    gs_workpath = disk.path();
-    disk.fill();
-    // The first start makes no empty file, which would stand in the way of every later one.
-    EXPECT_THROW(configured_database(), Refusal);
-    EXPECT_EQ(read_settings(), "missing");
-
+    const QString path = disk.file("settings.ini");
     disk.fill(64 * 1024);
-    configured_database();
-    const QByteArray before = read_settings();
+    write_new_ini_file(path, "[Application]\nDatabaseName=anywhere");
+    const QByteArray before = read_settings(path);
     disk.fill();
     try {
-        write_profile_string("Application", "UserID", QString(5000, u'李'));
+        write_ini_value(path, "Application", "UserID", QString(5000, u'李'));
         ADD_FAILURE() << "written";
     } catch (const Refusal& refusal) {
-        EXPECT_EQ(refusal.text(), "磁盘空间不足，无法写入文件 " + QDir::toNativeSeparators(sinifile()) + "。");
+        EXPECT_EQ(refusal.text(), "磁盘空间不足，无法写入文件 " + QDir::toNativeSeparators(path) + "。");
     }
-    EXPECT_FALSE(set_profile_string("Application", "UserID", "Li01"));
-    EXPECT_EQ(read_settings(), before);
+    EXPECT_EQ(read_settings(path), before);
 
     disk.make_read_only();
-    EXPECT_FALSE(set_profile_string("Application", "UserID", "Li01"));
-    EXPECT_EQ(read_settings(), before);
+    EXPECT_THROW(write_ini_value(path, "Application", "UserID", "Li01"), Refusal);
+    EXPECT_EQ(read_settings(path), before);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Writes into the folder that it is given a folder for each harness, with files that the program's own writers make.
 // The tests' fixture files are copied there by scripts/fuzz.
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/core/text.h"
 #include "platform/datawindow/definition.h"
 #include "platform/files/document.h"

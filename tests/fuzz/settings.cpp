@@ -1,6 +1,6 @@
 // The settings file of a desk, as anyone may have edited it: it names a database or is refused, and a setting that is
 // written reads back, leaving every other as it was.
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "fuzz/fuzz.h"
 #include "platform/core/text.h"
 

@@ -1,6 +1,6 @@
 // Offices that outgrow one desk move from their file onto a server, and go on working there.
 #include "finance/cashier/receipts.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
 #include "platform/db/schema.h"

@@ -1,7 +1,7 @@
 // Offices that earlier builds made, opened by this one. old_offices/README.md says how each was made.
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "functions/server.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"

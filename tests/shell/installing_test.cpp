@@ -1,5 +1,5 @@
+#include "functions/configuration.h"
 #include "functions/globals.h"
-#include "functions/ini_file.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/application.h"
 #include "support/desk/desk.h"

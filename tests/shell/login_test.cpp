@@ -1,5 +1,5 @@
+#include "functions/configuration.h"
 #include "functions/globals.h"
-#include "functions/ini_file.h"
 #include "platform/runtime/workpath.h"
 #include "support/main/small_disk.h"
 #include "support/office/office.h"

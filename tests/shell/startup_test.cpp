@@ -1,5 +1,5 @@
+#include "functions/configuration.h"
 #include "functions/globals.h"
-#include "functions/ini_file.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"

@@ -1,6 +1,6 @@
 // Makes a working directory with a believable office in it.
 
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/runtime/workpath.h"
 #include "samples/whole_office.h"
 

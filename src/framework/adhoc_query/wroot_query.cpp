@@ -1,7 +1,7 @@
 #include "framework/adhoc_query/wroot_query.h"
 
+#include "functions/configuration.h"
 #include "functions/export_import.h"
-#include "functions/ini_file.h"
 #include "platform/core/mask.h"
 #include "platform/db/schema.h"
 #include "platform/runtime/popup.h"

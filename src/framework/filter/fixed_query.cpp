@@ -1,7 +1,7 @@
 #include "framework/filter/fixed_query.h"
 
 #include "framework/filter/paste.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/core/mask.h"
 #include "platform/datawindow/result.h"
 #include "platform/views/print/print.h"

@@ -1,9 +1,9 @@
 #include "shell/login/session.h"
 
 #include "database/codes.h"
+#include "functions/configuration.h"
 #include "functions/default_project.h"
 #include "functions/globals.h"
-#include "functions/ini_file.h"
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "platform/core/text.h"

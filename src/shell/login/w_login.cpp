@@ -1,4 +1,4 @@
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/pictures.h"
 #include "shell/login/password_dialog.h"

@@ -1,7 +1,7 @@
 #include "shell/move/office_move.h"
 
 #include "database/invariants.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/db/connection.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/directory_claim.h"

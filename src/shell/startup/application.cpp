@@ -1,7 +1,7 @@
 #include "shell/startup/application.h"
 
 #include "database/codes.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/db/installer.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"

@@ -1,5 +1,5 @@
 #include "framework/sheet.h"
-#include "functions/ini_file.h"
+#include "functions/configuration.h"
 #include "platform/core/text.h"
 
 // The parameters of this business site, without which the program does not run.

@@ -1,7 +1,7 @@
 #include "support/office/office.h"
 
+#include "functions/configuration.h"
 #include "functions/globals.h"
-#include "functions/ini_file.h"
 #include "platform/runtime/workpath.h"
 #include "samples/records.h"
 #include "shell/startup/application.h"
