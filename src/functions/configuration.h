@@ -1,7 +1,7 @@
 #pragma once
 
-#include "functions/ini_file.h"
 #include "platform/db/database.h"
+#include "platform/files/ini_file.h"
 
 // The desk's configuration file, cyhopl.ini in the working directory.
 

@@ -1,4 +1,4 @@
-#include "functions/ini_file.h"
+#include "platform/files/ini_file.h"
 
 #include "platform/core/error.h"
 #include "platform/core/text.h"
