@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/files/ini_file.h"
 
-// The desk's configuration file, cyhopl.ini in the working directory: text in sections of `key=value` lines, in GBK
-// (GB18030 for what GBK lacks), in UTF-8 or in UTF-16 with its mark as editors save it, and written back in the
-// encoding it was read in. Sections and keys are case-blind.
+// The desk's configuration file, cyhopl.ini in the working directory.
 
 QString sinifile();
 
@@ -15,11 +14,8 @@ QString profile_string(const QString& section, const QString& key);
 // Leaves every other line as it was, byte for byte, comments included. Throws Refusal, saying why, when the file
 // cannot be written, and leaves it as it was.
 void write_profile_string(const QString& section, const QString& key, const QString& value);
-struct ProfileString {
-    QString section, key, value;
-};
 // The same for several, in one write: the file then holds either all of them or none.
-void write_profile_strings(const std::vector<ProfileString>& settings);
+void write_profile_strings(const std::vector<IniSetting>& settings);
 // False where write_profile_string throws.
 bool set_profile_string(const QString& section, const QString& key, const QString& value);
 
