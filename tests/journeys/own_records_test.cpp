@@ -33,9 +33,18 @@ protected:
                                           {"fds_xmbm", project},
                                           {"fds_fcbm", unit(3 + i)}});
         // 李四 is his.
-        const QString his =
-            add_sale(add_customer("李四", {{"fds_ywy", limited}}), unit(2), {.more = {{"fds_xsybm", limited}}});
+        const QString buyer = add_customer("李四", {{"fds_ywy", limited}});
+        const QString his = add_sale(buyer, unit(2), {.more = {{"fds_xsybm", limited}}});
         add_receipt(his, 100000);
+        // Both are members, entered by the other salesperson.
+        for (const auto& [member, card] : {std::pair{others, "V001"}, std::pair{buyer, "V002"}})
+            sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", QString("B00000000") + card[3]},
+                                         {"fds_khbm", member},
+                                         {"fdn_hykh", QString(card)},
+                                         {"fdd_rhrq", f_getsysdate()},
+                                         {"fds_hyzt", "0"},
+                                         {"fds_czybm", salesperson},
+                                         {"fdb_scbs", 0}});
         // What both still owe falls due today.
         sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ?"_sql(f_getsysdate()));
         sit_down(limited);
@@ -101,6 +110,13 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
          [&] {
              desk.open("w_cw_cwsk");
              desk.click("销售");
+             desk.click("查找");
+         },
+         "dw_1"},
+        {"财务收款 入会",
+         [&] {
+             desk.open("w_cw_cwsk");
+             desk.click("入会");
              desk.click("查找");
          },
          "dw_1"},
