@@ -163,7 +163,10 @@ private:
             dependent->reset();
         if (!deals->current())
             return;
-        f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()));
+        // Of his reservations and sales, those that the operator may see; his memberships are his customer's.
+        const Sql own = own_deal_records("fds_djbh"_sql);
+        f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()) &&
+                                 (own.empty() ? Sql() : "fds_lx = ?"_sql(deal_kind::membership) || own));
         show_schedule(*schedule, deal_key());
         f_setwhere(*receipts, "fds_djbh = ?"_sql(deal_key()) && untouched_by(receipt_state::voided));
     }
