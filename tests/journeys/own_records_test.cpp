@@ -33,9 +33,20 @@ protected:
                                           {"fds_xmbm", project},
                                           {"fds_fcbm", unit(3 + i)}});
         // 李四 is his.
-        const QString his =
-            add_sale(add_customer("李四", {{"fds_ywy", limited}}), unit(2), {.more = {{"fds_xsybm", limited}}});
+        const QString buyer = add_customer("李四", {{"fds_ywy", limited}});
+        const QString his = add_sale(buyer, unit(2), {.more = {{"fds_xsybm", limited}}});
         add_receipt(his, 100000);
+        // He bought 1-401 of XS01 as well.
+        add_sale(buyer, unit(7), {.more = {{"fds_xsybm", salesperson}, {"fds_czybm", salesperson}}});
+        // Both are members, entered by the other salesperson.
+        for (const auto& [member, card] : {std::pair{others, "V001"}, std::pair{buyer, "V002"}})
+            sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", QString("B00000000") + card[3]},
+                                         {"fds_khbm", member},
+                                         {"fdn_hykh", QString(card)},
+                                         {"fdd_rhrq", f_getsysdate()},
+                                         {"fds_hyzt", "0"},
+                                         {"fds_czybm", salesperson},
+                                         {"fdb_scbs", 0}});
         // What both still owe falls due today.
         sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ?"_sql(f_getsysdate()));
         sit_down(limited);
@@ -74,6 +85,8 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
         QString grid;
         // Whether the door lists single buyers, so that his own must be there.
         bool lists_buyers = true;
+        // What it must not show.
+        QString hidden = "张三";
     };
     std::vector<Door> doors{
         {"短信 欠款客户",
@@ -104,6 +117,20 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
              desk.click("查找");
          },
          "dw_1"},
+        {"财务收款 相关交易",
+         [&] {
+             desk.open("w_cw_cwsk");
+             desk.click("销售");
+             desk.click("查找");
+         },
+         "dw_3", false, "1-401"},
+        {"财务收款 入会",
+         [&] {
+             desk.open("w_cw_cwsk");
+             desk.click("入会");
+             desk.click("查找");
+         },
+         "dw_1"},
     };
     for (const Record& report : sqlca.rows("select fds_bbbm, fds_bbmc from tb_gy_bbmc order by fds_bbbm"_sql)) {
         const QString code = report["fds_bbbm"].text();
@@ -120,7 +147,7 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
         SCOPED_TRACE(door.name.toStdString());
         door.find();
         const QString texts = shown(door.grid);
-        EXPECT_FALSE(texts.contains("张三"));
+        EXPECT_FALSE(texts.contains(door.hidden));
         if (door.lists_buyers)
             EXPECT_TRUE(texts.contains("李四"));
         while (desk.window())

@@ -58,9 +58,14 @@ Sql other_customers_with(const QString& column, const QString& typed, const QStr
 }
 
 Sql visible_customers(const Sql& author, Deleted deleted) {
-    const Sql visible = !gi_fdb_ckqx ? customers_of_projects()
-                                     : own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author);
+    const Sql visible = !gi_fdb_ckqx ? customers_of_projects() : own_customers(author);
     return deleted == Deleted::included ? visible : live(visible);
+}
+
+Sql own_customers(const Sql& author) {
+    if (!gi_fdb_ckqx)
+        return {};
+    return own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author);
 }
 
 Sql selectable_customers() {

@@ -1,6 +1,7 @@
 #include "controls/inputs/edits.h"
 #include "controls/inputs/radio_button.h"
 #include "controls/search/deal_search.h"
+#include "customers/customer/customer.h"
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
@@ -23,6 +24,8 @@ struct DealList {
     QString deleted, state, buyer, searched_number, project;
     // The deal's number, by which a reservation or a sale is kept to those that the operator may see.
     QString deal;
+    // Who entered a membership, by whom it is kept to the customers that the operator may see.
+    QString registrar;
 };
 
 const DealList memberships{.kind = deal_kind::membership,
@@ -34,7 +37,8 @@ const DealList memberships{.kind = deal_kind::membership,
                            .deleted = "tb_kh_rhdjb.fdb_scbs",
                            .state = "fds_hyzt",
                            .buyer = "fds_khmc",
-                           .searched_number = "fdn_hykh"};
+                           .searched_number = "fdn_hykh",
+                           .registrar = "tb_kh_rhdjb.fds_czybm"};
 const DealList reservations{.kind = deal_kind::reservation,
                             .definition = "d_xs_yydjb_sheet",
                             .number_label = "预约编号：",
@@ -139,6 +143,7 @@ private:
         find_deals(*deals, "{} = 0"_sql(Sql::column(listed->deleted)) &&
                                (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
                                (listed->deal.isEmpty() ? Sql() : own_deal_records(Sql::column(listed->deal))) &&
+                               (listed->registrar.isEmpty() ? Sql() : own_customers(Sql::column(listed->registrar))) &&
                                (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
                                matches_typed(Sql::column(listed->buyer), name_sought->text()) &&
                                matches_typed(Sql::column(listed->searched_number), number_sought->text()));
@@ -158,7 +163,10 @@ private:
             dependent->reset();
         if (!deals->current())
             return;
-        f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()));
+        // Of his reservations and sales, those that the operator may see; his memberships are his customer's.
+        const Sql own = own_deal_records("fds_djbh"_sql);
+        f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()) &&
+                                 (own.empty() ? Sql() : "fds_lx = ?"_sql(deal_kind::membership) || own));
         show_schedule(*schedule, deal_key());
         f_setwhere(*receipts, "fds_djbh = ?"_sql(deal_key()) && untouched_by(receipt_state::voided));
     }
