@@ -1,5 +1,6 @@
 #include "auxiliary/commissions/commissions.h"
 
+#include "database/codes.h"
 #include "finance/cashier/receipts.h"
 #include "functions/globals.h"
 #include "functions/rights.h"
@@ -43,8 +44,8 @@ struct Shares {
 // The live sales that `condition` keeps, each with its salesmen, read with their shares in one statement, in the
 // order of `order` and then of their numbers.
 std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {}) {
-    const Sql live =
-        "d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql && condition && own_deals("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
+    const Sql live = "d.fdb_scbs = 0 and d.fds_xszt <> ?"_sql(deal_state::cancelled) && condition &&
+                     own_deals("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
     const auto rows = sqlca.rows(
         "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
         "u.fds_fjh, u.fds_wylx, u.fds_dlbm, u.fds_hxbm, u.fdn_dypx, u.fdn_lcpx, u.fdn_fhpx, u.fdn_fjtcbl, "
@@ -53,7 +54,8 @@ std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {})
         "from tb_xs_xsdjb d left join tb_zl_fczlb u on u.fds_fcbm = d.fds_fcbm "
         "left join tb_kh_khzlb k on k.fds_khbm = d.fds_khbm left join tb_zl_xmb x on x.fds_xmbm = d.fds_xmbm "
         "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm "
-        "left join tb_xs_xsyfcb p on p.fds_sjlx = 'D' and p.fds_sjbm = d.fds_xsdjh"_sql.narrowed(live)
+        "left join tb_xs_xsyfcb p on p.fds_sjlx = ? and p.fds_sjbm = d.fds_xsdjh"_sql(deal_kind::sale)
+            .narrowed(live)
             .ordered_by(comma_list({order, "d.fds_xsdjh, p.fds_bm"_sql})));
     std::vector<Shares> shares;
     for (const Record& row : rows) {
@@ -74,8 +76,8 @@ std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {})
 enum class Money { any, house };
 
 Sql counted_sale_receipts(const QDate& first, const QDate& last) {
-    return "tb_cw_skzd.fds_sklx = 'D' and tb_cw_skzd.fdd_sfrq >= ? and tb_cw_skzd.fdd_sfrq < ?"_sql(
-               day(first), day(last.addDays(1))) &&
+    return "tb_cw_skzd.fds_sklx = ? and tb_cw_skzd.fdd_sfrq >= ? and tb_cw_skzd.fdd_sfrq < ?"_sql(
+               deal_kind::sale, day(first), day(last.addDays(1))) &&
            untouched_by(receipt_state::voided);
 }
 
@@ -117,9 +119,9 @@ public:
     std::vector<Shares> sales() const {
         if (known_.empty())
             return {};
-        std::vector<Shares> paid = shares_of_sales(
-            "d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
-            "where r.fds_sklx = 'D' and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(day(first_), day(last_.addDays(1))));
+        std::vector<Shares> paid = shares_of_sales("d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
+                                                   "where r.fds_sklx = ? and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(
+                                                       deal_kind::sale, day(first_), day(last_.addDays(1))));
         std::erase_if(paid, [&](const Shares& shares) { return !known_.contains(shares.sale["fds_xsdjh"].text()); });
         return paid;
     }
