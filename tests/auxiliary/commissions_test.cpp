@@ -2,6 +2,7 @@
 #include "finance/cashier/receipts.h"
 #include "functions/rights.h"
 #include "functions/server.h"
+#include "platform/datawindow/definition.h"
 #include "platform/db/watch.h"
 #include "support/office/sales_office.h"
 
@@ -30,6 +31,19 @@ TEST(Commissions, are_rounded_to_the_cent_in_turn_half_away_from_zero) {
         EXPECT_EQ(got.retention, one.expected.retention) << "case " << &one - cases;
         EXPECT_EQ(got.payable, one.expected.payable) << "case " << &one - cases;
     }
+}
+
+TEST(Commissions, each_line_gives_a_value_for_each_name_of_its_reports_value_order) {
+    const struct {
+        const char* report;
+        std::size_t values;
+    } lines[] = {
+        {"d_fz_yjtc_ejfy", FeeItemLine{}.values().size()},  {"d_fz_yjtchzb", SummaryLine{}.values().size()},
+        {"d_fz_yjtc_fjh", UnitRatioLine{}.values().size()}, {"d_fz_tjtc_je", AmountLine{}.values().size()},
+        {"d_tjtc_fkfs", MethodLine{}.values().size()},
+    };
+    for (const auto& line : lines)
+        EXPECT_EQ(line.values, static_cast<std::size_t>(definition(line.report).value_order.size())) << line.report;
 }
 
 // 1-101 sold for 1,000,000, shared 60:40 by two salesmen, with 300,000 received in the period, 100,000 before it and

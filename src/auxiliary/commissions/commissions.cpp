@@ -1,5 +1,6 @@
 #include "auxiliary/commissions/commissions.h"
 
+#include "database/codes.h"
 #include "finance/cashier/receipts.h"
 #include "functions/globals.h"
 #include "functions/rights.h"
@@ -31,20 +32,20 @@ struct Shares {
     Record sale;
     std::vector<Salesman> salesmen;
 
-    // Each salesman's part of `amount`, in the same order.
-    std::vector<Decimal> split(const Decimal& amount) const {
+    // The salesmen's shares, in the same order.
+    std::vector<Decimal> percents() const {
         std::vector<Decimal> percents;
         for (const Salesman& salesman : salesmen)
             percents.push_back(salesman.percent);
-        return shares_of(amount, percents);
+        return percents;
     }
 };
 
 // The live sales that `condition` keeps, each with its salesmen, read with their shares in one statement, in the
 // order of `order` and then of their numbers.
 std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {}) {
-    const Sql live =
-        "d.fdb_scbs = 0 and d.fds_xszt <> '1'"_sql && condition && own_deals("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
+    const Sql live = "d.fdb_scbs = 0 and d.fds_xszt <> ?"_sql(deal_state::cancelled) && condition &&
+                     own_deals("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
     const auto rows = sqlca.rows(
         "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
         "u.fds_fjh, u.fds_wylx, u.fds_dlbm, u.fds_hxbm, u.fdn_dypx, u.fdn_lcpx, u.fdn_fhpx, u.fdn_fjtcbl, "
@@ -53,7 +54,8 @@ std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {})
         "from tb_xs_xsdjb d left join tb_zl_fczlb u on u.fds_fcbm = d.fds_fcbm "
         "left join tb_kh_khzlb k on k.fds_khbm = d.fds_khbm left join tb_zl_xmb x on x.fds_xmbm = d.fds_xmbm "
         "left join tb_zl_fkfsb f on f.fds_fsbm = d.fds_fsbm "
-        "left join tb_xs_xsyfcb p on p.fds_sjlx = 'D' and p.fds_sjbm = d.fds_xsdjh"_sql.narrowed(live)
+        "left join tb_xs_xsyfcb p on p.fds_sjlx = ? and p.fds_sjbm = d.fds_xsdjh"_sql(deal_kind::sale)
+            .narrowed(live)
             .ordered_by(comma_list({order, "d.fds_xsdjh, p.fds_bm"_sql})));
     std::vector<Shares> shares;
     for (const Record& row : rows) {
@@ -74,8 +76,8 @@ std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {})
 enum class Money { any, house };
 
 Sql counted_sale_receipts(const QDate& first, const QDate& last) {
-    return "tb_cw_skzd.fds_sklx = 'D' and tb_cw_skzd.fdd_sfrq >= ? and tb_cw_skzd.fdd_sfrq < ?"_sql(
-               day(first), day(last.addDays(1))) &&
+    return "tb_cw_skzd.fds_sklx = ? and tb_cw_skzd.fdd_sfrq >= ? and tb_cw_skzd.fdd_sfrq < ?"_sql(
+               deal_kind::sale, day(first), day(last.addDays(1))) &&
            untouched_by(receipt_state::voided);
 }
 
@@ -117,9 +119,9 @@ public:
     std::vector<Shares> sales() const {
         if (known_.empty())
             return {};
-        std::vector<Shares> paid = shares_of_sales(
-            "d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
-            "where r.fds_sklx = 'D' and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(day(first_), day(last_.addDays(1))));
+        std::vector<Shares> paid = shares_of_sales("d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
+                                                   "where r.fds_sklx = ? and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(
+                                                       deal_kind::sale, day(first_), day(last_.addDays(1))));
         std::erase_if(paid, [&](const Shares& shares) { return !known_.contains(shares.sale["fds_xsdjh"].text()); });
         return paid;
     }
@@ -135,21 +137,25 @@ struct ItemTotal {
 };
 using ItemKey = std::tuple<QString, QString, QString>;
 
-std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, const Decimal& held) {
+std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last) {
+    std::map<ItemKey, ItemTotal> totals;
+    if (!first.isValid() || !last.isValid())
+        return totals;
+    const Decimal held = retention_share();
     std::map<QString, std::pair<QString, Decimal>> items;
     for (const Record& item :
          sqlca.rows("select fds_ejfybm, fds_ejfymc, fdn_tcbl from tb_zl_ejfyb where fdb_tcbs = 1"_sql))
         items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
-    std::map<ItemKey, ItemTotal> totals;
     if (items.empty())
         return totals;
     const Receipts receipts(first, last, Money::any);
     for (const Shares& shares : receipts.sales()) {
+        const std::vector<Decimal> percents = shares.percents();
         for (const auto& [code, amount] : receipts.of(shares.sale["fds_xsdjh"]).by_item) {
             const auto item = items.find(code);
             if (item == items.end())
                 continue;
-            const std::vector<Decimal> parts = shares.split(amount);
+            const std::vector<Decimal> parts = shares_of(amount, percents);
             for (std::size_t i = 0; i < parts.size(); ++i) {
                 ItemTotal& total =
                     totals[{shares.sale["fds_xmbm"].text(), shares.salesmen[i].code, item->second.first}];
@@ -166,23 +172,46 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, 
     return totals;
 }
 
-std::vector<Values> by_unit_ratio(const QDate& first, const QDate& last, const Decimal& held) {
-    std::vector<Values> rows;
+// A sale with house money on the days asked, and what each salesman earns at the unit's ratio on his part of its
+// price and of that money.
+struct UnitRatioSale {
+    const Shares& shares;
+    const Received& paid;
+    Decimal ratio, held;
+    std::vector<Commission> whole, earned;
+};
+
+// The lines that `line` makes of each salesman (by his place) of each such sale.
+template <typename Line, typename Make>
+std::vector<Line> by_unit_ratio(const QDate& first, const QDate& last, const Make& line) {
+    std::vector<Line> lines;
+    if (!first.isValid() || !last.isValid())
+        return lines;
+    const Decimal held = retention_share();
     const Receipts receipts(first, last, Money::house);
     for (const Shares& shares : receipts.sales()) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
-        const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
-        const std::vector<Decimal> received = shares.split(receipts.of(sale["fds_xsdjh"]).total);
-        for (std::size_t i = 0; i < shares.salesmen.size(); ++i) {
-            const Salesman& salesman = shares.salesmen[i];
-            const Commission whole = commission_on(prices[i], ratio, 1000, hundred, held);
-            const Commission earned = commission_on(received[i], ratio, 1000, hundred, held);
-            rows.push_back({salesman.code, sale["fds_xmbm"], sale["fds_fjh"], earned.base, ratio, earned.commission,
-                            earned.retention, whole.base, whole.commission, whole.commission - earned.commission,
-                            salesman.percent});
-        }
+        const std::vector<Decimal> percents = shares.percents();
+        const Received& paid = receipts.of(sale["fds_xsdjh"]);
+        const UnitRatioSale figures{shares,
+                                    paid,
+                                    ratio,
+                                    held,
+                                    commissions_on_shares(sale["fdn_fcxszj"].number(), percents, ratio, 1000, held),
+                                    commissions_on_shares(paid.total, percents, ratio, 1000, held)};
+        for (std::size_t i = 0; i < shares.salesmen.size(); ++i)
+            lines.push_back(line(figures, i));
     }
+    return lines;
+}
+
+template <typename Line>
+std::vector<Values> values_of(const std::vector<Line>& lines) {
+    std::vector<Values> rows;
+    rows.reserve(lines.size());
+    for (const Line& line : lines)
+        rows.push_back(line.values());
     return rows;
 }
 
@@ -198,95 +227,146 @@ Commission commission_on(const Decimal& amount, const Decimal& ratio, int per, c
     return result;
 }
 
-std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis) {
-    if (!first.isValid() || !last.isValid())
-        return {};
-    const Decimal held = retention_share();
-    if (basis.trimmed() == "1")
-        return by_unit_ratio(first, last, held);
-    std::vector<Values> rows;
-    const auto totals = by_fee_item(first, last, held);
-    if (basis.trimmed() == "2") {
-        for (const auto& [key, total] : totals) {
-            const auto& [project, salesman, item] = key;
-            rows.push_back({salesman, item, total.received, total.ratio, total.commission, total.retention, project});
-        }
-        return rows;
+std::vector<Commission> commissions_on_shares(const Decimal& amount, std::span<const Decimal> percents,
+                                              const Decimal& ratio, int per, const Decimal& retention) {
+    std::vector<Commission> commissions;
+    for (const Decimal& part : shares_of(amount, percents))
+        commissions.push_back(commission_on(part, ratio, per, hundred, retention));
+    return commissions;
+}
+
+Values FeeItemLine::values() const {
+    return {salesman, item, received, ratio, commission, retention, project};
+}
+
+Values SummaryLine::values() const {
+    return {salesman, received, commission, retention, project};
+}
+
+Values UnitRatioLine::values() const {
+    return {salesman, project,          room,       received, ratio, commission, retention,
+            price,    price_commission, not_earned, percent};
+}
+
+Values AmountLine::values() const {
+    return {project_name,  property_type, building, room,    price,   price_commission, received,
+            last_paid,     salesman,      held,     percent, payable, retention,        project,
+            building_code, entrance,      floor,    door,    layout,  customer,         paid_out};
+}
+
+Values MethodLine::values() const {
+    return {salesman, room, method, price, ratio, percent, held, commission, retention, payable, project};
+}
+
+std::vector<FeeItemLine> commission_by_fee_item(const QDate& first, const QDate& last) {
+    std::vector<FeeItemLine> lines;
+    for (const auto& [key, total] : by_fee_item(first, last)) {
+        const auto& [project, salesman, item] = key;
+        lines.push_back({salesman, item, total.received, total.ratio, total.commission, total.retention, project});
     }
-    if (basis.trimmed() != "3")
-        return rows;
+    return lines;
+}
+
+std::vector<SummaryLine> commission_summary(const QDate& first, const QDate& last) {
     std::map<std::pair<QString, QString>, ItemTotal> summary;
-    for (const auto& [key, total] : totals) {
+    for (const auto& [key, total] : by_fee_item(first, last)) {
         ItemTotal& sum = summary[{std::get<0>(key), std::get<1>(key)}];
         sum.received += total.received;
         sum.commission += total.commission;
         sum.retention += total.retention;
     }
+    std::vector<SummaryLine> lines;
     for (const auto& [key, sum] : summary)
-        rows.push_back({key.second, sum.received, sum.commission, sum.retention, key.first});
-    return rows;
+        lines.push_back({key.second, sum.received, sum.commission, sum.retention, key.first});
+    return lines;
 }
 
-std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
-    if (!first.isValid() || !last.isValid())
-        return {};
-    const Decimal held = retention_share();
-    std::vector<Values> rows;
-    const Receipts receipts(first, last, Money::house);
-    for (const Shares& shares : receipts.sales()) {
-        const Record& sale = shares.sale;
-        const Decimal ratio = sale["fdn_fjtcbl"].number();
-        const Received& paid = receipts.of(sale["fds_xsdjh"]);
-        const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
-        const std::vector<Decimal> received = shares.split(paid.total);
-        for (std::size_t i = 0; i < shares.salesmen.size(); ++i) {
-            const Salesman& share = shares.salesmen[i];
-            const Commission whole = commission_on(prices[i], ratio, 1000, hundred, held);
-            const Commission earned = commission_on(received[i], ratio, 1000, hundred, held);
-            rows.push_back({sale["fds_xmmc"],
-                            sale["fds_wylx"],
-                            sale["fds_dlbm"],
-                            sale["fds_fjh"],
-                            whole.base,
-                            whole.commission,
-                            earned.base,
-                            paid.last_day,
-                            share.code,
-                            held,
-                            share.percent,
-                            earned.payable,
-                            earned.retention,
-                            sale["fds_xmbm"],
-                            sale["fds_dlbm"],
-                            sale["fdn_dypx"],
-                            sale["fdn_lcpx"],
-                            sale["fdn_fhpx"],
-                            sale["fds_hxbm"],
-                            sale["fds_khmc"],
-                            share.paid ? earned.payable : Decimal()});
-        }
-    }
-    return rows;
+std::vector<UnitRatioLine> commission_by_unit_ratio(const QDate& first, const QDate& last) {
+    return by_unit_ratio<UnitRatioLine>(first, last, [](const UnitRatioSale& sale, std::size_t i) {
+        const Salesman& salesman = sale.shares.salesmen[i];
+        const Commission& whole = sale.whole[i];
+        const Commission& earned = sale.earned[i];
+        return UnitRatioLine{salesman.code,
+                             sale.shares.sale["fds_xmbm"],
+                             sale.shares.sale["fds_fjh"],
+                             earned.base,
+                             sale.ratio,
+                             earned.commission,
+                             earned.retention,
+                             whole.base,
+                             whole.commission,
+                             whole.commission - earned.commission,
+                             salesman.percent};
+    });
 }
 
-std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
+std::vector<AmountLine> commission_by_amount(const QDate& first, const QDate& last) {
+    return by_unit_ratio<AmountLine>(first, last, [](const UnitRatioSale& figures, std::size_t i) {
+        const Record& sale = figures.shares.sale;
+        const Salesman& share = figures.shares.salesmen[i];
+        const Commission& whole = figures.whole[i];
+        const Commission& earned = figures.earned[i];
+        return AmountLine{sale["fds_xmmc"],
+                          sale["fds_wylx"],
+                          sale["fds_dlbm"],
+                          sale["fds_fjh"],
+                          whole.base,
+                          whole.commission,
+                          earned.base,
+                          figures.paid.last_day,
+                          share.code,
+                          figures.held,
+                          share.percent,
+                          earned.payable,
+                          earned.retention,
+                          sale["fds_xmbm"],
+                          sale["fds_dlbm"],
+                          sale["fdn_dypx"],
+                          sale["fdn_lcpx"],
+                          sale["fdn_fhpx"],
+                          sale["fds_hxbm"],
+                          sale["fds_khmc"],
+                          share.paid ? earned.payable : Decimal()};
+    });
+}
+
+std::vector<MethodLine> commission_by_payment_method(const QDate& first, const QDate& last) {
+    std::vector<MethodLine> lines;
     if (!first.isValid() || !last.isValid())
-        return {};
+        return lines;
     const Decimal held = retention_share();
-    std::vector<Values> rows;
     for (const Shares& shares : shares_of_sales(
              "d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))), "d.fdd_xsrq"_sql)) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_zjlv"].number();
-        const std::vector<Decimal> prices = shares.split(sale["fdn_fcxszj"].number());
+        const std::vector<Commission> earned =
+            commissions_on_shares(sale["fdn_fcxszj"].number(), shares.percents(), ratio, 100, held);
         for (std::size_t i = 0; i < shares.salesmen.size(); ++i) {
             const Salesman& salesman = shares.salesmen[i];
-            const Commission earned = commission_on(prices[i], ratio, 100, hundred, held);
-            rows.push_back({salesman.code, sale["fds_fjh"], sale["fds_fsmc"], earned.base, ratio, salesman.percent,
-                            held, earned.commission, earned.retention, earned.payable, sale["fds_xmbm"]});
+            lines.push_back({salesman.code, sale["fds_fjh"], sale["fds_fsmc"], earned[i].base, ratio, salesman.percent,
+                             held, earned[i].commission, earned[i].retention, earned[i].payable, sale["fds_xmbm"]});
         }
     }
-    return rows;
+    return lines;
+}
+
+std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis) {
+    const QString chosen = basis.trimmed();
+    if (chosen == "1")
+        return values_of(commission_by_unit_ratio(first, last));
+    if (chosen == "2")
+        return values_of(commission_by_fee_item(first, last));
+    if (chosen == "3")
+        return values_of(commission_summary(first, last));
+    return {};
+}
+
+std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
+    return values_of(commission_by_amount(first, last));
+}
+
+std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
+    return values_of(commission_by_payment_method(first, last));
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "database/codes.h"
 #include "functions/rights.h"
 #include "functions/shares.h"
 #include "platform/datawindow/functions.h"
@@ -11,8 +12,9 @@ namespace {
 std::vector<Values> sales_performance(const QDate& first, const QDate& last) {
     if (!first.isValid() || !last.isValid())
         return {};
-    const Sql chosen = "s.fds_xszt <> '1' and s.fdb_scbs = 0 and s.fds_gmfs = '签约'"_sql &&
-                       between_days("s.fdd_htrq"_sql, first, last) && gs_sqxm("s.fds_xmbm"_sql);
+    const Sql chosen =
+        "s.fds_xszt <> ? and s.fdb_scbs = 0 and s.fds_gmfs = ?"_sql(deal_state::cancelled, sale_type::contracted) &&
+        between_days("s.fdd_htrq"_sql, first, last) && gs_sqxm("s.fds_xmbm"_sql);
     const auto shares = sqlca.rows(R"(
         select s.fds_xsdjh, s.fds_xmbm, x.fds_xmmc, share.fds_xsybm, o.fds_czyxm, u.fds_wylx, share.fdn_fpbl, s.fdn_xsmj, s.fdn_fcxszj,
                schedule.paid, schedule.owed
