@@ -26,6 +26,26 @@ DB_TEST(MoneyKinds, EachShippedItemHasItsKind) {
               "000001008 price 1 0, 000002007 other 0 0, 000004004 other 0 0");
 }
 
+// The view that names each shipped item's kind and the program's names of the items and kinds are one list: an item
+// or a kind renamed on one side only is caught here.
+DB_TEST(MoneyKinds, TheViewNamesTheItemsAndKindsThatTheProgramNames) {
+    EXPECT_EQ(
+        shown(QString("select fds_ejfybm, fds_zl from v_zl_kxdm where fds_ejfybm in "
+                      "('%1', '%2', '%3', '%4', '%5', '%6', '%7', '%8', '%9', '%10', '%11', '%12', '%13') "
+                      "order by fds_ejfybm")
+                  .arg(fee::down_payment, fee::mortgage_loan, fee::second_instalment, fee::balance,
+                       fee::area_difference, fee::instalment, fee::entry_fee, fee::collected, fee::maintenance_fund)
+                  .arg(fee::penalty, fee::earnest_money, fee::deposit, fee::booking_deposit)),
+        QString("%1 %14, %2 %14, %3 %14, %4 %14, %5 %15, %6 %14, %7 %16, %8 %17, %9 %18, %10 %20, %11 %19, "
+                "%12 %14, %13 %14")
+            .arg(fee::down_payment, fee::mortgage_loan, fee::second_instalment, fee::balance, fee::area_difference,
+                 fee::instalment, fee::entry_fee, fee::collected, fee::maintenance_fund)
+            .arg(fee::penalty, fee::earnest_money, fee::deposit, fee::booking_deposit, money_kind::price,
+                 money_kind::area_difference, money_kind::entry_fee, money_kind::collected,
+                 money_kind::maintenance_fund, money_kind::earnest_money, money_kind::other)
+            .toStdString());
+}
+
 // A refund's penalty is billed on the cancelled sale as the item penalty, follows a change and is not billed at 0.
 DB_TEST(MoneyKinds, ARefundsPenaltyIsOwedOnTheCancelledSale) {
     const QString penalty = QString("select fds_sjbm, fds_ejfybm, fdn_ysje, fdn_sqje, fds_sjzy from tb_xs_fksjb "
