@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/core/text.h"
+#include "platform/db/database_state.h"
 #include "platform/db/file_copies.h"
 #include "platform/db/filling.h"
 #include "platform/db/installer.h"
@@ -121,201 +122,155 @@ const Value& Record::operator[](const QString& column) const {
     return values_[place];
 }
 
-struct Database::State {
-    struct Transaction {
-        // The first failure dooms it, on both engines, even if the caller catches that.
-        std::optional<DatabaseError> failure;
-        std::vector<std::function<void()>> on_commit;
-        std::vector<std::function<void()>> on_rollback;
-    };
-
-    DatabaseAddress address;
-    std::unique_ptr<db::Connection> connection;
-    std::optional<Transaction> transaction;
-    // The last commit, if nobody knows yet what became of it.
-    std::optional<db::CommitInDoubt> doubt;
-    bool read_only = false;
-    int statements_run = 0;
-    int statements_until_fault = 0;
-
-    void connect(const DatabaseAddress& to, bool install) {
-        std::unique_ptr<db::Connection> fresh;
-        if (to.file.isEmpty()) {
-            check_sslmode(to.sslmode);
-            fresh = db::connect_to_server(to);
+void Database::State::connect(const DatabaseAddress& to, bool install) {
+    std::unique_ptr<db::Connection> fresh;
+    if (to.file.isEmpty()) {
+        check_sslmode(to.sslmode);
+        fresh = db::connect_to_server(to);
+        if (install)
+            install_on(*fresh, to);
+    } else {
+        try {
+            QDir().mkpath(QFileInfo(to.file).absolutePath());
+            if (install)
+                db::remove_abandoned_copies(to.file);
+            fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
             if (install)
                 install_on(*fresh, to);
-        } else {
-            try {
-                QDir().mkpath(QFileInfo(to.file).absolutePath());
-                if (install)
-                    db::remove_abandoned_copies(to.file);
-                fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
-                if (install)
-                    install_on(*fresh, to);
-            } catch (const DatabaseError& error) {
-                // Desks wait for each other's saves; a file held for longer than that is held by another program.
-                if (error.cause != Cause::conflict)
-                    throw;
-                throw DatabaseError(Cause::connection,
-                                    QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)),
-                                    {}, error.reason());
-            }
-        }
-        address = to;
-        doubt.reset();
-        connection = std::move(fresh);
-    }
-
-    static void install_on(db::Connection& fresh, const DatabaseAddress& to) {
-        db::install_if_empty(fresh, [&](int older) {
-            if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
-                db::write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
-        });
-        fresh.adopt();
-    }
-
-    // Everything that reaches the engine goes through here.
-    template <class Action>
-    auto attempt(const Action& action) {
-        if (!connection)
-            throw DatabaseError(Cause::connection, "尚未连接数据库。");
-        if (transaction && transaction->failure)
-            throw *transaction->failure;
-        try {
-            if (!transaction && connection->is_lost())
-                connection = db::connect_to_server(address);
-            ++statements_run;
-            if (db::watch.before)
-                db::watch.before();
-            fail_if_due();
-            return action(*connection);
         } catch (const DatabaseError& error) {
-            if (transaction)
-                transaction->failure = error;
-            if (db::watch.failed)
-                db::watch.failed(error);
+            // Desks wait for each other's saves; a file held for longer than that is held by another program.
+            if (error.cause != Cause::conflict)
+                throw;
+            throw DatabaseError(Cause::connection,
+                                QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
+                                error.reason());
+        }
+    }
+    address = to;
+    doubt.reset();
+    connection = std::move(fresh);
+}
+
+void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to) {
+    db::install_if_empty(fresh, [&](int older) {
+        if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
+            db::write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
+    });
+    fresh.adopt();
+}
+
+void Database::State::fail_if_due() {
+    if (statements_until_fault > 0 && --statements_until_fault == 0)
+        throw DatabaseError(Cause::statement, "模拟的数据库故障。");
+}
+
+void Database::State::keep_pages_read(bool kept) {
+    if (!connection)
+        return;
+    fail_if_due();
+    connection->keep_pages_read(kept);
+}
+
+int Database::State::run(const Sql& statement, db::RunOptions options) {
+    options.read_only = read_only;
+    if (read_only && !is_query(statement))
+        throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
+    const auto traced = tracing(statement);
+    for (Patience patience;;) {
+        try {
+            return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
+        } catch (const DatabaseError& error) {
+            if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
+                throw;
+        }
+    }
+}
+
+void Database::State::begin(bool in_turn) {
+    if (transaction)
+        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+    settle_doubt();
+    const Sql begin = Sql::from_source("begin");
+    const auto traced = tracing(begin);
+    attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
+    transaction.emplace();
+}
+
+void Database::State::send_commit() {
+    if (!transaction)
+        throw DatabaseError(Cause::statement, "没有可以提交的事务。");
+    const Sql commit = Sql::from_source("commit");
+    const auto traced = tracing(commit);
+    attempt([this](db::Connection& engine) {
+        try {
+            engine.commit();
+        } catch (const db::CommitInDoubt& unanswered) {
+            doubt = unanswered;
             throw;
         }
-    }
+    });
+}
 
-    // The fault that a test asked for, at its statement.
-    void fail_if_due() {
-        if (statements_until_fault > 0 && --statements_until_fault == 0)
-            throw DatabaseError(Cause::statement, "模拟的数据库故障。");
-    }
+void Database::State::settle_doubt() {
+    if (!doubt)
+        return;
+    const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
+    doubt.reset();
+    if (outcome == db::Outcome::committed)
+        throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    if (outcome == db::Outcome::unknown)
+        throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
+}
 
-    // How much the engine keeps of what it reads. Not a statement of the open transaction, which may be doomed.
-    void keep_pages_read(bool kept) {
-        if (!connection)
-            return;
-        fail_if_due();
-        connection->keep_pages_read(kept);
-    }
+void Database::State::after_commit() {
+    const Transaction ended = *std::exchange(transaction, std::nullopt);
+    for (const auto& action : ended.on_commit)
+        action();
+}
 
-    int run(const Sql& statement, db::RunOptions options = {}) {
-        options.read_only = read_only;
-        if (read_only && !is_query(statement))
-            throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
-        const auto traced = tracing(statement);
-        for (Patience patience;;) {
-            try {
-                return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
-            } catch (const DatabaseError& error) {
-                if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
-                    throw;
-            }
-        }
-    }
+void Database::State::rollback() {
+    if (!transaction)
+        return;
+    connection->rollback();
+    const Transaction ended = *std::exchange(transaction, std::nullopt);
+    std::for_each(ended.on_rollback.rbegin(), ended.on_rollback.rend(), [](const auto& action) { action(); });
+}
 
-    void begin(bool in_turn = false) {
-        if (transaction)
-            throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-        settle_doubt();
-        const Sql begin = Sql::from_source("begin");
-        const auto traced = tracing(begin);
-        attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
-        transaction.emplace();
-    }
-
-    void send_commit() {
-        if (!transaction)
-            throw DatabaseError(Cause::statement, "没有可以提交的事务。");
-        const Sql commit = Sql::from_source("commit");
-        const auto traced = tracing(commit);
-        attempt([this](db::Connection& engine) {
-            try {
-                engine.commit();
-            } catch (const db::CommitInDoubt& unanswered) {
-                doubt = unanswered;
+void Database::State::transact(const std::function<void()>& work, bool retry_duplicates) {
+    if (transaction)
+        return work();
+    // A key that another desk took first is soon passed; a value that the operator repeated never will be.
+    int duplicates_allowed = retry_duplicates ? 5 : 0;
+    for (Patience patience;;) {
+        begin(patience.is_crowded());
+        try {
+            work();
+            send_commit();
+            break;
+        } catch (...) {
+            // What the engine said decides, for `work` may have put it into words of its own.
+            const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
+            rollback();
+            const bool retry = failure && (failure->cause == Cause::conflict ||
+                                           (!failure->index.isEmpty() && duplicates_allowed-- > 0));
+            if (!retry || !patience.wait_for_another_attempt())
                 throw;
-            }
-        });
-    }
-
-    // The operator still has that entry on his screen, and this save may be his second try at it.
-    void settle_doubt() {
-        if (!doubt)
-            return;
-        const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
-        doubt.reset();
-        if (outcome == db::Outcome::committed)
-            throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-        if (outcome == db::Outcome::unknown)
-            throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
-    }
-
-    void after_commit() {
-        const Transaction ended = *std::exchange(transaction, std::nullopt);
-        for (const auto& action : ended.on_commit)
-            action();
-    }
-
-    void rollback() {
-        if (!transaction)
-            return;
-        connection->rollback();
-        const Transaction ended = *std::exchange(transaction, std::nullopt);
-        std::for_each(ended.on_rollback.rbegin(), ended.on_rollback.rend(), [](const auto& action) { action(); });
-    }
-
-    void transact(const std::function<void()>& work, bool retry_duplicates) {
-        if (transaction)
-            return work();
-        // A key that another desk took first is soon passed; a value that the operator repeated never will be.
-        int duplicates_allowed = retry_duplicates ? 5 : 0;
-        for (Patience patience;;) {
-            begin(patience.is_crowded());
-            try {
-                work();
-                send_commit();
-                break;
-            } catch (...) {
-                // What the engine said decides, for `work` may have put it into words of its own.
-                const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
-                rollback();
-                const bool retry = failure && (failure->cause == Cause::conflict ||
-                                               (!failure->index.isEmpty() && duplicates_allowed-- > 0));
-                if (!retry || !patience.wait_for_another_attempt())
-                    throw;
-            }
         }
-        after_commit();
     }
+    after_commit();
+}
 
-    // The connection, for copying to or from `other_file`.
-    SqliteConnection& standalone(const QString& other_file) const {
-        auto* file = dynamic_cast<SqliteConnection*>(connection.get());
-        if (!file)
-            throw DatabaseError(Cause::statement, "只有单机版数据库可以在此备份和恢复。");
-        if (transaction)
-            throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-        std::error_code missing;
-        if (std::filesystem::equivalent(db::native_path(other_file), db::native_path(address.file), missing))
-            throw DatabaseError(Cause::statement, "备份文件不能是正在使用的数据库文件。");
-        return *file;
-    }
-};
+SqliteConnection& Database::State::standalone(const QString& other_file) const {
+    auto* file = dynamic_cast<SqliteConnection*>(connection.get());
+    if (!file)
+        throw DatabaseError(Cause::statement, "只有单机版数据库可以在此备份和恢复。");
+    if (transaction)
+        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+    std::error_code missing;
+    if (std::filesystem::equivalent(db::native_path(other_file), db::native_path(address.file), missing))
+        throw DatabaseError(Cause::statement, "备份文件不能是正在使用的数据库文件。");
+    return *file;
+}
 
 Database::Database() : state_(std::make_unique<State>()) {}
 Database::~Database() = default;
