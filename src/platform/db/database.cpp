@@ -1,15 +1,14 @@
 #include "platform/db/database.h"
 
 #include "platform/core/text.h"
+#include "platform/db/database_state.h"
 #include "platform/db/file_copies.h"
-#include "platform/db/filling.h"
 #include "platform/db/installer.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "platform/db/tokens.h"
 #include "platform/db/watch.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
@@ -19,10 +18,8 @@
 #include <QThread>
 #include <QUuid>
 #include <filesystem>
-#include <map>
 
 using Cause = DatabaseError::Cause;
-using db::Copied;
 using db::SqliteConnection;
 
 Database sqlca;
@@ -121,201 +118,155 @@ const Value& Record::operator[](const QString& column) const {
     return values_[place];
 }
 
-struct Database::State {
-    struct Transaction {
-        // The first failure dooms it, on both engines, even if the caller catches that.
-        std::optional<DatabaseError> failure;
-        std::vector<std::function<void()>> on_commit;
-        std::vector<std::function<void()>> on_rollback;
-    };
-
-    DatabaseAddress address;
-    std::unique_ptr<db::Connection> connection;
-    std::optional<Transaction> transaction;
-    // The last commit, if nobody knows yet what became of it.
-    std::optional<db::CommitInDoubt> doubt;
-    bool read_only = false;
-    int statements_run = 0;
-    int statements_until_fault = 0;
-
-    void connect(const DatabaseAddress& to, bool install) {
-        std::unique_ptr<db::Connection> fresh;
-        if (to.file.isEmpty()) {
-            check_sslmode(to.sslmode);
-            fresh = db::connect_to_server(to);
+void Database::State::connect(const DatabaseAddress& to, bool install) {
+    std::unique_ptr<db::Connection> fresh;
+    if (to.file.isEmpty()) {
+        check_sslmode(to.sslmode);
+        fresh = db::connect_to_server(to);
+        if (install)
+            install_on(*fresh, to);
+    } else {
+        try {
+            QDir().mkpath(QFileInfo(to.file).absolutePath());
+            if (install)
+                db::remove_abandoned_copies(to.file);
+            fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
             if (install)
                 install_on(*fresh, to);
-        } else {
-            try {
-                QDir().mkpath(QFileInfo(to.file).absolutePath());
-                if (install)
-                    db::remove_abandoned_copies(to.file);
-                fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
-                if (install)
-                    install_on(*fresh, to);
-            } catch (const DatabaseError& error) {
-                // Desks wait for each other's saves; a file held for longer than that is held by another program.
-                if (error.cause != Cause::conflict)
-                    throw;
-                throw DatabaseError(Cause::connection,
-                                    QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)),
-                                    {}, error.reason());
-            }
-        }
-        address = to;
-        doubt.reset();
-        connection = std::move(fresh);
-    }
-
-    static void install_on(db::Connection& fresh, const DatabaseAddress& to) {
-        db::install_if_empty(fresh, [&](int older) {
-            if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
-                db::write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
-        });
-        fresh.adopt();
-    }
-
-    // Everything that reaches the engine goes through here.
-    template <class Action>
-    auto attempt(const Action& action) {
-        if (!connection)
-            throw DatabaseError(Cause::connection, "尚未连接数据库。");
-        if (transaction && transaction->failure)
-            throw *transaction->failure;
-        try {
-            if (!transaction && connection->is_lost())
-                connection = db::connect_to_server(address);
-            ++statements_run;
-            if (db::watch.before)
-                db::watch.before();
-            fail_if_due();
-            return action(*connection);
         } catch (const DatabaseError& error) {
-            if (transaction)
-                transaction->failure = error;
-            if (db::watch.failed)
-                db::watch.failed(error);
+            // Desks wait for each other's saves; a file held for longer than that is held by another program.
+            if (error.cause != Cause::conflict)
+                throw;
+            throw DatabaseError(Cause::connection,
+                                QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
+                                error.reason());
+        }
+    }
+    address = to;
+    doubt.reset();
+    connection = std::move(fresh);
+}
+
+void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to) {
+    db::install_if_empty(fresh, [&](int older) {
+        if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
+            db::write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
+    });
+    fresh.adopt();
+}
+
+void Database::State::fail_if_due() {
+    if (statements_until_fault > 0 && --statements_until_fault == 0)
+        throw DatabaseError(Cause::statement, "模拟的数据库故障。");
+}
+
+void Database::State::keep_pages_read(bool kept) {
+    if (!connection)
+        return;
+    fail_if_due();
+    connection->keep_pages_read(kept);
+}
+
+int Database::State::run(const Sql& statement, db::RunOptions options) {
+    options.read_only = read_only;
+    if (read_only && !is_query(statement))
+        throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
+    const auto traced = tracing(statement);
+    for (Patience patience;;) {
+        try {
+            return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
+        } catch (const DatabaseError& error) {
+            if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
+                throw;
+        }
+    }
+}
+
+void Database::State::begin(bool in_turn) {
+    if (transaction)
+        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+    settle_doubt();
+    const Sql begin = Sql::from_source("begin");
+    const auto traced = tracing(begin);
+    attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
+    transaction.emplace();
+}
+
+void Database::State::send_commit() {
+    if (!transaction)
+        throw DatabaseError(Cause::statement, "没有可以提交的事务。");
+    const Sql commit = Sql::from_source("commit");
+    const auto traced = tracing(commit);
+    attempt([this](db::Connection& engine) {
+        try {
+            engine.commit();
+        } catch (const db::CommitInDoubt& unanswered) {
+            doubt = unanswered;
             throw;
         }
-    }
+    });
+}
 
-    // The fault that a test asked for, at its statement.
-    void fail_if_due() {
-        if (statements_until_fault > 0 && --statements_until_fault == 0)
-            throw DatabaseError(Cause::statement, "模拟的数据库故障。");
-    }
+void Database::State::settle_doubt() {
+    if (!doubt)
+        return;
+    const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
+    doubt.reset();
+    if (outcome == db::Outcome::committed)
+        throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    if (outcome == db::Outcome::unknown)
+        throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
+}
 
-    // How much the engine keeps of what it reads. Not a statement of the open transaction, which may be doomed.
-    void keep_pages_read(bool kept) {
-        if (!connection)
-            return;
-        fail_if_due();
-        connection->keep_pages_read(kept);
-    }
+void Database::State::after_commit() {
+    const Transaction ended = *std::exchange(transaction, std::nullopt);
+    for (const auto& action : ended.on_commit)
+        action();
+}
 
-    int run(const Sql& statement, db::RunOptions options = {}) {
-        options.read_only = read_only;
-        if (read_only && !is_query(statement))
-            throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
-        const auto traced = tracing(statement);
-        for (Patience patience;;) {
-            try {
-                return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
-            } catch (const DatabaseError& error) {
-                if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
-                    throw;
-            }
-        }
-    }
+void Database::State::rollback() {
+    if (!transaction)
+        return;
+    connection->rollback();
+    const Transaction ended = *std::exchange(transaction, std::nullopt);
+    std::for_each(ended.on_rollback.rbegin(), ended.on_rollback.rend(), [](const auto& action) { action(); });
+}
 
-    void begin(bool in_turn = false) {
-        if (transaction)
-            throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-        settle_doubt();
-        const Sql begin = Sql::from_source("begin");
-        const auto traced = tracing(begin);
-        attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
-        transaction.emplace();
-    }
-
-    void send_commit() {
-        if (!transaction)
-            throw DatabaseError(Cause::statement, "没有可以提交的事务。");
-        const Sql commit = Sql::from_source("commit");
-        const auto traced = tracing(commit);
-        attempt([this](db::Connection& engine) {
-            try {
-                engine.commit();
-            } catch (const db::CommitInDoubt& unanswered) {
-                doubt = unanswered;
+void Database::State::transact(const std::function<void()>& work, bool retry_duplicates) {
+    if (transaction)
+        return work();
+    // A key that another desk took first is soon passed; a value that the operator repeated never will be.
+    int duplicates_allowed = retry_duplicates ? 5 : 0;
+    for (Patience patience;;) {
+        begin(patience.is_crowded());
+        try {
+            work();
+            send_commit();
+            break;
+        } catch (...) {
+            // What the engine said decides, for `work` may have put it into words of its own.
+            const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
+            rollback();
+            const bool retry = failure && (failure->cause == Cause::conflict ||
+                                           (!failure->index.isEmpty() && duplicates_allowed-- > 0));
+            if (!retry || !patience.wait_for_another_attempt())
                 throw;
-            }
-        });
-    }
-
-    // The operator still has that entry on his screen, and this save may be his second try at it.
-    void settle_doubt() {
-        if (!doubt)
-            return;
-        const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
-        doubt.reset();
-        if (outcome == db::Outcome::committed)
-            throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-        if (outcome == db::Outcome::unknown)
-            throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
-    }
-
-    void after_commit() {
-        const Transaction ended = *std::exchange(transaction, std::nullopt);
-        for (const auto& action : ended.on_commit)
-            action();
-    }
-
-    void rollback() {
-        if (!transaction)
-            return;
-        connection->rollback();
-        const Transaction ended = *std::exchange(transaction, std::nullopt);
-        std::for_each(ended.on_rollback.rbegin(), ended.on_rollback.rend(), [](const auto& action) { action(); });
-    }
-
-    void transact(const std::function<void()>& work, bool retry_duplicates) {
-        if (transaction)
-            return work();
-        // A key that another desk took first is soon passed; a value that the operator repeated never will be.
-        int duplicates_allowed = retry_duplicates ? 5 : 0;
-        for (Patience patience;;) {
-            begin(patience.is_crowded());
-            try {
-                work();
-                send_commit();
-                break;
-            } catch (...) {
-                // What the engine said decides, for `work` may have put it into words of its own.
-                const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
-                rollback();
-                const bool retry = failure && (failure->cause == Cause::conflict ||
-                                               (!failure->index.isEmpty() && duplicates_allowed-- > 0));
-                if (!retry || !patience.wait_for_another_attempt())
-                    throw;
-            }
         }
-        after_commit();
     }
+    after_commit();
+}
 
-    // The connection, for copying to or from `other_file`.
-    SqliteConnection& standalone(const QString& other_file) const {
-        auto* file = dynamic_cast<SqliteConnection*>(connection.get());
-        if (!file)
-            throw DatabaseError(Cause::statement, "只有单机版数据库可以在此备份和恢复。");
-        if (transaction)
-            throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-        std::error_code missing;
-        if (std::filesystem::equivalent(db::native_path(other_file), db::native_path(address.file), missing))
-            throw DatabaseError(Cause::statement, "备份文件不能是正在使用的数据库文件。");
-        return *file;
-    }
-};
+SqliteConnection& Database::State::standalone(const QString& other_file) const {
+    auto* file = dynamic_cast<SqliteConnection*>(connection.get());
+    if (!file)
+        throw DatabaseError(Cause::statement, "只有单机版数据库可以在此备份和恢复。");
+    if (transaction)
+        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
+    std::error_code missing;
+    if (std::filesystem::equivalent(db::native_path(other_file), db::native_path(address.file), missing))
+        throw DatabaseError(Cause::statement, "备份文件不能是正在使用的数据库文件。");
+    return *file;
+}
 
 Database::Database() : state_(std::make_unique<State>()) {}
 Database::~Database() = default;
@@ -530,188 +481,6 @@ void Database::restore_from(const QString& file) {
     }
     db::install_if_empty(copy);
     live.copy_from(copy);
-}
-
-namespace {
-
-// What the file holds, table by table, to be matched on the server: how many rows, the sum of each number column, and
-// the sum of the rows' digests.
-using Totals = std::map<QString, Values>;
-
-Totals counted(SqliteConnection& source, const std::vector<Copied>& tables) {
-    Totals totals;
-    for (const Copied& table : tables) {
-        db::RecordSink sums;
-        source.run(db::totals_of(table), {.sink = &sums});
-        totals[table.name] = sums.records.at(0).values();
-    }
-    return totals;
-}
-
-void add_digest(Values& totals, std::int64_t digest) {
-    totals.push_back(Decimal::scaled(digest, 0));
-}
-
-// Tells one office's rows from any other's.
-QString fingerprint(const std::vector<Copied>& tables, const Totals& totals) {
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    for (const Copied& table : tables) {
-        QStringList line = {table.name};
-        for (const Value& value : totals.at(table.name))
-            line << (value.is_null() ? "-" : value.text());
-        hash.addData((line.join('|') + '\n').toUtf8());
-    }
-    return hash.result().toHex();
-}
-
-} // namespace
-
-Database::Filled Database::fill_from(const QString& file, const std::function<void(const Filling&)>& progress,
-                                     const std::function<void()>& check) {
-    if (is_standalone() || !is_open())
-        throw DatabaseError(Cause::statement, "只能迁移到数据库服务器上。");
-    if (in_transaction())
-        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-    const QString not_empty = QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name);
-    if (!is_empty())
-        throw DatabaseError(Cause::statement, not_empty);
-    SqliteConnection source(file, SqliteConnection::Mode::read);
-    const std::vector<Copied> tables = db::copied_tables();
-
-    // What the file holds, to be matched before the commit.
-    Totals expected = counted(source, tables);
-    Filling filling;
-    for (const Copied& table : tables)
-        filling.of_rows += expected[table.name][0].number().to_integer();
-    // A table that this version no longer has would be left behind with its rows.
-    for (const QString& name : source.table_names()) {
-        if (name.startsWith("sqlite_") || Schema::instance().has_view(name) ||
-            std::ranges::any_of(tables, [&](const Copied& table) { return table.name == name; }))
-            continue;
-        db::RecordSink rows;
-        source.run(Sql::from_source("select count(*) from " + db::quoted(name)), {.sink = &rows});
-        if (rows.first_cell().integer() > 0)
-            throw DatabaseError(Cause::statement, QString("文件中的表 %1 不属于本版本，无法迁移。").arg(name));
-    }
-    std::map<QString, Value> counters;
-    if (source.table_names().contains("sqlite_sequence")) {
-        db::RecordSink drawn;
-        source.run(Sql::from_source("select name, seq from sqlite_sequence"), {.sink = &drawn});
-        for (const Record& counter : drawn.records)
-            counters[counter[0].text()] = counter[1];
-    }
-
-    const auto run_script = [this](const QString& script) {
-        state_->attempt([&](db::Connection& engine) { engine.run_script(script); });
-    };
-    state_->attempt([](db::Connection& engine) { engine.begin_installing(); });
-    state_->transaction.emplace();
-    Filled filled{.tables = int(tables.size())};
-    try {
-        // Another move may have filled it while this one waited for its turn.
-        if (!state_->attempt([](db::Connection& engine) { return engine.holds_nothing(); }))
-            throw DatabaseError(Cause::statement, not_empty);
-        run_script(db::installation_with_version(*state_->connection));
-        const db::Resting resting = db::resting_while_copying(tables, rows(db::rebuilt_indexes()));
-        run_script(resting.before);
-
-        // Each table is checked while the next one is read.
-        db::FileReader reader(source, tables);
-        for (const Copied& table : tables) {
-            filling.table = table.name;
-            Values& file_has = expected[table.name];
-            state_->attempt([&](db::Connection& engine) {
-                engine.begin_copy(db::copy_into(table));
-                db::FileReader::Chunk chunk;
-                try {
-                    for (chunk = reader.next(); !chunk.last; chunk = reader.next()) {
-                        engine.send_copy(chunk.rows);
-                        filling.rows += chunk.count;
-                        if (progress)
-                            progress(filling);
-                    }
-                } catch (...) {
-                    try {
-                        engine.end_copy();
-                    } catch (const DatabaseError&) {
-                    }
-                    throw;
-                }
-                try {
-                    engine.end_copy();
-                } catch (const DatabaseError& error) {
-                    // The server's own words go below.
-                    throw DatabaseError(error.cause,
-                                        QString("表 %1 中有服务器不能接受的数据，无法迁移。").arg(table.name), {},
-                                        error.reason());
-                }
-                add_digest(file_has, chunk.digest);
-            });
-            if (!table.generated.isEmpty())
-                state_->run(db::numbering_on(table, counters.contains(table.name) ? counters[table.name] : Value(0)));
-
-            const Values copied = rows(db::server_totals_of(table)).at(0).values();
-            if (copied.at(0) != file_has.at(0))
-                throw DatabaseError(Cause::statement, QString("表 %1 迁移后有 %2 行，文件中有 %3 行。")
-                                                          .arg(table.name, copied[0].text(), file_has[0].text()));
-            for (qsizetype i = 0; i < table.numbers.size(); ++i)
-                if (copied.at(i + 1).number() != file_has.at(i + 1).number() ||
-                    copied[i + 1].is_null() != file_has[i + 1].is_null())
-                    throw DatabaseError(Cause::statement, QString("表 %1 迁移后 %2 的合计是 %3，文件中是 %4。")
-                                                              .arg(table.name, table.numbers[i], copied[i + 1].text(),
-                                                                   file_has[i + 1].text()));
-            const qsizetype digest = table.numbers.size() + 1;
-            if (copied.at(digest).number() != file_has.at(digest).number())
-                throw DatabaseError(Cause::statement,
-                                    QString("表 %1 迁移后的文字或日期与文件中的不同。").arg(table.name));
-        }
-        run_script(resting.after);
-        filled.rows = filling.rows;
-        filled.at = now();
-        run_script(db::marked(fingerprint(tables, expected), filled.tables, filled.rows, filled.at));
-        if (check)
-            check();
-        try {
-            state_->send_commit();
-        } catch (const db::CommitInDoubt& unanswered) {
-            // Asked once more, the server may tell how it ended.
-            db::Outcome outcome = db::Outcome::unknown;
-            try {
-                outcome = unanswered.ask_again();
-            } catch (const DatabaseError&) {
-            }
-            if (outcome == db::Outcome::unknown)
-                throw;
-            state_->doubt.reset();
-            if (outcome == db::Outcome::rolled_back)
-                throw DatabaseError(Cause::connection, "提交时与数据库服务器的连接中断，数据没有保存。");
-        }
-    } catch (...) {
-        rollback();
-        throw;
-    }
-    state_->after_commit();
-    return filled;
-}
-
-std::optional<Database::Filler> Database::filled_from(const QString& file) {
-    if (is_standalone() ||
-        !state_->attempt([](db::Connection& engine) { return engine.table_names(); }).contains(db::filled_mark))
-        return std::nullopt;
-    const Record mark = rows(db::mark()).at(0);
-    Filler filler{.filled = {.tables = int(mark[1].integer()),
-                             .rows = mark[2].number().to_integer(),
-                             .at = mark[3].datetime().value_or(DateTime())}};
-    SqliteConnection source(file, SqliteConnection::Mode::read);
-    const std::vector<Copied> tables = db::copied_tables();
-    Totals totals = counted(source, tables);
-    for (const Copied& table : tables) {
-        db::RowCopy digest(table);
-        source.run(db::all_rows(table), {.sink = &digest});
-        add_digest(totals[table.name], digest.digest());
-    }
-    filler.is_file = fingerprint(tables, totals) == mark[0].text();
-    return filler;
 }
 
 int Database::statements_run() const {

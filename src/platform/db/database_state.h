@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/db/connection.h"
+#include "platform/db/database.h"
+#include "platform/db/watch.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+class SqliteConnection;
+}
+
+// What a Database holds behind its calls: where it is, the connection, the transaction open on it, and the fault that
+// a test asked for. For the database's own files.
+struct Database::State {
+    struct Transaction {
+        // The first failure dooms it, on both engines, even if the caller catches that.
+        std::optional<DatabaseError> failure;
+        std::vector<std::function<void()>> on_commit;
+        std::vector<std::function<void()>> on_rollback;
+    };
+
+    DatabaseAddress address;
+    std::unique_ptr<db::Connection> connection;
+    std::optional<Transaction> transaction;
+    // The last commit, if nobody knows yet what became of it.
+    std::optional<db::CommitInDoubt> doubt;
+    bool read_only = false;
+    int statements_run = 0;
+    int statements_until_fault = 0;
+
+    void connect(const DatabaseAddress& to, bool install);
+    static void install_on(db::Connection& fresh, const DatabaseAddress& to);
+
+    // Everything that reaches the engine goes through here.
+    template <class Action>
+    auto attempt(const Action& action) {
+        if (!connection)
+            throw DatabaseError(DatabaseError::Cause::connection, "尚未连接数据库。");
+        if (transaction && transaction->failure)
+            throw *transaction->failure;
+        try {
+            if (!transaction && connection->is_lost())
+                connection = db::connect_to_server(address);
+            ++statements_run;
+            if (db::watch.before)
+                db::watch.before();
+            fail_if_due();
+            return action(*connection);
+        } catch (const DatabaseError& error) {
+            if (transaction)
+                transaction->failure = error;
+            if (db::watch.failed)
+                db::watch.failed(error);
+            throw;
+        }
+    }
+
+    // The fault that a test asked for, at its statement.
+    void fail_if_due();
+    // How much the engine keeps of what it reads. Not a statement of the open transaction, which may be doomed.
+    void keep_pages_read(bool kept);
+
+    int run(const Sql& statement, db::RunOptions options = {});
+    void begin(bool in_turn = false);
+    void send_commit();
+    // The operator still has that entry on his screen, and this save may be his second try at it.
+    void settle_doubt();
+    void after_commit();
+    void rollback();
+    void transact(const std::function<void()>& work, bool retry_duplicates);
+
+    // The connection, for copying to or from `other_file`.
+    db::SqliteConnection& standalone(const QString& other_file) const;
+};

@@ -1,0 +1,408 @@
+#include "platform/runtime/layout_widgets.h"
+
+#include "platform/runtime/stand_in.h"
+
+#include <QApplication>
+#include <QStyleOptionSlider>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <optional>
+
+namespace layout_widgets {
+namespace {
+
+// The size a scroll bar asks for, as the style gives it.
+QSize bar_hint(const QWidget& widget, Qt::Orientation orientation) {
+    QStyleOptionSlider option;
+    option.initFrom(&widget);
+    option.orientation = orientation;
+    if (orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QStyle& style = *widget.style();
+    const int extent = style.pixelMetric(QStyle::PM_ScrollBarExtent, &option, &widget);
+    const int length = extent * 2 + style.pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, &widget);
+    const QSize size = orientation == Qt::Horizontal ? QSize(length, extent) : QSize(extent, length);
+    return style.sizeFromContents(QStyle::CT_ScrollBar, &option, size, &widget);
+}
+
+// The least and the most that a scroll area lets its content have, in one direction.
+struct Bounds {
+    int least;
+    int most;
+};
+
+Bounds bounds(QSizePolicy::Policy policy, int hint, int least_hint, int least_set, int most_set) {
+    const int wanted = policy == QSizePolicy::Ignored     ? 0
+                       : policy & QSizePolicy::ShrinkFlag ? least_hint
+                                                          : std::max(hint, least_hint);
+    const int least = least_set > 0 ? least_set : std::max(std::min(wanted, most_set), 0);
+    const bool grows = policy & QSizePolicy::GrowFlag;
+    const int most = most_set == QWIDGETSIZE_MAX && !grows ? std::max({hint, least_hint, least_set}) : most_set;
+    return {least, most};
+}
+
+bool fits_in(int room, const Bounds& bounds) {
+    return bounds.least <= room && room <= bounds.most;
+}
+
+// The frame of a tab widget as it describes itself to the style.
+struct TabFrame : QTabWidget {
+    using QTabWidget::initStyleOption;
+};
+
+} // namespace
+
+bool Splitter::event(QEvent* event) {
+    const bool done = QSplitter::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        squeeze();
+    return done;
+}
+
+void Splitter::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    squeeze();
+}
+
+void Splitter::squeeze() {
+    const bool across = orientation() == Qt::Horizontal;
+    const auto length = [across](const QWidget* widget) { return across ? widget->width() : widget->height(); };
+    int used = -handleWidth();
+    QWidget* largest = nullptr;
+    for (int pane = 0; pane < count(); ++pane) {
+        if (widget(pane)->isHidden())
+            continue;
+        used += length(widget(pane)) + handleWidth();
+        if (!largest || length(widget(pane)) > length(largest))
+            largest = widget(pane);
+    }
+    const int over = used - (across ? width() : height());
+    if (!largest || over <= 0)
+        return;
+    bool after = false;
+    for (int pane = 0; pane < count(); ++pane) {
+        for (QWidget* part : {static_cast<QWidget*>(handle(pane)), widget(pane)}) {
+            if (part->isHidden())
+                continue;
+            QRect place = part->geometry();
+            if (after)
+                place.translate(across ? -over : 0, across ? 0 : -over);
+            else if (part == largest)
+                across ? place.setWidth(place.width() - over) : place.setHeight(place.height() - over);
+            after = after || part == largest;
+            part->setGeometry(place);
+        }
+    }
+}
+
+ScrollArea::ScrollArea() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget() && widget()->isAncestorOf(now))
+            ensureWidgetVisible(now);
+    });
+}
+
+Scroller::Scroller(QWidget* content, Qt::Orientations ways) : content_(content), ways_(ways) {
+    setSizePolicy(QSizePolicy::Expanding, ways == (Qt::Horizontal | Qt::Vertical)
+                                              ? QSizePolicy::Expanding
+                                              : content->sizePolicy().verticalPolicy());
+    // It takes the cursor where a scroll area would, and shows nothing of having it.
+    setFocusPolicy(Qt::StrongFocus);
+    content->setParent(this);
+    content->setAutoFillBackground(false);
+}
+
+QSize Scroller::sizeHint() const {
+    // One that scrolls only one way asks for all of its content's room as it is now, and scrolls only where it is
+    // not given it.
+    if (ways_ != (Qt::Horizontal | Qt::Vertical))
+        return content_->sizeHint();
+    // Asked of the content once, as a scroll area asks it.
+    if (!content_hint_.isValid())
+        content_hint_ = content_->sizeHint();
+    const int line = fontMetrics().height();
+    return content_hint_.boundedTo({36 * line, 24 * line});
+}
+
+QSize Scroller::minimumSizeHint() const {
+    const QSize across = bar_hint(*this, Qt::Horizontal);
+    const QSize down = bar_hint(*this, Qt::Vertical);
+    if (!(ways_ & Qt::Vertical))
+        return {across.width(), content_->minimumSizeHint().height() + across.height()};
+    // Its bar takes room from the content only once it scrolls, so that a window that holds it is as wide as
+    // without it: what wraps, wraps the sooner. On a page behind another it asks for no width, as its content,
+    // out of view, asks for all of one line: shown in less, that goes onto more lines.
+    if (!(ways_ & Qt::Horizontal) && !isVisible())
+        return {across.width(), down.height()};
+    if (!(ways_ & Qt::Horizontal))
+        return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), down.height()};
+    return {across.width() + down.width(), down.height() + across.height()};
+}
+
+bool Scroller::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        follow_content();
+    return QWidget::event(event);
+}
+
+void Scroller::showEvent(QShowEvent*) {
+    place();
+    if (ways_ == Qt::Vertical)
+        updateGeometry();
+}
+
+void Scroller::hideEvent(QHideEvent*) {
+    if (ways_ == Qt::Vertical)
+        updateGeometry();
+}
+
+bool Scroller::fits() const {
+    if (content_->layout() ? content_->layout()->hasHeightForWidth() : content_->sizePolicy().hasHeightForWidth())
+        return false;
+    const QSizePolicy policy = content_->sizePolicy();
+    const QSize hint = content_->sizeHint();
+    const QSize least_hint = content_->minimumSizeHint();
+    const QSize set = content_->minimumSize();
+    const QSize most = content_->maximumSize();
+    return fits_in(width(),
+                   bounds(policy.horizontalPolicy(), hint.width(), least_hint.width(), set.width(), most.width())) &&
+           fits_in(height(),
+                   bounds(policy.verticalPolicy(), hint.height(), least_hint.height(), set.height(), most.height()));
+}
+
+void Scroller::place() {
+    if (!area_ && isVisible() && !fits())
+        become_area();
+    if (!area_)
+        return content_->setGeometry(rect());
+    area_->setGeometry(rect());
+    // One that scrolls only down gives its content the width that it has, however much more it would like: the
+    // content goes on onto more lines there, as a form does, and is as high as it then needs.
+    if (ways_ == Qt::Vertical)
+        content_->resize(area_->viewport()->width(),
+                         std::max(content_->minimumSizeHint().height(), area_->viewport()->height()));
+}
+
+bool Scroller::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && area_ && watched == area_->viewport())
+        follow_content();
+    return false;
+}
+
+void Scroller::follow_content() {
+    place();
+    // What its content needs the way that it does not scroll is its own least size, which has changed.
+    if (ways_ != (Qt::Horizontal | Qt::Vertical))
+        updateGeometry();
+}
+
+void Scroller::become_area() {
+    auto* area = new ScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(ways_ != Qt::Vertical);
+    area->viewport()->setAutoFillBackground(false);
+    if (!(ways_ & Qt::Vertical))
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!(ways_ & Qt::Horizontal)) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->viewport()->installEventFilter(this);
+    }
+    area->setParent(this);
+    area->setGeometry(rect());
+    area->setWidget(content_);
+    area->show();
+    area_ = area;
+    // The scroll area takes the cursor from now on.
+    const bool focused = hasFocus();
+    setFocusPolicy(Qt::NoFocus);
+    if (focused)
+        area->setFocus();
+}
+
+FlowLayout::~FlowLayout() {
+    // The stand-ins go before what they stand for.
+    one_line_.reset();
+    lines_.clear();
+    while (!items_.empty()) {
+        QLayoutItem* item = items_.front().item;
+        items_.erase(items_.begin());
+        delete item;
+    }
+}
+
+void FlowLayout::add(QWidget* widget, QLayout* layout, int share) {
+    if (widget) {
+        addChildWidget(widget);
+        items_.push_back({new QWidgetItemV2(widget), share, false});
+    } else if (layout) {
+        addChildLayout(layout);
+        items_.push_back({layout, share, false});
+    } else if (share > 0) {
+        items_.push_back({new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), share, true});
+    }
+    one_line_.reset();
+    invalidate();
+}
+
+void FlowLayout::addItem(QLayoutItem* item) {
+    items_.push_back({item, 0, false});
+    one_line_.reset();
+    invalidate();
+}
+
+QLayoutItem* FlowLayout::itemAt(int index) const {
+    return index >= 0 && index < std::ssize(items_) ? items_[index].item : nullptr;
+}
+
+QLayoutItem* FlowLayout::takeAt(int index) {
+    if (index < 0 || index >= std::ssize(items_))
+        return nullptr;
+    QLayoutItem* item = items_[index].item;
+    items_.erase(items_.begin() + index);
+    one_line_.reset();
+    lines_.clear();
+    invalidate();
+    return item;
+}
+
+QSize FlowLayout::minimumSize() const {
+    told_ = breaks_;
+    int widest = 0;
+    if (breaks_.empty()) {
+        widest = one_line().minimumSize().width();
+    } else {
+        make_lines();
+        for (const auto& line : lines_)
+            widest = std::max(widest, line->minimumSize().width());
+    }
+    return {widest + margins_width(), height_of(&QLayoutItem::minimumSize)};
+}
+
+void FlowLayout::invalidate() {
+    if (one_line_)
+        one_line_->invalidate();
+    for (const auto& line : lines_)
+        line->invalidate();
+    QLayout::invalidate();
+}
+
+void FlowLayout::setGeometry(const QRect& rect) {
+    QLayout::setGeometry(rect);
+    const QRect inside = rect.marginsRemoved(contentsMargins());
+    const std::vector<int> breaks = breaks_for(inside.width());
+    if (breaks != breaks_) {
+        breaks_ = breaks;
+        lines_.clear();
+        // The items stand where the other arrangement put them, whatever this one remembers of the room.
+        one_line().invalidate();
+    }
+    if (breaks_.empty()) {
+        one_line().setGeometry(inside);
+    } else {
+        make_lines();
+        int top = inside.top();
+        for (const auto& line : lines_) {
+            const int height = line->sizeHint().height();
+            line->setGeometry({inside.left(), top, inside.width(), height});
+            top += height + gap;
+        }
+    }
+    // Its least height follows its lines: what holds it is asked to lay it out again, once it has placed it.
+    if (breaks_ != told_)
+        QMetaObject::invokeMethod(
+            this, [this] { invalidate(); }, Qt::QueuedConnection);
+}
+
+QBoxLayout& FlowLayout::one_line() const {
+    if (!one_line_) {
+        one_line_ = std::make_unique<QHBoxLayout>();
+        one_line_->setContentsMargins({});
+        one_line_->setSpacing(gap);
+        for (const Item& item : items_) {
+            one_line_->addItem(new StandIn(*item.item));
+            one_line_->setStretch(one_line_->count() - 1, item.share);
+        }
+    }
+    return *one_line_;
+}
+
+std::vector<int> FlowLayout::breaks_for(int width) const {
+    if (one_line().minimumSize().width() <= width)
+        return {};
+    std::vector<int> breaks;
+    std::optional<int> used;
+    for (int index = 0; index < std::ssize(items_); ++index) {
+        const Item& item = items_[index];
+        if (item.spacer || item.item->isEmpty())
+            continue;
+        const int least = item.item->minimumSize().width();
+        if (used && *used + gap + least > width) {
+            breaks.push_back(index);
+            used = least;
+        } else {
+            used = used ? *used + gap + least : least;
+        }
+    }
+    return breaks;
+}
+
+void FlowLayout::make_lines() const {
+    if (!lines_.empty())
+        return;
+    auto line = std::make_unique<QHBoxLayout>();
+    const auto close = [&] {
+        line->addStretch(1);
+        lines_.push_back(std::move(line));
+        line = std::make_unique<QHBoxLayout>();
+    };
+    for (int index = 0; index < std::ssize(items_); ++index) {
+        if (std::ranges::find(breaks_, index) != breaks_.end())
+            close();
+        if (!items_[index].spacer)
+            line->addItem(new StandIn(*items_[index].item));
+    }
+    close();
+    for (const auto& made : lines_) {
+        made->setContentsMargins({});
+        made->setSpacing(gap);
+    }
+}
+
+int FlowLayout::height_of(QSize (QLayoutItem::*size)() const) const {
+    const QMargins margins = contentsMargins();
+    if (breaks_.empty())
+        return (one_line().*size)().height() + margins.top() + margins.bottom();
+    make_lines();
+    int height = margins.top() + margins.bottom() - gap;
+    for (const auto& line : lines_)
+        height += (line.get()->*size)().height() + gap;
+    return height;
+}
+
+QWidget* scrolled_content(QWidget* widget) {
+    auto* scroller = dynamic_cast<Scroller*>(widget);
+    return scroller ? scroller->content() : nullptr;
+}
+
+bool TabPanes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        if (auto* tabs = qobject_cast<QTabWidget*>(watched); tabs && !tabs->isVisible())
+            place(*tabs);
+    return false;
+}
+
+void TabPanes::place(QTabWidget& tabs) {
+    QWidget* pages = tabs.currentWidget() ? tabs.currentWidget()->parentWidget() : nullptr;
+    if (!pages)
+        return;
+    QStyleOptionTabWidgetFrame option;
+    (tabs.*&TabFrame::initStyleOption)(&option);
+    const QStyle& style = *tabs.style();
+    tabs.tabBar()->setGeometry(style.subElementRect(QStyle::SE_TabWidgetTabBar, &option, &tabs));
+    pages->setGeometry(style.subElementRect(QStyle::SE_TabWidgetTabContents, &option, &tabs));
+}
+
+} // namespace layout_widgets

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QScrollArea>
+#include <QSplitter>
+#include <memory>
+#include <vector>
+
+class QTabWidget;
+
+// The widgets and the layout that the items of layout.h build. Windows do not use them by themselves.
+namespace layout_widgets {
+
+// Between the items of a row, a column or a line, and around what a group or a tab page holds.
+inline constexpr int gap = 6;
+
+// Panes that the operator may resize. Given less than the least of its panes, as a small screen gives it, it takes
+// what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
+// never goes onto more lines.
+class Splitter final : public QSplitter {
+public:
+    using QSplitter::QSplitter;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void squeeze();
+};
+
+// It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
+// behind another and comes back: Qt would paint it again with all that it holds.
+class ScrollArea final : public QScrollArea {
+public:
+    // A control in it that takes the keyboard comes into view, however it took it: a field that the program puts the
+    // cursor in, as a new record starts or a check refuses, would else be out of view behind the bar.
+    ScrollArea();
+
+protected:
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+};
+
+// Holds its content as a scroll area would, and becomes one only once the content no longer fits: until then there
+// are no scroll bars to make, to lay out and to show. Its sizes are those of a scroll area, so that its window is
+// laid out alike either way.
+class Scroller final : public QWidget {
+public:
+    Scroller(QWidget* content, Qt::Orientations ways);
+
+    QWidget* content() const { return content_; }
+
+    QSize sizeHint() const override;
+    // One that scrolls only one way keeps the room that its content needs the other way, and that of its bar.
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent*) override { place(); }
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+
+private:
+    bool fits() const;
+    void place();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The content asks for other room, here or, once this is a scroll area, in its viewport.
+    void follow_content();
+    void become_area();
+
+    QWidget* content_;
+    Qt::Orientations ways_;
+    QScrollArea* area_ = nullptr;
+    mutable QSize content_hint_;
+};
+
+// Items side by side, as a row lays them out, while they fit; where they do not, as many to a line as fit, in their
+// order, each line kept to the left. Its least height is that of the lines that its width calls for.
+class FlowLayout final : public QLayout {
+public:
+    ~FlowLayout() override;
+
+    void add(QWidget* widget, QLayout* layout, int share);
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override { return static_cast<int>(items_.size()); }
+
+    QSize sizeHint() const override { return {one_line().sizeHint().width(), height_of(&QLayoutItem::sizeHint)}; }
+    // The least room of its lines as they stand: of one line, until it is given less than that.
+    QSize minimumSize() const override;
+    Qt::Orientations expandingDirections() const override { return one_line().expandingDirections(); }
+
+    void invalidate() override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    struct Item {
+        QLayoutItem* item;
+        int share;
+        bool spacer;
+    };
+
+    int margins_width() const { return contentsMargins().left() + contentsMargins().right(); }
+
+    QBoxLayout& one_line() const;
+    // Where lines after the first start; none while all fit on one line.
+    std::vector<int> breaks_for(int width) const;
+    void make_lines() const;
+    int height_of(QSize (QLayoutItem::*size)() const) const;
+
+    std::vector<Item> items_;
+    std::vector<int> breaks_;
+    mutable std::vector<int> told_;
+    mutable std::unique_ptr<QHBoxLayout> one_line_;
+    mutable std::vector<std::unique_ptr<QHBoxLayout>> lines_;
+};
+
+// Gives the pages of a tab widget that is about to show their room before they show. The tab widget places its tab
+// bar and pages only once it has shown itself, after its children: they would be shown and laid out at a size of
+// no use, then laid out again, and a grid on the current page would show scroll bars only to hide them.
+class TabPanes final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Where the tab widget will put them, as it does.
+    static void place(QTabWidget& tabs);
+};
+
+// The content of a Scroller; null for any other widget.
+QWidget* scrolled_content(QWidget* widget);
+
+} // namespace layout_widgets
