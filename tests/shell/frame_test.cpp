@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -202,6 +203,27 @@ TEST_F(Frame, TheSheetInFrontFillsTheFrameAfterAnotherHasClosed) {
     EXPECT_TRUE(desk.window()->parentWidget()->isMaximized());
     desk.press(Qt::Key_F4, Qt::ControlModifier);
     EXPECT_TRUE(find_window("w_frame")->findChild<QMdiArea*>()->currentSubWindow()->isMaximized());
+}
+
+// The bar paints again only where its items change, as sheets come to the front with their menus or without.
+TEST_F(Frame, TheMenuBarOnTheScreenIsTheOneThatAFullPaintGives) {
+    log_in();
+    Window* frame = desk.window();
+    frame->showNormal();
+    frame->resize(1366, 700);
+    auto* bar = frame->findChild<QMenuBar*>();
+    const auto as_painted = [&] {
+        const QRect place(bar->mapTo(frame, QPoint()), bar->size());
+        const QImage shown = frame->screen()->grabWindow(frame->winId()).toImage().copy(place);
+        return shown.convertToFormat(QImage::Format_RGB32) ==
+               bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    for (const QString& sheet : {"w_noting_sheet", "w_wide_sheet", "w_single_sheet", "w_noting_sheet"}) {
+        desk.open(sheet);
+        EXPECT_TRUE(as_painted()) << sheet.toStdString();
+    }
+    desk.menu({"系统", "关闭所有窗口"});
+    EXPECT_TRUE(as_painted());
 }
 
 TEST_F(Frame, TheSheetMenuObeysTheToolbarAndLeavesATextItsKeys) {

@@ -9,8 +9,10 @@
 #include "shell/frame/modules.h"
 #include "shell/login/session.h"
 
+#include <QActionEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QToolButton>
 
 namespace {
 
@@ -152,4 +154,41 @@ void m_frame::show_sheet_menu(QMenu* menu) {
         removeAction(sheet_menu_);
     // Behind the modules' menus, so that those keep their places.
     sheet_menu_ = menu ? insertMenu(window_menu_, menu) : nullptr;
+}
+
+// Qt paints the whole bar again whenever an item comes, goes or changes, though only that item and those that move
+// look otherwise; each sheet brings its menu, and the dozen items before it came to 1.5 M instructions of the 27.2 M
+// that 项目资料 takes to open. So what is painted again is where items were or now are, and the item itself.
+void m_frame::actionEvent(QActionEvent* event) {
+    const auto* more = findChild<QToolButton*>("qt_menubar_ext_button", Qt::FindDirectChildrenOnly);
+    const auto overflowing = [more] { return more && more->isVisible(); };
+    if (!isVisible() || painted_.empty() || overflowing()) {
+        QMenuBar::actionEvent(event);
+        return;
+    }
+    setAttribute(Qt::WA_UpdatesDisabled);
+    QMenuBar::actionEvent(event);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (overflowing()) {
+        update();
+        return;
+    }
+    QRegion changed;
+    QList<QAction*> items = actions();
+    for (const auto& [item, place] : painted_) {
+        const QRect now = item && items.contains(item) ? actionGeometry(item) : QRect();
+        if (now != place || item == event->action())
+            changed += place.united(now);
+        items.removeOne(item);
+    }
+    for (QAction* item : items)
+        changed += actionGeometry(item);
+    update(changed);
+}
+
+void m_frame::paintEvent(QPaintEvent* event) {
+    QMenuBar::paintEvent(event);
+    painted_.clear();
+    for (QAction* item : actions())
+        painted_.emplace_back(item, actionGeometry(item));
 }

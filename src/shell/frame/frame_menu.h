@@ -3,6 +3,8 @@
 #include "shell/frame/arranging.h"
 
 #include <QMenuBar>
+#include <QPointer>
+#include <vector>
 
 class Window;
 
@@ -24,6 +26,10 @@ public:
     // The items that have a picture, for a toolbar.
     QList<QAction*> pictured_items() const { return pictured_; }
 
+protected:
+    void actionEvent(QActionEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void add_system_menu();
     void add_module_menus();
@@ -36,6 +42,8 @@ private:
     QList<QAction*> closing_, modules_, pictured_;
     QAction* window_menu_ = nullptr;
     QPointer<QAction> sheet_menu_;
+    // Where each item stood when the bar was last painted.
+    std::vector<std::pair<QPointer<QAction>, QRect>> painted_;
 };
 
 // Asks first.
