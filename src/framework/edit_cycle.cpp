@@ -29,13 +29,13 @@ EditManner EditManner::of_grid() {
     return manner;
 }
 
-EditCycle::EditCycle(DataWindow& records, EditManner manner, bool typed_in)
+EditCycle::EditCycle(DataWindow& records, EditManner manner, Shown shown)
     : records_(records), manner_(std::move(manner)) {
-    if (typed_in)
+    if (shown == Shown::typed_in)
         typed_.push_back(&records_);
 }
 
-void EditCycle::show_in(DataWindow& view, bool typed_in) {
+void EditCycle::show_in(DataWindow& view, Shown shown) {
     // Both read the same columns; what one showed and the other lacked would be shown empty and never saved.
     for (const ColumnDef& column : view.definition().columns)
         if (column.compute.isEmpty() && !records_.has_column(column.name)) {
@@ -44,7 +44,7 @@ void EditCycle::show_in(DataWindow& view, bool typed_in) {
         }
     other_ = &view;
     view.share_rows_of(records_);
-    if (typed_in)
+    if (shown == Shown::typed_in)
         typed_.push_back(&view);
     view.before_row_change([this] { return may_move(); });
     records_.before_row_change([this] { return may_move(); });
@@ -285,8 +285,8 @@ void EditCycle::protect(bool on) {
         f_setdwprotect(*view, on);
 }
 
-EditTogether::EditTogether(DataWindow& records, EditManner manner, Adding adding, bool typed_in)
-    : EditCycle(records, std::move(manner), typed_in), adding_(adding) {}
+EditTogether::EditTogether(DataWindow& records, EditManner manner, Adding adding, Shown shown)
+    : EditCycle(records, std::move(manner), shown), adding_(adding) {}
 
 void EditTogether::open_editing() {
     protect(false);

@@ -66,13 +66,16 @@ struct EditManner {
 // deleted and saved (EditTogether, EditOneAtATime, EditEachAlone).
 class EditCycle {
 public:
-    EditCycle(DataWindow& records, EditManner manner, bool typed_in = true);
+    // Whether the operator types the records in a view, or it only lists them.
+    enum class Shown { typed_in, listed };
+
+    EditCycle(DataWindow& records, EditManner manner, Shown shown = Shown::typed_in);
     virtual ~EditCycle() = default;
     EditCycle(const EditCycle&) = delete;
     EditCycle& operator=(const EditCycle&) = delete;
 
     // Another view of the records: it shares their rows and follows their current record, and they follow it.
-    void show_in(DataWindow& view, bool typed_in);
+    void show_in(DataWindow& view, Shown shown);
 
     DataWindow& records() const { return records_; }
     // Where the operator types the current record.
@@ -187,7 +190,8 @@ public:
     // waiting beside the new record.
     enum class Adding { saves_first, keeps_unsaved };
 
-    EditTogether(DataWindow& records, EditManner manner, Adding adding = Adding::saves_first, bool typed_in = true);
+    EditTogether(DataWindow& records, EditManner manner, Adding adding = Adding::saves_first,
+                 Shown shown = Shown::typed_in);
 
     void open_editing() override;
     DataRow add() override;

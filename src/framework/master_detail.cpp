@@ -16,7 +16,7 @@ EditWithRows::EditWithRows(DataWindow& masters, EditManner manner, DataWindow& r
                            DataWindow* list)
     : EditTogether(masters, std::move(manner)), rows_(rows), key_(key) {
     if (list)
-        show_in(*list, false);
+        show_in(*list, Shown::listed);
     type_in(rows);
     masters.before_row_change([this] { return may_move(); });
     masters.on_row_changed([this] { follow_record(); });

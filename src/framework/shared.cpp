@@ -14,11 +14,12 @@ EditManner shared_manner() {
 } // namespace
 
 uo_dw_share_master::uo_dw_share_master(const QString& definition, QWidget* parent)
-    : uo_dw(definition, parent), cycle_(*this, shared_manner(), EditTogether::Adding::keeps_unsaved, false) {}
+    : uo_dw(definition, parent),
+      cycle_(*this, shared_manner(), EditTogether::Adding::keeps_unsaved, EditCycle::Shown::listed) {}
 
 uo_dw_share_detail::uo_dw_share_detail(const QString& definition, uo_dw_share_master& list, QWidget* parent)
     : uo_dw(definition, parent) {
-    list.cycle().show_in(*this, true);
+    list.cycle().show_in(*this, EditCycle::Shown::typed_in);
 }
 
 wroot_share::wroot_share(WindowTraits traits, const QString& list, const QString& form)
@@ -47,10 +48,10 @@ wroot_share_tab::wroot_share_tab(WindowTraits traits, const QString& list, const
               manner.closing.can_cancel = false;
               return manner;
           }(),
-          EditTogether::Adding::keeps_unsaved, false) {
+          EditTogether::Adding::keeps_unsaved, EditCycle::Shown::listed) {
     tab_1->addTab(dw_master, "列表信息");
     tab_1->addTab(dw_detail, "详细信息");
-    records_.show_in(*dw_detail, true);
+    records_.show_in(*dw_detail, EditCycle::Shown::typed_in);
     run(records_);
 }
 
