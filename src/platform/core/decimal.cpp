@@ -278,6 +278,12 @@ std::int64_t Decimal::to_integer() const {
     return units;
 }
 
+std::optional<std::int64_t> Decimal::units_at(int places) const {
+    if (Narrow units; places >= places_ && Parts::narrow(*this, places, units))
+        return units;
+    return std::nullopt;
+}
+
 double Decimal::to_double() const {
     // While both are exact doubles, their quotient is the nearest one.
     if (Narrow units; places_ <= narrow_digits && Parts::narrow(*this, places_, units) && std::abs(units) < 1LL << 53)

@@ -38,6 +38,10 @@ public:
     QString text(int places) const;
     // Truncated; throws where it does not fit.
     std::int64_t to_integer() const;
+    // The places that it keeps: 2 for 12.50, 1 for 12.5.
+    int places() const { return places_; }
+    // Its count of 10^-places, where `places` is no fewer than its own and the count has at most 18 digits.
+    std::optional<std::int64_t> units_at(int places) const;
     // For drawing and for outside programs only.
     double to_double() const;
 

@@ -14,6 +14,23 @@ void rank(std::vector<std::pair<Key, int>> keyed, std::vector<int>& ranks, int& 
     }
 }
 
+// Numbers are ranked by their units at the most places among them, where all of those fit in 64 bits: comparing
+// Decimals took nearly half of sorting the 100,000 units of 000033 by its three numbers, 420 M instructions of 900 M.
+void rank_numbers(std::vector<std::pair<Decimal, int>> keyed, std::vector<int>& ranks, int& last_rank) {
+    int places = 0;
+    for (const auto& [number, place] : keyed)
+        places = std::max(places, number.places());
+    std::vector<std::pair<std::int64_t, int>> units;
+    units.reserve(keyed.size());
+    for (const auto& [number, place] : keyed) {
+        const std::optional<std::int64_t> narrow = number.units_at(places);
+        if (!narrow)
+            return rank(std::move(keyed), ranks, last_rank);
+        units.emplace_back(*narrow, place);
+    }
+    rank(std::move(units), ranks, last_rank);
+}
+
 // The place of each row's key in the order of `collate`; equal keys have the same.
 std::vector<int> ranks_of(StoreState& s, const Expression& key, const std::vector<RowId>& ids) {
     std::vector<std::pair<Decimal, int>> numbers;
@@ -33,7 +50,7 @@ std::vector<int> ranks_of(StoreState& s, const Expression& key, const std::vecto
     }
     std::vector<int> ranks(ids.size());
     int last_rank = 0;
-    rank(std::move(numbers), ranks, last_rank);
+    rank_numbers(std::move(numbers), ranks, last_rank);
     rank(std::move(texts), ranks, last_rank);
     rank(std::move(moments), ranks, last_rank);
     return ranks;

@@ -69,6 +69,16 @@ TEST(Decimal, ArithmeticAgreesOnBothSidesOfSixtyFourBits) {
     }
 }
 
+TEST(Decimal, GivesItsUnitsAtMorePlacesWhereTheyFit) {
+    EXPECT_EQ(Decimal::scaled(1250, 2).places(), 2);
+    EXPECT_EQ(Decimal::scaled(1250, 2).units_at(3), 12500);
+    EXPECT_EQ((-12.5_d).units_at(1), -125);
+    EXPECT_EQ(Decimal::scaled(1225, 2).units_at(1), std::nullopt);
+    EXPECT_EQ(Decimal(1).units_at(17), 100'000'000'000'000'000);
+    EXPECT_EQ(Decimal(1).units_at(18), std::nullopt);
+    EXPECT_EQ((Decimal(2) / 3).units_at(38), std::nullopt);
+}
+
 TEST(Decimal, OverflowAndDivisionByZeroAreErrors) {
     const Decimal largest = 99999999999999999999999999999999999999_d;
     EXPECT_THROW(largest + 1, Error);

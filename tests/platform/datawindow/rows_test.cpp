@@ -48,6 +48,18 @@ DB_TEST_F(Rows, KeepTheirSortFilterAndRecordOverARefresh) {
     EXPECT_EQ(listed(items, "name"), "王 阿");
 }
 
+// Keys of different places, and keys too long for 64 bits, sort by their values; equal ones keep their order.
+DB_TEST_F(Rows, SortNumbersByTheirValues) {
+    sqlca.insert("item", {{"code", "000005"}, {"name", "赵"}, {"price", 1200.49_d}});
+    items.retrieve();
+    for (const auto& [order, names] : {std::pair{"price", "阿 李 王 赵 张"},
+                                       {"price / 4", "阿 李 王 赵 张"},
+                                       {"price / 3", "阿 李 王 赵 张"},
+                                       {"price desc", "张 赵 李 王 阿"},
+                                       {"price / -3 + 2000", "阿 张 赵 李 王"}})
+        EXPECT_EQ((items.set_sort(order), listed(items, "name")), names) << order;
+}
+
 // A definition made from another says only which of its rows it reads and in what order; one made from that one, and
 // a window's condition, narrow them further, in that order.
 DB_TEST_F(Rows, ComeNarrowedAndOrderedAsADefinitionMadeFromAnotherSays) {
