@@ -4,43 +4,86 @@
 #include "platform/datawindow/functions.h"
 #include "property/unit_states.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Place { code_place, state_place, deleted_place, first_field_place };
 
-// Makes a unit of each row as it comes.
+// Makes a unit of each row as it comes, keeping Values only for the shown fields. The few states are each made into a
+// text once and counted as they come.
 class UnitSink final : public RowSink {
 public:
     explicit UnitSink(qsizetype expected) : expected_(expected) {}
 
-    ChartContents contents;
+    ChartContents finish() && {
+        for (const State& state : states_)
+            if (state.live > 0)
+                contents_.counts.emplace(state.text, state.live);
+        return std::move(contents_);
+    }
 
 private:
+    struct State {
+        std::string utf8;
+        QString text;
+        int live = 0;
+    };
+
     void columns(const QStringList& names) override {
-        contents = {}; // the statement may be on its second attempt
-        contents.units.reserve(expected_);
-        row_.resize(names.size());
+        contents_ = {}; // the statement may be on its second attempt
+        contents_.units.reserve(expected_);
+        states_.clear();
+        fields_.resize(names.size() - first_field_place);
     }
-    void null_cell(int column) override { row_[column] = null; }
+    void null_cell(int column) override { put(column, null); }
     void number_cell(int column, std::int64_t units, int places) override {
-        row_[column] = Decimal::scaled(units, places);
+        if (column == deleted_place)
+            deleted_ = units != 0;
+        else
+            put(column, Decimal::scaled(units, places));
     }
-    void wide_number_cell(int column, const Decimal& number) override { row_[column] = number; }
+    void wide_number_cell(int column, const Decimal& number) override { put(column, number); }
     void text_cell(int column, std::string_view utf8) override {
-        row_[column] = QString::fromUtf8(utf8.data(), std::ssize(utf8));
+        if (column == state_place)
+            set_state(utf8);
+        else if (column == code_place)
+            code_ = QString::fromUtf8(utf8.data(), std::ssize(utf8));
+        else
+            put(column, QString::fromUtf8(utf8.data(), std::ssize(utf8)));
     }
-    void datetime_cell(int column, DateTime moment) override { row_[column] = moment; }
+    void datetime_cell(int column, DateTime moment) override { put(column, moment); }
+
+    void put(int column, Value value) {
+        switch (column) {
+        case code_place: code_ = value.text(); break;
+        case state_place: set_state(value.text().toStdString()); break;
+        case deleted_place: deleted_ = value.flag(); break;
+        default: fields_[column - first_field_place] = std::move(value);
+        }
+    }
+
+    void set_state(std::string_view utf8) {
+        const auto known = std::ranges::find(states_, utf8, &State::utf8);
+        state_ = known - states_.begin();
+        if (known == states_.end())
+            states_.push_back({std::string(utf8), QString::fromUtf8(utf8.data(), std::ssize(utf8))});
+    }
 
     void end_row() override {
-        ChartUnit& unit = contents.units[row_[code_place].text()];
-        unit = {row_[state_place].text(), wf_getxsnr(std::span(row_).subspan(first_field_place)),
-                row_[deleted_place].flag()};
-        if (!unit.deleted)
-            ++contents.counts[unit.state];
+        State& state = states_[state_];
+        contents_.units.emplace(std::move(code_), ChartUnit{state.text, wf_getxsnr(fields_), deleted_});
+        if (!deleted_)
+            ++state.live;
     }
 
     const qsizetype expected_;
-    Values row_;
+    ChartContents contents_;
+    std::vector<State> states_;
+    QString code_;
+    std::size_t state_ = 0;
+    bool deleted_ = false;
+    Values fields_;
 };
 
 const bool registered =
@@ -87,7 +130,7 @@ Sql ChartQuery::select(const Sql& units) const {
 ChartContents ChartQuery::read(const Sql& units, qsizetype expected) const {
     UnitSink sink(expected);
     sqlca.read_only([&] { sqlca.stream(select(units), sink); });
-    return std::move(sink.contents);
+    return std::move(sink).finish();
 }
 
 QString wf_getxsnr(std::span<const Value> values) {
