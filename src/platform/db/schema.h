@@ -71,8 +71,8 @@ public:
     // Raised with every change of a table, index, view, rule or shipped row, or of what the installer makes of them. An
     // older database is brought up to it as it opens (see db::install_if_empty). The fingerprint is that of the schema
     // which this version released: a test compares it with the schema's, and gives the new one.
-    static constexpr int version = 8;
-    static constexpr const char* fingerprint = "8aa53bfa0c9e9985";
+    static constexpr int version = 9;
+    static constexpr const char* fingerprint = "799d11bdc06be559";
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.

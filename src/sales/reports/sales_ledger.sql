@@ -29,7 +29,8 @@ select s.tb_xs_xsdjb_fds_xsdjh as fds_xsdjh, s.tb_xs_xsdjb_fds_xmbm as fds_xmbm,
        paid.fdn_djyf, paid.fdn_sqyf_w, paid.fdn_sqyf_qk, paid.fdn_eqyf, paid.fdn_ssyf, paid.fdn_wkyf, paid.fdn_ajhk,
        paid.fdn_hkhj_qw, paid.fdn_hkhj_k, paid.fdn_cqhk, paid.fdn_qshk, paid.fdn_jjhk, paid.fdn_qtys, paid.fdn_qthk,
        t.fdn_mjwc, t.fdn_bcje, t.fdn_qsbl, t.fdn_cqsf, t.fdn_djf, t.fdn_gtzf, t.fdn_gyrf, t.fdn_qtfy, t.fdn_dsje,
-       t.fdn_wxjj, t.fdb_blbs, m.fds_gslx, a.fdd_sqrq as fdd_ajsqrq, a.fdb_btbs as fdb_ajbt, a.fdd_yhfkrq
+       t.fdn_wxjj, t.fdb_blbs, m.fds_gslx, a.fdd_sqrq as fdd_ajsqrq, a.fdd_btrq as fdd_ajbtrq,
+       a.fdd_yhfkrq
 from v_xs_xsdj s
 left join tb_zl_fkfsb m on m.fds_fsbm = s.fds_fsbm
 left join tb_kh_cqblb t on t.fds_xsdjh = s.tb_xs_xsdjb_fds_xsdjh and t.fdb_scbs = 0

@@ -311,9 +311,10 @@ DB_TEST_F(SaleReports, the_gross_area_of_a_sale_keeps_its_three_places) {
 DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
     const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::mortgage});
     sqlca.execute(R"(
-        insert into tb_kh_ajzlb (fds_zlbm, fds_xsdjh, fds_dklx, fdd_sqrq, fdb_btbs, fdb_scbs)
-        values (? || '01', ?, '01', ?, 1, 0), (? || '02', ?, '02', ?, 0, 0)
-    )"_sql(sale, sale, DateTime(QDate(2026, 3, 2)), sale, sale, DateTime(QDate(2026, 3, 9))));
+        insert into tb_kh_ajzlb (fds_zlbm, fds_xsdjh, fds_dklx, fdd_sqrq, fdd_btrq, fdb_btbs, fdb_scbs)
+        values (? || '01', ?, '01', ?, ?, 0, 0), (? || '02', ?, '02', ?, null, 0, 0)
+    )"_sql(sale, sale, DateTime(QDate(2026, 3, 2)), DateTime(QDate(2026, 4, 1)), sale, sale,
+           DateTime(QDate(2026, 3, 9))));
     for (const auto& [code, definition] :
          {std::pair{"000020", "d_rept_xsdjb"}, {"000021", "d_rept_qymxb"}, {"000023", "d_rept_khtz"}}) {
         SCOPED_TRACE(code);
@@ -324,7 +325,58 @@ DB_TEST_F(SaleReports, a_sale_with_two_loans_is_listed_once) {
     }
     refresh("w_report_xsdj", "000023", "d_rept_khtz");
     EXPECT_EQ(desk.grid("dw_1").row(1)["fdd_ajsqrq"].date(), QDate(2026, 3, 2));
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdd_ajbtrq"].date(), QDate(2026, 4, 1));
     EXPECT_EQ(cell("fds_ajzt"), "办妥");
+}
+
+// The ledger shows the dates of a sale's live mortgage record, and its state by them: 未办 until it is applied for,
+// 办理 until it is completed, then 办妥. A date of 1900-01-01 is one that was never set. The mortgage window leaves the
+// record's completed flag at 0, so the completion date alone tells.
+DB_TEST_F(SaleReports, the_ledger_shows_the_mortgage_by_its_dates) {
+    struct Loan {
+        QString suffix;
+        Value applied, completed, paid_out;
+        int deleted = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Loan> loans;
+        QStringList shown; // 按揭申请日期, 按揭办妥日期, 银行放款日期, 按揭状态
+    };
+    const DateTime march_2(QDate(2026, 3, 2)), april_10(QDate(2026, 4, 10)), april_20(QDate(2026, 4, 20)),
+        unset(QDate(1900, 1, 1));
+    const Case cases[] = {
+        {"no mortgage record", {}, {"", "", "", "未办"}},
+        {"applied for", {{"01", march_2, {}, {}}}, {"2026-03-02", "", "", "办理"}},
+        {"completed", {{"01", march_2, april_10, april_20}}, {"2026-03-02", "2026-04-10", "2026-04-20", "办妥"}},
+        {"a deleted record before the live one",
+         {{"01", DateTime(QDate(2026, 1, 5)), DateTime(QDate(2026, 2, 1)), DateTime(QDate(2026, 2, 8)), 1},
+          {"02", march_2, {}, {}}},
+         {"2026-03-02", "", "", "办理"}},
+        {"applied for on 1900-01-01", {{"01", unset, april_10, {}}}, {"1900-01-01", "2026-04-10", "", "未办"}},
+        {"completed on 1900-01-01", {{"01", march_2, unset, {}}}, {"2026-03-02", "1900-01-01", "", "办理"}},
+    };
+    QStringList sales;
+    for (const Case& c : cases) {
+        const QString sale = add_sale(add_customer(), unit(int(sales.size()) + 1), {.mode = purchase_mode::mortgage});
+        sales << sale;
+        for (const Loan& loan : c.loans)
+            sqlca.execute(R"(
+                insert into tb_kh_ajzlb (fds_zlbm, fds_xsdjh, fds_dklx, fdd_sqrq, fdd_btrq, fdd_yhfkrq, fdb_btbs, fdb_scbs)
+                values (? || ?, ?, ?, ?, ?, ?, 0, ?)
+            )"_sql(sale, loan.suffix, sale, loan.suffix, loan.applied, loan.completed, loan.paid_out, loan.deleted));
+    }
+    refresh("w_report_xsdj", "000023", "d_rept_khtz");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), sales.size());
+    for (int row = 1; row <= sales.size(); ++row) {
+        SCOPED_TRACE(cases[row - 1].what);
+        const DataRow line = desk.grid("dw_1").row(row);
+        EXPECT_EQ(line["fds_xsdjh"].text(), sales[row - 1]);
+        QStringList shown;
+        for (const char* column : {"fdd_ajsqrq", "fdd_ajbtrq", "fdd_yhfkrq", "fds_ajzt"})
+            shown << line.shown(column);
+        EXPECT_EQ(shown, cases[row - 1].shown);
+    }
 }
 
 } // namespace
