@@ -403,6 +403,20 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     }
 }
 
+// A database of another encoding is refused before anything is copied into it, and left as it was made.
+SERVER_TEST_F(OfficeMove, onto_a_database_not_made_in_utf8_is_refused_before_anything_is_written) {
+    make_sample_office();
+    for (const QString encoding : {"EUC_CN", "SQL_ASCII"}) {
+        SCOPED_TRACE(encoding.toStdString());
+        server_ = server_database_in(encoding);
+        EXPECT_EQ(refusal(),
+                  QString("迁移失败，服务器上的数据库 %1 保持为空。\n服务器上的数据库 %1 的编码是 %2，而它必须以 "
+                          "createdb --owner=%3 --template=template0 --encoding=UTF8 %1 建立。")
+                      .arg(server_.name, encoding, server_.user));
+        EXPECT_THAT(objects_in(server_), IsEmpty());
+    }
+}
+
 // A move cut off once the server has its commit finishes at the next run, which finds this office there; a file changed
 // since is not taken for it.
 SERVER_TEST_F(OfficeMove, cut_off_after_its_commit_is_finished_by_the_next_run) {

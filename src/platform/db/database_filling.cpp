@@ -56,6 +56,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     const QString not_empty = QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name);
     if (!is_empty())
         throw DatabaseError(Cause::statement, not_empty);
+    state_->connection->check_fit_to_fill();
     SqliteConnection source(file, SqliteConnection::Mode::read);
     const std::vector<Copied> tables = db::copied_tables();
 

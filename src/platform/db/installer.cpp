@@ -44,6 +44,7 @@ void check_installed(Connection& connection) {
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade) {
     if (connection.table_names().isEmpty()) {
+        connection.check_fit_to_fill();
         installing(connection, [&] {
             // Another desk may have got there first.
             if (connection.table_names().isEmpty())

@@ -32,6 +32,7 @@ public:
     LIBRARY_FUNCTION(PQconnectionNeedsPassword);
     LIBRARY_FUNCTION(PQconnectionUsedPassword);
     LIBRARY_FUNCTION(PQconsumeInput);
+    LIBRARY_FUNCTION(PQdb);
     LIBRARY_FUNCTION(PQdescribePrepared);
     LIBRARY_FUNCTION(PQerrorMessage);
     LIBRARY_FUNCTION(PQexec);
@@ -45,6 +46,7 @@ public:
     LIBRARY_FUNCTION(PQgetvalue);
     LIBRARY_FUNCTION(PQnfields);
     LIBRARY_FUNCTION(PQntuples);
+    LIBRARY_FUNCTION(PQparameterStatus);
     LIBRARY_FUNCTION(PQprepare);
     LIBRARY_FUNCTION(PQputCopyData);
     LIBRARY_FUNCTION(PQputCopyEnd);
@@ -53,6 +55,7 @@ public:
     LIBRARY_FUNCTION(PQsetNoticeProcessor);
     LIBRARY_FUNCTION(PQstatus);
     LIBRARY_FUNCTION(PQtransactionStatus);
+    LIBRARY_FUNCTION(PQuser);
 };
 
 const Libpq& libpq() {
@@ -542,6 +545,21 @@ private:
     void end_turn() noexcept {
         if (std::exchange(has_turn_, false))
             libpq().PQclear(libpq().PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
+    }
+
+    // The desk speaks UTF8, which the server turns into the database's encoding: another one would turn away the
+    // characters that it lacks and measure and compare the rest in its own bytes, and SQL_ASCII would take any bytes
+    // and count them as characters. An office already installed in one is still opened, as it always was. The database
+    // and user are the ones that libpq took, where the settings leave them to it.
+    void check_fit_to_fill() const override {
+        const char* const server = libpq().PQparameterStatus(handle_.get(), "server_encoding");
+        const QString encoding = server ? QString::fromUtf8(server) : "?";
+        if (encoding != "UTF8")
+            throw DatabaseError(Cause::connection,
+                                QString("服务器上的数据库 %1 的编码是 %2，而它必须以 createdb --owner=%3 "
+                                        "--template=template0 --encoding=UTF8 %1 建立。")
+                                    .arg(QString::fromUtf8(libpq().PQdb(handle_.get())), encoding,
+                                         QString::fromUtf8(libpq().PQuser(handle_.get()))));
     }
 
     // A line for each thing that libpq has to say.

@@ -295,3 +295,22 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
     SCOPED_TRACE("a server in Chinese");
     refusals();
 }
+
+// A database in which the office's Chinese would be turned away, or measured in bytes, is refused before anything is
+// installed in it.
+DB_TEST_IN(Opening, DatabaseTest, a_server_database_not_made_in_utf8_is_refused_and_left_untouched,
+           Engine::postgresql) {
+    for (const QString encoding : {"EUC_CN", "SQL_ASCII"}) {
+        SCOPED_TRACE(encoding.toStdString());
+        const DatabaseAddress server = server_database_in(encoding);
+        const std::optional<DatabaseError> error = opening(server);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->text(),
+                  QString("服务器上的数据库 %1 的编码是 %2，而它必须以 createdb --owner=%3 --template=template0 "
+                          "--encoding=UTF8 %1 建立。")
+                      .arg(server.name, encoding, server.user));
+        // The settings name the right database; it was made wrong.
+        EXPECT_THAT(error->suspects, IsEmpty());
+        EXPECT_THAT(objects_in(server), IsEmpty());
+    }
+}

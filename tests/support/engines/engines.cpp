@@ -3,6 +3,7 @@
 #include "platform/db/ddl.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QUuid>
 
 namespace {
@@ -73,15 +74,34 @@ DatabaseAddress DatabaseTest::empty_database() {
     return new_database(false);
 }
 
-DatabaseAddress DatabaseTest::new_database(bool installed) {
+DatabaseAddress DatabaseTest::server_database_in(const QString& encoding) {
+    if (engine_ != Engine::postgresql)
+        throw Error("Only a server database has an encoding of its own.");
+    return new_database(false, encoding);
+}
+
+DatabaseAddress DatabaseTest::new_database(bool installed, const QString& encoding) {
     const QString name = "test_" + QUuid::createUuid().toString(QUuid::Id128);
     if (engine_ == Engine::sqlite)
         return {.file = directory_.filePath(name + ".db")};
 
     Database server;
     server.open_bare(on_server("postgres"));
-    administer(server,
-               "create database " + name + " template " + (installed ? installed_template(server) : "template0"));
+    administer(server, "create database " + name + " template " +
+                           (installed ? installed_template(server) : "template0") +
+                           (encoding.isEmpty() ? "" : " encoding '" + encoding + "' lc_collate 'C' lc_ctype 'C'"));
     server_databases_ << name;
     return on_server(name);
+}
+
+QStringList objects_in(const DatabaseAddress& server) {
+    QProcess psql;
+    psql.start("psql", {"-XAtq", "-h", server.host, "-p", QString::number(server.port), "-U", server.user, "-d",
+                        server.name, "-c",
+                        "select relname from pg_class where relnamespace = 'public'::regnamespace union all "
+                        "select proname from pg_proc where pronamespace = 'public'::regnamespace"});
+    if (!psql.waitForFinished(30'000) || psql.exitStatus() != QProcess::NormalExit || psql.exitCode() != 0)
+        throw Error("psql could not look into " + server.name + ": " + QString::fromUtf8(psql.readAllStandardError()) +
+                    psql.errorString());
+    return QString::fromUtf8(psql.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }

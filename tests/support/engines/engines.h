@@ -48,12 +48,14 @@ protected:
     Database& other_desk();
     // One more database on the same engine, with nothing installed in it.
     DatabaseAddress empty_database();
+    // An empty database on the server in another encoding than UTF8, as createdb --encoding=ENCODING makes one.
+    DatabaseAddress server_database_in(const QString& encoding);
 
 private:
     // Under plain TEST_F it is SQLite.
     static inline Engine next_engine_ = Engine::sqlite;
 
-    DatabaseAddress new_database(bool installed);
+    DatabaseAddress new_database(bool installed, const QString& encoding = {});
 
     Engine engine_ = std::exchange(next_engine_, Engine::sqlite);
     QTemporaryDir directory_;
@@ -75,3 +77,7 @@ private:
 #define DB_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name, Engine::sqlite, Engine::postgresql)
 // For what only a server can suffer.
 #define SERVER_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name, Engine::postgresql)
+
+// What psql finds in the public schema of a server database, which the program may refuse to open: the names of its
+// tables, views, sequences, indexes and functions.
+QStringList objects_in(const DatabaseAddress& server);
