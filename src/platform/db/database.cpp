@@ -11,12 +11,10 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
-#include <QUuid>
 #include <filesystem>
 
 using Cause = DatabaseError::Cause;
