@@ -87,10 +87,10 @@ void GridPresentation::place_cursor(QString column, bool edit, bool focus) {
         close_editor();
         table_->setFocus();
     }
-    if (!retired())
+    if (!retired()) {
         follow_input_method();
-    if (!retired())
         note_cursor(column_);
+    }
 }
 
 // Editors are kept for the next time, so none is ever deleted under a handler that it has set off.
