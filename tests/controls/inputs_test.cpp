@@ -176,6 +176,52 @@ TEST(MaskedField, OnlyATextTakesAnInputMethod) {
     }
 }
 
+// A field that cannot be typed into would show the candidates of a word that it never takes.
+TEST(Fields, OnlyOneThatTakesTypedTextAsksForAnInputMethod) {
+    const auto locked_box = [] {
+        auto* box = new uo_xp_textbox("砖混");
+        box->of_readonly(true);
+        return box;
+    };
+    const auto locked_mask = [] {
+        auto* field = new uo_xp_editmask("xxxxxx", Type::text);
+        field->of_text("砖混");
+        field->of_readonly(true);
+        return field;
+    };
+    const std::tuple<const char*, std::function<QWidget*()>, bool> cases[] = {
+        {"a text box", [] { return new uo_xp_textbox("砖混"); }, true},
+        {"a read-only text box", locked_box, false},
+        {"a read-only text under a mask", locked_mask, false},
+        {"a list that takes typing",
+         [] {
+             return new uo_xpddlb({"砖混", "框架"});
+         },
+         true},
+        {"a list to pick from only",
+         [] {
+             return new uo_xpddlb({"砖混", "框架"}, uo_xpddlb::pick_only);
+         },
+         false},
+    };
+    for (const auto& [what, make, takes] : cases) {
+        SCOPED_TRACE(what);
+        const std::unique_ptr<QWidget> field(make());
+        QInputMethodQueryEvent asked(Qt::ImEnabled);
+        QApplication::sendEvent(field.get(), &asked);
+        EXPECT_EQ(asked.value(Qt::ImEnabled).toBool(), takes);
+        // A list that is only picked from goes to an entry by the letters typed, as it would by keys.
+        auto* line = qobject_cast<QLineEdit*>(field.get());
+        if (!line)
+            continue;
+        const QString before = line->text();
+        QInputMethodEvent committed;
+        committed.setCommitString("框架");
+        QApplication::sendEvent(line, &committed);
+        EXPECT_EQ(line->text(), takes ? before + "框架" : before);
+    }
+}
+
 TEST(Caption, TakesTheRoomOfALabelOfItsTextAndLooksTheSame) {
     for (const QString text : {"认购项目：", "—", "Tom & Jerry", "x", "مرحبا"}) {
         SCOPED_TRACE(text.toStdString());

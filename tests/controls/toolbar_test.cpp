@@ -106,6 +106,11 @@ DB_TEST(DateFields, StartWithTheServersDateUnlessGivenOne) {
     const uo_comctl_datetime given("2012年05月06日");
     EXPECT_EQ(given.date(), QDate(2012, 5, 6));
     EXPECT_EQ(given.text(), "2012年05月06日");
+    // Like a date in a grid or a form, it asks for no input method.
+    QInputMethodQueryEvent asked(Qt::ImEnabled);
+    uo_comctl_datetime picker;
+    QApplication::sendEvent(&picker, &asked);
+    EXPECT_FALSE(asked.value(Qt::ImEnabled).toBool());
 }
 
 // The captions that show, from left to right.

@@ -86,6 +86,40 @@ DB_TEST_F(UnitSheets, an_area_reprices_the_unit_and_goes_into_its_history) {
     EXPECT_THAT(history(), ElementsAre(unit(1) + "001", unit(2) + "001"));
 }
 
+// Pinyin typed into an area gives no Chinese, however the cursor came to it; a text beside it takes the word chosen.
+DB_TEST_F(UnitSheets, an_area_takes_no_chinese_from_an_input_method_and_a_text_does) {
+    edit_building("w_zl_fcwh");
+    DataWindow& units = desk.grid("dw_1");
+    const auto typed = [&](const QString& column) {
+        const QWidget* editor = units.editor(column);
+        return editor ? editor->property("text").toString() : QString();
+    };
+    const auto by_arrows = [&](const QString& column) {
+        desk.select("dw_1", 1, "fds_fczt");
+        while (units.current_column() != column && units.current_column() != "fds_bz")
+            desk.press(Qt::Key_Right);
+    };
+    const std::tuple<const char*, std::function<void(const QString&)>> ways[] = {
+        {"the arrow keys", by_arrows},
+        {"a click", [&](const QString& column) { desk.select("dw_1", 1, column); }},
+    };
+    const Value area = units.row(1)["fdn_gtmj"];
+    for (const auto& [way, reach] : ways) {
+        SCOPED_TRACE(way);
+        reach("fdn_gtmj");
+        ASSERT_EQ(units.current_column(), "fdn_gtmj");
+        desk.compose("zhuanhun", "砖混");
+        EXPECT_FALSE(typed("fdn_gtmj").contains("砖混")) << typed("fdn_gtmj").toStdString();
+        desk.press(Qt::Key_Escape);
+
+        reach("fds_hxmc");
+        desk.compose("zhuanhun", "砖混");
+        EXPECT_EQ(typed("fds_hxmc"), "砖混");
+        desk.press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(units.row(1)["fdn_gtmj"], area);
+}
+
 // A cleared area leaves empty what it would have derived, rather than zeroing the prices.
 DB_TEST_F(UnitSheets, a_cleared_area_empties_the_prices_that_it_would_derive) {
     const Fields annex{

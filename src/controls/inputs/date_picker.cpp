@@ -95,6 +95,10 @@ void uo_comctl_datetime::refresh() {
         iuodatetime.of_setdatetime(start);
 }
 
+QVariant uo_comctl_datetime::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return query == Qt::ImEnabled ? false : QDateTimeEdit::inputMethodQuery(query);
+}
+
 QSize uo_comctl_datetime::sizeHint() const {
     return QDateTimeEdit::sizeHint().expandedTo({0, field_look::height(*this)}) + QSize(8, 0);
 }

@@ -52,6 +52,8 @@ public:
     void refresh();
 
     QSize sizeHint() const override;
+    // A date takes digits from the keys alone: an input method's candidates would stand over it for nothing.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     nvo_comctl_datetime iuodatetime;
     QString cdate;

@@ -1,5 +1,7 @@
 #include "controls/inputs/edits.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -122,9 +124,27 @@ void FlatEdit::finish_typing() {
 }
 
 void FlatEdit::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ReadOnlyChange)
+    if (event->type() == QEvent::ReadOnlyChange) {
         update_colours();
+        input_method_changed();
+    }
     QLineEdit::changeEvent(event);
+}
+
+QVariant FlatEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled && isReadOnly())
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void FlatEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!isReadOnly())
+        QLineEdit::inputMethodEvent(event);
+}
+
+void FlatEdit::input_method_changed() {
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void FlatEdit::focusInEvent(QFocusEvent* event) {
@@ -227,6 +247,7 @@ bool uo_xp_editmask::take_mask(Type type, const QString& mask) {
     mask_ = mask;
     fit_characters(std::max(int(mask.size()), 4));
     setInputMethodHints(type == Type::text ? Qt::ImhNone : Qt::ImhFormattedNumbersOnly);
+    input_method_changed();
     return true;
 }
 

@@ -29,6 +29,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // A read-only field takes no input method: it would show the candidates of a word that it never takes.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     std::function<void()> ue_getfocus;
     std::function<void()> ue_losefocus;
@@ -48,8 +50,11 @@ protected:
     const QString& before_typing() const { return before_typing_; }
     // Whether what the field holds may stand as the operator leaves it; false keeps him there, told why.
     virtual bool may_leave() const { return true; }
+    // Tells the input method, which asks only as the keyboard comes, that the field takes it or no longer does.
+    void input_method_changed();
 
     void changeEvent(QEvent*) override;
+    void inputMethodEvent(QInputMethodEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     void focusOutEvent(QFocusEvent*) override;
     void keyPressEvent(QKeyEvent*) override;

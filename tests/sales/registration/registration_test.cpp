@@ -63,6 +63,27 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     expect_invariants();
 }
 
+// Pinyin typed into a discount or a price gives no Chinese; the buyer's name takes the word chosen.
+DB_TEST_F(Registration, a_discount_and_a_price_take_no_chinese_from_an_input_method) {
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    pick_unit("1-201");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    const DataWindow& sale = desk.grid("dw_3");
+    for (const char* column : {"fdn_yhbl", "fdn_xszj"}) {
+        SCOPED_TRACE(column);
+        const Value before = sale.get(column);
+        desk.select("dw_3", 1, column);
+        desk.compose("zhuanhun", "砖混");
+        EXPECT_FALSE(sale.editor(column)->property("text").toString().contains("砖混"));
+        desk.press(Qt::Key_Escape);
+        EXPECT_EQ(sale.get(column), before);
+    }
+    desk.select("dw_2", 1, "fds_khmc");
+    desk.compose("zhaomin", "赵敏");
+    EXPECT_EQ(desk.grid("dw_2").editor("fds_khmc")->property("text"), "赵敏");
+}
+
 // Only the salesperson's own limits on this window count.
 DB_TEST_F(Registration, the_form_locks_the_prices_that_the_operator_may_not_change) {
     sqlca.update("tb_xs_zkkzb", {{"fdb_edit", 1}}, "fds_czybm = ? and fds_zde = 'fdn_xszj'"_sql(cashier));

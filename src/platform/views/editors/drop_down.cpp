@@ -100,6 +100,11 @@ public:
 
     void hidePopup() override { end_search(); }
 
+    // Read-only, it would show the candidates of what it never takes.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? composes() : QComboBox::inputMethodQuery(query);
+    }
+
     QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
     QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
 

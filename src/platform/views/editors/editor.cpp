@@ -7,6 +7,7 @@
 #include "platform/views/cell_style.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QStyle>
@@ -41,10 +42,23 @@ Editor* Editor::make(DataWindow& host, const ColumnDef& column, bool in_grid, QW
     return editor;
 }
 
+bool Editor::composes(const ColumnDef& column, bool in_grid) {
+    switch (kind_for(column, in_grid)) {
+    case Kind::drop_down: return true;
+    case Kind::line:
+    case Kind::lines: return column.type == Type::text;
+    case Kind::date:
+    case Kind::check:
+    case Kind::radio: return false;
+    }
+    return false;
+}
+
 Editor::Editor(QWidget* widget, DataWindow& host, const ColumnDef& column, bool in_grid)
     : host_(host), column_(column), in_grid_(in_grid), widget_(widget), kind_(kind_for(column, in_grid)) {}
 
 void Editor::follow(DataRow row) {
+    const bool composed = composes();
     const ColumnDef* column = host_.definition().column(column_.name);
     if (!column)
         row = {};
@@ -60,6 +74,9 @@ void Editor::follow(DataRow row) {
     apply_style();
     if (!keep_typed)
         load();
+    // The input method asks only as the keyboard comes, and would go on composing into a cell that no longer takes it.
+    if (composes() != composed && widget_->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 bool Editor::is_behind() const {

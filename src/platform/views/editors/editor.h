@@ -12,6 +12,9 @@ public:
     enum class Kind { line, lines, date, check, radio, drop_down };
     static Kind kind_for(const ColumnDef& column, bool in_grid);
     static Editor* make(DataWindow& host, const ColumnDef& column, bool in_grid, QWidget* parent);
+    // Whether an input method composes into the column's editor: a text, or a list that typing searches by its names.
+    // A number or a date takes digits from the keys alone, and a tick or a choice of buttons takes nothing typed.
+    static bool composes(const ColumnDef& column, bool in_grid);
 
     virtual ~Editor() = default;
 
@@ -50,6 +53,8 @@ protected:
     virtual void load() = 0;
     // Reads typed text as the column's type. Throws Refusal.
     Value parsed(const QString& text) const;
+    // Whether the input method may compose here just now: the column takes Chinese, and this cell may be typed into.
+    bool composes() const { return editable_ && composes(column_, in_grid_); }
 
     DataWindow& host_;
     ColumnDef column_;

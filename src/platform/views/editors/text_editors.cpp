@@ -69,7 +69,18 @@ public:
     QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
     QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
 
+    // A composition would stand in a number's or a date's text, and a read-only field would show the candidates of
+    // what it never takes.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? composes() : QLineEdit::inputMethodQuery(query);
+    }
+
 protected:
+    void inputMethodEvent(QInputMethodEvent* input) override {
+        if (composes())
+            QLineEdit::inputMethodEvent(input);
+    }
+
     void load() override {
         if (isReadOnly() == editable_)
             setReadOnly(!editable_);
@@ -126,18 +137,11 @@ public:
         calendar_->setFocus();
     }
 
-    // A date takes digits from the keys alone: an input method's composition would stand in its text.
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        return query == Qt::ImEnabled ? false : LineEditor::inputMethodQuery(query);
-    }
-
 protected:
     void load() override {
         button_->setVisible(editable_);
         LineEditor::load();
     }
-
-    void inputMethodEvent(QInputMethodEvent*) override {}
 
     QString as_typed() const override {
         return held_.is_null() ? QString() : format(held_, has_time() ? u"yyyy-mm-dd hh:mm:ss" : u"yyyy-mm-dd");
@@ -189,6 +193,10 @@ public:
 
     QSize sizeHint() const override { return editor_room(column_, in_grid_, *this).hint; }
     QSize minimumSizeHint() const override { return editor_room(column_, in_grid_, *this).least; }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+        return query == Qt::ImEnabled ? composes() : QPlainTextEdit::inputMethodQuery(query);
+    }
 
 protected:
     void load() override {

@@ -35,6 +35,24 @@ bool GridPresentation::can_edit() const {
     return table_->section_of(column_) >= 0 && host().is_editable(host().current(), column_);
 }
 
+// Typing opens the cell under the cursor, or the first that can be edited where the cursor is in none.
+QString GridPresentation::typed_column() const {
+    return table_->section_of(column_) >= 0 ? column_ : first_editable();
+}
+
+// Whether what an input method composes would land in that cell.
+bool GridPresentation::takes_composition() const {
+    const QString column = typed_column();
+    const int section = table_->section_of(column);
+    return section >= 0 && host().is_editable(host().current(), column) &&
+           Editor::composes(table_->column(section), true);
+}
+
+// The table asks for the input method only where what it composes can land; an editor that is open asks for itself.
+void GridPresentation::follow_input_method() {
+    table_->setAttribute(Qt::WA_InputMethodEnabled, takes_composition());
+}
+
 void GridPresentation::focus_on(const QString& column, DataRow row) {
     catch_up();
     const bool stays = (!row || row == host().current()) && column == column_;
@@ -69,8 +87,10 @@ void GridPresentation::place_cursor(QString column, bool edit, bool focus) {
         close_editor();
         table_->setFocus();
     }
-    if (!retired())
+    if (!retired()) {
+        follow_input_method();
         note_cursor(column_);
+    }
 }
 
 // Editors are kept for the next time, so none is ever deleted under a handler that it has set off.
@@ -295,8 +315,7 @@ bool GridPresentation::table_key(QKeyEvent& key) {
 }
 
 bool GridPresentation::start_typing(QEvent& event) {
-    if (table_->section_of(column_) < 0)
-        column_ = first_editable();
+    column_ = typed_column();
     if (!can_edit())
         return false;
     if (!active())
@@ -311,10 +330,9 @@ void GridPresentation::compose(QInputMethodEvent& input) {
     if (!relaying_) {
         if (input.preeditString().isEmpty() && input.commitString().isEmpty())
             return;
-        if (table_->section_of(column_) < 0)
-            column_ = first_editable();
-        if (!can_edit())
+        if (!takes_composition())
             return;
+        column_ = typed_column();
         const bool keeps_keyboard = table_->hasFocus();
         if (!active())
             place_cursor(column_, true, !keeps_keyboard);

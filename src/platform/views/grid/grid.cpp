@@ -102,7 +102,7 @@ void GridPresentation::refresh() {
         editor->follow(stays ? editor->row() : DataRow());
         editor->editable() ? place_editor() : close_editor();
     }
-    table_->setAttribute(Qt::WA_InputMethodEnabled, !host().is_read_only());
+    follow_input_method();
 }
 
 void GridPresentation::fit_later() {

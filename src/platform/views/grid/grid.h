@@ -46,6 +46,9 @@ private:
     QStringList tab_columns() const;
     QString first_editable(bool forward = true) const;
     bool can_edit() const;
+    QString typed_column() const;
+    bool takes_composition() const;
+    void follow_input_method();
     void place_cursor(QString column, bool edit, bool focus = true);
     void open_editor(bool focus = true);
     void close_editor();
