@@ -499,40 +499,78 @@ DB_TEST_F(CashierDesk, a_long_receipt_is_rounded_once_and_numbers_its_pages) {
     EXPECT_EQ(desk.grid("dw_2").get("fdn_sqhj"), 0);
 }
 
-// A refund takes back what its receipt received, line by line, whatever else of the deal was refunded before.
-// The site gives each person a book: CW01 0000001 to 0000100, ADMIN 9000001 to 9999999.
-DB_TEST_F(CashierDesk, a_number_from_outside_the_book_in_use_is_asked_about_and_leaves_the_book) {
-    sqlca.transaction([] { sample::add_receipt_book(super_user_code, 999999, 9000001); });
-    const QString question = "收据号 9500000 不在你正在使用的票据（0000001 至 0000100）中，确实要用它保存吗？";
-    find("销售");
-    const auto take = [&] {
+// Besides the cashier's book of 0000001 to 0000100 the super user holds one of 9000001 to 9999999, and the finance
+// department one of 0003001 to 0003050. A book offers no number that a receipt carries, whoever took it and however.
+DB_TEST_F(CashierDesk, a_number_from_another_book_is_asked_about_by_its_holder_and_skipped_by_its_book) {
+    sqlca.transaction([] {
+        sample::add_receipt_book(super_user_code, 999999, 9000001);
+        const QString department_book = sample::add_receipt_book("066002", 50, 3001);
+        sqlca.update("tb_cw_sjglb", {{"fdb_lylx", 0}, {"fdb_qybs", 0}}, "fds_lybm = ?"_sql(department_book));
+        for (const auto& [holder, issue_number] : {std::pair{cashier, "A-01"}, {super_user_code, "A-02"}})
+            sqlca.update("tb_cw_sjglb", {{"fds_lybh", issue_number}}, "fds_lyr = ?"_sql(holder));
+        sqlca.update("tb_cw_sjglb", {{"fds_lybh", "B-01"}}, "fds_lybm = ?"_sql(department_book));
+    });
+    const auto outside = [](const QString& number) {
+        return "收据号 " + number + " 不在你正在使用的票据（0000001 至 0000100）中，确实要用它保存吗？";
+    };
+    const auto within = [](const QString& number, const QString& book) {
+        return "收据号 " + number + " 在" + book + "）中，确实要用它保存吗？";
+    };
+    const QString cashiers = "李静领用的票据 A-01（0000001 至 0000100",
+                  admins = "超级用户领用的票据 A-02（9000001 至 9999999",
+                  finance = "财务部领用的票据 B-01（0003001 至 0003050";
+    const struct {
+        QString at, offered, typed, question;
+    } takes[] = {
+        {cashier, "0000001", "0000500", outside("0000500")},
+        {cashier, "0000001", "", ""},
+        {cashier, "0000002", "9000001", within("9000001", admins)},
+        {cashier, "0000002", "9000002", within("9000002", admins)},
+        {cashier, "0000002", "00003001", within("0003001", finance)},
+        {super_user_code, "9000003", "2", within("0000002", cashiers)},
+        {cashier, "0000003", "0000099", ""},
+        {super_user_code, "9000003", "0000100", within("0000100", cashiers)},
+        {cashier, "0000101", "", outside("0000101")},
+        {super_user_code, "9000003", "", ""},
+        {super_user_code, "9000004", "", ""},
+    };
+    for (const auto& take : takes) {
+        SCOPED_TRACE((take.at + ' ' + take.offered + ' ' + take.typed).toStdString());
+        sit_down(take.at);
+        find("销售");
         desk.select("dw_2", 2, "fdn_bcfkje");
         desk.fill("dw_2", {{"fdn_bcfkje", "1000"}});
         start_receipt();
-    };
-    take();
-    desk.fill("uo_1", "9500000");
-    desk.click("保存");
-    desk.answer(question, Answer::no);
-    EXPECT_TRUE(sqlca.texts("select fds_sjh from tb_cw_skzd"_sql).isEmpty());
-    EXPECT_EQ(desk.text("uo_1"), "9500000");
-    desk.click("保存");
-    desk.answer(question, Answer::yes);
-    desk.see("收据保存成功！");
-    desk.click("退出");
-    EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd"_sql), ElementsAre("9500000"));
-    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000001");
-    EXPECT_EQ(sqlca.value("select fds_dqph from tb_cw_sjglb where fds_lyr = ?"_sql(super_user_code)), Value("9000001"));
+        EXPECT_EQ(desk.text("uo_1"), take.offered);
+        if (!take.typed.isEmpty())
+            desk.fill("uo_1", take.typed);
+        desk.click("保存");
+        if (!take.question.isEmpty()) {
+            if (&take == takes) {
+                desk.answer(take.question, Answer::no);
+                EXPECT_FALSE(sqlca.exists("select 1 from tb_cw_skzd"_sql));
+                desk.click("保存");
+            }
+            desk.answer(take.question, Answer::yes);
+        }
+        desk.see("收据保存成功！");
+        desk.click("退出");
+        desk.close();
+    }
+    EXPECT_THAT(sqlca.texts("select fds_sjh from tb_cw_skzd order by fds_sklsh"_sql),
+                ElementsAre("0000500", "0000001", "9000001", "9000002", "0003001", "0000002", "0000099", "0000100",
+                            "0000101", "9000003", "9000004"));
+    EXPECT_THAT(sqlca.texts("select fds_dqph from tb_cw_sjglb order by fds_lybm"_sql),
+                ElementsAre("0000100", "9000005", "0003001"));
 
-    // Its own numbers are taken without a question.
-    take();
-    EXPECT_EQ(desk.text("uo_1"), "0000001");
-    desk.fill("uo_1", "0000100");
-    save();
-    desk.click("退出");
-    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000101");
+    // A voided receipt keeps its number, and a book put back where it was offers the first that none carries.
+    void_receipt(sqlca.value("select fds_sklsh from tb_cw_skzd where fds_sjh = '0000001'"_sql).text());
+    sqlca.update("tb_cw_sjglb", {{"fds_dqph", "00000001"}}, "fds_lyr = ?"_sql(cashier));
+    sit_down(cashier);
+    EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000003");
 }
 
+// A refund takes back what its receipt received, line by line, whatever else of the deal was refunded before.
 DB_TEST_F(CashierDesk, a_refund_proposes_the_negated_receipt) {
     struct Case {
         Decimal lines_sum;

@@ -176,12 +176,13 @@ DB_TEST_F(ReceiptWriter, a_cancelled_deal_gives_back_what_it_took_and_takes_no_m
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), 16);
 }
 
-// The cashier's book holds 0000001 to 0000100. A number from outside it is no form of the book, which stays.
+// The cashier's book holds 0000001 to 0000100. A number from outside it is no form of the book, which stays, but
+// offers none that a receipt carries.
 DB_TEST_F(ReceiptWriter, the_book_only_moves_forward_and_within_its_own_numbers) {
     const std::pair<QString, QString> used_and_next[] = {
         {"00000001", "0000002"}, {"60", "0000061"},      {"50", "0000061"},
         {"A-7", "0000061"},      {"9500000", "0000061"}, {"12345678901234567890", "0000061"},
-        {"100", "0000101"},      {"101", "0000101"},
+        {"100", "0000101"},      {"101", "0000102"},
     };
     for (const auto& [used, next] : used_and_next) {
         save_receipt(receipt(used));
@@ -203,6 +204,13 @@ DB_TEST_F(ReceiptWriter, two_projects_may_share_a_number_but_not_a_form_of_one_b
     refund_receipt("E000000001", {.day = f_getsysdate()});
     EXPECT_THAT(sqlca.texts("select fds_sklsh from tb_cw_skzd where {}"_sql(untouched_by(receipt_state::refund))),
                 ElementsAre(kept));
+
+    // What the book offers, typed by hand for the other project meanwhile.
+    const NewReceipt offered = receipt(next_number());
+    elsewhere.number = offered.number;
+    save_receipt(elsewhere);
+    EXPECT_THROW(save_receipt(offered), NumberTaken);
+    EXPECT_EQ(next_number(), "0000003");
 }
 
 DB_TEST_F(ReceiptWriter, a_failure_at_any_statement_stores_nothing) {

@@ -3,6 +3,7 @@
 #include "finance/cashier/receipts.h"
 #include "functions/server.h"
 #include "journeys/contents.h"
+#include "platform/core/text.h"
 #include "platform/db/watch.h"
 #include "sales/registration/sale_entry.h"
 #include "sales/reservations/reservation_entry.h"
@@ -97,14 +98,15 @@ protected:
         return entry.number();
     }
 
-    // On the next form of the one book that all desks share.
-    QString take_money(const QString& sale) {
+    // On the next form of the one book that all desks share, for the sale's project or another.
+    QString take_money(const QString& sale, const QString& for_project = {}) {
         sit_down(cashier);
         const auto book = book_in_use(bill_type::receipt);
-        NewReceipt receipt{.deal = {.kind = deal_kind::sale, .key = sale, .project = project},
-                           .number = book->next_number,
-                           .book = book,
-                           .day = f_getsysdate()};
+        NewReceipt receipt{
+            .deal = {.kind = deal_kind::sale, .key = sale, .project = for_project.isEmpty() ? project : for_project},
+            .number = book->next_number,
+            .book = book,
+            .day = f_getsysdate()};
         for (const QString& line : sqlca.texts("select fds_sjbm from tb_xs_fksjb where fds_djbh = ?"_sql(sale)))
             receipt.lines.push_back({.schedule_line = line, .amount = 500, .settlements = {{.amount = Decimal(500)}}});
         return save_receipt(receipt);
@@ -188,6 +190,33 @@ DB_TEST_F(ManyDesks, thirty_two_race_to_reserve_sell_and_take_money_on_two_hundr
     expect_each_once("tb_cw_skzd", "fds_sjh", units);
     expect_each_once("tb_xs_yydjb", "fds_yybh", count("tb_xs_xsdjb where fds_yybm <> ''"_sql));
     EXPECT_EQ(sqlca.value("select max(fds_sjh) from tb_cw_skzd"_sql), "0000200");
+}
+
+// No index keeps one number from two projects: the book does.
+DB_TEST_F(ManyDesks, desks_that_take_money_for_two_projects_from_one_book_never_use_a_form_twice) {
+    constexpr int desks = 8, receipts = 6;
+    const QString sale = add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments});
+    at_desks(desks, [&](int desk) {
+        for (int taken = 0, tries = 1; taken < receipts; ++tries) {
+            QString told;
+            try {
+                take_money(sale, desk % 2 == 0 ? project : "001002");
+                ++taken;
+            } catch (const Refusal& refusal) {
+                told = refusal.text();
+            } catch (const DatabaseError& error) {
+                told = error.text();
+            }
+            if (!told.isEmpty()) {
+                if (!told.contains(QRegularExpression("重复|已被使用|数据库繁忙")))
+                    throw std::runtime_error(told.toStdString());
+                usleep(1000 * ((desk * 37 + tries * 101) % 50));
+            }
+        }
+    });
+    EXPECT_EQ(count("tb_cw_skzd"_sql), desks * receipts);
+    EXPECT_EQ(sqlca.value("select count(distinct fds_sjh) from tb_cw_skzd"_sql), desks * receipts);
+    EXPECT_EQ(sqlca.value("select max(fds_sjh) from tb_cw_skzd"_sql), zero_padded(desks * receipts, 7));
 }
 
 DB_TEST_F(ManyDesks, one_that_is_killed_at_any_statement_of_a_save_leaves_nothing_of_it) {

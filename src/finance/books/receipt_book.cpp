@@ -4,6 +4,7 @@
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "platform/core/text.h"
+#include "platform/datawindow/datastore.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ QString padded(const QString& typed, int digits) {
     while (number.size() > digits && number.startsWith('0'))
         number.remove(0, 1);
     return number.rightJustified(digits, '0');
+}
+
+// Without its next number, which takes the receipts to work out.
+ReceiptBook book_of(const DataRow& row) {
+    return ReceiptBook{.code = row["fds_lybm"].text(),
+                       .issue_number = row["fds_lybh"].text().trimmed(),
+                       .holder = row.shown("fds_lyr").trimmed(),
+                       .bill_type = row["fds_pjlx"].text(),
+                       .first = receipt_number(row["fds_kshm"].text()),
+                       .last = receipt_number(row["fds_jshm"].text())};
 }
 
 } // namespace
@@ -66,15 +77,13 @@ std::optional<ReceiptBook> book_in_use(const QString& bill_type) {
     const Value holder = mode == book_per_operator
                              ? gs_czybm
                              : sqlca.value("select fds_bmbm from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm));
-    const auto book = sqlca.row(R"(
-        select fds_lybm, fds_dqph, fds_kshm, fds_jshm from tb_cw_sjglb
-        where fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0
-    )"_sql(holder, bill_type));
-    require(book.has_value(), "请先启用票据后再打印收据！");
-    return ReceiptBook{.code = (*book)["fds_lybm"].text(),
-                       .next_number = receipt_number((*book)["fds_dqph"].text()),
-                       .first = receipt_number((*book)["fds_kshm"].text()),
-                       .last = receipt_number((*book)["fds_jshm"].text())};
+    DataStore books("d_cw_pjglb");
+    require(books.retrieve_where(
+                "fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0"_sql(holder, bill_type)) > 0,
+            "请先启用票据后再打印收据！");
+    ReceiptBook book = book_of(books.row(1));
+    book.next_number = number_offered(book.code);
+    return book;
 }
 
 bool ReceiptBook::holds(const QString& number) const {
@@ -84,6 +93,34 @@ bool ReceiptBook::holds(const QString& number) const {
 
 QString next_number_of(const QString& book) {
     return receipt_number(sqlca.value("select fds_dqph from tb_cw_sjglb where fds_lybm = ?"_sql(book)).text());
+}
+
+QString number_offered(const QString& book) {
+    const Value bill_type = sqlca.value("select fds_pjlx from tb_cw_sjglb where fds_lybm = ?"_sql(book));
+    QString number = next_number_of(book);
+    while (is_digits(number) && number_carried(number, bill_type.text()))
+        number = number_after(number);
+    return number;
+}
+
+bool number_carried(const QString& number, const QString& bill_type) {
+    return sqlca.exists("select 1 from tb_cw_skzd where fds_sjh = ? and fds_lx = ?"_sql(number, bill_type));
+}
+
+QString question_for_number(const ReceiptBook& in_use, const QString& number) {
+    if (number.trimmed().isEmpty() || in_use.holds(number))
+        return {};
+    const QString taken = receipt_number(number);
+    DataStore books("d_cw_pjglb");
+    books.retrieve_where("fds_pjlx = ? and fdb_scbs = 0 and fds_lybm <> ?"_sql(in_use.bill_type, in_use.code));
+    // The paper of an enabled book is in use; that of another is at least in its holder's hands.
+    for (const bool enabled : {true, false})
+        for (const DataRow& row : books.rows())
+            if (const ReceiptBook other = book_of(row); row["fdb_qybs"].flag() == enabled && other.holds(taken))
+                return QString("收据号 %1 在%2领用的票据 %3（%4 至 %5）中，确实要用它保存吗？")
+                    .arg(taken, other.holder, other.issue_number, other.first, other.last);
+    return QString("收据号 %1 不在你正在使用的票据（%2 至 %3）中，确实要用它保存吗？")
+        .arg(taken, in_use.first, in_use.last);
 }
 
 void advance_book(const ReceiptBook& book, const QString& used_number) {

@@ -11,7 +11,10 @@
 // A book as a desk last read it.
 struct ReceiptBook {
     QString code;
-    // As a receipt would carry it.
+    // The code that the office knows it by, and the name of its holder.
+    QString issue_number, holder;
+    QString bill_type;
+    // What it offers, as a receipt would carry it.
     QString next_number;
     // Its own numbers, from the first to the last.
     QString first, last;
@@ -25,6 +28,13 @@ struct ReceiptBook {
 std::optional<ReceiptBook> book_in_use(const QString& bill_type);
 // The next number of that book, as it is stored now.
 QString next_number_of(const QString& book);
+// The number that the book offers now: that one, or the first after it that no receipt carries yet.
+QString number_offered(const QString& book);
+// Whether a receipt of that bill type carries the number, in any project, valid, refunded or voided.
+bool number_carried(const QString& number, const QString& bill_type);
+// What the cashier is asked before a receipt takes a number that the book in use does not hold, which may be
+// another's; empty for one of its own.
+QString question_for_number(const ReceiptBook& in_use, const QString& number);
 // Moves the book past a number of its own that was used; never back, and not for a number from outside it, which
 // leaves it where it stood. Call it inside the receipt's transaction.
 void advance_book(const ReceiptBook& book, const QString& used_number);

@@ -132,9 +132,11 @@ void require_free_number(const NewReceipt& receipt, const QString& number) {
             where fds_xmbm = ? and fds_lx = ? and fds_sjh = ? and fds_sjzt = '0' and fds_sjh <> ''
         )"_sql(receipt.deal.project, receipt.type, number)))
         throw NumberTaken("收据号在该项目重复，请检查！");
-    // A shared book serves several projects, and each of its forms only one.
+    // A shared book serves several projects, and each of its forms only one: what it offered may have been taken
+    // since, from the book or by hand.
     const auto& book = receipt.book;
-    if (book && number == book->next_number && number_below(number, next_number_of(book->code)))
+    if (book && number == book->next_number &&
+        (number_below(number, next_number_of(book->code)) || number_carried(number, receipt.type)))
         throw NumberTaken("该收据号已被使用，请检查！");
 }
 

@@ -141,11 +141,8 @@ private:
         if (receipt.number.trimmed().isEmpty())
             number->setFocus();
         // A number from outside the book in use is no form of his, and leaves the book where it stands.
-        if (const auto& book = receipt.book;
-            book && !receipt.number.trimmed().isEmpty() && !book->holds(receipt.number) &&
-            !confirm(QString("收据号 %1 不在你正在使用的票据（%2 至 %3）中，确实要用它保存吗？")
-                         .arg(receipt_number(receipt.number), book->first, book->last),
-                     Answer::no))
+        if (const QString question = receipt.book ? question_for_number(*receipt.book, receipt.number) : "";
+            !question.isEmpty() && !confirm(question, Answer::no))
             return;
         if (receipt.serial.isEmpty())
             receipt.serial = f_getqhb(serial_kind::receipt);
@@ -165,10 +162,8 @@ private:
         number->setFocus();
         if (!receipt.book || receipt_number(receipt.number) != receipt.book->next_number)
             return;
-        QString& proposed = receipt.book->next_number;
-        const QString current = next_number_of(receipt.book->code);
-        proposed = current == proposed ? number_after(proposed) : current;
-        number->setText(proposed);
+        receipt.book->next_number = number_offered(receipt.book->code);
+        number->setText(receipt.book->next_number);
     }
 
     void show_as_stored() {
