@@ -34,14 +34,14 @@ Sql visible_projects(const Sql& column) {
     return is_super_user() ? Sql() : gs_sqxm(column);
 }
 
-Sql own_deals(const Sql& salesperson, const Sql& clerk) {
+Sql own_records(const Sql& salesperson, const Sql& clerk) {
     if (!gi_fdb_ckqx)
         return {};
     return "{} = ?"_sql(gi_fdb_xsy ? salesperson : clerk, gs_czybm);
 }
 
 Sql own_deal_records(const Sql& deal) {
-    const Sql own = own_deals("fds_xsybm"_sql, "fds_czybm"_sql);
+    const Sql own = own_records("fds_xsybm"_sql, "fds_czybm"_sql);
     if (own.empty())
         return {};
     return "({} in (select fds_xsdjh from tb_xs_xsdjb where {}) or {} in (select fds_yybm from tb_xs_yydjb where {}))"_sql(
@@ -49,7 +49,7 @@ Sql own_deal_records(const Sql& deal) {
 }
 
 Sql unit_of_own_deal(const Sql& unit) {
-    const Sql own = own_deals("s.fds_xsybm"_sql, "s.fds_czybm"_sql);
+    const Sql own = own_records("s.fds_xsybm"_sql, "s.fds_czybm"_sql);
     if (own.empty())
         return {};
     return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt = ? "

@@ -19,12 +19,12 @@ void require_right(const QString& right, const QString& refusal = no_right_text)
 Sql gs_sqxm(const Sql& column);
 // The same, but no condition for the super user.
 Sql visible_projects(const Sql& column);
-// Of the deals, reservations or sales, whose salesperson and clerk stand in these columns, those that the operator may
-// see, wherever they are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those
-// he made and anyone else those he entered. No condition for anyone else.
-Sql own_deals(const Sql& salesperson, const Sql& clerk);
-// The same for the records that name their sale or reservation by its number in `deal`: receipts, schedule lines,
-// changes, loans and titles.
+// Of the records whose salesperson and clerk stand in these columns, those that the operator may see, wherever they
+// are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those he serves and
+// anyone else those he entered. No condition for anyone else.
+Sql own_records(const Sql& salesperson, const Sql& clerk);
+// The same for the records that name their sale or reservation by its number in `deal`: the deals themselves,
+// receipts, schedule lines, changes, loans and titles.
 Sql own_deal_records(const Sql& deal);
 // The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see.
 Sql unit_of_own_deal(const Sql& unit);
