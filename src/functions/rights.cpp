@@ -55,3 +55,14 @@ Sql unit_of_own_deal(const Sql& unit) {
     return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt = ? "
            "and {})"_sql(unit, deal_state::live, !own);
 }
+
+Sql own_and_shared_customers(const Sql& owner) {
+    return "{} = ?"_sql(owner, gs_czybm) || "tb_kh_khzlb.fdb_gkbz = 1"_sql ||
+           "tb_kh_khzlb.fds_khbm in (select g.fds_khbm from tb_kh_gkfwb g where g.fds_czybm = ?)"_sql(gs_czybm);
+}
+
+Sql own_customers(const Sql& author) {
+    if (!gi_fdb_ckqx)
+        return {};
+    return own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author);
+}

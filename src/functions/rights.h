@@ -28,3 +28,9 @@ Sql own_records(const Sql& salesperson, const Sql& clerk);
 Sql own_deal_records(const Sql& deal);
 // The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see.
 Sql unit_of_own_deal(const Sql& unit);
+// The customers in tb_kh_khzlb whom `owner` names as the operator's, and those that are public or granted to him.
+Sql own_and_shared_customers(const Sql& owner);
+// Of the customers, only what limits an operator to his own records: no condition for anyone else, and none on projects
+// or deletion, for records such as memberships, which belong to no project. A salesperson's own are those he serves;
+// anyone else's have him in `author`.
+Sql own_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql);
