@@ -52,17 +52,26 @@ Sql unit_of_own_deal(const Sql& unit) {
     const Sql own = own_records("s.fds_xsybm"_sql, "s.fds_czybm"_sql);
     if (own.empty())
         return {};
-    return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt = ? "
-           "and {})"_sql(unit, deal_state::live, !own);
+    // A sale holds its unit until it is deleted or cancelled, whatever else its state says, as the database's rules
+    // take it.
+    return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt <> ? "
+           "and {})"_sql(unit, deal_state::cancelled, !own);
 }
 
-Sql own_and_shared_customers(const Sql& owner) {
-    return "{} = ?"_sql(owner, gs_czybm) || "tb_kh_khzlb.fdb_gkbz = 1"_sql ||
+namespace {
+
+Sql shared_customers() {
+    return "tb_kh_khzlb.fdb_gkbz = 1"_sql ||
            "tb_kh_khzlb.fds_khbm in (select g.fds_khbm from tb_kh_gkfwb g where g.fds_czybm = ?)"_sql(gs_czybm);
 }
 
+} // namespace
+
+Sql own_and_shared_customers(const Sql& owner) {
+    return "{} = ?"_sql(owner, gs_czybm) || shared_customers();
+}
+
 Sql own_customers(const Sql& author) {
-    if (!gi_fdb_ckqx)
-        return {};
-    return own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author);
+    const Sql own = own_records("tb_kh_khzlb.fds_ywy"_sql, author);
+    return own.empty() ? own : own || shared_customers();
 }
