@@ -34,14 +34,14 @@ Sql visible_projects(const Sql& column) {
     return is_super_user() ? Sql() : gs_sqxm(column);
 }
 
-Sql own_deals(const Sql& salesperson, const Sql& clerk) {
+Sql own_records(const Sql& salesperson, const Sql& clerk) {
     if (!gi_fdb_ckqx)
         return {};
     return "{} = ?"_sql(gi_fdb_xsy ? salesperson : clerk, gs_czybm);
 }
 
 Sql own_deal_records(const Sql& deal) {
-    const Sql own = own_deals("fds_xsybm"_sql, "fds_czybm"_sql);
+    const Sql own = own_records("fds_xsybm"_sql, "fds_czybm"_sql);
     if (own.empty())
         return {};
     return "({} in (select fds_xsdjh from tb_xs_xsdjb where {}) or {} in (select fds_yybm from tb_xs_yydjb where {}))"_sql(
@@ -49,9 +49,29 @@ Sql own_deal_records(const Sql& deal) {
 }
 
 Sql unit_of_own_deal(const Sql& unit) {
-    const Sql own = own_deals("s.fds_xsybm"_sql, "s.fds_czybm"_sql);
+    const Sql own = own_records("s.fds_xsybm"_sql, "s.fds_czybm"_sql);
     if (own.empty())
         return {};
-    return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt = ? "
-           "and {})"_sql(unit, deal_state::live, !own);
+    // A sale holds its unit until it is deleted or cancelled, whatever else its state says, as the database's rules
+    // take it.
+    return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt <> ? "
+           "and {})"_sql(unit, deal_state::cancelled, !own);
+}
+
+namespace {
+
+Sql shared_customers() {
+    return "tb_kh_khzlb.fdb_gkbz = 1"_sql ||
+           "tb_kh_khzlb.fds_khbm in (select g.fds_khbm from tb_kh_gkfwb g where g.fds_czybm = ?)"_sql(gs_czybm);
+}
+
+} // namespace
+
+Sql own_and_shared_customers(const Sql& owner) {
+    return "{} = ?"_sql(owner, gs_czybm) || shared_customers();
+}
+
+Sql own_customers(const Sql& author) {
+    const Sql own = own_records("tb_kh_khzlb.fds_ywy"_sql, author);
+    return own.empty() ? own : own || shared_customers();
 }

@@ -19,12 +19,20 @@ void require_right(const QString& right, const QString& refusal = no_right_text)
 Sql gs_sqxm(const Sql& column);
 // The same, but no condition for the super user.
 Sql visible_projects(const Sql& column);
-// Of the deals, reservations or sales, whose salesperson and clerk stand in these columns, those that the operator may
-// see, wherever they are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those
-// he made and anyone else those he entered. No condition for anyone else.
-Sql own_deals(const Sql& salesperson, const Sql& clerk);
-// The same for the records that name their sale or reservation by its number in `deal`: receipts, schedule lines,
-// changes, loans and titles.
+// Of the records whose salesperson and clerk stand in these columns, those that the operator may see, wherever they
+// are listed, shown or printed: limited to his own records (查看本人资料), a salesperson sees those he serves and
+// anyone else those he entered. No condition for anyone else. This is the one rule; the conditions below apply it to
+// what names a deal, to the units and to the customers.
+Sql own_records(const Sql& salesperson, const Sql& clerk);
+// The same for the records that name their sale or reservation by its number in `deal`: the deals themselves,
+// receipts, schedule lines, changes, loans and titles.
 Sql own_deal_records(const Sql& deal);
-// The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see.
+// The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see. A sale is
+// live until it is deleted or cancelled.
 Sql unit_of_own_deal(const Sql& unit);
+// The customers in tb_kh_khzlb whom `owner` names as the operator's, and those that are public or granted to him.
+Sql own_and_shared_customers(const Sql& owner);
+// Of the customers, only what limits an operator to his own records: his own by the one rule, with the customer's
+// salesperson and `author` for its columns, and those that are public or granted to him. No condition for anyone else,
+// and none on projects or deletion, for records such as memberships, which belong to no project.
+Sql own_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql);

@@ -45,7 +45,7 @@ struct Shares {
 // order of `order` and then of their numbers.
 std::vector<Shares> shares_of_sales(const Sql& condition, const Sql& order = {}) {
     const Sql live = "d.fdb_scbs = 0 and d.fds_xszt <> ?"_sql(deal_state::cancelled) && condition &&
-                     own_deals("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
+                     own_records("d.fds_xsybm"_sql, "d.fds_czybm"_sql);
     const auto rows = sqlca.rows(
         "select d.fds_xsdjh, d.fds_xmbm, d.fds_fcbm, d.fds_xsybm, d.fds_khbm, d.fdn_fcxszj, d.fdd_xsrq, d.fds_fsbm, "
         "u.fds_fjh, u.fds_wylx, u.fds_dlbm, u.fds_hxbm, u.fdn_dypx, u.fdn_lcpx, u.fdn_fhpx, u.fdn_fjtcbl, "

@@ -55,7 +55,7 @@ DealSearch::DealSearch(Fields fields)
 Sql DealSearch::visible() const {
     return "{} = 0"_sql(column("fdb_scbs")) && gs_sqxm(column("fds_xmbm")) &&
            equals_if_given(column(fields_.scope_column), scope->is_bm()) &&
-           own_deals(column("fds_xsybm"), column("fds_czybm"));
+           own_records(column("fds_xsybm"), column("fds_czybm"));
 }
 
 Sql DealSearch::condition() const {

@@ -20,11 +20,6 @@ Sql customers_of_projects() {
     return gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql);
 }
 
-Sql own_and_shared_customers(const Sql& owner) {
-    return "{} = ?"_sql(owner, gs_czybm) || "tb_kh_khzlb.fdb_gkbz = 1"_sql ||
-           "tb_kh_khzlb.fds_khbm in (select g.fds_khbm from tb_kh_gkfwb g where g.fds_czybm = ?)"_sql(gs_czybm);
-}
-
 Sql live(const Sql& customers) {
     return "tb_kh_khzlb.fdb_scbs = 0"_sql && customers;
 }
@@ -60,12 +55,6 @@ Sql other_customers_with(const QString& column, const QString& typed, const QStr
 Sql visible_customers(const Sql& author, Deleted deleted) {
     const Sql visible = !gi_fdb_ckqx ? customers_of_projects() : own_customers(author);
     return deleted == Deleted::included ? visible : live(visible);
-}
-
-Sql own_customers(const Sql& author) {
-    if (!gi_fdb_ckqx)
-        return {};
-    return own_and_shared_customers(gi_fdb_xsy ? "tb_kh_khzlb.fds_ywy"_sql : author);
 }
 
 Sql selectable_customers() {

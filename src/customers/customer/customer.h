@@ -21,9 +21,6 @@ Sql other_customers_with(const QString& column, const QString& typed, const QStr
 // Customers deleted from the file are left out unless `deleted` includes them.
 enum class Deleted { left_out, included };
 Sql visible_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql, Deleted deleted = Deleted::left_out);
-// Of those, only what limits him to his own records: no condition for anyone else, and none on projects or deletion,
-// for records such as memberships, which belong to no project.
-Sql own_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql);
 // Whom he may take into a deal: every salesperson is limited in that way, and nobody else is.
 Sql selectable_customers();
 // What a search box finds: names by a text without digits and capitals, numbers by digits alone, otherwise numbers and,

@@ -5,6 +5,7 @@
 #include "finance/cashier/receipt_forms.h"
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
+#include "functions/rights.h"
 #include "platform/views/grid/hint.h"
 #include "sales/registration/schedule_grid.h"
 #include "system/templates/letters.h"

@@ -1,4 +1,5 @@
 #include "controls/selectors/code_list.h"
+#include "functions/rights.h"
 #include "system/reports/report_sheet.h"
 
 // Reports that list whatever belongs to the operator's projects; those without an fds_xmbm, of things that belong to no
@@ -35,11 +36,14 @@ private:
         const auto in_project = [this](const Sql& column) {
             return visible_projects(column) && equals_if_given(column, project->is_bm());
         };
+        // The visits and reservations are those of the customers and deals that he may see.
         if (is_fds_bbbm == "000007")
-            return "tb_kh_khzlb.fdb_scbs = 0"_sql && in_project("tb_xs_lfmxb.fds_xmbm"_sql);
+            return "tb_kh_khzlb.fdb_scbs = 0"_sql && in_project("tb_xs_lfmxb.fds_xmbm"_sql) &&
+                   own_customers("tb_xs_lfmxb.fds_czybm"_sql);
         if (is_fds_bbbm == "000009" || is_fds_bbbm == "000010")
             return "tb_xs_yydjb.fdb_scbs = 0 and fds_yyzt = ?"_sql(is_fds_bbbm == "000009" ? "0" : "1") &&
-                   in_project("tb_xs_yydjb.fds_xmbm"_sql);
+                   in_project("tb_xs_yydjb.fds_xmbm"_sql) &&
+                   own_records("tb_xs_yydjb.fds_xsybm"_sql, "tb_xs_yydjb.fds_czybm"_sql);
         if (!is_of_one_project())
             return {};
         require(!project->is_bm().isEmpty(), "请先选择要统计的项目！");

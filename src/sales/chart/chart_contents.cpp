@@ -1,9 +1,11 @@
 #include "sales/chart/chart_contents.h"
 
+#include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/datawindow/functions.h"
 #include "property/unit_states.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -89,6 +91,14 @@ private:
 const bool registered =
     register_function("f_getcolour_xkb", [](const Values& a) { return Value(f_getcolour_xkb(a.at(0).text())); });
 
+// Whether a field reads more than the unit's own row: through a sub-select, or by the number of the unit's sale. What
+// it reads there may come from the sale or its buyer.
+bool reads_beyond_the_unit(const QString& expression) {
+    static const QRegularExpression quoted("'(?:[^']|'')*'");
+    static const QRegularExpression beyond(R"(\bselect\b|\bfds_xsdjh\b)", QRegularExpression::CaseInsensitiveOption);
+    return QString(expression).remove(quoted).contains(beyond);
+}
+
 } // namespace
 
 int ChartContents::total() const {
@@ -115,9 +125,14 @@ Sql units_of_building(const QString& building, const QString& property_type) {
 
 ChartQuery ChartQuery::of_shown_fields() {
     ChartQuery query;
+    // A unit sold in a sale that the operator may not see shows its own fields, not what comes from that sale.
+    const Sql seen = unit_of_own_deal("tb_zl_fczlb.fds_fcbm"_sql);
     for (const QString& expression :
-         sqlca.texts("select fds_xsyf from tb_xs_xkbxs where fdb_xsbz = 1 order by fdn_xspx, fds_zdbm"_sql))
-        query.fields_.push_back("({})"_sql(Sql::from_source(expression)));
+         sqlca.texts("select fds_xsyf from tb_xs_xkbxs where fdb_xsbz = 1 order by fdn_xspx, fds_zdbm"_sql)) {
+        const Sql field = "({})"_sql(Sql::from_source(expression));
+        query.fields_.push_back(
+            seen.empty() || !reads_beyond_the_unit(expression) ? field : "case when {} then {} end"_sql(seen, field));
+    }
     return query;
 }
 

@@ -313,8 +313,22 @@ DB_TEST_F(SalesChart, a_salesperson_limited_to_his_own_records_sees_only_his_sal
     add_sale(his, unit(2), {.more = {{"fds_xsybm", limited}}});
     for (const QString& customer : {others, his})
         sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(3)}, {"fds_khbm", customer}, {"fds_fcbm", unit(3)}});
+    // Beside the room, 客户名称 and a field of the office's own that finds the buyer by the unit.
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm = 'fds_khmc'"_sql);
+    sqlca.insert("tb_xs_xkbxs",
+                 {{"fds_zdbm", "fds_sjhm"},
+                  {"fds_zdmc", "手机"},
+                  {"fds_zdlx", "string"},
+                  {"fdb_xsbz", 1},
+                  {"fdn_xspx", 9},
+                  {"fds_xsyf", "(SELECT k.fds_sjhm FROM tb_xs_xsdjb s JOIN tb_kh_khzlb k ON k.fds_khbm = "
+                               "s.fds_khbm WHERE s.fds_fcbm = tb_zl_fczlb.fds_fcbm AND s.fdb_scbs = 0)"}});
     sit_down(limited);
     show_building();
+    // Another's unit shows itself and its state, without what comes from his sale.
+    EXPECT_EQ(canvas().text_at(room_101), "1-101\n\n");
+    EXPECT_EQ(ground_of(room_101), state_tint(unit_state::contracted));
+    EXPECT_EQ(canvas().text_at(room_102), "1-102\n李四\n139" + his);
 
     choose(room_101, "房产销售查看");
     desk.see(no_right_text);
@@ -369,6 +383,13 @@ DB_TEST_F(SalesChart, shows_the_live_sale_of_a_unit) {
     EXPECT_EQ(row["fds_bz"], Value("分两次付清"));
     EXPECT_EQ(row["fds_yybh"], sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)));
     EXPECT_FALSE(row["fds_yybh"].is_blank());
+    desk.close();
+
+    // A state that an earlier program may have left, neither live nor cancelled as this one writes them, holds the
+    // unit all the same.
+    sqlca.execute("update tb_xs_xsdjb set fds_xszt = '2' where fds_xsdjh = ?"_sql(sale));
+    desk.open("w_xs_xkb_xszl", unit(2));
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
     desk.close();
 }
 
