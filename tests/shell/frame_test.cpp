@@ -470,22 +470,23 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "cb_1");
 }
 
-// On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that shows keeps room for three
-// rows, and the forms beside them scroll down rather than be cut off.
+// On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
+// keeps room for three rows. On the tallest sheets of lists the forms beside them, or the lists themselves, scroll down
+// rather than be cut off.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
     give_sheets_a_page({1093, 520});
-    for (const QString sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl"}) {
-        desk.open(sheet);
-        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << sheet.toStdString();
-        for (const QWidget* widget : desk.window()->findChildren<QWidget*>()) {
+    const QStringList tallest = {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl", "w_cw_cwsk"};
+    on_each_sheet([&](const MenuItem& item, const Window& sheet) {
+        if (tallest.contains(item.window))
+            EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
+        for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
             if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr)
                 EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
-                    << sheet.toStdString() << " " << view->objectName().toStdString();
+                    << item.window.toStdString() << " " << view->objectName().toStdString();
         }
-        desk.close();
-    }
+    });
 }
 
 // While the next operator logs in, the frame shows none of the sheets that have closed, and 首页 fills it.
