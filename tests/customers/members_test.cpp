@@ -180,6 +180,32 @@ DB_TEST_F(Members, a_failed_registration_keeps_the_member_code_it_drew_for_the_n
     EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "");
 }
 
+// A member's identity number shows whole, all 18 characters, on the pages that the frame leaves a sheet on a 1024 × 768
+// screen and on a 1366 × 768 one at 1.25.
+DB_TEST_F(Members, the_identity_number_shows_whole_on_small_pages) {
+    add_type("001001", "金卡");
+    const QString number = "33010219900101123X";
+    sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", "B000000001"},
+                                 {"fds_hylxbm", "001001"},
+                                 {"fds_khbm", add_customer("王五", {{"fds_zjh", number}})},
+                                 {"fdn_hykh", "V001"},
+                                 {"fds_hyzt", "0"},
+                                 {"fdb_scbs", 0}});
+    log_in();
+    for (const QSize page : {QSize(1000, 600), QSize(1093, 520)}) {
+        give_sheets_a_page(page);
+        desk.open("w_kh_khrhdj");
+        desk.select("tv_1", {"会员浏览", "正式会员", "金卡", "王五"});
+        const DataWindow& customer = desk.grid("dw_1");
+        ASSERT_EQ(desk.shown("dw_1", "fds_zjh"), number);
+        // The field's frame and margins take 12 of its width.
+        EXPECT_GE(customer.cell_rect(customer.current(), "fds_zjh").width() - 12,
+                  customer.fontMetrics().horizontalAdvance(number))
+            << page.width();
+        desk.close();
+    }
+}
+
 DB_TEST_F(Members, a_search_never_hands_the_member_shown_to_the_customer_found) {
     add_type("001001", "金卡");
     add_customer("李四");

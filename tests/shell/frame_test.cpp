@@ -77,6 +77,30 @@ protected:
         return texts;
     }
 
+    // Opens each window of the menus in its turn, hands `look` the window in front, and closes it.
+    void on_each_item(const std::function<void(const MenuItem&, Window& front)>& look) {
+        const Window* frame = desk.window();
+        for (const ModuleMenu& menu : module_menus()) {
+            for (const MenuItem& item : menu.items) {
+                if (!has_window_class(item.window))
+                    continue;
+                desk.run([&] { open_item(item); });
+                EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
+                look(item, *desk.window());
+                if (desk.window() != frame)
+                    desk.close();
+            }
+        }
+    }
+    // The same for the sheets among them.
+    void on_each_sheet(const std::function<void(const MenuItem&, Window& sheet)>& look) {
+        const Window* frame = desk.window();
+        on_each_item([&](const MenuItem& item, Window& front) {
+            if (&front != frame && !front.traits().modal)
+                look(item, front);
+        });
+    }
+
     static void put_on_workstation(const QString& code, const QStringList& modules) {
         for (int i = 0; i < modules.size(); ++i)
             sqlca.insert("tb_gy_gzt", {{"user_id", code}, {"mk_id", modules[i]}, {"fdn_px", i}});
@@ -355,17 +379,10 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
 
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
     log_in();
-    for (const ModuleMenu& menu : module_menus()) {
-        for (const MenuItem& item : menu.items) {
-            if (!has_window_class(item.window))
-                continue;
-            desk.run([&] { open_item(item); });
-            EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
-            ASSERT_EQ(desk.window_class(), item.window);
-            EXPECT_TRUE(item.module.isEmpty() || desk.window()->is_mkid == item.module) << item.window.toStdString();
-            desk.close();
-        }
-    }
+    on_each_item([&](const MenuItem& item, const Window& front) {
+        ASSERT_EQ(front.class_name(), item.window);
+        EXPECT_TRUE(item.module.isEmpty() || front.is_mkid == item.module) << item.window.toStdString();
+    });
 }
 
 // The page keeps the room that the frame gives it after its tab has been left for 首页 and taken again, however much
@@ -400,43 +417,29 @@ TEST_F(Frame, APageKeepsTheFramesRoomAfterATabSwitch) {
 // switch.
 TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
     log_in();
-    Window* frame = desk.window();
-    frame->showNormal();
-    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
     const QSize small(1000, 600);
-    desk.run([&] { frame->resize(frame->size() + small - room->size()); });
-    ASSERT_EQ(room->size(), small);
-    for (const ModuleMenu& menu : module_menus()) {
-        for (const MenuItem& item : menu.items) {
-            if (!has_window_class(item.window))
-                continue;
-            desk.run([&] { open_item(item); });
-            EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
-            Window* sheet = desk.window();
-            if (sheet != frame && !sheet->traits().modal) {
-                const QSize needed = sheet->minimumSizeHint();
-                EXPECT_EQ(needed.boundedTo(small), needed) << item.window.toStdString();
-                EXPECT_EQ(cut_off_controls(*sheet), QStringList()) << item.window.toStdString();
-                const QString title = sheet->traits().title;
-                const QSize page = sheet->parentWidget()->size();
-                EXPECT_EQ(page, room->size());
-                desk.turn_to("首页");
-                desk.turn_to(title);
-                EXPECT_EQ(sheet->parentWidget()->size(), page) << item.window.toStdString();
-                EXPECT_EQ(cut_off_controls(*sheet), QStringList()) << item.window.toStdString();
-                // Each of its pages, not only the one that it opens on.
-                for (QTabWidget* tabs : sheet->findChildren<QTabWidget*>()) {
-                    for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
-                        desk.run([&] { tabs->setCurrentIndex(index); });
-                        EXPECT_EQ(cut_off_controls(*sheet), QStringList())
-                            << item.window.toStdString() << " " << tabs->tabText(index).toStdString();
-                    }
-                }
+    give_sheets_a_page(small);
+    const QWidget* room = desk.window()->findChild<QMdiArea*>()->viewport();
+    on_each_sheet([&](const MenuItem& item, Window& sheet) {
+        const QSize needed = sheet.minimumSizeHint();
+        EXPECT_EQ(needed.boundedTo(small), needed) << item.window.toStdString();
+        EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
+        const QString title = sheet.traits().title;
+        const QSize page = sheet.parentWidget()->size();
+        EXPECT_EQ(page, room->size());
+        desk.turn_to("首页");
+        desk.turn_to(title);
+        EXPECT_EQ(sheet.parentWidget()->size(), page) << item.window.toStdString();
+        EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
+        // Each of its pages, not only the one that it opens on.
+        for (QTabWidget* tabs : sheet.findChildren<QTabWidget*>()) {
+            for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
+                desk.run([&] { tabs->setCurrentIndex(index); });
+                EXPECT_EQ(cut_off_controls(sheet), QStringList())
+                    << item.window.toStdString() << " " << tabs->tabText(index).toStdString();
             }
-            if (desk.window() != frame)
-                desk.close();
         }
-    }
+    });
 }
 
 } // namespace
@@ -467,26 +470,23 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "cb_1");
 }
 
-// On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that shows keeps room for three
-// rows, and the forms beside them scroll down rather than be cut off.
+// On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
+// keeps room for three rows. On the tallest sheets of lists the forms beside them, or the lists themselves, scroll down
+// rather than be cut off.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
-    Window* frame = desk.window();
-    frame->showNormal();
-    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
-    desk.run([&] { frame->resize(frame->size() + QSize(1093, 520) - room->size()); });
-    ASSERT_EQ(room->size(), QSize(1093, 520));
-    for (const QString sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl"}) {
-        desk.open(sheet);
-        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << sheet.toStdString();
-        for (const QWidget* widget : desk.window()->findChildren<QWidget*>()) {
+    give_sheets_a_page({1093, 520});
+    const QStringList tallest = {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl", "w_cw_cwsk"};
+    on_each_sheet([&](const MenuItem& item, const Window& sheet) {
+        if (tallest.contains(item.window))
+            EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
+        for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
             if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr)
                 EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
-                    << sheet.toStdString() << " " << view->objectName().toStdString();
+                    << item.window.toStdString() << " " << view->objectName().toStdString();
         }
-        desk.close();
-    }
+    });
 }
 
 // While the next operator logs in, the frame shows none of the sheets that have closed, and 首页 fills it.

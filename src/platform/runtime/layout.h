@@ -109,7 +109,8 @@ Widget* named(const QString& name, Widget* widget) {
 
 // The controls of `window` that are cut off, each named with its size and the least that it needs: out of its bounds,
 // or given less room than they need. What a scroll area shows is cut off by design, but a layout's scroll area
-// that has to be scrolled across is noted, by its content's name.
+// that has to be scrolled across is noted, by its content's name. A list that cuts short a value that it means to show
+// whole is noted too, with the value.
 QStringList cut_off_controls(const QWidget& window);
 
 // From now on a window lays out whatever has asked for it before it paints. Qt lays out a widget a round of events

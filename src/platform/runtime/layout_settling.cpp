@@ -1,6 +1,7 @@
 #include "platform/runtime/layout.h"
 
 #include "platform/runtime/layout_widgets.h"
+#include "platform/views/datawindow.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -106,6 +107,9 @@ QStringList cut_off_controls(const QWidget& window) {
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isVisibleTo(&window) || control->isWindow() || control->size().isEmpty())
             continue;
+        if (auto* view = dynamic_cast<const DataWindow*>(control))
+            for (const QString& value : view->cut_short())
+                found << QString("%1 cuts %2").arg(view->objectName(), value);
         // What scrolls down is out of view by design; what has to be scrolled across to be read does not fit.
         if (auto* area = dynamic_cast<const ScrollArea*>(control);
             area && area->horizontalScrollBar()->isVisibleTo(&window)) {

@@ -410,6 +410,10 @@ QRect DataWindow::cell_rect(DataRow row, const QString& column) const {
     return rect.isNull() ? rect : rect.translated(shown.pos());
 }
 
+QStringList DataWindow::cut_short() const {
+    return presentation().cut_short();
+}
+
 void DataWindow::mode_changed() {
     if (parts_->rows)
         parts_->rows->mode_changed();

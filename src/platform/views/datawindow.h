@@ -78,6 +78,8 @@ public:
     // The editor in which that cell is being edited, and where a cell is drawn, in this widget's coordinates.
     QWidget* editor(const QString& column) const;
     QRect cell_rect(DataRow row, const QString& column) const;
+    // The values in view that it shows cut short where it means to show them whole, each named with its column.
+    QStringList cut_short() const;
 
     // Before its widgets are made, what they asked for when they were first made for its definition.
     QSize sizeHint() const override;

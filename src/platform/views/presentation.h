@@ -29,6 +29,7 @@ public:
     virtual QString current_column() const { return {}; }
     virtual QWidget* editor(const QString& /*column*/) const { return nullptr; }
     virtual QRect cell_rect(DataRow, const QString& /*column*/) const { return {}; }
+    virtual QStringList cut_short() const { return {}; }
 
     // The host is done with it. It may be in the middle of an event, so it is deleted later.
     virtual void retire();

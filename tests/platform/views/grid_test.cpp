@@ -510,4 +510,44 @@ TEST_F(Grid, a_repeat_is_suppressed_until_its_run_ends) {
     EXPECT_EQ(shown(), QStringList({"300,000.00", "", "0.00"}));
 }
 
+// A list shows its codes, telephone numbers and identity numbers whole, and scrolls across where they do not all fit;
+// only a longer text gives up room, and only down to 20 characters. Where a column is typed into, the texts that are
+// only read give up more, so that it stays in view.
+TEST_F(Grid, a_list_cuts_no_short_value_and_scrolls_instead) {
+    desk.run([&] { dw.set_definition("d_test_reservations"), dw.retrieve(); });
+    const int character = dw.fontMetrics().horizontalAdvance(u'0');
+    struct Case {
+        int width;
+        bool typed;
+        QStringList cut;
+        bool all_in_view;
+    };
+    for (const auto& [width, typed, cut, all_in_view] :
+         {Case{1200, false, {}, true}, Case{800, false, {"address"}, true}, Case{500, false, {}, false},
+          Case{640, true, {"project", "phone", "card", "address"}, true}}) {
+        desk.run([&] {
+            typed ? dw.edit_only({"deposit"}) : dw.set_read_only(true);
+            desk.window()->resize(width, 320);
+        });
+        const auto row = dw.row(1);
+        QStringList shown_cut;
+        desk.run([&] {
+            for (const QString column : {"project", "code", "phone", "card", "address", "deposit"})
+                if (dw.fontMetrics().horizontalAdvance(row.shown(column)) >
+                    dw.cell_rect(row, column).width() - 2 * GridTable::padding)
+                    shown_cut << column;
+        });
+        const std::string at = std::to_string(width) + (typed ? " typed" : " listed");
+        EXPECT_EQ(shown_cut, cut) << at;
+        const int last = table().section_count() - 1;
+        EXPECT_EQ(table().bar_across().maximum() == 0 &&
+                      table().x_of(last) + table().width_of(last) <= table().cells()->width(),
+                  all_in_view)
+            << at;
+        if (!typed)
+            EXPECT_GE(dw.cell_rect(row, "address").width(), 20 * character) << at;
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << at;
+    }
+}
+
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiArea>
 
 namespace {
 
@@ -410,11 +409,7 @@ class SmallPage : public Registration {
 protected:
     void open_on_small_page() {
         log_in();
-        Window* frame = desk.window();
-        frame->showNormal();
-        const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
-        desk.run([&] { frame->resize(frame->size() + QSize(1093, 520) - room->size()); });
-        ASSERT_EQ(room->size(), QSize(1093, 520));
+        give_sheets_a_page({1093, 520});
         desk.open("w_xs_xsdj");
     }
 

@@ -1,5 +1,7 @@
 #include "functions/rights.h"
 #include "functions/server.h"
+#include "platform/runtime/layout.h"
+#include "platform/views/grid/table.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
 
@@ -548,6 +550,41 @@ DB_TEST_F(Reservations, the_analysis_counts_the_intentions_of_sincere_customers)
         EXPECT_EQ(desk.column("dw_2", "fdn_sl"), each.counts);
         EXPECT_EQ(desk.column("dw_2", "compute_2"), each.shares);
     }
+}
+
+// On the pages that the frame leaves a sheet on a 1024 × 768 screen and on a 1366 × 768 one at 1.25, the list of
+// reservations shows each item, number and telephone number whole, and so does the picker that a sale opens beside
+// 诚意编号, as a 1024 × 768 screen holds it: what does not fit, scrolls across.
+DB_TEST_F(Reservations, the_lists_show_items_numbers_and_telephones_whole_on_small_screens) {
+    sqlca.update("tb_xs_rgxmb", {{"fds_rgxmmc", "滨江花园一期认购"}}, "fds_rgxmbm = ?"_sql(subscription_item));
+    for (const QString n : {"1", "2", "3"})
+        add_reservation(add_customer("客户" + n, {{"fds_lxdh", "0999-0000000" + n}, {"fds_sjhm", "1390000000" + n}}));
+    const auto cut = [&] {
+        const DataWindow& list = desk.grid("dw_6");
+        QStringList found;
+        desk.run([&] {
+            for (const QString column :
+                 {"tb_xs_yydjb_fds_rgxmbm", "tb_xs_yydjb_fds_yybh", "tb_kh_khzlb_fds_lxdh", "tb_kh_khzlb_fds_sjhm"})
+                if (list.fontMetrics().horizontalAdvance(list.row(1).shown(column)) >
+                    list.cell_rect(list.row(1), column).width() - 2 * GridTable::padding)
+                    found << column;
+        });
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList());
+        return found;
+    };
+    log_in();
+    for (const QSize page : {QSize(1000, 600), QSize(1093, 520)}) {
+        give_sheets_a_page(page);
+        desk.open("w_xs_yydj");
+        desk.click("查找");
+        EXPECT_EQ(cut(), QStringList()) << page.width();
+        desk.close();
+    }
+    desk.open("w_xs_yydjxz");
+    desk.run([&] { desk.window()->resize(1008, 540); });
+    desk.click("查找");
+    EXPECT_EQ(desk.grid("dw_6").row_count(), 3);
+    EXPECT_EQ(cut(), QStringList());
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "samples/records.h"
 #include "shell/startup/application.h"
 #include "system/staff/password.h"
 
+#include <QMdiArea>
 #include <QMenuBar>
 
 Office::Office() {
@@ -47,6 +49,15 @@ void Office::log_in(const QString& number, const QString& password) {
     desk.fill("sle_1", number);
     desk.fill("sle_pwd", password);
     desk.press(Qt::Key_Return);
+}
+
+void Office::give_sheets_a_page(QSize page) {
+    Window* frame = find_window("w_frame");
+    ASSERT_TRUE(frame);
+    frame->showNormal();
+    const QWidget* room = frame->findChild<QMdiArea*>()->viewport();
+    desk.run([&] { frame->resize(frame->size() + page - room->size()); });
+    ASSERT_EQ(room->size(), page);
 }
 
 QStringList Office::menus() const {

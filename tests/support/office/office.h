@@ -24,6 +24,9 @@ protected:
     // Through the real windows, from the logo or from the frame; then `desk.menu` works. Every operator that the
     // fixture adds has the empty password.
     void log_in(const QString& number = super_user_number, const QString& password = {});
+    // After the login, gives the frame's sheets a page of that size, as a screen leaves them: 1000 × 600 on one of
+    // 1024 × 768, 1093 × 520 on one of 1366 × 768 at a scale of 1.25.
+    void give_sheets_a_page(QSize page);
 
     // The menus of the frame's bar that the operator at the desk sees.
     QStringList menus() const;

@@ -166,6 +166,12 @@ QRect GridPresentation::cell_rect(DataRow row, const QString& column) const {
     return table_->rect_of(line, section).translated(table_->cells()->mapTo(this, QPoint()));
 }
 
+QStringList GridPresentation::cut_short() const {
+    QStringList found;
+    table_->painting([&] { found = widths_.cut_short(); });
+    return found;
+}
+
 void GridPresentation::paintEvent(QPaintEvent*) {
     // As four strips: a pen would stroke the outline at many times the cost.
     QPainter painter(this);

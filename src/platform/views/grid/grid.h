@@ -23,6 +23,7 @@ public:
     QString current_column() const override { return column_; }
     QWidget* editor(const QString& column) const override;
     QRect cell_rect(DataRow row, const QString& column) const override;
+    QStringList cut_short() const override;
 
 protected:
     void refresh() override;

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int margins = 2 * GridTable::padding;
-// In characters.
-constexpr int widest_text = 44, narrowest_squeezed_text = 16;
+// In characters: the most that a column is made wide for, and what a text that gives up room keeps.
+constexpr int widest_text = 44, kept_whole = 20;
 
 // The first screenful, and some from all over the rest.
 std::vector<int> sample_of(int rows) {
@@ -112,7 +112,7 @@ void ColumnWidths::fit() {
         // A text gives up room, whatever width it was given, so that a window that is a little too narrow shows every
         // heading whole rather than cutting the last at its edge.
         const bool squeezed = text && by_hand_.isEmpty();
-        const int least = std::max({heading, narrowest_squeezed_text * character, totals_.value(column.name)});
+        const int least = std::max({heading, kept_whole * character + margins + 2, totals_.value(column.name)});
         slack.push_back(squeezed ? std::max(width - least, 0) : 0);
         const bool read = !table_.host().may_edit(column.name);
         more_slack.push_back(squeezed && read ? std::max(width - std::max(heading, totals_.value(column.name)), 0)
@@ -120,16 +120,60 @@ void ColumnWidths::fit() {
         appetite.push_back(!free ? 0 : text ? 3 * width : width);
     }
 
-    const int spare = table_.cells()->width() - sum(widths);
+    const int room = table_.cells()->width(), spare = room - sum(widths);
     if (spare < 0 && -spare <= sum(slack))
         share(widths, spare, slack);
-    else if (spare < 0 && -spare <= sum(more_slack))
-        // Rather than leave the column that is typed into, or an amount, beyond the edge.
+    else if (spare < 0 && typed_beyond(widths, room) && -spare <= sum(more_slack))
+        // Rather than leave the column that is typed into beyond the edge.
         share(widths, spare, more_slack);
     else if (spare > 0)
         // A few columns in a wide window stay together, where the eye can follow a row.
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);
     table_.set_widths(widths);
+}
+
+bool ColumnWidths::typed_beyond(const std::vector<int>& widths, int room) const {
+    int end = 0;
+    for (int section = 0; section < table_.section_count(); ++section) {
+        end += widths[section];
+        if (end > room && table_.host().may_edit(table_.column(section).name))
+            return true;
+    }
+    return false;
+}
+
+bool ColumnWidths::typed_into() const {
+    for (int section = 0; section < table_.section_count(); ++section)
+        if (table_.host().may_edit(table_.column(section).name))
+            return true;
+    return false;
+}
+
+QStringList ColumnWidths::cut_short() const {
+    QStringList found;
+    if (!by_hand_.isEmpty())
+        return found;
+    const QFontMetrics metrics = table_.fontMetrics();
+    const int longest = kept_whole * character();
+    const bool typed = typed_into();
+    const int first = std::max(table_.line_at(0), 0);
+    const int last = std::min(first + table_.cells()->height() / table_.line_height(), table_.lines().count() - 1);
+    for (int section = 0; section < table_.section_count(); ++section) {
+        const ColumnDef& column = table_.column(section);
+        const bool read = !table_.host().may_edit(column.name);
+        if (column.type != Type::text || column.check || column.password || column.width > 0 || (typed && read))
+            continue;
+        const int room = table_.width_of(section) - margins;
+        for (int line = first; line <= last; ++line) {
+            const QString text = table_.text_at(line, section);
+            const int width = metrics.horizontalAdvance(text);
+            if (width > room && width <= longest) {
+                found << QString("%1 “%2” (%3, needs %4)").arg(column.label, text).arg(room).arg(width);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 double ColumnWidths::keep_by_hand(int resized) {

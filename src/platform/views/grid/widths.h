@@ -2,13 +2,18 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
+#include <vector>
 
 class GridTable;
 
 // How wide a grid's columns are: as the definition says, or as their headings and a sample of their cells need, with
-// the spare room shared out. An amount, a date or a total is never cut short, unless the operator narrows its column
-// himself; a text gives up room when that lets every column into a window that is a little too narrow, and one that is
-// only read gives up more, down to its heading, before a column that is typed into is left beyond the edge.
+// the spare room shared out. An amount, a date, a total and a text of up to 20 characters (a code, a telephone number,
+// an identity number) are never cut short, unless the operator narrows the column himself or the definition gives a
+// text its width: where they do not all fit, the grid scrolls across. A longer text gives up room, down to 20
+// characters, when that lets every column into a window that is a little too narrow, and shows whole under the
+// pointer; and before a column that is typed into is left beyond the edge, a text that is only read gives up more,
+// down to its heading.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}
@@ -24,9 +29,15 @@ public:
     // The operator has set that section's size; from now on the others stay as they are too. Returns it in the
     // definition's unit.
     double keep_by_hand(int section);
+    // The columns whose values in view are cut short where the above says that they are not, each with the first
+    // such value and its room.
+    QStringList cut_short() const;
 
 private:
     int character() const;
+    // Whether a column that is typed into would end beyond `room` at those widths.
+    bool typed_beyond(const std::vector<int>& widths, int room) const;
+    bool typed_into() const;
 
     GridTable& table_;
     // By column name.
