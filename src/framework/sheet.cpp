@@ -89,6 +89,15 @@ void wroot_sheet::keyPressEvent(QKeyEvent* event) {
     Window::keyPressEvent(event);
 }
 
+void wroot_sheet::closeEvent(QCloseEvent* event) {
+    // The exit button takes the keyboard, and the input method then gives up its word as typed; the close boxes, a
+    // tab's or the window's, and the keys that close take nothing, and the word would go with the window unasked.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<DataWindow*>(child))
+            view->end_composition();
+    Window::closeEvent(event);
+}
+
 void wroot_sheet::check_right(const QString& event) const {
     // Adding a copy is adding.
     if (const auto* tool = toolbar_ ? toolbar_->button_for_event(QString(event).replace("newcopy", "new")) : nullptr)

@@ -65,6 +65,8 @@ protected:
 
     // A record operation's key clicks its toolbar button, where the sheet has no menu to take it first.
     void keyPressEvent(QKeyEvent* event) override;
+    // However it closes, what an input method still composes counts as typed before anything is asked.
+    void closeEvent(QCloseEvent* event) override;
 
     // Posted once the window shows.
     virtual void ue_postopen() {}

@@ -235,6 +235,11 @@ bool DataWindow::has_pending_text() const {
     return parts_->rows && parts_->rows->has_pending_text();
 }
 
+void DataWindow::end_composition() {
+    if (parts_->rows)
+        parts_->rows->end_composition();
+}
+
 void DataWindow::focus_on(const QString& column, DataRow row) {
     presentation().focus_on(column.isEmpty() ? column : QString(known_column(definition(), column).name), row);
 }

@@ -31,6 +31,9 @@ public:
     bool accept_text();
     // Something is being typed that its cell does not hold yet.
     bool has_pending_text() const;
+    // An input method shows the word that it composes in the cell's editor, but it is no part of the typed text until
+    // the operator picks it: this takes it in as typed, as the desktop's input method does when the keyboard leaves.
+    void end_composition();
     // Puts the cursor there; without a column, in the first editable one; without a row, in the current one.
     void focus_on(const QString& column = {}, DataRow row = {});
     QString current_column() const;

@@ -5,6 +5,7 @@
 #include "platform/runtime/window.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
@@ -102,6 +103,27 @@ bool EditingPresentation::has_pending_text() const {
 void EditingPresentation::drop_pending_text() {
     if (Editor* editor = pending_editor())
         quietly([editor] { editor->revert(); });
+}
+
+void EditingPresentation::end_composition() {
+    if (retired() || !composed_in_ || taken_)
+        return;
+    const QWidget* keyboard = QApplication::focusWidget();
+    const bool holds_keyboard = keyboard && host().isAncestorOf(keyboard);
+    if (holds_keyboard)
+        QGuiApplication::inputMethod()->commit();
+    // The input method may answer only later, or drop the word, or there is none: the word is taken here as it shows,
+    // unless it shows no more.
+    if (!composed_in_ || !composed_in_->widget()->isVisible())
+        return;
+    Editor* editor = composed_in_;
+    QInputMethodEvent typed;
+    typed.setCommitString(composition_);
+    QApplication::sendEvent(editor->widget(), &typed);
+    composed_in_ = editor;
+    taken_ = true;
+    if (holds_keyboard)
+        QGuiApplication::inputMethod()->reset();
 }
 
 bool EditingPresentation::accept_text() {
@@ -209,10 +231,24 @@ bool EditingPresentation::eventFilter(QObject* watched, QEvent* event) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && editor.pending())
             event->accept();
         break;
-    case QEvent::InputMethod:
+    case QEvent::InputMethod: {
         catch_up();
-        composing_ = editor.editable() && !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+        const auto& input = *static_cast<QInputMethodEvent*>(event);
+        const QString composed = input.preeditString();
+        // An input method that answers only once the word was taken sends it again, which is no more typing.
+        if (std::exchange(taken_, false)) {
+            const bool again = composed_in_ == &editor && composed.isEmpty() && input.commitString() == composition_;
+            composed_in_ = nullptr;
+            if (again)
+                return true;
+        }
+        composing_ = editor.editable() && !composed.isEmpty();
+        if (composing_)
+            composed_in_ = &editor, composition_ = composed;
+        else if (composed_in_ == &editor)
+            composed_in_ = nullptr;
         return !editor.editable();
+    }
     case QEvent::FocusIn:
         if (whole && !landing_) {
             catch_up();

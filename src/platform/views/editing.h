@@ -14,6 +14,7 @@ public:
     bool accept_text() override;
     bool has_pending_text() const override;
     void drop_pending_text() override;
+    void end_composition() override;
 
 protected:
     // Brings the widgets up to date, if they are behind. Whatever looks at them calls it first.
@@ -66,4 +67,10 @@ private:
     bool landing_ = false;
     // An input method holds text that is not final yet.
     bool composing_ = false;
+    // The editor that shows it, and the text, until the input method ends it: in an editor that the cursor has left
+    // too.
+    Editor* composed_in_ = nullptr;
+    QString composition_;
+    // The text was taken as typed before the input method ended the composition, which it may still do with that text.
+    bool taken_ = false;
 };

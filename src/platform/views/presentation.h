@@ -25,6 +25,7 @@ public:
     virtual bool accept_text() { return true; }
     virtual bool has_pending_text() const { return false; }
     virtual void drop_pending_text() {}
+    virtual void end_composition() {}
     virtual void focus_on(const QString& /*column*/, DataRow) { setFocus(); }
     virtual QString current_column() const { return {}; }
     virtual QWidget* editor(const QString& /*column*/) const { return nullptr; }

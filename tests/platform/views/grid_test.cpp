@@ -154,6 +154,32 @@ TEST_F(Grid, pinyin_typed_into_a_cell_without_an_editor_lands_as_the_word_chosen
     }
 }
 
+// What an input method shows before the word is picked is no part of the typed text, until the composition is ended: it
+// is typed then, also where the grid keeps the keyboard while the editor shows the composition. An input method that
+// answers only later, as the desktop's does, sends the word again, and it is not typed twice.
+TEST_F(Grid, an_ended_composition_is_typed_once_as_it_was_shown) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"in the cell's editor", [&] { desk.select("dw_1", 3, "remark"); }},
+        {"onto it from a cell without an editor", [&] { desk.select("dw_1", 3, "urged"), desk.press(Qt::Key_Right); }},
+    };
+    for (const auto& [way, reach] : ways) {
+        SCOPED_TRACE(way);
+        desk.run([&] { dw.row(3).set("remark", ""); });
+        reach();
+        desk.compose("kuan", {});
+        EXPECT_FALSE(dw.has_pending_text());
+        desk.run([&] {
+            dw.end_composition();
+            QInputMethodEvent late;
+            late.setCommitString("kuan");
+            QApplication::sendEvent(desk.window()->focusWidget(), &late);
+        });
+        EXPECT_EQ(typed("remark"), "kuan");
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(dw.row(3)["remark"], "kuan");
+    }
+}
+
 // With its list open, a drop-down keeps the keyboard in its text: the input method composes there, and the list turns
 // to what the word chosen finds.
 TEST_F(Grid, pinyin_typed_into_an_open_list_searches_it_by_the_word_chosen) {

@@ -296,6 +296,46 @@ void Desk::type(const QString& text) {
     step([=, this] { type_into(window(), text); });
 }
 
+namespace {
+
+// A composition that the operator has left open. Like the desktop's, the input method gives it up as typed letters once
+// the keyboard goes elsewhere, unless the program has ended it before.
+class OpenComposition final : public QObject {
+public:
+    OpenComposition(QWidget* target, QString text) : QObject(qApp), target_(target), text_(std::move(text)) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusObjectChanged, this, [this](const QObject* now) {
+            if (now != target_)
+                end(true);
+        });
+    }
+
+private:
+    void end(bool give_up) {
+        if (std::exchange(ended_, true))
+            return;
+        qApp->removeEventFilter(this);
+        disconnect(qApp, nullptr, this, nullptr);
+        deleteLater();
+        QInputMethodEvent commit;
+        commit.setCommitString(text_);
+        if (give_up && target_)
+            QApplication::sendEvent(target_, &commit);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod && static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty())
+            end(false);
+        return false;
+    }
+
+    QPointer<QWidget> target_;
+    QString text_;
+    bool ended_ = false;
+};
+
+} // namespace
+
 void Desk::compose(const QString& pinyin, const QString& chosen) {
     step([=, this] {
         const auto takes_input_method = [](QWidget* target) {
@@ -332,6 +372,8 @@ void Desk::compose(const QString& pinyin, const QString& chosen) {
             give_up();
         else if (!takes_input_method(target))
             QTest::keyClick(target, Qt::Key_Space);
+        else if (chosen.isEmpty() && target)
+            new OpenComposition(target, pinyin);
         QObject::disconnect(moved);
     });
 }

@@ -54,7 +54,8 @@ public:
     // Pinyin, as an input method takes it from the keys, and Space for the word `chosen`: each letter adds to a
     // composition sent to whatever has the keyboard then. Like the desktop's, the input method gives a composition up
     // as typed letters to what the keyboard leaves, and starts another with the next letter; to a widget that takes no
-    // input method, and to any in a pop-up that holds the keyboard, the letters go as keys.
+    // input method, and to any in a pop-up that holds the keyboard, the letters go as keys. With no word chosen the
+    // composition stays open, to be given up as typed letters once the keyboard leaves.
     void compose(const QString& pinyin, const QString& chosen);
     // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
     void fill(const QString& control, const QString& text);
