@@ -66,16 +66,40 @@ const Window* opener_of(const Window* window) {
     return window->traits().modal ? in_front_at(window->parentWidget()) : nullptr;
 }
 
-void show_alone(Window* window) {
-    const QSize room = room_alone(*window);
-    // It may not ask for more than the screen has, where no one could reach its edge or shrink it: given less than
-    // its layouts need, its forms put their places on more lines, as on a small page of the frame.
-    const QSize least = window->minimumSizeHint();
+// A window standing alone may not ask for more than its screen has, where no one could reach its edge or shrink it:
+// given less than its layouts need, its forms put their places on more lines, as on a small page of the frame.
+void keep_to_screen(QWidget& window, QSize least) {
+    const QSize room = room_alone(window);
     if (least.width() > room.width())
-        window->setMinimumWidth(room.width());
+        window.setMinimumWidth(room.width());
     if (least.height() > room.height())
-        window->setMinimumHeight(room.height());
-    window->resize(window->sizeHint().expandedTo(window->traits().size).boundedTo(room));
+        window.setMinimumHeight(room.height());
+}
+
+// Keeps a window to its screen whatever its layouts ask for once it shows. Qt makes a window as large as the least
+// that its layout asks for, and a layout may ask for more than the screen for a moment, before the layouts in it have
+// caught up: what holds a form that was out of view may still ask for all of its places on one line. The window would
+// stay that large.
+class ScreenBound final : public QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Its layout has just made it as large as it asked.
+        if (event->type() == QEvent::LayoutRequest) {
+            auto& window = static_cast<QWidget&>(*watched);
+            keep_to_screen(window, window.minimumSize());
+            const QSize size = window.size();
+            if (size.boundedTo(window.screen()->availableSize()) != size && !window.isMaximized() &&
+                !window.isFullScreen())
+                window.resize(size.boundedTo(room_alone(window)));
+        }
+        return false;
+    }
+};
+
+void show_alone(Window* window) {
+    static ScreenBound bound;
+    keep_to_screen(*window, window->minimumSizeHint());
+    window->installEventFilter(&bound);
+    window->resize(window->sizeHint().expandedTo(window->traits().size).boundedTo(room_alone(*window)));
     f_center(window);
     window->show();
     window->activateWindow();

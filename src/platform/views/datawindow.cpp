@@ -81,7 +81,8 @@ void DataWindow::present() {
     setSizePolicy(policy, policy);
     // Until its widgets are made, it holds their place in the order that Tab goes in.
     setFocusPolicy(Qt::TabFocus);
-    if (isVisible() || previewing || had_focus || !knows_room())
+    // Those that had the keyboard handed it on as they went, to this view, which has then made its new ones already.
+    if (!parts_->rows && (isVisible() || previewing || had_focus || !knows_room()))
         make_rows();
     set_preview(previewing);
     if (had_focus)

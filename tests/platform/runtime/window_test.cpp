@@ -119,6 +119,37 @@ TEST(Windows, a_dialog_wider_than_its_screen_is_given_the_screen) {
     desk.close();
 }
 
+// Asks for far more than any screen until it is first given its room, then for a little: as what holds a form that
+// was out of view may ask, for a moment, for all of the form's places on one line.
+class Unsettled final : public QWidget {
+public:
+    QSize minimumSizeHint() const override { return {placed_ ? 100 : 4000, 20}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (!std::exchange(placed_, true))
+            updateGeometry();
+    }
+
+private:
+    bool placed_ = false;
+};
+
+// One that comes to the dialog once it shows is given what the screen has, and then asks for less.
+TEST(Windows, a_dialog_keeps_to_its_screen_whatever_its_layout_asks_for_once_it_shows) {
+    Desk desk;
+    desk.open("w_question", "甲");
+    QWidget& dialog = *desk.window();
+    auto* unsettled = new Unsettled;
+    desk.run([&] { dialog.layout()->addWidget(unsettled); });
+    const QSize room = room_alone(dialog);
+    EXPECT_EQ(dialog.size().boundedTo(room), dialog.size());
+    EXPECT_EQ(dialog.minimumSize().boundedTo(room), dialog.minimumSize());
+    EXPECT_EQ(unsettled->minimumSizeHint().width(), 100);
+    EXPECT_EQ(cut_off_controls(dialog), QStringList());
+    desk.close();
+}
+
 TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     Desk desk;
     const QString detail = "请按 2024-03-01 的格式输入，或按 Esc 键放弃。";

@@ -203,6 +203,19 @@ TEST_F(Form, closing_the_window_does_not_complain_of_a_slip) {
     EXPECT_EQ(desk.read_box(), "");
 }
 
+// The fields that have the keyboard hand it on as they go, to the view, which makes the new fields at once: it then
+// shows those alone, not a second set below them, nor asks for the room of both.
+TEST_F(Form, shows_its_fields_once_after_its_definition_changes_under_the_cursor) {
+    const QSize least = dw.minimumSizeHint();
+    for (int time = 0; time < 2; ++time) {
+        type_in("name", "王");
+        desk.run([&] { dw.set_definition("d_test_customer"); });
+    }
+    const QList<QWidget*> parts = dw.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(std::ranges::count_if(parts, [&](const QWidget* part) { return part->isVisibleTo(&dw); }), 1);
+    EXPECT_EQ(dw.minimumSizeHint(), least);
+}
+
 TEST_F(Form, a_button_sees_the_text_just_typed) {
     Value seen;
     dw.on_button("pick", [&] { seen = dw.get("name"); });

@@ -8,8 +8,12 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     QTemporaryFile screens;
     if (qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen") == "offscreen" && screens.open()) {
-        // The smallest that a desk may have.
-        screens.write(R"({"screens": [{"width": 1366, "height": 768, "logicalDpi": 96}]})");
+        // A desk's usual screen, or the one that DESK_SCREEN=1024x768 asks for.
+        const QStringList size = qEnvironmentVariable("DESK_SCREEN", "1366x768").split('x');
+        screens.write(QString(R"({"screens": [{"width": %1, "height": %2, "logicalDpi": 96}]})")
+                          .arg(size.value(0).toInt())
+                          .arg(size.value(1).toInt())
+                          .toUtf8());
         screens.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
