@@ -48,9 +48,7 @@ protected:
                 QTest::mouseClick(tabs->tabButton(tabs->currentIndex(), QTabBar::RightSide), Qt::LeftButton);
             });
         case Way::close_key: return desk.press(Qt::Key_F4, Qt::ControlModifier);
-        case Way::frame:
-            desk.menu({"系统", "退出系统"});
-            return desk.answer("结束 房地产销售管理系统?", Answer::yes);
+        case Way::frame: desk.menu({"系统", "退出系统"}); return desk.answer("结束 房地产销售管理系统?", Answer::yes);
         }
     }
 
