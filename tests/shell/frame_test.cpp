@@ -101,6 +101,18 @@ protected:
         });
     }
 
+    // Nothing of `sheet` is cut off on any of its pages, not only the one that it opens on.
+    void expect_nothing_cut_off(const MenuItem& item, const Window& sheet) {
+        EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
+        for (QTabWidget* tabs : sheet.findChildren<QTabWidget*>()) {
+            for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
+                desk.run([&] { tabs->setCurrentIndex(index); });
+                EXPECT_EQ(cut_off_controls(sheet), QStringList())
+                    << item.window.toStdString() << " " << tabs->tabText(index).toStdString();
+            }
+        }
+    }
+
     static void put_on_workstation(const QString& code, const QStringList& modules) {
         for (int i = 0; i < modules.size(); ++i)
             sqlca.insert("tb_gy_gzt", {{"user_id", code}, {"mk_id", modules[i]}, {"fdn_px", i}});
@@ -430,15 +442,7 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
         desk.turn_to("首页");
         desk.turn_to(title);
         EXPECT_EQ(sheet.parentWidget()->size(), page) << item.window.toStdString();
-        EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
-        // Each of its pages, not only the one that it opens on.
-        for (QTabWidget* tabs : sheet.findChildren<QTabWidget*>()) {
-            for (int index = 0; index < tabs->count() && tabs->isVisible(); ++index) {
-                desk.run([&] { tabs->setCurrentIndex(index); });
-                EXPECT_EQ(cut_off_controls(sheet), QStringList())
-                    << item.window.toStdString() << " " << tabs->tabText(index).toStdString();
-            }
-        }
+        expect_nothing_cut_off(item, sheet);
     });
 }
 
@@ -471,15 +475,12 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
 }
 
 // On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
-// keeps room for three rows. On the tallest sheets of lists the forms beside them, or the lists themselves, scroll down
-// rather than be cut off.
+// keeps room for three rows, and nothing of any sheet is cut off: what is too tall for the page scrolls down.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
     give_sheets_a_page({1093, 520});
-    const QStringList tallest = {"w_xs_xsdj", "w_xs_yydj", "w_kh_khgl", "w_xs_jdjl", "w_kh_cqbl", "w_cw_cwsk"};
     on_each_sheet([&](const MenuItem& item, const Window& sheet) {
-        if (tallest.contains(item.window))
-            EXPECT_EQ(cut_off_controls(sheet), QStringList()) << item.window.toStdString();
+        expect_nothing_cut_off(item, sheet);
         for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
             if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr)

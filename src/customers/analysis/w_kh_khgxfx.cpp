@@ -11,8 +11,10 @@ public:
     w_kh_khgxfx() : wroot_sheet({.title = "客户分析", .module = "0305", .picture = "04_03_1.gif", .menu = true}) {
         add_toolbar({Tool("SAVE", "图形", "AAA.ICO").restricted(), Tool("NEW", "颜色", "GRAPH11.ICO"),
                      Tool("PRINT").restricted(), "EXIT", "HELP"});
-        lay_out(Column{Group{"分析范围", Row{scope, Column{find, clear, stretch}, stretch}},
-                       Row{"分析内容：", content, stretch}, Grow(counts)});
+        // On a page too low for the conditions and the graph, they scroll down together.
+        lay_out(Scroll{Column{Group{"分析范围", Row{scope, Column{find, clear, stretch}, stretch}},
+                              Row{"分析内容：", content, stretch}, Grow(counts)},
+                       Qt::Vertical});
         scope->insert_row();
         scope->set_read_only(false);
         counts->insert_row();
