@@ -29,8 +29,8 @@ Totals counted(SqliteConnection& source, const std::vector<Copied>& tables) {
     return totals;
 }
 
-void add_digest(Values& totals, std::int64_t digest) {
-    totals.push_back(Decimal::scaled(digest, 0));
+void add_digest(Values& totals, std::uint64_t digest) {
+    totals.push_back(db::digest_number(digest));
 }
 
 // Tells one office's rows from any other's.

@@ -102,9 +102,18 @@ Sql server_totals_of(const Copied& table) {
         parts << (table.moments.contains(column) ? QString("coalesce(cast(%1 as text), '-')").arg(column)
                                                  : QString("coalesce(octet_length(%1) || ':' || %1, '-')").arg(column));
     // One expression, which the server may share out among its workers.
-    sums << "sum(cast(cast('x' || left(md5(" + (parts.isEmpty() ? "''" : parts.join(" || ")) +
-                "), 10) as bit(40)) as bigint))";
+    sums << digest_sum("cast(cast('x' || left(md5(" + (parts.isEmpty() ? "''" : parts.join(" || ")) +
+                       "), 10) as bit(40)) as bigint)");
     return Sql::from_source("select " + sums.join(", ") + " from " + table.name);
+}
+
+QString digest_sum(const QString& digests) {
+    return "mod(sum(" + digests + "), 18446744073709551616)";
+}
+
+Decimal digest_number(std::uint64_t sum) {
+    // Decimal's constructor reads 64 bits as signed, and the upper half of the range would come out negative.
+    return *Decimal::parse(QString::number(sum));
 }
 
 QString quoted(const QString& name) {
@@ -223,10 +232,10 @@ void RowCopy::end_row() {
     hash_.addData(row_digest_);
     const QByteArrayView hash = hash_.resultView();
     // Its first 40 bits, as the server reads them.
-    std::int64_t first = 0;
+    std::uint64_t first = 0;
     for (int i = 0; i < 5; ++i)
         first = first << 8 | static_cast<unsigned char>(hash[i]);
-    digest_ += first;
+    digest_ = with_digest(digest_, first);
     row_digest_.resize(0);
     if (rows_.size() >= (1 << 20))
         flush();

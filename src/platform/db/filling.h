@@ -36,6 +36,15 @@ Sql all_rows(const Copied& table);
 Sql totals_of(const Copied& table);
 // The same on the server, followed by the sum of the rows' digests that RowCopy makes of the file's rows.
 Sql server_totals_of(const Copied& table);
+// The sum of `digests`, a bigint for each row, as the server takes it: exact, then modulo 2^64, as with_digest adds
+// them up, so that the two agree however many rows a table has.
+QString digest_sum(const QString& digests);
+// `sum` with one more row's digest: modulo 2^64, as the server takes the sum.
+constexpr std::uint64_t with_digest(std::uint64_t sum, std::uint64_t digest) {
+    return sum + digest;
+}
+// The sum as the number that the server's is matched with.
+Decimal digest_number(std::uint64_t sum);
 // `name` as a quoted identifier, whatever it holds.
 QString quoted(const QString& name);
 
@@ -78,7 +87,7 @@ public:
     // Sends what is left.
     void flush();
     // As the server sums them.
-    std::int64_t digest() const { return digest_; }
+    std::uint64_t digest() const { return digest_; }
 
 private:
     void field(int column, std::string_view text);
@@ -90,7 +99,7 @@ private:
     QByteArray rows_, row_digest_;
     QCryptographicHash hash_{QCryptographicHash::Md5};
     qint64 count_ = 0;
-    std::int64_t digest_ = 0;
+    std::uint64_t digest_ = 0;
 };
 
 // Reads the rows of every table, in turn, on a thread of its own, and makes them ready for COPY as RowCopy does, so
@@ -102,7 +111,7 @@ public:
         QByteArray rows;
         qint64 count = 0;
         bool last = false;
-        std::int64_t digest = 0;
+        std::uint64_t digest = 0;
     };
 
     // `source` and `tables` must outlive it.
