@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 // An exact decimal number for money, areas and ratios: at least 28 significant digits, and never a double.
 // Overflow and division by zero throw Error. 1.50 equals 1.5.
@@ -13,7 +14,7 @@ public:
     constexpr Decimal() = default;
     template <std::integral Whole>
     constexpr Decimal(Whole whole)
-        : low_(static_cast<std::uint64_t>(whole)), high_(static_cast<std::int64_t>(whole) < 0 ? -1 : 0) {}
+        : low_(static_cast<std::uint64_t>(whole)), high_(std::is_signed_v<Whole> && whole < 0 ? -1 : 0) {}
 
     // units × 10^-places: scaled(1250, 2) is 12.50.
     static Decimal scaled(std::int64_t units, int places);

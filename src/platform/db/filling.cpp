@@ -112,8 +112,7 @@ QString digest_sum(const QString& digests) {
 }
 
 Decimal digest_number(std::uint64_t sum) {
-    // Decimal's constructor reads 64 bits as signed, and the upper half of the range would come out negative.
-    return *Decimal::parse(QString::number(sum));
+    return sum;
 }
 
 QString quoted(const QString& name) {

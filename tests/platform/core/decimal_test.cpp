@@ -2,6 +2,7 @@
 #include "platform/core/value.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 TEST(Decimal, SumsOfMoneyAreExact) {
@@ -48,6 +49,14 @@ TEST(Decimal, KeepsThirtyEightDigits) {
     const Decimal rate = 0.049_d / 12;
     const Decimal growth = (1 + rate).pow(360);
     EXPECT_EQ((1'000'000 * rate * growth / (growth - 1)).round(2), 5307.27_d);
+}
+
+TEST(Decimal, TakesEveryWholeNumberAsItIs) {
+    EXPECT_EQ(Decimal(std::uint64_t(1) << 63).text(), "9223372036854775808");
+    EXPECT_EQ(Decimal(std::numeric_limits<std::uint64_t>::max()).text(), "18446744073709551615");
+    EXPECT_EQ(Decimal(std::numeric_limits<std::int64_t>::min()).text(), "-9223372036854775808");
+    EXPECT_EQ(Decimal(std::numeric_limits<unsigned>::max()).text(), "4294967295");
+    EXPECT_EQ(Decimal(-1).text(), "-1");
 }
 
 TEST(Decimal, ArithmeticAgreesOnBothSidesOfSixtyFourBits) {
