@@ -260,13 +260,6 @@ Value present(const QString& name, const std::function<Window*()>& create) {
 
 Value open_window(const QString& name, std::any parameter) {
     const QString key = name.toLower();
-    if (Window* open = find_window(key)) {
-        // A sheet that is asked to show something else starts afresh.
-        if (!parameter.has_value() || open->traits().modal || !outermost(open)->close()) {
-            bring_to_front(open);
-            return null;
-        }
-    }
     const auto factory = factories().find(key);
     if (factory == factories().end()) {
         message("此功能尚未提供。");
@@ -274,7 +267,23 @@ Value open_window(const QString& name, std::any parameter) {
     }
     if (const auto* literal = std::any_cast<const char*>(&parameter))
         parameter = QString(*literal);
+    check_parameter(factory->second.name, parameter, *factory->second.parameter);
+    if (Window* open = find_window(key)) {
+        // A sheet that is asked to show something else starts afresh.
+        if (!parameter.has_value() || open->traits().modal || !outermost(open)->close()) {
+            bring_to_front(open);
+            return null;
+        }
+    }
     return present(key, [&] { return factory->second.make(factory->second.name, parameter); });
+}
+
+void check_parameter(const QString& name, const std::any& parameter, const std::type_info& takes) {
+    if (!parameter.has_value() || parameter.type() == takes)
+        return;
+    if (takes == typeid(void))
+        throw Error(name + " was opened with a parameter, and takes none");
+    throw Error(name + " was opened with a parameter of the wrong type");
 }
 
 Window* find_window(const QString& name) {

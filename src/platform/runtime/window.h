@@ -87,7 +87,8 @@ private:
 
 // Opens the window of that class, or brings it to the front: there is one of each, and a sheet that is
 // given a parameter is closed and opened afresh. A modal window's result is returned
-// once it has closed. `parameter` must be of the class's own `Parameter` type.
+// once it has closed. `parameter` must be of the class's own `Parameter` type, and empty for a class that takes none:
+// anything else is refused before the open window is touched.
 Value open_window(const QString& name, std::any parameter = {});
 // The open window of that class, if any.
 Window* find_window(const QString& name);
@@ -130,15 +131,18 @@ const std::type_info& parameter_of() {
         return typeid(void);
 }
 
+// Throws unless `parameter` is what a class registered as `name` that takes `takes` may be opened with: nothing, or a
+// value of that type, and nothing for a class that takes none.
+void check_parameter(const QString& name, const std::any& parameter, const std::type_info& takes);
+
 template <class Class>
 Window* make_window(const QString& name, const std::any& parameter) {
+    check_parameter(name, parameter, parameter_of<Class>());
     if constexpr (requires { typename Class::Parameter; }) {
         using Parameter = typename Class::Parameter;
         if (!parameter.has_value())
             return new Class(Parameter{});
-        if (const auto* given = std::any_cast<Parameter>(&parameter))
-            return new Class(*given);
-        throw Error(name + " was opened with a parameter of the wrong type");
+        return new Class(std::any_cast<const Parameter&>(parameter));
     } else {
         return new Class;
     }

@@ -43,8 +43,11 @@ public:
                 open_window("w_zl_fkfs_sjbrow");
                 wf_deleteevent();
             });
-        // Given a parameter, it opens afresh above this dialog even when it is open as a sheet behind it.
-        form->on_button("fy", [] { open_window("w_xt_ejfywh", QString()); });
+        // Open as a sheet behind this dialog, it could not be reached: it closes, and opens afresh above the dialog.
+        form->on_button("fy", [] {
+            if (Window* open = find_window("w_xt_ejfywh"); !open || open->close())
+                open_window("w_xt_ejfywh");
+        });
     }
 
 private:

@@ -30,7 +30,7 @@ private:
 
     // A button for the dialog that keeps the list of one of our columns.
     QWidget* opener(const QString& name, const QString& text, const QString& picture, const QString& right,
-                    const QString& dialog, const QString& column, const QString& parameter = {}) {
+                    const QString& dialog, const QString& column, const std::any& parameter = {}) {
         const auto open = [=, this] {
             open_window(dialog, parameter);
             f_childretrieve(column, *items);

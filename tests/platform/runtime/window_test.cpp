@@ -7,6 +7,7 @@
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -53,6 +54,22 @@ private:
     QString name_;
 };
 REGISTER_WINDOW(w_named);
+
+// A sheet that takes more than one thing, and names its files by them.
+struct Picked {
+    QString kind, owner;
+};
+class w_picked final : public Window {
+public:
+    using Parameter = Picked;
+
+    explicit w_picked(const Picked& picked) : Window({.title = "选中", .module = "0999"}), picked_(picked) {}
+    QString file_name() const override { return picked_.kind + picked_.owner; }
+
+private:
+    Picked picked_;
+};
+REGISTER_WINDOW(w_picked);
 
 // A tab widget, which lays out its page when asked and paints it whole each time; the paintings of its page are
 // counted.
@@ -215,6 +232,52 @@ TEST(Windows, a_file_is_offered_a_name_that_leads_to_no_other_folder) {
         ASSERT_FALSE(desk.offered_files().isEmpty());
         EXPECT_EQ(desk.offered_files().last(), work_file(offered)) << given.toStdString();
         desk.close();
+    }
+}
+
+// A window opens with nothing or with a value of its own type, and is refused anything else, before the window of its
+// class that is open is closed for it.
+TEST(Windows, a_window_opens_only_with_what_it_takes) {
+    Desk desk;
+    const QString none = "w_tabbed was opened with a parameter, and takes none";
+    const struct {
+        QString window;
+        std::any given;
+        QString refused, file_name;
+    } cases[] = {
+        {"w_tabbed", {}, {}, "分页_" + QDate::currentDate().toString(Qt::ISODate)},
+        {"w_tabbed", QString("甲"), none},
+        {"w_tabbed", Picked{"甲", "乙"}, none},
+        {"w_named", {}, {}, ""},
+        {"w_named", QString("甲"), {}, "甲"},
+        {"w_named", "乙", {}, "乙"},
+        {"w_named", Picked{"甲", "乙"}, "w_named was opened with a parameter of the wrong type"},
+        {"w_picked", {}, {}, ""},
+        {"w_picked", Picked{"甲", "乙"}, {}, "甲乙"},
+        {"w_picked", QString("甲"), "w_picked was opened with a parameter of the wrong type"},
+    };
+    for (const auto& [window, given, refused, file_name] : cases) {
+        SCOPED_TRACE(window.toStdString() + " " + given.type().name());
+        // What is open of the class stays open where the opening is refused.
+        desk.open(window);
+        const QPointer<Window> open = find_window(window);
+        QString error;
+        desk.run([&] {
+            try {
+                open_window(window, given);
+            } catch (const Error& raised) {
+                error = raised.text();
+            }
+        });
+        EXPECT_EQ(error.toStdString(), refused.toStdString());
+        if (refused.isEmpty()) {
+            ASSERT_TRUE(find_window(window));
+            EXPECT_EQ(find_window(window)->file_name().toStdString(), file_name.toStdString());
+        } else {
+            EXPECT_TRUE(open);
+            EXPECT_EQ(find_window(window), open.data());
+        }
+        desk.run([] { close_sheets(); });
     }
 }
 
