@@ -104,10 +104,14 @@ Figures chart(Offices& offices) {
     tower.build();
 
     const Frame frame;
-    const Opening opening = frame.time_opening("w_xs_xkb", [&] {
+    const auto open_chart = [&] {
         open_window("w_xs_xkb",
                     ChartRequest{.project = gs_xmbm, .property_type = property_type::dwelling, .building = tower.code});
-    });
+    };
+    // Seven openings untimed first: in a process that has done little else, the first dozen may take half as long
+    // again as those after them, so that the figure alone came out higher than in the whole run.
+    frame.time_opening("w_xs_xkb", open_chart);
+    const Opening opening = frame.time_opening("w_xs_xkb", open_chart);
     std::vector<Sql> cell_queries;
     for (const db::TracedStatement& statement : opening.statements.all)
         if (statement.sql.text().contains("fds_ffzt"))

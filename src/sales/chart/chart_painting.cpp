@@ -4,6 +4,7 @@
 #include "system/graphs/u_color_selection.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <array>
 #include <optional>
 
@@ -266,12 +267,37 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
     // look up anyway.
     std::array<std::optional<Lettering>, fonts.size()> letterings;
     int in_use = -1;
+    const auto use_font = [&](int font) {
+        // The painter makes a font of its own each time it is given one, which its texts then look up anew.
+        if (font != in_use) {
+            painter.setFont(fonts[font]);
+            in_use = font;
+            if (!letterings[font])
+                letterings[font].emplace(painter);
+        }
+    };
     // All the units of a state share one picture of their tile. On the canvas's own plain ground it is opaque, and so
     // laid down as a copy rather than blended.
-    QHash<QString, QPixmap> faces;
+    struct Face {
+        QPixmap picture;
+        // What tells it from the faces of other states.
+        QString look;
+    };
+    QHash<QString, Face> faces;
     const QBrush& canvas = viewport()->palette().brush(viewport()->backgroundRole());
     const bool canvas_is_plain =
         viewport()->autoFillBackground() && canvas.style() == Qt::SolidPattern && canvas.isOpaque();
+    // A picture of a cell alone puts its letters on the same pixels only where a point is a whole pixel.
+    const QTransform& placing = painter.deviceTransform();
+    const bool cells_kept = canvas_is_plain && placing.type() <= QTransform::TxTranslate &&
+                            placing.dx() == std::round(placing.dx()) && placing.dy() == std::round(placing.dy());
+    // What all the cells of this paint share, before the face and the text of each.
+    const QString kept_as = !cells_kept ? QString()
+                                        : QString("chart cell %1 %2 %3 %4 %5 ")
+                                              .arg(font().key(), canvas.color().name())
+                                              .arg(frame_.cell.width())
+                                              .arg(frame_.cell.height())
+                                              .arg(tile.words.width() * 4 + tile.marked * 2 + tile.named);
 
     const QRect sight = cells_in_sight();
     painter.setClipRect(frame_.body);
@@ -280,6 +306,26 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
         const ChartUnit* unit = live_unit(spot);
         const bool gone = !unit && !layout_->cells[spot].unit.isEmpty();
         const QPoint corner = rect_of(spot).topLeft();
+        const QString text = text_at(spot).trimmed();
+        const QStringList lines = text.split('\n');
+        const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
+        // The lines of the cell's text, on `on`, which may be the picture of the cell alone.
+        const auto write = [&](QPainter& on) {
+            const QRect words = (unit ? tile.words : tile.outline).translated(corner);
+            QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(),
+                       line_height);
+            for (bool first = true; const QString& words_line : lines) {
+                const int font = gone ? struck : !unit ? plain : first ? bold : small;
+                use_font(font);
+                if (&on != &painter)
+                    on.setFont(fonts[font]);
+                on.setPen(first || gone ? ink : look::blend(ink, look::text, 0.6));
+                draw_text(on, *letterings[font], line, words_line,
+                          unit && tile.named ? Qt::AlignLeft : Qt::AlignHCenter);
+                line.translate(0, line_height);
+                first = false;
+            }
+        };
 
         if (spot == selected_)
             draw_tile(painter, tile.outline.translated(corner), selected_ground, QPen(look::accent, 1.6));
@@ -288,32 +334,35 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
         if (unit && spot == selected_) {
             painter.drawPixmap(corner, tile.face(unit->state, Qt::transparent, painter));
         } else if (unit) {
-            QPixmap& face = faces[unit->state];
-            if (face.isNull()) {
-                face = tile.face(unit->state, state_tint(unit->state), painter);
+            Face& face = faces[unit->state];
+            if (face.picture.isNull()) {
+                face.picture = tile.face(unit->state, state_tint(unit->state), painter);
                 if (canvas_is_plain)
-                    face = laid_on(canvas.color(), face);
+                    face.picture = laid_on(canvas.color(), face.picture);
+                face.look = QString("%1 %2 %3 %4 ")
+                                .arg(unit->state, f_getfczt(unit->state), state_name(unit->state))
+                                .arg(state_colour(unit->state).rgba());
             }
-            painter.drawPixmap(corner, face);
-        }
-
-        const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
-        const QStringList lines = text_at(spot).trimmed().split('\n');
-        const QRect words = (unit ? tile.words : tile.outline).translated(corner);
-        QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(),
-                   line_height);
-        for (bool first = true; const QString& text : lines) {
-            // The painter makes a font of its own each time it is given one, which its texts then look up anew.
-            if (const int font = gone ? struck : !unit ? plain : first ? bold : small; font != in_use) {
-                painter.setFont(fonts[font]);
-                in_use = font;
-                if (!letterings[font])
-                    letterings[font].emplace(painter);
+            if (cells_kept) {
+                // A unit's cell on the plain ground is kept whole, texts and all, as laying down its letters is most
+                // of painting it, and a chart paints every cell in sight again each time it scrolls, is refreshed or
+                // is opened anew: the some 200 cells in sight of a building of 2,000 units take 11.4 M instructions
+                // drawn, 18.5 M drawn and kept, and 1.7 M from kept pictures (`chart_open` in docs/speed.md).
+                const QString key = kept_as + face.look + text;
+                QPixmap cell;
+                if (!QPixmapCache::find(key, &cell)) {
+                    cell = face.picture;
+                    QPainter picture(&cell);
+                    picture.translate(-corner);
+                    write(picture);
+                    picture.end();
+                    QPixmapCache::insert(key, cell);
+                }
+                painter.drawPixmap(corner, cell);
+                continue;
             }
-            painter.setPen(first || gone ? ink : look::blend(ink, look::text, 0.6));
-            draw_text(painter, *letterings[in_use], line, text, unit && tile.named ? Qt::AlignLeft : Qt::AlignHCenter);
-            line.translate(0, line_height);
-            first = false;
+            painter.drawPixmap(corner, face.picture);
         }
+        write(painter);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPixmapCache>
 
 namespace {
 
@@ -132,6 +133,29 @@ DB_TEST_F(SalesChart, counts_each_state_as_it_stands_with_sealed_held_and_sold_u
 }
 
 // An emptied area or price is stored as 0; a value that the database gives as null leaves its line empty.
+// A cell is painted from a picture of it kept from an earlier paint, which has to be that of what it now shows.
+DB_TEST_F(SalesChart, a_cell_is_painted_anew_once_its_text_or_state_changes) {
+    show_building();
+    const auto cell = [&] { return canvas().viewport()->grab(canvas().rect_of(room_101)).toImage(); };
+    const QImage first = cell();
+    desk.close();
+    show_building();
+    EXPECT_EQ(cell(), first);
+
+    sqlca.execute(change_unit(1, "fds_fjh = '1-109'"_sql));
+    desk.click("刷新");
+    const QImage renamed = cell();
+    EXPECT_NE(renamed, first);
+    QPixmapCache::clear();
+    canvas().viewport()->repaint();
+    EXPECT_EQ(cell(), renamed);
+
+    sqlca.execute(change_unit(1, "fds_ffzt = '4'"_sql));
+    desk.click("刷新");
+    EXPECT_NE(cell(), renamed);
+    EXPECT_EQ(ground_of(room_101), state_tint(unit_state::let));
+}
+
 DB_TEST_F(SalesChart, cell_texts_give_each_value_its_line_whatever_it_holds) {
     sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm in ('fdn_jzmj', 'fdn_djzj', 'fds_khmc')"_sql);
     for (const auto& [field, type, order] : {std::tuple{"fds_bz", "string", 0}, {"fdd_sxrq", "datetime", 10}})
