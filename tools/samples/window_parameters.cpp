@@ -76,7 +76,7 @@ std::map<QString, std::any> parameters() {
         {"w_zl_fcjg_ls", unit},
         {"w_zl_tpwh", PictureRequest{.kind = picture_kind::project, .owner = project, .editable = true}},
         {"w_zl_fhsc", project},
-        {"w_zl_lrdgz", ValueRequest{.label = unit_type_label, .scope = project}},
+        {"w_zl_lrdgz", ValueRequest{.label = "户型", .asks = UnitTypeOf{project}}},
         {"w_zl_fcwh_lr",
          NewUnitRequest{.project = project, .building = field("fds_dlbm"), .property_type = property_type::dwelling}},
         {"w_zl_fcdj_djys", FactorRequest{.building = {.group = "00100001",
