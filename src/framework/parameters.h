@@ -18,11 +18,13 @@ class DataWindow;
 //     using Parameter = PictureRequest;
 //     explicit w_zl_tpwh(const PictureRequest& request);
 
+// What is printed; each kind keeps its page set-up in its own catalogue.
+enum class PrintKind { report, form };
+
 // For the print options and the page set-ups.
 struct stru_cw_sksj {
     DataWindow* dw1 = nullptr;
-    // "套打" for a form template, "报表" for a report.
-    QString sklx;
+    PrintKind sklx = PrintKind::report;
     // The template's or the report's code.
     QString bbbm;
 };

@@ -217,11 +217,11 @@ std::any Opener::lent_to(const QString& window_class) {
         return sheet;
     }
     if (is({"w_printsetup_td"}))
-        return stru_cw_sksj{lend(new DataWindow("d_cw_sksj")), "套打", "003"};
+        return stru_cw_sksj{lend(new DataWindow("d_cw_sksj")), PrintKind::form, "003"};
     if (is({"w_printsetup", "w_zdchoose", "w_dwprint", "w_dw_print_options"})) {
         DataWindow* report = grid("d_rept_yydjb", {});
         const QString code = sqlca.value("select fds_bbbm from tb_gy_bbmc where fds_sjck = 'd_rept_yydjb'"_sql).text();
-        const stru_cw_sksj page{report, "报表", code};
+        const stru_cw_sksj page{report, PrintKind::report, code};
         if (is({"w_printsetup"}))
             return page;
         if (is({"w_zdchoose"}))
