@@ -31,12 +31,14 @@ struct stru_cw_sksj {
 
 // For the filter dialog.
 struct str_result_column {
-    static constexpr int retrieve_again = 0, filter_rows = 5;
+    // Whether its conditions retrieve `adw_result` again or filter the rows that it holds.
+    enum class Mode { retrieve_again, filter_rows };
+    using enum Mode;
 
     DataWindow* adw_result = nullptr;
     // Whose columns are offered; by default those of `adw_result`.
     DataWindow* adw_column = nullptr;
-    int ai_bz = retrieve_again;
+    Mode ai_bz = retrieve_again;
     // The caller's own condition and filter rule, which stay in force.
     Sql as_where;
     QString as_filter;
