@@ -389,6 +389,23 @@ DataRow EditEachAlone::add() {
     return row;
 }
 
+void EditEachAlone::copy() {
+    const DataRow current = records().current();
+    if (!current) {
+        add();
+        return;
+    }
+    if (!form().accept_text())
+        return;
+    // A save reads the records again, so what is copied is taken out first.
+    DataStore source(records().definition().name);
+    source.copy_row(current);
+    if (policy_.added == Policy::added_after_saving)
+        save();
+    protect(false);
+    copy_record(source.row(1));
+}
+
 bool EditEachAlone::remove() {
     const DataRow row = records().current();
     if (!row || ((row.is_new() || policy_.asked == Policy::asked_of_every_record) &&

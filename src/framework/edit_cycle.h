@@ -235,14 +235,15 @@ private:
 
 // Records that each go alone, found by their key: they are edited together and wait together for the save, but one
 // deleted goes alone, at once, while the other records' edits stay pending; a stored one is retired, or deleted by
-// its key. Adding puts a record at the end with what it holds from the start and opens the edit switch; opening the
-// switch needs a current record.
+// its key. Adding puts a record at the end with what it holds from the start and opens the edit switch, and copying
+// puts a copy of the current record there the same way; opening the switch needs a current record.
 class EditEachAlone : public EditTogether {
 public:
     // How its records go and come: a stored record that goes is retired, marked deleted in fdb_scbs and kept in its
     // table, or deleted by its key; `delete_question` is asked before every record goes, or before a new one only;
-    // adding leaves what waits unsaved, or saves it first and adds nothing when that is refused; and the cursor goes
-    // to `first_column` of a record added or opened.
+    // adding and copying leave what waits unsaved, or save it first and add nothing when that is refused: each record
+    // draws its code in the save that stores it, so a copy needs nothing of its source stored; and the cursor goes to
+    // `first_column` of a record added or opened.
     struct Policy {
         enum Stored { retired, deleted_by_key };
         enum Asked { asked_of_every_record, asked_of_new_records };
@@ -257,6 +258,8 @@ public:
 
     void open_editing() override;
     DataRow add() override;
+    // With no current record, a new one.
+    void copy() override;
     // The current record, once the operator agreed and `may_delete` let it.
     bool remove() override;
     // What is being typed may change nothing.

@@ -18,23 +18,27 @@ class DataWindow;
 //     using Parameter = PictureRequest;
 //     explicit w_zl_tpwh(const PictureRequest& request);
 
+// What is printed; each kind keeps its page set-up in its own catalogue.
+enum class PrintKind { report, form };
+
 // For the print options and the page set-ups.
 struct stru_cw_sksj {
     DataWindow* dw1 = nullptr;
-    // "套打" for a form template, "报表" for a report.
-    QString sklx;
+    PrintKind sklx = PrintKind::report;
     // The template's or the report's code.
     QString bbbm;
 };
 
 // For the filter dialog.
 struct str_result_column {
-    static constexpr int retrieve_again = 0, filter_rows = 5;
+    // Whether its conditions retrieve `adw_result` again or filter the rows that it holds.
+    enum class Mode { retrieve_again, filter_rows };
+    using enum Mode;
 
     DataWindow* adw_result = nullptr;
     // Whose columns are offered; by default those of `adw_result`.
     DataWindow* adw_column = nullptr;
-    int ai_bz = retrieve_again;
+    Mode ai_bz = retrieve_again;
     // The caller's own condition and filter rule, which stay in force.
     Sql as_where;
     QString as_filter;

@@ -28,7 +28,7 @@ protected:
         units.retrieve();
     }
 
-    void open(int mode, const Sql& where = {}, const QString& filter = {}) {
+    void open(str_result_column::Mode mode, const Sql& where = {}, const QString& filter = {}) {
         desk.open("wroot_dw_query", str_result_column{&units, &units, mode, where, filter});
     }
 
@@ -75,7 +75,7 @@ DB_TEST_F(Filter, both_modes_choose_the_same_rows) {
         {{{"房间_号", "含有", "101", "或者", "("}, {"房间_号", "含有", "30)"}, {"面积_建筑", "等于", "120"}}, "302"},
         {{{"面积_建筑", "等于", "120"}, {"房间_号", "含有", "30", "或者", "("}, {"房间_号", "含有", "101"}}, "101 302"},
     };
-    for (const int mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
+    for (const auto mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
         units.retrieve();
         for (const auto& [conditions, expected] : cases) {
             open(mode);
@@ -91,7 +91,7 @@ DB_TEST_F(Filter, both_modes_choose_the_same_rows) {
 }
 
 DB_TEST_F(Filter, no_alternative_escapes_the_openers_own_condition) {
-    for (const int mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
+    for (const auto mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
         units.retrieve();
         open(mode, "u.fdn_jzmj = 100"_sql, "fdn_jzmj = 100");
         EXPECT_EQ(offered("column1").contains("两倍"), mode == str_result_column::filter_rows);

@@ -4,11 +4,11 @@
 namespace {
 
 // Departments coded D and two digits; the head office never goes.
-class w_coded_departments final : public RecordGrid {
-public:
-    w_coded_departments()
+class CodedDepartments : public RecordGrid {
+protected:
+    explicit CodedDepartments(Policy::Added added)
         : RecordGrid({.title = "部门"}, {.definition = "d_test_coded_departments", .key = "fds_bmbm", .digits = 2},
-                     manner(), {.first_column = "fds_bmmc"}) {
+                     manner(), {.added = added, .first_column = "fds_bmmc"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT"});
         lay_out(records);
         list();
@@ -17,6 +17,7 @@ public:
             require(row["fds_bmmc"].text() != "总部", "总部不能删除。");
             return true;
         };
+        cycle().check_record = [](DataRow row) { require(!row["fds_bmmc"].is_blank(), "请输入部门名称！"); };
     }
 
 private:
@@ -29,7 +30,20 @@ private:
     QString prefix() const override { return "D"; }
     Sql listed() const override { return "fdb_scbs = 0"_sql; }
 };
+
+// Adds beside what waits unsaved.
+class w_coded_departments final : public CodedDepartments {
+public:
+    w_coded_departments() : CodedDepartments(Policy::added_unsaved) {}
+};
 REGISTER_WINDOW(w_coded_departments);
+
+// Saves what waits before it adds.
+class w_departments_saved_first final : public CodedDepartments {
+public:
+    w_departments_saved_first() : CodedDepartments(Policy::added_after_saving) {}
+};
+REGISTER_WINDOW(w_departments_saved_first);
 
 using CodedRecords = Office;
 
@@ -78,6 +92,51 @@ DB_TEST_F(CodedRecords, rows_are_numbered_at_the_save_and_deleted_one_by_one) {
     desk.window()->trigger("ue_action_refresh");
     EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部"}));
     EXPECT_EQ(desk.grid("dw_1").current_row(), 2);
+}
+
+// Copying follows the window's adding: the copy waits beside what is unsaved, or behind it once it is stored, and is
+// not made when that save is refused. It copies the record chosen, holds what that holds, opens the switch as adding
+// does, and draws a code of its own at the save that stores it, whether its source was stored or not.
+DB_TEST_F(CodedRecords, a_copy_waits_or_saves_first_as_an_added_row_does) {
+    const auto copy = [&] {
+        Window* sheet = desk.window();
+        desk.run([sheet] { sheet->trigger("ue_action_newcopy"); });
+    };
+    const QStringList saved{"D01 总部 009 0", "D02 工程部 001 0", "D03 工程部 001 0", "D04 工程部 001 0",
+                            "D05 总部 009 0"};
+    for (const auto& [window, at_copy] : {std::pair{"w_coded_departments", QStringList{"D01 总部 009 0"}},
+                                          {"w_departments_saved_first", saved.mid(0, 2)}}) {
+        SCOPED_TRACE(window);
+        sqlca.execute("delete from tb_gy_bmb where fds_bmbm like 'D%'"_sql);
+        sqlca.insert("tb_gy_bmb", {{"fds_bmbm", "D01"}, {"fds_bmmc", "总部"}, {"fds_fjbm", "009"}, {"fdb_scbs", 0}});
+        desk.open(window);
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_bmmc", "工程部"}});
+        copy();
+        EXPECT_EQ(stored(), at_copy);
+        EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部", "工程部"}));
+        EXPECT_EQ(desk.grid("dw_1").current_row(), 3);
+        desk.select("dw_1", 2);
+        copy();
+        EXPECT_EQ(desk.column("dw_1", "fds_bmmc"), (QStringList{"总部", "工程部", "工程部", "工程部"}));
+        desk.click("保存");
+        EXPECT_EQ(stored(), saved.mid(0, 4));
+        // The save closed the switch.
+        copy();
+        EXPECT_EQ(desk.column("dw_1", "fds_bmmc").last(), "总部");
+        desk.click("保存");
+        EXPECT_EQ(stored(), saved);
+        desk.click("退出");
+    }
+
+    desk.open("w_departments_saved_first");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_fjbm", "002"}});
+    copy();
+    desk.see("请输入部门名称！");
+    EXPECT_EQ(desk.column("dw_1", "fds_bmmc").size(), 6);
+    desk.click("删除");
+    desk.answer("你确定要删除该信息么!", Answer::yes);
 }
 
 // The accounts of each fee item and settlement method, which are deleted rather than retired.

@@ -310,24 +310,30 @@ DB_TEST_F(Generation, the_batch_value_is_typed_or_picked) {
         desk.click(button);
         return desk.result();
     };
-    EXPECT_EQ(answer({.label = "朝向", .initial = "old", .scope = "3"}, [&] { desk.type("south"); }), "sou");
-    desk.open("w_zl_lrdgz", ValueRequest{.label = "套内面积", .initial = "0", .scope = "0"});
+    EXPECT_EQ(answer({.label = "朝向", .initial = "old", .asks = TypedText{3}}, [&] { desk.type("south"); }), "sou");
+    desk.open("w_zl_lrdgz", ValueRequest{.label = "套内面积", .initial = "0", .asks = TypedText{0}});
     desk.type("80");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(desk.result(), "80");
     EXPECT_EQ(answer(
-                  {.label = "朝向", .initial = "old", .scope = "0"}, [] {}, "关闭"),
+                  {.label = "朝向", .initial = "old", .asks = TypedText{0}}, [] {}, "关闭"),
               null);
-    EXPECT_EQ(answer({.label = "户型", .initial = "", .scope = project}, [] {}), type_a);
-    EXPECT_EQ(answer({.label = "户型", .initial = "", .scope = project},
+    EXPECT_EQ(answer({.label = "户型", .initial = "", .asks = UnitTypeOf{project}}, [] {}), type_a);
+    EXPECT_EQ(answer({.label = "户型", .initial = "", .asks = UnitTypeOf{project}},
                      [&] {
                          desk.fill("dw_1", {{"fds_hxbm", "B户型"}});
                      }),
               type_b);
-    EXPECT_EQ(answer({.label = "户型", .initial = "", .scope = "009009"}, [] {}), "");
-    EXPECT_EQ(answer({.label = "套型"}, [] {}), null);
+    EXPECT_EQ(answer({.label = "户型", .initial = "", .asks = UnitTypeOf{"009009"}}, [] {}), "");
+    // What is asked decides, not the heading that the prompt shows.
+    EXPECT_EQ(answer({.label = "户型", .initial = "old", .asks = TypedText{}}, [&] { desk.type("A户型"); }), "A户型");
+    EXPECT_EQ(answer({.label = "套型", .asks = DictionaryLayout{}}, [] {}), null);
     const QString layout = sqlca.value("select fds_sjmc from tb_gy_xtzdwh where fds_zdbm = '001002'"_sql).text();
-    EXPECT_EQ(answer({.label = "套型"}, [&] { desk.fill("dw_1", {{"fds_hxbm", layout}}); }), "001002");
+    EXPECT_EQ(answer({.label = "套型", .asks = DictionaryLayout{}},
+                     [&] {
+                         desk.fill("dw_1", {{"fds_hxbm", layout}});
+                     }),
+              "001002");
 }
 
 } // namespace

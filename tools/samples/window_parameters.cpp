@@ -76,7 +76,7 @@ std::map<QString, std::any> parameters() {
         {"w_zl_fcjg_ls", unit},
         {"w_zl_tpwh", PictureRequest{.kind = picture_kind::project, .owner = project, .editable = true}},
         {"w_zl_fhsc", project},
-        {"w_zl_lrdgz", ValueRequest{.label = unit_type_label, .scope = project}},
+        {"w_zl_lrdgz", ValueRequest{.label = "户型", .asks = UnitTypeOf{project}}},
         {"w_zl_fcwh_lr",
          NewUnitRequest{.project = project, .building = field("fds_dlbm"), .property_type = property_type::dwelling}},
         {"w_zl_fcdj_djys", FactorRequest{.building = {.group = "00100001",
@@ -217,11 +217,11 @@ std::any Opener::lent_to(const QString& window_class) {
         return sheet;
     }
     if (is({"w_printsetup_td"}))
-        return stru_cw_sksj{lend(new DataWindow("d_cw_sksj")), "套打", "003"};
+        return stru_cw_sksj{lend(new DataWindow("d_cw_sksj")), PrintKind::form, "003"};
     if (is({"w_printsetup", "w_zdchoose", "w_dwprint", "w_dw_print_options"})) {
         DataWindow* report = grid("d_rept_yydjb", {});
         const QString code = sqlca.value("select fds_bbbm from tb_gy_bbmc where fds_sjck = 'd_rept_yydjb'"_sql).text();
-        const stru_cw_sksj page{report, "报表", code};
+        const stru_cw_sksj page{report, PrintKind::report, code};
         if (is({"w_printsetup"}))
             return page;
         if (is({"w_zdchoose"}))

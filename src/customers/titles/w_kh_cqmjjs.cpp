@@ -103,10 +103,9 @@ private:
         if (!def.list.isEmpty() || !def.values.empty() || def.check)
             return;
         const bool is_number = def.type == Type::number;
-        const Value typed =
-            open_window("w_zl_lrdgz", ValueRequest{.label = def.label,
-                                                   .initial = clicked[column].text(),
-                                                   .scope = QString::number(is_number ? 0 : def.length)});
+        const Value typed = open_window("w_zl_lrdgz", ValueRequest{.label = def.label,
+                                                                   .initial = clicked[column].text(),
+                                                                   .asks = TypedText{is_number ? 0 : def.length}});
         if (typed.is_null())
             return;
         Value value = typed.text();

@@ -10,18 +10,19 @@ public:
     using Parameter = ValueRequest;
 
     explicit w_zl_lrdgz(const ValueRequest& asked)
-        : wroot_response({.title = "数据录入", .size = {420, 0}}), asks_unit_type(asked.label == unit_type_label),
-          picking(asks_unit_type || asked.label == layout_label) {
+        : wroot_response({.title = "数据录入", .size = {420, 0}}),
+          asks_unit_type(std::holds_alternative<UnitTypeOf>(asked.asks)),
+          picking(!std::holds_alternative<TypedText>(asked.asks)) {
         lay_out(Row{Grow{Column{"请输入" + asked.label + "：", text, pick, stretch}},
                     Column{button("cb_3", "确定(&O)", [this] { ue_action_ok(); }),
                            button("cb_2", "关闭(&C)", [this] { close(); }), stretch}});
         text->setVisible(!picking);
         pick->setVisible(picking);
         if (picking) {
-            offer(asked.scope);
+            offer(asked);
             return;
         }
-        if (const int limit = asked.scope.toInt(); limit > 0)
+        if (const int limit = std::get<TypedText>(asked.asks).length; limit > 0)
             text->setMaxLength(limit);
         text->setText(asked.initial);
         text->selectAll();
@@ -31,9 +32,9 @@ public:
     }
 
 private:
-    void offer(const QString& project) {
-        if (asks_unit_type)
-            pick->set_list_condition("fds_hxbm", "fds_xmbm = ? and fdb_scbs = 0"_sql(project));
+    void offer(const ValueRequest& asked) {
+        if (const auto* unit_type = std::get_if<UnitTypeOf>(&asked.asks))
+            pick->set_list_condition("fds_hxbm", "fds_xmbm = ? and fdb_scbs = 0"_sql(unit_type->project));
         else
             pick->set_definition("d_tx_pllr");
         pick->insert_row({{"fds_hxbm", first_unit_type()}});

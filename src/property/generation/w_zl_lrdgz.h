@@ -1,16 +1,25 @@
 #pragma once
 
+#include <variant>
+
 #include "framework/parameters.h"
 
-// The label with which the entry of a value (w_zl_lrdgz) asks for a unit type's code, and the one with which it asks
-// for a layout's dictionary code; any other label asks for a text.
-inline const QString unit_type_label = "户型", layout_label = "套型";
+// What the entry of a value (w_zl_lrdgz) can ask for. A text, of at most `length` characters (0 for any);
+struct TypedText {
+    int length = 0;
+};
+// a unit type's code, out of the project's unit types;
+struct UnitTypeOf {
+    QString project;
+};
+// or a layout's dictionary code.
+struct DictionaryLayout {};
 
 // What the entry of the one value that a batch entry writes into a column (w_zl_lrdgz) is opened with.
 struct ValueRequest {
+    // Shown in the prompt.
     QString label;
     // The text that it starts with.
     QString initial;
-    // What bounds the answer: the project whose unit types are offered, or a text's greatest length ("0" for any).
-    QString scope;
+    std::variant<TypedText, UnitTypeOf, DictionaryLayout> asks;
 };

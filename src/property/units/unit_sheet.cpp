@@ -172,10 +172,13 @@ void UnitSheet::allow_batch_entry() {
 void UnitSheet::fill_column(DataRow clicked, const QString& name) {
     const ColumnDef column = *units->definition().column(name);
     const bool is_number = column.type == Type::number;
-    const Value answer =
-        open_window("w_zl_lrdgz", ValueRequest{.label = column.label,
-                                               .initial = is_number ? clicked[name].text() : clicked.shown(name),
-                                               .scope = QString::number(is_number ? 0 : column.length)});
+    ValueRequest asked{.label = column.label,
+                       .initial = is_number ? clicked[name].text() : clicked.shown(name),
+                       .asks = TypedText{is_number ? 0 : column.length}};
+    // The register's layouts are picked from the dictionary.
+    if (name == "fds_txbm")
+        asked.asks = DictionaryLayout{};
+    const Value answer = open_window("w_zl_lrdgz", asked);
     if (answer.is_null())
         return;
     const Value value = is_number && answer.is_blank() ? Value(0) : code_named(*units, column, answer.text());

@@ -50,9 +50,9 @@ private:
     void fill_column(DataRow clicked, const QString& column) override {
         if (column != "fds_hxmc")
             return UnitSheet::fill_column(clicked, column);
-        const Value code = open_window("w_zl_lrdgz", ValueRequest{.label = unit_type_label,
+        const Value code = open_window("w_zl_lrdgz", ValueRequest{.label = "户型",
                                                                   .initial = clicked["fds_hxbm"].text(),
-                                                                  .scope = clicked["fds_xmbm"].text()});
+                                                                  .asks = UnitTypeOf{clicked["fds_xmbm"].text()}});
         if (code.is_blank())
             return;
         Fields type{{"fds_hxmc", code}};

@@ -89,9 +89,9 @@ private:
     // As it is stored: a number that is only proposed, and what was typed since the save, are on no paper.
     void ue_action_print() override {
         printed->set_definition(layout_of("d_ht_new_td"));
-        f_printsetup(*printed, form_template, print_kind::form);
+        f_printsetup(*printed, form_template, PrintKind::form);
         require(printed->retrieve(arguments_) > 0, "数据不存在，请检查！");
-        print_with_options({.dw1 = printed, .sklx = print_kind::form, .bbbm = form_template});
+        print_with_options({.dw1 = printed, .sklx = PrintKind::form, .bbbm = form_template});
     }
 
     // The templates. What was typed here stays while their changes are taken in.

@@ -3,10 +3,8 @@
 #include "platform/core/error.h"
 #include "platform/views/print/paper.h"
 
-PageCodes stored_page(const QString& code, const QString& kind) {
-    if (kind != print_kind::report && kind != print_kind::form)
-        return {};
-    const auto rows = sqlca.rows(kind == print_kind::report
+PageCodes stored_page(const QString& code, PrintKind kind) {
+    const auto rows = sqlca.rows(kind == PrintKind::report
                                      ? "select fdn_dyfx, fdn_dysz from tb_gy_bbmc where fds_bbbm = ?"_sql(code)
                                      : "select fdn_dyfx, fdn_dysz from tb_gy_tdmc where fds_tdbm = ?"_sql(code));
     if (rows.empty())
@@ -14,14 +12,14 @@ PageCodes stored_page(const QString& code, const QString& kind) {
     return {int(rows[0]["fdn_dyfx"].integer()), int(rows[0]["fdn_dysz"].integer())};
 }
 
-void store_page(const QString& code, const QString& kind, PageCodes page) {
+void store_page(const QString& code, PrintKind kind, PageCodes page) {
     const auto update = [](const Sql& statement) {
         require(sqlca.execute(statement) == 1, "保存失败!目录中没有这张报表或票据。");
     };
-    if (kind == print_kind::report)
+    if (kind == PrintKind::report)
         update("update tb_gy_bbmc set fdn_dyfx = ?, fdn_dysz = ? where fds_bbbm = ?"_sql(page.orientation, page.paper,
                                                                                          code));
-    else if (kind == print_kind::form)
+    else
         update("update tb_gy_tdmc set fdn_dyfx = ?, fdn_dysz = ? where fds_tdbm = ?"_sql(page.orientation, page.paper,
                                                                                          code));
 }
@@ -33,6 +31,6 @@ Paper with_page(const Paper& paper, PageCodes page) {
     return chosen;
 }
 
-void f_printsetup(DataStore& store, const QString& code, const QString& kind) {
+void f_printsetup(DataStore& store, const QString& code, PrintKind kind) {
     store.change_definition([&](Definition& shown) { shown.paper = with_page(shown.paper, stored_page(code, kind)); });
 }

@@ -11,7 +11,7 @@ public:
 
 private:
     void set_up() override {
-        open_window(request.page.sklx == print_kind::form ? "w_printsetup_td" : "w_printsetup", request.page);
+        open_window(request.page.sklx == PrintKind::form ? "w_printsetup_td" : "w_printsetup", request.page);
     }
 };
 

@@ -39,7 +39,7 @@ public:
     explicit w_printsetup(const stru_cw_sksj& target) : w_printsetup(target, target.sklx) {}
 
 protected:
-    w_printsetup(const stru_cw_sksj& target, const QString& kind)
+    w_printsetup(const stru_cw_sksj& target, PrintKind kind)
         : wroot_response({.title = "打印设置", .size = {440, 0}}), is_bbbm(target.bbbm), kind(kind),
           printed(target.dw1) {
         const Group direction(
@@ -96,7 +96,7 @@ private:
         message("保存成功!");
     }
 
-    const QString kind;
+    const PrintKind kind;
     DataWindow* const printed;
     uo_xpradiobutton* portrait = named("rb_1", new uo_xpradiobutton("纵向(&P)"));
     uo_xpradiobutton* landscape = named("rb_2", new uo_xpradiobutton("横向(&L)"));
@@ -107,7 +107,7 @@ REGISTER_WINDOW(w_printsetup);
 // The same for a form template, which also goes onto pre-printed paper or plain.
 class w_printsetup_td final : public w_printsetup {
 public:
-    explicit w_printsetup_td(const stru_cw_sksj& target) : w_printsetup(target, print_kind::form) {
+    explicit w_printsetup_td(const stru_cw_sksj& target) : w_printsetup(target, PrintKind::form) {
         const Value paper = choices->get("aaa");
         const auto form = find_template(is_bbbm);
         choices->set_definition("d_printsetup_td");

@@ -51,7 +51,7 @@ void f_dwprint(DataStore& shown, const QString& code, const QString& remark) {
 
     DataStore copy(std::move(paper));
     f_setdw(copy, code);
-    f_printsetup(copy, code, print_kind::report);
+    f_printsetup(copy, code, PrintKind::report);
     copy.share_rows_of(shown);
     copy.set_current(shown.current_row());
     ask_and_print(copy);

@@ -43,7 +43,7 @@ void woot_query::use_definition(Definition shown) {
     write_remark(shown, remark_);
     report->set_definition(std::move(shown));
     if (kind_ == Kind::table && !is_fds_bbbm.isEmpty()) {
-        f_printsetup(*report, is_fds_bbbm, print_kind::report);
+        f_printsetup(*report, is_fds_bbbm, PrintKind::report);
         wf_zd(*report, is_fds_bbbm);
     }
 }

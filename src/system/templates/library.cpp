@@ -209,7 +209,7 @@ Definition print_copy_of(const Definition& design, const QString& entry) {
 }
 
 Definition FormTemplate::on_its_paper(Definition layout) const {
-    layout.paper = with_page(layout.paper, stored_page(code, print_kind::form));
+    layout.paper = with_page(layout.paper, stored_page(code, PrintKind::form));
     return layout;
 }
 

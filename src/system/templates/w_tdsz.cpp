@@ -37,7 +37,7 @@ private:
         const FormTemplate form = selected();
         DataWindow page;
         page.set_definition(form.printed_layout());
-        open_window("w_printsetup_td", stru_cw_sksj{.dw1 = &page, .sklx = print_kind::form, .bbbm = form.code});
+        open_window("w_printsetup_td", stru_cw_sksj{.dw1 = &page, .sklx = PrintKind::form, .bbbm = form.code});
     }
 
     uo_treeview* templates = named("tv_1", new uo_treeview("d_treeview_td", this));

@@ -23,7 +23,7 @@ protected:
         desk.run([this] { document.reset(); });
     }
 
-    void ask(const QString& kind = "套打", const QString& code = "T1") {
+    void ask(PrintKind kind = PrintKind::form, const QString& code = "T1") {
         desk.run([=, this] { print_with_options({.dw1 = document.get(), .sklx = kind, .bbbm = code}); });
     }
 
@@ -69,7 +69,7 @@ DB_TEST_F(Printing, the_current_page_of_a_wide_report_holds_each_of_its_strips) 
         document->set_current(5);
     });
     ASSERT_EQ(page_count(*document), 6);
-    ask("报表", "");
+    ask(PrintKind::report, "");
     desk.fill("rb_current_page", "1");
     desk.click("cb_ok");
     const Pdf printed(desk.printed().back());
@@ -133,7 +133,7 @@ DB_TEST_F(Printing, a_templates_page_set_up_reaches_catalogue_library_and_paper)
 }
 
 DB_TEST_F(Printing, a_page_set_up_that_is_not_stored_is_no_success) {
-    ask("套打", "T2");
+    ask(PrintKind::form, "T2");
     desk.click("打印设置");
     desk.click("横向");
     desk.click("确定");
@@ -144,7 +144,7 @@ DB_TEST_F(Printing, a_page_set_up_that_is_not_stored_is_no_success) {
 
     QFile damaged(library_path());
     ASSERT_TRUE(damaged.open(QFile::WriteOnly) && damaged.write("[{") && damaged.flush());
-    ask("报表", "000001");
+    ask(PrintKind::report, "000001");
     desk.click("打印设置");
     EXPECT_EQ(desk.window_class(), "w_printsetup");
     EXPECT_EQ(desk.shown("dw_1", "aaa"), "A4 210 x 297 mm");
