@@ -258,7 +258,9 @@ Value present(const QString& name, const std::function<Window*()>& create) {
     return result;
 }
 
-Value open_window(const QString& name, std::any parameter) {
+namespace {
+
+Value open_by_name(const QString& name, std::any parameter, bool afresh) {
     const QString key = name.toLower();
     const auto factory = factories().find(key);
     if (factory == factories().end()) {
@@ -270,12 +272,22 @@ Value open_window(const QString& name, std::any parameter) {
     check_parameter(factory->second.name, parameter, *factory->second.parameter);
     if (Window* open = find_window(key)) {
         // A sheet that is asked to show something else starts afresh.
-        if (!parameter.has_value() || open->traits().modal || !outermost(open)->close()) {
+        if (!(afresh || parameter.has_value()) || open->traits().modal || !outermost(open)->close()) {
             bring_to_front(open);
             return null;
         }
     }
     return present(key, [&] { return factory->second.make(factory->second.name, parameter); });
+}
+
+} // namespace
+
+Value open_window(const QString& name, std::any parameter) {
+    return open_by_name(name, std::move(parameter), false);
+}
+
+Value open_window_afresh(const QString& name, std::any parameter) {
+    return open_by_name(name, std::move(parameter), true);
 }
 
 void check_parameter(const QString& name, const std::any& parameter, const std::type_info& takes) {

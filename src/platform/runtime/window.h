@@ -90,6 +90,9 @@ private:
 // once it has closed. `parameter` must be of the class's own `Parameter` type, and empty for a class that takes none:
 // anything else is refused before the open window is touched.
 Value open_window(const QString& name, std::any parameter = {});
+// The same, but a sheet of that class that is open closes first, if it agrees, even without a parameter: so that one
+// open behind a dialog comes up above it.
+Value open_window_afresh(const QString& name, std::any parameter = {});
 // The open window of that class, if any.
 Window* find_window(const QString& name);
 std::vector<Window*> open_windows();

@@ -44,10 +44,7 @@ public:
                 wf_deleteevent();
             });
         // Open as a sheet behind this dialog, it could not be reached: it closes, and opens afresh above the dialog.
-        form->on_button("fy", [] {
-            if (Window* open = find_window("w_xt_ejfywh"); !open || open->close())
-                open_window("w_xt_ejfywh");
-        });
+        form->on_button("fy", [] { open_window_afresh("w_xt_ejfywh"); });
     }
 
 private:

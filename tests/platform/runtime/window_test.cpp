@@ -281,6 +281,20 @@ TEST(Windows, a_window_opens_only_with_what_it_takes) {
     }
 }
 
+TEST(Windows, a_sheet_opened_afresh_is_a_new_one_and_the_old_one_is_gone) {
+    Desk desk;
+    desk.open("w_tabbed");
+    const QPointer<Window> first = find_window("w_tabbed");
+    desk.run([] { open_window("w_tabbed"); });
+    EXPECT_EQ(find_window("w_tabbed"), first.data());
+    desk.run([] { open_window_afresh("w_tabbed"); });
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(find_window("w_tabbed"));
+    EXPECT_EQ(
+        std::ranges::count_if(open_windows(), [](const Window* open) { return open->class_name() == "w_tabbed"; }), 1);
+    desk.run([] { close_sheets(); });
+}
+
 TEST(Windows, posted_events_run_in_order_after_the_running_one) {
     Desk desk;
     desk.open("w_sheet");
