@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -75,6 +76,38 @@ bool look::moves_by_whole_pixels(const QPainter& painter) {
     const QTransform& place = painter.deviceTransform();
     return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
            place.dy() == std::trunc(place.dy());
+}
+
+void look::paint_kept(QPainter& painter, const QRect& area, const QColor& ground, const QString& look,
+                      const std::function<void(QPainter&)>& paint) {
+    if (!moves_by_whole_pixels(painter) || ground.alpha() != 255 || area.isEmpty())
+        return paint(painter);
+    const QPen& pen = painter.pen();
+    const QString key = QString("kept %1 %2 %3 %4 %5 %6 %7 ")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(ground.rgba())
+                            .arg(pen.color().rgba())
+                            .arg(pen.widthF())
+                            .arg(int(pen.style()))
+                            .arg(painter.font().key()) +
+                        look;
+    QPixmap kept;
+    if (!QPixmapCache::find(key, &kept)) {
+        kept = QPixmap(area.size());
+        kept.fill(ground);
+        QPainter onto(&kept);
+        onto.setFont(painter.font());
+        onto.setPen(pen);
+        onto.setBrush(painter.brush());
+        onto.setRenderHints(painter.renderHints());
+        onto.setLayoutDirection(painter.layoutDirection());
+        onto.translate(-area.topLeft());
+        paint(onto);
+        onto.end();
+        QPixmapCache::insert(key, kept);
+    }
+    painter.drawPixmap(area.topLeft(), kept);
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {
