@@ -9,6 +9,8 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -27,6 +29,8 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_FrameLineEdit)
             return draw_field_frame(option, painter, widget);
+        if (element == PE_FrameTabWidget)
+            return draw_tab_frame(option, painter, widget);
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
@@ -67,6 +71,39 @@ public:
         painter->drawPixmap(option->rect.topLeft(), *found);
     }
 
+    // Fusion fills a tab widget's frame and then strokes its outline, its shadow and its inner highlight with lines
+    // that the painter blends a pixel a row down each side: the two frames of the customers' window take 1.74 M of
+    // the 24.3 M instructions that opening it costs, and 0.29 M laid down as below. The frame is rows and columns of
+    // one colour each, with a middle one stretched between, so Fusion paints each look once onto a small picture,
+    // whose runs of one colour are filled as rectangles, byte for byte as Fusion paints them; a look whose runs would
+    // come out otherwise is painted in place.
+    void draw_tab_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+        const QRect& area = option->rect;
+        if (!frame || !look::moves_by_whole_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
+            painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+            area.width() < sample_side || area.height() < sample_side)
+            return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
+        TabFrameLook look{frame->shape, static_cast<int>(option->state), {}};
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            const QBrush& brush = option->palette.brush(QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern)
+                return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
+            look.colours[role] = brush.color().rgba();
+        }
+        auto found = tab_frames_.constFind(look);
+        if (found == tab_frames_.constEnd()) {
+            if (tab_frames_.size() >= 1000)
+                tab_frames_.clear();
+            found = tab_frames_.insert(look, tab_frame_cells(*frame, widget));
+        }
+        if (found->isEmpty())
+            return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
+        lay_down(*found, area, *painter);
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
         switch (which) {
         case SP_MessageBoxInformation: return icon("information!");
@@ -91,6 +128,74 @@ public:
     }
 
 private:
+    // A run of a picture's cells of one colour: from the first cell to the last, across and down. Every cell is a
+    // pixel but the middle one of each way, which stretches over what the area has beyond the picture.
+    struct Cells {
+        int left, right, top, bottom;
+        QColor colour;
+    };
+    static constexpr int sample_middle = 8, sample_side = 2 * sample_middle + 1;
+
+    static void lay_down(const QList<Cells>& cells, const QRect& area, QPainter& painter) {
+        const auto at = [](int cell, int stretch) { return cell > sample_middle ? cell + stretch : cell; };
+        const int wider = area.width() - sample_side, taller = area.height() - sample_side;
+        for (const Cells& run : cells)
+            painter.fillRect(
+                QRect(QPoint(area.left() + at(run.left, wider), area.top() + at(run.top, taller)),
+                      QPoint(area.left() + at(run.right + 1, wider) - 1, area.top() + at(run.bottom + 1, taller) - 1)),
+                run.colour);
+    }
+
+    // The frame Fusion paints for `frame`, as runs of cells of one colour; none where those would not come out as
+    // Fusion paints it, which is tried on a larger frame over an opaque ground.
+    QList<Cells> tab_frame_cells(QStyleOptionTabWidgetFrame frame, const QWidget* widget) const {
+        const auto fusion = [&](QSize size, const QColor& ground) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(ground);
+            frame.rect = QRect(QPoint(0, 0), size);
+            QPainter painter(&image);
+            QProxyStyle::drawPrimitive(PE_FrameTabWidget, &frame, &painter, widget);
+            return image;
+        };
+        const QImage sample = fusion({sample_side, sample_side}, Qt::transparent);
+        QList<Cells> cells;
+        for (int y = 0; y < sample_side; ++y)
+            for (int x = 0; x < sample_side;) {
+                const QRgb pixel = sample.pixel(x, y);
+                int last = x;
+                while (last + 1 < sample_side && sample.pixel(last + 1, y) == pixel)
+                    ++last;
+                const QColor colour = QColor::fromRgba(qUnpremultiply(pixel));
+                auto above = std::find_if(cells.begin(), cells.end(), [&](const Cells& run) {
+                    return run.bottom == y - 1 && run.left == x && run.right == last && run.colour == colour;
+                });
+                if (above != cells.end())
+                    above->bottom = y;
+                else if (qAlpha(pixel) != 0)
+                    cells.append({x, last, y, y, colour});
+                x = last + 1;
+            }
+        const QColor ground(87, 161, 43);
+        const QImage tried = fusion({sample_side + 5, sample_side + 9}, ground);
+        QImage laid(tried.size(), tried.format());
+        laid.fill(ground);
+        QPainter painter(&laid);
+        lay_down(cells, laid.rect(), painter);
+        painter.end();
+        return laid == tried ? cells : QList<Cells>{};
+    }
+
+    // What a tab widget's frame looks like.
+    struct TabFrameLook {
+        QTabBar::Shape shape;
+        int state;
+        std::array<QRgb, QPalette::NColorRoles> colours;
+        bool operator==(const TabFrameLook&) const = default;
+        friend size_t qHash(const TabFrameLook& look, size_t seed = 0) {
+            return qHashRange(look.colours.begin(), look.colours.end(), qHashMulti(seed, int(look.shape), look.state));
+        }
+    };
+
     // What a field's frame looks like.
     struct FrameLook {
         QSize size;
@@ -105,6 +210,7 @@ private:
     };
 
     mutable QHash<FrameLook, QPixmap> frames_;
+    mutable QHash<TabFrameLook, QList<Cells>> tab_frames_;
     mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 
