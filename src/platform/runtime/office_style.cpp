@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -29,8 +30,13 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_FrameLineEdit)
             return draw_field_frame(option, painter, widget);
-        if (element == PE_FrameTabWidget)
-            return draw_tab_frame(option, painter, widget);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+            frame && element == PE_FrameTabWidget)
+            return draw_in_runs(element, *frame, {frame->shape}, painter, widget);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && element == PE_Frame)
+            return draw_in_runs(element, *frame,
+                                {frame->lineWidth, frame->midLineWidth, int(frame->features), frame->frameShape},
+                                painter, widget);
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
@@ -73,34 +79,39 @@ public:
 
     // Fusion fills a tab widget's frame and then strokes its outline, its shadow and its inner highlight with lines
     // that the painter blends a pixel a row down each side: the two frames of the customers' window take 1.74 M of
-    // the 24.3 M instructions that opening it costs, and 0.29 M laid down as below. The frame is rows and columns of
-    // one colour each, with a middle one stretched between, so Fusion paints each look once onto a small picture,
-    // whose runs of one colour are filled as rectangles, byte for byte as Fusion paints them; a look whose runs would
-    // come out otherwise is painted in place.
-    void draw_tab_frame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
-        const QRect& area = option->rect;
-        if (!frame || !look::moves_by_whole_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
+    // the 24.3 M instructions that opening it costs, and 0.29 M laid down as below. Lists and grids have their
+    // outlines stroked the same way: 0.35 M for that window's six, and 0.15 M laid down. Such a frame is rows and
+    // columns of one colour each, with a middle one stretched between, so Fusion paints each look once onto a small
+    // picture, whose runs of one colour are filled as rectangles, byte for byte as Fusion paints them; a look whose
+    // runs would come out otherwise is painted in place. `kind` is what the option holds of the look beyond its state
+    // and palette.
+    template <typename Option>
+    void draw_in_runs(PrimitiveElement element, const Option& option, const std::array<int, 4>& kind, QPainter* painter,
+                      const QWidget* widget) const {
+        const QRect& area = option.rect;
+        if (!look::moves_by_whole_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
             painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
             area.width() < sample_side || area.height() < sample_side)
-            return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
-        TabFrameLook look{frame->shape, static_cast<int>(option->state), {}};
+            return QProxyStyle::drawPrimitive(element, &option, painter, widget);
+        RunsLook look{
+            element, kind, static_cast<int>(option.state), option.direction, widget ? widget->metaObject() : nullptr,
+            {}};
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role == QPalette::NoRole)
                 continue;
-            const QBrush& brush = option->palette.brush(QPalette::ColorRole(role));
+            const QBrush& brush = option.palette.brush(QPalette::ColorRole(role));
             if (brush.style() != Qt::SolidPattern)
-                return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
+                return QProxyStyle::drawPrimitive(element, &option, painter, widget);
             look.colours[role] = brush.color().rgba();
         }
-        auto found = tab_frames_.constFind(look);
-        if (found == tab_frames_.constEnd()) {
-            if (tab_frames_.size() >= 1000)
-                tab_frames_.clear();
-            found = tab_frames_.insert(look, tab_frame_cells(*frame, widget));
+        auto found = runs_.constFind(look);
+        if (found == runs_.constEnd()) {
+            if (runs_.size() >= 1000)
+                runs_.clear();
+            found = runs_.insert(look, runs_of(element, option, widget));
         }
         if (found->isEmpty())
-            return QProxyStyle::drawPrimitive(PE_FrameTabWidget, option, painter, widget);
+            return QProxyStyle::drawPrimitive(element, &option, painter, widget);
         lay_down(*found, area, *painter);
     }
 
@@ -146,15 +157,16 @@ private:
                 run.colour);
     }
 
-    // The frame Fusion paints for `frame`, as runs of cells of one colour; none where those would not come out as
-    // Fusion paints it, which is tried on a larger frame over an opaque ground.
-    QList<Cells> tab_frame_cells(QStyleOptionTabWidgetFrame frame, const QWidget* widget) const {
+    // What Fusion paints for `option`, as runs of cells of one colour; none where those would not come out as Fusion
+    // paints it, which is tried on a larger area over an opaque ground.
+    template <typename Option>
+    QList<Cells> runs_of(PrimitiveElement element, Option frame, const QWidget* widget) const {
         const auto fusion = [&](QSize size, const QColor& ground) {
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
             image.fill(ground);
             frame.rect = QRect(QPoint(0, 0), size);
             QPainter painter(&image);
-            QProxyStyle::drawPrimitive(PE_FrameTabWidget, &frame, &painter, widget);
+            QProxyStyle::drawPrimitive(element, &frame, &painter, widget);
             return image;
         };
         const QImage sample = fusion({sample_side, sample_side}, Qt::transparent);
@@ -185,14 +197,19 @@ private:
         return laid == tried ? cells : QList<Cells>{};
     }
 
-    // What a tab widget's frame looks like.
-    struct TabFrameLook {
-        QTabBar::Shape shape;
+    // What a frame painted in runs looks like: all its option and its widget's class tell of it.
+    struct RunsLook {
+        PrimitiveElement element;
+        std::array<int, 4> kind;
         int state;
+        Qt::LayoutDirection direction;
+        const QMetaObject* widget;
         std::array<QRgb, QPalette::NColorRoles> colours;
-        bool operator==(const TabFrameLook&) const = default;
-        friend size_t qHash(const TabFrameLook& look, size_t seed = 0) {
-            return qHashRange(look.colours.begin(), look.colours.end(), qHashMulti(seed, int(look.shape), look.state));
+        bool operator==(const RunsLook&) const = default;
+        friend size_t qHash(const RunsLook& look, size_t seed = 0) {
+            seed = qHashRange(look.kind.begin(), look.kind.end(),
+                              qHashMulti(seed, int(look.element), look.state, int(look.direction), look.widget));
+            return qHashRange(look.colours.begin(), look.colours.end(), seed);
         }
     };
 
@@ -210,7 +227,7 @@ private:
     };
 
     mutable QHash<FrameLook, QPixmap> frames_;
-    mutable QHash<TabFrameLook, QList<Cells>> tab_frames_;
+    mutable QHash<RunsLook, QList<Cells>> runs_;
     mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 

@@ -7,8 +7,12 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "platform/runtime/look.h"
 
@@ -88,86 +92,120 @@ protected:
     }
 };
 
-class TabFrames : public testing::TestWithParam<Place> {
+class Frames : public testing::TestWithParam<Place> {
 protected:
     static void SetUpTestSuite() { apply_look(); }
     const std::unique_ptr<QStyle> fusion{QStyleFactory::create("Fusion")};
 };
 
-// A tab widget's frame comes out byte for byte as Fusion paints it, whatever its size, the side of its tabs, its
-// colours and its state, the first time a look is painted and every time after.
-TEST_P(TabFrames, come_out_as_fusion_paints_them) {
-    for (int round = 0; round < 2; ++round)
-        for (const QSize size : {QSize(17, 17), QSize(18, 40), QSize(640, 23), QSize(301, 257), QSize(12, 30)})
-            for (const QTabBar::Shape shape :
-                 {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest, QTabBar::RoundedEast,
-                  QTabBar::TriangularNorth})
-                for (const QPalette& palette : {QApplication::palette(), tinted_palette()})
-                    for (const QStyle::State state :
-                         {QStyle::State(QStyle::State_Enabled), QStyle::State_Enabled | QStyle::State_HasFocus,
-                          QStyle::State(QStyle::State_None)}) {
-                        QStyleOptionTabWidgetFrame frame;
-                        frame.rect = QRect(QPoint(3, 2), size);
-                        frame.shape = shape;
-                        frame.palette = palette;
-                        frame.state = state;
-                        frame.lineWidth = 1;
-                        frame.tabBarSize = QSize(80, 22);
-                        frame.tabBarRect = QRect(4, 2, 80, 22);
-                        frame.selectedTabRect = QRect(30, 0, 40, 22);
-                        ASSERT_EQ(painted_by(*QApplication::style(), QStyle::PE_FrameTabWidget, frame, GetParam()),
-                                  painted_by(*fusion, QStyle::PE_FrameTabWidget, frame, GetParam()))
-                            << "round " << round << ", " << size.width() << "x" << size.height() << ", shape "
-                            << shape << ", state " << int(state) << ", "
-                            << palette.window().color().name().toStdString();
-                    }
+// Each look of a frame, as each shape of tabs and each kind of frame has it.
+std::vector<std::unique_ptr<QStyleOption>> frames(const QRect& rect, const QPalette& palette, QStyle::State state) {
+    std::vector<std::unique_ptr<QStyleOption>> frames;
+    for (const QTabBar::Shape shape : {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest,
+                                       QTabBar::RoundedEast, QTabBar::TriangularNorth}) {
+        auto frame = std::make_unique<QStyleOptionTabWidgetFrame>();
+        frame->shape = shape;
+        frame->lineWidth = 1;
+        frame->tabBarSize = QSize(80, 22);
+        frame->tabBarRect = QRect(4, 2, 80, 22);
+        frame->selectedTabRect = QRect(30, 0, 40, 22);
+        frames.push_back(std::move(frame));
+    }
+    for (const auto& [shape, width, features] : {std::tuple(QFrame::StyledPanel, 1, QStyleOptionFrame::None),
+                                                 std::tuple(QFrame::StyledPanel, 2, QStyleOptionFrame::None),
+                                                 std::tuple(QFrame::Box, 1, QStyleOptionFrame::Flat),
+                                                 std::tuple(QFrame::NoFrame, 0, QStyleOptionFrame::Rounded)}) {
+        auto frame = std::make_unique<QStyleOptionFrame>();
+        frame->frameShape = shape;
+        frame->lineWidth = width;
+        frame->features = features;
+        frames.push_back(std::move(frame));
+    }
+    for (auto& frame : frames) {
+        frame->rect = rect;
+        frame->palette = palette;
+        frame->state = state;
+    }
+    return frames;
 }
 
-INSTANTIATE_TEST_SUITE_P(Look, TabFrames, testing::ValuesIn(places),
+QStyle::PrimitiveElement element_of(const QStyleOption& option) {
+    return option.type == QStyleOption::SO_TabWidgetFrame ? QStyle::PE_FrameTabWidget : QStyle::PE_Frame;
+}
+
+// The frames of tab widgets, lists and grids come out byte for byte as Fusion paints them, whatever their size, kind,
+// colours and state, the first time a look is painted and every time after.
+TEST_P(Frames, come_out_as_fusion_paints_them) {
+    for (int round = 0; round < 2; ++round)
+        for (const QSize size : {QSize(17, 17), QSize(18, 40), QSize(640, 23), QSize(301, 257), QSize(12, 30)})
+            for (const QPalette& palette : {QApplication::palette(), tinted_palette()})
+                for (const QStyle::State state :
+                     {QStyle::State(QStyle::State_Enabled), QStyle::State_Enabled | QStyle::State_HasFocus,
+                      QStyle::State(QStyle::State_None)})
+                    for (const auto& frame : frames(QRect(QPoint(3, 2), size), palette, state))
+                        ASSERT_EQ(painted_by(*QApplication::style(), element_of(*frame), *frame, GetParam()),
+                                  painted_by(*fusion, element_of(*frame), *frame, GetParam()))
+                            << "round " << round << ", " << size.width() << "x" << size.height() << ", element "
+                            << element_of(*frame) << ", state " << int(state) << ", "
+                            << palette.window().color().name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, Frames, testing::ValuesIn(places),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// As a window shows them, with their tabs and pages, on each side.
-TEST(TabFrames, tab_widgets_come_out_as_under_fusion) {
+// As a window shows them: tab widgets with their tabs and pages on each side, lists and grids.
+TEST(Frames, tab_widgets_lists_and_grids_come_out_as_under_fusion) {
     apply_look();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto expect_as_under_fusion = [&](QWidget& widget, int which) {
+        widget.resize(360, 240);
+        widget.ensurePolished();
+        const QImage office = widget.grab().toImage();
+        widget.setStyle(fusion.get());
+        EXPECT_EQ(office, widget.grab().toImage()) << which;
+        widget.setStyle(nullptr);
+    };
     for (const auto position : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East}) {
         QTabWidget tabs;
         tabs.setTabPosition(position);
         tabs.addTab(new QLabel("客户资料"), "客户资料");
         tabs.addTab(new QLabel("联系记录"), "联系记录");
         tabs.setCurrentIndex(1);
-        tabs.resize(360, 240);
-        tabs.ensurePolished();
-        const QImage office = tabs.grab().toImage();
-        tabs.setStyle(fusion.get());
-        EXPECT_EQ(office, tabs.grab().toImage()) << position;
-        tabs.setStyle(nullptr);
+        expect_as_under_fusion(tabs, position);
     }
+    QTableWidget grid(3, 2);
+    grid.setItem(1, 1, new QTableWidgetItem("认购"));
+    expect_as_under_fusion(grid, 4);
+    QTreeWidget tree;
+    tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"一期", "A 栋"}));
+    tree.setEnabled(false);
+    expect_as_under_fusion(tree, 5);
 }
 
-// Fusion strokes the outline, the shadow and the highlight of every frame; the style only fills rectangles, also the
-// first time that it paints a look.
-TEST(TabFrames, are_filled_and_not_stroked) {
+// Fusion strokes the outlines, shadows and highlights of frames; the style only fills rectangles, also the first time
+// that it paints a look.
+TEST(Frames, are_filled_and_not_stroked) {
     apply_look();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    QStyleOptionTabWidgetFrame frame;
-    frame.rect = QRect(0, 0, 400, 300);
-    frame.shape = QTabBar::RoundedWest;
-    frame.palette = tinted_palette();
-    frame.palette.setColor(QPalette::Button, QColor(10, 20, 30));
-    frame.state = QStyle::State_Enabled;
-    const auto counted = [&](const QStyle& style) {
+    QPalette palette = tinted_palette();
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    const auto counted = [&](const QStyle& style, const QStyleOption& frame) {
         CountingDevice device;
         QPainter painter(&device);
-        style.drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, nullptr);
+        style.drawPrimitive(element_of(frame), &frame, &painter, nullptr);
         painter.end();
         return std::pair(device.engine.stroked, device.engine.filled);
     };
-    EXPECT_GT(counted(*fusion).first, 0);
-    for (int round = 0; round < 2; ++round) {
-        const auto [stroked, filled] = counted(*QApplication::style());
-        EXPECT_EQ(stroked, 0);
-        EXPECT_GT(filled, 0);
+    for (const auto& frame : frames(QRect(0, 0, 400, 300), palette, QStyle::State_Enabled)) {
+        if (frame->type == QStyleOption::SO_Frame &&
+            static_cast<QStyleOptionFrame&>(*frame).frameShape == QFrame::NoFrame)
+            continue;
+        EXPECT_GT(counted(*fusion, *frame).first, 0);
+        for (int round = 0; round < 2; ++round) {
+            const auto [stroked, filled] = counted(*QApplication::style(), *frame);
+            EXPECT_EQ(stroked, 0) << element_of(*frame);
+            EXPECT_GT(filled, 0) << element_of(*frame);
+        }
     }
 }
 
