@@ -8,7 +8,10 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QWidget>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -27,6 +30,13 @@ public:
                        const QWidget* widget) const override {
         if (element == PE_FrameLineEdit)
             return draw_field_frame(option, painter, widget);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+            frame && element == PE_FrameTabWidget)
+            return draw_in_runs(element, *frame, {frame->shape}, painter, widget);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && element == PE_Frame)
+            return draw_in_runs(element, *frame,
+                                {frame->lineWidth, frame->midLineWidth, int(frame->features), frame->frameShape},
+                                painter, widget);
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
@@ -67,6 +77,44 @@ public:
         painter->drawPixmap(option->rect.topLeft(), *found);
     }
 
+    // Fusion fills a tab widget's frame and then strokes its outline, its shadow and its inner highlight with lines
+    // that the painter blends a pixel a row down each side: the two frames of the customers' window take 1.74 M of
+    // the 24.3 M instructions that opening it costs, and 0.29 M laid down as below. Lists and grids have their
+    // outlines stroked the same way: 0.35 M for that window's six, and 0.15 M laid down. Such a frame is rows and
+    // columns of one colour each, with a middle one stretched between, so Fusion paints each look once onto a small
+    // picture, whose runs of one colour are filled as rectangles, byte for byte as Fusion paints them; a look whose
+    // runs would come out otherwise is painted in place. `kind` is what the option holds of the look beyond its state
+    // and palette.
+    template <typename Option>
+    void draw_in_runs(PrimitiveElement element, const Option& option, const std::array<int, 4>& kind, QPainter* painter,
+                      const QWidget* widget) const {
+        const QRect& area = option.rect;
+        if (!look::moves_by_whole_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
+            painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+            area.width() < sample_side || area.height() < sample_side)
+            return QProxyStyle::drawPrimitive(element, &option, painter, widget);
+        RunsLook look{
+            element, kind, static_cast<int>(option.state), option.direction, widget ? widget->metaObject() : nullptr,
+            {}};
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            const QBrush& brush = option.palette.brush(QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern)
+                return QProxyStyle::drawPrimitive(element, &option, painter, widget);
+            look.colours[role] = brush.color().rgba();
+        }
+        auto found = runs_.constFind(look);
+        if (found == runs_.constEnd()) {
+            if (runs_.size() >= 1000)
+                runs_.clear();
+            found = runs_.insert(look, runs_of(element, option, widget));
+        }
+        if (found->isEmpty())
+            return QProxyStyle::drawPrimitive(element, &option, painter, widget);
+        lay_down(*found, area, *painter);
+    }
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
         switch (which) {
         case SP_MessageBoxInformation: return icon("information!");
@@ -91,6 +139,80 @@ public:
     }
 
 private:
+    // A run of a picture's cells of one colour: from the first cell to the last, across and down. Every cell is a
+    // pixel but the middle one of each way, which stretches over what the area has beyond the picture.
+    struct Cells {
+        int left, right, top, bottom;
+        QColor colour;
+    };
+    static constexpr int sample_middle = 8, sample_side = 2 * sample_middle + 1;
+
+    static void lay_down(const QList<Cells>& cells, const QRect& area, QPainter& painter) {
+        const auto at = [](int cell, int stretch) { return cell > sample_middle ? cell + stretch : cell; };
+        const int wider = area.width() - sample_side, taller = area.height() - sample_side;
+        for (const Cells& run : cells)
+            painter.fillRect(
+                QRect(QPoint(area.left() + at(run.left, wider), area.top() + at(run.top, taller)),
+                      QPoint(area.left() + at(run.right + 1, wider) - 1, area.top() + at(run.bottom + 1, taller) - 1)),
+                run.colour);
+    }
+
+    // What Fusion paints for `option`, as runs of cells of one colour; none where those would not come out as Fusion
+    // paints it, which is tried on a larger area over an opaque ground.
+    template <typename Option>
+    QList<Cells> runs_of(PrimitiveElement element, Option frame, const QWidget* widget) const {
+        const auto fusion = [&](QSize size, const QColor& ground) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(ground);
+            frame.rect = QRect(QPoint(0, 0), size);
+            QPainter painter(&image);
+            QProxyStyle::drawPrimitive(element, &frame, &painter, widget);
+            return image;
+        };
+        const QImage sample = fusion({sample_side, sample_side}, Qt::transparent);
+        QList<Cells> cells;
+        for (int y = 0; y < sample_side; ++y)
+            for (int x = 0; x < sample_side;) {
+                const QRgb pixel = sample.pixel(x, y);
+                int last = x;
+                while (last + 1 < sample_side && sample.pixel(last + 1, y) == pixel)
+                    ++last;
+                const QColor colour = QColor::fromRgba(qUnpremultiply(pixel));
+                auto above = std::find_if(cells.begin(), cells.end(), [&](const Cells& run) {
+                    return run.bottom == y - 1 && run.left == x && run.right == last && run.colour == colour;
+                });
+                if (above != cells.end())
+                    above->bottom = y;
+                else if (qAlpha(pixel) != 0)
+                    cells.append({x, last, y, y, colour});
+                x = last + 1;
+            }
+        const QColor ground(87, 161, 43);
+        const QImage tried = fusion({sample_side + 5, sample_side + 9}, ground);
+        QImage laid(tried.size(), tried.format());
+        laid.fill(ground);
+        QPainter painter(&laid);
+        lay_down(cells, laid.rect(), painter);
+        painter.end();
+        return laid == tried ? cells : QList<Cells>{};
+    }
+
+    // What a frame painted in runs looks like: all its option and its widget's class tell of it.
+    struct RunsLook {
+        PrimitiveElement element;
+        std::array<int, 4> kind;
+        int state;
+        Qt::LayoutDirection direction;
+        const QMetaObject* widget;
+        std::array<QRgb, QPalette::NColorRoles> colours;
+        bool operator==(const RunsLook&) const = default;
+        friend size_t qHash(const RunsLook& look, size_t seed = 0) {
+            seed = qHashRange(look.kind.begin(), look.kind.end(),
+                              qHashMulti(seed, int(look.element), look.state, int(look.direction), look.widget));
+            return qHashRange(look.colours.begin(), look.colours.end(), seed);
+        }
+    };
+
     // What a field's frame looks like.
     struct FrameLook {
         QSize size;
@@ -105,6 +227,7 @@ private:
     };
 
     mutable QHash<FrameLook, QPixmap> frames_;
+    mutable QHash<RunsLook, QList<Cells>> runs_;
     mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 

@@ -2,6 +2,6 @@
 
 class QStyle;
 
-// Fusion, with message boxes and tabs that match the program's other pictures, and fields' frames laid down from a
-// picture of each look. The application takes it.
+// Fusion, with message boxes and tabs that match the program's other pictures, fields' frames laid down from a
+// picture of each look, and the frames of tab widgets, lists and grids filled from one. The application takes it.
 QStyle* make_office_style();

@@ -1,0 +1,212 @@
+#include "platform/runtime/office_style.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/look.h"
+
+namespace {
+
+struct Place {
+    const char* name;
+    QTransform transform;
+};
+
+const Place places[] = {{"in_place", {}},
+                        {"moved_by_whole_pixels", QTransform::fromTranslate(7, 5)},
+                        {"moved_by_part_of_a_pixel", QTransform::fromTranslate(7.5, 5)},
+                        {"scaled_as_on_the_larger_desk", QTransform::fromScale(1.25, 1.25)}};
+
+QPalette tinted_palette() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(200, 170, 120));
+    palette.setColor(QPalette::Button, QColor(90, 120, 60));
+    palette.setColor(QPalette::Light, QColor(250, 240, 200));
+    palette.setColor(QPalette::Dark, QColor(40, 20, 90));
+    return palette;
+}
+
+QImage painted_by(const QStyle& style, QStyle::PrimitiveElement element, const QStyleOption& option,
+                  const Place& place) {
+    QImage image(option.rect.size() * 5 / 4 + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    image.fill(look::window);
+    QPainter painter(&image);
+    painter.setTransform(place.transform);
+    style.drawPrimitive(element, &option, &painter, nullptr);
+    return image;
+}
+
+// Counts what a painting strokes with a pen, and what it fills without one.
+class CountingEngine final : public QPaintEngine {
+public:
+    int stroked = 0, filled = 0;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & DirtyPen)
+            pen_ = state.pen().style() != Qt::NoPen;
+    }
+    void drawRects(const QRect*, int count) override { (pen_ ? stroked : filled) += count; }
+    void drawRects(const QRectF*, int count) override { (pen_ ? stroked : filled) += count; }
+    void drawLines(const QLine*, int count) override { stroked += count; }
+    void drawLines(const QLineF*, int count) override { stroked += count; }
+    void drawPath(const QPainterPath&) override { ++stroked; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++stroked; }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++stroked; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++filled; }
+    Type type() const override { return User; }
+
+private:
+    bool pen_ = false;
+};
+
+class CountingDevice final : public QPaintDevice {
+public:
+    CountingEngine engine;
+    QPaintEngine* paintEngine() const override { return const_cast<CountingEngine*>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 1000;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+};
+
+class Frames : public testing::TestWithParam<Place> {
+protected:
+    static void SetUpTestSuite() { apply_look(); }
+    const std::unique_ptr<QStyle> fusion{QStyleFactory::create("Fusion")};
+};
+
+// Each look of a frame, as each shape of tabs and each kind of frame has it.
+std::vector<std::unique_ptr<QStyleOption>> frames(const QRect& rect, const QPalette& palette, QStyle::State state) {
+    std::vector<std::unique_ptr<QStyleOption>> frames;
+    for (const QTabBar::Shape shape : {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest,
+                                       QTabBar::RoundedEast, QTabBar::TriangularNorth}) {
+        auto frame = std::make_unique<QStyleOptionTabWidgetFrame>();
+        frame->shape = shape;
+        frame->lineWidth = 1;
+        frame->tabBarSize = QSize(80, 22);
+        frame->tabBarRect = QRect(4, 2, 80, 22);
+        frame->selectedTabRect = QRect(30, 0, 40, 22);
+        frames.push_back(std::move(frame));
+    }
+    for (const auto& [shape, width, features] : {std::tuple(QFrame::StyledPanel, 1, QStyleOptionFrame::None),
+                                                 std::tuple(QFrame::StyledPanel, 2, QStyleOptionFrame::None),
+                                                 std::tuple(QFrame::Box, 1, QStyleOptionFrame::Flat),
+                                                 std::tuple(QFrame::NoFrame, 0, QStyleOptionFrame::Rounded)}) {
+        auto frame = std::make_unique<QStyleOptionFrame>();
+        frame->frameShape = shape;
+        frame->lineWidth = width;
+        frame->features = features;
+        frames.push_back(std::move(frame));
+    }
+    for (auto& frame : frames) {
+        frame->rect = rect;
+        frame->palette = palette;
+        frame->state = state;
+    }
+    return frames;
+}
+
+QStyle::PrimitiveElement element_of(const QStyleOption& option) {
+    return option.type == QStyleOption::SO_TabWidgetFrame ? QStyle::PE_FrameTabWidget : QStyle::PE_Frame;
+}
+
+// The frames of tab widgets, lists and grids come out byte for byte as Fusion paints them, whatever their size, kind,
+// colours and state, the first time a look is painted and every time after.
+TEST_P(Frames, come_out_as_fusion_paints_them) {
+    for (int round = 0; round < 2; ++round)
+        for (const QSize size : {QSize(17, 17), QSize(18, 40), QSize(640, 23), QSize(301, 257), QSize(12, 30)})
+            for (const QPalette& palette : {QApplication::palette(), tinted_palette()})
+                for (const QStyle::State state :
+                     {QStyle::State(QStyle::State_Enabled), QStyle::State_Enabled | QStyle::State_HasFocus,
+                      QStyle::State(QStyle::State_None)})
+                    for (const auto& frame : frames(QRect(QPoint(3, 2), size), palette, state))
+                        ASSERT_EQ(painted_by(*QApplication::style(), element_of(*frame), *frame, GetParam()),
+                                  painted_by(*fusion, element_of(*frame), *frame, GetParam()))
+                            << "round " << round << ", " << size.width() << "x" << size.height() << ", element "
+                            << element_of(*frame) << ", state " << int(state) << ", "
+                            << palette.window().color().name().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, Frames, testing::ValuesIn(places),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// As a window shows them: tab widgets with their tabs and pages on each side, lists and grids.
+TEST(Frames, tab_widgets_lists_and_grids_come_out_as_under_fusion) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto expect_as_under_fusion = [&](QWidget& widget, int which) {
+        widget.resize(360, 240);
+        widget.ensurePolished();
+        const QImage office = widget.grab().toImage();
+        widget.setStyle(fusion.get());
+        EXPECT_EQ(office, widget.grab().toImage()) << which;
+        widget.setStyle(nullptr);
+    };
+    for (const auto position : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East}) {
+        QTabWidget tabs;
+        tabs.setTabPosition(position);
+        tabs.addTab(new QLabel("客户资料"), "客户资料");
+        tabs.addTab(new QLabel("联系记录"), "联系记录");
+        tabs.setCurrentIndex(1);
+        expect_as_under_fusion(tabs, position);
+    }
+    QTableWidget grid(3, 2);
+    grid.setItem(1, 1, new QTableWidgetItem("认购"));
+    expect_as_under_fusion(grid, 4);
+    QTreeWidget tree;
+    tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"一期", "A 栋"}));
+    tree.setEnabled(false);
+    expect_as_under_fusion(tree, 5);
+}
+
+// Fusion strokes the outlines, shadows and highlights of frames; the style only fills rectangles, also the first time
+// that it paints a look.
+TEST(Frames, are_filled_and_not_stroked) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QPalette palette = tinted_palette();
+    palette.setColor(QPalette::Button, QColor(10, 20, 30));
+    const auto counted = [&](const QStyle& style, const QStyleOption& frame) {
+        CountingDevice device;
+        QPainter painter(&device);
+        style.drawPrimitive(element_of(frame), &frame, &painter, nullptr);
+        painter.end();
+        return std::pair(device.engine.stroked, device.engine.filled);
+    };
+    for (const auto& frame : frames(QRect(0, 0, 400, 300), palette, QStyle::State_Enabled)) {
+        if (frame->type == QStyleOption::SO_Frame &&
+            static_cast<QStyleOptionFrame&>(*frame).frameShape == QFrame::NoFrame)
+            continue;
+        EXPECT_GT(counted(*fusion, *frame).first, 0);
+        for (int round = 0; round < 2; ++round) {
+            const auto [stroked, filled] = counted(*QApplication::style(), *frame);
+            EXPECT_EQ(stroked, 0) << element_of(*frame);
+            EXPECT_GT(filled, 0) << element_of(*frame);
+        }
+    }
+}
+
+} // namespace
