@@ -2,10 +2,14 @@
 #include "controls/selectors/trees.h"
 #include "platform/db/watch.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/office_style.h"
+#include "platform/runtime/pictures.h"
 #include "support/office/office.h"
 
 #include <QBoxLayout>
 #include <QImage>
+#include <QPixmapCache>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -223,6 +227,72 @@ DB_TEST_F(Selectors, a_tree_looks_the_same_as_when_the_style_paints_every_row_it
         one.add(nullptr, "003", "北区，这个名字比改过以后的西区的名字还要长上许多许多");
     });
     measured_alike();
+}
+
+// The office's style, counting the nodes it paints.
+class CountingStyle final : public QProxyStyle {
+public:
+    CountingStyle() : QProxyStyle(make_office_style()) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        nodes += element == CE_ItemViewItem;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable int nodes = 0;
+};
+
+TEST(CodeTree, a_node_is_laid_down_from_its_kept_picture_only_while_it_looks_the_same) {
+    CountingStyle style;
+    CodeTree tree;
+    tree.setStyle(&style);
+    tree.resize(180, 120);
+    const CodeTree::Node root = tree.add(nullptr, "001", "东区");
+    tree.add(root, "001001", "1号楼", "close01.ico");
+    tree.add(root, "001002", "一个名字长得放不下的楼栋，在末尾省略", "PENS03.ICO");
+    tree.add(nullptr, "002", "西区");
+    root->setExpanded(true);
+    tree.show();
+    for (int tries = 0; tries < 100 && !tree.isActiveWindow(); ++tries) {
+        tree.activateWindow();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(tree.isActiveWindow());
+    tree.clearFocus();
+    const auto shot = [&] {
+        QImage taken(tree.size(), QImage::Format_ARGB32_Premultiplied);
+        tree.render(&taken);
+        return taken;
+    };
+
+    // Painted through the pictures kept so far, each look comes out as it does painted afresh.
+    const auto as_painted_afresh = [&](const char* what, const std::function<void()>& change) {
+        change();
+        const QImage kept = shot();
+        QPixmapCache::clear();
+        EXPECT_EQ(kept, shot()) << what;
+    };
+    as_painted_afresh("as it shows", [] {});
+    as_painted_afresh("with another text", [&] { tree.node("002")->setText(0, "西区北"); });
+    as_painted_afresh("selected", [&] { tree.select(tree.node("001001")); });
+    as_painted_afresh("current with the focus", [&] { tree.setFocus(Qt::TabFocusReason); });
+    as_painted_afresh("another selected", [&] { tree.select(tree.node("002")); });
+    as_painted_afresh("wider", [&] { tree.resize(260, 120); });
+    as_painted_afresh("with another picture", [&] { tree.node("001001")->setIcon(0, icon("PENS03.ICO")); });
+    as_painted_afresh("without the focus", [&] { tree.clearFocus(); });
+    as_painted_afresh("disabled", [&] { tree.setEnabled(false); });
+
+    // Painted again as it was, no node is painted anew; nor, with its pictures gone, are they painted twice.
+    style.nodes = 0;
+    shot();
+    EXPECT_EQ(style.nodes, 0);
+    QPixmapCache::clear();
+    shot();
+    const int nodes = style.nodes;
+    EXPECT_EQ(nodes, 4);
+    shot();
+    EXPECT_EQ(style.nodes, nodes);
 }
 
 DB_TEST_F(Selectors, a_tree_shows_a_scroll_bar_as_it_shows_only_when_its_nodes_overflow_it) {

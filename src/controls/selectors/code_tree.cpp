@@ -8,9 +8,14 @@
 #include <QApplication>
 #include <QCache>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <charconv>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -45,6 +50,32 @@ struct NodeLook {
     bool operator==(const NodeLook&) const = default;
 };
 
+// The colours that the style paints a node's text, selection and focus with, in each state.
+constexpr std::array<QPalette::ColorRole, 4> node_colours{QPalette::Text, QPalette::HighlightedText,
+                                                          QPalette::Highlight, QPalette::Window};
+
+// The ground under a node, where it is known to be plain: the view fills its viewport with its base and paints under a
+// node's cell only the colour of every second row, and the style paints the node's selection, focus and background
+// brush with the node. A view painted elsewhere, as into the picture of a drag, has no known ground.
+std::optional<QColor> plain_ground(const QStyleOptionViewItem& node, const QPainter& painter) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(node.widget);
+    if (!view || painter.device() != view->viewport() || node.features & QStyleOptionViewItem::Alternate ||
+        node.backgroundBrush.style() != Qt::NoBrush)
+        return {};
+    const QWidget& viewport = *view->viewport();
+    if (!viewport.autoFillBackground() || viewport.testAttribute(Qt::WA_StyledBackground) ||
+        viewport.testAttribute(Qt::WA_NoSystemBackground))
+        return {};
+    const QBrush& ground = viewport.palette().brush(viewport.backgroundRole());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : node_colours)
+            if (node.palette.brush(group, role).style() != Qt::SolidPattern)
+                return {};
+    if (ground.style() != Qt::SolidPattern)
+        return {};
+    return ground.color();
+}
+
 size_t qHash(const NodeLook& look, size_t seed = 0) {
     return qHashMulti(seed, look.text, look.icon, look.kind[0], look.size.width());
 }
@@ -71,6 +102,21 @@ public:
         connect(nodes, &QAbstractItemModel::columnsAboutToBeRemoved, this, forget);
         connect(nodes, &QAbstractItemModel::modelAboutToBeReset, this, forget);
         connect(nodes, &QAbstractItemModel::layoutAboutToBeChanged, this, forget);
+    }
+
+    // A node on a plain ground is laid down from a picture of it kept from an earlier painting, as laying down its
+    // letters is most of painting it, and a tree paints every node in sight again each time its window opens: the 30
+    // nodes in sight of 项目资料's tree take 5.3 M instructions painted by the style, 1.0 M from kept pictures
+    // (`window_open` in docs/speed.md). Its branches are painted as before.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem node = option;
+        initStyleOption(&node, index);
+        const std::optional<QColor> ground = plain_ground(node, *painter);
+        if (!ground)
+            return QStyledItemDelegate::paint(painter, option, index);
+        look::paint_kept(*painter, node.rect, *ground, kept_look(node), [&](QPainter& onto) {
+            node.widget->style()->drawControl(QStyle::CE_ItemViewItem, &node, &onto, node.widget);
+        });
     }
 
     // The column is fitted to the nodes at each change of the tree's size, each node measured anew; its size is kept
@@ -129,6 +175,40 @@ private:
         return size;
     }
 
+    // All that the style paints a node from, as the key of its kept picture. What the nodes of a view share is
+    // written out once, as writing it for each node would cost half as much as laying down its picture.
+    QString kept_look(const QStyleOptionViewItem& node) const {
+        const QStyle& style = *node.widget->style();
+        auto shared =
+            std::tuple(style.name(), node.font, node.palette.cacheKey(), int(node.palette.currentColorGroup()),
+                       node.decorationSize, node.showDecorationSelected, node.widget->isEnabled());
+        if (shared != shared_) {
+            shared_ = std::move(shared);
+            shared_look_ = QString("node %1 %2 %3 %4 %5 %6 %7 ")
+                               .arg(style.name(), node.font.key())
+                               .arg(int(node.palette.currentColorGroup()))
+                               .arg(node.decorationSize.width())
+                               .arg(node.decorationSize.height())
+                               .arg(node.showDecorationSelected)
+                               .arg(node.widget->isEnabled());
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (const QPalette::ColorRole role : node_colours)
+                    shared_look_ += QString::number(node.palette.color(group, role).rgba(), 16) + ' ';
+        }
+        std::array<char, 256> kinds;
+        char* end = kinds.data();
+        for (const qint64 kind :
+             {node.icon.cacheKey(), qint64(node.state), qint64(node.features), qint64(node.checkState),
+              qint64(node.displayAlignment), qint64(node.decorationAlignment), qint64(node.decorationPosition),
+              qint64(node.textElideMode), qint64(node.direction), qint64(node.viewItemPosition)}) {
+            end = std::to_chars(end, kinds.data() + kinds.size() - 1, kind).ptr;
+            *end++ = ' ';
+        }
+        return shared_look_ + QLatin1StringView(kinds.data(), end) + node.text;
+    }
+
+    mutable std::tuple<QString, QFont, qint64, int, QSize, bool, bool> shared_;
+    mutable QString shared_look_;
     mutable OptionLook fitted_for_;
     mutable QHash<std::pair<const void*, int>, QSize> fitted_;
 };
