@@ -12,6 +12,9 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -78,20 +81,32 @@ bool look::moves_by_whole_pixels(const QPainter& painter) {
            place.dy() == std::trunc(place.dy());
 }
 
+namespace {
+
+// A font's key is written out from all its settings each time it is asked for; a window paints in a few fonts, mostly
+// one after another. The last one is never destroyed, as fonts may not outlive the application.
+const QString& key_of(const QFont& font) {
+    static auto* last = new std::pair<QFont, QString>;
+    if (last->second.isEmpty() || !(font == last->first) || font.resolveMask() != last->first.resolveMask())
+        *last = {font, font.key()};
+    return last->second;
+}
+
+} // namespace
+
 void look::paint_kept(QPainter& painter, const QRect& area, const QColor& ground, const QString& look,
                       const std::function<void(QPainter&)>& paint) {
     if (!moves_by_whole_pixels(painter) || ground.alpha() != 255 || area.isEmpty())
         return paint(painter);
     const QPen& pen = painter.pen();
-    const QString key = QString("kept %1 %2 %3 %4 %5 %6 %7 ")
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(ground.rgba())
-                            .arg(pen.color().rgba())
-                            .arg(pen.widthF())
-                            .arg(int(pen.style()))
-                            .arg(painter.font().key()) +
-                        look;
+    std::array<char, 160> numbers;
+    char* end = numbers.data();
+    for (const qint64 number : {qint64(area.width()), qint64(area.height()), qint64(ground.rgba()),
+                                qint64(pen.color().rgba()), std::bit_cast<qint64>(pen.widthF()), qint64(pen.style())}) {
+        end = std::to_chars(end, numbers.data() + numbers.size() - 1, number).ptr;
+        *end++ = ' ';
+    }
+    const QString key = "kept " + QLatin1StringView(numbers.data(), end) + key_of(painter.font()) + ' ' + look;
     QPixmap kept;
     if (!QPixmapCache::find(key, &kept)) {
         kept = QPixmap(area.size());
