@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPainter>
+#include <cmath>
 #include <optional>
 
 #include "platform/runtime/look.h"
@@ -67,12 +68,14 @@ std::optional<QByteArray> plate_key(const QRect& area, const QBrush& fill, const
 // An antialiased rounded plate costs more to fill than the button's caption. Each size and look is filled once onto a
 // clear picture, which is laid down from then on, where the painter sets it down pixel for pixel: only its blended rim
 // may come out a shade (1 in 255) apart.
-void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
+qint64 draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
     const qreal ratio = painter.device()->devicePixelRatio();
     const auto key =
         look::moves_by_whole_pixels(painter) && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : std::nullopt;
-    if (!key)
-        return fill_plate(painter, area, fill, edge);
+    if (!key) {
+        fill_plate(painter, area, fill, edge);
+        return 0;
+    }
     // The buttons of a few hundred windows.
     static QHash<QByteArray, QPixmap> plates;
     auto found = plates.constFind(*key);
@@ -93,6 +96,8 @@ void draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill);
     painter.setPen(edge);
+    const bool solid = fill.isOpaque() && (edge.style() == Qt::NoPen || edge.widthF() <= 1);
+    return solid ? found->cacheKey() : 0;
 }
 
 QPen edge_pen(const FaceEdge& edge, FaceState state) {
@@ -107,7 +112,13 @@ QPen edge_pen(const FaceEdge& edge, FaceState state) {
 
 } // namespace
 
-void GradientFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
+QRect solid_part(const QRect& area) {
+    // A rim of one pixel is blended where its edge is left out, and the corners as far as their curve reaches.
+    const int corner = int(std::ceil(corner_radius + 0.5));
+    return area.adjusted(corner, 1, -corner, -1);
+}
+
+qint64 GradientFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
     QColor from = colorfrom, to = colorto;
     if (state.pressed && pushdowninvertgradient) {
         std::swap(from, to);
@@ -117,10 +128,10 @@ void GradientFace::paint(QPainter& painter, const QRect& area, FaceState state) 
     } else if (!state.enabled) {
         to = look::blend(to, look::read_only, 0.7);
     }
-    draw_plate(painter, area, gradient(area, gradienttype, from, to), edge_pen(*this, state));
+    return draw_plate(painter, area, gradient(area, gradienttype, from, to), edge_pen(*this, state));
 }
 
-void FlatFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
+qint64 FlatFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
     QBrush fill = QApplication::palette().button();
     if (const QPixmap tile(bkbmpname.isEmpty() ? QString() : picture_file(bkbmpname)); !tile.isNull())
         fill = tile;
@@ -130,10 +141,10 @@ void FlatFace::paint(QPainter& painter, const QRect& area, FaceState state) cons
         fill = color_bk_in;
     else if (custombk)
         fill = color_custombk;
-    draw_plate(painter, area, fill, edge_pen(*this, state));
+    return draw_plate(painter, area, fill, edge_pen(*this, state));
 }
 
-void XpFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
+qint64 XpFace::paint(QPainter& painter, const QRect& area, FaceState state) const {
     struct Shades {
         QColor top, bottom, lining_top, lining_bottom;
     };
@@ -143,7 +154,8 @@ void XpFace::paint(QPainter& painter, const QRect& area, FaceState state) const 
     static constexpr Shades resting{{253, 253, 249}, {237, 237, 233}, {252, 252, 252}, {230, 227, 218}};
     const Shades& shades = state.pressed ? pushed : state.hovered ? hovered : state.is_default ? preferred : resting;
 
-    draw_plate(painter, area, gradient(area, style_vgradient, shades.lining_top, shades.lining_bottom),
-               QColor(0, 60, 116));
+    const qint64 plate = draw_plate(
+        painter, area, gradient(area, style_vgradient, shades.lining_top, shades.lining_bottom), QColor(0, 60, 116));
     painter.fillRect(area.adjusted(3, 3, -3, -3), gradient(area, style_vgradient, shades.top, shades.bottom));
+    return plate;
 }

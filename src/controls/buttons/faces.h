@@ -6,7 +6,12 @@
 
 class QPainter;
 
-// The backgrounds and edges of the painted buttons, apart from any widget.
+// The backgrounds and edges of the painted buttons, apart from any widget. Each face's paint() returns the cache key of
+// the picture of its plate where it laid one down that hides whatever lies beneath the area's solid part, and 0 where
+// it painted in place or its fill lets the ground show through.
+
+// The part of a face's area that lies clear of its rounded corners and its blended rim.
+QRect solid_part(const QRect& area);
 
 // What the operator is doing to a button.
 struct FaceState {
@@ -37,7 +42,7 @@ struct GradientFace : FaceEdge {
     QColor moveincolorto{255, 255, 255};
     bool pushdowninvertgradient = true;
 
-    void paint(QPainter& painter, const QRect& area, FaceState state) const;
+    qint64 paint(QPainter& painter, const QRect& area, FaceState state) const;
     bool operator==(const GradientFace&) const = default;
 };
 
@@ -49,11 +54,11 @@ struct FlatFace : FaceEdge {
     QColor color_bk_down{242, 238, 230};
     QString bkbmpname;
 
-    void paint(QPainter& painter, const QRect& area, FaceState state) const;
+    qint64 paint(QPainter& painter, const QRect& area, FaceState state) const;
     bool operator==(const FlatFace&) const = default;
 };
 
 // A pale face in a dark blue outline, lined in orange under the pointer and in blue on the default button.
 struct XpFace {
-    void paint(QPainter& painter, const QRect& area, FaceState state) const;
+    qint64 paint(QPainter& painter, const QRect& area, FaceState state) const;
 };

@@ -76,20 +76,54 @@ void u_newstyle_button::paintEvent(QPaintEvent* event) {
 }
 
 void u_newstyle_button::paint_face(QPainter& painter, FaceState state) const {
-    if (style_ == gradientstyle)
-        gradient.paint(painter, rect(), state);
-    else if (style_ == flatstyle)
-        flat.paint(painter, rect(), state);
-    else
-        XpFace().paint(painter, rect(), state);
-    paint_content(painter, state);
+    const qint64 plate = paint_plate(painter, state);
+    const QRect solid = solid_part(rect());
+    // Room for a letter that reaches past its advance.
+    if (!plate || state.hovered || state.pressed || !solid.contains(content_area(state).adjusted(-1, 0, 1, 0)))
+        return paint_content(painter, state);
+    // At rest, the plate with the picture and caption on it is laid down from a kept picture, as laying down the
+    // caption's letters is most of what a button costs: the 16 buttons of 销售登记 take 1.41 M instructions painted,
+    // 0.41 M from kept pictures (`window_open` in docs/speed.md). The picture covers only the solid part, which the
+    // plate hides whole; about it the plate stays blended in place over whatever lies beneath, which may be a toolbar,
+    // a form or a gradient.
+    // All else that it shows, laid bit for bit into its key.
+    const qint64 numbers[] = {style_,
+                              plate,
+                              width(),
+                              height(),
+                              icon().cacheKey(),
+                              iconSize().width(),
+                              iconSize().height(),
+                              int(ico_align),
+                              (state.enabled ? textcolor : disabletextcolor).rgba(),
+                              state.enabled,
+                              state.is_default};
+    const QString kept_look = QString(reinterpret_cast<const QChar*>(numbers), sizeof numbers / sizeof(QChar)) + text();
+    // The plate hides the ground, so any will do.
+    look::paint_kept(painter, solid, Qt::white, kept_look, [&](QPainter& onto) {
+        if (&onto != &painter) // in place, it is there already
+            paint_plate(onto, state);
+        paint_content(onto, state);
+    });
 }
 
-void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const {
+qint64 u_newstyle_button::paint_plate(QPainter& painter, FaceState state) const {
+    if (style_ == gradientstyle)
+        return gradient.paint(painter, rect(), state);
+    if (style_ == flatstyle)
+        return flat.paint(painter, rect(), state);
+    return XpFace().paint(painter, rect(), state);
+}
+
+QRect u_newstyle_button::content_area(FaceState state) const {
     QRect content = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, content_size(), rect());
     if (state.pressed)
         content.translate(1, 1);
+    return content;
+}
 
+void u_newstyle_button::paint_content(QPainter& painter, FaceState state) const {
+    const QRect content = content_area(state);
     Qt::Alignment icon_side = Qt::AlignCenter, caption_side = Qt::AlignCenter;
     if (!icon().isNull() && ico_align != IconSide::behind) {
         static constexpr Qt::Alignment sides[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignTop | Qt::AlignHCenter,

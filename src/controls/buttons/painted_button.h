@@ -45,6 +45,10 @@ protected:
 private:
     // The plate with the picture and caption on it.
     void paint_face(QPainter& painter, FaceState state) const;
+    // As the faces' paint().
+    qint64 paint_plate(QPainter& painter, FaceState state) const;
+    // Where the picture and caption go.
+    QRect content_area(FaceState state) const;
     void paint_content(QPainter& painter, FaceState state) const;
     void paint_focus(QPainter& painter) const;
 
