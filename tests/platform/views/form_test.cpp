@@ -1,6 +1,9 @@
 #include "editing_fixture.h"
+#include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
 
+#include <QPaintEngine>
+#include <QPixmapCache>
 #include <QTabWidget>
 
 namespace {
@@ -275,6 +278,119 @@ TEST_F(Form, a_click_on_a_painted_field_enters_it_and_a_refusal_keeps_the_cursor
     EXPECT_EQ(editors_shown(), QStringList{"sex"});
 }
 
+// Notes what a painting lays down: the texts that it draws, and the pictures by what they hold.
+class Recording final : public QPaintDevice {
+public:
+    explicit Recording(QSize size) : like_(size, QImage::Format_ARGB32_Premultiplied) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+    QStringList texts() const { return engine_.texts; }
+    // Where each was laid down, and what it holds.
+    std::vector<std::pair<QRect, qint64>> pictures() const { return engine_.pictures; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return like_.width();
+        case PdmHeight: return like_.height();
+        case PdmWidthMM: return like_.widthMM();
+        case PdmHeightMM: return like_.heightMM();
+        case PdmNumColors: return like_.colorCount();
+        case PdmDepth: return like_.depth();
+        case PdmDpiX: return like_.logicalDpiX();
+        case PdmDpiY: return like_.logicalDpiY();
+        case PdmPhysicalDpiX: return like_.physicalDpiX();
+        case PdmPhysicalDpiY: return like_.physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    struct Engine final : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF& place, const QPixmap& pixmap, const QRectF&) override {
+            pictures.emplace_back(place.toRect(), pixmap.cacheKey());
+        }
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+
+        QStringList texts;
+        std::vector<std::pair<QRect, qint64>> pictures;
+    };
+
+    QImage like_;
+    mutable Engine engine_;
+};
+
+// What the form of `view` draws itself, without its editors: the texts, and where each picture is laid down and what
+// it holds.
+std::pair<QStringList, std::vector<std::pair<QRect, qint64>>> painted(Desk& desk, const DataWindow& view) {
+    QWidget& form = *view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front();
+    Recording recording(form.size());
+    desk.run([&] { form.render(&recording, {}, {}, QWidget::DrawWindowBackground); });
+    return {recording.texts(), recording.pictures()};
+}
+
+// The form's texts are laid down as pictures, the same ones each time it is painted.
+TEST_F(Form, keeps_the_pictures_of_its_texts_and_lays_them_down_again) {
+    std::vector<QRect> fields;
+    for (const ColumnDef& column : dw.definition().columns)
+        fields.push_back(dw.cell_rect(dw.current(), column.name));
+    // Those beside the fields.
+    const auto recorded = [&] {
+        auto [drawn, pictures] = painted(desk, dw);
+        std::erase_if(pictures, [&](const auto& picture) {
+            return std::ranges::any_of(fields, [&](const QRect& field) { return field.intersects(picture.first); });
+        });
+        return std::pair(drawn, pictures);
+    };
+    const auto [drawn, texts] = recorded();
+    EXPECT_THAT(drawn, testing::Contains("1980-02-29"));
+    for (const char* text : {"客户姓名", "*", "性别", "证件号码", "元", "客户", "按揭", "备注"})
+        EXPECT_THAT(drawn, testing::Not(testing::Contains(text))) << text;
+    // Two headings, eight labels and a suffix.
+    EXPECT_EQ(texts.size(), 11);
+    EXPECT_EQ(recorded().second, texts);
+}
+
+// Whatever the window changes, the form comes out as it does with no pictures kept.
+TEST_F(Form, a_kept_picture_is_never_laid_down_for_another_look) {
+    QWidget& window = *desk.window();
+    const auto picture = [&] {
+        QImage image;
+        desk.run([&] { image = window.grab().toImage(); });
+        return image;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"as it opens", [] {}},
+        {"with another label", [&] { dw.column("born").label("生日"); }},
+        {"starred", [&] { dw.column("born").change([](ColumnDef& born) { born.required = true; }); }},
+        {"on another record", [&] { dw.set_current(2); }},
+        {"with the cursor in it", [&] { dw.focus_on("card"); }},
+        {"read-only", [&] { dw.set_read_only(true); }},
+        {"disabled", [&] { dw.setEnabled(false); }},
+        {"in another colour",
+         [&] {
+             QPalette red = dw.palette();
+             red.setColor(QPalette::WindowText, Qt::red);
+             dw.setPalette(red);
+         }},
+        {"narrower", [&] { window.resize(window.width() - 200, window.height()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        desk.run(change);
+        const QImage kept = picture();
+        QPixmapCache::clear();
+        EXPECT_EQ(kept, picture()) << name;
+    }
+}
+
 // Given less room than its rows need on one line each, the form first narrows its fields, then puts the places of a
 // row on more lines, in their order and still in aligned columns, and within its room; given the room again, it
 // puts them back.
@@ -398,6 +514,20 @@ TEST_F(HiddenPage, makes_its_fields_when_first_shown_and_asks_for_their_room_mea
     EXPECT_EQ(tab_from_the_tabs(), "name");
     desk.run([&] { form.set_read_only(true); });
     EXPECT_EQ(tab_from_the_tabs(), "pick");
+}
+
+// On a page of tabs, the form's texts are kept on the ground that the page shows.
+TEST_F(HiddenPage, keeps_its_texts_on_the_ground_of_the_page) {
+    opened();
+    desk.turn_to("二");
+    DataWindow& form = desk.grid("dw_1");
+    QImage window;
+    desk.run([&] { window = desk.window()->grab().toImage(); });
+    // Within the heading's picture, and beside the form.
+    const auto at = [&](QPoint point) { return window.pixel(form.mapTo(desk.window(), point)); };
+    EXPECT_EQ(at({form.width() - 10, 8}), at({-2, -2}));
+    EXPECT_NE(QColor(at({-2, -2})), look::window);
+    EXPECT_THAT(painted(desk, form).first, testing::Not(testing::Contains("客户")));
 }
 
 // Counts the layouts that a widget answers.

@@ -13,9 +13,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyleOption>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QtMath>
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -44,6 +50,74 @@ std::vector<FormRow> layout_of(const Definition& definition) {
 QFont bold(QFont font) {
     font.setBold(true);
     return font;
+}
+
+std::optional<QColor> opaque(const QBrush& brush) {
+    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+        return std::nullopt;
+    return brush.color();
+}
+
+// What a tab widget paints its pane with, found by painting one: the style fills it with one colour inside its frame,
+// or it is not sure.
+std::optional<QColor> pane_ground(const QTabWidget& tabs) {
+    static QHash<QString, std::optional<QColor>> known;
+    const QString key = QString("%1 %2 %3 %4")
+                            .arg(quintptr(tabs.style()))
+                            .arg(tabs.palette().cacheKey())
+                            .arg(tabs.isEnabled())
+                            .arg(tabs.isActiveWindow());
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    QStyleOptionTabWidgetFrame pane;
+    pane.initFrom(&tabs);
+    pane.rect = QRect(0, 0, 40, 40);
+    pane.shape = QTabBar::RoundedNorth;
+    QImage painted(pane.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter onto(&painted);
+        tabs.style()->drawPrimitive(QStyle::PE_FrameTabWidget, &pane, &onto, &tabs);
+    }
+    std::optional<QColor> ground = painted.pixelColor(20, 20);
+    for (int y = 8; y < 32; ++y)
+        for (int x = 8; x < 32; ++x)
+            if (painted.pixel(x, y) != painted.pixel(20, 20))
+                ground.reset();
+    if (ground && ground->alpha() != 255)
+        ground.reset();
+    return known[key] = ground;
+}
+
+// Those that paint nothing of their own: plain holders, and frames without a frame that only hold others.
+bool paints_nothing(const QWidget& widget) {
+    const QMetaObject* kind = widget.metaObject();
+    if (kind == &QWidget::staticMetaObject)
+        return true;
+    const auto* frame = qobject_cast<const QFrame*>(&widget);
+    return frame && frame->frameShape() == QFrame::NoFrame &&
+           (kind == &QFrame::staticMetaObject || kind == &QStackedWidget::staticMetaObject ||
+            kind == &QSplitter::staticMetaObject || kind == &QScrollArea::staticMetaObject);
+}
+
+// The one colour that the form stands on where it is sure: that of the nearest widget behind it that fills its ground
+// with one opaque colour, or of a tab widget's pane, where none between them paints anything.
+std::optional<QColor> ground_of(const QWidget& form) {
+    for (const QWidget* widget = &form; widget; widget = widget->parentWidget()) {
+        if (widget->testAttribute(Qt::WA_StyledBackground) || widget->testAttribute(Qt::WA_NoSystemBackground) ||
+            widget->testAttribute(Qt::WA_TranslucentBackground) || widget->testAttribute(Qt::WA_OpaquePaintEvent))
+            return std::nullopt;
+        if (widget->autoFillBackground())
+            return opaque(widget->palette().brush(widget->backgroundRole()));
+        if (widget->isWindow())
+            return opaque(widget->palette().brush(QPalette::Window));
+        // One that shows its pages as documents paints no pane.
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+            return tabs->documentMode() ? std::nullopt : pane_ground(*tabs);
+        if (widget != &form && !paints_nothing(*widget))
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // A text that the form paints: a field's label or suffix, a text of the layout, or a section's title.
@@ -216,9 +290,10 @@ protected:
         catch_up_faces();
         quietly([&] {
             QPainter painter(this);
+            const std::optional<QColor> ground = ground_of(*this);
             for (const Text& text : texts_)
                 if (text.spot->shown() && text.spot->place().intersects(event->rect()))
-                    paint_text(painter, text);
+                    paint_text(painter, text, ground);
             for (const Field& field : fields_)
                 if (field.spot->shown() && !(field.editor && field.editor->widget()->isVisible()) &&
                     field.spot->place().intersects(event->rect()))
@@ -397,24 +472,55 @@ private:
         return true;
     }
 
-    void paint_text(QPainter& painter, const Text& text) const {
+    // Each text is kept as a picture on the form's ground, where that is sure and the text keeps within its place:
+    // laying down its letters is most of what painting it costs, and a window paints the same texts each time it
+    // opens. The 38 texts of the sales register take 2.45 M instructions drawn, and 1.1 M laid down from kept pictures
+    // (`window_open` in docs/speed.md).
+    void paint_text(QPainter& painter, const Text& text, const std::optional<QColor>& ground) const {
+        // A check box's label is its own.
+        if (text.text.isEmpty() && !text.heading)
+            return;
+        painter.setFont(text.heading ? bold(font()) : font());
+        painter.setPen(text.heading ? look::accent : palette().color(QPalette::WindowText));
+        const auto paint = [&](QPainter& onto) { draw_text(onto, text); };
+        if (!ground || !look::moves_by_whole_pixels(painter) || !keeps_within(painter, text))
+            return paint(painter);
+        // Made of single characters, as making the key is a good part of the cost.
+        const QString look = QStringLiteral("form ") + QChar(u'0' + text.heading) + QChar(u'0' + text.starred) +
+                             QChar(char16_t(text.indent)) + QChar(char16_t(text.above)) + text.text;
+        look::paint_kept(painter, text.spot->place(), *ground, look, paint);
+    }
+
+    // Whether all that the text draws lies within its place: a place made too small, a letter that reaches out of its
+    // advance, or a heading's rule that would start beyond its end, would have it paint outside.
+    bool keeps_within(const QPainter& painter, const Text& text) const {
+        if (text.text.isEmpty())
+            return true;
+        // The room that it asked for is what it needs, while the font is the one that it was measured in.
+        const QSize needed = text.spot->sizeHint() + QSize(text.heading ? 8 : 0, 0);
+        const QRect place = text.spot->place();
+        const QFontMetrics metrics = painter.fontMetrics();
+        return font() == sized_in_ && needed.width() <= place.width() && needed.height() <= place.height() &&
+               metrics.leftBearing(text.starred ? u'*' : text.text.front()) >= -text.indent &&
+               metrics.rightBearing(text.text.back()) >= 0;
+    }
+
+    void draw_text(QPainter& painter, const Text& text) const {
         QRect room = text.spot->place().adjusted(text.indent, text.above, 0, 0);
         if (text.heading) {
-            painter.setFont(bold(font()));
-            painter.setPen(look::accent);
             painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
             const int start = room.left() + painter.fontMetrics().horizontalAdvance(text.text) + 8;
             painter.fillRect(start, room.center().y() + 1, text.spot->place().right() + 1 - start, 1, look::line);
             return;
         }
-        painter.setFont(font());
+        const QPen ink = painter.pen();
         QRectF rest = room;
         if (text.starred) {
             painter.setPen(QColor(0xc8, 0x32, 0x32));
             painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, "*");
-            rest.setLeft(rest.left() + QFontMetricsF(font()).horizontalAdvance(u'*'));
+            rest.setLeft(rest.left() + QFontMetricsF(painter.font()).horizontalAdvance(u'*'));
         }
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(ink);
         painter.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text.text);
     }
 
@@ -605,6 +711,8 @@ private:
     }
 
     const std::vector<FormRow> rows_;
+    // The texts' rooms are measured in it.
+    const QFont sized_in_ = font();
     FormGrid* grid_;
     int across_ = 1;
     // Each stays where it is made: the spots and the fields point to the texts.
