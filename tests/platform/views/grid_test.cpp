@@ -619,7 +619,7 @@ private:
     mutable Engine engine_;
 };
 
-// The cells' texts and ticks are laid down from pictures of them kept from an earlier painting.
+// The cells' texts and ticks and the headings are laid down from pictures of them kept from an earlier painting.
 TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
     const auto laid_down = [&] {
         PictureCanvas canvas;
@@ -630,9 +630,9 @@ TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
         return canvas.pictures();
     };
     const std::vector<qint64> first = laid_down();
-    // The 3 rows' 21 cells but for an empty one and the 3 that the current row tints where they can be typed into,
-    // whose ground is of two colours.
-    EXPECT_EQ(first.size(), 21 - 1 - 3);
+    // The 7 headings and 金额 over 3 of them; the 3 rows' 21 cells but for an empty one and the 3 that the current
+    // row tints where they can be typed into, whose ground is of two colours.
+    EXPECT_EQ(first.size(), 8 + 21 - 1 - 3);
     EXPECT_EQ(laid_down(), first);
     QPixmapCache::clear();
     const std::vector<qint64> anew = laid_down();
@@ -640,7 +640,7 @@ TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
     EXPECT_TRUE(std::ranges::none_of(anew, [&](qint64 key) { return std::ranges::count(first, key) > 0; }));
 }
 
-// A cell is painted from a picture of it only while it shows what the picture does.
+// A cell or a heading is painted from a picture of it only while it shows what the picture does.
 TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
     const auto shown = [&] {
         QImage image;
@@ -676,6 +676,7 @@ TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
         {"framed by its rule", changing("remark", [](ColumnDef& column) { column.border = "id = 1"; })},
         {"framed ticks", changing("urged", [](ColumnDef& column) { column.border = "id = 2"; })},
         {"aligned otherwise", changing("remark", [](ColumnDef& column) { column.align = Align::right; })},
+        {"a heading renamed", changing("remark", [](ColumnDef& column) { column.label = "备注"; })},
         {"a column widened", [&] { table().set_widths(widened("remark", 30)); }},
         {"the row unselected", [&] { dw.select_rows({}); }},
         {"read-only", [&] { dw.set_read_only(true); }},
