@@ -619,7 +619,8 @@ private:
     mutable Engine engine_;
 };
 
-// The cells' texts and ticks and the headings are laid down from pictures of them kept from an earlier painting.
+// The cells' texts and ticks, the row numbers and the headings are laid down from pictures of them kept from an
+// earlier painting.
 TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
     const auto laid_down = [&] {
         PictureCanvas canvas;
@@ -630,9 +631,9 @@ TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
         return canvas.pictures();
     };
     const std::vector<qint64> first = laid_down();
-    // The 7 headings and 金额 over 3 of them; the 3 rows' 21 cells but for an empty one and the 3 that the current
-    // row tints where they can be typed into, whose ground is of two colours.
-    EXPECT_EQ(first.size(), 8 + 21 - 1 - 3);
+    // The 7 headings and 金额 over 3 of them; the 3 rows' numbers, and their 21 cells but for an empty one and the 3
+    // that the current row tints where they can be typed into, whose ground is of two colours.
+    EXPECT_EQ(first.size(), 8 + 3 + 21 - 1 - 3);
     EXPECT_EQ(laid_down(), first);
     QPixmapCache::clear();
     const std::vector<qint64> anew = laid_down();
@@ -640,7 +641,7 @@ TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
     EXPECT_TRUE(std::ranges::none_of(anew, [&](qint64 key) { return std::ranges::count(first, key) > 0; }));
 }
 
-// A cell or a heading is painted from a picture of it only while it shows what the picture does.
+// A cell, a row number or a heading is painted from a picture of it only while it shows what the picture does.
 TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
     const auto shown = [&] {
         QImage image;
