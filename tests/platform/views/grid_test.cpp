@@ -9,8 +9,12 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -573,6 +577,118 @@ TEST_F(Grid, a_list_cuts_no_short_value_and_scrolls_instead) {
         if (!typed)
             EXPECT_GE(dw.cell_rect(row, "address").width(), 20 * character) << at;
         EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << at;
+    }
+}
+
+// Notes each picture laid down on it by the key of its pixels, and drops all else that is painted on it.
+class PictureCanvas final : public QPaintDevice {
+public:
+    std::vector<qint64> pictures() const { return engine_.pictures; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return 1200;
+        case PdmHeight: return 600;
+        case PdmWidthMM: return 317;
+        case PdmHeightMM: return 159;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 96;
+        }
+    }
+
+private:
+    struct Engine final : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override {
+            pictures.push_back(pixmap.cacheKey());
+        }
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override {}
+        Type type() const override { return User; }
+        std::vector<qint64> pictures;
+    };
+    mutable Engine engine_;
+};
+
+// The cells' texts and ticks, the row numbers and the headings are laid down from pictures of them kept from an
+// earlier painting.
+TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
+    const auto laid_down = [&] {
+        PictureCanvas canvas;
+        desk.run([&] {
+            QPainter painter(&canvas);
+            table().render(&painter);
+        });
+        return canvas.pictures();
+    };
+    const std::vector<qint64> first = laid_down();
+    // The 7 headings and 金额 over 3 of them; the 3 rows' numbers, and their 21 cells but for an empty one and the 3
+    // that the current row tints where they can be typed into, whose ground is of two colours.
+    EXPECT_EQ(first.size(), 8 + 3 + 21 - 1 - 3);
+    EXPECT_EQ(laid_down(), first);
+    QPixmapCache::clear();
+    const std::vector<qint64> anew = laid_down();
+    EXPECT_EQ(anew.size(), first.size());
+    EXPECT_TRUE(std::ranges::none_of(anew, [&](qint64 key) { return std::ranges::count(first, key) > 0; }));
+}
+
+// A cell, a row number or a heading is painted from a picture of it only while it shows what the picture does.
+TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
+    const auto shown = [&] {
+        QImage image;
+        desk.run([&] { image = table().grab().toImage(); });
+        return image;
+    };
+    // Where nothing can be kept, each cell is painted onto a picture of its own. The pictures of the state shown are
+    // kept again after it, for the next change to find.
+    const auto painted_anew = [&] {
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(0);
+        const QImage image = shown();
+        QPixmapCache::setCacheLimit(limit);
+        shown();
+        return image;
+    };
+    const auto widened = [&](const QString& column, int more) {
+        std::vector<int> widths;
+        for (int section = 0; section < table().section_count(); ++section)
+            widths.push_back(table().width_of(section) + (table().column(section).name == column ? more : 0));
+        return widths;
+    };
+    const auto changing = [&](const QString& column, const std::function<void(ColumnDef&)>& change) {
+        return [=, this] { dw.column(column).change(change); };
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a value edited", [&] { dw.row(2).set("remark", "放款"); }},
+        {"a box ticked", [&] { dw.row(1).set("urged", 1); }},
+        {"a row selected", [&] { dw.select_rows({dw.row(3)}); }},
+        {"another cell current", [&] { dw.focus_on("amount", dw.row(3)); }},
+        {"coloured by its rule", changing("owed", [](ColumnDef& column) { column.colour = "rgb(0, 0, 200)"; })},
+        {"bold by its rule", changing("remark", [](ColumnDef& column) { column.bold = "id = 1"; })},
+        {"framed by its rule", changing("remark", [](ColumnDef& column) { column.border = "id = 1"; })},
+        {"framed ticks", changing("urged", [](ColumnDef& column) { column.border = "id = 2"; })},
+        {"aligned otherwise", changing("remark", [](ColumnDef& column) { column.align = Align::right; })},
+        {"a heading renamed", changing("remark", [](ColumnDef& column) { column.label = "备注"; })},
+        {"a column widened", [&] { table().set_widths(widened("remark", 30)); }},
+        {"the row unselected", [&] { dw.select_rows({}); }},
+        {"read-only", [&] { dw.set_read_only(true); }},
+    };
+    QImage before = painted_anew();
+    for (const auto& [what, change] : changes) {
+        desk.run(change);
+        const QImage kept = shown();
+        EXPECT_NE(kept, before) << what;
+        EXPECT_EQ(kept, painted_anew()) << what;
+        before = kept;
     }
 }
 

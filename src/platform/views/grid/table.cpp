@@ -340,24 +340,58 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
         background = selected ? look::blend(style.background, look::selection, 0.65) : style.background;
     else if (editable && !selected)
         background = editable_tint;
+    const QRect ground = row ? inner : rect.adjusted(0, 0, 0, -1);
     painter.fillRect(rect, cell_line);
-    painter.fillRect(row ? inner : rect.adjusted(0, 0, 0, -1), background);
-    if (editable && selected && !def.check)
+    painter.fillRect(ground, background);
+    // An editable cell of a selected row has a tint within its ground.
+    const bool tinted = editable && selected && !def.check;
+    if (tinted)
         painter.fillRect(inner.adjusted(1, 2, -1, -2), editable_tint);
 
     painter.setBrush(Qt::NoBrush);
     if (style.visible) {
-        if (style.border) {
-            painter.setPen(look::faint_text);
-            painter.drawRect(inner.adjusted(1, 1, -2, -2));
-        }
+        const auto paint_border = [&](QPainter& on) {
+            if (!style.border)
+                return;
+            const QPen pen = on.pen();
+            on.setPen(look::faint_text);
+            on.drawRect(inner.adjusted(1, 1, -2, -2));
+            on.setPen(pen);
+        };
+        const QRect room = inner.adjusted(padding, 0, 1 - padding, 0);
+        QString text;
+        int width = 0;
+        // What the cell shows beyond its ground, its size and the painter's font and pen: a letter for its flags, then
+        // its text.
+        QString kept_as;
+        std::function<void(QPainter&)> paint;
         if (row && def.check) {
-            paint_tick(painter, inner, is_ticked(def, host_.value_at(line.first_row, places_[section])), editable);
+            const bool ticked = is_ticked(def, host_.value_at(line.first_row, places_[section]));
+            painter.setPen(look::text);
+            kept_as = QStringLiteral("grid tick ") + QChar(char16_t(u'a' + (ticked * 4 | editable * 2 | style.border)));
+            paint = [&, ticked](QPainter& on) { paint_border(on), paint_tick(on, inner, ticked, editable); };
         } else {
             painter.setPen(style.colour.isValid() ? style.colour : look::text);
             painter.setFont(style.bold ? bold(font()) : font());
-            paint_text(painter, inner, text_at(index, section), section, style.alignment);
+            text = text_at(index, section);
+            if (!text.isEmpty())
+                width = measured_text(painter, text, section, room.width());
+            if (!text.isEmpty() || style.border) {
+                kept_as = QStringLiteral("grid text ") +
+                          QChar(char16_t(u'a' + (int(style.alignment) << 1 | style.border))) + text;
+                paint = [&](QPainter& on) { paint_border(on), paint_text(on, room, text, width, style.alignment); };
+            }
         }
+        // A cell's text or tick is kept as a picture on its ground, as laying down its letters is most of painting
+        // it, and a grid paints every cell in sight again each time it is opened, scrolled or refreshed: the 299 cells
+        // in sight of 生日提醒 take 14.4 M instructions painted in place, 16.4 M painted and kept, and 4.3 M laid down
+        // from kept pictures (`window_open` in docs/speed.md). A single letter is never cut short, so one wider than
+        // the room reaches past the cell, and is painted in place, as is a tinted cell.
+        const bool spills = width > room.width() && text.size() < 2;
+        if (paint && (tinted || spills))
+            paint(painter);
+        else if (paint)
+            look::paint_kept(painter, ground, background, kept_as, paint);
     }
     if (section == cursor_section_ && row && line.first_row == host_.current_row() && hasFocus() &&
         !host_.is_read_only()) {
@@ -366,18 +400,20 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
     }
 }
 
-void GridTable::paint_text(QPainter& painter, const QRect& cell, QString text, int section,
-                           Qt::Alignment alignment) const {
-    if (text.isEmpty())
-        return;
-    const QRect room = cell.adjusted(padding, 0, 1 - padding, 0);
+int GridTable::measured_text(const QPainter& painter, QString& text, int section, int room) const {
     if (text.contains(u'\r') || text.contains(u'\n'))
         text.remove(u'\r').replace(u'\n', u' ');
-    if (const int width = advance_of(painter, text); width > room.width()) {
-        if (column(section).type != Type::text)
-            on_clipped(section, width + 2 * padding);
+    const int width = advance_of(painter, text);
+    if (width > room && column(section).type != Type::text)
+        on_clipped(section, width + 2 * padding);
+    return width;
+}
+
+void GridTable::paint_text(QPainter& painter, const QRect& room, QString text, int width, Qt::Alignment alignment) {
+    if (text.isEmpty())
+        return;
+    if (width > room.width())
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, room.width());
-    }
     painter.drawText(room, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip,
                      text);
 }
@@ -387,16 +423,22 @@ void GridTable::paint_number(QPainter& painter, const QRect& rect, int index) co
     const bool is_row = line.kind == Line::Kind::row;
     const bool current = is_row && line.first_row == host_.current_row();
     const QColor ground = is_row && !is_selected(line.first_row) ? look::window : background_of(line);
+    const QRect inner = rect.adjusted(0, 0, -1, -1);
     painter.fillRect(rect, cell_line);
-    painter.fillRect(rect.adjusted(0, 0, -1, -1), ground);
-    if (current)
-        painter.fillRect(rect.x(), rect.y(), 3, rect.height() - 1, look::accent);
-    if (is_row) {
-        painter.setFont(font());
-        painter.setPen(current ? look::accent : look::blend(look::faint_text, look::text, 0.25));
-        painter.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(line.first_row));
-    }
+    painter.fillRect(inner, ground);
+    if (!is_row)
+        return;
+    painter.setFont(font());
+    painter.setPen(current ? look::accent : look::blend(look::faint_text, look::text, 0.25));
+    const QString number = QString::number(line.first_row);
+    // Kept as the cells' texts are: the 23 numbers in sight of 生日提醒 take 0.70 M instructions painted in place,
+    // 1.13 M painted and kept, and 0.30 M laid down from kept pictures.
+    look::paint_kept(painter, inner, ground, QStringLiteral("grid number ") + QChar(u'0' + current) + number,
+                     [&](QPainter& on) {
+                         if (current)
+                             on.fillRect(rect.x(), rect.y(), 3, rect.height() - 1, look::accent);
+                         on.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter, number);
+                     });
 }
 
 void GridTable::paint_group_texts(QPainter& painter) const {

@@ -107,7 +107,11 @@ private:
     void paint_cells(QPainter& painter, const QRect& region) const;
     void paint_cell(QPainter& painter, const QRect& rect, int line, int section) const;
     void paint_number(QPainter& painter, const QRect& rect, int line) const;
-    void paint_text(QPainter& painter, const QRect& rect, QString text, int section, Qt::Alignment alignment) const;
+    // How wide the text is in the painter's font, once it is made one line; an amount or a date wider than `room`
+    // says so through on_clipped.
+    int measured_text(const QPainter& painter, QString& text, int section, int room) const;
+    // In `room`, cut short where `width`, the text's own, is more.
+    static void paint_text(QPainter& painter, const QRect& room, QString text, int width, Qt::Alignment alignment);
     void paint_group_texts(QPainter& painter) const;
     bool show_tip(const QHelpEvent& help) const;
 
