@@ -96,7 +96,8 @@ const QString& key_of(const QFont& font) {
 
 void look::paint_kept(QPainter& painter, const QRect& area, const QColor& ground, const QString& look,
                       const std::function<void(QPainter&)>& paint) {
-    if (!moves_by_whole_pixels(painter) || ground.alpha() != 255 || area.isEmpty())
+    if (!moves_by_whole_pixels(painter) || ground.alpha() != 255 || area.isEmpty() || painter.opacity() != 1 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return paint(painter);
     const QPen& pen = painter.pen();
     std::array<char, 160> numbers;

@@ -30,7 +30,8 @@ bool moves_by_whole_pixels(const QPainter& painter);
 // text costs, and windows paint the same captions, nodes and values each time they open. `look` names all that
 // `paint` draws beyond the painter's font and pen, the area's size and the ground. The area must hold the ground and
 // nothing else as it is painted, as the picture covers it whole; where the painter does not set pictures down pixel
-// for pixel, or the ground shows through, `paint` paints in place.
+// for pixel, or the ground shows through, or the painter blends what it paints otherwise than opaquely over what is
+// there, `paint` paints in place.
 void paint_kept(QPainter& painter, const QRect& area, const QColor& ground, const QString& look,
                 const std::function<void(QPainter&)>& paint);
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.

@@ -11,6 +11,7 @@ struct Painting {
     QTransform place;
     QColor ground;
     bool kept;
+    qreal opacity = 1;
 };
 
 // A caption on its ground, as a window's backing store holds it, painted in place or through a kept picture.
@@ -20,6 +21,7 @@ QImage caption(const Painting& painting, const QString& text, const QColor& pen,
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     painter.setTransform(painting.place);
+    painter.setOpacity(painting.opacity);
     const QRect area(7, 5, 90, 22);
     painter.fillRect(area, painting.ground);
     painter.setFont(QApplication::font());
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Painting{"moved_by_whole_pixels", QTransform::fromTranslate(3, 2), look::stripe, true},
                     Painting{"moved_by_part_of_a_pixel", QTransform::fromTranslate(0.5, 0), look::window, false},
                     Painting{"scaled_as_on_the_larger_desk", QTransform::fromScale(1.25, 1.25), look::window, false},
-                    Painting{"on_a_ground_that_shows_through", {}, QColor(0, 0, 255, 40), false}),
+                    Painting{"on_a_ground_that_shows_through", {}, QColor(0, 0, 255, 40), false},
+                    Painting{"half_seen_through", {}, look::window, false, 0.6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Look, a_kept_picture_is_laid_down_again_for_the_same_look_and_painted_anew_for_another) {
