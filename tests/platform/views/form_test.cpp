@@ -359,6 +359,37 @@ TEST_F(Form, keeps_the_pictures_of_its_texts_and_lays_them_down_again) {
     EXPECT_EQ(recorded().second, texts);
 }
 
+// A drop-down's frame and button are laid down from the same picture each time the form is painted.
+TEST_F(Form, lays_down_the_face_of_each_drop_down_from_one_picture) {
+    const auto faces = [&] {
+        std::vector<std::pair<QRect, qint64>> found;
+        for (const auto& picture : painted(desk, dw).second)
+            for (const char* column : {"fee", "source"})
+                if (picture.first == dw.cell_rect(dw.current(), column))
+                    found.push_back(picture);
+        return found;
+    };
+    const auto first = faces();
+    EXPECT_EQ(first.size(), 2);
+    EXPECT_EQ(faces(), first);
+}
+
+// A field's face follows its form's palette, as its editor's would.
+TEST_F(Form, paints_its_fields_in_the_palette_that_it_is_given) {
+    const auto list = [&] {
+        QImage image;
+        desk.run([&] { image = dw.grab(dw.cell_rect(dw.current(), "fee")).toImage(); });
+        return image;
+    };
+    const QImage before = list();
+    desk.run([&] {
+        QPalette green = dw.palette();
+        green.setColor(QPalette::Button, Qt::green);
+        dw.setPalette(green);
+    });
+    EXPECT_NE(list(), before);
+}
+
 // Whatever the window changes, the form comes out as it does with no pictures kept.
 TEST_F(Form, a_kept_picture_is_never_laid_down_for_another_look) {
     QWidget& window = *desk.window();
@@ -373,6 +404,17 @@ TEST_F(Form, a_kept_picture_is_never_laid_down_for_another_look) {
         {"starred", [&] { dw.column("born").change([](ColumnDef& born) { born.required = true; }); }},
         {"on another record", [&] { dw.set_current(2); }},
         {"with the cursor in it", [&] { dw.focus_on("card"); }},
+        {"with the cursor in a list", [&] { dw.focus_on("fee"); }},
+        {"pointed at",
+         [&] { dw.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front()->setAttribute(Qt::WA_UnderMouse); }},
+        {"with a list protected", [&] { dw.column("fee").change([](ColumnDef& fee) { fee.protect = "1"; }); }},
+        {"with other buttons",
+         [&] {
+             QPalette green = dw.palette();
+             green.setColor(QPalette::Button, Qt::green);
+             green.setColor(QPalette::Base, Qt::yellow);
+             dw.setPalette(green);
+         }},
         {"read-only", [&] { dw.set_read_only(true); }},
         {"disabled", [&] { dw.setEnabled(false); }},
         {"in another colour",

@@ -10,6 +10,9 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The editors' own room for their text, inside the frame, as Qt's line edit keeps it.
@@ -17,12 +20,33 @@ constexpr int text_inset = 2;
 // A form's line editors keep this much more on either side.
 constexpr int form_margin = 1;
 
-// The form's palette with a field's own colours.
-QPalette palette_for(QPalette palette, const QColor& base, const QColor& ink) {
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, ink);
-    palette.setColor(QPalette::WindowText, ink);
-    return palette;
+// The form's palette with a field's own colours, worked out once for each and kept: a form paints its fields with a
+// few of them, and Fusion keeps what it has painted of a drop-down by the palette that it was painted with, so that a
+// palette made anew each time has it paint every drop-down anew. The four drop-downs of the fees window take 1.22 M
+// instructions so, and 0.11 M laid down; the options of the sales register's fields 0.23 M with their palettes made
+// anew, and 0.07 M (`window_open` in docs/speed.md).
+QPalette palette_for(const QPalette& palette, const QColor& base, const QColor& ink) {
+    struct Kept {
+        QPalette form;
+        QColor base, ink;
+        QPalette field;
+    };
+    // Never destroyed, as palettes may not outlive the application; a handful of looks at a time, mostly one.
+    static auto* kept = new std::vector<Kept>;
+    auto found = std::ranges::find_if(
+        *kept, [&](const Kept& look) { return look.base == base && look.ink == ink && look.form == palette; });
+    if (found == kept->end()) {
+        if (kept->size() >= 64)
+            kept->clear();
+        QPalette field = palette;
+        field.setColor(QPalette::Base, base);
+        field.setColor(QPalette::Text, ink);
+        field.setColor(QPalette::WindowText, ink);
+        found = kept->insert(kept->end(), {palette, base, ink, field});
+    }
+    QPalette field = found->field;
+    field.setCurrentColorGroup(palette.currentColorGroup());
+    return field;
 }
 
 // As an editor's style option starts, on the form's palette with the field's own colours; nothing is pointed at or
