@@ -56,6 +56,10 @@ void speak_chinese() {
 
 void apply_look() {
     QApplication::setStyle(make_office_style());
+    // The pictures that windows keep of what they paint (`look::paint_kept`) come to some 13 MB for all the windows
+    // of the menus, beside what the style and the icons keep, where Qt keeps 10 MB in all: a window opened again
+    // after many others would find its pictures gone and paint them anew (`window_open` in docs/speed.md).
+    QPixmapCache::setCacheLimit(64 * 1024);
     QApplication::setPalette(light_palette());
     // All lists and trees share the one palette that shows their selection paler behind another window.
     QPalette views = light_palette();
