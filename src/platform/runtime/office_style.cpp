@@ -3,6 +3,7 @@
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 
+#include <QGroupBox>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -37,6 +38,17 @@ public:
             return draw_in_runs(element, *frame,
                                 {frame->lineWidth, frame->midLineWidth, int(frame->features), frame->frameShape},
                                 painter, widget);
+        // Fusion sets a group box's frame below its title, as far down as the font, the title and the tick have it,
+        // and stretches the pieces of its picture smoothly, so its runs are kept for each size of box.
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            frame && element == PE_FrameGroupBox) {
+            const auto* box = qobject_cast<const QGroupBox*>(widget);
+            return draw_in_runs(element, *frame,
+                                {frame->lineWidth, frame->midLineWidth, int(frame->features),
+                                 frame->fontMetrics.height(),
+                                 box ? 1 + 2 * box->isCheckable() + 4 * box->title().isEmpty() : 0},
+                                painter, widget, true);
+        }
         if (element != PE_IndicatorTabClose)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         const bool pointed_at = option->state & (State_Raised | State_Sunken);
@@ -83,19 +95,28 @@ public:
     // outlines stroked the same way: 0.35 M for that window's six, and 0.15 M laid down. Such a frame is rows and
     // columns of one colour each, with a middle one stretched between, so Fusion paints each look once onto a small
     // picture, whose runs of one colour are filled as rectangles, byte for byte as Fusion paints them; a look whose
-    // runs would come out otherwise is painted in place. `kind` is what the option holds of the look beyond its state
-    // and palette.
+    // runs would come out otherwise is painted in place. A group box's frame is a half see-through picture that
+    // Fusion stretches smoothly over it in nine pieces, scaled anew each time, mostly on Qt's helper threads: the
+    // payment methods' window costs 19.96 M instructions to open so, and 17.53 M with the frame's runs filled, which
+    // are kept `whole` for each size of box, as its pieces do not stretch by a row or a column. `kind` is what the
+    // option and the widget hold of the look beyond its state and palette.
     template <typename Option>
-    void draw_in_runs(PrimitiveElement element, const Option& option, const std::array<int, 4>& kind, QPainter* painter,
-                      const QWidget* widget) const {
+    void draw_in_runs(PrimitiveElement element, const Option& option, const std::array<int, 5>& kind, QPainter* painter,
+                      const QWidget* widget, bool whole = false) const {
         const QRect& area = option.rect;
         if (!look::moves_by_whole_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
             painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
             area.width() < sample_side || area.height() < sample_side)
             return QProxyStyle::drawPrimitive(element, &option, painter, widget);
-        RunsLook look{
-            element, kind, static_cast<int>(option.state), option.direction, widget ? widget->metaObject() : nullptr,
-            {}};
+        const QSize sample = whole ? area.size() : QSize(sample_side, sample_side);
+        RunsLook look{element,
+                      kind,
+                      sample,
+                      painter->renderHints(),
+                      static_cast<int>(option.state),
+                      option.direction,
+                      widget ? widget->metaObject() : nullptr,
+                      {}};
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role == QPalette::NoRole)
                 continue;
@@ -108,11 +129,11 @@ public:
         if (found == runs_.constEnd()) {
             if (runs_.size() >= 1000)
                 runs_.clear();
-            found = runs_.insert(look, runs_of(element, option, widget));
+            found = runs_.insert(look, runs_of(element, option, widget, sample, whole, look.hints));
         }
         if (found->isEmpty())
             return QProxyStyle::drawPrimitive(element, &option, painter, widget);
-        lay_down(*found, area, *painter);
+        lay_down(*found, area, *painter, sample);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
@@ -147,9 +168,9 @@ private:
     };
     static constexpr int sample_middle = 8, sample_side = 2 * sample_middle + 1;
 
-    static void lay_down(const QList<Cells>& cells, const QRect& area, QPainter& painter) {
+    static void lay_down(const QList<Cells>& cells, const QRect& area, QPainter& painter, QSize sample) {
         const auto at = [](int cell, int stretch) { return cell > sample_middle ? cell + stretch : cell; };
-        const int wider = area.width() - sample_side, taller = area.height() - sample_side;
+        const int wider = area.width() - sample.width(), taller = area.height() - sample.height();
         for (const Cells& run : cells)
             painter.fillRect(
                 QRect(QPoint(area.left() + at(run.left, wider), area.top() + at(run.top, taller)),
@@ -160,22 +181,24 @@ private:
     // What Fusion paints for `option`, as runs of cells of one colour; none where those would not come out as Fusion
     // paints it, which is tried on a larger area over an opaque ground.
     template <typename Option>
-    QList<Cells> runs_of(PrimitiveElement element, Option frame, const QWidget* widget) const {
+    QList<Cells> runs_of(PrimitiveElement element, Option frame, const QWidget* widget, QSize size, bool whole,
+                         QPainter::RenderHints hints) const {
         const auto fusion = [&](QSize size, const QColor& ground) {
             QImage image(size, QImage::Format_ARGB32_Premultiplied);
             image.fill(ground);
             frame.rect = QRect(QPoint(0, 0), size);
             QPainter painter(&image);
+            painter.setRenderHints(hints);
             QProxyStyle::drawPrimitive(element, &frame, &painter, widget);
             return image;
         };
-        const QImage sample = fusion({sample_side, sample_side}, Qt::transparent);
+        const QImage sample = fusion(size, Qt::transparent);
         QList<Cells> cells;
-        for (int y = 0; y < sample_side; ++y)
-            for (int x = 0; x < sample_side;) {
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width();) {
                 const QRgb pixel = sample.pixel(x, y);
                 int last = x;
-                while (last + 1 < sample_side && sample.pixel(last + 1, y) == pixel)
+                while (last + 1 < size.width() && sample.pixel(last + 1, y) == pixel)
                     ++last;
                 const QColor colour = QColor::fromRgba(qUnpremultiply(pixel));
                 auto above = std::find_if(cells.begin(), cells.end(), [&](const Cells& run) {
@@ -188,11 +211,11 @@ private:
                 x = last + 1;
             }
         const QColor ground(87, 161, 43);
-        const QImage tried = fusion({sample_side + 5, sample_side + 9}, ground);
+        const QImage tried = fusion(whole ? size : size + QSize(5, 9), ground);
         QImage laid(tried.size(), tried.format());
         laid.fill(ground);
         QPainter painter(&laid);
-        lay_down(cells, laid.rect(), painter);
+        lay_down(cells, laid.rect(), painter, size);
         painter.end();
         return laid == tried ? cells : QList<Cells>{};
     }
@@ -200,7 +223,9 @@ private:
     // What a frame painted in runs looks like: all its option and its widget's class tell of it.
     struct RunsLook {
         PrimitiveElement element;
-        std::array<int, 4> kind;
+        std::array<int, 5> kind;
+        QSize sample;
+        QPainter::RenderHints hints;
         int state;
         Qt::LayoutDirection direction;
         const QMetaObject* widget;
@@ -208,7 +233,8 @@ private:
         bool operator==(const RunsLook&) const = default;
         friend size_t qHash(const RunsLook& look, size_t seed = 0) {
             seed = qHashRange(look.kind.begin(), look.kind.end(),
-                              qHashMulti(seed, int(look.element), look.state, int(look.direction), look.widget));
+                              qHashMulti(seed, int(look.element), look.sample.width(), look.sample.height(),
+                                         int(look.hints), look.state, int(look.direction), look.widget));
             return qHashRange(look.colours.begin(), look.colours.end(), seed);
         }
     };

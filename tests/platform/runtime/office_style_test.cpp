@@ -1,6 +1,7 @@
 #include "platform/runtime/office_style.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QPainter>
@@ -47,10 +48,11 @@ QImage painted_by(const QStyle& style, QStyle::PrimitiveElement element, const Q
     return image;
 }
 
-// Counts what a painting strokes with a pen, and what it fills without one.
+// Counts what a painting strokes with a pen, what it fills without one, and the pictures that it lays down.
 class CountingEngine final : public QPaintEngine {
 public:
-    int stroked = 0, filled = 0;
+    int stroked = 0, filled = 0, pictures = 0;
+    CountingEngine() : QPaintEngine(AllFeatures) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& state) override {
@@ -64,7 +66,7 @@ public:
     void drawPath(const QPainterPath&) override { ++stroked; }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++stroked; }
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++stroked; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++filled; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
     Type type() const override { return User; }
 
 private:
@@ -150,6 +152,41 @@ TEST_P(Frames, come_out_as_fusion_paints_them) {
                             << palette.window().color().name().toStdString();
 }
 
+// Group boxes with and without a title, a tick or a frame, in their fonts, colours and states, come out byte for byte
+// as under Fusion, the first time that a look is painted and every time after.
+TEST_P(Frames, group_boxes_come_out_as_under_fusion) {
+    QFont larger = QApplication::font();
+    larger.setPointSize(larger.pointSize() + 5);
+    const auto painted = [&](QGroupBox& box, QStyle* style) {
+        box.setStyle(style);
+        QImage image(box.size() * 5 / 4 + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+        image.fill(look::window);
+        QPainter painter(&image);
+        painter.setTransform(GetParam().transform);
+        box.render(&painter, {}, {}, {});
+        return image;
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const QSize size : {QSize(17, 17), QSize(120, 61), QSize(451, 97), QSize(30, 200)})
+            for (const QString& title : {QString(), QStringLiteral("检索条件")})
+                for (const int kind : {0, 1, 2, 3, 4, 5})
+                    for (const QPalette& palette : {QApplication::palette(), tinted_palette()}) {
+                        QGroupBox box(title);
+                        box.resize(size);
+                        box.setPalette(palette);
+                        box.setCheckable(kind & 1);
+                        box.setFlat(kind == 2);
+                        box.setChecked(kind != 5);
+                        box.setEnabled(kind != 3);
+                        if (kind == 4)
+                            box.setFont(larger);
+                        const QImage office = painted(box, nullptr);
+                        ASSERT_EQ(office, painted(box, fusion.get()))
+                            << "round " << round << ", " << size.width() << "x" << size.height() << ", kind " << kind
+                            << ", " << title.toStdString() << ", " << palette.window().color().name().toStdString();
+                    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Look, Frames, testing::ValuesIn(places),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -206,6 +243,34 @@ TEST(Frames, are_filled_and_not_stroked) {
             EXPECT_EQ(stroked, 0) << element_of(*frame);
             EXPECT_GT(filled, 0) << element_of(*frame);
         }
+    }
+}
+
+// Fusion lays a group box's frame down from its picture in pieces; the style fills rectangles, also the first time.
+TEST(Frames, of_group_boxes_are_filled_and_not_laid_down_from_a_picture) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QGroupBox box("检索条件");
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.rect = QRect(0, 0, 300, 120);
+    option.text = box.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const auto counted = [&](const QStyle& style) {
+        CountingDevice device;
+        QPainter painter(&device);
+        // As a widget's painter has it.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        style.drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &box);
+        painter.end();
+        return std::pair(device.engine.pictures, device.engine.filled);
+    };
+    EXPECT_GT(counted(*fusion).first, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        const auto [pictures, filled] = counted(*QApplication::style());
+        EXPECT_EQ(pictures, 0) << round;
+        EXPECT_GT(filled, 0) << round;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
 
+#include <QGroupBox>
+#include <QLayout>
 #include <QPaintEngine>
 #include <QPixmapCache>
 #include <QTabWidget>
@@ -570,6 +572,87 @@ TEST_F(HiddenPage, keeps_its_texts_on_the_ground_of_the_page) {
     EXPECT_EQ(at({form.width() - 10, 8}), at({-2, -2}));
     EXPECT_NE(QColor(at({-2, -2})), look::window);
     EXPECT_THAT(painted(desk, form).first, testing::Not(testing::Contains("客户")));
+}
+
+// A form within a group box, as a window's search conditions stand.
+class w_test_grouped final : public Window {
+public:
+    w_test_grouped() : Window({.title = "分组"}), form(named("dw_1", new DataWindow("d_test_customer"))) {
+        Column{Group{"检索条件", form}, stretch}.fill(this);
+        form->retrieve();
+        form->set_read_only(false);
+    }
+
+    DataWindow* form;
+};
+
+REGISTER_WINDOW(w_test_grouped);
+
+class GroupedForm : public DatabaseTest {
+protected:
+    GroupedForm() {
+        desk.open("w_test_grouped");
+        box = desk.window()->findChild<QGroupBox*>();
+        form = &desk.grid("dw_1");
+    }
+
+    // The form moved up, with its first labels over the top of the box's frame, as no layout would have it.
+    void over_the_frame() {
+        box->layout()->setEnabled(false);
+        form->move(form->x(), -20);
+    }
+
+    Desk desk;
+    QGroupBox* box = nullptr;
+    DataWindow* form = nullptr;
+};
+
+// Within a group box, the form's texts are kept on the even middle of the box's frame; those that reach over the frame
+// are painted in place.
+TEST_F(GroupedForm, keeps_its_texts_within_the_middle_of_the_frame) {
+    const QStringList texts{"客户姓名", "性别", "证件号码", "元", "按揭", "备注"};
+    const auto drawn = [&] { return painted(desk, *form).first; };
+    for (const QString& text : texts)
+        EXPECT_THAT(drawn(), testing::Not(testing::Contains(text))) << text.toStdString();
+    desk.run([&] { over_the_frame(); });
+    EXPECT_THAT(drawn(), testing::Contains("客户姓名"));
+    EXPECT_THAT(drawn(), testing::Not(testing::Contains("备注")));
+}
+
+// Whatever the box and the window change, the form comes out as it does with no pictures kept.
+TEST_F(GroupedForm, a_kept_picture_is_never_laid_down_for_another_look_of_the_box) {
+    QWidget& window = *desk.window();
+    const auto picture = [&] {
+        QImage image;
+        desk.run([&] { image = window.grab().toImage(); });
+        return image;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"as it opens", [] {}},
+        {"with another title", [&] { box->setTitle("查询"); }},
+        {"with a tick", [&] { box->setCheckable(true); }},
+        {"with the cursor in it", [&] { form->focus_on("card"); }},
+        {"unticked", [&] { box->setChecked(false); }},
+        {"ticked again", [&] { box->setChecked(true); }},
+        {"flat", [&] { box->setFlat(true); }},
+        {"in other colours",
+         [&] {
+             QPalette tinted = box->palette();
+             tinted.setColor(QPalette::Window, QColor(200, 170, 120));
+             tinted.setColor(QPalette::WindowText, Qt::red);
+             box->setPalette(tinted);
+         }},
+        {"filled", [&] { box->setAutoFillBackground(true); }},
+        {"disabled", [&] { box->setEnabled(false); }},
+        {"narrower", [&] { window.resize(window.width() - 200, window.height()); }},
+        {"over the frame", [&] { over_the_frame(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        desk.run(change);
+        const QImage kept = picture();
+        QPixmapCache::clear();
+        EXPECT_EQ(kept, picture()) << name;
+    }
 }
 
 // Counts the layouts that a widget answers.
