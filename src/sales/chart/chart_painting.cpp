@@ -104,6 +104,13 @@ QColor state_tint(const QString& state) {
     return QColor::fromHsl(colour.hslHue(), std::min(colour.hslSaturation(), 175), 234).rgb();
 }
 
+std::optional<QColor> ChartCanvas::plain_ground() const {
+    const QBrush& ground = viewport()->palette().brush(viewport()->backgroundRole());
+    if (viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque())
+        return ground.color();
+    return std::nullopt;
+}
+
 QFont ChartCanvas::sized_font(int pixels, bool bold) const {
     QFont sized = font();
     sized.setPixelSize(pixels);
@@ -280,21 +287,19 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
     // laid down as a copy rather than blended.
     struct Face {
         QPixmap picture;
-        // What tells it from the faces of other states.
+        // What tells it from the faces of other states, after what all the cells of this paint share.
         QString look;
     };
     QHash<QString, Face> faces;
-    const QBrush& canvas = viewport()->palette().brush(viewport()->backgroundRole());
-    const bool canvas_is_plain =
-        viewport()->autoFillBackground() && canvas.style() == Qt::SolidPattern && canvas.isOpaque();
+    const std::optional<QColor> canvas = plain_ground();
     // A picture of a cell alone puts its letters on the same pixels only where a point is a whole pixel.
     const QTransform& placing = painter.deviceTransform();
-    const bool cells_kept = canvas_is_plain && placing.type() <= QTransform::TxTranslate &&
+    const bool cells_kept = canvas && placing.type() <= QTransform::TxTranslate &&
                             placing.dx() == std::round(placing.dx()) && placing.dy() == std::round(placing.dy());
     // What all the cells of this paint share, before the face and the text of each.
     const QString kept_as = !cells_kept ? QString()
                                         : QString("chart cell %1 %2 %3 %4 %5 ")
-                                              .arg(font().key(), canvas.color().name())
+                                              .arg(font().key(), canvas->name())
                                               .arg(frame_.cell.width())
                                               .arg(frame_.cell.height())
                                               .arg(tile.words.width() * 4 + tile.marked * 2 + tile.named);
@@ -307,10 +312,10 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
         const bool gone = !unit && !layout_->cells[spot].unit.isEmpty();
         const QPoint corner = rect_of(spot).topLeft();
         const QString text = text_at(spot).trimmed();
-        const QStringList lines = text.split('\n');
-        const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
         // The lines of the cell's text, on `on`, which may be the picture of the cell alone.
         const auto write = [&](QPainter& on) {
+            const QStringList lines = text.split('\n');
+            const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
             const QRect words = (unit ? tile.words : tile.outline).translated(corner);
             QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(),
                        line_height);
@@ -337,18 +342,18 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
             Face& face = faces[unit->state];
             if (face.picture.isNull()) {
                 face.picture = tile.face(unit->state, state_tint(unit->state), painter);
-                if (canvas_is_plain)
-                    face.picture = laid_on(canvas.color(), face.picture);
-                face.look = QString("%1 %2 %3 %4 ")
-                                .arg(unit->state, f_getfczt(unit->state), state_name(unit->state))
-                                .arg(state_colour(unit->state).rgba());
+                if (canvas)
+                    face.picture = laid_on(*canvas, face.picture);
+                face.look = kept_as + QString("%1 %2 %3 %4 ")
+                                          .arg(unit->state, f_getfczt(unit->state), state_name(unit->state))
+                                          .arg(state_colour(unit->state).rgba());
             }
             if (cells_kept) {
                 // A unit's cell on the plain ground is kept whole, texts and all, as laying down its letters is most
                 // of painting it, and a chart paints every cell in sight again each time it scrolls, is refreshed or
                 // is opened anew: the some 200 cells in sight of a building of 2,000 units take 11.4 M instructions
-                // drawn, 18.5 M drawn and kept, and 1.7 M from kept pictures (`chart_open` in docs/speed.md).
-                const QString key = kept_as + face.look + text;
+                // drawn, 18.5 M drawn and kept, and 1.3 M from kept pictures (`chart_open` in docs/speed.md).
+                const QString key = face.look + text;
                 QPixmap cell;
                 if (!QPixmapCache::find(key, &cell)) {
                     cell = face.picture;
