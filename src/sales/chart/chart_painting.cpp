@@ -151,11 +151,26 @@ void ChartCanvas::paint_hint(QPainter& painter) const {
 }
 
 void ChartCanvas::paint_band(QPainter& painter) const {
-    if (selected_ == title_spot)
-        draw_tile(painter, frame_.title, selected_ground, look::accent);
+    const std::optional<QColor> canvas = plain_ground();
+    // The title and the chips stand on the canvas's own ground, and are kept as pictures as the headings are: a
+    // building's title and legend take 0.42 M instructions drawn and 0.08 M from kept pictures (`chart_open` in
+    // docs/speed.md).
+    const auto kept = [&](const QRect& area, const QString& look, const std::function<void(QPainter&)>& paint) {
+        if (canvas)
+            look::paint_kept(painter, area, *canvas, look, paint);
+        else
+            paint(painter);
+    };
     painter.setFont(sized_font(title_pixels, true));
     painter.setPen(look::text);
-    draw_text(painter, frame_.title, title());
+    const bool lit = selected_ == title_spot;
+    kept(frame_.title, QString("chart title %1 ").arg(lit) + title(), [&](QPainter& on) {
+        if (lit) {
+            draw_tile(on, frame_.title, selected_ground, look::accent);
+            on.setPen(look::text);
+        }
+        draw_text(on, frame_.title, title());
+    });
     if (frame_.legend.empty())
         return;
 
@@ -166,12 +181,20 @@ void ChartCanvas::paint_band(QPainter& painter) const {
     for (std::size_t i = 0; i < frame_.legend.size(); ++i) {
         const QRect& chip = frame_.legend[i];
         painter.setPen(notice_ink);
+        QColor tint;
         if (counted != contents_.counts.end()) {
             const QString& state = counted++->first;
-            draw_tile(painter, chip, state_tint(state), Qt::NoPen, chip.height() / 2.0);
+            tint = state_tint(state);
             painter.setPen(state_ink(state));
         }
-        draw_text(painter, lettering, chip, entries[i]);
+        kept(chip, QString("chart chip %1 ").arg(tint.isValid() ? tint.rgba() : 0) + entries[i], [&](QPainter& on) {
+            if (tint.isValid()) {
+                const QPen ink = on.pen();
+                draw_tile(on, chip, tint, Qt::NoPen, chip.height() / 2.0);
+                on.setPen(ink);
+            }
+            draw_text(on, lettering, chip, entries[i]);
+        });
     }
 
     // Each state's share of the units.
@@ -195,10 +218,15 @@ void ChartCanvas::paint_headings(QPainter& painter) const {
     painter.setFont(sized_font(13, true));
     painter.setPen(look::blend(look::text, look::accent, 0.45));
     const Lettering lettering(painter);
-    // The selected cell's floor and room are lit.
+    // The selected cell's floor and room are lit. Each heading is kept as a picture on its own ground, as a chart
+    // paints those in sight again each time it scrolls, is refreshed or is opened anew: the 29 in sight of a building
+    // of 2,000 units take 0.63 M instructions drawn and 0.27 M from kept pictures (`chart_open` in docs/speed.md).
     const auto heading = [&](const QRect& at, const QString& text, bool lit) {
-        painter.fillRect(at, lit ? selected_ground : look::heading);
-        draw_text(painter, lettering, at, text);
+        const QColor& ground = lit ? selected_ground : look::heading;
+        look::paint_kept(painter, at, ground, "chart heading " + text, [&](QPainter& on) {
+            on.fillRect(at, ground);
+            draw_text(on, lettering, at, text);
+        });
     };
 
     painter.setClipRect(frame_.corner.x(), body.top(), frame_.floor_width, body.height());
@@ -224,16 +252,21 @@ void ChartCanvas::paint_corner(QPainter& painter) const {
     const QRect corner(frame_.corner, QSize(width, height * layout_->heading_rows()));
     const QRect divided(corner.left(), corner.bottom() + 1 - height, width, height);
     painter.setClipRect(corner);
-    painter.fillRect(corner, look::heading);
-    if (!layout_->entrances.empty())
-        draw_text(painter, {corner.topLeft(), divided.size()}, "单元");
-    painter.setFont(sized_font(11));
-    draw_text(painter, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
-    draw_text(painter, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5));
-    painter.drawLine(divided.topLeft(), divided.bottomRight());
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor line = look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5);
+    const bool named = !layout_->entrances.empty();
+    look::paint_kept(painter, corner, look::heading, QString("chart corner %1 %2").arg(named).arg(line.rgba()),
+                     [&](QPainter& on) {
+                         on.fillRect(corner, look::heading);
+                         if (named)
+                             draw_text(on, {corner.topLeft(), divided.size()}, "单元");
+                         on.setFont(sized_font(11));
+                         draw_text(on, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
+                         draw_text(on, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
+                         on.setRenderHint(QPainter::Antialiasing);
+                         on.setPen(line);
+                         on.drawLine(divided.topLeft(), divided.bottomRight());
+                         on.setRenderHint(QPainter::Antialiasing, false);
+                     });
 }
 
 // Faint between the cells; firmer around the grid, under its headings and between entrances.
