@@ -79,6 +79,8 @@ private:
     void arrange();
     void arrange_band(int width);
 
+    // The one colour that the viewport is filled with before each paint, where it is.
+    std::optional<QColor> plain_ground() const;
     QFont sized_font(int pixels, bool bold = false) const;
     void paint_hint(QPainter& painter) const;
     void paint_band(QPainter& painter) const;

@@ -104,6 +104,13 @@ QColor state_tint(const QString& state) {
     return QColor::fromHsl(colour.hslHue(), std::min(colour.hslSaturation(), 175), 234).rgb();
 }
 
+std::optional<QColor> ChartCanvas::plain_ground() const {
+    const QBrush& ground = viewport()->palette().brush(viewport()->backgroundRole());
+    if (viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque())
+        return ground.color();
+    return std::nullopt;
+}
+
 QFont ChartCanvas::sized_font(int pixels, bool bold) const {
     QFont sized = font();
     sized.setPixelSize(pixels);
@@ -144,11 +151,26 @@ void ChartCanvas::paint_hint(QPainter& painter) const {
 }
 
 void ChartCanvas::paint_band(QPainter& painter) const {
-    if (selected_ == title_spot)
-        draw_tile(painter, frame_.title, selected_ground, look::accent);
+    const std::optional<QColor> canvas = plain_ground();
+    // The title and the chips stand on the canvas's own ground, and are kept as pictures as the headings are: a
+    // building's title and legend take 0.42 M instructions drawn and 0.08 M from kept pictures (`chart_open` in
+    // docs/speed.md).
+    const auto kept = [&](const QRect& area, const QString& look, const std::function<void(QPainter&)>& paint) {
+        if (canvas)
+            look::paint_kept(painter, area, *canvas, look, paint);
+        else
+            paint(painter);
+    };
     painter.setFont(sized_font(title_pixels, true));
     painter.setPen(look::text);
-    draw_text(painter, frame_.title, title());
+    const bool lit = selected_ == title_spot;
+    kept(frame_.title, QString("chart title %1 ").arg(lit) + title(), [&](QPainter& on) {
+        if (lit) {
+            draw_tile(on, frame_.title, selected_ground, look::accent);
+            on.setPen(look::text);
+        }
+        draw_text(on, frame_.title, title());
+    });
     if (frame_.legend.empty())
         return;
 
@@ -159,12 +181,20 @@ void ChartCanvas::paint_band(QPainter& painter) const {
     for (std::size_t i = 0; i < frame_.legend.size(); ++i) {
         const QRect& chip = frame_.legend[i];
         painter.setPen(notice_ink);
+        QColor tint;
         if (counted != contents_.counts.end()) {
             const QString& state = counted++->first;
-            draw_tile(painter, chip, state_tint(state), Qt::NoPen, chip.height() / 2.0);
+            tint = state_tint(state);
             painter.setPen(state_ink(state));
         }
-        draw_text(painter, lettering, chip, entries[i]);
+        kept(chip, QString("chart chip %1 ").arg(tint.isValid() ? tint.rgba() : 0) + entries[i], [&](QPainter& on) {
+            if (tint.isValid()) {
+                const QPen ink = on.pen();
+                draw_tile(on, chip, tint, Qt::NoPen, chip.height() / 2.0);
+                on.setPen(ink);
+            }
+            draw_text(on, lettering, chip, entries[i]);
+        });
     }
 
     // Each state's share of the units.
@@ -188,10 +218,15 @@ void ChartCanvas::paint_headings(QPainter& painter) const {
     painter.setFont(sized_font(13, true));
     painter.setPen(look::blend(look::text, look::accent, 0.45));
     const Lettering lettering(painter);
-    // The selected cell's floor and room are lit.
+    // The selected cell's floor and room are lit. Each heading is kept as a picture on its own ground, as a chart
+    // paints those in sight again each time it scrolls, is refreshed or is opened anew: the 29 in sight of a building
+    // of 2,000 units take 0.63 M instructions drawn and 0.27 M from kept pictures (`chart_open` in docs/speed.md).
     const auto heading = [&](const QRect& at, const QString& text, bool lit) {
-        painter.fillRect(at, lit ? selected_ground : look::heading);
-        draw_text(painter, lettering, at, text);
+        const QColor& ground = lit ? selected_ground : look::heading;
+        look::paint_kept(painter, at, ground, "chart heading " + text, [&](QPainter& on) {
+            on.fillRect(at, ground);
+            draw_text(on, lettering, at, text);
+        });
     };
 
     painter.setClipRect(frame_.corner.x(), body.top(), frame_.floor_width, body.height());
@@ -217,16 +252,21 @@ void ChartCanvas::paint_corner(QPainter& painter) const {
     const QRect corner(frame_.corner, QSize(width, height * layout_->heading_rows()));
     const QRect divided(corner.left(), corner.bottom() + 1 - height, width, height);
     painter.setClipRect(corner);
-    painter.fillRect(corner, look::heading);
-    if (!layout_->entrances.empty())
-        draw_text(painter, {corner.topLeft(), divided.size()}, "单元");
-    painter.setFont(sized_font(11));
-    draw_text(painter, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
-    draw_text(painter, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5));
-    painter.drawLine(divided.topLeft(), divided.bottomRight());
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor line = look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5);
+    const bool named = !layout_->entrances.empty();
+    look::paint_kept(painter, corner, look::heading, QString("chart corner %1 %2").arg(named).arg(line.rgba()),
+                     [&](QPainter& on) {
+                         on.fillRect(corner, look::heading);
+                         if (named)
+                             draw_text(on, {corner.topLeft(), divided.size()}, "单元");
+                         on.setFont(sized_font(11));
+                         draw_text(on, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
+                         draw_text(on, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
+                         on.setRenderHint(QPainter::Antialiasing);
+                         on.setPen(line);
+                         on.drawLine(divided.topLeft(), divided.bottomRight());
+                         on.setRenderHint(QPainter::Antialiasing, false);
+                     });
 }
 
 // Faint between the cells; firmer around the grid, under its headings and between entrances.
@@ -280,21 +320,19 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
     // laid down as a copy rather than blended.
     struct Face {
         QPixmap picture;
-        // What tells it from the faces of other states.
+        // What tells it from the faces of other states, after what all the cells of this paint share.
         QString look;
     };
     QHash<QString, Face> faces;
-    const QBrush& canvas = viewport()->palette().brush(viewport()->backgroundRole());
-    const bool canvas_is_plain =
-        viewport()->autoFillBackground() && canvas.style() == Qt::SolidPattern && canvas.isOpaque();
+    const std::optional<QColor> canvas = plain_ground();
     // A picture of a cell alone puts its letters on the same pixels only where a point is a whole pixel.
     const QTransform& placing = painter.deviceTransform();
-    const bool cells_kept = canvas_is_plain && placing.type() <= QTransform::TxTranslate &&
+    const bool cells_kept = canvas && placing.type() <= QTransform::TxTranslate &&
                             placing.dx() == std::round(placing.dx()) && placing.dy() == std::round(placing.dy());
     // What all the cells of this paint share, before the face and the text of each.
     const QString kept_as = !cells_kept ? QString()
                                         : QString("chart cell %1 %2 %3 %4 %5 ")
-                                              .arg(font().key(), canvas.color().name())
+                                              .arg(font().key(), canvas->name())
                                               .arg(frame_.cell.width())
                                               .arg(frame_.cell.height())
                                               .arg(tile.words.width() * 4 + tile.marked * 2 + tile.named);
@@ -307,10 +345,10 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
         const bool gone = !unit && !layout_->cells[spot].unit.isEmpty();
         const QPoint corner = rect_of(spot).topLeft();
         const QString text = text_at(spot).trimmed();
-        const QStringList lines = text.split('\n');
-        const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
         // The lines of the cell's text, on `on`, which may be the picture of the cell alone.
         const auto write = [&](QPainter& on) {
+            const QStringList lines = text.split('\n');
+            const QColor ink = unit ? state_ink(unit->state) : gone ? look::faint_text : look::text;
             const QRect words = (unit ? tile.words : tile.outline).translated(corner);
             QRect line(words.left(), words.center().y() + 1 - int(lines.size()) * line_height / 2, words.width(),
                        line_height);
@@ -337,18 +375,18 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
             Face& face = faces[unit->state];
             if (face.picture.isNull()) {
                 face.picture = tile.face(unit->state, state_tint(unit->state), painter);
-                if (canvas_is_plain)
-                    face.picture = laid_on(canvas.color(), face.picture);
-                face.look = QString("%1 %2 %3 %4 ")
-                                .arg(unit->state, f_getfczt(unit->state), state_name(unit->state))
-                                .arg(state_colour(unit->state).rgba());
+                if (canvas)
+                    face.picture = laid_on(*canvas, face.picture);
+                face.look = kept_as + QString("%1 %2 %3 %4 ")
+                                          .arg(unit->state, f_getfczt(unit->state), state_name(unit->state))
+                                          .arg(state_colour(unit->state).rgba());
             }
             if (cells_kept) {
                 // A unit's cell on the plain ground is kept whole, texts and all, as laying down its letters is most
                 // of painting it, and a chart paints every cell in sight again each time it scrolls, is refreshed or
                 // is opened anew: the some 200 cells in sight of a building of 2,000 units take 11.4 M instructions
-                // drawn, 18.5 M drawn and kept, and 1.7 M from kept pictures (`chart_open` in docs/speed.md).
-                const QString key = kept_as + face.look + text;
+                // drawn, 18.5 M drawn and kept, and 1.3 M from kept pictures (`chart_open` in docs/speed.md).
+                const QString key = face.look + text;
                 QPixmap cell;
                 if (!QPixmapCache::find(key, &cell)) {
                     cell = face.picture;
