@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/runtime/look.h"
+#include "support/desk/recording_device.h"
 
 namespace {
 
@@ -47,52 +48,6 @@ QImage painted_by(const QStyle& style, QStyle::PrimitiveElement element, const Q
     style.drawPrimitive(element, &option, &painter, nullptr);
     return image;
 }
-
-// Counts what a painting strokes with a pen, what it fills without one, and the pictures that it lays down.
-class CountingEngine final : public QPaintEngine {
-public:
-    int stroked = 0, filled = 0, pictures = 0;
-    CountingEngine() : QPaintEngine(AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState& state) override {
-        if (state.state() & DirtyPen)
-            pen_ = state.pen().style() != Qt::NoPen;
-    }
-    void drawRects(const QRect*, int count) override { (pen_ ? stroked : filled) += count; }
-    void drawRects(const QRectF*, int count) override { (pen_ ? stroked : filled) += count; }
-    void drawLines(const QLine*, int count) override { stroked += count; }
-    void drawLines(const QLineF*, int count) override { stroked += count; }
-    void drawPath(const QPainterPath&) override { ++stroked; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++stroked; }
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++stroked; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pictures; }
-    Type type() const override { return User; }
-
-private:
-    bool pen_ = false;
-};
-
-class CountingDevice final : public QPaintDevice {
-public:
-    CountingEngine engine;
-    QPaintEngine* paintEngine() const override { return const_cast<CountingEngine*>(&engine); }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight: return 1000;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(metric);
-        }
-    }
-};
 
 class Frames : public testing::TestWithParam<Place> {
 protected:
@@ -227,11 +182,11 @@ TEST(Frames, are_filled_and_not_stroked) {
     QPalette palette = tinted_palette();
     palette.setColor(QPalette::Button, QColor(10, 20, 30));
     const auto counted = [&](const QStyle& style, const QStyleOption& frame) {
-        CountingDevice device;
+        RecordingDevice device(QSize(1000, 1000));
         QPainter painter(&device);
         style.drawPrimitive(element_of(frame), &frame, &painter, nullptr);
         painter.end();
-        return std::pair(device.engine.stroked, device.engine.filled);
+        return std::pair(device.stroked(), device.filled());
     };
     for (const auto& frame : frames(QRect(0, 0, 400, 300), palette, QStyle::State_Enabled)) {
         if (frame->type == QStyleOption::SO_Frame &&
@@ -257,13 +212,13 @@ TEST(Frames, of_group_boxes_are_filled_and_not_laid_down_from_a_picture) {
     option.text = box.title();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const auto counted = [&](const QStyle& style) {
-        CountingDevice device;
+        RecordingDevice device(QSize(1000, 1000));
         QPainter painter(&device);
         // As a widget's painter has it.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         style.drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &box);
         painter.end();
-        return std::pair(device.engine.pictures, device.engine.filled);
+        return std::pair(int(device.pictures().size()), device.filled());
     };
     EXPECT_GT(counted(*fusion).first, 0);
 

@@ -1,6 +1,7 @@
 #include "editing_fixture.h"
 #include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
+#include "support/desk/recording_device.h"
 
 #include <QGroupBox>
 #include <QLayout>
@@ -280,61 +281,11 @@ TEST_F(Form, a_click_on_a_painted_field_enters_it_and_a_refusal_keeps_the_cursor
     EXPECT_EQ(editors_shown(), QStringList{"sex"});
 }
 
-// Notes what a painting lays down: the texts that it draws, and the pictures by what they hold.
-class Recording final : public QPaintDevice {
-public:
-    explicit Recording(QSize size) : like_(size, QImage::Format_ARGB32_Premultiplied) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-    QStringList texts() const { return engine_.texts; }
-    // Where each was laid down, and what it holds.
-    std::vector<std::pair<QRect, qint64>> pictures() const { return engine_.pictures; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth: return like_.width();
-        case PdmHeight: return like_.height();
-        case PdmWidthMM: return like_.widthMM();
-        case PdmHeightMM: return like_.heightMM();
-        case PdmNumColors: return like_.colorCount();
-        case PdmDepth: return like_.depth();
-        case PdmDpiX: return like_.logicalDpiX();
-        case PdmDpiY: return like_.logicalDpiY();
-        case PdmPhysicalDpiX: return like_.physicalDpiX();
-        case PdmPhysicalDpiY: return like_.physicalDpiY();
-        case PdmDevicePixelRatio: return 1;
-        default: return QPaintDevice::metric(metric);
-        }
-    }
-
-private:
-    struct Engine final : QPaintEngine {
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF& place, const QPixmap& pixmap, const QRectF&) override {
-            pictures.emplace_back(place.toRect(), pixmap.cacheKey());
-        }
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        Type type() const override { return User; }
-
-        QStringList texts;
-        std::vector<std::pair<QRect, qint64>> pictures;
-    };
-
-    QImage like_;
-    mutable Engine engine_;
-};
-
 // What the form of `view` draws itself, without its editors: the texts, and where each picture is laid down and what
 // it holds.
-std::pair<QStringList, std::vector<std::pair<QRect, qint64>>> painted(Desk& desk, const DataWindow& view) {
+std::pair<QStringList, std::vector<RecordingDevice::Picture>> painted(Desk& desk, const DataWindow& view) {
     QWidget& form = *view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front();
-    Recording recording(form.size());
+    RecordingDevice recording(form.size());
     desk.run([&] { form.render(&recording, {}, {}, QWidget::DrawWindowBackground); });
     return {recording.texts(), recording.pictures()};
 }
@@ -348,7 +299,7 @@ TEST_F(Form, keeps_the_pictures_of_its_texts_and_lays_them_down_again) {
     const auto recorded = [&] {
         auto [drawn, pictures] = painted(desk, dw);
         std::erase_if(pictures, [&](const auto& picture) {
-            return std::ranges::any_of(fields, [&](const QRect& field) { return field.intersects(picture.first); });
+            return std::ranges::any_of(fields, [&](const QRect& field) { return field.intersects(picture.place); });
         });
         return std::pair(drawn, pictures);
     };
@@ -364,10 +315,10 @@ TEST_F(Form, keeps_the_pictures_of_its_texts_and_lays_them_down_again) {
 // A drop-down's frame and button are laid down from the same picture each time the form is painted.
 TEST_F(Form, lays_down_the_face_of_each_drop_down_from_one_picture) {
     const auto faces = [&] {
-        std::vector<std::pair<QRect, qint64>> found;
+        std::vector<RecordingDevice::Picture> found;
         for (const auto& picture : painted(desk, dw).second)
             for (const char* column : {"fee", "source"})
-                if (picture.first == dw.cell_rect(dw.current(), column))
+                if (picture.place == dw.cell_rect(dw.current(), column))
                     found.push_back(picture);
         return found;
     };

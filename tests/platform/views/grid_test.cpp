@@ -3,6 +3,7 @@
 #include "platform/datawindow/functions.h"
 
 #include "platform/views/grid/table.h"
+#include "support/desk/recording_device.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -574,61 +575,23 @@ TEST_F(Grid, a_list_cuts_no_short_value_and_scrolls_instead) {
                       table().x_of(last) + table().width_of(last) <= table().cells()->width(),
                   all_in_view)
             << at;
-        if (!typed)
+        if (!typed) {
             EXPECT_GE(dw.cell_rect(row, "address").width(), 20 * character) << at;
+        }
         EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << at;
     }
 }
-
-// Notes each picture laid down on it by the key of its pixels, and drops all else that is painted on it.
-class PictureCanvas final : public QPaintDevice {
-public:
-    std::vector<qint64> pictures() const { return engine_.pictures; }
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth: return 1200;
-        case PdmHeight: return 600;
-        case PdmWidthMM: return 317;
-        case PdmHeightMM: return 159;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        default: return 96;
-        }
-    }
-
-private:
-    struct Engine final : QPaintEngine {
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override {
-            pictures.push_back(pixmap.cacheKey());
-        }
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem&) override {}
-        Type type() const override { return User; }
-        std::vector<qint64> pictures;
-    };
-    mutable Engine engine_;
-};
 
 // The cells' texts and ticks, the row numbers and the headings are laid down from pictures of them kept from an
 // earlier painting.
 TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
     const auto laid_down = [&] {
-        PictureCanvas canvas;
+        RecordingDevice canvas;
         desk.run([&] {
             QPainter painter(&canvas);
             table().render(&painter);
         });
-        return canvas.pictures();
+        return canvas.picture_keys();
     };
     const std::vector<qint64> first = laid_down();
     // The 7 headings and 金额 over 3 of them; the 3 rows' numbers, and their 21 cells but for an empty one and the 3

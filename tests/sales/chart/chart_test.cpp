@@ -5,6 +5,7 @@
 #include "sales/chart/chart_menus.h"
 #include "sales/chart/stored_charts.h"
 #include "support/desk/pdf.h"
+#include "support/desk/recording_device.h"
 #include "support/office/sales_office.h"
 
 #include <QFileInfo>
@@ -158,59 +159,18 @@ DB_TEST_F(SalesChart, a_cell_is_painted_anew_once_its_text_or_state_changes) {
     EXPECT_EQ(ground_of(room_101), state_tint(unit_state::let));
 }
 
-// Notes the pictures laid down on it, by the keys of their pixels, and drops all else that is painted on it.
-class Pictures final : public QPaintDevice {
-public:
-    explicit Pictures(QSize size) : size_(size) {}
-    const std::vector<qint64>& laid_down() const { return engine_.laid_down; }
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth: return size_.width();
-        case PdmHeight: return size_.height();
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        case PdmWidthMM:
-        case PdmHeightMM: return 100;
-        default: return 96;
-        }
-    }
-
-private:
-    struct Engine final : QPaintEngine {
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap& pixmap, const QRectF&) override {
-            laid_down.push_back(pixmap.cacheKey());
-        }
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem&) override {}
-        Type type() const override { return User; }
-        std::vector<qint64> laid_down;
-    };
-    QSize size_;
-    mutable Engine engine_;
-};
-
 // The title, the legend, the headings and the corner are laid down, as the cells are, from pictures kept of them, and
 // each only while it shows what its picture does.
 DB_TEST_F(SalesChart, its_title_legend_and_headings_are_laid_down_again_from_pictures_of_what_they_show) {
     add_reservation(add_customer("李四"), unit(2));
     show_building();
     const auto laid_down = [&] {
-        Pictures pictures(canvas().viewport()->size());
+        RecordingDevice pictures(canvas().viewport()->size());
         desk.run([&] {
             QPainter painter(&pictures);
             canvas().viewport()->render(&painter);
         });
-        return pictures.laid_down();
+        return pictures.picture_keys();
     };
     const std::vector<qint64> first = laid_down();
     // The 8 cells, the title, 2 chips, the corner, 4 floors, 2 rooms and the entrance over them.
