@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <optional>
+
+class QWidget;
+
+// The one colour that a widget stands on, and where in the widget it lies, if not all over.
+struct Ground {
+    QColor colour;
+    std::optional<QRect> within;
+};
+
+// The one colour that a widget stands on where it is sure, for what it paints to be kept as pictures on that ground
+// (`look::paint_kept`): that of the nearest widget, itself or behind it, that fills its ground with one opaque colour,
+// of a tab widget's pane, or of a group box's even middle, where none between them paints anything.
+std::optional<Ground> ground_of(const QWidget& widget);
