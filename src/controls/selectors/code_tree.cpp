@@ -4,6 +4,7 @@
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
+#include "platform/views/ground.h"
 
 #include <QApplication>
 #include <QCache>
@@ -62,18 +63,14 @@ std::optional<QColor> plain_ground(const QStyleOptionViewItem& node, const QPain
     if (!view || painter.device() != view->viewport() || node.features & QStyleOptionViewItem::Alternate ||
         node.backgroundBrush.style() != Qt::NoBrush)
         return {};
-    const QWidget& viewport = *view->viewport();
-    if (!viewport.autoFillBackground() || viewport.testAttribute(Qt::WA_StyledBackground) ||
-        viewport.testAttribute(Qt::WA_NoSystemBackground))
+    const std::optional<Ground> ground = ground_of(*view->viewport());
+    if (!ground || ground->within)
         return {};
-    const QBrush& ground = viewport.palette().brush(viewport.backgroundRole());
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (const QPalette::ColorRole role : node_colours)
             if (node.palette.brush(group, role).style() != Qt::SolidPattern)
                 return {};
-    if (ground.style() != Qt::SolidPattern)
-        return {};
-    return ground.color();
+    return ground->colour;
 }
 
 size_t qHash(const NodeLook& look, size_t seed = 0) {

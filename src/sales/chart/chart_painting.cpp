@@ -1,4 +1,5 @@
 #include "platform/runtime/look.h"
+#include "platform/views/ground.h"
 #include "property/unit_states.h"
 #include "sales/chart/chart_canvas.h"
 #include "system/graphs/u_color_selection.h"
@@ -105,10 +106,8 @@ QColor state_tint(const QString& state) {
 }
 
 std::optional<QColor> ChartCanvas::plain_ground() const {
-    const QBrush& ground = viewport()->palette().brush(viewport()->backgroundRole());
-    if (viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern && ground.isOpaque())
-        return ground.color();
-    return std::nullopt;
+    const std::optional<Ground> ground = ground_of(*viewport());
+    return ground && !ground->within ? std::optional(ground->colour) : std::nullopt;
 }
 
 QFont ChartCanvas::sized_font(int pixels, bool bold) const {
