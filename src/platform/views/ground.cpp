@@ -15,12 +15,6 @@
 
 namespace {
 
-std::optional<QColor> opaque(const QBrush& brush) {
-    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
-        return std::nullopt;
-    return brush.color();
-}
-
 // What a tab widget paints its pane with, found by painting one: the style fills it with one colour inside its frame,
 // or it is not sure.
 std::optional<QColor> pane_ground(const QTabWidget& tabs) {
@@ -169,6 +163,12 @@ bool paints_nothing(const QWidget& widget) {
 
 } // namespace
 
+std::optional<QColor> one_colour(const QBrush& brush) {
+    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255)
+        return std::nullopt;
+    return brush.color();
+}
+
 std::optional<Ground> ground_of(const QWidget& form) {
     const auto all_over = [](const std::optional<QColor>& colour) {
         return colour ? std::optional(Ground{*colour, std::nullopt}) : std::nullopt;
@@ -186,9 +186,9 @@ std::optional<Ground> ground_of(const QWidget& form) {
             return middle;
         }
         if (widget->autoFillBackground())
-            return all_over(opaque(widget->palette().brush(widget->backgroundRole())));
+            return all_over(one_colour(widget->palette().brush(widget->backgroundRole())));
         if (widget->isWindow())
-            return all_over(opaque(widget->palette().brush(QPalette::Window)));
+            return all_over(one_colour(widget->palette().brush(QPalette::Window)));
         // One that shows its pages as documents paints no pane.
         if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
             return tabs->documentMode() ? std::nullopt : all_over(pane_ground(*tabs));

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <optional>
 
+class QBrush;
 class QWidget;
 
 // The one colour that a widget stands on, and where in the widget it lies, if not all over.
@@ -11,6 +12,9 @@ struct Ground {
     QColor colour;
     std::optional<QRect> within;
 };
+
+// The brush's colour where it paints that one opaque colour all over.
+std::optional<QColor> one_colour(const QBrush& brush);
 
 // The one colour that a widget stands on where it is sure, for what it paints to be kept as pictures on that ground
 // (`look::paint_kept`): that of the nearest widget, itself or behind it, that fills its ground with one opaque colour,

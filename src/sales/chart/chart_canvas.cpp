@@ -48,6 +48,7 @@ ChartCanvas::ChartCanvas(Use use) : use_(use) {
     setVerticalScrollBar(new FlatScrollBar);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent); // it lays its own ground (paintEvent)
 }
 
 void ChartCanvas::show_chart(ChartLayout layout, ChartContents contents) {

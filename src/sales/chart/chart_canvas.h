@@ -79,8 +79,13 @@ private:
     void arrange();
     void arrange_band(int width);
 
-    // The one colour that the viewport is filled with before each paint, where it is.
+    // The one colour that the viewport's ground is, where it is one.
     std::optional<QColor> plain_ground() const;
+    // Whether the cells of units are laid down as opaque pictures kept whole, ground and all: on a plain ground, where
+    // a picture of a cell alone puts its letters on the same pixels, as a point is a whole pixel.
+    bool keeps_cells(const QPainter& painter) const;
+    // The cells in sight, as far as the body shows them.
+    QRect cells_shown() const;
     QFont sized_font(int pixels, bool bold = false) const;
     void paint_hint(QPainter& painter) const;
     void paint_band(QPainter& painter) const;

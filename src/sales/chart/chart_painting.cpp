@@ -106,8 +106,20 @@ QColor state_tint(const QString& state) {
 }
 
 std::optional<QColor> ChartCanvas::plain_ground() const {
-    const std::optional<Ground> ground = ground_of(*viewport());
-    return ground && !ground->within ? std::optional(ground->colour) : std::nullopt;
+    return one_colour(viewport()->palette().brush(viewport()->backgroundRole()));
+}
+
+bool ChartCanvas::keeps_cells(const QPainter& painter) const {
+    return plain_ground() && look::moves_by_whole_pixels(painter);
+}
+
+QRect ChartCanvas::cells_shown() const {
+    const QRect sight = cells_in_sight();
+    if (sight.isEmpty())
+        return {};
+    const QRect cells(cell_rect(sight.top(), sight.left()).topLeft(),
+                      QSize(sight.width() * frame_.cell.width(), sight.height() * frame_.cell.height()));
+    return cells & frame_.body;
 }
 
 QFont ChartCanvas::sized_font(int pixels, bool bold) const {
@@ -118,8 +130,16 @@ QFont ChartCanvas::sized_font(int pixels, bool bold) const {
     return sized;
 }
 
-void ChartCanvas::paintEvent(QPaintEvent*) {
+void ChartCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
+    // The viewport's ground is laid here rather than by Qt: on a plain ground the cells in sight lay their own, and
+    // only the ground around them is laid. Filling it all first took 0.1 ms of a building's 4.5 (`chart_open` in
+    // docs/speed.md).
+    QRegion ground = event->region();
+    if (layout_ && keeps_cells(painter))
+        ground -= cells_shown();
+    for (const QRect& area : ground)
+        painter.fillRect(area, viewport()->palette().brush(viewport()->backgroundRole()));
     if (!layout_)
         return paint_hint(painter);
     paint_band(painter);
@@ -324,10 +344,7 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
     };
     QHash<QString, Face> faces;
     const std::optional<QColor> canvas = plain_ground();
-    // A picture of a cell alone puts its letters on the same pixels only where a point is a whole pixel.
-    const QTransform& placing = painter.deviceTransform();
-    const bool cells_kept = canvas && placing.type() <= QTransform::TxTranslate &&
-                            placing.dx() == std::round(placing.dx()) && placing.dy() == std::round(placing.dy());
+    const bool cells_kept = keeps_cells(painter);
     // What all the cells of this paint share, before the face and the text of each.
     const QString kept_as = !cells_kept ? QString()
                                         : QString("chart cell %1 %2 %3 %4 %5 ")
@@ -364,6 +381,9 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
             }
         };
 
+        // The ground was left out under the cells, where a unit's cell that is not selected lays its own.
+        if (cells_kept && (!unit || spot == selected_))
+            painter.fillRect(QRect(corner, frame_.cell), *canvas);
         if (spot == selected_)
             draw_tile(painter, tile.outline.translated(corner), selected_ground, QPen(look::accent, 1.6));
         else if (gone)

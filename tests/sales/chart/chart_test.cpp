@@ -13,6 +13,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScrollBar>
 
 namespace {
 
@@ -212,6 +213,46 @@ DB_TEST_F(SalesChart, its_title_legend_and_headings_are_laid_down_again_from_pic
         EXPECT_EQ(kept, painted_anew()) << what;
         before = kept;
     }
+}
+
+// The canvas lays its own ground, and none under the cells that lay theirs: it shows just what it would on a ground
+// that Qt had laid all over first.
+DB_TEST_F(SalesChart, lays_its_own_ground_around_the_cells_that_lay_theirs) {
+    add_reservation(add_customer("李四"), unit(2));
+    show_building();
+    QWidget& viewport = *canvas().viewport();
+    const auto shown = [&](bool own_ground) {
+        viewport.setAttribute(Qt::WA_OpaquePaintEvent, own_ground);
+        QImage shown(viewport.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::magenta);
+        desk.run([&] {
+            QPainter painter(&shown);
+            viewport.render(&painter);
+        });
+        viewport.setAttribute(Qt::WA_OpaquePaintEvent);
+        return shown;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"as it opens", [] {}},
+        {"a cell selected", [&] { click(room_102); }},
+        {"a unit gone",
+         [&] {
+             sqlca.execute(change_unit(8, "fdb_scbs = 1"_sql));
+             desk.click("刷新");
+         }},
+        {"scrolled by part of a cell",
+         [&] {
+             desk.run([&] {
+                 canvas().window()->resize(canvas().window()->width(), canvas().window()->minimumHeight());
+                 canvas().verticalScrollBar()->setValue(canvas().verticalScrollBar()->maximum() / 2 + 3);
+             });
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        change();
+        EXPECT_EQ(shown(true), shown(false)) << what;
+    }
+    EXPECT_GT(canvas().verticalScrollBar()->value(), 0);
 }
 
 DB_TEST_F(SalesChart, cell_texts_give_each_value_its_line_whatever_it_holds) {
