@@ -1,0 +1,109 @@
+#include "journeys/own_records.h"
+
+#include "framework/parameters.h"
+#include "functions/server.h"
+#include "sales/chart/chart_canvas.h"
+
+#include <QMouseEvent>
+
+OwnRecords::OwnRecords() {
+    limited = sample::add_operator("XS09", "周明", sample::rights_under({"02", "03", "04"}),
+                                   {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    // 张三 is XS01's buyer, of a contract with a mortgage and a title, of a refund, a unit change and a resale.
+    const QString others = add_customer("张三");
+    const QString sale = add_sale(others, unit(1));
+    add_receipt(sale, 100000);
+    sqlca.insert("tb_kh_ajzlb", {{"fds_zlbm", sale + "1"},
+                                 {"fds_xsdjh", sale},
+                                 {"fdd_sqrq", f_getsysdate()},
+                                 {"fdd_btrq", f_getsysdate()},
+                                 {"fdb_scbs", 0}});
+    sqlca.insert(
+        "tb_kh_cqblb",
+        {{"fds_xsdjh", sale}, {"fdd_bprq", f_getsysdate()}, {"fdd_blrq", f_getsysdate()}, {"fdb_scbs", 0}});
+    const char* changes[] = {change_kind::refund, change_kind::unit_change, change_kind::resale};
+    for (int i = 0; i < 3; ++i)
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", add_sale(others, unit(3 + i))},
+                                      {"fds_lx", QString(changes[i])},
+                                      {"fdd_thfrq", f_getsysdate()},
+                                      {"fds_xmbm", project},
+                                      {"fds_fcbm", unit(3 + i)}});
+    // 王五 bought 1-402 of XS01 in a sale whose state is neither live nor cancelled as this program writes them,
+    // as an earlier one may have left it: it holds its unit all the same.
+    const QString odd = add_sale(add_customer("王五"), unit(8));
+    sqlca.update("tb_xs_xsdjb", {{"fds_xszt", "2"}}, "fds_xsdjh = ?"_sql(odd));
+    // 李四 is his.
+    const QString buyer = add_customer("李四", {{"fds_ywy", limited}});
+    const QString his = add_sale(buyer, unit(2), {.more = {{"fds_xsybm", limited}}});
+    add_receipt(his, 100000);
+    // He bought 1-401 of XS01 as well.
+    add_sale(buyer, unit(7), {.more = {{"fds_xsybm", salesperson}, {"fds_czybm", salesperson}}});
+    // Each has a reservation by his salesperson, has come to the office and wants 1-302.
+    for (const QString& customer : {others, buyer}) {
+        add_reservation(customer);
+        sample::add_visit(customer, f_getsysdate());
+        sqlca.insert("tb_xs_lfyxmxb",
+                     {{"fds_bm", customer + unit(6)}, {"fds_khbm", customer}, {"fds_fcbm", unit(6)}});
+    }
+    // The chart shows whose each unit is.
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm = 'fds_khmc'"_sql);
+    // Both are members, entered by the other salesperson.
+    for (const auto& [member, card] : {std::pair{others, "V001"}, std::pair{buyer, "V002"}})
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", QString("B00000000") + card[3]},
+                                     {"fds_khbm", member},
+                                     {"fdn_hykh", QString(card)},
+                                     {"fdd_rhrq", f_getsysdate()},
+                                     {"fds_hyzt", "0"},
+                                     {"fds_czybm", salesperson},
+                                     {"fdb_scbs", 0}});
+    // What both still owe falls due today.
+    sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ?"_sql(f_getsysdate()));
+    sit_down(limited);
+}
+
+QString OwnRecords::shown(const QString& grid) const {
+    QStringList texts;
+    const DataWindow& list = desk.grid(grid);
+    for (const DataRow row : list.rows())
+        for (const ColumnDef& column : list.definition().columns)
+            texts << row.shown(column.name);
+    return texts.join('|');
+}
+
+QString OwnRecords::chart() {
+    desk.open("w_xs_xkb");
+    desk.fill("ddlb_3", "1号楼");
+    const auto& canvas = desk.control<ChartCanvas>("dw_1");
+    QStringList cells;
+    for (int spot = 0; spot < std::ssize(canvas.chart()->cells); ++spot)
+        cells << canvas.text_at(spot);
+    return cells.join('|');
+}
+
+void OwnRecords::choose(const QString& room, const QString& entry) {
+    chart();
+    auto& canvas = desk.control<ChartCanvas>("dw_1");
+    int spot = 0;
+    while (!canvas.text_at(spot).startsWith(room + '\n'))
+        ++spot;
+    desk.run([&canvas, spot] {
+        const QPoint at = canvas.rect_of(spot).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, canvas.viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, {});
+        QApplication::sendEvent(canvas.viewport(), &press);
+    });
+    desk.choose(entry);
+}
+
+void OwnRecords::refresh() {
+    desk.click("刷新");
+    if (desk.read_box().contains("项目")) {
+        for (const auto* list : desk.window()->findChildren<QComboBox*>())
+            if (list->findText("滨江花园") >= 0) {
+                desk.fill(list->objectName(), "滨江花园");
+                break;
+            }
+        desk.click("刷新");
+    }
+}
