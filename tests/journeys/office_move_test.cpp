@@ -126,9 +126,21 @@ protected:
         return server.is_empty();
     }
 
-    // The move's refusal; the server stays empty and the file as it was.
+    // Each file of the office's folder, and what it holds.
+    std::map<QString, QByteArray> folder() {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& info : QDir(work_ + "/db").entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile file(info.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+            files[info.fileName()] = file.readAll();
+        }
+        return files;
+    }
+
+    // The move's refusal; the server stays empty and the office's folder as it was.
     QString refusal(const std::function<void(const Database::Filling&)>& progress = {}) {
         const auto before = file_rows();
+        const auto files = folder();
         QString text;
         try {
             move_office(work_, server_, progress);
@@ -137,6 +149,16 @@ protected:
             text = refused.text() + '\n' + refused.detail;
         }
         expect_same_rows(file_rows(), before);
+        const auto after = folder();
+        const auto names = [](const std::map<QString, QByteArray>& files) {
+            std::vector<std::string> names;
+            for (const auto& [name, bytes] : files)
+                names.push_back(name.toStdString());
+            return names;
+        };
+        EXPECT_EQ(names(after), names(files));
+        for (const auto& [name, bytes] : files)
+            EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name.toStdString() << " has changed";
         EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
         return text;
     }
@@ -403,11 +425,18 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     }
 }
 
-// A database of another encoding is refused before anything is copied into it, and left as it was made.
+// A database of another encoding is refused before anything is copied into it, and left as it was made; an office of an
+// older version is not brought up to date for it.
 SERVER_TEST_F(OfficeMove, onto_a_database_not_made_in_utf8_is_refused_before_anything_is_written) {
     make_sample_office();
-    for (const QString encoding : {"EUC_CN", "SQL_ASCII"}) {
-        SCOPED_TRACE(encoding.toStdString());
+    const QString older = ":/journeys/old_offices/office-" + kept_builds().value(0) + ".db";
+    for (const auto& [office, encoding] :
+         std::vector<std::pair<QString, QString>>{{"", "EUC_CN"}, {"", "SQL_ASCII"}, {older, "EUC_CN"}}) {
+        SCOPED_TRACE((office + ' ' + encoding).toStdString());
+        if (!office.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(file_.file));
+            take_old_office(office);
+        }
         server_ = server_database_in(encoding);
         EXPECT_EQ(refusal(),
                   QString("迁移失败，服务器上的数据库 %1 保持为空。\n服务器上的数据库 %1 的编码是 %2，而它必须以 "
