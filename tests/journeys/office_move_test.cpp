@@ -329,7 +329,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     struct Case {
         const char* what;
         std::function<void()> before;
-        const char* says;
+        QString says;
         // The move is cut off once it has copied that share of the rows.
         std::optional<double> cut_after;
     };
@@ -345,6 +345,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         return QString(" where rowid = (select min(rowid) from %1)").arg(table);
     };
     DirectoryClaim other_desk;
+    const QString may_not_create =
+        QString("不许用户 %1 在其中建表，而它必须以 createdb --owner=%1 --template=template0").arg(stranger);
     const std::vector<Case> cases = {
         {"a server database that is not empty", [&] { server_ = address(); }, "不是空的，只能迁移到空数据库中"},
         {"a materialized view", [&] { holding({"create materialized view notes as select 'mine' as body"}); },
@@ -360,7 +362,14 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
          "sslmode=requires 无效，它只能是 disable、allow、prefer、require、verify-ca、verify-full 之一"},
         {"an office open at another desk", [&] { ASSERT_TRUE(other_desk.claim()); }, "正在使用，请先退出程序"},
         {"a server that is not there", [&] { server_.port = 1; }, "无法连接数据库服务器"},
-        {"a user who may create nothing", [&] { server_.user = stranger; }, "permission denied for schema public"},
+        {"a user who may create nothing", [&] { server_.user = stranger; }, may_not_create},
+        {"an older office, for a user who may create nothing",
+         [&] {
+             server_.user = stranger;
+             ASSERT_TRUE(QFile::remove(file_.file));
+             take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
+         },
+         may_not_create},
         {"a connection cut half way", [] {}, "保持为空", 0.5},
         {"a number with more places than its column",
          [&] {
@@ -417,7 +426,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
                                                  {server_.name}));
                         }
                     }).toStdString(),
-                    HasSubstr(refused.says));
+                    HasSubstr(refused.says.toStdString()));
         EXPECT_EQ(cut.has_value(), refused.cut_after.has_value());
         server_ = empty;
         EXPECT_TRUE(server_is_empty());
