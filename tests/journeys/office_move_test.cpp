@@ -126,9 +126,21 @@ protected:
         return server.is_empty();
     }
 
-    // The move's refusal; the server stays empty and the file as it was.
+    // Each file of the office's folder, and what it holds.
+    std::map<QString, QByteArray> folder() {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& info : QDir(work_ + "/db").entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile file(info.filePath());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+            files[info.fileName()] = file.readAll();
+        }
+        return files;
+    }
+
+    // The move's refusal; the server stays empty and the office's folder as it was.
     QString refusal(const std::function<void(const Database::Filling&)>& progress = {}) {
         const auto before = file_rows();
+        const auto files = folder();
         QString text;
         try {
             move_office(work_, server_, progress);
@@ -137,6 +149,16 @@ protected:
             text = refused.text() + '\n' + refused.detail;
         }
         expect_same_rows(file_rows(), before);
+        const auto after = folder();
+        const auto names = [](const std::map<QString, QByteArray>& files) {
+            std::vector<std::string> names;
+            for (const auto& [name, bytes] : files)
+                names.push_back(name.toStdString());
+            return names;
+        };
+        EXPECT_EQ(names(after), names(files));
+        for (const auto& [name, bytes] : files)
+            EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name.toStdString() << " has changed";
         EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
         return text;
     }
@@ -307,7 +329,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     struct Case {
         const char* what;
         std::function<void()> before;
-        const char* says;
+        QString says;
         // The move is cut off once it has copied that share of the rows.
         std::optional<double> cut_after;
     };
@@ -323,6 +345,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         return QString(" where rowid = (select min(rowid) from %1)").arg(table);
     };
     DirectoryClaim other_desk;
+    const QString may_not_create =
+        QString("不许用户 %1 在其中建表，而它必须以 createdb --owner=%1 --template=template0").arg(stranger);
     const std::vector<Case> cases = {
         {"a server database that is not empty", [&] { server_ = address(); }, "不是空的，只能迁移到空数据库中"},
         {"a materialized view", [&] { holding({"create materialized view notes as select 'mine' as body"}); },
@@ -338,7 +362,14 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
          "sslmode=requires 无效，它只能是 disable、allow、prefer、require、verify-ca、verify-full 之一"},
         {"an office open at another desk", [&] { ASSERT_TRUE(other_desk.claim()); }, "正在使用，请先退出程序"},
         {"a server that is not there", [&] { server_.port = 1; }, "无法连接数据库服务器"},
-        {"a user who may create nothing", [&] { server_.user = stranger; }, "permission denied for schema public"},
+        {"a user who may create nothing", [&] { server_.user = stranger; }, may_not_create},
+        {"an older office, for a user who may create nothing",
+         [&] {
+             server_.user = stranger;
+             ASSERT_TRUE(QFile::remove(file_.file));
+             take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
+         },
+         may_not_create},
         {"a connection cut half way", [] {}, "保持为空", 0.5},
         {"a number with more places than its column",
          [&] {
@@ -395,7 +426,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
                                                  {server_.name}));
                         }
                     }).toStdString(),
-                    HasSubstr(refused.says));
+                    HasSubstr(refused.says.toStdString()));
         EXPECT_EQ(cut.has_value(), refused.cut_after.has_value());
         server_ = empty;
         EXPECT_TRUE(server_is_empty());
@@ -403,11 +434,18 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     }
 }
 
-// A database of another encoding is refused before anything is copied into it, and left as it was made.
+// A database of another encoding is refused before anything is copied into it, and left as it was made; an office of an
+// older version is not brought up to date for it.
 SERVER_TEST_F(OfficeMove, onto_a_database_not_made_in_utf8_is_refused_before_anything_is_written) {
     make_sample_office();
-    for (const QString encoding : {"EUC_CN", "SQL_ASCII"}) {
-        SCOPED_TRACE(encoding.toStdString());
+    const QString older = ":/journeys/old_offices/office-" + kept_builds().value(0) + ".db";
+    for (const auto& [office, encoding] :
+         std::vector<std::pair<QString, QString>>{{"", "EUC_CN"}, {"", "SQL_ASCII"}, {older, "EUC_CN"}}) {
+        SCOPED_TRACE((office + ' ' + encoding).toStdString());
+        if (!office.isEmpty()) {
+            ASSERT_TRUE(QFile::remove(file_.file));
+            take_old_office(office);
+        }
         server_ = server_database_in(encoding);
         EXPECT_EQ(refusal(),
                   QString("迁移失败，服务器上的数据库 %1 保持为空。\n服务器上的数据库 %1 的编码是 %2，而它必须以 "

@@ -51,8 +51,9 @@ public:
     virtual QStringList table_names() = 0;
     // Nothing of a user's is there: no table, view or other relation, in any schema, nor a function.
     virtual bool holds_nothing() { return table_names().isEmpty(); }
-    // Refuses a database that could not keep this program's texts as they are written, before anything is put in it.
-    virtual void check_fit_to_fill() const {}
+    // Refuses a database that could not keep this program's texts as they are written, or in which the program may not
+    // create its tables, before anything is put in it.
+    virtual void check_fit_to_fill() {}
     virtual QString installation_script() const = 0;
     // For a database that an older version installed, from what it holds.
     virtual QString upgrade_script(int version) = 0;

@@ -181,6 +181,9 @@ public:
         qint64 rows = 0;
         DateTime at;
     };
+    // Throws DatabaseError, saying why, where a server's database could not take this program's office as fill_from or
+    // a desk would put it there; before anything is put in it.
+    void check_fit_to_fill();
     // Server only, opened bare on a database that holds nothing of anyone's. Installs the schema, and copies into it
     // every row of `file`, a standalone database of this version, in one transaction; numbering goes on from where the
     // file's left off. The rules do not run on the rows as they arrive, since what they wrote is among them. Before the

@@ -47,6 +47,10 @@ QString fingerprint(const std::vector<Copied>& tables, const Totals& totals) {
 
 } // namespace
 
+void Database::check_fit_to_fill() {
+    state_->attempt([](db::Connection& engine) { engine.check_fit_to_fill(); });
+}
+
 Database::Filled Database::fill_from(const QString& file, const std::function<void(const Filling&)>& progress,
                                      const std::function<void()>& check) {
     if (is_standalone() || !is_open())
@@ -56,7 +60,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     const QString not_empty = QString("服务器上的数据库 %1 不是空的。").arg(state_->address.name);
     if (!is_empty())
         throw DatabaseError(Cause::statement, not_empty);
-    state_->connection->check_fit_to_fill();
+    check_fit_to_fill();
     SqliteConnection source(file, SqliteConnection::Mode::read);
     const std::vector<Copied> tables = db::copied_tables();
 

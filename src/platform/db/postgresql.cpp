@@ -549,17 +549,25 @@ private:
 
     // The desk speaks UTF8, which the server turns into the database's encoding: another one would turn away the
     // characters that it lacks and measure and compare the rest in its own bytes, and SQL_ASCII would take any bytes
-    // and count them as characters. An office already installed in one is still opened, as it always was. The database
-    // and user are the ones that libpq took, where the settings leave them to it.
-    void check_fit_to_fill() const override {
+    // and count them as characters. An office already installed in one is still opened, as it always was. The user must
+    // also be let create in the schema that the office goes into, as the database's owner is. The database and user are
+    // the ones that libpq took, where the settings leave them to it.
+    void check_fit_to_fill() override {
+        const QString database = QString::fromUtf8(libpq().PQdb(handle_.get())),
+                      user = QString::fromUtf8(libpq().PQuser(handle_.get()));
+        const QString made = QString("而它必须以 createdb --owner=%1 --template=template0 --encoding=UTF8 %2 建立。")
+                                 .arg(user, database);
         const char* const server = libpq().PQparameterStatus(handle_.get(), "server_encoding");
         const QString encoding = server ? QString::fromUtf8(server) : "?";
         if (encoding != "UTF8")
             throw DatabaseError(Cause::connection,
-                                QString("服务器上的数据库 %1 的编码是 %2，而它必须以 createdb --owner=%3 "
-                                        "--template=template0 --encoding=UTF8 %1 建立。")
-                                    .arg(QString::fromUtf8(libpq().PQdb(handle_.get())), encoding,
-                                         QString::fromUtf8(libpq().PQuser(handle_.get()))));
+                                QString("服务器上的数据库 %1 的编码是 %2，").arg(database, encoding) + made);
+        if (rows_of("select coalesce(has_schema_privilege(current_schema(), 'CREATE'), false)")[0][0] != "t") {
+            DatabaseError error(Cause::connection,
+                                QString("服务器上的数据库 %1 不许用户 %2 在其中建表，").arg(database, user) + made);
+            error.suspects = {"user"};
+            throw error;
+        }
     }
 
     // A line for each thing that libpq has to say.

@@ -108,6 +108,13 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
     }
 
     if (!moved.earlier) {
+        const QString left_empty = "迁移失败，服务器上的数据库 " + server.name + " 保持为空。";
+        // What the server's database is decides before the file is brought up to date for it.
+        try {
+            sqlca.check_fit_to_fill();
+        } catch (const DatabaseError& error) {
+            throw refusal_for(error, left_empty);
+        }
         // As the program would at its next start, with the copy that it keeps of the older version.
         try {
             Database office;
@@ -146,7 +153,7 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
             } catch (const DatabaseError&) {
             }
             if (!by_another)
-                throw refusal_for(error, "迁移失败，服务器上的数据库 " + server.name + " 保持为空。");
+                throw refusal_for(error, left_empty);
             moved = *by_another;
         }
     }
