@@ -20,10 +20,9 @@ struct OfficeMoved {
 // Moves the standalone office of the working directory `directory` onto `server`, an empty database, and makes the
 // directory's cyhopl.ini name the server, keeping the old one beside it as `cyhopl-standalone.ini`. Once the server's
 // database is found empty and fit to take it, the file is brought up to this version, as opening it would, and is
-// otherwise left as it was. A database that an earlier move
-// of this same file filled is taken as it is, and only the settings are written. Throws Refusal, saying why, when the
-// directory holds no standalone office, another program has it open, the file is damaged, or the server cannot be
-// reached, is not empty or cannot take the office; then nothing has changed on the server. `progress` is told how far
-// the copy has come. Leaves `sqlca` closed.
+// otherwise left as it was. A database that an earlier move of this same file filled is taken as it is, and only the
+// settings are written. Throws Refusal, saying why, when the directory holds no standalone office, another program has
+// it open, the file is damaged, or the server cannot be reached, is not empty or cannot take the office; then nothing
+// has changed on the server. `progress` is told how far the copy has come. Leaves `sqlca` closed.
 OfficeMoved move_office(const QString& directory, const DatabaseAddress& server,
                         const std::function<void(const Database::Filling&)>& progress = {});
