@@ -75,3 +75,13 @@ Sql own_customers(const Sql& author) {
     const Sql own = own_records("tb_kh_khzlb.fds_ywy"_sql, author);
     return own.empty() ? own : own || shared_customers();
 }
+
+Sql unit_value_shown(const Sql& unit, UnitReading reading) {
+    const Sql own = own_records("r.fds_xsybm"_sql, "r.fds_czybm"_sql);
+    if (reading == UnitReading::own_columns || own.empty())
+        return {};
+    // A reservation holds its unit while it is live and no sale has taken it over, as the database's rules take it.
+    return unit_of_own_deal(unit) &&
+           "not exists (select 1 from v_xs_blfc held where held.fds_fcbm = {} and not exists "
+           "(select 1 from tb_xs_yydjb r where r.fds_yybm = held.fds_yybm and {}))"_sql(unit, own);
+}

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/datawindow/expression.h"
+#include "platform/db/dialect.h"
 #include "platform/db/schema.h"
 
 #include <QSet>
@@ -163,6 +164,27 @@ QStringList SelectText::code_names() const {
 
 Sql bound_condition(const QString& condition) {
     return condition.isEmpty() ? Sql() : SelectText(condition).bound({}, {});
+}
+
+std::optional<QStringList> columns_read(const QString& expression, const QString& table) {
+    static const QStringList joining{"and",     "or",      "not",     "is",      "null",     "case",     "when", "then",
+                                     "else",    "end",     "in",      "between", "like",     "cast",     "as",   "text",
+                                     "varchar", "integer", "decimal", "numeric", "datetime", "timestamp"};
+    const SchemaTable* row = Schema::instance().table(table);
+    QStringList columns;
+    for (const db::Token& token : db::scan(expression)) {
+        if (token.kind == db::Token::Kind::quoted_name)
+            return std::nullopt;
+        if (token.kind != db::Token::Kind::word)
+            continue;
+        const QString word = token.name();
+        if (row && row->column(word))
+            columns << word;
+        else if (word != table && !joining.contains(word) && !db::is_row_function(word))
+            return std::nullopt;
+    }
+    columns.removeDuplicates();
+    return columns;
 }
 
 QStringList split_at_commas(const QString& text) {

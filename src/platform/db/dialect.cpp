@@ -12,6 +12,7 @@ struct Helper {
     std::size_t arguments;
     QStringView sqlite;
     QStringView postgresql;
+    bool aggregate = false;
 };
 
 // SQLite has no function for it, so the characters are taken one by one: as many as the widest text that is reversed.
@@ -58,7 +59,7 @@ const Helper helpers[] = {
     {u"least", 2, u"min(coalesce(#1, #2), coalesce(#2, #1))", u"least(#1, #2)"},
     {u"round", 1, u"round(#1)", u"round((#1)::numeric)"},
     {u"trunc", 1, u"cast(#1 as integer)", u"trunc((#1)::numeric)"},
-    {u"string_agg", 2, u"group_concat(#1, #2)", u"string_agg(#1, #2)"},
+    {u"string_agg", 2, u"group_concat(#1, #2)", u"string_agg(#1, #2)", true},
 };
 // clang-format on
 
@@ -280,6 +281,15 @@ QString translate(Tokens portable, Dialect dialect) {
 }
 QString translate(const QString& portable, Dialect dialect) {
     return translate(scan(portable), dialect);
+}
+
+bool is_row_function(QStringView name) {
+    static constexpr QStringView built_in[] = {u"coalesce", u"nullif", u"abs",   u"length", u"substr", u"replace",
+                                               u"trim",     u"ltrim",  u"rtrim", u"lower",  u"upper"};
+    const auto is_name = [name](QStringView function) { return name.compare(function, Qt::CaseInsensitive) == 0; };
+    return std::ranges::any_of(built_in, is_name) || std::ranges::any_of(helpers, [&](const Helper& helper) {
+               return !helper.aggregate && is_name(helper.name);
+           });
 }
 
 } // namespace db

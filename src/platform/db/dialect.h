@@ -16,5 +16,8 @@ enum class Dialect {
 // Parameters come out numbered.
 QString translate(Tokens portable, Dialect dialect);
 QString translate(const QString& portable, Dialect dialect);
+// Whether `name` is a function of portable SQL that works out a value from its arguments alone: a built-in of both
+// engines that docs/sql.md names, or a helper of the table there; not an aggregate.
+bool is_row_function(QStringView name);
 
 } // namespace db

@@ -3,9 +3,9 @@
 #include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/datawindow/functions.h"
+#include "platform/datawindow/select_text.h"
 #include "property/unit_states.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -91,12 +91,12 @@ private:
 const bool registered =
     register_function("f_getcolour_xkb", [](const Values& a) { return Value(f_getcolour_xkb(a.at(0).text())); });
 
-// Whether a field reads more than the unit's own row: through a sub-select, or by the number of the unit's sale. What
-// it reads there may come from the sale or its buyer.
-bool reads_beyond_the_unit(const QString& expression) {
-    static const QRegularExpression quoted("'(?:[^']|'')*'");
-    static const QRegularExpression beyond(R"(\bselect\b|\bfds_xsdjh\b)", QRegularExpression::CaseInsensitiveOption);
-    return QString(expression).remove(quoted).contains(beyond);
+// What a shown field reads: the unit's own columns where they are all that it reads and the number of the unit's sale
+// is not among them, else a deal. A field that the text does not tell of, as one that calls a function of the
+// database's own, counts as reading a deal.
+UnitReading reading_of(const QString& expression) {
+    const std::optional<QStringList> columns = columns_read(expression, "tb_zl_fczlb");
+    return columns && !columns->contains("fds_xsdjh") ? UnitReading::own_columns : UnitReading::deal;
 }
 
 } // namespace
@@ -125,13 +125,12 @@ Sql units_of_building(const QString& building, const QString& property_type) {
 
 ChartQuery ChartQuery::of_shown_fields() {
     ChartQuery query;
-    // A unit sold in a sale that the operator may not see shows its own fields, not what comes from that sale.
-    const Sql seen = unit_of_own_deal("tb_zl_fczlb.fds_fcbm"_sql);
     for (const QString& expression :
          sqlca.texts("select fds_xsyf from tb_xs_xkbxs where fdb_xsbz = 1 order by fdn_xspx, fds_zdbm"_sql)) {
         const Sql field = "({})"_sql(Sql::from_source(expression));
-        query.fields_.push_back(
-            seen.empty() || !reads_beyond_the_unit(expression) ? field : "case when {} then {} end"_sql(seen, field));
+        // A unit that a deal the operator may not see holds shows its own fields, not what comes from that deal.
+        const Sql shown = unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, reading_of(expression));
+        query.fields_.push_back(shown.empty() ? field : "case when {} then {} end"_sql(shown, field));
     }
     return query;
 }

@@ -467,6 +467,57 @@ DB_TEST_F(SalesChart, a_salesperson_limited_to_his_own_records_sees_only_his_sal
     desk.close();
 }
 
+// To a salesperson limited to his own records, a field of the unit's own columns shows on every unit, and one that
+// reads a deal, by the number of the unit's sale or in any other way, or may, only on a unit that no sale or
+// reservation of another holds. Anyone not so limited sees every field on every unit.
+DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_deal_of_another_holds) {
+    const QString limited =
+        sample::add_operator("XS09", "周明", sample::rights_under({"02", "03"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    const QString his = add_customer("李四", {{"fds_ywy", limited}});
+    // 1-101 is sold and 1-201 held by XS01, 1-102 sold and 1-202 held by him; 1-301 is for sale.
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(his, unit(2), {.more = {{"fds_xsybm", limited}}});
+    add_reservation(add_customer("王五"), unit(3));
+    add_reservation(his, unit(4));
+    const QString sale_buyer = sqlca.value("select fds_xsyf from tb_xs_xkbxs where fds_zdbm = 'fds_khmc'"_sql).text();
+    struct Case {
+        const char* what;
+        QString expression;
+        QStringList everyone, his_own;
+    };
+    const QStringList rooms{"1-101室", "1-102室", "1-201室", "1-202室", "1-301室"};
+    const QStringList sold{"张三", "李四", "", "", ""}, his_sold{"", "李四", "", "", ""};
+    const Case cases[] = {
+        {"the unit's own columns", "upper(tb_zl_fczlb.fds_fjh) || '室'", rooms, rooms},
+        {"the sale's buyer by its number", sale_buyer, sold, his_sold},
+        {"the sale's buyer by the unit",
+         "/* the buyer's name */ (select k.fds_khmc from tb_xs_xsdjb s join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm "
+         "where s.fds_fcbm = tb_zl_fczlb.fds_fcbm and s.fds_xszt <> '1')",
+         sold, his_sold},
+        {"the sale's buyer through a view",
+         "(select fds_khmc from v_xs_xsfc where fds_fcbm = tb_zl_fczlb.fds_fcbm and fds_xszt = '0')", sold, his_sold},
+        {"the reservation's buyer by the unit",
+         "(select k.fds_khmc from tb_xs_yydjb y join tb_kh_khzlb k on k.fds_khbm = y.fds_khbm "
+         "where y.fds_fcbm = tb_zl_fczlb.fds_fcbm and y.fds_yyzt = '0' and y.fdb_scbs = 0)",
+         {"", "", "王五", "李四", ""},
+         {"", "", "", "李四", ""}},
+        {"what the text does not tell of", "\"fds_fjh\" || '室'", rooms, {"", "1-102室", "", "1-202室", "1-301室"}},
+    };
+    for (const QString& seated : {salesperson, limited}) {
+        sit_down(seated);
+        for (const Case& c : cases) {
+            sqlca.execute("update tb_xs_xkbxs set fds_xsyf = ? where fds_zdbm = 'fds_fjh'"_sql(c.expression));
+            const ChartContents contents =
+                ChartQuery::of_shown_fields().read(units_of_building(building, property_type::dwelling));
+            QStringList shown;
+            for (int number = 1; number <= 5; ++number)
+                shown << contents.units.value(unit(number)).text;
+            EXPECT_EQ(shown, seated == limited ? c.his_own : c.everyone) << c.what << " to " << seated;
+        }
+    }
+}
+
 DB_TEST_F(SalesChart, a_sale_is_shown_only_for_a_unit_that_is_booked_or_sold) {
     show_building();
     const std::pair<const char*, const char*> cases[] = {
