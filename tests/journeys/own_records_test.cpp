@@ -1,4 +1,5 @@
 #include "functions/rights.h"
+#include "functions/server.h"
 #include "journeys/own_records.h"
 #include "system/reports/catalogue.h"
 
@@ -9,7 +10,7 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
         QString name;
         // Opens it and returns what it shows.
         std::function<QString()> shows;
-        // What it must show: his buyer where it lists single buyers, nothing where it need not.
+        // What it must show of his: his buyer, unless it names no buyer.
         QString seen = "李四";
         QStringList hidden = {"张三", "王五"};
     };
@@ -85,18 +86,35 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
     // The lists of the sales to change, and of each kind of change made.
     for (const QString& window : {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"}) {
         doors.push_back({window, list(window, "cb_3", "dw_1")});
-        doors.push_back({window + " 记录", list(window, "cb_1", "dw_2"), ""});
+        doors.push_back({window + " 记录", list(window, "cb_1", "dw_2")});
     }
+    // What a report that names no buyer shows of his: what the office has, where it lists no deal; the group that
+    // holds his sale, where it counts or sums the whole of his projects; his unit, where it lists his sales by their
+    // units. The commissions are his alone.
+    const QString month = f_getsysdate().toString("yyyy-MM");
+    const std::map<QString, QString> shown_of_his{
+        {"000001", "滨江花园"}, {"000003", "1-102"},     {"000005", "1-102"},    {"000006", "1-102"},
+        {"000016", "开盘广告"}, {"000017", "江景苑"},    {"000018", "晚报"},     {"000019", "开盘活动"},
+        {"000040", month},      {"000041", month},       {"000042", "B户型"},    {"000043", "按揭"},
+        {"000045", "签约"},     {"000046", "首期款"},    {"000048", "周明"},     {"000050", "滨江花园"},
+        {"000051", "B户型"},    {"000052", "周明"},      {"000053", "按揭"},     {"000055", "滨江花园"},
+        {"000056", "B户型"},    {"000057", "滨江花园"},  {"000058", "首期款"},   {"000059", "1-102"},
+        {"000061", "1-102"},    {"000062", "周明"},      {"000063", "滨江花园"}, {"000064", "滨江花园"},
+        {"000065", "B户型"},    {"000066", "1|2|220.00"}};
     for (const Record& report : sqlca.rows("select fds_bbbm, fds_bbmc from tb_gy_bbmc order by fds_bbbm"_sql)) {
         const QString code = report["fds_bbbm"].text();
-        if (!report_window(code).isEmpty())
-            doors.push_back({code + ' ' + report["fds_bbmc"].text(),
-                             [this, code] {
-                                 desk.run([code] { open_report(code); });
-                                 refresh();
-                                 return shown("dw_1");
-                             },
-                             ""});
+        if (report_window(code).isEmpty())
+            continue;
+        Door door{code + ' ' + report["fds_bbmc"].text(), [this, code] {
+                      desk.run([code] { open_report(code); });
+                      refresh();
+                      return shown("dw_1");
+                  }};
+        if (const auto shown = shown_of_his.find(code); shown != shown_of_his.end())
+            door.seen = shown->second;
+        if (code >= "000058" && code <= "000062")
+            door.hidden << "王芳";
+        doors.push_back(door);
     }
 
     for (const Door& door : doors) {
