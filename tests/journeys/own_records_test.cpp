@@ -1,6 +1,9 @@
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "journeys/own_records.h"
+#include "platform/core/text.h"
+#include "platform/files/file.h"
+#include "platform/files/table.h"
 #include "system/reports/catalogue.h"
 
 namespace {
@@ -30,6 +33,36 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
             desk.click(kind);
             desk.click("查找");
             return shown(grid);
+        };
+    };
+    // The receipts of a kind on one of the sheets that list them, with the one picked below the list.
+    const auto receipts = [this](const QString& window, const QString& kind) {
+        return [=, this] {
+            desk.open(window);
+            desk.click(kind);
+            desk.click("查找");
+            return shown("dw_1") + '|' + shown("dw_2");
+        };
+    };
+    // What a sheet shows, then what its button writes to a file; the vouchers go without accounts.
+    const auto exported = [this](const std::function<QString()>& shows, const QString& button, const QString& file,
+                                 const QString& done, bool vouchers = false) {
+        return [=, this] {
+            const QString texts = shows();
+            desk.will_choose_file(desk.file(file));
+            desk.click(button);
+            if (vouchers)
+                desk.answer("有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?",
+                            Answer::yes);
+            desk.see(done);
+            QStringList cells;
+            if (file.endsWith(".xls"))
+                for (const Values& row : read_workbook(desk.file(file)))
+                    for (const Value& cell : row)
+                        cells << cell.text();
+            else
+                cells << from_gb18030(read_file(desk.file(file)));
+            return texts + '|' + cells.join('|');
         };
     };
     const auto chosen_on = [this](const QString& room, const QString& entry, bool refused = false) {
@@ -82,6 +115,25 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
         {"财务收款", cashier("销售", "dw_1")},
         {"财务收款 相关交易", cashier("销售", "dw_3"), "", {"张三", "王五", "1-401"}},
         {"财务收款 入会", cashier("入会", "dw_1")},
+        {"收据管理 预约", receipts("w_cw_sjgl", "预约")},
+        {"收据管理 销售", receipts("w_cw_sjgl", "销售")},
+        {"收据管理 入会", receipts("w_cw_sjgl", "入会")},
+        {"收据管理 导出", exported(receipts("w_cw_sjgl", "销售"), "导出", "receipts.txt", "文件导出完毕！"),
+         "\t李四\t"},
+        {"金蝶凭证导出",
+         exported(
+             [this] {
+                 desk.open("w_cw_jdcwjk");
+                 desk.click("查找");
+                 desk.fill("uo_7", "1");
+                 desk.fill("uo_8", "1");
+                 return shown("dw_1") + '|' + shown("dw_2");
+             },
+             "凭证导出", "vouchers.xls", "导出成功！", true),
+         "K1-102",
+         {"张三", "王五", "K1-101"}},
+        {"用友凭证导出", exported(receipts("w_cw_yycwjk", "销售"), "凭证导出", "vouchers.txt", "导出成功！", true),
+         "李四 1-102 首期款"},
     };
     // The lists of the sales to change, and of each kind of change made.
     for (const QString& window : {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"}) {
