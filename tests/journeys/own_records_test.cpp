@@ -120,6 +120,21 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
         {"收据管理 入会", receipts("w_cw_sjgl", "入会")},
         {"收据管理 导出", exported(receipts("w_cw_sjgl", "销售"), "导出", "receipts.txt", "文件导出完毕！"),
          "\t李四\t"},
+        {"生日提醒",
+         [this] {
+             desk.open("w_kh_srtx");
+             return shown("dw_1");
+         }},
+        {"用友凭证导出 客户查找",
+         exported(
+             [this] {
+                 desk.open("w_cw_yycwjk");
+                 desk.click("客户导出");
+                 desk.click("查找");
+                 return shown("dw_1");
+             },
+             "档案导出", "customers.txt", "导出成功！"),
+         "\t李四\t"},
         {"金蝶凭证导出",
          exported(
              [this] {
