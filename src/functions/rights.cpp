@@ -40,12 +40,18 @@ Sql own_records(const Sql& salesperson, const Sql& clerk) {
     return "{} = ?"_sql(gi_fdb_xsy ? salesperson : clerk, gs_czybm);
 }
 
-Sql own_deal_records(const Sql& deal) {
+Sql own_deal_records(const Sql& deal, Memberships memberships) {
     const Sql own = own_records("fds_xsybm"_sql, "fds_czybm"_sql);
     if (own.empty())
         return {};
-    return "({} in (select fds_xsdjh from tb_xs_xsdjb where {}) or {} in (select fds_yybm from tb_xs_yydjb where {}))"_sql(
-        deal, own, deal, own);
+    const Sql deals =
+        "({} in (select fds_xsdjh from tb_xs_xsdjb where {}) or {} in (select fds_yybm from tb_xs_yydjb where {}))"_sql(
+            deal, own, deal, own);
+    if (memberships == Memberships::left_out)
+        return deals;
+    return deals || "{} in (select tb_kh_rhdjb.fds_hybm from tb_kh_rhdjb join tb_kh_khzlb "
+                    "on tb_kh_khzlb.fds_khbm = tb_kh_rhdjb.fds_khbm where {})"_sql(
+                        deal, own_customers("tb_kh_rhdjb.fds_czybm"_sql));
 }
 
 Sql unit_of_own_deal(const Sql& unit) {

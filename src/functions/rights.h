@@ -25,8 +25,11 @@ Sql visible_projects(const Sql& column);
 // what names a deal, to the units and to the customers.
 Sql own_records(const Sql& salesperson, const Sql& clerk);
 // The same for the records that name their sale or reservation by its number in `deal`: the deals themselves,
-// receipts, schedule lines, changes, loans and titles.
-Sql own_deal_records(const Sql& deal);
+// receipts, schedule lines, changes, loans and titles. Receipts and schedule lines may name a membership instead;
+// with memberships included, those of a membership count when the cashier's finder shows it: when its customer is
+// among own_customers, with whoever entered the membership as its author.
+enum class Memberships { left_out, included };
+Sql own_deal_records(const Sql& deal, Memberships memberships = Memberships::left_out);
 // The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see. A sale is
 // live until it is deleted or cancelled.
 Sql unit_of_own_deal(const Sql& unit);

@@ -19,9 +19,8 @@ OwnRecords::OwnRecords() {
                                  {"fdd_sqrq", f_getsysdate()},
                                  {"fdd_btrq", f_getsysdate()},
                                  {"fdb_scbs", 0}});
-    sqlca.insert(
-        "tb_kh_cqblb",
-        {{"fds_xsdjh", sale}, {"fdd_bprq", f_getsysdate()}, {"fdd_blrq", f_getsysdate()}, {"fdb_scbs", 0}});
+    sqlca.insert("tb_kh_cqblb",
+                 {{"fds_xsdjh", sale}, {"fdd_bprq", f_getsysdate()}, {"fdd_blrq", f_getsysdate()}, {"fdb_scbs", 0}});
     const char* changes[] = {change_kind::refund, change_kind::unit_change, change_kind::resale};
     for (int i = 0; i < 3; ++i)
         sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", add_sale(others, unit(3 + i))},
@@ -33,30 +32,71 @@ OwnRecords::OwnRecords() {
     // as an earlier one may have left it: it holds its unit all the same.
     const QString odd = add_sale(add_customer("王五"), unit(8));
     sqlca.update("tb_xs_xsdjb", {{"fds_xszt", "2"}}, "fds_xsdjh = ?"_sql(odd));
-    // 李四 is his.
+    // 李四 is his, of a sale on a loan that was applied for and paid out, and of a title.
     const QString buyer = add_customer("李四", {{"fds_ywy", limited}});
-    const QString his = add_sale(buyer, unit(2), {.more = {{"fds_xsybm", limited}}});
+    const QString his = add_sale(buyer, unit(2), {.mode = purchase_mode::mortgage, .more = {{"fds_xsybm", limited}}});
     add_receipt(his, 100000);
+    sqlca.insert("tb_kh_ajzlb", {{"fds_zlbm", his + "1"},
+                                 {"fds_xsdjh", his},
+                                 {"fdd_sqrq", f_getsysdate()},
+                                 {"fdd_btrq", f_getsysdate()},
+                                 {"fdb_scbs", 0}});
+    sqlca.insert("tb_kh_cqblb",
+                 {{"fds_xsdjh", his}, {"fdd_bprq", f_getsysdate()}, {"fdd_blrq", f_getsysdate()}, {"fdb_scbs", 0}});
+    // On the floors above, his too: a signed sale on a loan not yet applied for, a sale not signed yet, and a refund,
+    // a unit change and a resale.
+    const sample::UnitType type{"B户型", 120, "001005", property_type::dwelling, type_b};
+    const auto above = [&](int floor, int place) {
+        return sample::add_unit(building, type, {.floor = floor, .place = place, .unit_price = 12000});
+    };
+    const Fields by_him{{"fds_xsybm", limited}};
+    add_sale(buyer, above(5, 1), {.mode = purchase_mode::mortgage, .more = by_him});
+    add_sale(buyer, above(5, 2), {.type = sale_type::ordered, .more = by_him});
+    for (int i = 0; i < 3; ++i) {
+        const QString changed = above(6, 1 + i);
+        sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", add_sale(buyer, changed, {.more = by_him})},
+                                      {"fds_lx", QString(changes[i])},
+                                      {"fdd_thfrq", f_getsysdate()},
+                                      {"fds_xmbm", project},
+                                      {"fds_fcbm", changed}});
+    }
     // He bought 1-401 of XS01 as well.
     add_sale(buyer, unit(7), {.more = {{"fds_xsybm", salesperson}, {"fds_czybm", salesperson}}});
-    // Each has a reservation by his salesperson, has come to the office and wants 1-302.
+    // Each has a reservation by his salesperson, paid, and one cancelled, has come to the office and wants 1-302.
     for (const QString& customer : {others, buyer}) {
-        add_reservation(customer);
+        add_receipt(add_reservation(customer), 20000);
+        add_reservation(customer, "", {{"fds_yyzt", deal_state::cancelled}});
         sample::add_visit(customer, f_getsysdate());
-        sqlca.insert("tb_xs_lfyxmxb",
-                     {{"fds_bm", customer + unit(6)}, {"fds_khbm", customer}, {"fds_fcbm", unit(6)}});
+        sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(6)}, {"fds_khbm", customer}, {"fds_fcbm", unit(6)}});
     }
     // The chart shows whose each unit is.
     sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm = 'fds_khmc'"_sql);
-    // Both are members, entered by the other salesperson.
-    for (const auto& [member, card] : {std::pair{others, "V001"}, std::pair{buyer, "V002"}})
-        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", QString("B00000000") + card[3]},
+    // Both are members, entered by the other salesperson, and have paid the fee.
+    for (const auto& [member, card] : {std::pair{others, "V001"}, std::pair{buyer, "V002"}}) {
+        const QString membership = QString("B00000000") + card[3];
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", membership},
                                      {"fds_khbm", member},
                                      {"fdn_hykh", QString(card)},
                                      {"fdd_rhrq", f_getsysdate()},
                                      {"fds_hyzt", "0"},
+                                     {"fdn_rhfy", 500},
                                      {"fds_czybm", salesperson},
                                      {"fdb_scbs", 0}});
+        add_receipt(membership, 500);
+    }
+    // Everyone's birthday falls this month, and the accounting package knows each unit by a code of its own.
+    sqlca.execute("update tb_kh_khzlb set fdd_csrq = ?"_sql(f_getsysdate().addYears(-40)));
+    sqlca.execute("update tb_zl_fczlb set fds_qtys3 = 'K' || fds_fjh"_sql);
+    // What the reports list beside the deals: a price change of 1-102, an advert, an estate nearby, a medium and an
+    // event; and commission on every fee.
+    sqlca.insert("tb_zl_jgjlb", {{"fds_djbm", unit(2) + "001"}, {"fds_fcbm", unit(2)}, {"fdn_mjdj", 10000}});
+    sqlca.insert("tb_zl_ggxxb",
+                 {{"fds_ggbm", project + "01"}, {"fds_ggmc", "开盘广告"}, {"fds_xmbm", project}, {"fdb_scbs", 0}});
+    sqlca.insert("tb_fz_lpxxb", {{"fds_lpxxbm", "00000101"}, {"fds_lpmc", "江景苑"}, {"fdb_scbs", 0}});
+    sqlca.insert("tb_gg_mtda", {{"fds_mtbm", "00100001"}, {"fds_mtbh", "M01"}, {"fds_mtmc", "晚报"}});
+    sqlca.insert("tb_kh_chhdb",
+                 {{"fds_hdbm", project + "001"}, {"fds_xmbm", project}, {"fds_hdmc", "开盘活动"}, {"fdb_scbs", 0}});
+    sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 1"_sql);
     // What both still owe falls due today.
     sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ?"_sql(f_getsysdate()));
     sit_down(limited);

@@ -2,8 +2,10 @@
 #include "customers/birthdays/birthdays.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
+#include "functions/rights.h"
 
-// The customers of the operator's projects whose birthdays fall in a period, this month's by default.
+// The customers of the operator's projects whose birthdays fall in a period, this month's by default; of them, his own
+// if he sees only his own records.
 class w_kh_srtx final : public wroot_sheet {
 public:
     w_kh_srtx() : wroot_sheet({.title = "生日提醒", .module = "0306", .picture = "04_07_1.gif", .menu = true}) {
@@ -17,7 +19,7 @@ private:
 
     void wf_setwhere() {
         f_setwhere(*birthdays, born_between(first_day->date(), last_day->date()) && "tb_kh_khzlb.fdb_scbs = 0"_sql &&
-                                   gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql));
+                                   gs_sqxm("tb_kh_khzlb.fds_xmbm"_sql) && own_customers());
     }
 
     void ue_action_new() override { wf_setwhere(); }

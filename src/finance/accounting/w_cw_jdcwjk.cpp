@@ -9,7 +9,8 @@
 class w_cw_jdcwjk final : public ReceiptFrame {
 public:
     w_cw_jdcwjk()
-        : ReceiptFrame({.title = "金蝶凭证导出", .module = "0406", .picture = "06_05_1.gif"}, "d_cw_skzd_new") {
+        : ReceiptFrame({.title = "金蝶凭证导出", .module = "0406", .picture = "06_05_1.gif"}, "d_cw_skzd_new",
+                       "v_tb_cw_skmx.fds_djbh"_sql) {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXIT", "HELP"});
         number_label->setText("房间号：");
         lay_out(Column{

@@ -9,7 +9,8 @@
 class w_cw_yycwjk final : public ReceiptFrame {
 public:
     w_cw_yycwjk()
-        : ReceiptFrame({.title = "用友凭证导出", .module = "0407", .picture = "06_06_1.gif"}, "d_cw_skzd_new") {
+        : ReceiptFrame({.title = "用友凭证导出", .module = "0407", .picture = "06_06_1.gif"}, "d_cw_skzd_new",
+                       "v_tb_cw_skmx.fds_djbh"_sql) {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "EXPORT", "EXIT", "HELP"});
         lay_out(Column{
             Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought, stretch},

@@ -1,11 +1,12 @@
 #include "controls/inputs/edits.h"
 #include "finance/accounting/accounting_files.h"
 #include "framework/sheet.h"
+#include "functions/rights.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
 
 // The customers of the granted projects who have paid something, by a range of customer numbers, as the text file of
-// customers that the 用友 package imports.
+// customers that the 用友 package imports; of them, the operator's own if he sees only his own records.
 class w_kh_cwjk final : public wroot_response {
 public:
     w_kh_cwjk() : wroot_response({.title = "客户查找", .size = {900, 560}}) {
@@ -25,7 +26,8 @@ public:
 private:
     // Live customers who have a receipt, whatever became of it; between the two numbers when both are typed.
     Sql condition() const {
-        Sql where = "fdb_scbs = 0 and fds_khbm in (select fds_khbm from tb_cw_skzd)"_sql && gs_sqxm("fds_xmbm"_sql);
+        Sql where = "fdb_scbs = 0 and fds_khbm in (select fds_khbm from tb_cw_skzd)"_sql && gs_sqxm("fds_xmbm"_sql) &&
+                    own_customers();
         bool low_ok = false, high_ok = false;
         const qint64 low = lowest->text().trimmed().toLongLong(&low_ok),
                      high = highest->text().trimmed().toLongLong(&high_ok);

@@ -1,7 +1,9 @@
 #include "finance/register/receipt_frame.h"
 
-ReceiptFrame::ReceiptFrame(WindowTraits traits, const QString& list_definition)
-    : wroot_sheet(std::move(traits)), list(grid("dw_1", list_definition)) {
+#include "functions/rights.h"
+
+ReceiptFrame::ReceiptFrame(WindowTraits traits, const QString& list_definition, Sql deal)
+    : wroot_sheet(std::move(traits)), list(grid("dw_1", list_definition)), deal_(std::move(deal)) {
     receipt->set_read_only(true);
     list->on_row_changed([this] { show_picked(); });
 }
@@ -32,7 +34,7 @@ Sql ReceiptFrame::typed(const Sql& name_column, const Sql& number_column) const 
 }
 
 void ReceiptFrame::search(const Sql& condition) {
-    f_setwhere(*list, condition);
+    f_setwhere(*list, condition && own_deal_records(deal_, Memberships::included));
     show_picked();
     if (list->row_count() == 0)
         message("没有你要检索的数据！");

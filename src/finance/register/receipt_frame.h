@@ -5,10 +5,12 @@
 #include "framework/sheet.h"
 
 // What the sheets that list receipts share: a list above, the receipt that is picked in it as its printed form below,
-// and the fields that search by the customer's name and by the deal's number.
+// and the fields that search by the customer's name and by the deal's number. They list only the receipts that the
+// operator may see.
 class ReceiptFrame : public wroot_sheet {
 protected:
-    ReceiptFrame(WindowTraits traits, const QString& list_definition);
+    // `deal` is the list's column that names the deal or membership that each receipt was paid on.
+    ReceiptFrame(WindowTraits traits, const QString& list_definition, Sql deal);
 
     // 入会, 预约 and 销售, which also name the number field; 预约 at first.
     LayoutItem kind_buttons();
@@ -16,7 +18,7 @@ protected:
     QString kind() const { return kind_; }
     // The name and the number as typed, each on the column given.
     Sql typed(const Sql& name_column, const Sql& number_column) const;
-    // Lists the receipts that meet `condition`; finding none is said.
+    // Lists those of them that meet `condition`; finding none is said.
     void search(const Sql& condition);
     // 筛选: narrows what is listed.
     void ue_action_query() override;
@@ -33,5 +35,6 @@ protected:
 private:
     void show_picked();
 
+    Sql deal_;
     QString kind_ = "C";
 };
