@@ -59,9 +59,9 @@ Sql unit_of_own_deal(const Sql& unit) {
     if (own.empty())
         return {};
     // A sale holds its unit until it is deleted or cancelled, whatever else its state says, as the database's rules
-    // take it.
+    // take it. One that names no salesperson or clerk is nobody's own.
     return "not exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt <> ? "
-           "and {})"_sql(unit, deal_state::cancelled, !own);
+           "and not coalesce({}, 1 = 0))"_sql(unit, deal_state::cancelled, own);
 }
 
 namespace {

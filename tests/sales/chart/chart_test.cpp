@@ -480,14 +480,17 @@ DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_dea
     add_sale(his, unit(2), {.more = {{"fds_xsybm", limited}}});
     add_reservation(add_customer("王五"), unit(3));
     add_reservation(his, unit(4));
+    // 1-302 is sold in a sale that names no salesperson, as one written by another program may: it is not his.
+    const QString unnamed = add_sale(add_customer("赵六"), unit(6));
+    sqlca.execute("update tb_xs_xsdjb set fds_xsybm = null where fds_xsdjh = ?"_sql(unnamed));
     const QString sale_buyer = sqlca.value("select fds_xsyf from tb_xs_xkbxs where fds_zdbm = 'fds_khmc'"_sql).text();
     struct Case {
         const char* what;
         QString expression;
         QStringList everyone, his_own;
     };
-    const QStringList rooms{"1-101室", "1-102室", "1-201室", "1-202室", "1-301室"};
-    const QStringList sold{"张三", "李四", "", "", ""}, his_sold{"", "李四", "", "", ""};
+    const QStringList rooms{"1-101室", "1-102室", "1-201室", "1-202室", "1-301室", "1-302室"};
+    const QStringList sold{"张三", "李四", "", "", "", "赵六"}, his_sold{"", "李四", "", "", "", ""};
     const Case cases[] = {
         {"the unit's own columns", "upper(tb_zl_fczlb.fds_fjh) || '室'", rooms, rooms},
         {"the sale's buyer by its number", sale_buyer, sold, his_sold},
@@ -500,9 +503,9 @@ DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_dea
         {"the reservation's buyer by the unit",
          "(select k.fds_khmc from tb_xs_yydjb y join tb_kh_khzlb k on k.fds_khbm = y.fds_khbm "
          "where y.fds_fcbm = tb_zl_fczlb.fds_fcbm and y.fds_yyzt = '0' and y.fdb_scbs = 0)",
-         {"", "", "王五", "李四", ""},
-         {"", "", "", "李四", ""}},
-        {"what the text does not tell of", "\"fds_fjh\" || '室'", rooms, {"", "1-102室", "", "1-202室", "1-301室"}},
+         {"", "", "王五", "李四", "", ""},
+         {"", "", "", "李四", "", ""}},
+        {"what the text does not tell of", "\"fds_fjh\" || '室'", rooms, {"", "1-102室", "", "1-202室", "1-301室", ""}},
     };
     for (const QString& seated : {salesperson, limited}) {
         sit_down(seated);
@@ -511,7 +514,7 @@ DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_dea
             const ChartContents contents =
                 ChartQuery::of_shown_fields().read(units_of_building(building, property_type::dwelling));
             QStringList shown;
-            for (int number = 1; number <= 5; ++number)
+            for (int number = 1; number <= 6; ++number)
                 shown << contents.units.value(unit(number)).text;
             EXPECT_EQ(shown, seated == limited ? c.his_own : c.everyone) << c.what << " to " << seated;
         }
