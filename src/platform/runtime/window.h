@@ -73,6 +73,9 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The controls in it paint, and it paints nothing itself, nor does any class of window: so what stands on it is
+    // kept on the ground that it fills (`ground_of`). A window that shows a picture lays out a control that paints it.
+    void paintEvent(QPaintEvent* event) final { QWidget::paintEvent(event); }
 
 private:
     friend Value present(const QString& name, const std::function<Window*()>& create);

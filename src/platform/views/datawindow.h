@@ -93,6 +93,9 @@ protected:
     void drop_pending_text() override;
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Its presentation paints, and it paints nothing itself, nor does any class made from it: so what stands on it is
+    // kept on the ground behind it (`ground_of`).
+    void paintEvent(QPaintEvent* event) final { QWidget::paintEvent(event); }
 
 private:
     friend class Presentation;

@@ -1,5 +1,9 @@
 #include "platform/views/ground.h"
 
+#include "platform/runtime/layout_widgets.h"
+#include "platform/runtime/window.h"
+#include "platform/views/datawindow.h"
+
 #include <QBrush>
 #include <QGroupBox>
 #include <QHash>
@@ -12,6 +16,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
+#include <typeinfo>
 
 namespace {
 
@@ -150,15 +155,20 @@ std::optional<Ground> middle_of(const QGroupBox& box) {
                painted, box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box));
 }
 
-// Those that paint nothing of their own: plain holders, and frames without a frame that only hold others.
+// Those known to paint nothing of their own: widgets of exactly a class that only holds others, frames of such a class
+// without a frame, and data windows and windows, whose painting no class made from them may change (`paintEvent` is
+// final in both). A widget of any other class may paint anything: the program's classes carry no meta-object of their
+// own, so Qt's would take one that paints for its base.
 bool paints_nothing(const QWidget& widget) {
-    const QMetaObject* kind = widget.metaObject();
-    if (kind == &QWidget::staticMetaObject)
+    const std::type_info& kind = typeid(widget);
+    if (kind == typeid(QWidget) || kind == typeid(layout_widgets::Scroller) ||
+        dynamic_cast<const DataWindow*>(&widget) || dynamic_cast<const Window*>(&widget))
         return true;
     const auto* frame = qobject_cast<const QFrame*>(&widget);
     return frame && frame->frameShape() == QFrame::NoFrame &&
-           (kind == &QFrame::staticMetaObject || kind == &QStackedWidget::staticMetaObject ||
-            kind == &QSplitter::staticMetaObject || kind == &QScrollArea::staticMetaObject);
+           (kind == typeid(QFrame) || kind == typeid(QStackedWidget) || kind == typeid(QSplitter) ||
+            kind == typeid(QScrollArea) || kind == typeid(layout_widgets::Splitter) ||
+            kind == typeid(layout_widgets::ScrollArea));
 }
 
 } // namespace
@@ -179,21 +189,26 @@ std::optional<Ground> ground_of(const QWidget& form) {
             return std::nullopt;
         // A group box paints its frame over its ground, and the form stands within it; one of a class of its own may
         // paint more.
-        if (widget != &form && widget->metaObject() == &QGroupBox::staticMetaObject) {
+        if (widget != &form && typeid(*widget) == typeid(QGroupBox)) {
             std::optional<Ground> middle = middle_of(*static_cast<const QGroupBox*>(widget));
             if (middle)
                 middle->within->moveTopLeft(form.mapFrom(widget, middle->within->topLeft()));
             return middle;
         }
+        // A tab widget paints its pane over its ground, unless it shows its pages as documents; one of a class of its
+        // own may paint more.
+        if (typeid(*widget) == typeid(QTabWidget)) {
+            const auto& tabs = *static_cast<const QTabWidget*>(widget);
+            return tabs.documentMode() ? std::nullopt : all_over(pane_ground(tabs));
+        }
+        // Beneath the form, one that may paint anything of its own may paint it over the ground that it fills, as over
+        // that behind it.
+        if (widget != &form && !paints_nothing(*widget))
+            return std::nullopt;
         if (widget->autoFillBackground())
             return all_over(one_colour(widget->palette().brush(widget->backgroundRole())));
         if (widget->isWindow())
             return all_over(one_colour(widget->palette().brush(QPalette::Window)));
-        // One that shows its pages as documents paints no pane.
-        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
-            return tabs->documentMode() ? std::nullopt : all_over(pane_ground(*tabs));
-        if (widget != &form && !paints_nothing(*widget))
-            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QTabWidget>
 
@@ -281,10 +282,15 @@ TEST_F(Form, a_click_on_a_painted_field_enters_it_and_a_refusal_keeps_the_cursor
     EXPECT_EQ(editors_shown(), QStringList{"sex"});
 }
 
+// The widget that paints the form of `view`.
+QWidget& form_of(const DataWindow& view) {
+    return *view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front();
+}
+
 // What the form of `view` draws itself, without its editors: the texts, and where each picture is laid down and what
 // it holds.
 std::pair<QStringList, std::vector<RecordingDevice::Picture>> painted(Desk& desk, const DataWindow& view) {
-    QWidget& form = *view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front();
+    QWidget& form = form_of(view);
     RecordingDevice recording(form.size());
     desk.run([&] { form.render(&recording, {}, {}, QWidget::DrawWindowBackground); });
     return {recording.texts(), recording.pictures()};
@@ -603,6 +609,77 @@ TEST_F(GroupedForm, a_kept_picture_is_never_laid_down_for_another_look_of_the_bo
         const QImage kept = picture();
         QPixmapCache::clear();
         EXPECT_EQ(kept, picture()) << name;
+    }
+}
+
+// A widget of the program's own kind that paints a gradient behind what it holds, with or without filling its ground
+// first.
+class Gradient final : public QWidget {
+public:
+    explicit Gradient(bool filled) { setAutoFillBackground(filled); }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        QLinearGradient shade(0, 0, width(), height());
+        shade.setColorAt(0, Qt::white);
+        shade.setColorAt(1, QColor(200, 170, 120));
+        QPainter(this).fillRect(rect(), shade);
+    }
+};
+
+// A form on the holder that it is opened with.
+class w_test_held final : public Window {
+public:
+    using Parameter = QString;
+
+    explicit w_test_held(const QString& holder)
+        : Window({.title = "底色"}), form(named("dw_1", new DataWindow("d_test_customer"))) {
+        const LayoutItem content = Column{form, stretch};
+        if (holder == "a scroller")
+            Column{Grow{Scroll{content}}}.fill(this);
+        else if (holder == "a splitter")
+            Column{Grow{Split{{content, 1}, {new QWidget, 1}}}}.fill(this);
+        else {
+            QWidget* held =
+                holder == "a plain holder" ? new QWidget : new Gradient(holder == "a gradient over its fill");
+            content.fill(held, 8);
+            Column{Grow{held}}.fill(this);
+        }
+        form->retrieve();
+    }
+
+    DataWindow* form;
+};
+
+REGISTER_WINDOW(w_test_held);
+
+class HeldForm : public DatabaseTest {
+protected:
+    Desk desk;
+};
+
+// A form's captions are kept as pictures only on what is known to paint nothing but its ground; on a widget of the
+// program's own that paints, they are painted in place. Either way the window comes out as painting them in place.
+TEST_F(HeldForm, keeps_its_captions_only_on_a_holder_that_paints_nothing_of_its_own) {
+    const std::vector<std::pair<QString, bool>> holders{{"a plain holder", true},
+                                                        {"a scroller", true},
+                                                        {"a splitter", true},
+                                                        {"a gradient", false},
+                                                        {"a gradient over its fill", false}};
+    const auto picture = [&] {
+        QImage image;
+        desk.run([&] { image = desk.window()->grab().toImage(); });
+        return image;
+    };
+    for (const auto& [holder, kept] : holders) {
+        desk.open("w_test_held", holder);
+        const DataWindow& form = desk.grid("dw_1");
+        EXPECT_EQ(painted(desk, form).first.contains("客户姓名"), !kept) << holder.toStdString();
+        const QImage shown = picture();
+        // A form that paints no ground of its own is sure of none, and paints its captions in place.
+        desk.run([&] { form_of(form).setAttribute(Qt::WA_NoSystemBackground); });
+        EXPECT_EQ(shown, picture()) << holder.toStdString();
+        desk.close();
     }
 }
 
