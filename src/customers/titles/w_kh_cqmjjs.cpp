@@ -2,6 +2,7 @@
 #include "customers/titles/settlement.h"
 #include "framework/sheet.h"
 #include "functions/export_import.h"
+#include "functions/rights.h"
 #include "property/generation/unit_range.h"
 #include "property/generation/w_zl_lrdgz.h"
 #include "property/prices/prices.h"
@@ -238,13 +239,17 @@ private:
 
     // The forms show what is stored for the units chosen, a filter's hidden ones too; edits left unsaved stay on the
     // screen.
+    // The slips name each unit's buyer: of the units listed, those whose deals the operator may be shown.
     void print_form(const QString& window, const QString& code) {
         if (units->row_count() == 0 || !may_leave(Unsaved::kept))
             return;
-        QStringList chosen;
+        QStringList listed;
         for (const Buffer buffer : {Buffer::primary, Buffer::filtered})
             for (const DataRow unit : units->rows(buffer))
-                chosen << unit["fds_fcbm"].text();
+                listed << unit["fds_fcbm"].text();
+        const QStringList chosen = sqlca.texts("select fds_fcbm from tb_zl_fczlb where {}"_sql(
+            one_of("tb_zl_fczlb.fds_fcbm"_sql, listed) &&
+            unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, UnitReading::deal)));
         open_window(window, FormRequest{.form = code, .keys = chosen});
     }
 

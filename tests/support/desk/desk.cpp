@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QListWidget>
 #include <QMdiArea>
@@ -22,12 +23,6 @@ namespace {
 
 [[noreturn]] void stuck(const QString& why) {
     throw std::runtime_error("the desk is stuck: " + why.toStdString());
-}
-
-// "&A.新增", "新增(&A)" and "新增\tCtrl+A" are all 新增.
-QString plain(QString caption) {
-    static const QRegularExpression access_key(R"(^&\w\.|\s*[(（]&?\w[)）]|\t.*|&)");
-    return caption.remove(access_key).trimmed();
 }
 
 QMessageBox* open_box() {
@@ -141,6 +136,11 @@ void list_nodes(const QTreeWidgetItem* under, const QString& path, QStringList& 
 
 } // namespace
 
+QString plain(QString caption) {
+    static const QRegularExpression access_key(R"(^&\w\.|\s*[(（]&?\w[)）]|\t.*|&)");
+    return caption.remove(access_key).trimmed();
+}
+
 GridTable* table_of(const DataWindow& view) {
     for (QWidget* child : view.findChildren<QWidget*>())
         if (auto* table = dynamic_cast<GridTable*>(child))
@@ -186,7 +186,11 @@ Desk::Desk() : app_(std::make_unique<AppThread>()) {
         .choose_file =
             [this](const QString& offered) {
                 offered_ << offered;
-                return files_to_choose_.isEmpty() ? QString() : files_to_choose_.takeFirst();
+                if (!files_to_choose_.isEmpty())
+                    return files_to_choose_.takeFirst();
+                // One to open is offered where it would start, a folder; one to save, a name.
+                const QFileInfo name(offered);
+                return save_where_offered_ && !name.suffix().isEmpty() ? file(name.fileName()) : QString();
             },
         .open_document = [this](const QString& path) { documents_ << path; },
         .print_file = [this] { return (printed_ << file(QString("print%1.pdf").arg(printed_.size() + 1))).back(); },
@@ -283,6 +287,16 @@ void Desk::click(const QString& button) {
     if (!can_click(button))
         stuck(window_class() + " offers no button " + button);
     step([found = find_button(window(), button)] {
+        reach(found);
+        click_on(found);
+    });
+}
+
+void Desk::click(QAbstractButton& button) {
+    step([] {});
+    if (!button.isVisible() || !button.isEnabled())
+        stuck(window_class() + " cannot click " + button.objectName());
+    step([found = &button] {
         reach(found);
         click_on(found);
     });
@@ -418,6 +432,11 @@ void Desk::fill(const QString& control, const QString& text) {
     set_editor(find(control), text);
 }
 
+void Desk::fill(QWidget& control, const QString& text) {
+    step([] {});
+    set_editor(&control, text);
+}
+
 void Desk::fill(const QString& datawindow, std::initializer_list<std::pair<QString, QString>> fields) {
     step([] {});
     DataWindow& view = grid(datawindow);
@@ -452,14 +471,18 @@ void Desk::turn_to(const QString& page) {
 
 void Desk::select(const QString& tree_name, const QStringList& path) {
     step([] {});
-    auto& tree = control<QTreeWidget>(tree_name);
+    select(control<QTreeWidget>(tree_name), path);
+}
+
+void Desk::select(QTreeWidget& tree, const QStringList& path) {
+    step([] {});
     QTreeWidgetItem* node = nullptr;
     step([&] {
         if ((node = find_node(tree.invisibleRootItem(), path)))
             tree.scrollToItem(node);
     });
     if (!node)
-        stuck(tree_name + " has no node " + path.join('/'));
+        stuck(tree.objectName() + " has no node " + path.join('/'));
     step([&tree, node] { click_at(tree.viewport(), tree.visualItemRect(node).center()); });
 }
 
@@ -605,14 +628,18 @@ QString Desk::text(const QString& control) const {
 }
 
 QStringList Desk::items(const QString& control) const {
+    return items(*find(control));
+}
+
+QStringList Desk::items(const QWidget& control) const {
     QStringList texts;
-    QWidget* widget = find(control);
-    if (const auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+    const QWidget* widget = &control;
+    if (const auto* tree = qobject_cast<const QTreeWidget*>(widget)) {
         list_nodes(tree->invisibleRootItem(), {}, texts);
         return texts;
     }
-    const auto* list = qobject_cast<QComboBox*>(widget);
-    const QAbstractItemModel* model = list ? list->model() : dynamic_cast<QAbstractItemView&>(*widget).model();
+    const auto* list = qobject_cast<const QComboBox*>(widget);
+    const QAbstractItemModel* model = list ? list->model() : dynamic_cast<const QAbstractItemView&>(*widget).model();
     for (int row = 0; row < model->rowCount(); ++row)
         texts << model->index(row, 0).data().toString();
     return texts;

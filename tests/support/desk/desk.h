@@ -11,14 +11,18 @@
 
 class AppThread;
 class GridTable;
+class QAbstractButton;
 class QComboBox;
 class QListView;
 class QMessageBox;
+class QTreeWidget;
 
 // The table that a grid shows its rows in; null for a form.
 GridTable* table_of(const DataWindow& view);
 // The list that a drop-down shows open, whether it holds the keyboard or leaves it in the text; null when shut.
 QListView* open_list(const QComboBox& box);
+// A caption as the operator reads it: "&A.新增", "新增(&A)" and "新增\tCtrl+A" are all 新增.
+QString plain(QString caption);
 // Opens a drop-down's list and picks the entry at `row` as the operator does, with Enter on the list that holds the
 // keyboard and a click on one that does not; false, with the list shut again, when it has no such entry.
 bool pick_from_list(QComboBox& box, int row);
@@ -48,6 +52,8 @@ public:
     void close();
 
     void click(const QString& button);
+    // One that a name or a text would not tell from another.
+    void click(QAbstractButton& button);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Into whatever has the cursor.
     void type(const QString& text);
@@ -59,11 +65,13 @@ public:
     void compose(const QString& pinyin, const QString& chosen);
     // Replaces the text of an edit, or picks from a list, or ticks ("1") or clears ("0") a box.
     void fill(const QString& control, const QString& text);
+    void fill(QWidget& control, const QString& text);
     // The same for fields of a DataWindow's current row, each left with Enter.
     void fill(const QString& datawindow, std::initializer_list<std::pair<QString, QString>> fields);
     void turn_to(const QString& page);
     // The node at the end of a path of labels. A path may leave out levels.
     void select(const QString& tree, const QStringList& path);
+    void select(QTreeWidget& tree, const QStringList& path);
     void select(const QString& datawindow, int row, const QString& column = {});
     void double_click(const QString& datawindow, int row, const QString& column = {});
     void right_click(const QString& control, int row = 0);
@@ -84,6 +92,9 @@ public:
     QString read_box();
     // What the next file dialog answers.
     void will_choose_file(const QString& path);
+    // Once no file is left to choose, each dialog that saves a file is answered with the name that it offers, in this
+    // desk's folder, and each that opens one is cancelled.
+    void save_files_where_offered() { save_where_offered_ = true; }
     // Where each file dialog started, with the name that it offered.
     const QStringList& offered_files() const { return offered_; }
     // A path in a folder of this desk's own.
@@ -109,6 +120,7 @@ public:
     QString text(const QString& control) const;
     // The entries of a list, or every node of a tree as "path/to/node".
     QStringList items(const QString& control) const;
+    QStringList items(const QWidget& control) const;
     bool can_click(const QString& button) const;
     void save_picture(const QString& path) const;
 
@@ -126,4 +138,5 @@ private:
     QTemporaryDir folder_;
     QStringList files_to_choose_, offered_, printed_, documents_;
     Value result_;
+    bool save_where_offered_ = false;
 };

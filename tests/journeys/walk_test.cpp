@@ -1,0 +1,166 @@
+// Each window of the menus, walked by a salesperson limited to his own records who holds every module and every
+// report: what a window added later shows is looked at without anyone remembering it.
+
+#include "functions/server.h"
+#include "journeys/own_records.h"
+#include "sales/chart/chart_canvas.h"
+#include "shell/frame/modules.h"
+#include "support/desk/walk.h"
+#include "system/reports/catalogue.h"
+
+namespace {
+
+class WalkOfTheMenus : public OwnRecords {
+protected:
+    WalkOfTheMenus() {
+        QStringList groups;
+        for (const ModuleMenu& menu : module_menus())
+            if (!menu.group.isEmpty())
+                groups << menu.group;
+        sqlca.execute("delete from tb_gy_power where fds_czybm = ?"_sql(limited));
+        for (const QString& right : sample::rights_under(groups))
+            sqlca.insert("tb_gy_power",
+                         {{"fds_id", limited + right}, {"fds_czybm", limited}, {"fds_mkid", right}, {"fdb_power", 1}});
+        for (const QString& report : sqlca.texts("select fds_bbbm from tb_gy_bbmc"_sql))
+            sqlca.insert("tb_gy_bbqxb", {{"fds_bm", limited + report}, {"fds_czybm", limited}, {"fds_bbbm", report}});
+        add_what_names_buyers();
+        sit_down(limited);
+    }
+
+    // Beside what the fixture has: telephones at the office and at home, a text message to each buyer by his
+    // salesperson, sent and waiting, an invoice beside each receipt, and a questionnaire that the customers answered.
+    void add_what_names_buyers() const {
+        int message = 0;
+        for (const Record& buyer : sqlca.rows("select fds_khbm, fds_ywy, fds_sjhm, fds_khmc from tb_kh_khzlb"_sql)) {
+            const QString code = buyer["fds_khbm"].text();
+            sqlca.update("tb_kh_khzlb", {{"fds_bgdh", "0999-6" + code}, {"fds_zzdh", "0999-8" + code}},
+                         "fds_khbm = ?"_sql(code));
+            for (const char* box : {"tb_dx_yfxx", "tb_dx_dfxx"})
+                sqlca.insert(box, {{"fdv_dfxxid", ++message},
+                                   {"fdv_sjhm", buyer["fds_sjhm"]},
+                                   {"fdv_dxnr", buyer["fds_khmc"].text() + "先生：您的房款已到期。"},
+                                   {"fdd_tjsj", get_datetime()},
+                                   {"fdd_kssj", get_datetime()},
+                                   {"fdd_fssj", get_datetime()},
+                                   {"fds_czybm", buyer["fds_ywy"]}});
+        }
+        for (const QString& deal : sqlca.texts("select distinct fds_djbh from tb_cw_skzd"_sql))
+            add_receipt(deal, 100, {.more = {{"fds_lx", bill_type::invoice}}});
+        sample::add_questionnaire_and_event(project, f_getsysdate());
+    }
+
+    // The names and telephone numbers of the buyers of the other salesperson.
+    QStringList others() const {
+        QStringList texts;
+        for (const Record& buyer :
+             sqlca.rows(R"(select fds_khmc, fds_lxdh, fds_sjhm, fds_bgdh, fds_zzdh from tb_kh_khzlb
+                                                 where fds_ywy <> ?)"_sql(limited)))
+            for (const Value& text : buyer.values())
+                if (!text.text().isEmpty())
+                    texts << text.text();
+        return texts;
+    }
+
+    // The classes of the reports that the menu's lists hold and that no item of a menu opens by itself, once for each.
+    static QStringList listed_reports(const ModuleMenu& menu) {
+        QStringList opened_by_items, classes;
+        for (const ModuleMenu& any : module_menus())
+            for (const MenuItem& item : any.items)
+                if (!item.module.isEmpty())
+                    opened_by_items << item.reports;
+        for (const MenuItem& item : menu.items) {
+            if (!item.module.isEmpty())
+                continue;
+            for (const QString& code :
+                 sqlca.texts("select fds_bbbm from tb_gy_bbmc where fds_flmc = ?"_sql(item.reports)))
+                if (!report_window(code).isEmpty() && !opened_by_items.contains(code))
+                    classes << report_window(code);
+        }
+        return classes;
+    }
+
+    // Walks each window of the menu, and every report of its lists, and fails where another salesperson's buyer is
+    // seen, where fewer windows open than it holds, and where his own buyer should be seen and is not.
+    void walk_menu(const QString& caption, bool lists_deals) {
+        const auto found =
+            std::ranges::find(module_menus(), caption, [](const ModuleMenu& menu) { return plain(menu.text); });
+        ASSERT_NE(found, module_menus().end());
+        // What refuses him whatever his rights.
+        const std::map<QString, QString> refusing{{"w_init", "超级用户才能使用数据初始化！"}};
+        const QString his_buyer = "李四";
+        Walk walk(desk);
+        walk.watch_for(others() << his_buyer);
+        // The chart paints its cells.
+        walk.read_also([](const QWidget& widget) {
+            QStringList texts;
+            if (const auto* chart = dynamic_cast<const ChartCanvas*>(&widget); chart && chart->chart()) {
+                texts << chart->title() << chart->legend();
+                for (int spot = 0; spot < std::ssize(chart->chart()->cells); ++spot)
+                    texts << chart->text_at(spot);
+            }
+            return texts;
+        });
+        int items = 0;
+        QStringList unopened;
+        for (const MenuItem& item : found->items) {
+            if (!has_window_class(item.window))
+                continue;
+            ++items;
+            desk.run([&] { open_item(item); });
+            const QString refused = desk.read_box();
+            if (desk.window_class() != item.window) {
+                if (!refusing.contains(item.window) || refusing.at(item.window) != refused)
+                    unopened << item.window + ": " + refused;
+                continue;
+            }
+            walk.walk_front(caption + " > " + desk.window()->traits().title);
+            while (desk.window())
+                desk.close();
+        }
+        EXPECT_GT(items, 0);
+        EXPECT_EQ(unopened.join('\n'), "");
+        // Reports of one class differ in what they show.
+        const QStringList reports = listed_reports(*found);
+        for (const QString& report : QSet(reports.begin(), reports.end()))
+            EXPECT_GE(walk.walked().filter(QRegularExpression('^' + report + ' ')).size(), reports.count(report))
+                << report.toStdString();
+
+        QStringList theirs;
+        bool his_seen = false;
+        for (const Walk::Sighting& seen : walk.seen()) {
+            if (seen.watched == his_buyer)
+                his_seen = true;
+            else
+                theirs << QString("%1: %2 in %3").arg(seen.where, seen.watched, seen.text.left(80));
+        }
+        EXPECT_EQ(theirs.join('\n'), "");
+        EXPECT_TRUE(his_seen || !lists_deals) << his_buyer.toStdString() << " is seen nowhere";
+    }
+};
+
+DB_TEST_F(WalkOfTheMenus, of_property) {
+    walk_menu("资料管理", false);
+}
+DB_TEST_F(WalkOfTheMenus, of_sales) {
+    walk_menu("销售管理", true);
+}
+DB_TEST_F(WalkOfTheMenus, of_customers) {
+    walk_menu("客户管理", true);
+}
+DB_TEST_F(WalkOfTheMenus, of_finance) {
+    walk_menu("财务管理", true);
+}
+DB_TEST_F(WalkOfTheMenus, of_auxiliary) {
+    walk_menu("辅助管理", true);
+}
+DB_TEST_F(WalkOfTheMenus, of_reports) {
+    walk_menu("统计报表", true);
+}
+DB_TEST_F(WalkOfTheMenus, of_basic_data) {
+    walk_menu("基础数据", false);
+}
+DB_TEST_F(WalkOfTheMenus, of_system) {
+    walk_menu("系统管理", false);
+}
+
+} // namespace

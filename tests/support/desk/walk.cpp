@@ -1,0 +1,420 @@
+#include "support/desk/walk.h"
+
+#include "platform/files/table.h"
+#include "support/desk/pdf.h"
+
+#include <QAbstractItemView>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace {
+
+// How far from the window in front, by the windows that opened one another, windows are walked; the next are closed
+// unseen.
+constexpr int deepest = 3;
+// The most of a dialog's rows, of a list's entries and of a tree's nodes that are taken in turn.
+constexpr int most_choices = 40;
+
+// Where a box's text is noted as seen.
+const QString box_title = "提示";
+
+const QRegularExpression finds("^(查找|查询|检索|刷新|查看|计算)$");
+// What changes data, or only leaves, prints, narrows what is shown or helps.
+const QRegularExpression
+    untouched("新增|增加|添加|删除|保存|修改|编辑|确定|确认|生效|撤销|作废|退会|退单|退款|退还|审核|"
+              "启用|停用|离职|生成|导入|引入|拷贝|复制|粘贴|更名|转|执行|结算(?!单)|定价|初始化|备份|"
+              "恢复|清除|全清|全选|移走|移动|↑|↓|发送|退出|关闭|返回|取消|放弃|继续|帮助|打印|"
+              "预览|筛选|计算器");
+
+bool is_in_a_datawindow(const QWidget* widget) {
+    for (const QWidget* at = widget->parentWidget(); at; at = at->parentWidget())
+        if (dynamic_cast<const DataWindow*>(at))
+            return true;
+    return false;
+}
+
+// The controls of the window itself, not of a dialog that it holds or of a grid's editors; those that can be used.
+template <class Control>
+std::vector<QPointer<Control>> controls(Window& window) {
+    std::vector<QPointer<Control>> found;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<Control*>(widget); control && Window::of(control) == &window &&
+                                                            control->isVisible() && control->isEnabled() &&
+                                                            !is_in_a_datawindow(control))
+            found.emplace_back(control);
+    return found;
+}
+
+bool is_usable(const QWidget* control) {
+    return control && control->isVisible() && control->isEnabled();
+}
+
+bool is_push_button(const QAbstractButton* button) {
+    return !button->isCheckable() && !plain(button->text()).isEmpty();
+}
+
+QStringList rows_of(DataWindow& view) {
+    QStringList texts{view.definition().title};
+    for (const DataRow row : view.rows())
+        for (const ColumnDef& column : view.definition().columns)
+            texts << row.shown(column.name);
+    // What its drop-down lists offer, where the operator may open them.
+    for (const ColumnDef& column : view.definition().columns)
+        if (!column.list.isEmpty() && !view.is_read_only() && view.may_edit(column.name))
+            for (const DataRow entry : view.list(column.name).rows())
+                for (const ColumnDef& listed : view.list(column.name).definition().columns)
+                    texts << entry.shown(listed.name);
+    return texts;
+}
+
+void items_of(const QAbstractItemModel& model, const QModelIndex& under, QStringList& texts) {
+    for (int row = 0; row < model.rowCount(under); ++row) {
+        for (int column = 0; column < model.columnCount(under); ++column)
+            texts << model.index(row, column, under).data().toString();
+        items_of(model, model.index(row, 0, under), texts);
+    }
+}
+
+QStringList texts_of(const QWidget& widget) {
+    QStringList texts;
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+        texts << list->currentText();
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+    } else if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget);
+               view && view->model() && !qobject_cast<const QComboBox*>(widget.parentWidget())) {
+        items_of(*view->model(), view->rootIndex(), texts);
+    } else if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        texts << label->text();
+    } else if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) {
+        texts << line->text();
+    } else if (const auto* plain_text = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        texts << plain_text->toPlainText();
+    } else if (const auto* rich = qobject_cast<const QTextEdit*>(&widget)) {
+        texts << rich->toPlainText();
+    }
+    return texts;
+}
+
+QStringList texts_of_file(const QString& path) {
+    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0)
+        return {Pdf(path).text()};
+    std::vector<Values> rows;
+    try {
+        rows = read_workbook(path);
+    } catch (const Error&) {
+        rows = read_tab_text(path);
+    }
+    QStringList texts;
+    for (const Values& row : rows)
+        for (const Value& cell : row)
+            texts << cell.text();
+    return texts;
+}
+
+// A window, whatever was chosen in the windows on the way to it.
+QString place(QString where) {
+    static const QRegularExpression choice(R"( \[[^\]]*\])");
+    return where.remove(choice);
+}
+
+} // namespace
+
+void Walk::walk_front(const QString& where) {
+    known_.clear();
+    for (Window* open : open_windows())
+        known_.emplace_back(open);
+    if (Window* front = desk_.window())
+        walk(*front, 0, where);
+}
+
+void Walk::walk(Window& window, int depth, const QString& where) {
+    const QPointer<Window> self(&window);
+    const std::vector<Shown> shown = read(window);
+    note(shown, where, {});
+    QString identity = window.class_name();
+    for (const Shown& text : shown)
+        identity += '\n' + text.text;
+    if (!shown_before_.insert(identity).second)
+        return;
+    walked_ << window.class_name() + ' ' + window.traits().title;
+
+    under_each_choice(window, where, [&](const QString& choice) {
+        if (self)
+            press_finds(*self, depth, where, choice);
+        if (self)
+            press_openers(*self, depth, where, choice);
+    });
+    if (!self || !window.traits().modal)
+        return;
+    // A dialog's rows are its choices: a list of reports opens each of them.
+    for (const QPointer<DataWindow>& view : controls<DataWindow>(window)) {
+        for (int row = 1; self && is_usable(view) && view->is_read_only() && view->definition().style == Style::grid &&
+                          row <= std::min(view->row_count(), most_choices);
+             ++row) {
+            if (row == view->current_row())
+                continue;
+            const QString choice = QString(" [%1 %2]").arg(view->objectName()).arg(row);
+            act(where, choice, [&] { desk_.select(view->objectName(), row); });
+            if (self)
+                press_openers(window, depth, where, choice);
+        }
+    }
+}
+
+void Walk::under_each_choice(Window& window, const QString& where,
+                             const std::function<void(const QString& choice)>& look) {
+    const QPointer<Window> self(&window);
+    look({});
+    const auto take = [&](const QPointer<QAbstractButton>& button, const QString& choice) {
+        act(where, choice, [&] { desk_.click(*button); });
+        if (self)
+            look(choice);
+    };
+    for (const QPointer<QRadioButton>& choice : controls<QRadioButton>(window))
+        if (self && is_usable(choice) && !choice->isChecked())
+            take(choice.data(), " [" + plain(choice->text()) + "]");
+    for (const QPointer<QCheckBox>& choice : controls<QCheckBox>(window)) {
+        if (!self || !is_usable(choice))
+            continue;
+        take(choice.data(), " [" + plain(choice->text()) + "]");
+        if (self && is_usable(choice))
+            act(where, {}, [&] { desk_.click(*choice); });
+    }
+    // Each entry of a list, and then the one that it had; the lists after it may offer what this one's entry allows.
+    const auto pick = [&](const QPointer<QComboBox>& list, int entry, const QString& choice) {
+        act(where, choice, [&] {
+            desk_.run([list, entry] {
+                if (list)
+                    pick_from_list(*list, entry);
+            });
+        });
+    };
+    for (const QPointer<QComboBox>& list : controls<QComboBox>(window)) {
+        const int first = list->currentIndex();
+        for (int entry = 0; self && is_usable(list) && entry < std::min(list->count(), most_choices); ++entry) {
+            if (entry == first || list->itemText(entry).isEmpty())
+                continue;
+            const QString choice = " [" + list->itemText(entry) + "]";
+            pick(list, entry, choice);
+            if (self)
+                look(choice);
+        }
+        if (self && is_usable(list) && first >= 0 && list->currentIndex() != first)
+            pick(list, first, {});
+    }
+    for (const QPointer<QTabBar>& pages : controls<QTabBar>(window)) {
+        for (int page = 0; self && is_usable(pages) && page < pages->count(); ++page) {
+            if (page == pages->currentIndex() || !pages->isTabEnabled(page))
+                continue;
+            const QString choice = " [" + plain(pages->tabText(page)) + "]";
+            act(where, choice, [&] {
+                desk_.run([pages, page] {
+                    if (pages)
+                        pages->setCurrentIndex(page);
+                });
+            });
+            if (self)
+                look(choice);
+        }
+    }
+    for (const QPointer<QTreeWidget>& tree : controls<QTreeWidget>(window)) {
+        if (!self || !is_usable(tree))
+            continue;
+        const QStringList nodes = desk_.items(*tree);
+        for (int node = 0; self && is_usable(tree) && node < std::min<int>(nodes.size(), most_choices); ++node) {
+            const QString choice = " [" + nodes[node] + "]";
+            act(where, choice, [&] { desk_.select(*tree, nodes[node].split('/')); });
+            if (self)
+                look(choice);
+        }
+    }
+}
+
+void Walk::press_finds(Window& window, int depth, const QString& where, const QString& how) {
+    const QPointer<Window> self(&window);
+    for (const QPointer<QAbstractButton>& button : controls<QAbstractButton>(window))
+        if (self && is_usable(button) && is_push_button(button) && plain(button->text()).contains(finds) &&
+            press(*button, depth, where, how) > 0)
+            press_typed(window, *button, watched_, depth, where, how);
+    if (self)
+        note(read(*self), where, how);
+}
+
+void Walk::press_openers(Window& window, int depth, const QString& where, const QString& how) {
+    const QPointer<Window> self(&window);
+    for (const QPointer<QAbstractButton>& button : controls<QAbstractButton>(window)) {
+        if (!self || !is_usable(button) || !is_push_button(button))
+            continue;
+        const QString caption = plain(button->text());
+        if (caption.contains(finds) || caption.contains(untouched))
+            continue;
+        const int opened = opened_;
+        if (press(*button, depth, where, how) > 0 && opened_ == opened && !watched_.isEmpty())
+            press_typed(window, *button, {watched_.front()}, depth, where, how, [&] { return opened_ > opened; });
+        if (self)
+            note(read(*self), where, how + " > " + caption);
+    }
+}
+
+void Walk::press_typed(Window& window, QAbstractButton& pressed, const QStringList& texts, int depth,
+                       const QString& where, const QString& how, const std::function<bool()>& enough) {
+    const QPointer<Window> self(&window);
+    const QPointer<QAbstractButton> button(&pressed);
+    for (const QPointer<QWidget>& field : controls<QWidget>(window)) {
+        const auto* line = qobject_cast<QLineEdit*>(field.data());
+        const auto* text = qobject_cast<QPlainTextEdit*>(field.data());
+        if (!(line && !line->isReadOnly() && line->text().isEmpty()) &&
+            !(text && !text->isReadOnly() && text->toPlainText().isEmpty()))
+            continue;
+        for (const QString& typed : texts) {
+            if (!self || !is_usable(field) || !is_usable(button) || (enough && enough()))
+                break;
+            const QString choice = QString("%1 [%2 %3]").arg(how, field->objectName(), typed);
+            typed_ = typed;
+            act(where, choice, [&] { desk_.fill(*field, typed); });
+            if (is_usable(button))
+                press(*button, depth, where, choice);
+            typed_.clear();
+        }
+        if (self && is_usable(field))
+            act(where, how, [&] { desk_.fill(*field, {}); });
+    }
+}
+
+int Walk::press(QAbstractButton& button, int depth, const QString& where, const QString& how) {
+    const QString pressed = how + " > " + plain(button.text());
+    const qsizetype offered = desk_.offered_files().size(), handed = desk_.documents().size();
+    int asked = 0;
+    act(where, pressed, [&] {
+        desk_.click(button);
+        asked = settle(depth, where, pressed);
+    });
+    QStringList files;
+    for (const QString& file : desk_.offered_files().mid(offered))
+        files << desk_.file(QFileInfo(file).fileName());
+    files << desk_.documents().mid(handed);
+    files.removeDuplicates();
+    for (const QString& file : files) {
+        std::vector<Shown> texts;
+        for (const QString& text : QFileInfo::exists(file) ? texts_of_file(file) : QStringList())
+            texts.push_back({QFileInfo(file).fileName(), text});
+        note(texts, where, pressed);
+    }
+    return asked;
+}
+
+int Walk::settle(int depth, const QString& where, const QString& how) {
+    int asked = 0;
+    for (int turn = 0; turn < 100; ++turn) {
+        QWidget* modal = QApplication::activeModalWidget();
+        Window* opened = nullptr;
+        for (Window* open : open_windows())
+            if (std::ranges::none_of(known_, [open](const QPointer<Window>& known) { return known == open; }))
+                opened = open;
+        if (qobject_cast<QMessageBox*>(modal)) {
+            asked += answer_boxes(where, how);
+        } else if (QWidget* popup = QApplication::activePopupWidget()) {
+            desk_.run([popup = QPointer(popup)] {
+                if (popup)
+                    popup->close();
+            });
+        } else if (modal && !dynamic_cast<Window*>(modal)) {
+            // One of Qt's own dialogs, for a colour or a font.
+            desk_.run([modal = QPointer(modal)] {
+                if (modal)
+                    modal->close();
+            });
+        } else if (opened) {
+            ++opened_;
+            known_.emplace_back(opened);
+            if (depth < deepest)
+                walk(*opened, depth + 1, where + how + " > " + opened->traits().title);
+            close(opened);
+        } else {
+            return asked;
+        }
+    }
+    ADD_FAILURE() << (where + how).toStdString() << " does not stop asking";
+    return asked;
+}
+
+int Walk::answer_boxes(const QString& where, const QString& how) {
+    for (int turn = 0; turn < 100; ++turn) {
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return turn;
+        const QString text = box->text();
+        note({{box_title, text}, {box_title, box->informativeText()}}, where, how);
+        if (box->button(QMessageBox::No))
+            desk_.answer(text, Answer::no);
+        else if (box->button(QMessageBox::Ok) || box->button(QMessageBox::Cancel))
+            desk_.read_box();
+        else
+            desk_.close_box(text);
+    }
+    ADD_FAILURE() << (where + how).toStdString() << " does not stop asking";
+    return 0;
+}
+
+void Walk::act(const QString& where, const QString& how, const std::function<void()>& action) {
+    try {
+        action();
+        answer_boxes(where, how);
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << (where + how).toStdString() << ": " << error.what();
+    }
+}
+
+void Walk::close(Window* window) {
+    const QPointer<Window> closing(window);
+    act(window->traits().title, " > 关闭", [&] {
+        desk_.run([closing] {
+            if (!closing)
+                return;
+            QWidget* wrapper = qobject_cast<QMdiSubWindow*>(closing->parentWidget());
+            (wrapper ? wrapper : closing.data())->close();
+        });
+    });
+    if (closing)
+        desk_.run([closing] {
+            if (closing)
+                closing->close_with(null);
+        });
+}
+
+std::vector<Walk::Shown> Walk::read(Window& window) const {
+    std::vector<Shown> texts;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || Window::of(widget) != &window)
+            continue;
+        QStringList found;
+        if (auto* view = dynamic_cast<DataWindow*>(widget))
+            found = rows_of(*view);
+        else if (!is_in_a_datawindow(widget))
+            found = texts_of(*widget);
+        for (const auto& reader : readers_)
+            found << reader(*widget);
+        found.removeAll(QString());
+        for (const QString& text : found)
+            texts.push_back({widget->objectName(), text});
+    }
+    return texts;
+}
+
+void Walk::note(const std::vector<Shown>& shown, const QString& where, const QString& how) {
+    for (const QString& watched : watched_) {
+        for (const Shown& text : shown) {
+            // A box may say what was sought.
+            if (text.where == box_title && watched == typed_)
+                continue;
+            if (text.text.contains(watched) &&
+                places_seen_.insert(place(where) + ' ' + text.where + '\n' + watched).second)
+                seen_.push_back({where + how + ' ' + text.where, watched, text.text});
+        }
+    }
+}
