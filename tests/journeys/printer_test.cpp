@@ -76,8 +76,8 @@ DB_TEST_F(Printer, a_receipt_prints_without_the_pdf_library) {
     take_receipt();
     const QScopedValueRollback missing(pdf_library, QString("missing-pdf-library.so"));
     desk.click("打印");
-    EXPECT_EQ(queue.done(), 1);
     EXPECT_EQ(Pdf(queue.output()).page_count(), 1);
+    EXPECT_EQ(queue.done(), 1);
     EXPECT_FALSE(desk.can_click("打印"));
 }
 
@@ -148,9 +148,10 @@ DB_TEST_F(Printer, the_screen_and_a_fault_print_or_say_why_not) {
     EXPECT_THAT(printed_text().toStdString(), AllOf(HasSubstr("ErrorNumber:13"), HasSubstr("LineNumber:27")));
     desk.click("继续");
     print_screen();
+    const QString screen = queue.output();
     EXPECT_EQ(queue.done(), 2);
     QProcess images;
-    images.start("pdfimages", {"-list", queue.output()});
+    images.start("pdfimages", {"-list", screen});
     ASSERT_TRUE(images.waitForFinished());
     // A heading of two lines, then one for each picture.
     EXPECT_EQ(QString(images.readAllStandardOutput()).trimmed().split('\n').size(), 3);
