@@ -157,17 +157,17 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
     }
     // What a report that names no buyer shows of his: what the office has, where it lists no deal; the group that
     // holds his sale, where it counts or sums the whole of his projects; his unit, where it lists his sales by their
-    // units. The commissions are his alone.
+    // units; his membership's receipt, where it lists receipts. The commissions are his alone.
     const QString month = f_getsysdate().toString("yyyy-MM");
     const std::map<QString, QString> shown_of_his{
-        {"000001", "滨江花园"}, {"000003", "1-102"},     {"000005", "1-102"},    {"000006", "1-102"},
-        {"000016", "开盘广告"}, {"000017", "江景苑"},    {"000018", "晚报"},     {"000019", "开盘活动"},
-        {"000040", month},      {"000041", month},       {"000042", "B户型"},    {"000043", "按揭"},
-        {"000045", "签约"},     {"000046", "首期款"},    {"000048", "周明"},     {"000050", "滨江花园"},
-        {"000051", "B户型"},    {"000052", "周明"},      {"000053", "按揭"},     {"000055", "滨江花园"},
-        {"000056", "B户型"},    {"000057", "滨江花园"},  {"000058", "首期款"},   {"000059", "1-102"},
-        {"000061", "1-102"},    {"000062", "周明"},      {"000063", "滨江花园"}, {"000064", "滨江花园"},
-        {"000065", "B户型"},    {"000066", "1|2|220.00"}};
+        {"000001", "滨江花园"}, {"000003", "1-102"},    {"000005", "1-102"},    {"000006", "1-102"},
+        {"000014", "入会"},     {"000015", "入会"},     {"000016", "开盘广告"}, {"000017", "江景苑"},
+        {"000018", "晚报"},     {"000019", "开盘活动"}, {"000040", month},      {"000041", month},
+        {"000042", "B户型"},    {"000043", "按揭"},     {"000045", "签约"},     {"000046", "首期款"},
+        {"000048", "周明"},     {"000050", "滨江花园"}, {"000051", "B户型"},    {"000052", "周明"},
+        {"000053", "按揭"},     {"000055", "滨江花园"}, {"000056", "B户型"},    {"000057", "滨江花园"},
+        {"000058", "首期款"},   {"000059", "1-102"},    {"000061", "1-102"},    {"000062", "周明"},
+        {"000063", "滨江花园"}, {"000064", "滨江花园"}, {"000065", "B户型"},    {"000066", "1|2|220.00"}};
     for (const Record& report : sqlca.rows("select fds_bbbm, fds_bbmc from tb_gy_bbmc order by fds_bbbm"_sql)) {
         const QString code = report["fds_bbbm"].text();
         if (report_window(code).isEmpty())

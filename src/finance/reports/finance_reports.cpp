@@ -17,7 +17,7 @@ private:
             set_remark(days.caption(" 收款日期："));
         f_setwhere(*report, untouched_by(receipt_state::voided) && gs_sqxm("tb_cw_skzd.fds_xmbm"_sql) &&
                                 days.condition("tb_cw_skzd.fdd_sfrq"_sql) &&
-                                own_deal_records("tb_cw_skzd.fds_djbh"_sql));
+                                own_deal_records("tb_cw_skzd.fds_djbh"_sql, Memberships::included));
     }
 
     DateRange days{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};
