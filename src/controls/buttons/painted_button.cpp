@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/views/measure.h"
@@ -100,7 +101,7 @@ void u_newstyle_button::paint_face(QPainter& painter, FaceState state) const {
                               state.is_default};
     const QString kept_look = QString(reinterpret_cast<const QChar*>(numbers), sizeof numbers / sizeof(QChar)) + text();
     // The plate hides the ground, so any will do.
-    look::paint_kept(painter, solid, Qt::white, kept_look, [&](QPainter& onto) {
+    kept::paint(painter, solid, Qt::white, kept_look, [&](QPainter& onto) {
         if (&onto != &painter) // in place, it is there already
             paint_plate(onto, state);
         paint_content(onto, state);

@@ -1,6 +1,7 @@
 #include "controls/selectors/code_tree.h"
 
 #include "platform/runtime/actions.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
@@ -111,7 +112,7 @@ public:
         const std::optional<QColor> ground = plain_ground(node, *painter);
         if (!ground)
             return QStyledItemDelegate::paint(painter, option, index);
-        look::paint_kept(*painter, node.rect, *ground, kept_look(node), [&](QPainter& onto) {
+        kept::paint(*painter, node.rect, *ground, kept_look(node), [&](QPainter& onto) {
             node.widget->style()->drawControl(QStyle::CE_ItemViewItem, &node, &onto, node.widget);
         });
     }

@@ -17,6 +17,6 @@ struct Ground {
 std::optional<QColor> one_colour(const QBrush& brush);
 
 // The one colour that a widget stands on where it is sure, for what it paints to be kept as pictures on that ground
-// (`look::paint_kept`): that of the nearest widget, itself or behind it, that fills its ground with one opaque colour,
+// (`kept::paint`): that of the nearest widget, itself or behind it, that fills its ground with one opaque colour,
 // of a tab widget's pane, or of a group box's even middle, where none between them paints anything.
 std::optional<Ground> ground_of(const QWidget& widget);

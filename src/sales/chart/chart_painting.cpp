@@ -1,3 +1,4 @@
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/ground.h"
 #include "property/unit_states.h"
@@ -176,7 +177,7 @@ void ChartCanvas::paint_band(QPainter& painter) const {
     // docs/speed.md).
     const auto kept = [&](const QRect& area, const QString& look, const std::function<void(QPainter&)>& paint) {
         if (canvas)
-            look::paint_kept(painter, area, *canvas, look, paint);
+            kept::paint(painter, area, *canvas, look, paint);
         else
             paint(painter);
     };
@@ -242,7 +243,7 @@ void ChartCanvas::paint_headings(QPainter& painter) const {
     // of 2,000 units take 0.63 M instructions drawn and 0.27 M from kept pictures (`chart_open` in docs/speed.md).
     const auto heading = [&](const QRect& at, const QString& text, bool lit) {
         const QColor& ground = lit ? selected_ground : look::heading;
-        look::paint_kept(painter, at, ground, "chart heading " + text, [&](QPainter& on) {
+        kept::paint(painter, at, ground, "chart heading " + text, [&](QPainter& on) {
             on.fillRect(at, ground);
             draw_text(on, lettering, at, text);
         });
@@ -273,19 +274,19 @@ void ChartCanvas::paint_corner(QPainter& painter) const {
     painter.setClipRect(corner);
     const QColor line = look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5);
     const bool named = !layout_->entrances.empty();
-    look::paint_kept(painter, corner, look::heading, QString("chart corner %1 %2").arg(named).arg(line.rgba()),
-                     [&](QPainter& on) {
-                         on.fillRect(corner, look::heading);
-                         if (named)
-                             draw_text(on, {corner.topLeft(), divided.size()}, "单元");
-                         on.setFont(sized_font(11));
-                         draw_text(on, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
-                         draw_text(on, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
-                         on.setRenderHint(QPainter::Antialiasing);
-                         on.setPen(line);
-                         on.drawLine(divided.topLeft(), divided.bottomRight());
-                         on.setRenderHint(QPainter::Antialiasing, false);
-                     });
+    kept::paint(painter, corner, look::heading, QString("chart corner %1 %2").arg(named).arg(line.rgba()),
+                [&](QPainter& on) {
+                    on.fillRect(corner, look::heading);
+                    if (named)
+                        draw_text(on, {corner.topLeft(), divided.size()}, "单元");
+                    on.setFont(sized_font(11));
+                    draw_text(on, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
+                    draw_text(on, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
+                    on.setRenderHint(QPainter::Antialiasing);
+                    on.setPen(line);
+                    on.drawLine(divided.topLeft(), divided.bottomRight());
+                    on.setRenderHint(QPainter::Antialiasing, false);
+                });
 }
 
 // Faint between the cells; firmer around the grid, under its headings and between entrances.

@@ -1,3 +1,4 @@
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
@@ -418,7 +419,7 @@ private:
         // Made of single characters, as making the key is a good part of the cost.
         const QString look = QStringLiteral("form ") + QChar(u'0' + text.heading) + QChar(u'0' + text.starred) +
                              QChar(char16_t(text.indent)) + QChar(char16_t(text.above)) + text.text;
-        look::paint_kept(painter, text.spot->place(), ground->colour, look, paint);
+        kept::paint(painter, text.spot->place(), ground->colour, look, paint);
     }
 
     // Whether all that the text draws lies within its place: a place made too small, a letter that reaches out of its

@@ -1,5 +1,6 @@
 #include "platform/views/grid/headings.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/grid/table.h"
 #include "platform/views/measure.h"
@@ -32,7 +33,7 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text, co
     if (painter.opacity() < 1)
         paint(painter);
     else
-        look::paint_kept(painter, inner, look::heading, "grid heading " + text, paint);
+        kept::paint(painter, inner, look::heading, "grid heading " + text, paint);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/views/grid/table.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/editor.h"
@@ -391,7 +392,7 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
         if (paint && (tinted || spills))
             paint(painter);
         else if (paint)
-            look::paint_kept(painter, ground, background, kept_as, paint);
+            kept::paint(painter, ground, background, kept_as, paint);
     }
     if (section == cursor_section_ && row && line.first_row == host_.current_row() && hasFocus() &&
         !host_.is_read_only()) {
@@ -433,12 +434,12 @@ void GridTable::paint_number(QPainter& painter, const QRect& rect, int index) co
     const QString number = QString::number(line.first_row);
     // Kept as the cells' texts are: the 23 numbers in sight of 生日提醒 take 0.70 M instructions painted in place,
     // 1.13 M painted and kept, and 0.30 M laid down from kept pictures.
-    look::paint_kept(painter, inner, ground, QStringLiteral("grid number ") + QChar(u'0' + current) + number,
-                     [&](QPainter& on) {
-                         if (current)
-                             on.fillRect(rect.x(), rect.y(), 3, rect.height() - 1, look::accent);
-                         on.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter, number);
-                     });
+    kept::paint(painter, inner, ground, QStringLiteral("grid number ") + QChar(u'0' + current) + number,
+                [&](QPainter& on) {
+                    if (current)
+                        on.fillRect(rect.x(), rect.y(), 3, rect.height() - 1, look::accent);
+                    on.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter, number);
+                });
 }
 
 void GridTable::paint_group_texts(QPainter& painter) const {

@@ -1,3 +1,4 @@
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 
 #include <QApplication>
@@ -32,7 +33,7 @@ QImage caption(const Painting& painting, const QString& text, const QColor& pen,
             ++*painted;
     };
     if (through_kept)
-        look::paint_kept(painter, area, painting.ground, text, paint);
+        kept::paint(painter, area, painting.ground, text, paint);
     else
         paint(painter);
     return canvas;
@@ -67,7 +68,7 @@ TEST(Look, a_kept_picture_is_laid_down_again_for_the_same_look_and_painted_anew_
     QPainter painter(&canvas);
     int painted = 0;
     const auto paint = [&](const QString& look) {
-        look::paint_kept(painter, QRect(0, 0, 80, 20), look::window, look, [&](QPainter&) { ++painted; });
+        kept::paint(painter, QRect(0, 0, 80, 20), look::window, look, [&](QPainter&) { ++painted; });
     };
     paint("项目 A");
     paint("项目 A");
