@@ -1,5 +1,6 @@
 #include "platform/runtime/look.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/office_style.h"
 #include "platform/runtime/qt_texts.h"
@@ -53,10 +54,8 @@ void speak_chinese() {
 
 void apply_look() {
     QApplication::setStyle(make_office_style());
-    // The pictures that windows keep of what they paint (`look::paint_kept`) come to some 13 MB for all the windows
-    // of the menus, beside what the style and the icons keep, where Qt keeps 10 MB in all: a window opened again
-    // after many others would find its pictures gone and paint them anew (`window_open` in docs/speed.md).
-    QPixmapCache::setCacheLimit(64 * 1024);
+    // What Qt keeps of its own pictures, the style's and the icons', beside those that windows keep (kept.h).
+    QPixmapCache::setCacheLimit(int(kept::qt_budget / 1024));
     QApplication::setPalette(light_palette());
     // All lists and trees share the one palette that shows their selection paler behind another window.
     QPalette views = light_palette();

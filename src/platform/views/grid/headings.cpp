@@ -13,6 +13,8 @@ namespace {
 
 constexpr int narrowest = 16;
 
+const kept::Kind grid_heading("grid heading");
+
 void paint_heading(QPainter& painter, const QRect& rect, const QString& text, const QWidget& table) {
     const QRect inner = rect.adjusted(0, 0, -1, -1);
     painter.fillRect(rect, look::line);
@@ -33,7 +35,7 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text, co
     if (painter.opacity() < 1)
         paint(painter);
     else
-        kept::paint(painter, inner, look::heading, "grid heading " + text, paint);
+        kept::paint(painter, inner, look::heading, {grid_heading, {}, {text}}, paint);
 }
 
 } // namespace
