@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTest>
 #include <functional>
 #include <gmock/gmock.h>
 #include <optional>
 
 #include "controls/buttons/button.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 
 namespace {
@@ -193,7 +193,7 @@ TEST(Button, AKeptPictureIsNeverThatOfAnotherLook) {
             const QImage before = drawn(button);
             change.make(button);
             const QImage kept = drawn(button, change.beneath);
-            QPixmapCache::clear();
+            kept::forget();
             EXPECT_EQ(kept, drawn(button, change.beneath));
             EXPECT_NE(kept, before);
             EXPECT_EQ(kept.pixel(5, 3), change.beneath.rgb()) << "a corner shows what lies beneath";

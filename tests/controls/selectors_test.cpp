@@ -1,6 +1,7 @@
 #include "controls/selectors/code_list.h"
 #include "controls/selectors/trees.h"
 #include "platform/db/watch.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/office_style.h"
 #include "platform/runtime/pictures.h"
@@ -8,7 +9,6 @@
 
 #include <QBoxLayout>
 #include <QImage>
-#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -270,7 +270,7 @@ TEST(CodeTree, a_node_is_laid_down_from_its_kept_picture_only_while_it_looks_the
     const auto as_painted_afresh = [&](const char* what, const std::function<void()>& change) {
         change();
         const QImage kept = shot();
-        QPixmapCache::clear();
+        kept::forget();
         EXPECT_EQ(kept, shot()) << what;
     };
     as_painted_afresh("as it shows", [] {});
@@ -287,7 +287,7 @@ TEST(CodeTree, a_node_is_laid_down_from_its_kept_picture_only_while_it_looks_the
     style.nodes = 0;
     shot();
     EXPECT_EQ(style.nodes, 0);
-    QPixmapCache::clear();
+    kept::forget();
     shot();
     const int nodes = style.nodes;
     EXPECT_EQ(nodes, 4);

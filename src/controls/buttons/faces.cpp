@@ -1,11 +1,11 @@
 #include "controls/buttons/faces.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QPainter>
 #include <cmath>
 #include <optional>
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 
@@ -32,37 +32,23 @@ void fill_plate(QPainter& painter, const QRect& area, const QBrush& fill, const 
     painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), corner_radius, corner_radius);
 }
 
-// The numbers that set a plate's look apart, laid bit for bit into a key.
-class PlateKey {
-public:
-    template <class Number>
-    PlateKey& operator<<(Number number) {
-        const double value = static_cast<double>(number);
-        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
-        return *this;
-    }
-    const QByteArray& bytes() const { return bytes_; }
+// The plates kept as pictures, clear about their rounded corners.
+const kept::Kind plate("button plate");
 
-private:
-    QByteArray bytes_;
-};
-
-// What a plate of that size looks like with that fill and edge; none for a fill that is not kept.
-std::optional<QByteArray> plate_key(const QRect& area, const QBrush& fill, const QPen& edge, qreal ratio) {
-    PlateKey key;
-    key << area.width() << area.height() << ratio << edge.color().rgba()
-        << (edge.style() == Qt::NoPen ? 0 : edge.widthF());
+// What a plate of that size looks like with that fill and edge, beyond its size; none for a fill that is not kept.
+std::optional<kept::Look> plate_look(const QRect& area, const QBrush& fill, const QPen& edge) {
+    kept::Look look(plate, {edge.color().rgba(), edge.style() == Qt::NoPen ? 0 : edge.widthF(), fill.style()});
     if (fill.style() == Qt::SolidPattern)
-        return (key << fill.color().rgba()).bytes();
+        return look << fill.color().rgba();
     const auto* linear =
         fill.style() == Qt::LinearGradientPattern ? static_cast<const QLinearGradient*>(fill.gradient()) : nullptr;
     if (!linear || linear->coordinateMode() != QGradient::LogicalMode || !fill.transform().isIdentity())
         return {};
     const QPointF start = linear->start() - area.topLeft(), end = linear->finalStop() - area.topLeft();
-    key << start.x() << start.y() << end.x() << end.y() << linear->spread();
+    look << start.x() << start.y() << end.x() << end.y() << linear->spread();
     for (const auto& [at, colour] : linear->stops())
-        key << at << colour.rgba();
-    return key.bytes();
+        look << at << colour.rgba();
+    return look;
 }
 
 // An antialiased rounded plate costs more to fill than the button's caption. Each size and look is filled once onto a
@@ -70,18 +56,17 @@ std::optional<QByteArray> plate_key(const QRect& area, const QBrush& fill, const
 // may come out a shade (1 in 255) apart.
 qint64 draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, const QPen& edge) {
     const qreal ratio = painter.device()->devicePixelRatio();
-    const auto key =
-        look::moves_by_whole_pixels(painter) && !area.isEmpty() ? plate_key(area, fill, edge, ratio) : std::nullopt;
-    if (!key) {
+    std::optional<kept::Look> look =
+        look::moves_by_whole_pixels(painter) && !area.isEmpty() ? plate_look(area, fill, edge) : std::nullopt;
+    if (!look) {
         fill_plate(painter, area, fill, edge);
         return 0;
     }
-    // The buttons of a few hundred windows.
-    static QHash<QByteArray, QPixmap> plates;
-    auto found = plates.constFind(*key);
-    if (found == plates.constEnd()) {
-        if (plates.size() >= 1000)
-            plates.clear();
+    const kept::Key key{std::move(*look), area.size(), ratio};
+    QPixmap found;
+    if (const QPixmap* kept = kept::find(key)) {
+        found = *kept;
+    } else {
         QPixmap plate(area.size() * ratio);
         plate.setDevicePixelRatio(ratio);
         plate.fill(Qt::transparent);
@@ -89,15 +74,15 @@ qint64 draw_plate(QPainter& painter, const QRect& area, const QBrush& fill, cons
         onto.translate(-area.topLeft());
         fill_plate(onto, area, fill, edge);
         onto.end();
-        found = plates.insert(*key, plate);
+        found = kept::keep(key, plate);
     }
-    painter.drawPixmap(area.topLeft(), *found);
+    painter.drawPixmap(area.topLeft(), found);
     // What is drawn on it next is drawn as it was after a plate filled in place.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill);
     painter.setPen(edge);
     const bool solid = fill.isOpaque() && (edge.style() == Qt::NoPen || edge.widthF() <= 1);
-    return solid ? found->cacheKey() : 0;
+    return solid ? found.cacheKey() : 0;
 }
 
 QPen edge_pen(const FaceEdge& edge, FaceState state) {

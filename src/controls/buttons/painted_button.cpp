@@ -4,13 +4,16 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/views/measure.h"
 
 namespace {
 constexpr int icon_gap = 5;
-}
+// A button at rest, kept with its plate, picture and caption.
+const kept::Kind resting_button("resting button");
+} // namespace
 
 u_newstyle_button::u_newstyle_button(const QString& text, Style style, QWidget* parent)
     : QPushButton(text, parent), style_(style) {
@@ -86,21 +89,13 @@ void u_newstyle_button::paint_face(QPainter& painter, FaceState state) const {
     // 0.41 M from kept pictures (`window_open` in docs/speed.md). The picture covers only the solid part, which the
     // plate hides whole; about it the plate stays blended in place over whatever lies beneath, which may be a toolbar,
     // a form or a gradient.
-    // All else that it shows, laid bit for bit into its key.
-    const qint64 numbers[] = {style_,
-                              plate,
-                              width(),
-                              height(),
-                              icon().cacheKey(),
-                              iconSize().width(),
-                              iconSize().height(),
-                              int(ico_align),
-                              (state.enabled ? textcolor : disabletextcolor).rgba(),
-                              state.enabled,
-                              state.is_default};
-    const QString kept_look = QString(reinterpret_cast<const QChar*>(numbers), sizeof numbers / sizeof(QChar)) + text();
+    const kept::Look shown(resting_button,
+                           {style_, plate, width(), height(), icon().cacheKey(), iconSize().width(),
+                            iconSize().height(), ico_align, (state.enabled ? textcolor : disabletextcolor).rgba(),
+                            state.enabled, state.is_default},
+                           {text()});
     // The plate hides the ground, so any will do.
-    look::paint_kept(painter, solid, Qt::white, kept_look, [&](QPainter& onto) {
+    kept::paint(painter, solid, Qt::white, shown, [&](QPainter& onto) {
         if (&onto != &painter) // in place, it is there already
             paint_plate(onto, state);
         paint_content(onto, state);

@@ -1,22 +1,20 @@
 #include "controls/selectors/code_tree.h"
 
 #include "platform/runtime/actions.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
 #include "platform/views/ground.h"
 
 #include <QApplication>
-#include <QCache>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include <charconv>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -77,14 +75,14 @@ size_t qHash(const NodeLook& look, size_t seed = 0) {
     return qHashMulti(seed, look.text, look.icon, look.kind[0], look.size.width());
 }
 
-// The sizes of nodes, shared by all trees while the program runs, and emptied before the fonts in their keys are gone.
-QCache<NodeLook, QSize>& known_sizes() {
-    static QCache<NodeLook, QSize> sizes = [] {
-        qAddPostRoutine([] { known_sizes().clear(); });
-        return QCache<NodeLook, QSize>(20'000);
-    }();
+// The sizes of nodes, shared by all trees while the program runs.
+kept::Memo<NodeLook, QSize>& known_sizes() {
+    static kept::Memo<NodeLook, QSize> sizes(20'000);
     return sizes;
 }
+
+// The nodes kept as pictures on their view's ground.
+const kept::Kind tree_node("tree node");
 
 // Nodes are drawn by the style, which lays out and shapes each text anew every time it is measured. So each text's
 // size is measured once while the program runs.
@@ -111,7 +109,10 @@ public:
         const std::optional<QColor> ground = plain_ground(node, *painter);
         if (!ground)
             return QStyledItemDelegate::paint(painter, option, index);
-        look::paint_kept(*painter, node.rect, *ground, kept_look(node), [&](QPainter& onto) {
+        // The style draws the node's text in the node's font, whatever the painter's.
+        if (!(painter->font() == node.font))
+            painter->setFont(node.font);
+        kept::paint(*painter, node.rect, *ground, kept_look(node), [&](QPainter& onto) {
             node.widget->style()->drawControl(QStyle::CE_ItemViewItem, &node, &onto, node.widget);
         });
     }
@@ -127,11 +128,9 @@ public:
             fitted_for_ = asked;
         }
         const std::pair<const void*, int> node{index.internalPointer(), index.column()};
-        if (const auto fitted = fitted_.constFind(node); fitted != fitted_.cend())
+        if (const QSize* fitted = fitted_.find(node))
             return *fitted;
-        const QSize size = measure(option, index);
-        fitted_.insert(node, size);
-        return size;
+        return fitted_.keep(node, measure(option, index));
     }
 
 private:
@@ -164,50 +163,29 @@ private:
         initStyleOption(&node, index);
         NodeLook look(node);
         look.size = {};
-        QCache<NodeLook, QSize>& sizes = known_sizes();
-        if (const QSize* size = sizes.object(look))
+        kept::Memo<NodeLook, QSize>& sizes = known_sizes();
+        if (const QSize* size = sizes.find(look))
             return *size;
-        const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        sizes.insert(look, new QSize(size));
-        return size;
+        return sizes.keep(look, QStyledItemDelegate::sizeHint(option, index));
     }
 
-    // All that the style paints a node from, as the key of its kept picture. What the nodes of a view share is
-    // written out once, as writing it for each node would cost half as much as laying down its picture.
-    QString kept_look(const QStyleOptionViewItem& node) const {
-        const QStyle& style = *node.widget->style();
-        auto shared =
-            std::tuple(style.name(), node.font, node.palette.cacheKey(), int(node.palette.currentColorGroup()),
-                       node.decorationSize, node.showDecorationSelected, node.widget->isEnabled());
-        if (shared != shared_) {
-            shared_ = std::move(shared);
-            shared_look_ = QString("node %1 %2 %3 %4 %5 %6 %7 ")
-                               .arg(style.name(), node.font.key())
-                               .arg(int(node.palette.currentColorGroup()))
-                               .arg(node.decorationSize.width())
-                               .arg(node.decorationSize.height())
-                               .arg(node.showDecorationSelected)
-                               .arg(node.widget->isEnabled());
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                for (const QPalette::ColorRole role : node_colours)
-                    shared_look_ += QString::number(node.palette.color(group, role).rgba(), 16) + ' ';
-        }
-        std::array<char, 256> kinds;
-        char* end = kinds.data();
-        for (const qint64 kind :
-             {node.icon.cacheKey(), qint64(node.state), qint64(node.features), qint64(node.checkState),
-              qint64(node.displayAlignment), qint64(node.decorationAlignment), qint64(node.decorationPosition),
-              qint64(node.textElideMode), qint64(node.direction), qint64(node.viewItemPosition)}) {
-            end = std::to_chars(end, kinds.data() + kinds.size() - 1, kind).ptr;
-            *end++ = ' ';
-        }
-        return shared_look_ + QLatin1StringView(kinds.data(), end) + node.text;
+    // All that the style paints a node from beyond its font, as the look of its kept picture.
+    static kept::Look kept_look(const QStyleOptionViewItem& node) {
+        kept::Look look(tree_node,
+                        {node.icon.cacheKey(), node.state, node.features, node.checkState, node.displayAlignment,
+                         node.decorationAlignment, node.decorationPosition, node.textElideMode, node.direction,
+                         node.viewItemPosition, node.palette.currentColorGroup(), node.decorationSize.width(),
+                         node.decorationSize.height(), node.showDecorationSelected, node.widget->isEnabled()},
+                        {node.text, node.widget->style()->name()});
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const QPalette::ColorRole role : node_colours)
+                look << node.palette.color(group, role).rgba();
+        return look;
     }
 
-    mutable std::tuple<QString, QFont, qint64, int, QSize, bool, bool> shared_;
-    mutable QString shared_look_;
     mutable OptionLook fitted_for_;
-    mutable QHash<std::pair<const void*, int>, QSize> fitted_;
+    // As many as a large tree has in sight and about it.
+    mutable kept::Memo<std::pair<const void*, int>, QSize> fitted_{20'000};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/runtime/look.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/office_style.h"
 #include "platform/runtime/qt_texts.h"
@@ -12,9 +13,6 @@
 #include <QToolTip>
 #include <QTranslator>
 
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -56,10 +54,8 @@ void speak_chinese() {
 
 void apply_look() {
     QApplication::setStyle(make_office_style());
-    // The pictures that windows keep of what they paint (`look::paint_kept`) come to some 13 MB for all the windows
-    // of the menus, beside what the style and the icons keep, where Qt keeps 10 MB in all: a window opened again
-    // after many others would find its pictures gone and paint them anew (`window_open` in docs/speed.md).
-    QPixmapCache::setCacheLimit(64 * 1024);
+    // What Qt keeps of its own pictures, the style's and the icons', beside those that windows keep (kept.h).
+    QPixmapCache::setCacheLimit(int(kept::qt_budget / 1024));
     QApplication::setPalette(light_palette());
     // All lists and trees share the one palette that shows their selection paler behind another window.
     QPalette views = light_palette();
@@ -83,51 +79,6 @@ bool look::moves_by_whole_pixels(const QPainter& painter) {
     const QTransform& place = painter.deviceTransform();
     return place.type() <= QTransform::TxTranslate && place.dx() == std::trunc(place.dx()) &&
            place.dy() == std::trunc(place.dy());
-}
-
-namespace {
-
-// A font's key is written out from all its settings each time it is asked for; a window paints in a few fonts, mostly
-// one after another. The last one is never destroyed, as fonts may not outlive the application.
-const QString& key_of(const QFont& font) {
-    static auto* last = new std::pair<QFont, QString>;
-    if (last->second.isEmpty() || !(font == last->first) || font.resolveMask() != last->first.resolveMask())
-        *last = {font, font.key()};
-    return last->second;
-}
-
-} // namespace
-
-void look::paint_kept(QPainter& painter, const QRect& area, const QColor& ground, const QString& look,
-                      const std::function<void(QPainter&)>& paint) {
-    if (!moves_by_whole_pixels(painter) || ground.alpha() != 255 || area.isEmpty() || painter.opacity() != 1 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return paint(painter);
-    const QPen& pen = painter.pen();
-    std::array<char, 160> numbers;
-    char* end = numbers.data();
-    for (const qint64 number : {qint64(area.width()), qint64(area.height()), qint64(ground.rgba()),
-                                qint64(pen.color().rgba()), std::bit_cast<qint64>(pen.widthF()), qint64(pen.style())}) {
-        end = std::to_chars(end, numbers.data() + numbers.size() - 1, number).ptr;
-        *end++ = ' ';
-    }
-    const QString key = "kept " + QLatin1StringView(numbers.data(), end) + key_of(painter.font()) + ' ' + look;
-    QPixmap kept;
-    if (!QPixmapCache::find(key, &kept)) {
-        kept = QPixmap(area.size());
-        kept.fill(ground);
-        QPainter onto(&kept);
-        onto.setFont(painter.font());
-        onto.setPen(pen);
-        onto.setBrush(painter.brush());
-        onto.setRenderHints(painter.renderHints());
-        onto.setLayoutDirection(painter.layoutDirection());
-        onto.translate(-area.topLeft());
-        paint(onto);
-        onto.end();
-        QPixmapCache::insert(key, kept);
-    }
-    painter.drawPixmap(area.topLeft(), kept);
 }
 
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {

@@ -1,10 +1,10 @@
 #include "platform/runtime/office_style.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 
 #include <QGroupBox>
-#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -16,6 +16,9 @@
 #include <map>
 
 namespace {
+
+// The fields' frames kept as pictures, clear about their rounded corners.
+const kept::Kind field_frame("field frame");
 
 // Fusion, with message boxes and tabs that match the program's other pictures.
 class OfficeStyle final : public QProxyStyle {
@@ -65,12 +68,13 @@ public:
         if (!look::moves_by_whole_pixels(*painter) || option->rect.isEmpty() || option->state & State_HasFocus)
             return QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         const qreal ratio = painter->device()->devicePixelRatio();
-        const FrameLook look{option->rect.size(), ratio, static_cast<int>(option->state),
-                             option->palette.window().color().rgba(), option->palette.highlight().color().rgba()};
-        auto found = frames_.constFind(look);
-        if (found == frames_.constEnd()) {
-            if (frames_.size() >= 1000)
-                frames_.clear();
+        const kept::Key key{
+            {field_frame,
+             {option->state, option->palette.window().color().rgba(), option->palette.highlight().color().rgba()}},
+            option->rect.size(),
+            ratio};
+        const QPixmap* found = kept::find(key);
+        if (!found) {
             QPixmap frame(option->rect.size() * ratio);
             frame.setDevicePixelRatio(ratio);
             frame.fill(Qt::transparent);
@@ -84,7 +88,7 @@ public:
                 stroke(*field);
             else
                 stroke(*option);
-            found = frames_.insert(look, frame);
+            return painter->drawPixmap(option->rect.topLeft(), kept::keep(key, frame));
         }
         painter->drawPixmap(option->rect.topLeft(), *found);
     }
@@ -125,15 +129,12 @@ public:
                 return QProxyStyle::drawPrimitive(element, &option, painter, widget);
             look.colours[role] = brush.color().rgba();
         }
-        auto found = runs_.constFind(look);
-        if (found == runs_.constEnd()) {
-            if (runs_.size() >= 1000)
-                runs_.clear();
-            found = runs_.insert(look, runs_of(element, option, widget, sample, whole, look.hints));
-        }
-        if (found->isEmpty())
+        const QList<Cells>* found = runs_.find(look);
+        const QList<Cells> cells =
+            found ? *found : runs_.keep(look, runs_of(element, option, widget, sample, whole, look.hints));
+        if (cells.isEmpty())
             return QProxyStyle::drawPrimitive(element, &option, painter, widget);
-        lay_down(*found, area, *painter, sample);
+        lay_down(cells, area, *painter, sample);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
@@ -239,21 +240,8 @@ private:
         }
     };
 
-    // What a field's frame looks like.
-    struct FrameLook {
-        QSize size;
-        qreal ratio;
-        int state;
-        QRgb window, highlight;
-        bool operator==(const FrameLook&) const = default;
-        friend size_t qHash(const FrameLook& look, size_t seed = 0) {
-            return qHashMulti(seed, look.size.width(), look.size.height(), look.ratio, look.state, look.window,
-                              look.highlight);
-        }
-    };
-
-    mutable QHash<FrameLook, QPixmap> frames_;
-    mutable QHash<RunsLook, QList<Cells>> runs_;
+    // A look for each kind of frame, state and palette, and for each size of group box.
+    mutable kept::Memo<RunsLook, QList<Cells>> runs_{1000};
     mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 

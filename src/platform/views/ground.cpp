@@ -1,12 +1,12 @@
 #include "platform/views/ground.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/window.h"
 #include "platform/views/datawindow.h"
 
 #include <QBrush>
 #include <QGroupBox>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QScrollArea>
@@ -20,16 +20,24 @@
 
 namespace {
 
+// What a tab widget's pane looks like: its style, its palette and its state.
+struct PaneLook {
+    const QStyle* style;
+    qint64 palette;
+    bool enabled, active;
+    bool operator==(const PaneLook&) const = default;
+    friend size_t qHash(const PaneLook& look, size_t seed = 0) {
+        return qHashMulti(seed, look.style, look.palette, look.enabled, look.active);
+    }
+};
+
 // What a tab widget paints its pane with, found by painting one: the style fills it with one colour inside its frame,
 // or it is not sure.
 std::optional<QColor> pane_ground(const QTabWidget& tabs) {
-    static QHash<QString, std::optional<QColor>> known;
-    const QString key = QString("%1 %2 %3 %4")
-                            .arg(quintptr(tabs.style()))
-                            .arg(tabs.palette().cacheKey())
-                            .arg(tabs.isEnabled())
-                            .arg(tabs.isActiveWindow());
-    if (const auto found = known.constFind(key); found != known.constEnd())
+    // A palette is known by its cache key, which changes with it.
+    static kept::Memo<PaneLook, std::optional<QColor>> known(100);
+    const PaneLook key{tabs.style(), tabs.palette().cacheKey(), tabs.isEnabled(), tabs.isActiveWindow()};
+    if (const auto* found = known.find(key))
         return *found;
     QStyleOptionTabWidgetFrame pane;
     pane.initFrom(&tabs);
@@ -48,7 +56,7 @@ std::optional<QColor> pane_ground(const QTabWidget& tabs) {
                 ground.reset();
     if (ground && ground->alpha() != 255)
         ground.reset();
-    return known[key] = ground;
+    return known.keep(key, ground);
 }
 
 // A group box's style option, as the box paints itself with it.
@@ -138,11 +146,9 @@ std::optional<Ground> middle_of(const QGroupBox& box) {
             return std::nullopt;
         key.colours[role] = brush.color().rgba();
     }
-    static QHash<BoxLook, std::optional<Ground>> known;
-    if (const auto found = known.constFind(key); found != known.constEnd())
+    static kept::Memo<BoxLook, std::optional<Ground>> known(1000);
+    if (const auto* found = known.find(key))
         return *found;
-    if (known.size() >= 1000)
-        known.clear();
     QImage painted(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
     painted.fill(below->colour);
     {
@@ -151,8 +157,8 @@ std::optional<Ground> middle_of(const QGroupBox& box) {
         onto.setPen(option.palette.color(box.foregroundRole()));
         box.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &onto, &box);
     }
-    return known[key] = even_middle(
-               painted, box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box));
+    return known.keep(key, even_middle(painted, box.style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                            QStyle::SC_GroupBoxContents, &box)));
 }
 
 // Those known to paint nothing of their own: widgets of exactly a class that only holds others, frames of such a class

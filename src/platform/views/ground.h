@@ -17,7 +17,7 @@ struct Ground {
 std::optional<QColor> one_colour(const QBrush& brush);
 
 // The one colour that a widget stands on where it is sure, for what it paints to be kept as pictures on that ground
-// (`look::paint_kept`): that of the nearest widget, itself or behind it, that fills its ground with one opaque colour,
+// (`kept::paint`): that of the nearest widget, itself or behind it, that fills its ground with one opaque colour,
 // of a tab widget's pane, or of a group box's even middle, where none behind the widget up to that one may paint
 // anything else: one not known to paint nothing, such as one of any class of the program that paints, is not sure.
 std::optional<Ground> ground_of(const QWidget& widget);

@@ -1,3 +1,4 @@
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/ground.h"
 #include "property/unit_states.h"
@@ -5,7 +6,6 @@
 #include "system/graphs/u_color_selection.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 #include <array>
 #include <optional>
 
@@ -13,6 +13,10 @@ namespace {
 
 constexpr QColor selected_ground{176, 216, 255};
 constexpr QColor notice_ink{176, 96, 0};
+
+// What the chart keeps as pictures on the canvas's ground and on its headings'.
+const kept::Kind chart_title("chart title"), chart_chip("chart chip"), chart_heading("chart heading"),
+    chart_corner("chart corner"), chart_cell("chart cell");
 
 // A one-pixel outline that lies on whole pixels.
 void draw_tile(QPainter& painter, const QRect& at, const QColor& ground, const QPen& outline, qreal radius = 4) {
@@ -174,16 +178,16 @@ void ChartCanvas::paint_band(QPainter& painter) const {
     // The title and the chips stand on the canvas's own ground, and are kept as pictures as the headings are: a
     // building's title and legend take 0.42 M instructions drawn and 0.08 M from kept pictures (`chart_open` in
     // docs/speed.md).
-    const auto kept = [&](const QRect& area, const QString& look, const std::function<void(QPainter&)>& paint) {
+    const auto kept = [&](const QRect& area, kept::Look look, const std::function<void(QPainter&)>& paint) {
         if (canvas)
-            look::paint_kept(painter, area, *canvas, look, paint);
+            kept::paint(painter, area, *canvas, std::move(look), paint);
         else
             paint(painter);
     };
     painter.setFont(sized_font(title_pixels, true));
     painter.setPen(look::text);
     const bool lit = selected_ == title_spot;
-    kept(frame_.title, QString("chart title %1 ").arg(lit) + title(), [&](QPainter& on) {
+    kept(frame_.title, {chart_title, {lit}, {title()}}, [&](QPainter& on) {
         if (lit) {
             draw_tile(on, frame_.title, selected_ground, look::accent);
             on.setPen(look::text);
@@ -206,7 +210,7 @@ void ChartCanvas::paint_band(QPainter& painter) const {
             tint = state_tint(state);
             painter.setPen(state_ink(state));
         }
-        kept(chip, QString("chart chip %1 ").arg(tint.isValid() ? tint.rgba() : 0) + entries[i], [&](QPainter& on) {
+        kept(chip, {chart_chip, {tint.isValid() ? tint.rgba() : 0}, {entries[i]}}, [&](QPainter& on) {
             if (tint.isValid()) {
                 const QPen ink = on.pen();
                 draw_tile(on, chip, tint, Qt::NoPen, chip.height() / 2.0);
@@ -242,7 +246,7 @@ void ChartCanvas::paint_headings(QPainter& painter) const {
     // of 2,000 units take 0.63 M instructions drawn and 0.27 M from kept pictures (`chart_open` in docs/speed.md).
     const auto heading = [&](const QRect& at, const QString& text, bool lit) {
         const QColor& ground = lit ? selected_ground : look::heading;
-        look::paint_kept(painter, at, ground, "chart heading " + text, [&](QPainter& on) {
+        kept::paint(painter, at, ground, {chart_heading, {}, {text}}, [&](QPainter& on) {
             on.fillRect(at, ground);
             draw_text(on, lettering, at, text);
         });
@@ -273,19 +277,18 @@ void ChartCanvas::paint_corner(QPainter& painter) const {
     painter.setClipRect(corner);
     const QColor line = look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.5);
     const bool named = !layout_->entrances.empty();
-    look::paint_kept(painter, corner, look::heading, QString("chart corner %1 %2").arg(named).arg(line.rgba()),
-                     [&](QPainter& on) {
-                         on.fillRect(corner, look::heading);
-                         if (named)
-                             draw_text(on, {corner.topLeft(), divided.size()}, "单元");
-                         on.setFont(sized_font(11));
-                         draw_text(on, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
-                         draw_text(on, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
-                         on.setRenderHint(QPainter::Antialiasing);
-                         on.setPen(line);
-                         on.drawLine(divided.topLeft(), divided.bottomRight());
-                         on.setRenderHint(QPainter::Antialiasing, false);
-                     });
+    kept::paint(painter, corner, look::heading, {chart_corner, {named, line.rgba()}}, [&](QPainter& on) {
+        on.fillRect(corner, look::heading);
+        if (named)
+            draw_text(on, {corner.topLeft(), divided.size()}, "单元");
+        on.setFont(sized_font(11));
+        draw_text(on, divided.adjusted(3, height - 15, 0, 0), "楼层", Qt::AlignLeft);
+        draw_text(on, divided.adjusted(0, 0, -3, 16 - height), "房号", Qt::AlignRight);
+        on.setRenderHint(QPainter::Antialiasing);
+        on.setPen(line);
+        on.drawLine(divided.topLeft(), divided.bottomRight());
+        on.setRenderHint(QPainter::Antialiasing, false);
+    });
 }
 
 // Faint between the cells; firmer around the grid, under its headings and between entrances.
@@ -339,19 +342,14 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
     // laid down as a copy rather than blended.
     struct Face {
         QPixmap picture;
-        // What tells it from the faces of other states, after what all the cells of this paint share.
-        QString look;
+        // What tells it from the faces of other states: its colour, mark and name.
+        QRgb colour = 0;
+        QString mark, name;
     };
     QHash<QString, Face> faces;
     const std::optional<QColor> canvas = plain_ground();
     const bool cells_kept = keeps_cells(painter);
-    // What all the cells of this paint share, before the face and the text of each.
-    const QString kept_as = !cells_kept ? QString()
-                                        : QString("chart cell %1 %2 %3 %4 %5 ")
-                                              .arg(font().key(), canvas->name())
-                                              .arg(frame_.cell.width())
-                                              .arg(frame_.cell.height())
-                                              .arg(tile.words.width() * 4 + tile.marked * 2 + tile.named);
+    const qreal ratio = painter.device()->devicePixelRatioF();
 
     const QRect sight = cells_in_sight();
     painter.setClipRect(frame_.body);
@@ -396,26 +394,32 @@ void ChartCanvas::paint_cells(QPainter& painter) const {
                 face.picture = tile.face(unit->state, state_tint(unit->state), painter);
                 if (canvas)
                     face.picture = laid_on(*canvas, face.picture);
-                face.look = kept_as + QString("%1 %2 %3 %4 ")
-                                          .arg(unit->state, f_getfczt(unit->state), state_name(unit->state))
-                                          .arg(state_colour(unit->state).rgba());
+                face.colour = state_colour(unit->state).rgba();
+                face.mark = f_getfczt(unit->state);
+                face.name = state_name(unit->state);
             }
             if (cells_kept) {
                 // A unit's cell on the plain ground is kept whole, texts and all, as laying down its letters is most
                 // of painting it, and a chart paints every cell in sight again each time it scrolls, is refreshed or
                 // is opened anew: the some 200 cells in sight of a building of 2,000 units take 11.4 M instructions
                 // drawn, 18.5 M drawn and kept, and 1.3 M from kept pictures (`chart_open` in docs/speed.md).
-                const QString key = face.look + text;
-                QPixmap cell;
-                if (!QPixmapCache::find(key, &cell)) {
-                    cell = face.picture;
-                    QPainter picture(&cell);
-                    picture.translate(-corner);
-                    write(picture);
-                    picture.end();
-                    QPixmapCache::insert(key, cell);
+                const kept::Key key{{chart_cell,
+                                     {tile.words.width(), tile.marked, tile.named, face.colour},
+                                     {text, unit->state, face.mark, face.name}},
+                                    frame_.cell,
+                                    ratio,
+                                    canvas->rgba(),
+                                    font()};
+                if (const QPixmap* cell = kept::find(key)) {
+                    painter.drawPixmap(corner, *cell);
+                    continue;
                 }
-                painter.drawPixmap(corner, cell);
+                QPixmap cell = face.picture;
+                QPainter picture(&cell);
+                picture.translate(-corner);
+                write(picture);
+                picture.end();
+                painter.drawPixmap(corner, kept::keep(key, cell));
                 continue;
             }
             painter.drawPixmap(corner, face.picture);

@@ -1,4 +1,5 @@
 #include "editing_fixture.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
 #include "support/desk/recording_device.h"
@@ -7,7 +8,6 @@
 #include <QLayout>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QTabWidget>
 
 namespace {
@@ -387,7 +387,7 @@ TEST_F(Form, a_kept_picture_is_never_laid_down_for_another_look) {
     for (const auto& [name, change] : changes) {
         desk.run(change);
         const QImage kept = picture();
-        QPixmapCache::clear();
+        kept::forget();
         EXPECT_EQ(kept, picture()) << name;
     }
 }
@@ -607,7 +607,7 @@ TEST_F(GroupedForm, a_kept_picture_is_never_laid_down_for_another_look_of_the_bo
     for (const auto& [name, change] : changes) {
         desk.run(change);
         const QImage kept = picture();
-        QPixmapCache::clear();
+        kept::forget();
         EXPECT_EQ(kept, picture()) << name;
     }
 }

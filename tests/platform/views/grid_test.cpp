@@ -1,7 +1,7 @@
 #include "editing_fixture.h"
 
 #include "platform/datawindow/functions.h"
-
+#include "platform/runtime/kept.h"
 #include "platform/views/grid/table.h"
 #include "support/desk/recording_device.h"
 
@@ -12,7 +12,6 @@
 #include <QListView>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTest>
 #include <climits>
@@ -598,7 +597,7 @@ TEST_F(Grid, what_is_in_sight_is_laid_down_again_from_the_pictures_kept_of_it) {
     // that the current row tints where they can be typed into, whose ground is of two colours.
     EXPECT_EQ(first.size(), 8 + 3 + 21 - 1 - 3);
     EXPECT_EQ(laid_down(), first);
-    QPixmapCache::clear();
+    kept::forget();
     const std::vector<qint64> anew = laid_down();
     EXPECT_EQ(anew.size(), first.size());
     EXPECT_TRUE(std::ranges::none_of(anew, [&](qint64 key) { return std::ranges::count(first, key) > 0; }));
@@ -611,15 +610,10 @@ TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
         desk.run([&] { image = table().grab().toImage(); });
         return image;
     };
-    // Where nothing can be kept, each cell is painted onto a picture of its own. The pictures of the state shown are
-    // kept again after it, for the next change to find.
+    // With nothing kept, each cell is painted onto a picture of its own, which is kept for the next change to find.
     const auto painted_anew = [&] {
-        const int limit = QPixmapCache::cacheLimit();
-        QPixmapCache::setCacheLimit(0);
-        const QImage image = shown();
-        QPixmapCache::setCacheLimit(limit);
-        shown();
-        return image;
+        kept::forget();
+        return shown();
     };
     const auto widened = [&](const QString& column, int more) {
         std::vector<int> widths;

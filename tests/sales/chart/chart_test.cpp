@@ -1,6 +1,7 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
 #include "platform/files/table.h"
+#include "platform/runtime/kept.h"
 #include "sales/chart/chart_canvas.h"
 #include "sales/chart/chart_menus.h"
 #include "sales/chart/stored_charts.h"
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScrollBar>
 
 namespace {
@@ -150,7 +150,7 @@ DB_TEST_F(SalesChart, a_cell_is_painted_anew_once_its_text_or_state_changes) {
     desk.click("刷新");
     const QImage renamed = cell();
     EXPECT_NE(renamed, first);
-    QPixmapCache::clear();
+    kept::forget();
     canvas().viewport()->repaint();
     EXPECT_EQ(cell(), renamed);
 
@@ -178,14 +178,14 @@ DB_TEST_F(SalesChart, its_title_legend_and_headings_are_laid_down_again_from_pic
     ASSERT_EQ(canvas().chart()->entrances.size(), 1);
     EXPECT_EQ(first.size(), 8 + 1 + 2 + 1 + 4 + 2 + 1);
     EXPECT_EQ(laid_down(), first);
-    QPixmapCache::clear();
+    kept::forget();
     const std::vector<qint64> anew = laid_down();
     EXPECT_EQ(anew.size(), first.size());
     EXPECT_TRUE(std::ranges::none_of(anew, [&](qint64 key) { return std::ranges::count(first, key) > 0; }));
 
     const auto shown = [&] { return canvas().viewport()->grab().toImage(); };
     const auto painted_anew = [&] {
-        QPixmapCache::clear();
+        kept::forget();
         return shown();
     };
     const std::pair<const char*, std::function<void()>> changes[] = {

@@ -1,5 +1,6 @@
 #include "platform/views/form/field_face.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/choices.h"
@@ -11,7 +12,6 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -20,31 +20,36 @@ constexpr int text_inset = 2;
 // A form's line editors keep this much more on either side.
 constexpr int form_margin = 1;
 
+// A form's palette and a field's own colours on it.
+struct FieldColours {
+    QPalette form;
+    QRgb base, ink;
+    bool operator==(const FieldColours&) const = default;
+    // By a few colours only: equal palettes have equal colours, and a desk's forms mostly share one palette.
+    friend size_t qHash(const FieldColours& colours, size_t seed = 0) {
+        return qHashMulti(seed, colours.base, colours.ink, colours.form.color(QPalette::Window).rgba());
+    }
+};
+
 // The form's palette with a field's own colours, worked out once for each and kept: a form paints its fields with a
 // few of them, and Fusion keeps what it has painted of a drop-down by the palette that it was painted with, so that a
 // palette made anew each time has it paint every drop-down anew. The four drop-downs of the fees window take 1.22 M
 // instructions so, and 0.11 M laid down; the options of the sales register's fields 0.23 M with their palettes made
 // anew, and 0.07 M (`window_open` in docs/speed.md).
 QPalette palette_for(const QPalette& palette, const QColor& base, const QColor& ink) {
-    struct Kept {
-        QPalette form;
-        QColor base, ink;
-        QPalette field;
-    };
-    // Never destroyed, as palettes may not outlive the application; a handful of looks at a time, mostly one.
-    static auto* kept = new std::vector<Kept>;
-    auto found = std::ranges::find_if(
-        *kept, [&](const Kept& look) { return look.base == base && look.ink == ink && look.form == palette; });
-    if (found == kept->end()) {
-        if (kept->size() >= 64)
-            kept->clear();
-        QPalette field = palette;
+    // A handful of looks at a time, mostly one.
+    static kept::Memo<FieldColours, QPalette> kept(64);
+    const FieldColours colours{palette, base.rgba(), ink.rgba()};
+    QPalette field;
+    if (const QPalette* found = kept.find(colours)) {
+        field = *found;
+    } else {
+        field = palette;
         field.setColor(QPalette::Base, base);
         field.setColor(QPalette::Text, ink);
         field.setColor(QPalette::WindowText, ink);
-        found = kept->insert(kept->end(), {palette, base, ink, field});
+        field = kept.keep(colours, field);
     }
-    QPalette field = found->field;
     field.setCurrentColorGroup(palette.currentColorGroup());
     return field;
 }

@@ -1,3 +1,4 @@
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editing.h"
@@ -23,6 +24,9 @@
 namespace {
 
 using Kind = FormItem::Kind;
+
+// The captions and headings kept as pictures on the form's ground.
+const kept::Kind form_text("form text");
 
 // The definition's own layout, or its labelled columns so many to a row, with a long text on a row of its own.
 std::vector<FormRow> layout_of(const Definition& definition) {
@@ -415,10 +419,8 @@ private:
         if (!ground || (ground->within && !ground->within->contains(text.spot->place())) ||
             !look::moves_by_whole_pixels(painter) || !keeps_within(painter, text))
             return paint(painter);
-        // Made of single characters, as making the key is a good part of the cost.
-        const QString look = QStringLiteral("form ") + QChar(u'0' + text.heading) + QChar(u'0' + text.starred) +
-                             QChar(char16_t(text.indent)) + QChar(char16_t(text.above)) + text.text;
-        look::paint_kept(painter, text.spot->place(), ground->colour, look, paint);
+        kept::paint(painter, text.spot->place(), ground->colour,
+                    {form_text, {text.heading, text.starred, text.indent, text.above}, {text.text}}, paint);
     }
 
     // Whether all that the text draws lies within its place: a place made too small, a letter that reaches out of its

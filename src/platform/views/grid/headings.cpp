@@ -1,5 +1,6 @@
 #include "platform/views/grid/headings.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/grid/table.h"
 #include "platform/views/measure.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int narrowest = 16;
+
+const kept::Kind grid_heading("grid heading");
 
 void paint_heading(QPainter& painter, const QRect& rect, const QString& text, const QWidget& table) {
     const QRect inner = rect.adjusted(0, 0, -1, -1);
@@ -32,7 +35,7 @@ void paint_heading(QPainter& painter, const QRect& rect, const QString& text, co
     if (painter.opacity() < 1)
         paint(painter);
     else
-        look::paint_kept(painter, inner, look::heading, "grid heading " + text, paint);
+        kept::paint(painter, inner, look::heading, {grid_heading, {}, {text}}, paint);
 }
 
 } // namespace

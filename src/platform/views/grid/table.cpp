@@ -1,5 +1,6 @@
 #include "platform/views/grid/table.h"
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/editor.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr QColor editable_tint{255, 253, 238};
 constexpr QColor cell_line{226, 232, 240};
+
+// What a grid keeps as pictures on their grounds.
+const kept::Kind grid_tick("grid tick"), grid_text("grid text"), grid_number("grid number");
 
 void paint_tick(QPainter& painter, const QRect& cell, bool ticked, bool editable) {
     const QRectF box(cell.center().x() - 5.5, cell.center().y() - 5.5, 13, 13);
@@ -361,14 +365,13 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
         const QRect room = inner.adjusted(padding, 0, 1 - padding, 0);
         QString text;
         int width = 0;
-        // What the cell shows beyond its ground, its size and the painter's font and pen: a letter for its flags, then
-        // its text.
-        QString kept_as;
+        // What the cell shows beyond its ground, its size and the painter's font and pen.
+        std::optional<kept::Look> kept_as;
         std::function<void(QPainter&)> paint;
         if (row && def.check) {
             const bool ticked = is_ticked(def, host_.value_at(line.first_row, places_[section]));
             painter.setPen(look::text);
-            kept_as = QStringLiteral("grid tick ") + QChar(char16_t(u'a' + (ticked * 4 | editable * 2 | style.border)));
+            kept_as = kept::Look(grid_tick, {ticked, editable, style.border});
             paint = [&, ticked](QPainter& on) { paint_border(on), paint_tick(on, inner, ticked, editable); };
         } else {
             painter.setPen(style.colour.isValid() ? style.colour : look::text);
@@ -377,8 +380,7 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
             if (!text.isEmpty())
                 width = measured_text(painter, text, section, room.width());
             if (!text.isEmpty() || style.border) {
-                kept_as = QStringLiteral("grid text ") +
-                          QChar(char16_t(u'a' + (int(style.alignment) << 1 | style.border))) + text;
+                kept_as = kept::Look(grid_text, {style.alignment, style.border}, {text});
                 paint = [&](QPainter& on) { paint_border(on), paint_text(on, room, text, width, style.alignment); };
             }
         }
@@ -391,7 +393,7 @@ void GridTable::paint_cell(QPainter& painter, const QRect& rect, int index, int 
         if (paint && (tinted || spills))
             paint(painter);
         else if (paint)
-            look::paint_kept(painter, ground, background, kept_as, paint);
+            kept::paint(painter, ground, background, std::move(*kept_as), paint);
     }
     if (section == cursor_section_ && row && line.first_row == host_.current_row() && hasFocus() &&
         !host_.is_read_only()) {
@@ -430,15 +432,14 @@ void GridTable::paint_number(QPainter& painter, const QRect& rect, int index) co
         return;
     painter.setFont(font());
     painter.setPen(current ? look::accent : look::blend(look::faint_text, look::text, 0.25));
-    const QString number = QString::number(line.first_row);
     // Kept as the cells' texts are: the 23 numbers in sight of 生日提醒 take 0.70 M instructions painted in place,
     // 1.13 M painted and kept, and 0.30 M laid down from kept pictures.
-    look::paint_kept(painter, inner, ground, QStringLiteral("grid number ") + QChar(u'0' + current) + number,
-                     [&](QPainter& on) {
-                         if (current)
-                             on.fillRect(rect.x(), rect.y(), 3, rect.height() - 1, look::accent);
-                         on.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter, number);
-                     });
+    kept::paint(painter, inner, ground, {grid_number, {current, line.first_row}}, [&](QPainter& on) {
+        if (current)
+            on.fillRect(rect.x(), rect.y(), 3, rect.height() - 1, look::accent);
+        on.drawText(rect.adjusted(0, 0, -padding, -1), Qt::AlignRight | Qt::AlignVCenter,
+                    QString::number(line.first_row));
+    });
 }
 
 void GridTable::paint_group_texts(QPainter& painter) const {
