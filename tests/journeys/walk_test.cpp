@@ -3,6 +3,7 @@
 
 #include "functions/server.h"
 #include "journeys/own_records.h"
+#include "platform/db/schema.h"
 #include "sales/chart/chart_canvas.h"
 #include "shell/frame/modules.h"
 #include "support/desk/walk.h"
@@ -61,6 +62,35 @@ protected:
         return texts;
     }
 
+    // Every row of every table, to tell what the walk changed; but for what the program writes as it shows: a chart's
+    // layout made the first time that it is drawn, a form's template and the operator's limits provided the first time
+    // that they are asked for, and a sale's contract and the numbers of its documents given as they are issued.
+    static std::map<QString, QStringList> contents() {
+        const std::map<QString, QStringList> written_as_shown{
+            {"tb_xs_xkb", {}},
+            {"tb_gy_tdyz", {}},
+            {"tb_xs_zkkzb", {}},
+            {"tb_xs_htb", {}},
+            {"tb_xs_htmb", {}},
+            {"tb_xs_xsdjb", {"fds_xdbh", "fdd_xdrq", "fds_ddbh", "fdd_ddrq", "fds_xgczy", "fdd_xgsj"}}};
+        std::map<QString, QStringList> tables;
+        for (const SchemaTable& table : Schema::instance().tables()) {
+            const auto written = written_as_shown.find(table.name);
+            if (written != written_as_shown.end() && written->second.isEmpty())
+                continue;
+            QStringList& rows = tables[table.name];
+            for (const Record& row : sqlca.rows("select * from {}"_sql(Sql::table(table.name)))) {
+                QStringList cells;
+                for (const SchemaColumn& column : table.columns)
+                    if (written == written_as_shown.end() || !written->second.contains(column.name))
+                        cells << row[column.name].text();
+                rows << cells.join('|');
+            }
+            rows.sort();
+        }
+        return tables;
+    }
+
     // The classes of the reports that the menu's lists hold and that no item of a menu opens by itself, once for each.
     static QStringList listed_reports(const ModuleMenu& menu) {
         QStringList opened_by_items, classes;
@@ -80,8 +110,10 @@ protected:
     }
 
     // Walks each window of the menu, and every report of its lists, and fails where another salesperson's buyer is
-    // seen, where fewer windows open than it holds, and where his own buyer should be seen and is not.
+    // seen, where fewer windows open than it holds, where his own buyer should be seen and is not, and where the walk
+    // changed data.
     void walk_menu(const QString& caption, bool lists_deals) {
+        const std::map<QString, QStringList> before = contents();
         const auto found =
             std::ranges::find(module_menus(), caption, [](const ModuleMenu& menu) { return plain(menu.text); });
         ASSERT_NE(found, module_menus().end());
@@ -90,6 +122,9 @@ protected:
         const QString his_buyer = "李四";
         Walk walk(desk);
         walk.watch_for(others() << his_buyer);
+        // Each buyer's row, the cell of 1-101 that the other salesperson sold, and of 1-302 that both buyers want.
+        walk.open_rows_showing(sqlca.texts("select fds_khmc from tb_kh_khzlb order by fds_khbm"_sql) +
+                               QStringList{"1-101\n", "1-302\n"});
         // The chart paints its cells.
         walk.read_also([](const QWidget& widget) {
             QStringList texts;
@@ -99,6 +134,13 @@ protected:
                     texts << chart->text_at(spot);
             }
             return texts;
+        });
+        walk.click_also([](QWidget& widget) {
+            std::vector<Walk::Spot> spots;
+            if (auto* chart = dynamic_cast<ChartCanvas*>(&widget); chart && chart->chart())
+                for (int spot = 0; spot < std::ssize(chart->chart()->cells); ++spot)
+                    spots.push_back({chart->text_at(spot), chart->viewport(), chart->rect_of(spot).center()});
+            return spots;
         });
         int items = 0;
         QStringList unopened;
@@ -135,6 +177,11 @@ protected:
         }
         EXPECT_EQ(theirs.join('\n'), "");
         EXPECT_TRUE(his_seen || !lists_deals) << his_buyer.toStdString() << " is seen nowhere";
+        QStringList changed;
+        for (const auto& [table, rows] : contents())
+            if (rows != before.at(table))
+                changed << table;
+        EXPECT_EQ(changed.join(' '), "");
     }
 };
 

@@ -6,7 +6,9 @@
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
@@ -19,14 +21,17 @@ constexpr int deepest = 3;
 // The most of a dialog's rows, of a list's entries and of a tree's nodes that are taken in turn.
 constexpr int most_choices = 40;
 
+// What starts a record, or else opens the one in hand for editing.
+const QRegularExpression starts_record("^(新增|增加|修改)$");
+
 // Where a box's text is noted as seen.
 const QString box_title = "提示";
 
 const QRegularExpression finds("^(查找|查询|检索|刷新|查看|计算)$");
-// What changes data, or only leaves, prints, narrows what is shown or helps.
+// What changes data, or only leaves, prints, narrows what is shown or helps: a button's caption or a menu's entry.
 const QRegularExpression
-    untouched("新增|增加|添加|删除|保存|修改|编辑|确定|确认|生效|撤销|作废|退会|退单|退款|退还|审核|"
-              "启用|停用|离职|生成|导入|引入|拷贝|复制|粘贴|更名|转|执行|结算(?!单)|定价|初始化|备份|"
+    untouched("新增|新建|增加|添加|插入|加入|移出|删除|保存|修改|编辑|确定|确认|生效|撤销|作废|退会|退单|退款|退还|"
+              "审核|启用|停用|离职|生成|导入|引入|拷贝|复制|粘贴|更名|转|执行|结算(?!单)|定价|初始化|备份|"
               "恢复|清除|全清|全选|移走|移动|↑|↓|发送|退出|关闭|返回|取消|放弃|继续|帮助|打印|"
               "预览|筛选|计算器");
 
@@ -116,6 +121,42 @@ QStringList texts_of_file(const QString& path) {
     return texts;
 }
 
+// The entries of the pop-up menu that is open that change nothing.
+QStringList entries_offered() {
+    QStringList entries;
+    if (const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        for (const QAction* entry : menu->actions())
+            if (const QString text = plain(entry->text()); entry->isVisible() && entry->isEnabled() && !entry->menu() &&
+                                                           !text.isEmpty() && !text.contains(untouched))
+                entries << text;
+    return entries;
+}
+
+QString row_text(DataWindow& view, int row) {
+    QStringList texts;
+    for (const ColumnDef& column : view.definition().columns)
+        texts << view.row(row).shown(column.name);
+    return texts.join('\n');
+}
+
+// The mouse as the desktop sends it to `target`: a press of the right button, or a double click of the left.
+void click_spot(const Walk::Spot& spot, bool twice) {
+    if (!spot.target)
+        return;
+    const QPointer<QWidget> target = spot.target;
+    const auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, spot.at, target->mapToGlobal(spot.at), button, held, {});
+        QApplication::sendEvent(target, &event);
+    };
+    if (!twice)
+        return send(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    if (target)
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, {});
+    if (target)
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+}
+
 // A window, whatever was chosen in the windows on the way to it.
 QString place(QString where) {
     static const QRegularExpression choice(R"( \[[^\]]*\])");
@@ -128,8 +169,11 @@ void Walk::walk_front(const QString& where) {
     known_.clear();
     for (Window* open : open_windows())
         known_.emplace_back(open);
-    if (Window* front = desk_.window())
+    if (const QPointer<Window> front = desk_.window()) {
         walk(*front, 0, where);
+        if (front)
+            close(front);
+    }
 }
 
 void Walk::walk(Window& window, int depth, const QString& where) {
@@ -143,16 +187,20 @@ void Walk::walk(Window& window, int depth, const QString& where) {
         return;
     walked_ << window.class_name() + ' ' + window.traits().title;
 
+    std::set<QString> clicked;
     under_each_choice(window, where, [&](const QString& choice) {
         if (self)
             press_finds(*self, depth, where, choice);
         if (self)
             press_openers(*self, depth, where, choice);
+        // What a double click types in place stays out of the way of the buttons.
+        if (self)
+            click_rows(*self, depth, where, choice, clicked);
     });
-    if (!self || !window.traits().modal)
-        return;
     // A dialog's rows are its choices: a list of reports opens each of them.
-    for (const QPointer<DataWindow>& view : controls<DataWindow>(window)) {
+    const std::vector<QPointer<DataWindow>> listing =
+        self && window.traits().modal ? controls<DataWindow>(window) : std::vector<QPointer<DataWindow>>();
+    for (const QPointer<DataWindow>& view : listing) {
         for (int row = 1; self && is_usable(view) && view->is_read_only() && view->definition().style == Style::grid &&
                           row <= std::min(view->row_count(), most_choices);
              ++row) {
@@ -164,6 +212,37 @@ void Walk::walk(Window& window, int depth, const QString& where) {
                 press_openers(window, depth, where, choice);
         }
     }
+    if (self)
+        enter_record(window, depth, where);
+}
+
+void Walk::enter_record(Window& window, int depth, const QString& where) {
+    const QPointer<Window> self(&window);
+    QPointer<QAbstractButton> entering;
+    for (const QPointer<QAbstractButton>& button : controls<QAbstractButton>(window))
+        if (is_push_button(button) && plain(button->text()).contains(starts_record) &&
+            (!entering || plain(entering->text()) == "修改"))
+            entering = button;
+    QString how;
+    if (entering) {
+        how = " > " + plain(entering->text());
+        press(*entering, depth, where, {});
+        if (self)
+            press_openers(*self, depth, where, how);
+    }
+    if (!self)
+        return;
+    // The pickers of its forms.
+    std::vector<QPointer<QAbstractButton>> pickers;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (Window::of(button) == &window && is_usable(button) && is_in_a_datawindow(button) &&
+            is_push_button(button) && !plain(button->text()).contains(untouched))
+            pickers.emplace_back(button);
+    for (const QPointer<QAbstractButton>& button : pickers)
+        if (self && is_usable(button))
+            press(*button, depth, where, how);
+    if (self)
+        note(read(*self), where, how);
 }
 
 void Walk::under_each_choice(Window& window, const QString& where,
@@ -178,6 +257,8 @@ void Walk::under_each_choice(Window& window, const QString& where,
     for (const QPointer<QRadioButton>& choice : controls<QRadioButton>(window))
         if (self && is_usable(choice) && !choice->isChecked())
             take(choice.data(), " [" + plain(choice->text()) + "]");
+    if (!self)
+        return;
     for (const QPointer<QCheckBox>& choice : controls<QCheckBox>(window)) {
         if (!self || !is_usable(choice))
             continue;
@@ -194,7 +275,11 @@ void Walk::under_each_choice(Window& window, const QString& where,
             });
         });
     };
+    if (!self)
+        return;
     for (const QPointer<QComboBox>& list : controls<QComboBox>(window)) {
+        if (!self || !list)
+            break;
         const int first = list->currentIndex();
         for (int entry = 0; self && is_usable(list) && entry < std::min(list->count(), most_choices); ++entry) {
             if (entry == first || list->itemText(entry).isEmpty())
@@ -207,6 +292,8 @@ void Walk::under_each_choice(Window& window, const QString& where,
         if (self && is_usable(list) && first >= 0 && list->currentIndex() != first)
             pick(list, first, {});
     }
+    if (!self)
+        return;
     for (const QPointer<QTabBar>& pages : controls<QTabBar>(window)) {
         for (int page = 0; self && is_usable(pages) && page < pages->count(); ++page) {
             if (page == pages->currentIndex() || !pages->isTabEnabled(page))
@@ -222,6 +309,8 @@ void Walk::under_each_choice(Window& window, const QString& where,
                 look(choice);
         }
     }
+    if (!self)
+        return;
     for (const QPointer<QTreeWidget>& tree : controls<QTreeWidget>(window)) {
         if (!self || !is_usable(tree))
             continue;
@@ -239,8 +328,8 @@ void Walk::press_finds(Window& window, int depth, const QString& where, const QS
     const QPointer<Window> self(&window);
     for (const QPointer<QAbstractButton>& button : controls<QAbstractButton>(window))
         if (self && is_usable(button) && is_push_button(button) && plain(button->text()).contains(finds) &&
-            press(*button, depth, where, how) > 0)
-            press_typed(window, *button, watched_, depth, where, how);
+            press(*button, depth, where, how) > 0 && self && button)
+            press_typed(*self, *button, watched_, depth, where, how);
     if (self)
         note(read(*self), where, how);
 }
@@ -254,8 +343,8 @@ void Walk::press_openers(Window& window, int depth, const QString& where, const 
         if (caption.contains(finds) || caption.contains(untouched))
             continue;
         const int opened = opened_;
-        if (press(*button, depth, where, how) > 0 && opened_ == opened && !watched_.isEmpty())
-            press_typed(window, *button, {watched_.front()}, depth, where, how, [&] { return opened_ > opened; });
+        if (press(*button, depth, where, how) > 0 && self && button && opened_ == opened && !watched_.isEmpty())
+            press_typed(*self, *button, {watched_.front()}, depth, where, how, [&] { return opened_ > opened; });
         if (self)
             note(read(*self), where, how + " > " + caption);
     }
@@ -286,14 +375,90 @@ void Walk::press_typed(Window& window, QAbstractButton& pressed, const QStringLi
     }
 }
 
+void Walk::click_rows(Window& window, int depth, const QString& where, const QString& how, std::set<QString>& clicked) {
+    const QPointer<Window> self(&window);
+    // Of the rows, the first and the first that shows each text to open; none where those rows were clicked before.
+    const auto chosen = [&](const QString& name, const QStringList& rows) {
+        std::vector<int> taken;
+        for (const QString& text : QStringList{QString()} + opened_rows_) {
+            const auto row = std::ranges::find_if(rows, [&](const QString& shown) { return shown.contains(text); });
+            if (row != rows.end() && !std::ranges::count(taken, row - rows.begin()))
+                taken.push_back(int(row - rows.begin()));
+        }
+        QString identity = name;
+        for (const int row : taken)
+            identity += '\n' + rows[row];
+        return clicked.insert(identity).second ? taken : std::vector<int>();
+    };
+    const auto click = [&](const QString& on, const std::function<bool()>& usable,
+                           const std::function<void(bool twice)>& step) {
+        for (const bool twice : {false, true})
+            if (self && usable())
+                take(depth, where, how + on + (twice ? " > 双击" : " > 右键"), [&] { step(twice); });
+    };
+    for (const QPointer<DataWindow>& view : controls<DataWindow>(window)) {
+        const Style style = view ? view->definition().style : Style::form;
+        if (!self || !is_usable(view) || (style != Style::grid && style != Style::report))
+            continue;
+        const QString name = view->objectName();
+        QStringList rows;
+        for (int row = 1; row <= view->row_count(); ++row)
+            rows << row_text(*view, row);
+        for (const int row : chosen(name, rows))
+            click(
+                QString(" [%1 %2]").arg(name).arg(row + 1), [&] { return is_usable(view) && row < view->row_count(); },
+                [&](bool twice) { twice ? desk_.double_click(name, row + 1) : desk_.right_click(name, row + 1); });
+    }
+    for (const QPointer<QWidget>& widget : self ? controls<QWidget>(window) : std::vector<QPointer<QWidget>>()) {
+        for (const auto& spotter : spotters_) {
+            if (!self || !is_usable(widget))
+                break;
+            QStringList texts;
+            for (const Spot& spot : spotter(*widget))
+                texts << spot.text;
+            for (const int spot : chosen(widget->objectName(), texts)) {
+                const QString text = texts[spot];
+                click(
+                    QString(" [%1 %2]").arg(widget->objectName(), text.section('\n', 0, 0)),
+                    [&] { return is_usable(widget); },
+                    [&](bool twice) {
+                        // The cells may have moved since.
+                        for (const Spot& now : widget ? spotter(*widget) : std::vector<Spot>())
+                            if (now.text == text)
+                                return desk_.run([now, twice] { click_spot(now, twice); });
+                    });
+            }
+        }
+    }
+}
+
 int Walk::press(QAbstractButton& button, int depth, const QString& where, const QString& how) {
-    const QString pressed = how + " > " + plain(button.text());
+    const QPointer<QAbstractButton> pressed(&button);
+    return take(depth, where, how + " > " + plain(button.text()), [&] {
+        if (pressed)
+            desk_.click(*pressed);
+    });
+}
+
+int Walk::take(int depth, const QString& where, const QString& how, const std::function<void()>& step) {
     const qsizetype offered = desk_.offered_files().size(), handed = desk_.documents().size();
     int asked = 0;
-    act(where, pressed, [&] {
-        desk_.click(button);
-        asked = settle(depth, where, pressed);
+    QStringList entries;
+    act(where, how, [&] {
+        step();
+        entries = entries_offered();
+        // Which shuts the menu.
+        asked = settle(depth, where, how);
     });
+    for (const QString& entry : entries) {
+        const QString chosen = how + " > " + entry;
+        act(where, chosen, [&] {
+            step();
+            if (entries_offered().contains(entry))
+                desk_.choose(entry);
+            asked += settle(depth, where, chosen);
+        });
+    }
     QStringList files;
     for (const QString& file : desk_.offered_files().mid(offered))
         files << desk_.file(QFileInfo(file).fileName());
@@ -303,7 +468,7 @@ int Walk::press(QAbstractButton& button, int depth, const QString& where, const 
         std::vector<Shown> texts;
         for (const QString& text : QFileInfo::exists(file) ? texts_of_file(file) : QStringList())
             texts.push_back({QFileInfo(file).fileName(), text});
-        note(texts, where, pressed);
+        note(texts, where, how);
     }
     return asked;
 }
@@ -332,9 +497,12 @@ int Walk::settle(int depth, const QString& where, const QString& how) {
         } else if (opened) {
             ++opened_;
             known_.emplace_back(opened);
+            const QPointer<Window> walked(opened);
             if (depth < deepest)
                 walk(*opened, depth + 1, where + how + " > " + opened->traits().title);
-            close(opened);
+            // A pick may have closed it.
+            if (walked)
+                close(walked);
         } else {
             return asked;
         }

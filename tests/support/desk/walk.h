@@ -8,21 +8,38 @@
 // each of its choices: a radio button, a check box, an entry of a list, a page, a node of a tree; a find that asks for
 // something to be typed is given each watched text in each empty field. Then he presses each of its buttons that
 // neither changes data nor only leaves, prints, narrows what is shown or helps, and walks what that opens in the same
-// way; in a dialog, on each of the rows that it lists. He answers each question no, cancels each file to open and
-// saves each file where it is offered. He reads every grid, form, tree, list and text shown, each box and each file
+// way; in a dialog, on each of the rows that it lists. Where a button pops a menu up he takes each of its entries that
+// changes nothing, by the same judgement as a button. On a few rows of each grid and cells of a chart (the first, and
+// the first that shows each text that he is told to open) he clicks with the right button and takes each such entry of
+// the menu that pops up, and double clicks; he does so again under a choice that shows other rows there. Last he
+// starts a record (新增, or else 修改 the one in hand), presses what that lets him press, the window's buttons and the
+// pickers of its forms, and reads the lists of its fields; he leaves the record as he closes the window, saving
+// nothing. What opens he walks as he walks what a button opens. He answers each question no, cancels each file to open
+// and saves each file where it is offered. He reads every grid, form, tree, list and text shown, each box and each file
 // saved, and notes where he sees a text that he watches for.
 //
-// He does not reach what only the entry of a record opens (the pickers of a form after 新增 or 修改), nor what a
-// pop-up menu or a double click on a row opens, and he prints nothing, since a print shows what the window shows.
+// He prints nothing, since a print shows what the window shows. That he changes nothing the caller finds out: a window
+// may write as it shows (a form's template the first time that it is asked for, say), and only the caller knows what.
 class Walk {
 public:
     explicit Walk(Desk& desk) : desk_(desk) { desk.save_files_where_offered(); }
 
     // Reads a kind of widget that paints its own texts, such as a chart: empty for any other.
     void read_also(std::function<QStringList(const QWidget&)> reader) { readers_.push_back(std::move(reader)); }
+    // A cell of such a widget: what it shows, and where the pointer takes it in the widget that takes the clicks.
+    struct Spot {
+        QString text;
+        QPointer<QWidget> target;
+        QPoint at;
+    };
+    // Its cells, for a click with the right button and a double click: empty for any other widget.
+    void click_also(std::function<std::vector<Spot>(QWidget&)> spots) { spotters_.push_back(std::move(spots)); }
     void watch_for(QStringList texts) { watched_ = std::move(texts); }
+    // Beside the first row of a grid or cell of a chart, the first that shows each of these is clicked.
+    void open_rows_showing(QStringList texts) { opened_rows_ = std::move(texts); }
 
-    // The window in front, named `where` in what is noted; it is left open, and what it opened is closed.
+    // The window in front, named `where` in what is noted; it is closed when it has been walked, as is what it opened,
+    // without saving what was typed in it.
     void walk_front(const QString& where);
 
     struct Sighting {
@@ -49,8 +66,16 @@ private:
     // something, until it has had `enough`.
     void press_typed(Window& window, QAbstractButton& button, const QStringList& texts, int depth, const QString& where,
                      const QString& how, const std::function<bool()>& enough = {});
+    // Starts a record and presses what it lets him press. The record is left to the closing of the window.
+    void enter_record(Window& window, int depth, const QString& where);
+    // Clicks the rows chosen of each grid and the cells of each chart; `clicked` holds those of the window clicked
+    // under the choices before, each grid or chart by its name and their texts.
+    void click_rows(Window& window, int depth, const QString& where, const QString& how, std::set<QString>& clicked);
     // Then answers what asks, and walks and closes what opened. These return how many boxes were answered.
     int press(QAbstractButton& button, int depth, const QString& where, const QString& how);
+    // The step, and then, where it pops a menu up, the step again for each entry that changes nothing, and the entry;
+    // each file that it saved is read.
+    int take(int depth, const QString& where, const QString& how, const std::function<void()>& step);
     int settle(int depth, const QString& where, const QString& how);
     int answer_boxes(const QString& where, const QString& how);
     // Answers what the action asks; a step that cannot be taken fails the test, and the walk goes on.
@@ -66,7 +91,8 @@ private:
 
     Desk& desk_;
     std::vector<std::function<QStringList(const QWidget&)>> readers_;
-    QStringList watched_, walked_;
+    std::vector<std::function<std::vector<Spot>(QWidget&)>> spotters_;
+    QStringList watched_, walked_, opened_rows_;
     std::vector<Sighting> seen_;
     // The windows that were open when the walk came to them.
     std::vector<QPointer<Window>> known_;
