@@ -66,6 +66,13 @@ protected:
     }
 
     static QStringList history() { return sqlca.texts("select fds_djbm from tb_zl_jgjlb order by 1"_sql); }
+
+    // The sheets built on the register, each with a column that it lets be typed and a value for it.
+    static constexpr std::array<std::tuple<const char*, const char*, const char*>, 4> typed_sheets{
+        {{"w_zl_fcwh", "fds_hxmc", "复式"},
+         {"w_zl_fcjg", "fdn_mjdj", "10800"},
+         {"w_xs_ffcl", "fds_ffzt", "自用"},
+         {"w_fz_yjblwh", "fdn_fjtcbl", "4"}}};
 };
 
 DB_TEST_F(UnitSheets, an_area_reprices_the_unit_and_goes_into_its_history) {
@@ -172,10 +179,7 @@ DB_TEST_F(UnitSheets, edits_are_saved_by_the_tree_and_never_dropped_unasked_by_a
 
 DB_TEST_F(UnitSheets, after_a_save_the_list_still_shows_the_building_chosen_in_the_tree) {
     sample::add_unit(sample::add_building(project, 2), sample::add_unit_type(project, {"两房", 90}), {2, 1, 1, 9'000});
-    for (const auto& [sheet, column, text] : {std::tuple{"w_zl_fcwh", "fds_hxmc", "复式"},
-                                              {"w_zl_fcjg", "fdn_mjdj", "10800"},
-                                              {"w_xs_ffcl", "fds_ffzt", "自用"},
-                                              {"w_fz_yjblwh", "fdn_fjtcbl", "4"}}) {
+    for (const auto& [sheet, column, text] : typed_sheets) {
         SCOPED_TRACE(sheet);
         open_building(sheet);
         if (desk.can_click("修改"))
@@ -191,6 +195,30 @@ DB_TEST_F(UnitSheets, after_a_save_the_list_still_shows_the_building_chosen_in_t
             EXPECT_EQ(desk.column("dw_1", "fds_fjh"), listed);
         }
         EXPECT_EQ(desk.text("tv_1"), "1号楼");
+        desk.close();
+    }
+}
+
+// Esc takes back what is being typed, and 保存 then stays enabled only for what was entered before.
+DB_TEST_F(UnitSheets, escape_leaves_save_enabled_only_while_something_else_waits) {
+    for (const auto& [sheet, column, text] : typed_sheets) {
+        SCOPED_TRACE(sheet);
+        open_building(sheet);
+        if (desk.can_click("修改"))
+            desk.click("修改");
+        desk.select("dw_1", 1, column);
+        desk.type(text);
+        EXPECT_TRUE(desk.can_click("保存"));
+        desk.press(Qt::Key_Escape);
+        EXPECT_FALSE(desk.can_click("保存"));
+
+        type(1, column, text);
+        desk.select("dw_1", 2, column);
+        desk.type(text);
+        desk.press(Qt::Key_Escape);
+        EXPECT_TRUE(desk.can_click("保存"));
+        desk.click("保存");
+        EXPECT_FALSE(desk.can_click("保存"));
         desk.close();
     }
 }

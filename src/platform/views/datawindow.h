@@ -73,7 +73,7 @@ public:
     void on_drop(std::function<void()> handler);
     // A button of a form's layout.
     void on_button(const QString& name, std::function<void()> handler);
-    // The operator typed a key or changed a value.
+    // The operator typed a key, took back with Esc what he was typing, or changed a value.
     void on_edited(std::function<void()> handler);
     // The cursor entered a column.
     void on_focus(std::function<void(const QString& column)> handler);

@@ -296,6 +296,8 @@ bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
             return composing_;
         quietly([&] { editor.revert(); });
         editor.select_all();
+        // What was typed is gone, and with it perhaps all that waited to be saved.
+        report_edited();
         return true;
     default: return !composing_ && editor_key(key);
     }
