@@ -368,6 +368,32 @@ DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the
     expect_invariants();
 }
 
+// The form names a type added since the member window opened, once a member it shows holds it: after a type change
+// there, or one that another desk made.
+DB_TEST_F(Members, a_type_added_while_the_member_window_is_open_is_named_by_its_members) {
+    add_type("001001", "金卡");
+    desk.open("w_kh_khrhdj");
+    register_member("王五", "V001");
+    desk.open("w_kh_hylxwh");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hylxmc", "银卡"}});
+    desk.click("保存");
+    desk.close();
+
+    desk.click("类型转换");
+    desk.fill("dw_1", {{"fds_xhylxbm", "银卡"}});
+    desk.click("确定");
+    EXPECT_EQ(of_member("fds_hylxbm"), "001002");
+    EXPECT_EQ(desk.shown("dw_2", "fds_hylxbm"), "银卡");
+
+    register_member("赵六", "V002");
+    add_type("001003", "铂金卡");
+    sqlca.update("tb_kh_rhdjb", {{"fds_hylxbm", "001003"}}, "fdn_hykh = 'V002'"_sql);
+    desk.fill("uo_2", "赵六");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_2", "fds_hylxbm"), "铂金卡");
+}
+
 DB_TEST_F(Members, only_a_customer_who_is_not_a_member_now_is_offered_to_join) {
     add_type("001001", "金卡");
     const struct {

@@ -125,11 +125,20 @@ private:
         is_hybm.clear();
         if (!member.isEmpty() && f_setwhere(*dw_2, "fds_hybm = ?"_sql(member)) > 0) {
             is_hybm = member;
+            name_type();
             return true;
         }
         dw_2->reset();
         dw_2->insert_row();
         return false;
+    }
+
+    // The type list is read once, and a type added since then, here or on another desk, is read with it once a
+    // membership shown holds it, so that the form names it.
+    void name_type() {
+        const Value type = dw_2->get("fds_hylxbm");
+        if (!type.is_blank() && !dw_2->list("fds_hylxbm").find("fds_hylxbm", type))
+            f_childretrieve("fds_hylxbm", *dw_2);
     }
 
     void show_member(const QString& member) {
