@@ -171,8 +171,9 @@ TEST(MaskedField, OnlyATextTakesAnInputMethod) {
         QApplication::sendEvent(&field, &composing);
         QApplication::sendEvent(&field, &committed);
         EXPECT_EQ(field.text().contains("今天"), takes) << field.text().toStdString();
-        if (!takes)
+        if (!takes) {
             EXPECT_EQ(field.text(), before);
+        }
     }
 }
 

@@ -46,8 +46,9 @@ TEST(BookNumbers, are_stored_with_seven_or_eight_digits_at_least) {
     for (const auto& one : cases) {
         EXPECT_EQ(receipt_number(one.typed), one.on_a_receipt) << one.typed;
         EXPECT_EQ(book_number(one.typed), one.in_a_book) << one.typed;
-        if (!one.after.isEmpty())
+        if (!one.after.isEmpty()) {
             EXPECT_EQ(number_after(receipt_number(one.typed)), one.after) << one.typed;
+        }
     }
 }
 

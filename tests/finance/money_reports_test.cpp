@@ -324,11 +324,12 @@ DB_TEST_F(EveryKindOfMoney, every_report_of_the_catalogue_agrees_on_a_period_of_
     const DataWindow& ledger = desk.grid("dw_1");
     ASSERT_EQ(ledger.row_count(), 4);
     for (int row = 1; row <= ledger.row_count(); ++row)
-        if (ledger.row(row)["fds_xsdjh"].text() == refunded)
+        if (ledger.row(row)["fds_xsdjh"].text() == refunded) {
             EXPECT_EQ((Values{ledger.row(row)["fdn_hjys"], ledger.row(row)["fdn_hjsq"], ledger.row(row)["fdn_sqhj"],
                               ledger.row(row)["fdn_qthk"]}),
                       (Values{5000, 0, 0, 5000}))
                 << "customer ledger, the refunded sale";
+        }
     EXPECT_EQ(total("fdn_hjsq"), 1861654.33_d) << "customer ledger";
     EXPECT_EQ(total("fdn_sqhj"), 1861654.33_d) << "customer ledger";
     desk.close();

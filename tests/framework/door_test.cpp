@@ -37,10 +37,11 @@ TEST(Door, every_menu_item_hands_its_window_what_the_window_takes) {
         for (const MenuItem& item : menu.items) {
             if (item.window.isEmpty() || !has_window_class(item.window))
                 continue;
-            if (item.module.isEmpty())
+            if (item.module.isEmpty()) {
                 EXPECT_EQ(type_of(item.window), typeid(ReportListRequest).name()) << item.window.toStdString();
-            else if (!item.reports.isEmpty())
+            } else if (!item.reports.isEmpty()) {
                 EXPECT_EQ(type_of(item.window), typeid(ReportEntry).name()) << item.window.toStdString();
+            }
         }
 }
 
@@ -52,8 +53,9 @@ DB_TEST(Door, the_sample_opener_hands_every_registered_window_what_it_takes) {
         const std::any given = opener.parameter_for(window);
         const std::type_info* takes = window_parameter(window);
         ASSERT_TRUE(takes) << window.toStdString();
-        if (given.has_value())
+        if (given.has_value()) {
             EXPECT_EQ(std::type_index(given.type()), std::type_index(*takes)) << window.toStdString();
+        }
     }
 }
 

@@ -151,7 +151,7 @@ DB_TEST_F(OwnRecords, a_salesperson_limited_to_his_own_records_finds_no_one_else
          "李四 1-102 首期款"},
     };
     // The lists of the sales to change, and of each kind of change made.
-    for (const QString& window : {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"}) {
+    for (const QString window : {"w_xs_tfcl", "w_xs_hfcl", "w_xs_ecjy"}) {
         doors.push_back({window, list(window, "cb_3", "dw_1")});
         doors.push_back({window + " 记录", list(window, "cb_1", "dw_2")});
     }

@@ -254,7 +254,7 @@ TEST_F(Frame, TheMenuBarOnTheScreenIsTheOneThatAFullPaintGives) {
         return shown.convertToFormat(QImage::Format_RGB32) ==
                bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    for (const QString& sheet : {"w_noting_sheet", "w_wide_sheet", "w_single_sheet", "w_noting_sheet"}) {
+    for (const QString sheet : {"w_noting_sheet", "w_wide_sheet", "w_single_sheet", "w_noting_sheet"}) {
         desk.open(sheet);
         EXPECT_TRUE(as_painted()) << sheet.toStdString();
     }
@@ -483,9 +483,10 @@ TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
         expect_nothing_cut_off(item, sheet);
         for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
-            if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr)
+            if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr) {
                 EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
                     << item.window.toStdString() << " " << view->objectName().toStdString();
+            }
         }
     });
 }

@@ -14,7 +14,7 @@ public:
     constexpr Decimal() = default;
     template <std::integral Whole>
     constexpr Decimal(Whole whole)
-        : low_(static_cast<std::uint64_t>(whole)), high_(std::is_signed_v<Whole> && whole < 0 ? -1 : 0) {}
+        : low_(static_cast<std::uint64_t>(whole)), high_(std::is_signed_v<Whole> && whole < Whole{} ? -1 : 0) {}
 
     // units × 10^-places: scaled(1250, 2) is 12.50.
     static Decimal scaled(std::int64_t units, int places);

@@ -502,8 +502,9 @@ DB_TEST_F(ReservationSearch, each_part_of_the_bar_and_each_operator_narrows_the_
     desk.close();
     desk.open("w_xs_yydjxz");
     for (const Case& one : cases) {
-        if (!one.cancelled)
+        if (!one.cancelled) {
             EXPECT_EQ(found(one, true), one.offered) << "case " << &one - cases;
+        }
     }
     gi_fdb_ckqx = gi_fdb_xsy = false;
 }
