@@ -1,7 +1,6 @@
 #include "controls/inputs/drop_down_list.h"
 
 #include <QAbstractItemView>
-#include <QHash>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStylePainter>
@@ -9,33 +8,21 @@
 
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
+#include "platform/views/measure.h"
 
 namespace {
-
-struct MeasuredText {
-    QFont font;
-    int dpi;
-    QString text;
-    bool operator==(const MeasuredText&) const = default;
-};
-
-size_t qHash(const MeasuredText& key, size_t seed) {
-    return qHashMulti(seed, key.font, key.dpi, key.text);
-}
 
 // The width of a text as a drop-down list measures its items. Every window that is opened lists the same names
 // again, and measuring one shapes it anew; so each is measured once for each font and screen resolution.
 int text_width(const QWidget& list, const QString& text) {
-    static QHash<MeasuredText, int> widths;
-    MeasuredText key{list.font(), list.logicalDpiY(), text};
-    if (const auto found = widths.constFind(key); found != widths.cend())
+    // The lists of all the windows of the menus show some 160 names; typed ones, ever new, go first.
+    static kept::Memo<TextInFont, int> widths(20'000);
+    const TextInFont key{list.font(), list.logicalDpiY(), text};
+    if (const int* found = widths.find(key))
         return *found;
-    // A bound against a list of ever new texts, such as typed ones; the names that lists show are far fewer.
-    constexpr qsizetype most = 20000;
-    if (widths.size() >= most)
-        widths.clear();
-    return widths.emplace(std::move(key), list.fontMetrics().boundingRect(text).width()).value();
+    return widths.keep(key, list.fontMetrics().boundingRect(text).width());
 }
 
 } // namespace

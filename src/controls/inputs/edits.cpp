@@ -15,6 +15,7 @@
 #include "platform/core/mask.h"
 #include "platform/core/typed.h"
 #include "platform/runtime/actions.h"
+#include "platform/runtime/kept.h"
 #include "platform/runtime/press_eater.h"
 #include "platform/runtime/window.h"
 
@@ -47,14 +48,24 @@ QString text_input_mask(const QString& mask) {
     return result;
 }
 
+// So many digits in a font, at a screen's resolution.
+struct DigitsInFont {
+    QFont font;
+    int dpi;
+    int digits;
+    bool operator==(const DigitsInFont&) const = default;
+    friend size_t qHash(const DigitsInFont& key, size_t seed = 0) { return qHashMulti(seed, key.digits, key.dpi); }
+};
+
 // How wide so many digits are in the field's font. Layouts ask a field for its size again and again, and every window
 // has fields of the same few widths, so each is measured once for each font and screen resolution.
 int digits_width(const QWidget& field, int digits) {
-    static QHash<std::pair<std::pair<QFont, int>, int>, int> widths;
-    const std::pair key{std::pair{field.font(), field.logicalDpiY()}, digits};
-    if (const auto found = widths.constFind(key); found != widths.cend())
+    // The fields of all the windows of the menus have 4 widths, and the gallery's 11.
+    static kept::Memo<DigitsInFont, int> widths(200);
+    const DigitsInFont key{field.font(), field.logicalDpiY(), digits};
+    if (const int* found = widths.find(key))
         return *found;
-    return *widths.insert(key, field.fontMetrics().horizontalAdvance(QString(digits, '0')));
+    return widths.keep(key, field.fontMetrics().horizontalAdvance(QString(digits, '0')));
 }
 
 QString date_with(QString mask, QChar digit) {

@@ -1,17 +1,23 @@
 #include "platform/views/measure.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/runtime/kept.h"
+
+size_t qHash(const TextInFont& key, size_t seed) {
+    return qHashMulti(seed, key.text, key.dpi);
+}
+
 QSize measured(const QWidget& widget, const QString& text) {
-    static QHash<std::pair<QFont, int>, QHash<QString, QSize>> by_font;
-    QHash<QString, QSize>& known = by_font[{widget.font(), widget.logicalDpiY()}];
-    auto found = known.constFind(text);
-    if (found == known.constEnd())
-        found = known.insert(text, widget.fontMetrics().size(0, text));
-    return *found;
+    // All the windows of the menus measure some 600 labels, captions and headings, and the gallery 840; the bound is
+    // for the texts that forms set as they run, which may be ever new.
+    static kept::Memo<TextInFont, QSize> known(10'000);
+    const TextInFont key{widget.font(), widget.logicalDpiY(), text};
+    if (const QSize* found = known.find(key))
+        return *found;
+    return known.keep(key, widget.fontMetrics().size(0, text));
 }
 
 QSize measured_caption(const QWidget& widget, const QString& text) {
@@ -19,14 +25,11 @@ QSize measured_caption(const QWidget& widget, const QString& text) {
 }
 
 int advance_of(const QPainter& painter, const QString& text) {
-    static QHash<std::pair<std::pair<QFont, int>, QString>, int> known;
-    const std::pair key{std::pair{painter.font(), painter.device()->logicalDpiX()}, text};
-    auto found = known.constFind(key);
-    if (found == known.constEnd()) {
-        // Values come and go, unlike labels; this bounds what they leave behind.
-        if (known.size() >= 20000)
-            known.clear();
-        found = known.insert(key, painter.fontMetrics().horizontalAdvance(text));
-    }
-    return *found;
+    // Values come and go, unlike labels: all the windows of the menus paint some 320, but a list scrolled through
+    // paints ever new ones, the least recently painted going first.
+    static kept::Memo<TextInFont, int> known(20'000);
+    const TextInFont key{painter.font(), painter.device()->logicalDpiX(), text};
+    if (const int* found = known.find(key))
+        return *found;
+    return known.keep(key, painter.fontMetrics().horizontalAdvance(text));
 }
