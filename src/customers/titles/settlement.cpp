@@ -3,6 +3,7 @@
 #include "customers/titles/title_money.h"
 #include "database/codes.h"
 #include "functions/globals.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ std::optional<PropertyTypeFees> fees_of(const DataStore& types, const QString& c
 }
 
 } // namespace
+
+QStringList units_with_papers(const QStringList& units) {
+    return sqlca.texts("select fds_fcbm from tb_zl_fczlb where {}"_sql(
+        one_of("tb_zl_fczlb.fds_fcbm"_sql, units) && unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, UnitReading::deal)));
+}
 
 int title_places() {
     return std::clamp(site_parameter("fdn_ckts").integer(), 0, 2);
