@@ -285,7 +285,8 @@ DB_TEST_F(Settlement, a_sold_unit_not_settled_yet_gets_its_slip_crossed_and_stop
     EXPECT_TRUE(letters[2].contains("王五") && letters[2].contains("1-201"));
 }
 
-// 查看本人资料: a salesperson so limited gets the slips of the units whose sales he may see, and no other buyer's.
+// 查看本人资料: a salesperson so limited gets the slips and the powers of attorney of the units whose sales he may see,
+// and no other buyer's.
 DB_TEST_F(Settlement, a_salesperson_limited_to_his_own_records_gets_the_slips_of_his_buyers) {
     const QString limited =
         sample::add_operator("XS09", "周明", sample::rights_under({"02", "03"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
@@ -306,6 +307,18 @@ DB_TEST_F(Settlement, a_salesperson_limited_to_his_own_records_gets_the_slips_of
     const QString letter = document_text(read_file(desk.documents().last()));
     EXPECT_TRUE(letter.contains("李四") && letter.contains("1-102")) << letter.toStdString();
     EXPECT_FALSE(letter.contains("张三"));
+    desk.close();
+    for (const char* button : {"面积结算单", "产权委托书"}) {
+        SCOPED_TRACE(button);
+        desk.click(button);
+        desk.click("打印");
+        desk.click("确定");
+        const Pdf printed(desk.printed().last());
+        EXPECT_EQ(printed.page_count(), 1);
+        EXPECT_TRUE(printed.text().contains("李四"));
+        EXPECT_FALSE(printed.text().contains("张三"));
+        desk.close();
+    }
 }
 
 // A survey that finds less than was sold is money back, and the slip says so in figures and in words alike.

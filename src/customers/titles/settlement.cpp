@@ -28,9 +28,13 @@ std::optional<PropertyTypeFees> fees_of(const DataStore& types, const QString& c
 
 } // namespace
 
+// Anyone who is not limited to his own records is given them all, without a question as long as the list.
 QStringList units_with_papers(const QStringList& units) {
-    return sqlca.texts("select fds_fcbm from tb_zl_fczlb where {}"_sql(
-        one_of("tb_zl_fczlb.fds_fcbm"_sql, units) && unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, UnitReading::deal)));
+    const Sql shown = unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, UnitReading::deal);
+    if (shown.empty())
+        return units;
+    return sqlca.texts(
+        "select fds_fcbm from tb_zl_fczlb where {}"_sql(one_of("tb_zl_fczlb.fds_fcbm"_sql, units) && shown));
 }
 
 int title_places() {

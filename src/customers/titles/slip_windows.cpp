@@ -27,7 +27,8 @@ private:
                 sold.push_back(unit);
                 listed << unit["fds_fcbm"].text();
             }
-        const QStringList allowed = sold.empty() ? QStringList() : units_with_papers(listed);
+        const QStringList with_papers = units_with_papers(listed);
+        const QSet<QString> allowed(with_papers.begin(), with_papers.end());
         for (const DataRow unit : sold)
             if (allowed.contains(unit["fds_fcbm"].text()))
                 sales << unit["fds_xsdjh"].text();
