@@ -2,6 +2,7 @@
 #include "framework/parameters.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
+#include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
@@ -253,6 +254,71 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     EXPECT_FALSE(letter.contains('&')) << letter.toStdString();
     for (const char* text : {"面积结算单", "李四", "1-101", "15000", "壹万伍仟元整", "30540"})
         EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
+}
+
+// Every sold unit listed gets its slip, in the order listed: one not settled yet has each field crossed, and the
+// settled ones print what their titles say.
+DB_TEST_F(Settlement, a_sold_unit_not_settled_yet_gets_its_slip_crossed_and_stops_none) {
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四"), unit(2));
+    add_sale(add_customer("王五"), unit(3));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    sqlca.execute("delete from tb_kh_cqblb where fds_xsdjh = ?"_sql(
+        sqlca.value("select fds_xsdjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(2)))));
+
+    desk.click("结算单");
+    desk.click("打印");
+    ASSERT_EQ(desk.documents().size(), 3);
+    QStringList letters;
+    for (const QString& document : desk.documents())
+        letters << document_text(read_file(document));
+    const QFileInfoList own = QDir(work_file("打印模板")).entryInfoList(QDir::Files);
+    ASSERT_EQ(own.size(), 1);
+    const QString unfilled = document_text(read_file(own[0].filePath()));
+    for (const QString& letter : letters)
+        EXPECT_FALSE(letter.contains('&')) << letter.toStdString();
+    EXPECT_TRUE(letters[0].contains("张三") && letters[0].contains("1-101")) << letters[0].toStdString();
+    EXPECT_EQ(letters[1].count(u'×'), unfilled.count('&')) << letters[1].toStdString();
+    EXPECT_FALSE(letters[1].contains("李四"));
+    EXPECT_TRUE(letters[2].contains("王五") && letters[2].contains("1-201"));
+}
+
+// 查看本人资料: a salesperson so limited gets the slips and the powers of attorney of the units whose sales he may see,
+// and no other buyer's.
+DB_TEST_F(Settlement, a_salesperson_limited_to_his_own_records_gets_the_slips_of_his_buyers) {
+    const QString limited =
+        sample::add_operator("XS09", "周明", sample::rights_under({"02", "03"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四", {{"fds_ywy", limited}}), unit(2), {.more = {{"fds_xsybm", limited}}});
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    desk.close();
+
+    sit_down(limited);
+    open_building();
+    EXPECT_EQ(desk.column("dw_1", "fds_fjh").mid(0, 2), (QStringList{"1-101", "1-102"}));
+    desk.click("结算单");
+    desk.click("打印");
+    ASSERT_EQ(desk.documents().size(), 1);
+    const QString letter = document_text(read_file(desk.documents().last()));
+    EXPECT_TRUE(letter.contains("李四") && letter.contains("1-102")) << letter.toStdString();
+    EXPECT_FALSE(letter.contains("张三"));
+    desk.close();
+    for (const char* button : {"面积结算单", "产权委托书"}) {
+        SCOPED_TRACE(button);
+        desk.click(button);
+        desk.click("打印");
+        desk.click("确定");
+        const Pdf printed(desk.printed().last());
+        EXPECT_EQ(printed.page_count(), 1);
+        EXPECT_TRUE(printed.text().contains("李四"));
+        EXPECT_FALSE(printed.text().contains("张三"));
+        desk.close();
+    }
 }
 
 // A survey that finds less than was sold is money back, and the slip says so in figures and in words alike.

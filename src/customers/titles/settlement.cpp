@@ -3,6 +3,7 @@
 #include "customers/titles/title_money.h"
 #include "database/codes.h"
 #include "functions/globals.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 
 #include <algorithm>
@@ -26,6 +27,15 @@ std::optional<PropertyTypeFees> fees_of(const DataStore& types, const QString& c
 }
 
 } // namespace
+
+// Anyone who is not limited to his own records is given them all, without a question as long as the list.
+QStringList units_with_papers(const QStringList& units) {
+    const Sql shown = unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, UnitReading::deal);
+    if (shown.empty())
+        return units;
+    return sqlca.texts(
+        "select fds_fcbm from tb_zl_fczlb where {}"_sql(one_of("tb_zl_fczlb.fds_fcbm"_sql, units) && shown));
+}
 
 int title_places() {
     return std::clamp(site_parameter("fdn_ckts").integer(), 0, 2);

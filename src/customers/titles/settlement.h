@@ -16,6 +16,10 @@ Value collected_of(DataRow title);
 inline constexpr std::array<const char*, 5> collected_columns{"fdn_cqsf", "fdn_djf", "fdn_gtzf", "fdn_gyrf",
                                                               "fdn_qtfy"};
 
+// Of these units, those whose papers of title the operator may be given: the slips and the power of attorney name the
+// unit's sale and its buyer.
+QStringList units_with_papers(const QStringList& units);
+
 // The settlement of sold units' surveyed areas, over rows of d_kh_cqmjjs_sheet (the units with what their sales and
 // titles say) and d_kh_cqbl (the titles). Nothing here is stored: the window's save writes both.
 class TitleSettlement {

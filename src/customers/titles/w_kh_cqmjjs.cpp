@@ -247,10 +247,7 @@ private:
         for (const Buffer buffer : {Buffer::primary, Buffer::filtered})
             for (const DataRow unit : units->rows(buffer))
                 listed << unit["fds_fcbm"].text();
-        const QStringList chosen = sqlca.texts("select fds_fcbm from tb_zl_fczlb where {}"_sql(
-            one_of("tb_zl_fczlb.fds_fcbm"_sql, listed) &&
-            unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, UnitReading::deal)));
-        open_window(window, FormRequest{.form = code, .keys = chosen});
+        open_window(window, FormRequest{.form = code, .keys = units_with_papers(listed)});
     }
 
     DataStore property_types{"d_zl_wylxb_sheet"};

@@ -78,6 +78,7 @@ void record(const OwnLetter& letter) {
     });
 }
 
+// The values of the first row; without one, each is missing.
 Marks marks_of(const DataStore& data) {
     Marks marks;
     const DataRow row = data.row(1);
@@ -85,7 +86,7 @@ Marks marks_of(const DataStore& data) {
         marks.emplace_back(column.name, mark_text(column.name, row[column.name]));
     for (const PageObject& object : data.definition().objects)
         if (object.kind == PageObject::Kind::compute && !data.has_column(object.name))
-            marks.emplace_back(object.name, mark_text(object.name, data.evaluate(object.content, row)));
+            marks.emplace_back(object.name, mark_text(object.name, row ? data.evaluate(object.content, row) : null));
     return marks;
 }
 
@@ -145,7 +146,7 @@ void w_xs_cyrgs::print_letters() {
     // All are filled first, so that a missing record does not stop a batch halfway.
     std::vector<QByteArray> letters;
     for (const QString& key : records()) {
-        require(data_ && data_->retrieve({key}) > 0, "数据不存在，请检查！");
+        require(data_ && (data_->retrieve({key}) > 0 || missing() == Missing::crossed), "数据不存在，请检查！");
         letters.push_back(fill_document(unfilled, marks_of(*data_)));
     }
     if (count == 0)

@@ -36,6 +36,10 @@ public:
 protected:
     // The keys of the records that get a letter each, in the order printed.
     virtual QStringList records() const { return {request_.record}; }
+    // What a record gets that its definition retrieves no row for: the batch is refused, or the record gets its letter
+    // with every mark crossed.
+    enum class Missing { refused, crossed };
+    virtual Missing missing() const { return Missing::refused; }
 
 private:
     void open() override;
