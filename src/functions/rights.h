@@ -29,7 +29,7 @@ Sql own_records(const Sql& salesperson, const Sql& clerk);
 // with memberships included, those of a membership count when the cashier's finder shows it: when its customer is
 // among own_customers, with whoever entered the membership as its author.
 enum class Memberships { left_out, included };
-Sql own_deal_records(const Sql& deal, Memberships memberships = Memberships::left_out);
+Sql own_deal_records(const Sql& deal, Memberships memberships);
 // The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see. A sale is
 // live until it is deleted or cancelled.
 Sql unit_of_own_deal(const Sql& unit);
