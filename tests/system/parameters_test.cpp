@@ -132,7 +132,7 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
 
     desk.open("w_qkcs");
     EXPECT_THAT(desk.column("dw_1", "fds_dqsm"),
-                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1,234.50"));
+                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1234.50"));
     desk.close();
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.open("w_qkcs");
@@ -176,8 +176,8 @@ DB_TEST_F(Reminders, ALimitedSalespersonCountsHisOwnAlone) {
         QString operator_code;
         std::vector<QString> reminders;
     } seen[] = {
-        {limited, {"到期应签合同1份", "保留房号到期1套", "到期应收款3条，金额14,235.05"}},
-        {salesperson, {"到期应签合同2份", "保留房号到期2套", "到期应收款6条，金额41,235.30"}},
+        {limited, {"到期应签合同1份", "保留房号到期1套", "到期应收款3条，金额14235.05"}},
+        {salesperson, {"到期应签合同2份", "保留房号到期2套", "到期应收款6条，金额41235.30"}},
     };
     for (const auto& [operator_code, reminders] : seen) {
         sit_down(operator_code);

@@ -67,7 +67,7 @@ public:
         });
         remind("1", contracts, "到期应签合同%1份");
         remind("2", holds, "保留房号到期%1套");
-        remind("3", (*payments)["lines"].integer(), "到期应收款%1条，金额" + money_text((*payments)["owed"]));
+        remind("3", (*payments)["lines"].integer(), "到期应收款%1条，金额" + format((*payments)["owed"], u"0.00"));
     }
 
 private:
