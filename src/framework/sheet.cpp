@@ -162,9 +162,9 @@ void wroot_sheet::set_editing(bool on) {
         view->set_read_only(!on);
 }
 
-void wroot_sheet::accept_edits() {
+void wroot_sheet::accept_edits(const QString& refusal) {
     for (DataWindow* view : edited_)
-        require(view->accept_text(), {});
+        require(refusal.isEmpty() ? view->accept_text() : view->accept_text(refusal), {});
 }
 
 bool wroot_sheet::has_changes() const {

@@ -51,8 +51,8 @@ protected:
     // Frees those views for typing, or locks them.
     virtual void set_editing(bool on);
     bool is_editing() const { return editing_; }
-    // Takes in what is being typed; a refused value ends the action.
-    void accept_edits();
+    // Takes in what is being typed; a refused value ends the action, told in the words `refusal` where they are given.
+    void accept_edits(const QString& refusal = {});
     virtual bool has_changes() const;
     virtual void discard_changes();
     // Offers to save any changes. False when the operator wanted them saved and that failed: he stays with his edits.

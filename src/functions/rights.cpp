@@ -86,8 +86,12 @@ Sql unit_value_shown(const Sql& unit, UnitReading reading) {
     const Sql own = own_records("r.fds_xsybm"_sql, "r.fds_czybm"_sql);
     if (reading == UnitReading::own_columns || own.empty())
         return {};
+    const Sql own_sale = own_records("s.fds_xsybm"_sql, "s.fds_czybm"_sql);
     // A reservation holds its unit while it is live and no sale has taken it over, as the database's rules take it.
-    return unit_of_own_deal(unit) &&
-           "not exists (select 1 from v_xs_blfc held where held.fds_fcbm = {} and not exists "
-           "(select 1 from tb_xs_yydjb r where r.fds_yybm = held.fds_yybm and {}))"_sql(unit, own);
+    const Sql holding = "select 1 from v_xs_blfc held join tb_xs_yydjb r on r.fds_yybm = held.fds_yybm "
+                        "where held.fds_fcbm = {}"_sql(unit);
+    return unit_of_own_deal(unit) && "not exists ({} and not coalesce({}, 1 = 0))"_sql(holding, own) &&
+           ("exists (select 1 from tb_xs_xsdjb s where s.fds_fcbm = {} and s.fdb_scbs = 0 and s.fds_xszt <> ? "
+            "and {})"_sql(unit, deal_state::cancelled, own_sale) ||
+            "exists ({} and {})"_sql(holding, own));
 }

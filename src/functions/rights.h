@@ -29,7 +29,7 @@ Sql own_records(const Sql& salesperson, const Sql& clerk);
 // with memberships included, those of a membership count when the cashier's finder shows it: when its customer is
 // among own_customers, with whoever entered the membership as its author.
 enum class Memberships { left_out, included };
-Sql own_deal_records(const Sql& deal, Memberships memberships = Memberships::left_out);
+Sql own_deal_records(const Sql& deal, Memberships memberships);
 // The same for what stands by the unit in `unit`: a unit without a live sale, or with one that he may see. A sale is
 // live until it is deleted or cancelled.
 Sql unit_of_own_deal(const Sql& unit);
@@ -39,9 +39,11 @@ Sql own_and_shared_customers(const Sql& owner);
 // salesperson and `author` for its columns, and those that are public or granted to him. No condition for anyone else,
 // and none on projects or deletion, for records such as memberships, which belong to no project.
 Sql own_customers(const Sql& author = "tb_kh_khzlb.fds_cjczy"_sql);
-// What a value shown of a unit reads: the unit's own columns alone, or a deal too, and so perhaps the deal's buyer.
+// What a value shown of a unit reads: the unit's own columns alone, or more, which may be a deal and so its buyer, or
+// customers in another way.
 enum class UnitReading { own_columns, deal };
 // Of the units in `unit`, those on which the operator may be shown a value that reads `reading`: every unit for its own
-// columns; for what reads a deal, a unit that neither a sale that he may not see (as unit_of_own_deal) nor a live
-// reservation of another's holds. No condition for anyone who is not limited to his own records.
+// columns; for what reads more, a unit held by a live sale or a live reservation of his own (as own_deal_records), and
+// by no sale that he may not see (as unit_of_own_deal) nor live reservation of another's. No condition for anyone who
+// is not limited to his own records.
 Sql unit_value_shown(const Sql& unit, UnitReading reading);

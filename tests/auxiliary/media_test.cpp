@@ -1,4 +1,5 @@
 #include "functions/globals.h"
+#include "functions/rights.h"
 #include "support/office/sales_office.h"
 
 #include <QApplication>
@@ -107,6 +108,27 @@ DB_TEST_F(Media, a_write_that_fails_says_so_under_its_own_title_and_keeps_the_me
         desk.close();
         desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
     }
+}
+
+// 广告管理's 新增媒体 and the dialog's 确定 ask the right of 媒体管理's 新增.
+DB_TEST_F(Media, a_medium_is_added_from_an_advert_only_with_the_right_to_add_media) {
+    const QString clerk = add_operator("QH01", "孙丽", {"05", "0502", "050201", "050202", "0504"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    desk.open("w_fz_gggl");
+    desk.select("tv_1", {"滨江花园"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_mtlx", "033001"}, {"fds_mtmc", "新增媒体"}});
+    desk.see(no_right_text);
+    EXPECT_EQ(desk.window_class(), "w_fz_gggl");
+    desk.close();
+
+    desk.open("w_fz_mtgl_lr", QString("033001"));
+    desk.fill("dw_1", {{"fds_mtmc", "日报"}});
+    desk.click("确定(&O)");
+    desk.see(no_right_text);
+    EXPECT_EQ(desk.window_class(), "w_fz_mtgl_lr");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 0);
 }
 
 } // namespace

@@ -513,4 +513,45 @@ DB_TEST_F(CustomerFile, a_record_is_entered_from_the_file_only_with_the_right_th
     EXPECT_FALSE(sqlca.exists("select 1 from tb_xs_lfmxb"_sql));
 }
 
+// A double click on a record edits it as 子集录入 does, and 相关意向 in a record's dialog lists the intentions only for
+// whoever may see the 意向 page; what its list adds, edits and deletes needs 子集录入's right.
+DB_TEST_F(CustomerFile, every_way_to_a_record_asks_the_right_of_the_button_or_page_that_does_the_same) {
+    const QString customer = add_customer("张三");
+    sqlca.insert("tb_xs_lfmxb", {{"fds_bm", customer + "01"}, {"fds_khbm", customer}, {"fds_jdr", cashier}});
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", customer + "01"}, {"fds_khbm", customer}});
+    const QString clerk = add_operator("KF01", "孙丽", {"03", "0303", "030315"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    show("张三");
+    desk.double_click("dw_4", 1);
+    desk.see(no_right_text);
+    EXPECT_EQ(desk.window_class(), "w_kh_khgl");
+    desk.close();
+
+    const QString receptionist = add_operator("KF02", "李梅", {"03", "0303", "030314", "030315"});
+    sample::grant_project(receptionist, project);
+    sit_down(receptionist);
+    show("张三");
+    desk.double_click("dw_4", 1);
+    ASSERT_EQ(desk.window_class(), "w_kh_lxhdlr");
+    desk.click("相关意向");
+    desk.see(no_right_text);
+    EXPECT_EQ(desk.window_class(), "w_kh_lxhdlr");
+    desk.close();
+    desk.close();
+
+    sit_down(add_operator("KF03", "周红", {"03", "0303", "030317"}));
+    desk.open("w_kh_gmyxxz", customer);
+    desk.click("新增");
+    desk.see(no_right_text);
+    for (const char* entry : {"修改", "删除"}) {
+        desk.select("dw_6", 1);
+        desk.right_click("dw_6", 1);
+        desk.choose(entry);
+        desk.see(no_right_text);
+    }
+    EXPECT_EQ(desk.window_class(), "w_kh_gmyxxz");
+    EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_gmyxb"_sql));
+}
+
 } // namespace

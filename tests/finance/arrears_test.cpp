@@ -73,3 +73,37 @@ DB_TEST_F(DunningLetter, is_dated_by_the_server_and_counts_the_lines_owed) {
 }
 
 } // namespace
+
+namespace {
+
+class OwnArrears : public SalesOffice {};
+
+// A salesperson limited to his own records is shown what his sales and his customers' memberships owe, whoever entered
+// the membership, and nothing of anyone else's.
+DB_TEST_F(OwnArrears, are_those_of_his_deals_and_memberships_alone) {
+    const QString limited =
+        sample::add_operator("XS09", "周明", sample::rights_under({"04"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    const QString his = add_customer("李四", {{"fds_ywy", limited}}), others = add_customer("张三");
+    const QString sale = add_sale(his, unit(1), {.more = {{"fds_xsybm", limited}}});
+    add_sale(others, unit(2));
+    for (const auto& [customer, membership] : {std::pair<QString, QString>{his, "B000000001"}, {others, "B000000002"}})
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", membership},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", membership.right(2)},
+                                     {"fdd_rhrq", f_getsysdate()},
+                                     {"fdn_rhfy", 3000},
+                                     {"fds_czybm", salesperson}});
+    sit_down(limited);
+    desk.open("w_report_qkcs", ReportEntry{.code = "000038", .definition = "d_cw_qkcs", .name = "欠款催收表"});
+    desk.fill("uo_5", "30");
+    desk.click("刷新");
+    QStringList deals;
+    for (const Value& deal : desk.grid("dw_1").column_values("v_cw_qkmxb_fds_djbh"))
+        deals << deal.text();
+    deals.removeDuplicates();
+    EXPECT_THAT(deals, testing::UnorderedElementsAre(sale, "B000000001"));
+    EXPECT_THAT(desk.grid("dw_1").column_values("tb_kh_khzlb_fds_khmc"), testing::Each(Value("李四")));
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include "support/office/sales_office.h"
 
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 using testing::ElementsAre;
 
@@ -64,6 +66,26 @@ DB_TEST_F(Register, the_text_export_keeps_a_name_that_gbk_lacks) {
     EXPECT_TRUE(from_gb18030(read_file(desk.file("receipts.txt"))).contains("\t王䶮\t"));
     const auto rows = read_tab_text(desk.file("receipts.txt"));
     EXPECT_EQ(std::ranges::count_if(rows, [](const Values& row) { return std::ranges::count(row, Value("王䶮")); }), 1);
+}
+
+// A value that its cell refuses stops the save in the register's own words, and nothing is written, the rows
+// accepted before it neither. (A click on 保存 takes the keyboard from the cell first, which tells the reason.)
+DB_TEST_F(Register, a_refused_value_stops_the_save_in_its_own_words) {
+    desk.open("w_cw_sjgl");
+    desk.click("销售");
+    desk.click("查找");
+    desk.fill("dw_1", {{"fds_bz", "补记"}});
+    desk.select("dw_1", 2, "fds_bz");
+    desk.type(QString(101, 'A'));
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.see("数据有误，请检查...!");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_cw_skzd where fds_bz <> ''"_sql));
+}
+
+DB_TEST_F(Register, its_help_opens_at_the_search) {
+    desk.open("w_cw_sjgl");
+    desk.press(Qt::Key_F1);
+    EXPECT_EQ(desk.control<QTextBrowser>("mle_page").textCursor().block().text(), "收据查询");
 }
 
 DB_TEST_F(Register, is_read_only_without_the_right_to_save) {

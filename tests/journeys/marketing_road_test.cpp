@@ -16,7 +16,13 @@ using testing::UnorderedElementsAre;
 
 class MarketingRoad : public SalesOffice {
 protected:
-    MarketingRoad() { log_in("XS01"); }
+    // The office lets its salespeople name a new kind of entry on the way, with the right of 系统字典维护's 新增.
+    MarketingRoad() {
+        sqlca.insert(
+            "tb_gy_power",
+            {{"fds_id", salesperson + "060201"}, {"fds_czybm", salesperson}, {"fds_mkid", "060201"}, {"fdb_power", 1}});
+        log_in("XS01");
+    }
 
     static Value of_customer(const QString& column, const QString& name) {
         return sqlca.value("select {} from tb_kh_khzlb where fds_khmc = ?"_sql(Sql::column(column), name));

@@ -370,6 +370,16 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
          },
          may_not_create},
+        // The server grants the right to create there all the same.
+        {"an older office, onto a database that may only be read",
+         [&] {
+             server_ = empty_database();
+             administrator.execute(
+                 Sql::from_source("alter database " + server_.name + " set default_transaction_read_only = on"));
+             ASSERT_TRUE(QFile::remove(file_.file));
+             take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
+         },
+         "只能读取，不能写入：它设置了 default_transaction_read_only = on，须先在服务器上改为 off。"},
         {"a connection cut half way", [] {}, "保持为空", 0.5},
         {"a number with more places than its column",
          [&] {

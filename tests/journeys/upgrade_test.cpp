@@ -12,6 +12,7 @@
 #include "support/invariants/invariants.h"
 #include "support/office/office.h"
 #include "system/reports/catalogue.h"
+#include "system/staff/password.h"
 #include "system/templates/library.h"
 
 #include <QFile>
@@ -247,6 +248,24 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
     expect_everything_kept();
     expect_invariants();
+}
+
+// None of the passwords that an older office kept in the reversible form stays so: each is its hash, with which its
+// operator logs in.
+DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
+    const QString latin = f_passstring("LAKE8"), chinese = f_passstring("湖光8");
+    ASSERT_FALSE(latin.contains('\'') || chinese.contains('\''));
+    move_in("e7fb4b1", QString("update tb_gy_czyb set fds_pass = case fds_czybh when 'XS01' then '%1' else '%2' end "
+                               "where fds_czybh in ('XS01', 'XS02')")
+                           .arg(latin, chinese));
+    start_program();
+    log_in(super_user_number);
+    EXPECT_THAT(sqlca.texts("select fds_czybh from tb_gy_czyb where fds_pass <> '' and fds_pass not like ?"_sql(
+                    QString("$argon2id$%"))),
+                IsEmpty());
+    EXPECT_TRUE(check_password(salesperson, "lake8"));
+    EXPECT_TRUE(check_password("00100003", "湖光8"));
+    EXPECT_FALSE(check_password("00100003", "湖光9"));
 }
 
 // This version lets no two live customers share a number.

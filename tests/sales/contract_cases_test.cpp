@@ -187,7 +187,7 @@ DB_TEST_F(ContractCases, reminders_count_to_the_end_of_the_horizons_last_day) {
         DateTime hold_ends;
         QStringList shown;
     };
-    const QString contract = "到期应签合同1份", hold = "保留房号到期1套", payment = "到期应收款1条，金额1,000,000.00";
+    const QString contract = "到期应签合同1份", hold = "保留房号到期1套", payment = "到期应收款1条，金额1000000.00";
     const Case cases[] = {
         {"on the last day, late in it", 7, 7, 7, DateTime(today.addDays(7), QTime(18, 30)), {contract, hold, payment}},
         {"the day after", 7, 8, 8, DateTime(today.addDays(8), QTime(0, 0)), {}},

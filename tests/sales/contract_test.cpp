@@ -1,4 +1,5 @@
 #include "framework/parameters.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
@@ -36,6 +37,13 @@ protected:
     }
 
     static void number_by(const QString& rule) { sqlca.update("tb_gy_xtcsb", {{"fds_hthgz", rule}}, {}); }
+
+    // The rights that the menu item 合同模板维护 asks.
+    static void may_keep_templates(const QString& person) {
+        for (const QString right : {"06", "0605"})
+            sqlca.insert("tb_gy_power",
+                         {{"fds_id", person + right}, {"fds_czybm", person}, {"fds_mkid", right}, {"fdb_power", 1}});
+    }
 
     static Value stored(const QString& column) {
         return sqlca.value("select {} from tb_xs_xsdjb where fds_xsdjh = 'D000000001'"_sql(Sql::column(column)));
@@ -77,6 +85,7 @@ DB_TEST_F(Papers, a_contract_is_filled_in_signed_and_printed) {
     seed_library();
     number_by("0");
     order({{"fdn_fsxszj", 34567}, {"fdn_fsmj", 8}, {"fdn_fcxszj", 1034567}});
+    may_keep_templates(salesperson);
     sit_down(salesperson);
     open_contract();
     EXPECT_FALSE(desk.grid("dw_1").is_editable(desk.grid("dw_1").current(), "fds_zd051"));
@@ -216,6 +225,25 @@ DB_TEST_F(Papers, a_signed_contract_without_a_date_gets_today_unasked) {
     desk.click("退出");
     EXPECT_EQ(stored("fds_hth"), "HT-1");
     EXPECT_EQ(stored("fdd_htrq"), f_getsysdate());
+}
+
+// 模板 opens the templates as the menu does, for whoever holds the menu item's rights; they change every contract.
+DB_TEST_F(Papers, the_contract_opens_the_templates_only_for_who_may_keep_them) {
+    seed_library();
+    order();
+    sit_down(salesperson);
+    open_contract();
+    desk.click("模板");
+    desk.see(no_right_text);
+    EXPECT_EQ(desk.window_class(), "w_xs_htdy");
+
+    may_keep_templates(salesperson);
+    desk.click("模板");
+    EXPECT_EQ(desk.window_class(), "w_xt_htmbwh");
+    desk.fill("dw_2", {{"fds_zd051", "陈建国"}});
+    desk.click("退出");
+    desk.answer(save_first, Answer::yes);
+    EXPECT_EQ(desk.shown("dw_1", "fds_zd051"), "陈建国");
 }
 
 DB_TEST_F(Papers, the_catalogue_keeps_one_template_for_a_project_and_type) {

@@ -83,6 +83,31 @@ DB_TEST_F(Dictionary, shipped_entries_and_missing_rights_are_refused) {
     EXPECT_EQ(desk.grid("dw_1").row_count(), 4);
 }
 
+// A form's 新增… of a dictionary column adds an entry only with the right that 系统字典维护's 新增 asks.
+DB_TEST_F(Dictionary, a_form_adds_an_entry_only_with_the_right_to_add_one) {
+    for (const auto& [number, rights, adds] :
+         {std::tuple{"A1", QStringList{"0601", "060101"}, false}, {"A2", {"0601", "060101", "0602", "060201"}, true}}) {
+        sit_down(add_operator(number, "赵敏", rights));
+        desk.open("w_zl_rsdawh");
+        desk.select("tv_1", {"在职", "销售部"});
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_bmbm", "新增部门"}});
+        if (!adds) {
+            desk.see("你没有新增权限！");
+            EXPECT_EQ(desk.window_class(), "w_zl_rsdawh");
+        } else {
+            ASSERT_EQ(desk.window_class(), "w_zl_zdwh");
+            desk.fill("dw_1", {{"fds_sjmc", "策划部"}});
+            desk.click("确定");
+            desk.click("退出");
+        }
+        EXPECT_EQ(sqlca.exists("select 1 from tb_gy_xtzdwh where fds_sjmc = '策划部'"_sql), adds) << number;
+        desk.close();
+        if (desk.window_class() == "w_zl_rsdawh")
+            desk.answer("要先保存数据吗？", Answer::no);
+    }
+}
+
 DB_TEST_F(Dictionary, a_failed_delete_keeps_the_entry) {
     sqlca.insert("tb_gy_xtzdwh", {{"fds_zdbm", "066009"}, {"fds_bm", "066"}, {"fds_sjmc", "策划部"}});
     open_departments();

@@ -132,11 +132,60 @@ DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {
 
     desk.open("w_qkcs");
     EXPECT_THAT(desk.column("dw_1", "fds_dqsm"),
-                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1,234.50"));
+                ElementsAre("到期应签合同1份", "保留房号到期1套", "到期应收款1条，金额1234.50"));
     desk.close();
     sqlca.execute("delete from tb_gy_xmsqb"_sql);
     desk.open("w_qkcs");
     EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), IsEmpty());
+}
+
+// A salesperson limited to his own records is reminded of his own sales, reservations and customers' memberships, as
+// their lists show them to him; anyone else of everything in his projects.
+DB_TEST_F(Reminders, ALimitedSalespersonCountsHisOwnAlone) {
+    const QString limited =
+        sample::add_operator("XS09", "周明", sample::rights_under({"02"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    const QDate today = f_getsysdate();
+    // Each due today: the line that calls for the contract, the reservation's hold and earnest money, and the fee of
+    // a membership that someone else entered for the customer.
+    const auto add_deals = [&](const QString& customer, int units, const Decimal& to_sign, const Decimal& earnest,
+                               const Decimal& fee, const QString& membership) {
+        const QString sale = add_sale(customer, unit(units));
+        sqlca.insert("tb_xs_fksjb", {{"fds_sjbm", sale + "099"},
+                                     {"fds_djbh", sale},
+                                     {"fds_xmbm", project},
+                                     {"fds_sjzy", "签订正式合同"},
+                                     {"fdn_ysje", to_sign},
+                                     {"fdd_ysrq", today}});
+        add_reservation(customer, unit(units + 1), {{"fdd_jzrq", today}, {"fdn_ydje", earnest}});
+        sqlca.insert("tb_kh_rhdjb", {{"fds_hybm", membership},
+                                     {"fds_khbm", customer},
+                                     {"fdn_hykh", membership.right(2)},
+                                     {"fdd_rhrq", today},
+                                     {"fdn_rhfy", fee},
+                                     {"fds_czybm", salesperson}});
+    };
+    add_deals(add_customer("李四", {{"fds_ywy", limited}}), 1, Decimal::scaled(123450, 2), Decimal::scaled(1000010, 2),
+              Decimal::scaled(300045, 2), "B000000001");
+    add_deals(add_customer("张三"), 3, Decimal::scaled(200025, 2), Decimal(20000), Decimal(5000), "B000000002");
+    sqlca.update("tb_xs_xsdjb", {{"fds_hth", ""}}, {});
+    // Looking no day ahead, so that the sales' own lines, due in a week, stay out.
+    sqlca.update("tb_gy_czyb", {{"fdn_tqts", 0}}, {});
+
+    const struct {
+        QString operator_code;
+        std::vector<QString> reminders;
+    } seen[] = {
+        {limited, {"到期应签合同1份", "保留房号到期1套", "到期应收款3条，金额14235.05"}},
+        {salesperson, {"到期应签合同2份", "保留房号到期2套", "到期应收款6条，金额41235.30"}},
+    };
+    for (const auto& [operator_code, reminders] : seen) {
+        sit_down(operator_code);
+        desk.open("w_qkcs");
+        EXPECT_THAT(desk.column("dw_1", "fds_dqsm"), testing::ElementsAreArray(reminders))
+            << operator_code.toStdString();
+        desk.close();
+    }
 }
 
 // At each start the office's operators meet the reminder: on a large office, a count that went through every sale

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
@@ -360,13 +361,34 @@ DB_TEST_F(Templates, AnImportThatIsDamagedOrWritesChangesNothing) {
     write_atomically(desk.file("noise.pbl"), "HDR*");
     expect_refused(desk.file("noise.pbl"));
     expect_refused(other_library([](Definition& layout) { layout.object(u"fds_kfs")->content = "fds_none"; }));
-    expect_refused(other_library(
-        [](Definition& layout) { layout.select = "delete from tb_zl_xmb returning fds_xmbm, fds_xmmc, fds_kfs"; }));
-    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb"_sql), 3);
 
     write_atomically(library_path(), "HDR*");
     desk.click("保存");
     EXPECT_THAT(desk.read_box().toStdString(), StartsWith("保存位置失败"));
+}
+
+// What an imported entry reads is the built-in layout's, as when a kept entry is read: nothing that the file says runs.
+DB_TEST_F(Templates, AnImportRunsNoSqlOfTheFile) {
+    sqlca.execute("update tb_gy_czyb set fds_pass = 'secret-hash' where fds_czybm = ?"_sql(super_user_code));
+    const QStringList selects{"delete from tb_zl_xmb returning fds_xmbm, fds_xmmc, fds_kfs",
+                              "select fds_none as fds_xmbm, fds_xmmc, fds_kfs from tb_zl_xmb",
+                              "select fds_xmbm, cast((select max(fds_pass) from tb_gy_czyb) as integer) as fds_xmmc, "
+                              "fds_kfs from tb_zl_xmb"};
+    design();
+    for (const QString& select : selects) {
+        SCOPED_TRACE(select.toStdString());
+        const auto theirs = [&](Definition& layout) {
+            layout.select = select;
+            layout.title = "另一份";
+        };
+        import(other_library(theirs));
+        desk.answer("要保留现在的打印位置吗？", Answer::no);
+        desk.see("数据导入成功！");
+        EXPECT_EQ(layout_of("t_project_card_td").title, "另一份");
+        EXPECT_EQ(layout_of("t_project_card_td").query(), definition("t_project_card_td").query());
+        EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb"_sql), 3);
+        EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
+    }
 }
 
 // The designer and its test print show a field by its name when it has no description.
@@ -401,7 +423,12 @@ DB_TEST_F(Templates, TheCompanionsOfForm03LieOverTheirFields) {
 DB_TEST_F(Templates, ASheetIsBuiltFromTheEntryLibraryAndKeepsItsFirstRowAsInitialValues) {
     sqlca.insert("tb_gy_tdyz",
                  {{"fds_bm", "1"}, {"fds_tdbm", "900"}, {"fds_yzmc", "甲"}, {"fds_sjck", "t_project_card_td"}});
-    QFile::copy(other_library([](Definition& layout) { layout.title = "另一份"; }), work_file("cwentry.pbl"));
+    // What the entry reads is the built-in layout's, not what the file says.
+    QFile::copy(other_library([](Definition& layout) {
+                    layout.title = "另一份";
+                    layout.select = "select fds_none as fds_xmbm from tb_zl_xmb";
+                }),
+                work_file("cwentry.pbl"));
     desk.run([] {
         DataWindow view;
         ASSERT_EQ(uo_tdset("900", "甲").uf_importdw(view), 1);

@@ -1,3 +1,4 @@
+#include "auxiliary/media/media.h"
 #include "framework/tree_register.h"
 #include "platform/core/text.h"
 #include "platform/files/file.h"
@@ -85,6 +86,7 @@ private:
             advert->focus_on("fds_mtlx");
             return;
         }
+        require_right(medium_adding_right());
         const QString medium = open_window("w_fz_mtgl_lr", type).text();
         offer_media_of(type);
         row.enter("fds_mtmc", medium);

@@ -1,11 +1,16 @@
 #include "auxiliary/media/media.h"
 
+#include "controls/toolbar/toolbar.h"
 #include "functions/grids.h"
 #include "functions/server.h"
 #include "system/dictionary/dictionary.h"
 
 QString next_medium_code(const QString& site) {
     return next_code("tb_gg_mtda", "fds_mtbm", site, 5);
+}
+
+QString medium_adding_right() {
+    return media_module + Tool("NEW").right;
 }
 
 void prepare_medium_form(DataWindow& form) {

@@ -7,7 +7,7 @@
 class w_fz_mtgl final : public wroot_response {
 public:
     w_fz_mtgl()
-        : wroot_response({.title = "媒体管理", .module = "0504", .picture = "07_01_3.gif", .size = {900, 640}}) {
+        : wroot_response({.title = "媒体管理", .module = media_module, .picture = "07_01_3.gif", .size = {900, 640}}) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
         lay_out(Column{Row{"媒体类型：", type, "媒体名称：", name, search, stretch}, medium, "媒体列表", Grow{media}});
         edits({medium}, "有数据尚未保存，你需要保存吗？", Answer::no);

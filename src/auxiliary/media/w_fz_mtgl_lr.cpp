@@ -1,17 +1,19 @@
 #include "auxiliary/media/media.h"
 #include "framework/master_detail.h"
 
-// Adds one medium while an advert is being entered, and hands its code back; "" when none was stored.
+// Adds one medium while an advert is being entered, and hands its code back; "" when none was stored. Its 确定 asks
+// the right of 媒体管理's 新增.
 class w_fz_mtgl_lr final : public wroot_detail {
 public:
     using Parameter = QString;
 
     explicit w_fz_mtgl_lr(const QString& type)
-        : wroot_detail({.title = "媒体录入", .module = "0504", .picture = "07_03_1.gif", .size = {620, 300}}, {},
+        : wroot_detail({.title = "媒体录入", .module = media_module, .picture = "07_03_1.gif", .size = {620, 300}}, {},
                        "d_jcsj_mt") {
         // A dialog that keeps its plain title.
         setWindowTitle("媒体录入");
         cb_ok->setObjectName("cb_1");
+        cb_ok->mk_id = medium_adding_right();
         cb_exit->setObjectName("cb_2");
         lay_out(Column{dw_1, Row{stretch, cb_ok, cb_exit}});
         edits({dw_1}, "有数据尚未保存，你需要保存吗？", Answer::no);

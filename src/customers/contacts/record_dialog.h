@@ -2,6 +2,10 @@
 
 #include "framework/master_detail.h"
 
+// 客户管理's rights over a customer's history: 子集录入, which adds, edits and deletes the records of its pages, and
+// that of its 意向 page, which lists his purchase intentions.
+inline const QString customer_records_right = "030314", customer_intentions_right = "030317";
+
 // What a dialog that enters one record of a customer is opened with.
 struct CustomerRecordRequest {
     // Its key, empty for a new one.

@@ -163,8 +163,10 @@ private:
                 continue;
             list->on_right_click([this, page](DataRow, const QString&) { pop_up_records(page, nullptr); });
             list->on_double_click([this, page](DataRow row, const QString&) {
-                if (row)
-                    edit_record(page);
+                if (!row)
+                    return;
+                require_right(records_button->mk_id);
+                edit_record(page);
             });
         }
     }
@@ -530,7 +532,7 @@ private:
         "cb_5", new uo_c_basebutton(
                     "子集录入", "edit2.ico",
                     [this] { pop_up_records(static_cast<std::size_t>(history_tabs->currentIndex()), records_button); },
-                    "030314"));
+                    customer_records_right));
 };
 
 REGISTER_WINDOW(w_kh_khgl);

@@ -33,7 +33,7 @@ private:
         f_setwhere(*report, estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                              "v_xs_xsfc.fds_dlbm"_sql) &&
                                 first.condition(days_.first_column) && second.condition(days_.second_column) &&
-                                own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
+                                own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out));
     }
 
     const TitleDays days_;

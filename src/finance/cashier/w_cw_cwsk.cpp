@@ -144,13 +144,15 @@ private:
 
     void search() {
         const Sql is_cancelled = "{} = ?"_sql(Sql::column(listed->state), deal_state::cancelled);
-        find_deals(*deals, "{} = 0"_sql(Sql::column(listed->deleted)) &&
-                               (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
-                               (listed->deal.isEmpty() ? Sql() : own_deal_records(Sql::column(listed->deal))) &&
-                               (listed->registrar.isEmpty() ? Sql() : own_customers(Sql::column(listed->registrar))) &&
-                               (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
-                               matches_typed(Sql::column(listed->buyer), name_sought->text()) &&
-                               matches_typed(Sql::column(listed->searched_number), number_sought->text()));
+        find_deals(
+            *deals,
+            "{} = 0"_sql(Sql::column(listed->deleted)) &&
+                (listed->project.isEmpty() ? Sql() : gs_sqxm(Sql::column(listed->project))) &&
+                (listed->deal.isEmpty() ? Sql() : own_deal_records(Sql::column(listed->deal), Memberships::left_out)) &&
+                (listed->registrar.isEmpty() ? Sql() : own_customers(Sql::column(listed->registrar))) &&
+                (cancelled->isChecked() ? is_cancelled : !is_cancelled) &&
+                matches_typed(Sql::column(listed->buyer), name_sought->text()) &&
+                matches_typed(Sql::column(listed->searched_number), number_sought->text()));
     }
 
     void filter() {
@@ -168,7 +170,7 @@ private:
         if (!deals->current())
             return;
         // Of his reservations and sales, those that the operator may see; his memberships are his customer's.
-        const Sql own = own_deal_records("fds_djbh"_sql);
+        const Sql own = own_deal_records("fds_djbh"_sql, Memberships::left_out);
         f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()) &&
                                  (own.empty() ? Sql() : "fds_lx = ?"_sql(deal_kind::membership) || own));
         show_schedule(*schedule, deal_key());

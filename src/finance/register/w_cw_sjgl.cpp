@@ -6,8 +6,8 @@
 class w_cw_sjgl final : public ReceiptFrame {
 public:
     w_cw_sjgl()
-        : ReceiptFrame({.title = "收据管理", .module = "0403", .picture = "06_03_1.gif"}, "d_cw_sjgl_sheet",
-                       "tb_cw_skzd.fds_djbh"_sql) {
+        : ReceiptFrame({.title = "收据管理", .tag = "收据查询", .module = "0403", .picture = "06_03_1.gif"},
+                       "d_cw_sjgl_sheet", "tb_cw_skzd.fds_djbh"_sql) {
         add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "SAVE", "EXPORT", "EXIT", "HELP"});
         lay_out(Column{Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought,
                            named("cb_3", new uo_c_basebutton("查找(&F)", "Find01.ico", [this] { find(); })), stretch},
@@ -27,7 +27,7 @@ private:
     }
 
     void ue_action_save() override {
-        accept_edits();
+        accept_edits("数据有误，请检查...!");
         transact("保存失败！", [&] { list->save(); });
     }
 

@@ -104,7 +104,7 @@ private:
         if (is_fds_bbbm != "000039")
             set_remark(" 催款日期：" + day.toString(Qt::ISODate));
         f_setwhere(*report, between_days("v_cw_qkmxb_fdd_ysrq"_sql, {}, day) && fee &&
-                                own_deal_records("v_cw_qkmxb_fds_djbh"_sql) &&
+                                own_deal_records("v_cw_qkmxb_fds_djbh"_sql, Memberships::included) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
                                                  "tb_zl_fczlb_fds_dlbm"_sql));
     }
@@ -137,7 +137,7 @@ private:
         report->retrieve_where(range.condition(by_contract ? "v_xs_xsfc.fdd_htrq"_sql : "v_xs_xsfc.fdd_xsrq"_sql) &&
                                    estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                                     "v_xs_xsfc.fds_dlbm"_sql) &&
-                                   own_deal_records("v_xs_xsfc.fds_xsdjh"_sql),
+                                   own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out),
                                {period.first_moment(), period.last_moment()});
     }
 

@@ -171,17 +171,27 @@ std::optional<QStringList> columns_read(const QString& expression, const QString
                                      "else",    "end",     "in",      "between", "like",     "cast",     "as",   "text",
                                      "varchar", "integer", "decimal", "numeric", "datetime", "timestamp"};
     const SchemaTable* row = Schema::instance().table(table);
+    const auto is_column = [&](const db::Token& token) {
+        return token.kind == db::Token::Kind::word && row && row->column(token.name());
+    };
+    const std::vector<db::Token> tokens = db::scan(expression);
     QStringList columns;
-    for (const db::Token& token : db::scan(expression)) {
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        const db::Token& token = tokens[at];
         if (token.kind == db::Token::Kind::quoted_name)
             return std::nullopt;
         if (token.kind != db::Token::Kind::word)
             continue;
         const QString word = token.name();
-        if (row && row->column(word))
+        // The table's name only qualifies a column: alone, as in tb_zl_fczlb::text, PostgreSQL takes it for the row.
+        if (word == table) {
+            if (at + 2 >= tokens.size() || !tokens[at + 1].is(u".") || !is_column(tokens[at + 2]))
+                return std::nullopt;
+        } else if (is_column(token)) {
             columns << word;
-        else if (word != table && !joining.contains(word) && !db::is_row_function(word))
+        } else if (!joining.contains(word) && !db::is_row_function(word)) {
             return std::nullopt;
+        }
     }
     columns.removeDuplicates();
     return columns;

@@ -50,9 +50,10 @@ private:
 Sql bound_condition(const QString& condition);
 
 // The columns of `table` that an expression over one of its rows reads, where that is all that it reads: each of its
-// words is one of those columns, the table's name, a function of portable SQL on the row's values, or a word of SQL's
-// own by which an expression is put together. Nothing where it may read more: through a sub-select, another table or a
-// view, a quoted name, or a function of the database's, which may read anything.
+// words is one of those columns, the table's name before one of them and a dot, a function of portable SQL on the row's
+// values, or a word of SQL's own by which an expression is put together. Nothing where it may read more: through a
+// sub-select, another table or a view, the whole row, a quoted name, or a function of the database's, which may read
+// anything.
 std::optional<QStringList> columns_read(const QString& expression, const QString& table);
 
 // `text` cut at the commas outside brackets and quotes.

@@ -25,6 +25,11 @@ void installing(Connection& connection, const Work& work) {
     undo.dismiss();
 }
 
+std::vector<std::function<void(Connection&)>>& upgrade_work() {
+    static std::vector<std::function<void(Connection&)>> work;
+    return work;
+}
+
 QString record_version() {
     return QString("insert into cyhopl_schema values (%1)").arg(Schema::version);
 }
@@ -60,8 +65,11 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
             before_upgrade(older);
         // Another desk may be upgrading it; this one waits, and then finds it done.
         installing(connection, [&] {
-            if (const Value version = installed_version(connection); version.integer() < Schema::version)
+            if (const Value version = installed_version(connection); version.integer() < Schema::version) {
                 connection.run_script(connection.upgrade_script(int(version.integer())) + record_version());
+                for (const auto& work : upgrade_work())
+                    work(connection);
+            }
         });
     } catch (const DatabaseError& error) {
         throw UpgradeFailed(
@@ -69,6 +77,10 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
             QString("数据库从版本 %1 升级到版本 %2 失败，数据库保持原样。").arg(older).arg(Schema::version), {},
             error.reason());
     }
+}
+
+void when_upgrading(std::function<void(Connection&)> work) {
+    upgrade_work().push_back(std::move(work));
 }
 
 QString installation_with_version(const Connection& connection) {

@@ -16,6 +16,10 @@ void check_installed(Connection& connection);
 // other must pass check_installed. `before_upgrade` is told the older version first, and may throw to leave it so.
 // Throws UpgradeFailed when the upgrade fails.
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade = {});
+// What an upgrade does beyond the schema's own statements, for what only the program can work out: each is run, in
+// the order added, in the upgrade's transaction once its statements have run. Added as the program starts, by the
+// layer that knows the tables.
+void when_upgrading(std::function<void(Connection&)> work);
 // The statements that install the schema in an empty database, and record its version.
 QString installation_with_version(const Connection& connection);
 

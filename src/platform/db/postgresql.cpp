@@ -551,7 +551,9 @@ private:
     // characters that it lacks and measure and compare the rest in its own bytes, and SQL_ASCII would take any bytes
     // and count them as characters. An office already installed in one is still opened, as it always was. The user must
     // also be let create in the schema that the office goes into, as the database's owner is. The database and user are
-    // the ones that libpq took, where the settings leave them to it.
+    // the ones that libpq took, where the settings leave them to it. The right to create is granted on a standby and
+    // under default_transaction_read_only as well, so a table is made, in a transaction that is rolled back, to prove
+    // that the server takes a write.
     void check_fit_to_fill() override {
         const QString database = QString::fromUtf8(libpq().PQdb(handle_.get())),
                       user = QString::fromUtf8(libpq().PQuser(handle_.get()));
@@ -568,6 +570,24 @@ private:
             error.suspects = {"user"};
             throw error;
         }
+        try {
+            checked(libpq().PQexec(handle_.get(), "begin; create table cyhopl_written (written integer)"));
+        } catch (const DatabaseError& error) {
+            libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
+            if (error.code != "25006")
+                throw;
+            const bool standby = last_value("select pg_is_in_recovery()") == "t";
+            DatabaseError refused(Cause::connection,
+                                  QString("服务器上的数据库 %1 只能读取，不能写入：").arg(database) +
+                                      (standby
+                                           ? "它所在的服务器是备用服务器，请迁移到主服务器上。"
+                                           : "它设置了 default_transaction_read_only = on，须先在服务器上改为 off。"),
+                                  {}, error.reason());
+            if (standby)
+                refused.suspects = {"host", "port"};
+            throw refused;
+        }
+        libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
     }
 
     // A line for each thing that libpq has to say.

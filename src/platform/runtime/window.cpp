@@ -179,7 +179,7 @@ void Window::ue_help() {
     QStringList topics;
     for (const Window* window = this; window; window = opener_of(window))
         topics << window->class_name() << window->is_mkid;
-    show_help(topics, traits_.title);
+    show_help(topics, traits_.tag.isEmpty() ? traits_.title : traits_.tag);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,8 @@ struct WindowTraits {
     QString title;
     // Its heading, where that is not the title.
     QString heading;
+    // The heading of its help page at which F1 opens it, where that is not the title.
+    QString tag;
     // The module whose rights its actions need.
     QString module;
     // The name of its heading picture.

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -230,6 +231,17 @@ bool DataWindow::may_edit(const QString& name) const {
 // Widgets not made yet hold no typed text.
 bool DataWindow::accept_text() {
     return !parts_->rows || parts_->rows->accept_text();
+}
+
+bool DataWindow::accept_text(const QString& refusal) {
+    // Accepting it may close the window that holds this one.
+    const QPointer alive(this);
+    parts_->refusal = refusal;
+    const auto ended = qScopeGuard([&] {
+        if (alive)
+            parts_->refusal.clear();
+    });
+    return accept_text();
 }
 
 bool DataWindow::has_pending_text() const {

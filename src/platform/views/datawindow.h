@@ -29,6 +29,8 @@ public:
 
     // Takes the text being typed into its cell; false, once the reason was shown, when it is refused.
     bool accept_text();
+    // The same, but a refused value is told in these words, in place of its own reason.
+    bool accept_text(const QString& refusal);
     // Something is being typed that its cell does not hold yet.
     bool has_pending_text() const;
     // An input method shows the word that it composes in the cell's editor, but it is no part of the typed text until

@@ -22,6 +22,8 @@ struct DataWindow::Parts {
     // The current row when the selection was last looked at.
     DataRow followed;
 
+    // What a refused value is told as while the text is accepted in words of the caller's; empty for its own reason.
+    QString refusal;
     std::vector<ListCommand> list_commands;
     std::vector<std::function<bool()>> may_leave;
     std::map<Presentation::Click, std::vector<std::function<void(DataRow, const QString&)>>> clicked;

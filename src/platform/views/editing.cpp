@@ -165,11 +165,17 @@ bool EditingPresentation::land(DataRow row, const QString& column, const std::fu
     });
     bool landed = false, differs = false;
     run([&, name = column] {
-        const Value entered = value();
-        const Value held = row[name];
-        differs = entered != held && !(held.is_null() && entered == Value(""));
-        if (differs)
-            row.enter(name, entered);
+        try {
+            const Value entered = value();
+            const Value held = row[name];
+            differs = entered != held && !(held.is_null() && entered == Value(""));
+            if (differs)
+                row.enter(name, entered);
+        } catch (const Refusal&) {
+            if (refusal_words().isEmpty())
+                throw;
+            throw Refusal(refusal_words());
+        }
         landed = true;
     });
     if (alive && landed && differs)

@@ -37,6 +37,10 @@ void Presentation::retire() {
         deleteLater();
 }
 
+const QString& Presentation::refusal_words() const {
+    return host_->parts_->refusal;
+}
+
 bool Presentation::run(const std::function<void()>& action) {
     if (retired_)
         return false;

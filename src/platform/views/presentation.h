@@ -40,6 +40,8 @@ protected:
     DataWindow& host() const { return *host_; }
     bool retired() const { return retired_; }
 
+    // What the host tells of a refused value in place of its reason; empty for the reason itself.
+    const QString& refusal_words() const;
     // Runs the program's own code, guarded. False if it did not run to its end, or had this presentation retired.
     bool run(const std::function<void()>& action);
     // For painting and the like, where no box may open: the first failure is reported afterwards.

@@ -26,7 +26,7 @@ private:
             f_setwhere(*report, "v_xs_xsfc.tb_zl_fczlb_fdb_scbs = 0"_sql &&
                                     estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                                      "v_xs_xsfc.fds_dlbm"_sql) &&
-                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
+                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out));
     }
 
     EstateChoice estate{EstateChoice::of_reports()};

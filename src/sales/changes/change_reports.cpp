@@ -26,7 +26,7 @@ private:
                                 days.condition("tb_xs_thfjlb.fdd_thfrq"_sql) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
                                                  "tb_zl_fczlb_fds_dlbm"_sql) &&
-                                own_deal_records("tb_xs_thfjlb.fds_xsdjh"_sql));
+                                own_deal_records("tb_xs_thfjlb.fds_xsdjh"_sql, Memberships::left_out));
     }
 
     const ChangeKind kind_;

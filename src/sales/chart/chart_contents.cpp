@@ -92,8 +92,8 @@ const bool registered =
     register_function("f_getcolour_xkb", [](const Values& a) { return Value(f_getcolour_xkb(a.at(0).text())); });
 
 // What a shown field reads: the unit's own columns where they are all that it reads and the number of the unit's sale
-// is not among them, else a deal. A field that the text does not tell of, as one that calls a function of the
-// database's own, counts as reading a deal.
+// is not among them, else more. A field that the text does not tell of, as one that calls a function of the
+// database's own, counts as reading more.
 UnitReading reading_of(const QString& expression) {
     const std::optional<QStringList> columns = columns_read(expression, "tb_zl_fczlb");
     return columns && !columns->contains("fds_xsdjh") ? UnitReading::own_columns : UnitReading::deal;
@@ -128,7 +128,7 @@ ChartQuery ChartQuery::of_shown_fields() {
     for (const QString& expression :
          sqlca.texts("select fds_xsyf from tb_xs_xkbxs where fdb_xsbz = 1 order by fdn_xspx, fds_zdbm"_sql)) {
         const Sql field = "({})"_sql(Sql::from_source(expression));
-        // A unit that a deal the operator may not see holds shows its own fields, not what comes from that deal.
+        // Every unit shows its own columns; what reads more, only a unit that a deal of the operator's own holds.
         const Sql shown = unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, reading_of(expression));
         query.fields_.push_back(shown.empty() ? field : "case when {} then {} end"_sql(shown, field));
     }

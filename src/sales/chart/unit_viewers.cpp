@@ -49,7 +49,7 @@ class w_xs_xkb_xszl final : public UnitViewer {
 public:
     explicit w_xs_xkb_xszl(const QString& unit)
         : UnitViewer({.title = "销售资料", .picture = "05_03_6.gif", .size = {760, 0}}, "d_xs_xkb_xszl", unit,
-                     "v_xs_xsfc.fds_fcbm"_sql, own_deal_records("v_xs_xsfc.fds_xsdjh"_sql)) {}
+                     "v_xs_xsfc.fds_fcbm"_sql, own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out)) {}
 };
 
 // The customers who are interested in a unit.

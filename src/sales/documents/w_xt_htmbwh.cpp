@@ -1,9 +1,10 @@
+#include "framework/module_rights.h"
 #include "framework/sheet.h"
 #include "sales/documents/sale_documents.h"
 #include "system/templates/library.h"
 
 // The contract templates: what is the same in every contract of one project and property type. It starts at the
-// template whose code it is given, if any.
+// template whose code it is given, if any. The contract opens it too, and asks then what its menu item asks.
 class w_xt_htmbwh final : public wroot_sheet {
 public:
     using Parameter = QString;
@@ -28,6 +29,7 @@ public:
 
 private:
     void open() override {
+        require(may_open(is_mkid), no_right_text);
         body->set_definition(layout_of("d_htmb_new"));
         body->edit_only(template_blanks(*body));
         f_setwhere(*list, "fdb_scbs = 0"_sql && gs_sqxm("fds_xmbm"_sql));

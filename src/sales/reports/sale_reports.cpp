@@ -19,7 +19,7 @@ private:
         set_remark(caption + signed_on.caption("合同日期:"));
         f_setwhere(*report, sold.condition("fdd_xsrq"_sql) && signed_on.condition("fdd_htrq"_sql) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "fds_wylx"_sql, "fds_dlmc"_sql) &&
-                                own_deal_records("v_xs_xsdjmx.fds_xsdjh"_sql));
+                                own_deal_records("v_xs_xsdjmx.fds_xsdjh"_sql, Memberships::left_out));
     }
 
     DateRange sold{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};

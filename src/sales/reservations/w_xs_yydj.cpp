@@ -96,7 +96,7 @@ private:
     void enable_buttons() {
         const auto enable = [this](const char* name, bool enabled) { findChild<QWidget*>(name)->setEnabled(enabled); };
         const bool on = is_editing(), is_stored = !entry.code().isEmpty();
-        enable("cb_1", on);
+        enable("cb_1", may_note_units());
         enable("cb_11", on);
         enable("cb_5", on && !is_stored);
         enable("cb_12", on && is_stored);
@@ -149,10 +149,16 @@ private:
         open_window("w_xs_xsblwh", SharesRequest{.deal = entry.code(), .kind = deal_kind::reservation});
     }
 
-    void note_units() { pick_units_of_interest(*units, buyer("fds_khbm")); }
+    // The units of interest change only while the reservation is being entered or edited.
+    bool may_note_units() const { return is_editing(); }
+
+    void note_units() {
+        if (may_note_units())
+            pick_units_of_interest(*units, buyer("fds_khbm"));
+    }
 
     void offer_units_menu() {
-        if (!buyer("fds_khbm").isEmpty() && !entry.is_cancelled())
+        if (may_note_units() && !buyer("fds_khbm").isEmpty() && !entry.is_cancelled())
             pop_up_units_menu(
                 *units, [this] { note_units(); }, [this] { remove_unit_of_interest(*units, Removal::at_once); });
     }

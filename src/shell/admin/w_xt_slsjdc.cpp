@@ -29,7 +29,7 @@ private:
             f_setwhere(*buyers, estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                                  "v_xs_xsfc.fds_dlbm"_sql) &&
                                     signed_on.condition("v_xs_xsfc.fdd_htrq"_sql) &&
-                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql));
+                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out));
     }
 
     void ue_action_openedit() override {

@@ -61,10 +61,6 @@ const std::vector<ModuleMenu>& module_menus() {
     return menus;
 }
 
-bool may_open(const QString& module) {
-    return has_right(module.left(2)) && has_right(module);
-}
-
 void open_item(const MenuItem& item) {
     require(may_open(item.module), no_right_text);
     std::any parameter;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/module_rights.h"
+
 #include <QString>
 #include <vector>
 
@@ -23,8 +25,6 @@ struct ModuleMenu {
 
 const std::vector<ModuleMenu>& module_menus();
 
-// The operator holds the module's right and that of its group.
-bool may_open(const QString& module);
 // Every route to a module ends here, and is refused without those rights.
 void open_item(const MenuItem& item);
 void open_module(const QString& module);

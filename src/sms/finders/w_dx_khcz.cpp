@@ -110,10 +110,11 @@ private:
 
 } // namespace
 
-// Buyers who owe money; "{金额}" becomes what each owes on the unit.
+// Buyers who owe money; "{金额}" becomes what each owes on the unit. What a membership owes is on no unit, so none is
+// listed.
 class w_dx_khcz final : public RecipientFinder {
 public:
-    w_dx_khcz() : RecipientFinder("d_dx_khdab", own_deal_records("v_cw_qkmxb.fds_djbh"_sql)) {}
+    w_dx_khcz() : RecipientFinder("d_dx_khdab", own_deal_records("v_cw_qkmxb.fds_djbh"_sql, Memberships::left_out)) {}
 
 private:
     sms::Recipient recipient(DataRow row) const override {

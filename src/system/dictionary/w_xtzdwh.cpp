@@ -38,8 +38,9 @@ private:
         if (kind().isEmpty())
             return;
         const m_keymenu menu{
-            .add = needing("01", "你没有新增权限！", [this] { open_editor(kind()); }),
-            .edit = needing("02", "你没有修改权限！", [this] { open_editor(entries->get("fds_zdbm").text()); }),
+            // The editor asks the rights to add and to edit, as it does wherever it is opened.
+            .add = [this] { open_editor(kind()); },
+            .edit = [this] { open_editor(entries->get("fds_zdbm").text()); },
             .del = needing("03", "你没有删除权限！", [this] { wf_del(); }),
             .retrieve = [this] { entries->refresh(); },
             .export_rows = needing("08", "你没有导出数据权限！", [this] { f_export(*entries); }),

@@ -1,8 +1,8 @@
 #include "framework/sheet.h"
 #include "functions/texts.h"
 
-// Adds entries to a dictionary kind, given its code, or edits one entry, given that entry's code.
-// Returns the code of the first entry saved.
+// Adds entries to a dictionary kind, given its code, or edits one entry, given that entry's code, with the right of
+// 系统字典维护 to add or to edit, from whichever window it is opened. Returns the code of the first entry saved.
 class w_zl_zdwh final : public wroot_response {
 public:
     using Parameter = QString;
@@ -10,7 +10,7 @@ public:
     explicit w_zl_zdwh(const QString& kind_or_entry)
         : wroot_response(
               {.title = "字典维护", .heading = "数据字典维护", .picture = "01_02_4.gif", .size = {600, 320}}),
-          kind(kind_or_entry.left(3)) {
+          kind(kind_or_entry.left(3)), adding(kind_or_entry == kind) {
         require(!kind.isEmpty(), "请先选择字典类别！");
         lay_out(Column{entries, Row{add, stretch, button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
                                     button("cb_3", "退出(&E)", [this] { close(); })}});
@@ -21,7 +21,6 @@ public:
         entries->after_change("fds_sjmc",
                               [](DataRow entry) { entry.set("fds_zjm", mnemonic(entry["fds_sjmc"].text(), 15)); });
 
-        const bool adding = kind_or_entry == kind;
         // A form that asks for an entry can take only one.
         add->setVisible(adding && find_window("w_xtzdwh"));
         if (adding)
@@ -31,6 +30,13 @@ public:
     }
 
 private:
+    void open() override {
+        if (adding)
+            require_right("060201", "你没有新增权限！");
+        else
+            require_right("060202", "你没有修改权限！");
+    }
+
     void ue_action_new() override { entries->focus_on("fds_sjmc", entries->insert_row({{"fds_bm", kind}})); }
 
     void ue_action_save() override {
@@ -62,6 +68,7 @@ private:
     }
 
     QString kind;
+    const bool adding;
     DataWindow* entries = grid("dw_1", "d_zl_zdwh_detail");
     QWidget* add = button("cb_1", "新增(&A)", [this] { ue_action_new(); });
 };

@@ -1,5 +1,6 @@
 #include "controls/inputs/edits.h"
 #include "framework/sheet.h"
+#include "functions/rights.h"
 #include "platform/core/mask.h"
 #include "platform/runtime/help.h"
 #include "platform/views/grid/hint.h"
@@ -13,7 +14,8 @@ int contracts_to_sign(QDate last_day) {
         select count(*) from tb_xs_fksjb line join tb_xs_xsdjb sale on sale.fds_xsdjh = line.fds_djbh
         where line.fds_sjzy = '签订正式合同' and line.fdb_scbs = 0
           and sale.fds_hth = '' and sale.fds_xszt <> ? and sale.fdb_scbs = 0 and {}
-    )"_sql(deal_state::cancelled, between_days("line.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("line.fds_xmbm"_sql)))
+    )"_sql(deal_state::cancelled, between_days("line.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("line.fds_xmbm"_sql) &&
+                                      own_records("sale.fds_xsybm"_sql, "sale.fds_czybm"_sql)))
         .integer();
 }
 
@@ -24,7 +26,9 @@ int expiring_holds(QDate last_day) {
         where held.fds_fcbm <> '' and held.fds_yyzt <> ? and held.fdb_scbs = 0 and {}
           and not exists (select 1 from tb_xs_xsdjb sale
                           where sale.fds_yybm = held.fds_yybm and sale.fds_xszt <> ? and sale.fdb_scbs = 0)
-    )"_sql(deal_state::cancelled, between_days("held.fdd_jzrq"_sql, {}, last_day) && gs_sqxm("held.fds_xmbm"_sql),
+    )"_sql(deal_state::cancelled,
+           between_days("held.fdd_jzrq"_sql, {}, last_day) && gs_sqxm("held.fds_xmbm"_sql) &&
+               own_records("held.fds_xsybm"_sql, "held.fds_czybm"_sql),
            deal_state::cancelled))
         .integer();
 }
@@ -32,13 +36,16 @@ int expiring_holds(QDate last_day) {
 Record payments_due(QDate last_day) {
     return sqlca
         .row("select count(*) as lines, sum(fdn_sqje) as owed from v_cw_qkmxb due where {}"_sql(
-            between_days("due.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("due.fds_xmbm"_sql)))
+            between_days("due.fdd_ysrq"_sql, {}, last_day) && gs_sqxm("due.fds_xmbm"_sql) &&
+            own_deal_records("due.fds_djbh"_sql, Memberships::included)))
         .value();
 }
 
 } // namespace
 
-// What falls due in the operator's projects within the days that he looks ahead.
+// What falls due in the operator's projects within the days that he looks ahead. Each count keeps to what the list of
+// those items shows him: the sales and the reservations as their registers list them, the lines owed as the arrears
+// report does, his customers' memberships included.
 class w_qkcs final : public wroot_sheet {
 public:
     w_qkcs() : wroot_sheet({.title = "业务提醒", .modal = true, .size = {460, 270}}) {
@@ -60,7 +67,7 @@ public:
         });
         remind("1", contracts, "到期应签合同%1份");
         remind("2", holds, "保留房号到期%1套");
-        remind("3", (*payments)["lines"].integer(), "到期应收款%1条，金额" + money_text((*payments)["owed"]));
+        remind("3", (*payments)["lines"].integer(), "到期应收款%1条，金额" + format((*payments)["owed"], u"0.00"));
     }
 
 private:

@@ -1,8 +1,11 @@
 #include "system/staff/password.h"
 
 #include "platform/core/text.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
+#include "platform/db/installer.h"
 
+#include <optional>
 #include <sodium.h>
 
 namespace {
@@ -16,6 +19,42 @@ QByteArray secret(const QString& typed) {
 bool is_hash(const QString& stored) {
     return stored.startsWith(crypto_pwhash_argon2id_STRPREFIX);
 }
+
+// The password, in capitals, that the older form was made from; nothing when it is no such form.
+std::optional<QString> reversed_password(const QString& stored) {
+    const qsizetype length = stored.size();
+    QByteArray bytes;
+    for (qsizetype i = 0; i < length; ++i) {
+        const int byte = stored[i].unicode() - int(i) - 1 - int(length);
+        if (byte < 0 || byte > 255)
+            return {};
+        bytes += char(byte);
+    }
+    QString password = from_gbk(bytes);
+    std::ranges::reverse(password);
+    if (f_passstring(password) != stored)
+        return {};
+    return password;
+}
+
+// An office of an older version keeps no password in the reversible form: each becomes its hash as the office is
+// upgraded, where it waited for its operator's next login.
+[[maybe_unused]] const bool hashed_on_upgrade = [] {
+    db::when_upgrading([](db::Connection& connection) {
+        db::RecordSink operators;
+        connection.run("select fds_czybm, fds_pass from tb_gy_czyb where fds_pass <> ''"_sql, {.sink = &operators});
+        for (const Record& person : operators.records) {
+            const QString stored = person["fds_pass"].text();
+            if (is_hash(stored))
+                continue;
+            if (const auto password = reversed_password(stored))
+                connection.run("update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(stored_password(*password),
+                                                                                            person["fds_czybm"]),
+                               {});
+        }
+    });
+    return true;
+}();
 
 } // namespace
 

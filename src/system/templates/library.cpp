@@ -174,6 +174,15 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
     }
 }
 
+std::optional<Definition> imported_entry(const QString& path, const QString& entry) {
+    auto imported = library_entry(path, entry);
+    if (!imported)
+        return {};
+    if (!has_definition(entry))
+        throw Refusal(QString("打印模板%1不存在，请检查！").arg(entry));
+    return as_read_now(*std::move(imported));
+}
+
 std::optional<Definition> find_layout(const QString& entry) {
     if (QFile::exists(library_path()))
         if (auto adjusted = library_entry(library_path(), entry))

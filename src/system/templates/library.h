@@ -24,6 +24,9 @@ void save_layouts(const std::vector<Definition>& layouts);
 Definition print_copy_of(const Definition& design, const QString& entry);
 // An entry of any library file, as the file has it. Whatever comes from the file is untrusted.
 std::optional<Definition> library_entry(const QString& path, const QString& entry);
+// The same, as this office reads it once imported: what the entry reads is what the built-in layout of that name reads
+// now, so that nothing that the file says is run. A Refusal when no layout of that name is built in.
+std::optional<Definition> imported_entry(const QString& path, const QString& entry);
 
 // A row of the catalogue of printed forms.
 struct FormTemplate {

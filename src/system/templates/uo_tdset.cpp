@@ -67,7 +67,7 @@ int uo_tdset::uf_importds(DataStore& store) const {
     }
     const Value entry =
         sqlca.value("select fds_sjck from tb_gy_tdyz where fds_tdbm = ? and fds_yzmc = ?"_sql(is_tdbm, is_yzmc));
-    const auto layout = library_entry(path, entry.text());
+    const auto layout = has_definition(entry.text()) ? imported_entry(path, entry.text()) : std::nullopt;
     if (layout)
         store.set_definition(*layout);
     return layout ? 1 : -1;
@@ -232,7 +232,7 @@ void uo_tdset::import_layout() {
         return;
     std::optional<Definition> imported;
     attempt("数据引入失败！", [&] {
-        imported = library_entry(file, is_yzmc);
+        imported = imported_entry(file, is_yzmc);
         if (imported)
             DataStore(*imported).check();
     });

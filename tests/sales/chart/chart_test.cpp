@@ -468,9 +468,10 @@ DB_TEST_F(SalesChart, a_salesperson_limited_to_his_own_records_sees_only_his_sal
 }
 
 // To a salesperson limited to his own records, a field of the unit's own columns shows on every unit, and one that
-// reads a deal, by the number of the unit's sale or in any other way, or may, only on a unit that no sale or
-// reservation of another holds. Anyone not so limited sees every field on every unit.
-DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_deal_of_another_holds) {
+// reads more, a deal by the number of the unit's sale or in any other way, customers in another way, or may, only on a
+// unit that a live sale or reservation of his own holds and no deal of another's. Anyone not so limited sees every
+// field on every unit.
+DB_TEST_F(SalesChart, a_field_that_reads_beyond_the_unit_shows_only_on_a_unit_that_a_deal_of_his_own_holds) {
     const QString limited =
         sample::add_operator("XS09", "周明", sample::rights_under({"02", "03"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
     sample::grant_project(limited, project);
@@ -483,6 +484,11 @@ DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_dea
     // 1-302 is sold in a sale that names no salesperson, as one written by another program may: it is not his.
     const QString unnamed = add_sale(add_customer("赵六"), unit(6));
     sqlca.execute("update tb_xs_xsdjb set fds_xsybm = null where fds_xsdjh = ?"_sql(unnamed));
+    // Another's customer came to see 1-202 and 1-301.
+    const QString visitor = add_customer("孙八");
+    for (const int number : {4, 5})
+        sqlca.insert("tb_xs_lfyxmxb",
+                     {{"fds_bm", visitor + unit(number)}, {"fds_khbm", visitor}, {"fds_fcbm", unit(number)}});
     const QString sale_buyer = sqlca.value("select fds_xsyf from tb_xs_xkbxs where fds_zdbm = 'fds_khmc'"_sql).text();
     struct Case {
         const char* what;
@@ -491,7 +497,7 @@ DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_dea
     };
     const QStringList rooms{"1-101室", "1-102室", "1-201室", "1-202室", "1-301室", "1-302室"};
     const QStringList sold{"张三", "李四", "", "", "", "赵六"}, his_sold{"", "李四", "", "", "", ""};
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"the unit's own columns", "upper(tb_zl_fczlb.fds_fjh) || '室'", rooms, rooms},
         {"the sale's buyer by its number", sale_buyer, sold, his_sold},
         {"the sale's buyer by the unit",
@@ -505,8 +511,21 @@ DB_TEST_F(SalesChart, a_field_that_reads_a_deal_shows_only_on_a_unit_that_no_dea
          "where y.fds_fcbm = tb_zl_fczlb.fds_fcbm and y.fds_yyzt = '0' and y.fdb_scbs = 0)",
          {"", "", "王五", "李四", "", ""},
          {"", "", "", "李四", "", ""}},
-        {"what the text does not tell of", "\"fds_fjh\" || '室'", rooms, {"", "1-102室", "", "1-202室", "1-301室", ""}},
+        {"the visits' intentions",
+         "(select min(k.fds_khmc) from tb_xs_lfyxmxb v join tb_kh_khzlb k on k.fds_khbm = v.fds_khbm "
+         "where v.fds_fcbm = tb_zl_fczlb.fds_fcbm)",
+         {"", "", "", "孙八", "孙八", ""},
+         {"", "", "", "孙八", "", ""}},
+        {"what the text does not tell of", "\"fds_fjh\" || '室'", rooms, {"", "1-102室", "", "1-202室", "", ""}},
     };
+    if (engine() == Engine::postgresql) {
+        // The table's name alone is the whole row, the sale's number too.
+        QStringList whole;
+        for (int number = 1; number <= 6; ++number)
+            whole
+                << sqlca.value("select tb_zl_fczlb::text from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(number))).text();
+        cases.push_back({"the whole row", "tb_zl_fczlb::text", whole, {"", whole[1], "", whole[3], "", ""}});
+    }
     for (const QString& seated : {salesperson, limited}) {
         sit_down(seated);
         for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
 
+#include <QApplication>
+
 namespace {
 
 const QString save_first = "有数据尚未保存，你需要保存吗？", really_delete = "你确定要删除吗？";
@@ -113,6 +115,7 @@ DB_TEST_F(Reservations, a_unit_is_held_until_the_pick_is_left_by_its_exit) {
     desk.click("保存");
     EXPECT_THAT(noted_units(), ElementsAre(unit(3)));
     EXPECT_EQ(state_of_unit(2), unit_state::held);
+    desk.click("修改");
     desk.right_click("dw_5", 1);
     desk.choose("删除意向单位");
     desk.answer("真的要删除吗?", Answer::yes);
@@ -130,6 +133,25 @@ DB_TEST_F(Reservations, a_unit_is_held_until_the_pick_is_left_by_its_exit) {
         desk.click(button);
         desk.see(no_right_text);
     }
+}
+
+// As the button beside them, the pop-up of the units of interest waits for the reservation to be entered or edited.
+DB_TEST_F(Reservations, the_units_of_interest_change_only_while_the_reservation_is_edited) {
+    const QString customer = add_customer("张三");
+    const QString code = add_reservation(customer, unit(1));
+    add_intention(customer, code, "3");
+    note_unit(customer, code, 4);
+    open_and_find();
+    sit_down(add_operator("XS02", "刘洋", {"0202"}));
+    for (const char* refused : {"", "修改"}) {
+        if (*refused) {
+            desk.click(refused);
+            desk.see(no_right_text);
+        }
+        desk.right_click("dw_5", 1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << refused;
+    }
+    EXPECT_THAT(noted_units(), ElementsAre(unit(4)));
 }
 
 DB_TEST_F(Reservations, a_former_customer_reserves_again_and_hands_it_on) {
@@ -214,6 +236,7 @@ DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
     add_sale(buyer, unit(2), {.reservation = add_reservation(buyer, unit(2))});
     open_and_find();
 
+    desk.click("修改");
     desk.right_click("dw_5", 1);
     desk.choose("删除意向单位");
     desk.answer("真的要删除吗?", Answer::yes);
