@@ -3,6 +3,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "sales/chart/chart_canvas.h"
+#include "system/templates/letters.h"
 
 #include <QMouseEvent>
 
@@ -10,6 +11,28 @@ OwnRecords::OwnRecords() {
     limited = sample::add_operator("XS09", "周明", sample::rights_under({"02", "03", "04"}),
                                    {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
     sample::grant_project(limited, project);
+    // A sale's title record, settled on a surveyed area a square metre larger, as the settlement window writes it.
+    const auto add_title = [](const QString& sale) {
+        const Record sold = *sqlca.row("select fds_khbm, fds_fcbm, fds_xmbm, fdn_jzmj, fdn_xsdj from tb_xs_xsdjb "
+                                       "where fds_xsdjh = ?"_sql(sale));
+        sqlca.insert("tb_kh_cqblb", {{"fds_xsdjh", sale},
+                                     {"fds_khbm", sold["fds_khbm"]},
+                                     {"fds_fcbm", sold["fds_fcbm"]},
+                                     {"fds_xmbm", sold["fds_xmbm"]},
+                                     {"fds_blbs", "0"},
+                                     {"fdn_htmj", sold["fdn_jzmj"]},
+                                     {"fdn_cqmj", sold["fdn_jzmj"].number() + 1},
+                                     {"fdn_mjwc", 1},
+                                     {"fdn_xsdj", sold["fdn_xsdj"]},
+                                     {"fdn_bcje", sold["fdn_xsdj"]},
+                                     {"fdn_dsje", 0},
+                                     {"fdb_blbs", 0},
+                                     {"fdd_bprq", f_getsysdate()},
+                                     {"fdd_blrq", f_getsysdate()},
+                                     {"fdb_scbs", 0}});
+        sqlca.update("tb_zl_fczlb", {{"fdn_cqmj", sold["fdn_jzmj"].number() + 1}},
+                     "fds_fcbm = ?"_sql(sold["fds_fcbm"]));
+    };
     // 张三 is XS01's buyer, of a contract with a mortgage and a title, of a refund, a unit change and a resale.
     const QString others = add_customer("张三");
     const QString sale = add_sale(others, unit(1));
@@ -19,8 +42,7 @@ OwnRecords::OwnRecords() {
                                  {"fdd_sqrq", f_getsysdate()},
                                  {"fdd_btrq", f_getsysdate()},
                                  {"fdb_scbs", 0}});
-    sqlca.insert("tb_kh_cqblb",
-                 {{"fds_xsdjh", sale}, {"fdd_bprq", f_getsysdate()}, {"fdd_blrq", f_getsysdate()}, {"fdb_scbs", 0}});
+    add_title(sale);
     const char* changes[] = {change_kind::refund, change_kind::unit_change, change_kind::resale};
     for (int i = 0; i < 3; ++i)
         sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", add_sale(others, unit(3 + i))},
@@ -41,8 +63,7 @@ OwnRecords::OwnRecords() {
                                  {"fdd_sqrq", f_getsysdate()},
                                  {"fdd_btrq", f_getsysdate()},
                                  {"fdb_scbs", 0}});
-    sqlca.insert("tb_kh_cqblb",
-                 {{"fds_xsdjh", his}, {"fdd_bprq", f_getsysdate()}, {"fdd_blrq", f_getsysdate()}, {"fdb_scbs", 0}});
+    add_title(his);
     // On the floors above, his too: a signed sale on a loan not yet applied for, a sale not signed yet, and a refund,
     // a unit change and a resale.
     const sample::UnitType type{"B户型", 120, "001005", property_type::dwelling, type_b};
@@ -60,6 +81,8 @@ OwnRecords::OwnRecords() {
                                       {"fds_xmbm", project},
                                       {"fds_fcbm", changed}});
     }
+    // 赵六 is nobody's: he bought 1-303 with no salesperson, and has a title.
+    add_title(add_sale(add_customer("赵六", {{"fds_ywy", null}}), above(3, 3)));
     // He bought 1-401 of XS01 as well.
     add_sale(buyer, unit(7), {.more = {{"fds_xsybm", salesperson}, {"fds_czybm", salesperson}}});
     // Each has a reservation by his salesperson, paid, and one cancelled, has come to the office and wants 1-302.
@@ -88,7 +111,7 @@ OwnRecords::OwnRecords() {
     sqlca.execute("update tb_kh_khzlb set fdd_csrq = ?"_sql(f_getsysdate().addYears(-40)));
     sqlca.execute("update tb_zl_fczlb set fds_qtys3 = 'K' || fds_fjh"_sql);
     // What the reports list beside the deals: a price change of 1-102, an advert, an estate nearby, a medium and an
-    // event; and commission on every fee.
+    // event that brought everyone in; and commission on every fee.
     sqlca.insert("tb_zl_jgjlb", {{"fds_djbm", unit(2) + "001"}, {"fds_fcbm", unit(2)}, {"fdn_mjdj", 10000}});
     sqlca.insert("tb_zl_ggxxb",
                  {{"fds_ggbm", project + "01"}, {"fds_ggmc", "开盘广告"}, {"fds_xmbm", project}, {"fdb_scbs", 0}});
@@ -96,6 +119,7 @@ OwnRecords::OwnRecords() {
     sqlca.insert("tb_gg_mtda", {{"fds_mtbm", "00100001"}, {"fds_mtbh", "M01"}, {"fds_mtmc", "晚报"}});
     sqlca.insert("tb_kh_chhdb",
                  {{"fds_hdbm", project + "001"}, {"fds_xmbm", project}, {"fds_hdmc", "开盘活动"}, {"fdb_scbs", 0}});
+    sqlca.execute("update tb_kh_khzlb set fds_hdbm = ?"_sql(project + "001"));
     sqlca.execute("update tb_zl_ejfyb set fdb_tcbs = 1, fdn_tcbl = 1"_sql);
     // What both still owe falls due today.
     sqlca.execute("update tb_xs_fksjb set fdd_ysrq = ?"_sql(f_getsysdate()));
@@ -146,4 +170,23 @@ void OwnRecords::refresh() {
             }
         desk.click("刷新");
     }
+}
+
+void OwnRecords::show_what_is_written_as_shown() {
+    chart();
+    desk.close();
+    const QString his_sale =
+        sqlca.value("select min(fds_xsdjh) from tb_xs_xsdjb where fds_xsybm = ?"_sql(limited)).text();
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    desk.select("dw_1", desk.column("dw_1", "tb_xs_xsdjb_fds_xsdjh").indexOf(his_sale) + 1);
+    desk.click("购房合同");
+    while (desk.window())
+        desk.close();
+    desk.open("w_xs_cyrgs", LetterRequest{.form = "006", .project = project, .record = his_sale});
+    desk.click("打印");
+    while (desk.window())
+        desk.close();
+    for (const char* table : {"tb_xs_xkb", "tb_xs_htb", "tb_xs_htmb", "tb_gy_tdyz"})
+        ASSERT_GT(sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer(), 0) << table;
 }

@@ -16,6 +16,10 @@ protected:
     // An entry of the chart's menu on a room, with the right button as the operator takes it.
     void choose(const QString& room, const QString& entry);
 
+    // What the program writes as it shows, shown once: 1号楼's chart, which keeps its layout, his sale's contract, with
+    // its template, and the letter of his first payment, which keeps its entry.
+    void show_what_is_written_as_shown();
+
     // Refreshes a report, with the project where it asks for one.
     void refresh();
 

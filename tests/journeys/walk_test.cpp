@@ -26,10 +26,12 @@ protected:
             sqlca.insert("tb_gy_bbqxb", {{"fds_bm", limited + report}, {"fds_czybm", limited}, {"fds_bbbm", report}});
         add_what_names_buyers();
         sit_down(limited);
+        show_what_is_written_as_shown();
     }
 
     // Beside what the fixture has: telephones at the office and at home, a text message to each buyer by his
-    // salesperson, sent and waiting, an invoice beside each receipt, and a questionnaire that the customers answered.
+    // salesperson, sent and waiting, an invoice beside each receipt, and a questionnaire that the customers answered
+    // with an event that some came to.
     void add_what_names_buyers() const {
         int message = 0;
         for (const Record& buyer : sqlca.rows("select fds_khbm, fds_ywy, fds_sjhm, fds_khmc from tb_kh_khzlb"_sql)) {
@@ -48,36 +50,38 @@ protected:
         for (const QString& deal : sqlca.texts("select distinct fds_djbh from tb_cw_skzd"_sql))
             add_receipt(deal, 100, {.more = {{"fds_lx", bill_type::invoice}}});
         sample::add_questionnaire_and_event(project, f_getsysdate());
+        // Which the tree tells from the fixture's own event.
+        sqlca.execute("update tb_kh_chhdb set fds_hdmc = '样板房开放' where fds_hdbm <> ?"_sql(project + "001"));
     }
 
-    // The names and telephone numbers of the buyers of the other salesperson.
+    // The names, ID numbers and telephone numbers of the buyers of the other salesperson, and of those of nobody.
     QStringList others() const {
         QStringList texts;
         for (const Record& buyer :
-             sqlca.rows(R"(select fds_khmc, fds_lxdh, fds_sjhm, fds_bgdh, fds_zzdh from tb_kh_khzlb
-                                                 where fds_ywy <> ?)"_sql(limited)))
+             sqlca.rows(R"(select fds_khmc, fds_zjh, fds_lxdh, fds_sjhm, fds_bgdh, fds_zzdh from tb_kh_khzlb
+                           where fds_ywy <> ? or fds_ywy is null)"_sql(limited)))
             for (const Value& text : buyer.values())
                 if (!text.text().isEmpty())
                     texts << text.text();
         return texts;
     }
 
-    // Every row of every table, to tell what the walk changed; but for what the program writes as it shows: a chart's
-    // layout made the first time that it is drawn, a form's template and the operator's limits provided the first time
-    // that they are asked for, and a sale's contract and the numbers of its documents given as they are issued.
+    // What the program writes as it shows: a chart's layout made the first time that it is drawn, a form's template and
+    // the operator's limits provided the first time that they are asked for, and a sale's contract and the numbers of
+    // its documents given as they are issued. Those tables gain rows that it adds, and keep those they had.
+    static const inline std::map<QString, QStringList> written_as_shown{
+        {"tb_xs_xkb", {}},
+        {"tb_gy_tdyz", {}},
+        {"tb_xs_zkkzb", {}},
+        {"tb_xs_htb", {}},
+        {"tb_xs_htmb", {}},
+        {"tb_xs_xsdjb", {"fds_xdbh", "fdd_xdrq", "fds_ddbh", "fdd_ddrq", "fds_xgczy", "fdd_xgsj"}}};
+
+    // Every row of every table, to tell what the walk changed, but for the columns written as shown.
     static std::map<QString, QStringList> contents() {
-        const std::map<QString, QStringList> written_as_shown{
-            {"tb_xs_xkb", {}},
-            {"tb_gy_tdyz", {}},
-            {"tb_xs_zkkzb", {}},
-            {"tb_xs_htb", {}},
-            {"tb_xs_htmb", {}},
-            {"tb_xs_xsdjb", {"fds_xdbh", "fdd_xdrq", "fds_ddbh", "fdd_ddrq", "fds_xgczy", "fdd_xgsj"}}};
         std::map<QString, QStringList> tables;
         for (const SchemaTable& table : Schema::instance().tables()) {
             const auto written = written_as_shown.find(table.name);
-            if (written != written_as_shown.end() && written->second.isEmpty())
-                continue;
             QStringList& rows = tables[table.name];
             for (const Record& row : sqlca.rows("select * from {}"_sql(Sql::table(table.name)))) {
                 QStringList cells;
@@ -89,6 +93,21 @@ protected:
             rows.sort();
         }
         return tables;
+    }
+
+    // A window lists deals or buyers where a view of it shows a buyer's name or a sale, as stored: not a unit with its
+    // sale, nor a record being entered, nor a contract's template, which names the fields that a contract fills in.
+    static bool lists_deals_or_buyers(const Window& window) {
+        static const QRegularExpression of_units(R"(\bfrom tb_zl_fczlb\b)");
+        return window.class_name() != "w_xt_htmbwh" &&
+               std::ranges::any_of(window.findChildren<QWidget*>(), [&](const QWidget* widget) {
+                   const auto* view = dynamic_cast<const DataWindow*>(widget);
+                   return view && Window::of(view) == &window && view->isVisible() &&
+                          (view->has_column("fds_khmc") ||
+                           (view->has_column("fds_xsdjh") && !view->definition().select.contains(of_units))) &&
+                          (view->definition().style != Style::form ||
+                           std::ranges::any_of(view->rows(), [](const DataRow row) { return !row.is_new(); }));
+               });
     }
 
     // The classes of the reports that the menu's lists hold and that no item of a menu opens by itself, once for each.
@@ -122,6 +141,10 @@ protected:
         const QString his_buyer = "李四";
         Walk walk(desk);
         walk.watch_for(others() << his_buyer);
+        // Of his, the sale of 1-102 has all the papers: a contract, a loan, receipts and a title.
+        walk.print_on_own(his_buyer, "1-102", lists_deals_or_buyers);
+        // The chart prints the building chosen, and asks for one until there is.
+        walk.allow_refusals({"请先选择大楼！"});
         // Each buyer's row, the cell of 1-101 that the other salesperson sold, and of 1-302 that both buyers want.
         walk.open_rows_showing(sqlca.texts("select fds_khmc from tb_kh_khzlb order by fds_khbm"_sql) +
                                QStringList{"1-101\n", "1-302\n"});
@@ -177,10 +200,15 @@ protected:
         }
         EXPECT_EQ(theirs.join('\n'), "");
         EXPECT_TRUE(his_seen || !lists_deals) << his_buyer.toStdString() << " is seen nowhere";
+        EXPECT_EQ(walk.lacking().join('\n'), "") << "these list deals or buyers and show none of his";
         QStringList changed;
-        for (const auto& [table, rows] : contents())
-            if (rows != before.at(table))
+        for (const auto& [table, rows] : contents()) {
+            const QStringList& had = before.at(table);
+            const auto written = written_as_shown.find(table);
+            if (written != written_as_shown.end() && written->second.isEmpty() ? !std::ranges::includes(rows, had)
+                                                                               : rows != had)
                 changed << table;
+        }
         EXPECT_EQ(changed.join(' '), "");
     }
 };

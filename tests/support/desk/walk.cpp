@@ -1,5 +1,7 @@
 #include "support/desk/walk.h"
 
+#include "platform/files/document.h"
+#include "platform/files/file.h"
 #include "platform/files/table.h"
 #include "support/desk/pdf.h"
 
@@ -28,12 +30,23 @@ const QRegularExpression starts_record("^(新增|增加|修改)$");
 const QString box_title = "提示";
 
 const QRegularExpression finds("^(查找|查询|检索|刷新|查看|计算)$");
-// What changes data, or only leaves, prints, narrows what is shown or helps: a button's caption or a menu's entry.
+// What changes data, or only leaves, narrows what is shown or helps: a button's caption or a menu's entry.
 const QRegularExpression
     untouched("新增|新建|增加|添加|插入|加入|移出|删除|保存|修改|编辑|确定|确认|生效|撤销|作废|退会|退单|退款|退还|"
               "审核|启用|停用|离职|生成|导入|引入|拷贝|复制|粘贴|更名|转|执行|结算(?!单)|定价|初始化|备份|"
-              "恢复|清除|全清|全选|移走|移动|↑|↓|发送|退出|关闭|返回|取消|放弃|继续|帮助|打印|"
-              "预览|筛选|计算器");
+              "恢复|清除|全清|全选|移走|移动|↑|↓|发送|退出|关闭|返回|取消|放弃|继续|帮助|筛选|计算器");
+// What prints or shows the pages; but what sets up the printer or the layout of a form prints nothing.
+const QRegularExpression prints("打印|预览"), sets_up("设置|调整");
+// The questions that a print asks before it starts.
+const QRegularExpression starts_printing("^开始打印.*吗[?？]$");
+
+bool leaves_alone(const QString& caption) {
+    return caption.contains(untouched) || (caption.contains(prints) && caption.contains(sets_up));
+}
+
+bool is_print(const QString& caption) {
+    return caption.contains(prints) && !leaves_alone(caption);
+}
 
 bool is_in_a_datawindow(const QWidget* widget) {
     for (const QWidget* at = widget->parentWidget(); at; at = at->parentWidget())
@@ -106,8 +119,12 @@ QStringList texts_of(const QWidget& widget) {
 }
 
 QStringList texts_of_file(const QString& path) {
-    if (QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0)
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare("pdf", Qt::CaseInsensitive) == 0)
         return {Pdf(path).text()};
+    // A letter, which is a zip.
+    if (suffix.compare("docx", Qt::CaseInsensitive) == 0)
+        return {document_text(read_file(path))};
     std::vector<Values> rows;
     try {
         rows = read_workbook(path);
@@ -126,8 +143,8 @@ QStringList entries_offered() {
     QStringList entries;
     if (const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         for (const QAction* entry : menu->actions())
-            if (const QString text = plain(entry->text()); entry->isVisible() && entry->isEnabled() && !entry->menu() &&
-                                                           !text.isEmpty() && !text.contains(untouched))
+            if (const QString text = plain(entry->text());
+                entry->isVisible() && entry->isEnabled() && !entry->menu() && !text.isEmpty() && !leaves_alone(text))
                 entries << text;
     return entries;
 }
@@ -186,6 +203,8 @@ void Walk::walk(Window& window, int depth, const QString& where) {
     if (!shown_before_.insert(identity).second)
         return;
     walked_ << window.class_name() + ' ' + window.traits().title;
+    if (lists_ && lists_(window))
+        listing_ << where;
 
     std::set<QString> clicked;
     under_each_choice(window, where, [&](const QString& choice) {
@@ -197,6 +216,21 @@ void Walk::walk(Window& window, int depth, const QString& where) {
         if (self)
             click_rows(*self, depth, where, choice, clicked);
     });
+    // His own record, where a grid shows it on another row than the one in hand, gets the buttons too: those that
+    // print a record's papers among them.
+    if (const QString choice = " [" + own_row_ + ']'; self && select_own(window, where, choice).value_or(false))
+        press_openers(window, depth, where, choice);
+    // A sheet without a print button prints at the frame's command.
+    if (self && !window.traits().modal &&
+        std::ranges::none_of(controls<QAbstractButton>(window), [](const QPointer<QAbstractButton>& button) {
+            return is_push_button(button) && is_print(plain(button->text()));
+        }))
+        print(window, depth, where, " > ue_action_print", false, [&] {
+            desk_.run([self] {
+                if (self)
+                    self->trigger("ue_action_print");
+            });
+        });
     // A dialog's rows are its choices: a list of reports opens each of them.
     const std::vector<QPointer<DataWindow>> listing =
         self && window.traits().modal ? controls<DataWindow>(window) : std::vector<QPointer<DataWindow>>();
@@ -208,8 +242,9 @@ void Walk::walk(Window& window, int depth, const QString& where) {
                 continue;
             const QString choice = QString(" [%1 %2]").arg(view->objectName()).arg(row);
             act(where, choice, [&] { desk_.select(view->objectName(), row); });
+            // What a print shows of another row the list shows already: prints are taken on his own record.
             if (self)
-                press_openers(window, depth, where, choice);
+                press_openers(window, depth, where, choice, false);
         }
     }
     if (self)
@@ -236,7 +271,7 @@ void Walk::enter_record(Window& window, int depth, const QString& where) {
     std::vector<QPointer<QAbstractButton>> pickers;
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         if (Window::of(button) == &window && is_usable(button) && is_in_a_datawindow(button) &&
-            is_push_button(button) && !plain(button->text()).contains(untouched))
+            is_push_button(button) && !leaves_alone(plain(button->text())))
             pickers.emplace_back(button);
     for (const QPointer<QAbstractButton>& button : pickers)
         if (self && is_usable(button))
@@ -334,20 +369,88 @@ void Walk::press_finds(Window& window, int depth, const QString& where, const QS
         note(read(*self), where, how);
 }
 
-void Walk::press_openers(Window& window, int depth, const QString& where, const QString& how) {
+void Walk::press_openers(Window& window, int depth, const QString& where, const QString& how, bool printing) {
     const QPointer<Window> self(&window);
     for (const QPointer<QAbstractButton>& button : controls<QAbstractButton>(window)) {
         if (!self || !is_usable(button) || !is_push_button(button))
             continue;
         const QString caption = plain(button->text());
-        if (caption.contains(finds) || caption.contains(untouched))
+        if (caption.contains(finds) || leaves_alone(caption))
             continue;
+        if (is_print(caption)) {
+            if (printing)
+                print(*self, depth, where, how + " > " + caption, !caption.contains("预览"), [&] {
+                    if (button)
+                        desk_.click(*button);
+                });
+            continue;
+        }
         const int opened = opened_;
         if (press(*button, depth, where, how) > 0 && self && button && opened_ == opened && !watched_.isEmpty())
             press_typed(*self, *button, {watched_.front()}, depth, where, how, [&] { return opened_ > opened; });
         if (self)
             note(read(*self), where, how + " > " + caption);
     }
+}
+
+std::optional<bool> Walk::select_own(Window& window, const QString& where, const QString& how) {
+    const QPointer<Window> self(&window);
+    std::optional<bool> moved;
+    for (const QPointer<DataWindow>& view :
+         own_row_.isEmpty() ? std::vector<QPointer<DataWindow>>() : controls<DataWindow>(window)) {
+        if (!self || !is_usable(view) || view->definition().style == Style::form)
+            continue;
+        int own = 0;
+        for (int row = 1; row <= view->row_count(); ++row) {
+            const QString text = row_text(*view, row);
+            if (!text.contains(own_row_))
+                continue;
+            if (!own || text.contains(best_own_))
+                own = row;
+            if (text.contains(best_own_))
+                break;
+        }
+        if (!own)
+            continue;
+        const bool moving = own != view->current_row();
+        if (moving)
+            act(where, how, [&] { desk_.select(view->objectName(), own); });
+        if (view && view->current_row() == own)
+            moved = moved.value_or(false) || moving;
+    }
+    return moved;
+}
+
+void Walk::print(Window& window, int depth, const QString& where, const QString& how, bool prints_paper,
+                 const std::function<void()>& step) {
+    const QPointer<Window> self(&window);
+    const bool on_own = select_own(window, where, how).has_value();
+    if (!self)
+        return;
+    const qsizetype printed = desk_.printed().size(), handed = desk_.documents().size();
+    boxes_.clear();
+    take(depth, where, how, step);
+    if (desk_.printed().size() > printed || desk_.documents().size() > handed)
+        return;
+    QStringList told = boxes_;
+    told.removeIf([&](const QString& text) { return allowed_refusals_.contains(text); });
+    // Nothing printed: where the operator is told why, that is a refusal; and where he is not, it may be the first
+    // press of a print button that shows or hides the pages, or a sheet that prints nothing.
+    EXPECT_TRUE(told.isEmpty() && !(on_own && prints_paper))
+        << (where + how).toStdString() << " prints nothing"
+        << (on_own ? " on the record of " + own_row_.toStdString() : std::string()) << ": "
+        << told.join(' ').toStdString();
+}
+
+QStringList Walk::lacking() const {
+    QStringList lacking;
+    for (const QString& window : listing_)
+        if (std::ranges::none_of(seen_, [&](const Sighting& seen) {
+                return seen.watched == own_row_ && place(seen.where).startsWith(place(window) + ' ');
+            }))
+            lacking << window;
+    lacking.removeDuplicates();
+    return lacking;
 }
 
 void Walk::press_typed(Window& window, QAbstractButton& pressed, const QStringList& texts, int depth,
@@ -441,7 +544,8 @@ int Walk::press(QAbstractButton& button, int depth, const QString& where, const 
 }
 
 int Walk::take(int depth, const QString& where, const QString& how, const std::function<void()>& step) {
-    const qsizetype offered = desk_.offered_files().size(), handed = desk_.documents().size();
+    const qsizetype offered = desk_.offered_files().size(), printed = desk_.printed().size(),
+                    handed = desk_.documents().size();
     int asked = 0;
     QStringList entries;
     act(where, how, [&] {
@@ -462,7 +566,7 @@ int Walk::take(int depth, const QString& where, const QString& how, const std::f
     QStringList files;
     for (const QString& file : desk_.offered_files().mid(offered))
         files << desk_.file(QFileInfo(file).fileName());
-    files << desk_.documents().mid(handed);
+    files << desk_.printed().mid(printed) << desk_.documents().mid(handed);
     files.removeDuplicates();
     for (const QString& file : files) {
         std::vector<Shown> texts;
@@ -498,6 +602,14 @@ int Walk::settle(int depth, const QString& where, const QString& how) {
             ++opened_;
             known_.emplace_back(opened);
             const QPointer<Window> walked(opened);
+            // He prints as the print dialog, which asks for copies, offers.
+            if (opened->findChild<QWidget*>("em_copies")) {
+                if (const QPointer ok = opened->findChild<QAbstractButton*>("cb_ok"); is_usable(ok))
+                    desk_.click(*ok);
+                if (walked)
+                    close(walked);
+                continue;
+            }
             if (depth < deepest)
                 walk(*opened, depth + 1, where + how + " > " + opened->traits().title);
             // A pick may have closed it.
@@ -518,7 +630,10 @@ int Walk::answer_boxes(const QString& where, const QString& how) {
             return turn;
         const QString text = box->text();
         note({{box_title, text}, {box_title, box->informativeText()}}, where, how);
-        if (box->button(QMessageBox::No))
+        boxes_ << text;
+        if (text.contains(starts_printing))
+            desk_.answer(text, Answer::yes);
+        else if (box->button(QMessageBox::No))
             desk_.answer(text, Answer::no);
         else if (box->button(QMessageBox::Ok) || box->button(QMessageBox::Cancel))
             desk_.read_box();
