@@ -68,6 +68,7 @@ protected:
         if (engine() == Engine::sqlite) {
             office_ = {.file = directory() + "/db/anywhere.db"};
             QDir().mkpath(directory() + "/db");
+            QFile::remove(office_.file);
             ASSERT_TRUE(QFile::copy(kept + ".db", office_.file));
             QFile::setPermissions(office_.file, QFile::ReadOwner | QFile::WriteOwner);
         } else {
@@ -191,6 +192,16 @@ protected:
         expect_invariants();
     }
 
+    void leave_the_program() {
+        while (desk.window() && desk.window_class() != "w_frame")
+            desk.close();
+        desk.menu({"系统", "退出系统"});
+        desk.answer("结束 房地产销售管理系统?", Answer::yes);
+    }
+
+    // Each as its build left it.
+    static inline const QStringList offices_of_schema_4_and_9 = {"e7fb4b1", "90597a1"};
+
     DatabaseAddress office_;
     int version_before_ = 0;
     std::map<QString, QStringList> rows_before_;
@@ -224,30 +235,34 @@ TEST(OldOffices, each_has_its_test) {
 // The copy that the upgrade left is the office as it was: restored, it is brought up to date again at the next start,
 // and what was entered after the upgrade is gone.
 TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
-    move_in("e7fb4b1");
-    start_program();
-    log_in(super_user_number);
-    const QString copy = Database::copy_before_upgrade(office_.file, version_before_);
-    ASSERT_TRUE(QFile::exists(copy));
-    const Value customers = sqlca.value("select count(*) from tb_kh_khzlb"_sql);
-    sample::sit_down(super_user);
-    sample::add_customer(project, salesperson, "赵六");
-    ASSERT_NE(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
-    while (desk.window() && desk.window_class() != "w_frame")
-        desk.close();
+    for (const QString& build : offices_of_schema_4_and_9) {
+        SCOPED_TRACE(build.toStdString());
+        move_in(build);
+        start_program();
+        log_in(super_user_number);
+        const QString copy = Database::copy_before_upgrade(office_.file, version_before_);
+        ASSERT_TRUE(QFile::exists(copy));
+        const Value customers = sqlca.value("select count(*) from tb_kh_khzlb"_sql);
+        sample::sit_down(super_user);
+        sample::add_customer(project, salesperson, "赵六");
+        ASSERT_NE(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
+        while (desk.window() && desk.window_class() != "w_frame")
+            desk.close();
 
-    desk.menu({"系统管理", "数据恢复"});
-    desk.will_choose_file(copy);
-    desk.click("确定");
-    desk.see("恢复成功,请从新登录系统!");
-    EXPECT_EQ(desk.window(), nullptr);
+        desk.menu({"系统管理", "数据恢复"});
+        desk.will_choose_file(copy);
+        desk.click("确定");
+        desk.see("恢复成功,请从新登录系统!");
+        EXPECT_EQ(desk.window(), nullptr);
 
-    start_program();
-    log_in(super_user_number);
-    EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
-    expect_everything_kept();
-    expect_invariants();
+        start_program();
+        log_in(super_user_number);
+        EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
+        expect_everything_kept();
+        expect_invariants();
+        leave_the_program();
+    }
 }
 
 // None of the passwords that an older office kept in the reversible form stays so: each is its hash, with which its
@@ -255,17 +270,21 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
 DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
     const QString latin = f_passstring("LAKE8"), chinese = f_passstring("湖光8");
     ASSERT_FALSE(latin.contains('\'') || chinese.contains('\''));
-    move_in("e7fb4b1", QString("update tb_gy_czyb set fds_pass = case fds_czybh when 'XS01' then '%1' else '%2' end "
+    for (const QString& build : offices_of_schema_4_and_9) {
+        SCOPED_TRACE(build.toStdString());
+        move_in(build, QString("update tb_gy_czyb set fds_pass = case fds_czybh when 'XS01' then '%1' else '%2' end "
                                "where fds_czybh in ('XS01', 'XS02')")
                            .arg(latin, chinese));
-    start_program();
-    log_in(super_user_number);
-    EXPECT_THAT(sqlca.texts("select fds_czybh from tb_gy_czyb where fds_pass <> '' and fds_pass not like ?"_sql(
-                    QString("$argon2id$%"))),
-                IsEmpty());
-    EXPECT_TRUE(check_password(salesperson, "lake8"));
-    EXPECT_TRUE(check_password("00100003", "湖光8"));
-    EXPECT_FALSE(check_password("00100003", "湖光9"));
+        start_program();
+        log_in(super_user_number);
+        EXPECT_THAT(sqlca.texts("select fds_czybh from tb_gy_czyb where fds_pass <> '' and fds_pass not like ?"_sql(
+                        QString("$argon2id$%"))),
+                    IsEmpty());
+        EXPECT_TRUE(check_password(salesperson, "lake8"));
+        EXPECT_TRUE(check_password("00100003", "湖光8"));
+        EXPECT_FALSE(check_password("00100003", "湖光9"));
+        leave_the_program();
+    }
 }
 
 // This version lets no two live customers share a number.

@@ -18,7 +18,8 @@ void check_installed(Connection& connection);
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade = {});
 // What an upgrade does beyond the schema's own statements, for what only the program can work out: each is run, in
 // the order added, in the upgrade's transaction once its statements have run. Added as the program starts, by the
-// layer that knows the tables.
+// layer that knows the tables. Offices of the version that a work came with never run it, so a new one raises
+// Schema::version.
 void when_upgrading(std::function<void(Connection&)> work);
 // The statements that install the schema in an empty database, and record its version.
 QString installation_with_version(const Connection& connection);

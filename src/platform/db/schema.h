@@ -68,10 +68,11 @@ struct SchemaStep {
 // The tables, indexes, views, rules and shipped rows of the program: every ".sql" file among its resources.
 class Schema {
 public:
-    // Raised with every change of a table, index, view, rule or shipped row, or of what the installer makes of them. An
-    // older database is brought up to it as it opens (see db::install_if_empty). The fingerprint is that of the schema
-    // which this version released: a test compares it with the schema's, and gives the new one.
-    static constexpr int version = 9;
+    // Raised with every change of a table, index, view, rule or shipped row, or of what the installer makes of them or
+    // an upgrade does beyond them (db::when_upgrading). An older database is brought up to it as it opens (see
+    // db::install_if_empty). The fingerprint is that of the schema which this version released: a test compares it
+    // with the schema's, and gives the new one.
+    static constexpr int version = 10;
     static constexpr const char* fingerprint = "799d11bdc06be559";
 
     static const Schema& instance();
