@@ -2,6 +2,7 @@
 
 #include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/memo.h"
 #include "platform/runtime/pictures.h"
 
 #include <QGroupBox>
