@@ -27,7 +27,9 @@ public:
     Memo(const Memo&) = delete;
     Memo& operator=(const Memo&) = delete;
 
-    // The answer kept for `asked`, which is then the most recently found; none if there is none.
+    // The answer kept for `asked`, which is then the most recently found; none if there is none. The answer pointed at
+    // stays good only until the memo is next kept into or emptied, as either may let it go: copy what is wanted of it
+    // before then.
     const Answer* find(const Asked& asked) const { return held_.object(asked); }
     // Keeps `answer` for `asked`, in place of any before it, and gives it back; one that costs more than all the
     // memo may hold is given back but not kept.
