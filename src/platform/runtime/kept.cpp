@@ -73,9 +73,6 @@ void kept::paint(QPainter& painter, const QRect& area, const QColor& ground, Loo
     QPainter onto(&picture);
     onto.setFont(painter.font());
     onto.setPen(pen);
-    onto.setBrush(painter.brush());
-    onto.setRenderHints(painter.renderHints());
-    onto.setLayoutDirection(painter.layoutDirection());
     onto.translate(-area.topLeft());
     paint(onto);
     onto.end();

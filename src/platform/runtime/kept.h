@@ -94,9 +94,11 @@ void forget();
 
 // Paints what `paint` draws within `area`, onto a ground of one opaque colour, as a picture that is kept and laid down
 // again wherever the same look is painted. `look` names all that `paint` draws beyond the painter's font and pen, the
-// area's size and the ground. The area must hold the ground and nothing else as it is painted, as the picture covers
-// it whole; where the painter does not set pictures down pixel for pixel, or the ground shows through, or the painter
-// blends what it paints otherwise than opaquely over what is there, `paint` paints in place.
+// area's size and the ground. The picture's painter takes only the font and the pen: it starts with no brush and with
+// a painter's own render hints and layout direction, so `paint` sets whatever else it paints with. The area must hold
+// the ground and nothing else as it is painted, as the picture covers it whole; where the painter does not set
+// pictures down pixel for pixel, or the ground shows through, or the painter blends what it paints otherwise than
+// opaquely over what is there, `paint` paints in place.
 void paint(QPainter& painter, const QRect& area, const QColor& ground, Look look,
            const std::function<void(QPainter&)>& paint);
 

@@ -67,6 +67,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Painting{"half_seen_through", {}, look::window, false, 0.6}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture is painted with the painter's font and pen and nothing else of it: whatever the brush, render hints and
+// layout direction of the painter that first paints a look, it comes out as painted by a painter that has its
+// defaults, and is laid down again for every other.
+TEST(Look, a_picture_takes_only_the_font_and_the_pen_of_the_painter) {
+    struct State {
+        const char* name;
+        QBrush brush;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    };
+    const State states[] = {
+        {"filled", look::accent, QPainter::Antialiasing},
+        {"right to left", look::stripe, {}, Qt::RightToLeft},
+        {"with a gradient", QLinearGradient(0, 0, 80, 0), QPainter::Antialiasing, Qt::LeftToRight},
+        {"as it starts", {}, {}},
+    };
+    const QRect area(4, 4, 90, 22);
+    int painted = 0;
+    const auto canvas = [&](const State* state, QImage& onto) {
+        onto = QImage(100, 30, QImage::Format_ARGB32_Premultiplied);
+        onto.fill(look::window);
+        auto painter = std::make_unique<QPainter>(&onto);
+        painter->setFont(QApplication::font());
+        painter->setPen(look::text);
+        if (state) {
+            painter->setBrush(state->brush);
+            painter->setRenderHints(state->hints);
+            painter->setLayoutDirection(state->direction);
+        }
+        return painter;
+    };
+    const auto paint = [&](QPainter& onto) {
+        ++painted;
+        onto.drawEllipse(area.adjusted(2, 2, -40, -2));
+        onto.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, "认购 A");
+    };
+    QImage plain;
+    paint(*canvas(nullptr, plain));
+    kept::forget();
+    for (const State& state : states) {
+        QImage through_kept;
+        kept::paint(*canvas(&state, through_kept), area, look::window, {caption_kind, {}, {"the same look"}}, paint);
+        EXPECT_EQ(through_kept, plain) << state.name;
+    }
+    EXPECT_EQ(painted, 2);
+    kept::forget();
+}
+
 TEST(Look, a_kept_picture_is_laid_down_again_for_the_same_look_and_painted_anew_for_another) {
     QImage canvas(100, 30, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
