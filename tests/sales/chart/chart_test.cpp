@@ -2,6 +2,7 @@
 #include "functions/rights.h"
 #include "platform/files/table.h"
 #include "platform/runtime/kept.h"
+#include "platform/runtime/layout.h"
 #include "sales/chart/chart_canvas.h"
 #include "sales/chart/chart_menus.h"
 #include "sales/chart/stored_charts.h"
@@ -79,6 +80,29 @@ DB_TEST_F(SalesChart, lists_what_is_granted_and_shows_a_building_once_it_is_chos
     desk.fill("ddlb_2", "空地");
     EXPECT_FALSE(canvas().chart());
     EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("自定义"));
+}
+
+// On the smallest screens that an office uses, 1024 × 768 and 1366 × 768 at the larger scale, the lists and the
+// commands above the chart stand on one line, and none is cut off.
+DB_TEST_F(SalesChart, its_lists_and_commands_keep_to_one_line_on_the_smallest_screens) {
+    log_in();
+    for (const QSize page : {QSize(1000, 600), QSize(1093, 520)}) {
+        give_sheets_a_page(page);
+        show_building();
+        QStringList below;
+        desk.run([&] {
+            const auto line_of = [&](const char* name) {
+                const QWidget& control = desk.control<QWidget>(name);
+                return control.mapTo(desk.window(), control.rect().center()).y();
+            };
+            for (const char* name : {"ddlb_1", "ddlb_3", "cb_3", "cb_2", "cb_4", "cb_7", "cb_5", "cb_1", "cb_6"})
+                if (line_of(name) != line_of("ddlb_2"))
+                    below << name;
+        });
+        EXPECT_EQ(below, QStringList()) << page.width();
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << page.width();
+        desk.close();
+    }
 }
 
 DB_TEST_F(SalesChart, colours_and_counts_follow_the_units_at_every_show_and_refresh) {
