@@ -2,6 +2,8 @@
 
 #include <QBoxLayout>
 #include <QMenu>
+#include <QProxyStyle>
+#include <set>
 
 #include "controls/inputs/date_picker.h"
 #include "controls/inputs/edits.h"
@@ -9,6 +11,7 @@
 #include "functions/rights.h"
 #include "functions/server.h"
 
+#include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
@@ -111,6 +114,32 @@ DB_TEST(DateFields, StartWithTheServersDateUnlessGivenOne) {
     uo_comctl_datetime picker;
     QApplication::sendEvent(&picker, &asked);
     EXPECT_FALSE(asked.value(Qt::ImEnabled).toBool());
+}
+
+// Fusion keeps the picture that it paints of a date field by the palette that the field is painted with, and each
+// field made anew has a palette of its own: each window opened added such pictures, which were never let go. Fields
+// that look alike are painted with one palette.
+DB_TEST(DateFields, ThatLookAlikeArePaintedWithOnePalette) {
+    struct Recording final : QProxyStyle {
+        Recording() : QProxyStyle("Fusion") {}
+        void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                const QWidget* widget) const override {
+            palettes.insert(option->palette.cacheKey());
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+        }
+        mutable std::set<qint64> palettes;
+    } style;
+    apply_look();
+    // In a window opened anew each time.
+    for (int made = 0; made < 3; ++made) {
+        QWidget window;
+        auto* field = new uo_comctl_datetime({}, &window);
+        field->setStyle(&style);
+        field->resize(field->sizeHint());
+        window.show();
+        field->grab();
+    }
+    EXPECT_EQ(style.palettes.size(), 1U);
 }
 
 // The captions that show, from left to right.

@@ -1,9 +1,12 @@
 #include "controls/inputs/date_picker.h"
 
 #include <QCalendarWidget>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include "controls/inputs/field_look.h"
 #include "functions/server.h"
+#include "platform/runtime/memo.h"
 
 namespace {
 
@@ -17,6 +20,30 @@ constexpr std::pair<QPalette::ColorGroup, QPalette::ColorRole> calendar_roles[] 
 
 QDateTime wall_clock(DateTime moment) {
     return {moment.date(), moment.time()};
+}
+
+// A palette found by its colours.
+struct Colours {
+    QPalette palette;
+    bool operator==(const Colours& other) const { return palette == other.palette; }
+    // By a few colours: a desk paints its date fields in few palettes, mostly one.
+    friend size_t qHash(const Colours& colours, size_t seed = 0) {
+        return qHashMulti(seed, colours.palette.color(QPalette::Window).rgba(),
+                          colours.palette.color(QPalette::Base).rgba(), colours.palette.color(QPalette::Text).rgba());
+    }
+};
+
+// The palette kept for those colours. Fusion keeps what it has painted of a date field, the field, its button and its
+// arrow, by the palette that it was painted with, and every widget made has a palette of its own, equal in colours:
+// each date field of each window opened added some 20 kB of pictures that were never found again, until they filled
+// Qt's cache (docs/speed.md).
+QPalette kept_palette(const QPalette& palette) {
+    static kept::Memo<Colours, QPalette> kept(16);
+    const Colours colours{palette};
+    const QPalette* known = kept.find(colours);
+    QPalette found = known ? *known : kept.keep(colours, palette);
+    found.setCurrentColorGroup(palette.currentColorGroup());
+    return found;
 }
 
 } // namespace
@@ -97,6 +124,25 @@ void uo_comctl_datetime::refresh() {
 
 QVariant uo_comctl_datetime::inputMethodQuery(Qt::InputMethodQuery query) const {
     return query == Qt::ImEnabled ? false : QDateTimeEdit::inputMethodQuery(query);
+}
+
+void uo_comctl_datetime::paintEvent(QPaintEvent* event) {
+    if (!calendarPopup() || !(displayedSections() & DateSections_Mask))
+        return QDateTimeEdit::paintEvent(event);
+    // A drop-down's look, as Qt paints a date field with a calendar to drop down.
+    QStyleOptionSpinBox spin;
+    initStyleOption(&spin);
+    QStyleOptionComboBox look;
+    look.initFrom(this);
+    look.palette = kept_palette(look.palette);
+    look.editable = true;
+    look.frame = spin.frame;
+    look.subControls = spin.subControls;
+    look.activeSubControls = spin.activeSubControls;
+    look.state = spin.state;
+    if (isReadOnly())
+        look.state &= ~QStyle::State_Enabled;
+    QStylePainter(this).drawComplexControl(QStyle::CC_ComboBox, look);
 }
 
 QSize uo_comctl_datetime::sizeHint() const {

@@ -57,4 +57,8 @@ public:
 
     nvo_comctl_datetime iuodatetime;
     QString cdate;
+
+protected:
+    // As Qt paints it, with one palette for each look (date_picker.cpp).
+    void paintEvent(QPaintEvent* event) override;
 };

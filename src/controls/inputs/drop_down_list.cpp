@@ -8,8 +8,8 @@
 
 #include "controls/hook.h"
 #include "controls/inputs/field_look.h"
-#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/memo.h"
 #include "platform/views/measure.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/core/mask.h"
 #include "platform/core/typed.h"
 #include "platform/runtime/actions.h"
-#include "platform/runtime/kept.h"
+#include "platform/runtime/memo.h"
 #include "platform/runtime/press_eater.h"
 #include "platform/runtime/window.h"
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/actions.h"
 #include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/memo.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/popup.h"
 #include "platform/views/ground.h"

@@ -1,25 +1,13 @@
 #include "platform/runtime/kept.h"
 
 #include "platform/runtime/look.h"
+#include "platform/runtime/memo.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 #include <atomic>
-#include <vector>
 
 namespace {
-
-// What is emptied as the application goes, by whom.
-struct Emptying {
-    const void* owner;
-    std::function<void()> empty;
-};
-
-std::vector<Emptying>& emptyings() {
-    static std::vector<Emptying> all;
-    return all;
-}
 
 // The pictures themselves, whose cost is their bytes.
 kept::Memo<kept::Key, QPixmap>& pictures() {
@@ -51,21 +39,6 @@ size_t kept::qHash(const Look& look, size_t seed) {
 
 size_t kept::qHash(const Key& key, size_t seed) {
     return qHashMulti(seed, key.look, key.size.width(), key.size.height(), key.ground, key.pen);
-}
-
-void kept::detail::empty_at_exit(const void* owner, std::function<void()> empty) {
-    [[maybe_unused]] static const bool once = [] {
-        qAddPostRoutine([] {
-            for (const Emptying& emptying : emptyings())
-                emptying.empty();
-        });
-        return true;
-    }();
-    emptyings().push_back({owner, std::move(empty)});
-}
-
-void kept::detail::forget_owner(const void* owner) {
-    std::erase_if(emptyings(), [owner](const Emptying& emptying) { return emptying.owner == owner; });
 }
 
 const QPixmap* kept::find(const Key& key) {
@@ -100,9 +73,6 @@ void kept::paint(QPainter& painter, const QRect& area, const QColor& ground, Loo
     QPainter onto(&picture);
     onto.setFont(painter.font());
     onto.setPen(pen);
-    onto.setBrush(painter.brush());
-    onto.setRenderHints(painter.renderHints());
-    onto.setLayoutDirection(painter.layoutDirection());
     onto.translate(-area.topLeft());
     paint(onto);
     onto.end();

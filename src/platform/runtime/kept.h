@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -13,11 +12,11 @@
 class QPainter;
 class QRect;
 
-// The pictures kept of what has been painted, and the answers kept of what has been worked out for the look, while the
-// program runs. Laying down letters is most of what painting a text costs, and windows paint the same captions, nodes,
-// buttons and cells each time they open, so those that stand on a ground of one opaque colour are painted once and laid
-// down again as copies (`window_open` and `chart_open` in docs/speed.md). Each is found by all that it looks like, and
-// all of them together keep within a budget, the least recently used going first.
+// The pictures kept of what has been painted while the program runs. Laying down letters is most of what painting a
+// text costs, and windows paint the same captions, nodes, buttons and cells each time they open, so those that stand on
+// a ground of one opaque colour are painted once and laid down again as copies (`window_open` and `chart_open` in
+// docs/speed.md). Each is found by all that it looks like, and all of them together keep within a budget, the least
+// recently used going first.
 namespace kept {
 
 // What the pictures kept here may come to, in bytes, and what Qt may keep of its own pictures, the style's and the
@@ -84,44 +83,6 @@ struct Key {
 size_t qHash(const Look& look, size_t seed = 0);
 size_t qHash(const Key& key, size_t seed = 0);
 
-namespace detail {
-// Has `empty` called as the application goes, as what it holds may not outlive it; as long as `owner` lives.
-void empty_at_exit(const void* owner, std::function<void()> empty);
-void forget_owner(const void* owner);
-} // namespace detail
-
-// Answers kept by what they answer, at most `most` of them by their cost (1 each unless said), the least recently
-// found going first once they would come to more. Emptied as the application goes, as fonts, palettes and pictures
-// may not outlive it.
-template <class Asked, class Answer>
-class Memo {
-public:
-    explicit Memo(qsizetype most) : held_(most) {
-        detail::empty_at_exit(this, [this] { held_.clear(); });
-    }
-    ~Memo() { detail::forget_owner(this); }
-    Memo(const Memo&) = delete;
-    Memo& operator=(const Memo&) = delete;
-
-    // The answer kept for `asked`, which is then the most recently found; none if there is none.
-    const Answer* find(const Asked& asked) const { return held_.object(asked); }
-    // Keeps `answer` for `asked`, in place of any before it, and gives it back; one that costs more than all the
-    // memo may hold is given back but not kept.
-    Answer keep(const Asked& asked, Answer answer, qsizetype cost = 1) {
-        if (cost > held_.maxCost())
-            return answer;
-        held_.insert(asked, new Answer(answer), cost);
-        return answer;
-    }
-    qsizetype cost() const { return held_.totalCost(); }
-    qsizetype size() const { return held_.size(); }
-    qsizetype most() const { return held_.maxCost(); }
-    void clear() { held_.clear(); }
-
-private:
-    mutable QCache<Asked, Answer> held_;
-};
-
 // The picture kept of that look, if any.
 const QPixmap* find(const Key& key);
 // Keeps `picture` for `key`, within the budget, and gives it back.
@@ -133,9 +94,11 @@ void forget();
 
 // Paints what `paint` draws within `area`, onto a ground of one opaque colour, as a picture that is kept and laid down
 // again wherever the same look is painted. `look` names all that `paint` draws beyond the painter's font and pen, the
-// area's size and the ground. The area must hold the ground and nothing else as it is painted, as the picture covers
-// it whole; where the painter does not set pictures down pixel for pixel, or the ground shows through, or the painter
-// blends what it paints otherwise than opaquely over what is there, `paint` paints in place.
+// area's size and the ground. The picture's painter takes only the font and the pen: it starts with no brush and with
+// a painter's own render hints and layout direction, so `paint` sets whatever else it paints with. The area must hold
+// the ground and nothing else as it is painted, as the picture covers it whole; where the painter does not set
+// pictures down pixel for pixel, or the ground shows through, or the painter blends what it paints otherwise than
+// opaquely over what is there, `paint` paints in place.
 void paint(QPainter& painter, const QRect& area, const QColor& ground, Look look,
            const std::function<void(QPainter&)>& paint);
 

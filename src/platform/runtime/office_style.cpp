@@ -2,6 +2,7 @@
 
 #include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/memo.h"
 #include "platform/runtime/pictures.h"
 
 #include <QGroupBox>
@@ -108,7 +109,12 @@ public:
     void draw_in_runs(PrimitiveElement element, const Option& option, const std::array<int, 5>& kind, QPainter* painter,
                       const QWidget* widget, bool whole = false) const {
         const QRect& area = option.rect;
-        if (!look::moves_by_whole_pixels(*painter) || painter->renderHints() & QPainter::Antialiasing ||
+        // A plain frame's runs are filled where the painter scales too. Fusion strokes its sides with a pen a pixel
+        // wide, which a scale by part of a pixel sets between the device's pixels, and the edge of its widget then
+        // cuts off the sides that lie across it: at 1.25 a list or the chart showed no left and right sides. The runs
+        // fill the pixels that they mostly cover, within the widget.
+        const bool scales = element == PE_Frame && painter->deviceTransform().type() == QTransform::TxScale;
+        if ((!scales && !look::moves_by_whole_pixels(*painter)) || painter->renderHints() & QPainter::Antialiasing ||
             painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
             area.width() < sample_side || area.height() < sample_side)
             return QProxyStyle::drawPrimitive(element, &option, painter, widget);

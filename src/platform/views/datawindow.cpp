@@ -102,6 +102,11 @@ void DataWindow::make_rows() {
     parts_->rows = make_presentation(*this);
     layout()->addWidget(parts_->rows);
     parts_->rows->lower();
+    // Made as it shows, it is laid out first in the room that it takes, which its holder has given it already, not
+    // at the size of a new widget: a form laid out that narrow would ask for the room of its places on more lines,
+    // and a scroll area that holds it would scroll.
+    if (isVisible())
+        parts_->rows->setGeometry(contentsRect());
     parts_->rows->show();
     // Its controls take the place that it held for them, whether or not it takes the focus itself now.
     const Qt::FocusPolicy own = focusPolicy();

@@ -1,7 +1,7 @@
 #include "platform/views/ground.h"
 
-#include "platform/runtime/kept.h"
 #include "platform/runtime/layout_widgets.h"
+#include "platform/runtime/memo.h"
 #include "platform/runtime/window.h"
 #include "platform/views/datawindow.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/runtime/kept.h"
+#include "platform/runtime/memo.h"
 
 size_t qHash(const TextInFont& key, size_t seed) {
     return qHashMulti(seed, key.text, key.dpi);

@@ -27,6 +27,20 @@ void draw_tile(QPainter& painter, const QRect& at, const QColor& ground, const Q
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// A line of the grid, a pixel across. Where the painter scales by part of a pixel, a pixel of the chart takes one
+// device pixel or two as it falls, so the line takes exactly one at the pixel where it starts, and every line of
+// the grid comes out alike.
+void fill_line(QPainter& painter, const QRect& line, const QColor& colour) {
+    const QTransform& place = painter.deviceTransform();
+    if (look::moves_by_whole_pixels(painter) || place.type() > QTransform::TxScale)
+        return painter.fillRect(line, colour);
+    const QRectF device = place.mapRect(QRectF(line));
+    const int left = qRound(device.left()), top = qRound(device.top());
+    const int right = line.width() == 1 ? left + 1 : qRound(device.right());
+    const int bottom = line.height() == 1 ? top + 1 : qRound(device.bottom());
+    painter.fillRect(place.inverted().mapRect(QRectF(left, top, right - left, bottom - top)), colour);
+}
+
 // The measures of the painter's font, asked once for all the texts in it.
 struct Lettering {
     explicit Lettering(const QPainter& painter) : metrics(painter.fontMetrics()), cap_height(metrics.capHeight()) {}
@@ -298,10 +312,12 @@ void ChartCanvas::paint_lines(QPainter& painter) const {
     const QColor firm = look::blend(Qt::white, colour_of(layout_->geometry.ll_color), 0.6);
     const QColor faint = look::blend(Qt::white, firm, 0.35);
     const int rooms_top = layout_->heading_rows() > 0 ? body.top() - frame_.heading_height : body.top();
-    const auto across = [&](int y, const QColor& colour) { painter.fillRect(grid.left(), y, grid.width(), 1, colour); };
+    const auto across = [&](int y, const QColor& colour) {
+        fill_line(painter, {grid.left(), y, grid.width(), 1}, colour);
+    };
     const auto down = [&](int x, int from, const QColor& colour) {
         if (x >= body.left() && x <= body.right())
-            painter.fillRect(x, from, 1, grid.bottom() + 1 - from, colour);
+            fill_line(painter, {x, from, 1, grid.bottom() + 1 - from}, colour);
     };
 
     painter.setClipping(false);
@@ -317,7 +333,7 @@ void ChartCanvas::paint_lines(QPainter& painter) const {
     for (const int y : {grid.top(), grid.bottom() + 1})
         across(y, firm);
     for (const int x : {grid.left(), grid.right() + 1})
-        painter.fillRect(x, grid.top(), 1, grid.height() + 1, firm);
+        fill_line(painter, {x, grid.top(), 1, grid.height() + 1}, firm);
 }
 
 void ChartCanvas::paint_cells(QPainter& painter) const {

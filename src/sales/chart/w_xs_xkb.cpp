@@ -28,6 +28,8 @@ public:
                             command("cb_1", "参数设置", "edit.ico", "020313", [this] { change_settings(); }),
                             command("cb_6", "退出(&E)", "exit.ico", {}, [this] { close(); })},
                        canvas});
+        for (uo_xmxz* list : {project, property_type, building})
+            list->setMinimumWidth(4 * list->fontMetrics().height());
         for (const char* event : {"ue_action_export", "ue_action_print"})
             guard(event, [] { require_right(export_right); });
 
@@ -40,9 +42,13 @@ public:
 private:
     static constexpr const char* export_right = "020308";
 
+    // On the smallest screen the lists and the commands keep to one line: each gives up some of the room that it
+    // would like, a list down to four lines' width and a command to a few pixels about its picture and caption.
     QWidget* command(const QString& name, const QString& text, const QString& picture, const QString& right,
                      std::function<void()> action) {
-        return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+        auto* button = named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+        button->setMinimumWidth(button->sizeHint().width() - 12);
+        return button;
     }
 
     void open() override {

@@ -67,6 +67,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Painting{"half_seen_through", {}, look::window, false, 0.6}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A picture is painted with the painter's font and pen and nothing else of it: whatever the brush, render hints and
+// layout direction of the painter that first paints a look, it comes out as painted by a painter that has its
+// defaults, and is laid down again for every other.
+TEST(Look, a_picture_takes_only_the_font_and_the_pen_of_the_painter) {
+    struct State {
+        const char* name;
+        QBrush brush;
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    };
+    const State states[] = {
+        {"filled", look::accent, QPainter::Antialiasing},
+        {"right to left", look::stripe, {}, Qt::RightToLeft},
+        {"with a gradient", QLinearGradient(0, 0, 80, 0), QPainter::Antialiasing, Qt::LeftToRight},
+        {"as it starts", {}, {}},
+    };
+    const QRect area(4, 4, 90, 22);
+    int painted = 0;
+    const auto canvas = [&](const State* state, QImage& onto) {
+        onto = QImage(100, 30, QImage::Format_ARGB32_Premultiplied);
+        onto.fill(look::window);
+        auto painter = std::make_unique<QPainter>(&onto);
+        painter->setFont(QApplication::font());
+        painter->setPen(look::text);
+        if (state) {
+            painter->setBrush(state->brush);
+            painter->setRenderHints(state->hints);
+            painter->setLayoutDirection(state->direction);
+        }
+        return painter;
+    };
+    const auto paint = [&](QPainter& onto) {
+        ++painted;
+        onto.drawEllipse(area.adjusted(2, 2, -40, -2));
+        onto.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, "认购 A");
+    };
+    QImage plain;
+    paint(*canvas(nullptr, plain));
+    kept::forget();
+    for (const State& state : states) {
+        QImage through_kept;
+        kept::paint(*canvas(&state, through_kept), area, look::window, {caption_kind, {}, {"the same look"}}, paint);
+        EXPECT_EQ(through_kept, plain) << state.name;
+    }
+    EXPECT_EQ(painted, 2);
+    kept::forget();
+}
+
 TEST(Look, a_kept_picture_is_laid_down_again_for_the_same_look_and_painted_anew_for_another) {
     QImage canvas(100, 30, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&canvas);
@@ -156,31 +204,6 @@ TEST(Kept, the_pictures_keep_within_the_budget_and_the_least_recently_laid_down_
     EXPECT_NE(kept::find(key(6)), nullptr);
     kept::forget();
     EXPECT_EQ(kept::held(), 0);
-}
-
-// A memo keeps at most its bound, by count or by the cost of its answers, letting the least recently found go.
-TEST(Kept, a_memo_stays_within_its_bound) {
-    kept::Memo<int, QString> memo(3);
-    for (int asked = 1; asked <= 3; ++asked)
-        memo.keep(asked, QString::number(asked));
-    ASSERT_NE(memo.find(1), nullptr);
-    memo.keep(4, "4");
-    EXPECT_EQ(memo.find(2), nullptr);
-    EXPECT_EQ(*memo.find(1), "1");
-    for (int asked = 5; asked <= 50; ++asked) {
-        memo.keep(asked, QString::number(asked));
-        EXPECT_LE(memo.size(), 3);
-    }
-    EXPECT_EQ(*memo.find(50), "50");
-
-    kept::Memo<int, int> costed(10);
-    costed.keep(1, 10, 6);
-    costed.keep(2, 20, 6);
-    EXPECT_EQ(costed.find(1), nullptr);
-    EXPECT_EQ(costed.keep(3, 30, 11), 30);
-    EXPECT_EQ(costed.find(3), nullptr);
-    EXPECT_EQ(*costed.find(2), 20);
-    EXPECT_EQ(costed.cost(), 6);
 }
 
 } // namespace

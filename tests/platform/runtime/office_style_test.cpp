@@ -99,12 +99,17 @@ TEST_P(Frames, come_out_as_fusion_paints_them) {
                 for (const QStyle::State state :
                      {QStyle::State(QStyle::State_Enabled), QStyle::State_Enabled | QStyle::State_HasFocus,
                       QStyle::State(QStyle::State_None)})
-                    for (const auto& frame : frames(QRect(QPoint(3, 2), size), palette, state))
+                    for (const auto& frame : frames(QRect(QPoint(3, 2), size), palette, state)) {
+                        // A plain frame under a scale keeps its sides on whole pixels (below).
+                        if (element_of(*frame) == QStyle::PE_Frame &&
+                            GetParam().transform.type() == QTransform::TxScale)
+                            continue;
                         ASSERT_EQ(painted_by(*QApplication::style(), element_of(*frame), *frame, GetParam()),
                                   painted_by(*fusion, element_of(*frame), *frame, GetParam()))
                             << "round " << round << ", " << size.width() << "x" << size.height() << ", element "
                             << element_of(*frame) << ", state " << int(state) << ", "
                             << palette.window().color().name().toStdString();
+                    }
 }
 
 // Group boxes with and without a title, a tick or a frame, in their fonts, colours and states, come out byte for byte
@@ -172,6 +177,40 @@ TEST(Frames, tab_widgets_lists_and_grids_come_out_as_under_fusion) {
     tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"一期", "A 栋"}));
     tree.setEnabled(false);
     expect_as_under_fusion(tree, 5);
+}
+
+// Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
+// within its widget wherever the widget lies: Fusion's pen set the sides between two pixels, and where the widget's
+// edge lay between them too, the sides across it were cut off.
+TEST(Frames, show_their_four_sides_where_the_painter_scales_by_part_of_a_pixel) {
+    apply_look();
+    QStyleOptionFrame frame;
+    frame.frameShape = QFrame::StyledPanel;
+    frame.lineWidth = 1;
+    frame.rect = QRect(0, 0, 120, 60);
+    frame.palette = QApplication::palette();
+    frame.state = QStyle::State_Enabled;
+    for (const int left : {5, 6, 7, 8}) {
+        QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(look::window);
+        QPainter painter(&image);
+        painter.scale(1.25, 1.25);
+        // Only the widget is painted, as its window paints it.
+        painter.setClipRect(QRect(QPoint(left, left), frame.rect.size()));
+        painter.translate(left, left);
+        QApplication::style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
+        painter.end();
+        // Across its middle and down it, each way a side at each end, a pixel or two wide.
+        const auto sides = [&](QPoint from, QPoint step) {
+            int count = 0;
+            for (QPoint at = from; image.rect().contains(at); at += step)
+                count += image.pixel(at) != look::window.rgba() &&
+                         (!image.rect().contains(at - step) || image.pixel(at - step) == look::window.rgba());
+            return count;
+        };
+        EXPECT_EQ(sides({0, 50}, {1, 0}), 2) << left;
+        EXPECT_EQ(sides({60, 0}, {0, 1}), 2) << left;
+    }
 }
 
 // Fusion strokes the outlines, shadows and highlights of frames; the style only fills rectangles, also the first time

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -731,6 +732,26 @@ TEST_F(ScrolledForm, is_laid_out_once_as_its_window_opens_and_once_for_each_chan
         EXPECT_LE(window.form->minimumSizeHint().width(), window.form->width()) << width;
         EXPECT_EQ(window.form->minimumSizeHint().height() > one_line_each, width < natural) << width;
     }
+}
+
+// Opened again, a window makes its form as it shows, in the room that it knows from the first time: laid out in that
+// room at once, the form goes onto the same lines as then, and its part does not come to scroll.
+TEST_F(ScrolledForm, opened_again_looks_as_it_did_the_first_time) {
+    const auto opened = [&] {
+        desk.open("w_test_scrolled");
+        auto& window = dynamic_cast<w_test_scrolled&>(*desk.window());
+        const auto shown = std::tuple(window.form->geometry(), window.form->minimumSizeHint(),
+                                      window.findChildren<QScrollArea*>().size(), window.layouts.count);
+        desk.close();
+        return shown;
+    };
+    const auto first = opened();
+    EXPECT_EQ(std::get<2>(first), 0);
+    const auto again = opened();
+    EXPECT_EQ(std::get<0>(again), std::get<0>(first));
+    EXPECT_EQ(std::get<1>(again), std::get<1>(first));
+    EXPECT_EQ(std::get<2>(again), 0);
+    EXPECT_EQ(std::get<3>(again), std::get<3>(first));
 }
 
 // The room that one form asked for is taken by the next of the same definition, not by one whose definition changed.

@@ -2,6 +2,8 @@
 #include "functions/rights.h"
 #include "platform/files/table.h"
 #include "platform/runtime/kept.h"
+#include "platform/runtime/layout.h"
+#include "platform/runtime/look.h"
 #include "sales/chart/chart_canvas.h"
 #include "sales/chart/chart_menus.h"
 #include "sales/chart/stored_charts.h"
@@ -79,6 +81,58 @@ DB_TEST_F(SalesChart, lists_what_is_granted_and_shows_a_building_once_it_is_chos
     desk.fill("ddlb_2", "空地");
     EXPECT_FALSE(canvas().chart());
     EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("自定义"));
+}
+
+// On the smallest screens that an office uses, 1024 × 768 and 1366 × 768 at the larger scale, the lists and the
+// commands above the chart stand on one line, and none is cut off.
+DB_TEST_F(SalesChart, its_lists_and_commands_keep_to_one_line_on_the_smallest_screens) {
+    log_in();
+    for (const QSize page : {QSize(1000, 600), QSize(1093, 520)}) {
+        give_sheets_a_page(page);
+        show_building();
+        QStringList below;
+        desk.run([&] {
+            const auto line_of = [&](const char* name) {
+                const QWidget& control = desk.control<QWidget>(name);
+                return control.mapTo(desk.window(), control.rect().center()).y();
+            };
+            for (const char* name : {"ddlb_1", "ddlb_3", "cb_3", "cb_2", "cb_4", "cb_7", "cb_5", "cb_1", "cb_6"})
+                if (line_of(name) != line_of("ddlb_2"))
+                    below << name;
+        });
+        EXPECT_EQ(below, QStringList()) << page.width();
+        EXPECT_EQ(cut_off_controls(*desk.window()), QStringList()) << page.width();
+        desk.close();
+    }
+}
+
+// At a scale by part of a pixel, as on the larger desk, a pixel of the chart takes one pixel of the screen or two as it
+// falls; its lines take one each, where some came out twice as thick as the rest.
+DB_TEST_F(SalesChart, its_lines_come_out_alike_at_a_scale_by_part_of_a_pixel) {
+    show_building();
+    QWidget& viewport = *canvas().viewport();
+    const ChartLayout& chart = *canvas().chart();
+    for (const qreal scale : {1.25, 1.5}) {
+        QImage shown((QSizeF(viewport.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        desk.run([&] {
+            QPainter painter(&shown);
+            painter.scale(scale, scale);
+            viewport.render(&painter);
+        });
+        // Down the floors' headings, beside their numbers, from the top floor to the first: a line under each.
+        const int x = qRound((canvas().rect_of(0).left() - 4) * scale);
+        std::vector<int> lines{0};
+        for (int y = qRound(canvas().rect_of(0).top() * scale);
+             y < qRound((canvas().rect_of((chart.rows - 1) * chart.columns).bottom() + 1) * scale); ++y) {
+            if (shown.pixelColor(x, y) != look::heading)
+                ++lines.back();
+            else if (lines.back() > 0)
+                lines.push_back(0);
+        }
+        lines.pop_back();
+        EXPECT_EQ(lines.size(), std::size_t(chart.rows)) << scale;
+        EXPECT_THAT(lines, testing::Each(1)) << scale;
+    }
 }
 
 DB_TEST_F(SalesChart, colours_and_counts_follow_the_units_at_every_show_and_refresh) {

@@ -1,7 +1,7 @@
 #include "platform/views/form/field_face.h"
 
-#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
+#include "platform/runtime/memo.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/editors/choices.h"
 #include "platform/views/grid/hint.h"
