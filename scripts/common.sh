@@ -5,6 +5,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${PRESET:-release}
 build_dir=$root/build/$preset
 
+# What a sanitized build reports, where the caller has not said: the leak checker passes over only what is not the
+# program's own, and undefined behaviour comes with its stack.
+export LSAN_OPTIONS=${LSAN_OPTIONS-suppressions=$root/tests/leaks.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS-print_stacktrace=1}
+
 fail() {
     echo "$*" >&2
     exit 1

@@ -8,7 +8,7 @@
 
 // A reading of the database that expressions need for every cell they paint. It is kept for a moment, so a repaint
 // costs one query and what another desk changes still shows at a later one. While the connection is lost, the last
-// reading serves.
+// reading serves. A reading serves only the database that it was read from.
 template <class T>
 class Recent {
 public:
@@ -16,11 +16,14 @@ public:
         : read_(std::move(read)), lifetime_(lifetime) {}
 
     const T& get() {
+        if (kept_ && !is_of(sqlca.address()))
+            kept_.reset();
         // Connecting again may take long, and is left to the operator's next action.
         if (kept_ && (!stale_.hasExpired() || statements_at_outage_ == sqlca.statements_run()))
             return *kept_;
         try {
             kept_ = read_();
+            from_ = sqlca.address();
             stale_.setRemainingTime(lifetime_);
         } catch (const DatabaseError& error) {
             if (!kept_ || error.cause != DatabaseError::Cause::connection)
@@ -32,9 +35,15 @@ public:
     void forget() { kept_.reset(); }
 
 private:
+    bool is_of(const DatabaseAddress& database) const {
+        return database.file == from_.file && database.name == from_.name && database.host == from_.host &&
+               database.port == from_.port && database.user == from_.user;
+    }
+
     std::function<T()> read_;
     std::chrono::milliseconds lifetime_;
     std::optional<T> kept_;
+    DatabaseAddress from_;
     QDeadlineTimer stale_;
     int statements_at_outage_ = -1;
 };

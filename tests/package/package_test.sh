@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build folder it is given, checks it with lintian and, as root on a machine that does
 # not have it already, installs it with apt, starts the installed program on a small office to its logo and on to the
-# frame without a screen, and removes the package again. Exits 77, a skip, where it cannot install.
+# frame without a screen, and removes the package again. Exits 77, a skip, where it cannot install or cannot probe it.
 set -euo pipefail
 build_dir=$1
 
@@ -17,6 +17,12 @@ package=$(ls cyhopl_*.deb)
 lintian --fail-on warning,error "$package" || fail "lintian found faults in $package"
 
 dpkg-deb --field "$package" Depends | grep libpq5 >/dev/null || fail "the package does not depend on libpq5, which it loads"
+
+# The address sanitizer's library has to be the first that a program loads, ahead of anything pre-loaded into it.
+if ldd lib/libwindow-probe.so | grep libasan >/dev/null; then
+    echo "Built with the address sanitizer, whose library must load first: the probe cannot be pre-loaded into the" \
+        "installed program, so the package is not installed." && exit 77
+fi
 
 ((EUID == 0)) || { echo "Not root: the package is not installed." && exit 77; }
 # One machine has one package of the name: builds beside each other take turns to install it.

@@ -168,3 +168,10 @@ void order_tabs_after(QWidget* before, QWidget* holder) {
     list_in_order(holder, order);
     chain(order);
 }
+
+void keep_out_of_view(QWidget& window, std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) {
+        control->setParent(&window);
+        control->hide();
+    }
+}

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 // Layouts written in the shape of the window:
@@ -106,6 +107,9 @@ Widget* named(const QString& name, Widget* widget) {
     widget->setObjectName(name);
     return widget;
 }
+
+// Makes `window` the holder of controls that it keeps out of view, outside its layouts, so that they go with it.
+void keep_out_of_view(QWidget& window, std::initializer_list<QWidget*> controls);
 
 // The controls of `window` that are cut off, each named with its size and the least that it needs: out of its bounds,
 // or given less room than they need. What a scroll area shows is cut off by design, but a layout's scroll area

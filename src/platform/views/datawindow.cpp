@@ -375,8 +375,10 @@ void DataWindow::drag() {
         return;
     QApplication::setOverrideCursor(Qt::DragMoveCursor);
     new Watch([source = QPointer(this)](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() != QEvent::MouseButtonRelease || mouse->button() != Qt::LeftButton)
+        if (mouse->button() != Qt::LeftButton)
             return false;
         QApplication::restoreOverrideCursor();
         const QPoint at = mouse->globalPosition().toPoint();

@@ -6,10 +6,12 @@
 class w_report_tbfx final : public woot_query_tb {
 public:
     explicit w_report_tbfx(const ReportEntry& entry) : woot_query_tb(entry, "图表分析", "d_tbfx_xszs") {
-        if (is_area_chart())
+        if (is_area_chart()) {
             set_conditions(Row{"项目：", project, "物业用途：", property_type, stretch});
-        else
+            keep_out_of_view(*this, {day_kind, days.first, days.last});
+        } else {
             set_conditions(Row{"项目：", project, "物业用途：", property_type, day_kind, days.editors(), stretch});
+        }
     }
 
 private:

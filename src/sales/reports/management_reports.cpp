@@ -9,6 +9,8 @@ public:
     explicit w_report_ldcx(const ReportEntry& entry) : woot_query(entry, "领导查询报表", "d_ldcx_xsb") {
         if (is_fds_bbbm != "000053")
             set_conditions(Row{"时间段：", period.editors(), stretch});
+        else
+            keep_out_of_view(*this, {period.first, period.last});
     }
 
 private:

@@ -37,8 +37,9 @@ void wf_csh(bool with_basic_tables) {
 // Empties the database of all that the office has entered, or of all but its set-up.
 class w_init final : public PasswordDialog {
 public:
-    w_init() : PasswordDialog({.title = "初始化数据", .module = "0703", .picture = "01_10_1.gif", .size = {480, 230}}) {
-        require(is_super_user(), "超级用户才能使用数据初始化！");
+    w_init()
+        : PasswordDialog(
+              for_super_user({.title = "初始化数据", .module = "0703", .picture = "01_10_1.gif", .size = {480, 230}})) {
         setWindowTitle(sappname + '-' + traits().title);
         auto* caution = named("mle_1", new QLabel("   初始化操作将会删除库里的数据，它是不可逆的操作，"
                                                   "在初始化前最好先备份数据，以便出现错误时能将损失减到最小。"));
@@ -51,6 +52,12 @@ public:
     }
 
 private:
+    // Only the super user opens it, which is asked before any of its controls is made.
+    static WindowTraits for_super_user(WindowTraits traits) {
+        require(is_super_user(), "超级用户才能使用数据初始化！");
+        return traits;
+    }
+
     void ue_action_ok() override {
         insist(check_password(super_user_code, password->text()), password, "密码错误，请重新输入！");
         const bool everything = basic_too->isChecked();

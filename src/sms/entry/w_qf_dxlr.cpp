@@ -14,7 +14,7 @@ public:
     w_qf_dxlr() : wroot_sheet({.title = "短信信息录入", .module = "0311", .modal = true, .size = {980, 560}}) {
         scheduled->set_value(get_datetime());
         category_name->setReadOnly(true);
-        category_label->hide();
+        keep_out_of_view(*this, {category_label});
         save_text->setEnabled(false);
         delete_row->setEnabled(false);
         hint_when_empty(*messages, "输入手机号码和短信内容，单击“短信添加”；或者导入、查找接收人。");

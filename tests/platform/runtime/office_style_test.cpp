@@ -55,12 +55,13 @@ protected:
     const std::unique_ptr<QStyle> fusion{QStyleFactory::create("Fusion")};
 };
 
-// Each look of a frame, as each shape of tabs and each kind of frame has it.
-std::vector<std::unique_ptr<QStyleOption>> frames(const QRect& rect, const QPalette& palette, QStyle::State state) {
-    std::vector<std::unique_ptr<QStyleOption>> frames;
+// Each look of a frame, as each shape of tabs and each kind of frame has it. A style option has no virtual destructor:
+// a shared pointer lets each go as the kind of option that it is.
+std::vector<std::shared_ptr<QStyleOption>> frames(const QRect& rect, const QPalette& palette, QStyle::State state) {
+    std::vector<std::shared_ptr<QStyleOption>> frames;
     for (const QTabBar::Shape shape : {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest,
                                        QTabBar::RoundedEast, QTabBar::TriangularNorth}) {
-        auto frame = std::make_unique<QStyleOptionTabWidgetFrame>();
+        auto frame = std::make_shared<QStyleOptionTabWidgetFrame>();
         frame->shape = shape;
         frame->lineWidth = 1;
         frame->tabBarSize = QSize(80, 22);
@@ -72,7 +73,7 @@ std::vector<std::unique_ptr<QStyleOption>> frames(const QRect& rect, const QPale
                                                  std::tuple(QFrame::StyledPanel, 2, QStyleOptionFrame::None),
                                                  std::tuple(QFrame::Box, 1, QStyleOptionFrame::Flat),
                                                  std::tuple(QFrame::NoFrame, 0, QStyleOptionFrame::Rounded)}) {
-        auto frame = std::make_unique<QStyleOptionFrame>();
+        auto frame = std::make_shared<QStyleOptionFrame>();
         frame->frameShape = shape;
         frame->lineWidth = width;
         frame->features = features;

@@ -30,7 +30,7 @@ protected:
     explicit EditingTest(const QString& definition) : dw(open(definition)) {}
 
     DataWindow& open(const QString& definition) {
-        register_window<w_test_editing>("w_test_editing");
+        [[maybe_unused]] static const bool registered = register_window<w_test_editing>("w_test_editing");
         desk.open("w_test_editing", definition);
         desk.run([this] { desk.window()->resize(860, 320); });
         return desk.grid("dw_1");

@@ -696,7 +696,7 @@ struct Layouts final : QObject {
 // A form in a part that scrolls down, where the form goes onto more lines.
 class w_test_scrolled final : public Window {
 public:
-    w_test_scrolled() : Window({.title = "滚动"}), form(named("dw_1", new DataWindow("d_test_customer"))) {
+    w_test_scrolled() : Window({.title = "滚动"}), form(named("dw_1", new DataWindow("d_test_scrolled"))) {
         form->installEventFilter(&layouts);
         Column{Grow{Scroll{Column{form, stretch}, Qt::Vertical}}}.fill(this);
         form->retrieve();

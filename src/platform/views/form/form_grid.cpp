@@ -107,7 +107,7 @@ int FormGrid::least_across() const {
 int FormGrid::across_for(int width) const {
     // A row goes on as few lines as will do, each as full as the next: seven places go four and three, not six and
     // one.
-    for (int lines = 1, across = places_; across > least_across(); across = (places_ + ++lines - 1) / lines)
+    for (int lines = 1, across = places_; across > least_across(); ++lines, across = (places_ + lines - 1) / lines)
         if (arranged(across).minimumSize().width() <= width)
             return across;
     return least_across();
