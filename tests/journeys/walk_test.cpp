@@ -27,6 +27,10 @@ protected:
         add_what_names_buyers();
         sit_down(limited);
         show_what_is_written_as_shown();
+        // The frame, which shows the operations of the sheet in front and takes the keys that they bind.
+        desk.open("w_frame");
+        while (desk.window_class() != "w_frame")
+            desk.close();
     }
 
     // Beside what the fixture has: telephones at the office and at home, a text message to each buyer by his
@@ -179,7 +183,7 @@ protected:
                 continue;
             }
             walk.walk_front(caption + " > " + desk.window()->traits().title);
-            while (desk.window())
+            while (desk.window_class() != "w_frame")
                 desk.close();
         }
         EXPECT_GT(items, 0);

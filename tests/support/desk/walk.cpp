@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -31,10 +32,10 @@ const QString box_title = "提示";
 
 const QRegularExpression finds("^(查找|查询|检索|刷新|查看|计算)$");
 // What changes data, or only leaves, narrows what is shown or helps: a button's caption or a menu's entry.
-const QRegularExpression
-    untouched("新增|新建|增加|添加|插入|加入|移出|删除|保存|修改|编辑|确定|确认|生效|撤销|作废|退会|退单|退款|退还|"
-              "审核|启用|停用|离职|生成|导入|引入|拷贝|复制|粘贴|更名|转|执行|结算(?!单)|定价|初始化|备份|"
-              "恢复|清除|全清|全选|移走|移动|↑|↓|发送|退出|关闭|返回|取消|放弃|继续|帮助|筛选|计算器");
+const QRegularExpression untouched(
+    "新增|新建|增加|添加|插入|加入|移出|删除|保存|存盘|修改|更改|编辑|确定|确认|生效|撤销|作废|退会|退单|退款|退还|"
+    "审核|启用|停用|离职|生成|导入|引入|拷贝|拷加|复制|粘贴|更名|转|执行|结算(?!单)|定价|初始化|备份|"
+    "恢复|清除|全清|全选|移走|移动|↑|↓|发送|退出|关闭|返回|取消|放弃|继续|帮助|筛选|计算器");
 // What prints or shows the pages; but what sets up the printer or the layout of a form prints nothing.
 const QRegularExpression prints("打印|预览"), sets_up("设置|调整");
 // The questions that a print asks before it starts.
@@ -149,6 +150,33 @@ QStringList entries_offered() {
     return entries;
 }
 
+// An entry of a window's own menu; a sheet that has no print may print nothing at the frame's operation.
+struct MenuEntry {
+    QPointer<QAction> action;
+    bool of_frame;
+};
+
+// The entries of the window's own menus: of its menu bar, and of the operations that the frame shows while it is in
+// front; not those of a menu that holds others.
+std::vector<MenuEntry> own_menu_entries(Window& window) {
+    std::vector<MenuEntry> entries;
+    const std::function<void(const QList<QAction*>&, bool)> add = [&](const QList<QAction*>& actions, bool of_frame) {
+        for (QAction* action : actions)
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            else if (action->menu())
+                add(action->menu()->actions(), of_frame);
+            else
+                entries.push_back({action, of_frame});
+    };
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>())
+        if (Window::of(bar) == &window && bar->isVisible())
+            add(bar->actions(), false);
+    if (QMenu* operations = window.findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly))
+        add(operations->actions(), true);
+    return entries;
+}
+
 QString row_text(DataWindow& view, int row) {
     QStringList texts;
     for (const ColumnDef& column : view.definition().columns)
@@ -220,8 +248,10 @@ void Walk::walk(Window& window, int depth, const QString& where) {
     // print a record's papers among them.
     if (const QString choice = " [" + own_row_ + ']'; self && select_own(window, where, choice).value_or(false))
         press_openers(window, depth, where, choice);
-    // A sheet without a print button prints at the frame's command.
-    if (self && !window.traits().modal &&
+    // Its own menus, and the keys that they bind.
+    const bool menu_prints = self && take_menus(window, depth, where);
+    // A sheet without a print button or a menu's print prints at the frame's command.
+    if (self && !window.traits().modal && !menu_prints &&
         std::ranges::none_of(controls<QAbstractButton>(window), [](const QPointer<QAbstractButton>& button) {
             return is_push_button(button) && is_print(plain(button->text()));
         }))
@@ -249,6 +279,45 @@ void Walk::walk(Window& window, int depth, const QString& where) {
     }
     if (self)
         enter_record(window, depth, where);
+}
+
+bool Walk::take_menus(Window& window, int depth, const QString& where) {
+    const QPointer<Window> self(&window);
+    bool printed = false;
+    for (const auto& [entry, of_frame] : own_menu_entries(window)) {
+        const QString text = entry ? plain(entry->text()) : QString();
+        if (!self || !entry || !entry->isEnabled() || text.isEmpty() || leaves_alone(text) || text.contains(sets_up))
+            continue;
+        const QKeySequence keys = entry->shortcut();
+        const QKeyCombination key = keys.isEmpty() ? QKeyCombination() : keys[0];
+        const auto by_menu = [&] {
+            desk_.run([entry] {
+                if (entry && entry->isEnabled())
+                    entry->trigger();
+            });
+        };
+        // As the desktop sends it to whatever has the cursor in the window, which then must be in front.
+        const auto by_key = [&] {
+            if (self && desk_.window() == self)
+                desk_.press(key.key(), key.keyboardModifiers());
+        };
+        std::vector<std::pair<QString, std::function<void()>>> ways{{" > 菜单 " + text, by_menu}};
+        if (!keys.isEmpty())
+            ways.emplace_back(" > " + keys.toString(QKeySequence::NativeText), by_key);
+        for (const auto& [how, step] : ways) {
+            if (!self)
+                break;
+            if (is_print(text)) {
+                printed = true;
+                print(*self, depth, where, how, !of_frame && !text.contains("预览"), step);
+            } else {
+                take(depth, where, how, step);
+            }
+            if (self)
+                note(read(*self), where, how);
+        }
+    }
+    return printed;
 }
 
 void Walk::enter_record(Window& window, int depth, const QString& where) {

@@ -12,19 +12,20 @@
 // way; in a dialog, on each of the rows that it lists. Where a button pops a menu up he takes each of its entries that
 // changes nothing, by the same judgement as a button. On a few rows of each grid and cells of a chart (the first, and
 // the first that shows each text that he is told to open) he clicks with the right button and takes each such entry of
-// the menu that pops up, and double clicks; he does so again under a choice that shows other rows there. Last he
-// starts a record (新增, or else 修改 the one in hand), presses what that lets him press, the window's buttons and the
-// pickers of its forms, and reads the lists of its fields; he leaves the record as he closes the window, saving
-// nothing. What opens he walks as he walks what a button opens. He answers each question no but the one that starts a
-// print, cancels each file to open
-// and saves each file where it is offered. He reads every grid, form, tree, list and text shown, each box and each file
-// saved, and notes where he sees a text that he watches for.
+// the menu that pops up, and double clicks; he does so again under a choice that shows other rows there. He takes each
+// such entry of the window's own menus, of its menu bar and of the operations that the frame shows for the sheet in
+// front, and presses the key that the entry binds; he leaves those that set something up (设置, 调整). Last he starts
+// a record (新增, or else 修改 the one in hand), presses what that lets him press, the window's buttons and the pickers
+// of its forms, and reads the lists of its fields; he leaves the record as he closes the window, saving nothing. What
+// opens he walks as he walks what a button opens. He answers each question no but the one that starts a print, cancels
+// each file to open and saves each file where it is offered. He reads every grid, form, tree, list and text shown, each
+// box and each file saved, and notes where he sees a text that he watches for.
 //
-// He prints and previews what each print button offers, on the row of his own record where a grid shows one, and sends
-// the frame's print command to a sheet that has no such button; he starts each print that a dialog or a question
-// offers, and reads the pages and letters. He sets up neither the printer nor a form's layout. That he changes nothing
-// the caller finds out: a window may write as it shows (a form's template the first time that it is asked for, say),
-// and only the caller knows what.
+// He prints and previews what each print button and print entry of a menu offers, and its key, on the row of his own
+// record where a grid shows one, and sends the frame's print command to a sheet that has neither; he starts each print
+// that a dialog or a question offers, and reads the pages and letters. He sets up neither the printer nor a form's
+// layout. That he changes nothing the caller finds out: a window may write as it shows (a form's template the first
+// time that it is asked for, say), and only the caller knows what.
 class Walk {
 public:
     explicit Walk(Desk& desk) : desk_(desk) { desk.save_files_where_offered(); }
@@ -84,6 +85,9 @@ private:
     // something, until it has had `enough`.
     void press_typed(Window& window, QAbstractButton& button, const QStringList& texts, int depth, const QString& where,
                      const QString& how, const std::function<bool()>& enough = {});
+    // Takes each entry of the window's own menus that changes nothing, and presses the key that it binds: a print on
+    // the row of his own record where one is selected. Whether one of them prints.
+    bool take_menus(Window& window, int depth, const QString& where);
     // Starts a record and presses what it lets him press. The record is left to the closing of the window.
     void enter_record(Window& window, int depth, const QString& where);
     // Clicks the rows chosen of each grid and the cells of each chart; `clicked` holds those of the window clicked
