@@ -80,6 +80,20 @@ DB_TEST_F(Accounting, the_yonyou_file_holds_each_receipt_once_balanced_and_a_lat
     EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
 }
 
+// An export of more receipts than one statement could name.
+DB_TEST_F(Accounting, the_yonyou_lines_of_many_receipts_are_those_of_the_few_that_exist) {
+    QStringList serials;
+    for (int i = 0; i < 70'000; ++i)
+        serials << QString("X%1").arg(i);
+    serials.insert(30'000, second);
+    serials.insert(50'000, first);
+    const YonyouLines few = yonyou_lines({first, second}), many = yonyou_lines(serials);
+    EXPECT_EQ(many.receipts, QStringList({first, second}));
+    EXPECT_EQ(many.headings, few.headings);
+    EXPECT_EQ(many.rows, few.rows);
+    EXPECT_EQ(many.rows.size(), 4u);
+}
+
 // The accounts are those of the fee item that the receipt line took, as the list shows it and the 金蝶 vouchers book
 // it, also once the schedule line names another: only the window keeps a paid line's fee item.
 DB_TEST_F(Accounting, the_yonyou_file_books_a_receipt_line_by_its_own_fee_item) {

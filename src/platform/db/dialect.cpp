@@ -59,6 +59,8 @@ const Helper helpers[] = {
     {u"least", 2, u"min(coalesce(#1, #2), coalesce(#2, #1))", u"least(#1, #2)"},
     {u"round", 1, u"round(#1)", u"round((#1)::numeric)"},
     {u"trunc", 1, u"cast(#1 as integer)", u"trunc((#1)::numeric)"},
+    // One of the values of a JSON list that is bound as one value.
+    {u"listed", 2, u"((#2) in (select value from json_each(#1)))", u"((#2) = any(#1))"},
     {u"string_agg", 2, u"group_concat(#1, #2)", u"string_agg(#1, #2)", true},
 };
 // clang-format on

@@ -148,7 +148,7 @@ DatabaseError refused_connection(const DatabaseAddress& address, const Refused& 
 
 namespace oid {
 constexpr Oid inferred = 0, boolean = 16, bytea = 17, int8 = 20, int2 = 21, int4 = 23, text = 25, float4 = 700,
-              float8 = 701, date = 1082, timestamp = 1114, numeric = 1700;
+              float8 = 701, date = 1082, timestamp = 1114, numeric = 1700, numeric_array = 1231;
 }
 
 Type type_of(Oid type) {
@@ -167,7 +167,7 @@ Type type_of(Oid type) {
 }
 
 // What the tokens around a parameter say about its type.
-enum class Usage { plain, tested_for_null, term, factor };
+enum class Usage { plain, tested_for_null, term, factor, list };
 
 std::vector<Usage> parameter_usages(Tokens tokens) {
     std::vector<Usage> usages;
@@ -180,7 +180,9 @@ std::vector<Usage> parameter_usages(Tokens tokens) {
         const auto beside = [&](std::initializer_list<QStringView> signs) {
             return before(signs) || (i > 0 && tokens[i - 1].is_any(signs));
         };
-        usages.push_back(beside({u"*", u"/"})   ? Usage::factor
+        const bool lists = i >= 2 && tokens[i - 1].is(u"(") && tokens[i - 2].is(u"listed");
+        usages.push_back(lists                  ? Usage::list
+                         : beside({u"*", u"/"}) ? Usage::factor
                          : beside({u"+", u"-"}) ? Usage::term
                          : before({u"is"})      ? Usage::tested_for_null
                                                 : Usage::plain);
@@ -188,9 +190,34 @@ std::vector<Usage> parameter_usages(Tokens tokens) {
     return usages;
 }
 
+// Whether a JSON list holds a number that is not a small whole one.
+bool lists_wide_numbers(const QString& json) {
+    bool quoted = false;
+    int digits = 0;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar character = json[i];
+        if (quoted) {
+            i += character == '\\';
+            quoted = character != '"';
+        } else if (character.isDigit()) {
+            if (++digits > 9)
+                return true;
+        } else {
+            if (character == '.' || character == 'e')
+                return true;
+            quoted = character == '"';
+            digits = 0;
+        }
+    }
+    return false;
+}
+
 // Texts and nulls take the type of what they meet, as on SQLite. A small whole number is an integer, which substr and
-// indexes need, unless multiplying it could overflow.
+// indexes need, unless multiplying it could overflow. A list takes the type of what it meets unless it holds another
+// number.
 Oid parameter_type(const Value& value, Usage usage) {
+    if (usage == Usage::list)
+        return lists_wide_numbers(value.text()) ? oid::numeric_array : oid::inferred;
     if (usage == Usage::factor)
         return oid::numeric;
     if (value.type() == Type::datetime)
@@ -200,6 +227,29 @@ Oid parameter_type(const Value& value, Usage usage) {
     if (usage == Usage::term && value.is_null())
         return oid::int4;
     return usage == Usage::tested_for_null ? oid::text : oid::inferred;
+}
+
+// The array that a JSON list of values spells, {null,12.5,"a\"b"}, to be taken as one of the type it is compared with.
+// Both quote and escape alike, but an array holds a control character as it stands.
+QByteArray array_literal(const QString& json) {
+    QString array;
+    bool quoted = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar character = json[i];
+        if (!quoted && (character == '[' || character == ']')) {
+            array += character == '[' ? '{' : '}';
+        } else if (quoted && character == '\\' && json.mid(i + 1, 1) == "u") {
+            array += QChar(json.mid(i + 2, 4).toUShort(nullptr, 16));
+            i += 5;
+        } else if (quoted && character == '\\') {
+            array += character;
+            array += json.mid(++i, 1);
+        } else {
+            quoted ^= character == '"';
+            array += character;
+        }
+    }
+    return array.toUtf8();
 }
 
 void put_numeral(RowSink& sink, int column, std::string_view numeral) {
@@ -478,8 +528,11 @@ private:
 
         std::vector<QByteArray> texts;
         std::vector<const char*> parameters;
-        for (const Value& value : sql.values()) {
-            texts.push_back((value.type() == Type::datetime ? value.datetime()->text() : value.text()).toUtf8());
+        for (std::size_t i = 0; i < sql.values().size(); ++i) {
+            const Value& value = sql.values()[i];
+            texts.push_back(statement.usages[i] == Usage::list ? array_literal(value.text())
+                            : value.type() == Type::datetime   ? value.datetime()->text().toUtf8()
+                                                               : value.text().toUtf8());
             parameters.push_back(value.is_null() ? nullptr : texts.back().constData());
         }
         if (bytes)

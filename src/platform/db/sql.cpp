@@ -107,6 +107,32 @@ std::optional<QString> as_whole_statement(std::string_view literal) {
     return QString(text).replace("{}", always);
 }
 
+// [null, 12.5, "a\"b", "2026-01-31 00:00:00"]: numbers stay numbers, and a moment is its stored text.
+QString json_list(const Values& values) {
+    QString json = "[";
+    for (const Value& value : values) {
+        if (json.size() > 1)
+            json += ',';
+        if (value.is_null()) {
+            json += "null";
+        } else if (value.type() == Type::number) {
+            json += value.number().text();
+        } else {
+            json += '"';
+            for (const QChar character : value.type() == Type::text ? value.text() : value.datetime()->text()) {
+                if (character == '"' || character == '\\')
+                    json += '\\';
+                if (character.unicode() < 0x20)
+                    json += QString("\\u%1").arg(character.unicode(), 4, 16, QChar('0'));
+                else
+                    json += character;
+            }
+            json += '"';
+        }
+    }
+    return json + ']';
+}
+
 } // namespace
 
 Sql Sql::table(const QString& name) {
@@ -212,6 +238,8 @@ Sql comma_list(const std::vector<Sql>& items) {
 Sql one_of(const Sql& expression, const Values& values) {
     if (values.empty())
         return "1 = 0"_sql;
+    if (values.size() > longest_written_list)
+        return "listed(?, {})"_sql(json_list(values), expression);
     return "{} in ({})"_sql(expression, Sql::from_source('?' + QString(", ?").repeated(values.size() - 1), values));
 }
 

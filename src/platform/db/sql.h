@@ -52,7 +52,9 @@ private:
 
 // "a, b, c"
 Sql comma_list(const std::vector<Sql>& items);
-// `expression` is one of `values`; holds for no row when there are none.
+// `expression` is one of `values`; holds for no row when there are none. A list longer than `longest_written_list`
+// goes as one bound value that the engine unpacks, as a statement takes only so many values.
+inline constexpr std::size_t longest_written_list = 1000;
 Sql one_of(const Sql& expression, const Values& values);
 Sql one_of(const Sql& expression, const QStringList& codes);
 // Case-blind searches that take % and _ literally. An empty `typed` is no condition.

@@ -110,6 +110,47 @@ DB_TEST(Answers, searching_and_sorting) {
     EXPECT_EQ(codes({}, "printed desc, coalesce(title, null) asc"_sql), "bacD");
 }
 
+// A list too long for one statement goes as one bound value, and finds what the list written out finds.
+DB_TEST(Answers, a_list_of_any_length_finds_what_a_short_one_finds) {
+    add_book("a", "a\"b\\c'", 12.5_d, moment("2026-01-31 09:30:15"));
+    add_book("b", "中\n文", -3, moment("2026-02-01"));
+    add_book("c", null);
+    sqlca.execute("update book set copies = 7 where code = 'b'"_sql);
+    struct Case {
+        const char* column;
+        Values found;
+        const char* codes;
+        Value (*filler)(int);
+    };
+    const auto text = [](int i) { return Value(QString("z%1").arg(i)); };
+    const auto number = [](int i) { return Value(Decimal(100'000 + i) / 4); };
+    const Case cases[] = {
+        {"code", {"c", "a"}, "ac", text},
+        {"title", {"中\n文", "a\"b\\c'"}, "ab", text},
+        {"code", {null, "b"}, "b", text},
+        {"price", {0, 12.5_d}, "ac", number},
+        {"copies", {7}, "b", number},
+        {"printed", {moment("2026-02-01")}, "b", [](int i) { return Value(QDate(1900, 1, 1).addDays(i)); }},
+    };
+    for (const Case& c : cases) {
+        const Sql column = Sql::column(c.column);
+        const QString found = codes(one_of(column, c.found));
+        QString others = codes(!one_of(column, c.found));
+        std::ranges::reverse(others);
+        EXPECT_EQ(found, c.codes) << c.column;
+        for (const std::size_t size : {longest_written_list, longest_written_list + 1, std::size_t(70'000)}) {
+            Values values;
+            for (int i = 0; values.size() + c.found.size() < size; ++i)
+                values.push_back(c.filler(i));
+            values.insert(values.begin() + values.size() / 2, c.found.begin(), c.found.end());
+            const Sql listed = one_of(column, values);
+            EXPECT_EQ(listed.values().size(), size > longest_written_list ? 1 : size) << size;
+            EXPECT_EQ(codes(listed), found) << c.column << ' ' << size;
+            EXPECT_EQ(codes(!listed, "code desc"_sql), others) << c.column << ' ' << size;
+        }
+    }
+}
+
 DB_TEST(Answers, the_end_of_a_text_is_found_through_an_index) {
     // A server's database may sort its texts by a language, where "{" comes before "z" and not after it.
     if (engine() == Engine::postgresql)
