@@ -29,7 +29,7 @@ public:
 
 private:
     void open() override {
-        require(may_open(is_mkid), no_right_text);
+        require_granted(may_open(is_mkid));
         body->set_definition(layout_of("d_htmb_new"));
         body->edit_only(template_blanks(*body));
         f_setwhere(*list, "fdb_scbs = 0"_sql && gs_sqxm("fds_xmbm"_sql));
