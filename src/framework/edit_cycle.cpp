@@ -133,7 +133,7 @@ bool EditCycle::delete_record(DataRow row) {
             records_.save();
         });
     } catch (const Refusal& refusal) {
-        warning(refusal.text(), refusal.detail, manner_.delete_title);
+        tell(refusal, manner_.delete_title);
         throw Refusal();
     }
     if (!manner_.deleted.isEmpty())

@@ -22,8 +22,19 @@ bool has_right(const QString& right) {
     return right.isEmpty() || f_setpower(right, gs_czybm);
 }
 
+Refusal right_refusal(const QString& text) {
+    Refusal refusal(text);
+    refusal.notice = true;
+    return refusal;
+}
+
 void require_right(const QString& right, const QString& refusal) {
-    require(has_right(right), refusal);
+    require_granted(has_right(right), refusal);
+}
+
+void require_granted(bool granted, const QString& refusal) {
+    if (!granted)
+        throw right_refusal(refusal);
 }
 
 Sql gs_sqxm(const Sql& column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "functions/globals.h"
+#include "platform/core/error.h"
 #include "platform/db/sql.h"
 
 // The super user passes every right check.
@@ -12,8 +13,12 @@ bool f_setpower(const QString& right, const QString& operator_code);
 // The same for the logged-in operator: the one answer for menus, panel, toolbars and buttons. Everyone holds "".
 bool has_right(const QString& right);
 inline const QString no_right_text = "你没有此项操作权限，请与系统管理员联系！";
-// Throws Refusal without it.
+// The refusal of a right, whichever way it is asked: told in the box of a refused button, a notice titled gs_ts.
+Refusal right_refusal(const QString& text = no_right_text);
+// Throws right_refusal without it.
 void require_right(const QString& right, const QString& refusal = no_right_text);
+// The same for a right that is asked in another way, such as may_open.
+void require_granted(bool granted, const QString& refusal = no_right_text);
 
 // The project in `column` is one of those granted to the logged-in operator. Grants bind the super user too.
 Sql gs_sqxm(const Sql& column);

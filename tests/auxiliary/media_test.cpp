@@ -1,3 +1,4 @@
+#include "auxiliary/media/media.h"
 #include "functions/globals.h"
 #include "functions/rights.h"
 #include "support/office/sales_office.h"
@@ -129,6 +130,14 @@ DB_TEST_F(Media, a_medium_is_added_from_an_advert_only_with_the_right_to_add_med
     desk.see(no_right_text);
     EXPECT_EQ(desk.window_class(), "w_fz_mtgl_lr");
     EXPECT_EQ(sqlca.value("select count(*) from tb_gg_mtda"_sql), 0);
+
+    // The right is asked at each 确定: granted meanwhile, the medium is stored.
+    sqlca.insert("tb_gy_power", {{"fds_id", clerk + medium_adding_right()},
+                                 {"fds_czybm", clerk},
+                                 {"fds_mkid", medium_adding_right()},
+                                 {"fdb_power", 1}});
+    desk.click("确定(&O)");
+    EXPECT_EQ(sqlca.value("select fds_mtmc from tb_gg_mtda"_sql), "日报");
 }
 
 } // namespace

@@ -554,4 +554,24 @@ DB_TEST_F(CustomerFile, every_way_to_a_record_asks_the_right_of_the_button_or_pa
     EXPECT_TRUE(sqlca.exists("select 1 from tb_kh_gmyxb"_sql));
 }
 
+// 相关意向 asks the 意向 page's right at each click: granted while the dialog is open, it lists the intentions.
+DB_TEST_F(CustomerFile, related_intentions_ask_the_right_as_they_are_clicked) {
+    const QString customer = add_customer("张三");
+    sqlca.insert("tb_xs_lfmxb", {{"fds_bm", customer + "01"}, {"fds_khbm", customer}, {"fds_jdr", cashier}});
+    const QString receptionist = add_operator("KF02", "李梅", {"03", "0303", "030314", "030315"});
+    sample::grant_project(receptionist, project);
+    sit_down(receptionist);
+    show("张三");
+    desk.double_click("dw_4", 1);
+    ASSERT_EQ(desk.window_class(), "w_kh_lxhdlr");
+    desk.click("相关意向");
+    desk.see(no_right_text);
+    sqlca.insert("tb_gy_power", {{"fds_id", receptionist + customer_intentions_right},
+                                 {"fds_czybm", receptionist},
+                                 {"fds_mkid", customer_intentions_right},
+                                 {"fdb_power", 1}});
+    desk.click("相关意向");
+    EXPECT_EQ(desk.window_class(), "w_kh_gmyxxz");
+}
+
 } // namespace

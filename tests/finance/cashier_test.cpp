@@ -1,4 +1,5 @@
 #include "finance/cashier/receipts.h"
+#include "finance/cashier/w_cw_sjxz.h"
 #include "functions/server.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
@@ -631,6 +632,21 @@ DB_TEST_F(CashierDesk, a_refund_names_the_receipt_that_it_goes_on_to) {
         sqlca.row("select fds_zrlsh, fds_pzh from tb_cw_jsmxb where fds_jsfs = ?"_sql(settlement_method::transfer_out))
             ->values(),
         (Values{target, "转入票据号0000002"}));
+}
+
+// To a salesperson limited to his own records the transfer offers the receipts that 收据管理 lists to him: none of
+// another salesperson's deal with the same customer.
+DB_TEST_F(CashierDesk, a_transfer_offers_a_limited_salesperson_the_receipts_of_his_own_deals) {
+    const QString limited =
+        sample::add_operator("XS09", "周明", sample::rights_under({"04"}), {{"fdb_xsy", 1}, {"fdb_ckqx", 1}});
+    sample::grant_project(limited, project);
+    sqlca.update("tb_kh_khzlb", {{"fds_ywy", limited}}, "fds_khbm = ?"_sql(customer));
+    const QString his = add_sale(customer, unit(2), {.more = {{"fds_xsybm", limited}}});
+    const QString own = add_receipt(his, 2000), refunded = add_receipt(his, 3000);
+    add_receipt(sale, 1000);
+    sit_down(limited);
+    desk.open("w_cw_sjxz", ReceiptChoice{.customer = customer, .refunded = refunded});
+    EXPECT_THAT(desk.grid("dw_1").column_values("fds_sklsh"), testing::ElementsAre(Value(own)));
 }
 
 DB_TEST_F(CashierDesk, an_invoice_needs_a_book_or_a_typed_number_and_prints_as_an_invoice) {

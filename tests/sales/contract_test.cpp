@@ -246,6 +246,21 @@ DB_TEST_F(Papers, the_contract_opens_the_templates_only_for_who_may_keep_them) {
     EXPECT_EQ(desk.shown("dw_1", "fds_zd051"), "陈建国");
 }
 
+// The templates ask the menu item's rights again at each step: taken away while they are open, none is added or
+// deleted.
+DB_TEST_F(Papers, the_templates_ask_their_rights_as_they_are_changed) {
+    seed_library();
+    may_keep_templates(salesperson);
+    sit_down(salesperson);
+    desk.open("w_xt_htmbwh");
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '0605'"_sql(salesperson));
+    for (const char* step : {"新增", "删除"}) {
+        desk.click(step);
+        desk.see(no_right_text);
+    }
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+}
+
 DB_TEST_F(Papers, the_catalogue_keeps_one_template_for_a_project_and_type) {
     const auto type_name = [](const QString& code) {
         return sqlca.value("select fds_lxmc from tb_zl_wylxb where fds_lxbm = ?"_sql(code)).text();

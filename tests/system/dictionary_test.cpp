@@ -119,6 +119,20 @@ DB_TEST_F(Dictionary, a_failed_delete_keeps_the_entry) {
     EXPECT_EQ(desk.column("dw_1", "fds_sjmc").back(), "策划部");
 }
 
+// The right to add is asked again as the entries are stored: taken away while the editor is open, none is stored.
+DB_TEST_F(Dictionary, the_editor_asks_its_right_as_it_stores) {
+    const QString clerk = add_operator("A3", "赵敏", {"06", "0602", "060201"});
+    sit_down(clerk);
+    desk.open("w_zl_zdwh", "066");
+    desk.fill("dw_1", {{"fds_sjmc", "策划部"}});
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '060201'"_sql(clerk));
+    desk.click("确定");
+    desk.see("你没有新增权限！");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_gy_xtzdwh where fds_sjmc = '策划部'"_sql));
+    desk.click("退出");
+    desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+}
+
 DB_TEST_F(Dictionary, a_kind_whose_serials_have_run_out_takes_no_more) {
     sqlca.insert("tb_gy_xtzdwh", {{"fds_zdbm", "066999"}, {"fds_bm", "066"}, {"fds_sjmc", "旧部"}, {"fdb_scbs", 1}});
     desk.open("w_zl_zdwh", "066");

@@ -1,8 +1,8 @@
 #include "auxiliary/media/media.h"
 #include "framework/master_detail.h"
 
-// Adds one medium while an advert is being entered, and hands its code back; "" when none was stored. Its 确定 asks
-// the right of 媒体管理's 新增.
+// Adds one medium while an advert is being entered, and hands its code back; "" when none was stored. Storing it asks
+// the right of 媒体管理's 新增, each time.
 class w_fz_mtgl_lr final : public wroot_detail {
 public:
     using Parameter = QString;
@@ -13,7 +13,6 @@ public:
         // A dialog that keeps its plain title.
         setWindowTitle("媒体录入");
         cb_ok->setObjectName("cb_1");
-        cb_ok->mk_id = medium_adding_right();
         cb_exit->setObjectName("cb_2");
         lay_out(Column{dw_1, Row{stretch, cb_ok, cb_exit}});
         edits({dw_1}, "有数据尚未保存，你需要保存吗？", Answer::no);
@@ -30,6 +29,11 @@ public:
 
 private:
     void ue_postopen() override { dw_1->focus_on("fds_mtmc"); }
+
+    void ue_action_save() override {
+        require_right(medium_adding_right());
+        wroot_detail::ue_action_save();
+    }
 
     bool wf_save_check() override {
         ::wf_save_check(*dw_1);

@@ -19,13 +19,11 @@ void CustomerRecordDialog::frame(const LayoutItem& body, const LayoutItem& extra
 }
 
 QWidget* CustomerRecordDialog::related_intentions() {
-    return named("cb_1", new uo_c_basebutton(
-                             "相关意向", "PENS03.ICO",
-                             [this] {
-                                 if (record->current())
-                                     open_window("w_kh_gmyxxz", customer());
-                             },
-                             customer_intentions_right));
+    return named("cb_1", new uo_c_basebutton("相关意向", "PENS03.ICO", [this] {
+                     require_right(customer_intentions_right);
+                     if (record->current())
+                         open_window("w_kh_gmyxxz", customer());
+                 }));
 }
 
 void CustomerRecordDialog::open() {

@@ -13,9 +13,8 @@ public:
     explicit w_kh_gmyxxz(const Parameter& parameter)
         : wroot_sheet({.title = "相关意向", .picture = "04_01_6.gif", .modal = true, .size = {960, 480}}),
           is_fds_khbm(parameter.section(',', 0, 0)) {
-        lay_out(Column{intentions,
-                       Row{stretch, button("cb_4", "新增(&N)", customer_records_right, [this] { ue_action_new(); }),
-                           button("cb_6", "退出(&E)", [this] { close(); })}});
+        lay_out(Column{intentions, Row{stretch, button("cb_4", "新增(&N)", [this] { ue_action_new(); }),
+                                       button("cb_6", "退出(&E)", [this] { close(); })}});
         set_result("");
         f_setwhere(*intentions, "fds_khbm = ?"_sql(is_fds_khbm));
         if (parameter.contains(','))

@@ -2,9 +2,10 @@
 
 #include "finance/cashier/receipts.h"
 #include "framework/sheet.h"
+#include "functions/rights.h"
 
 // Picks one of the customer's standing receipts, neither refunded nor voided, other than the one being refunded, and
-// answers with its serial.
+// answers with its serial. To whoever is limited to his own records it offers those that 收据管理 lists to him.
 class w_cw_sjxz final : public wroot_sheet {
 public:
     using Parameter = ReceiptChoice;
@@ -14,7 +15,8 @@ public:
                                      button("cb_2", "退出(&E)", [this] { close(); })}});
         receipts->on_double_click([this](DataRow, const QString&) { pick(); });
         f_setwhere(*receipts, "fds_khbm = ? and fds_sklsh <> ?"_sql(choice.customer, choice.refunded) &&
-                                  untouched_by(receipt_state::refund) && untouched_by(receipt_state::voided));
+                                  untouched_by(receipt_state::refund) && untouched_by(receipt_state::voided) &&
+                                  own_deal_records("tb_cw_skzd.fds_djbh"_sql, Memberships::included));
     }
 
 private:

@@ -28,6 +28,9 @@ public:
     QString detail;
     // The title of its box, where a window names one of its own.
     QString title;
+    // Its box warns, unless it is a notice: the plain box with the information icon, in which every refusal of a
+    // right is told.
+    bool notice = false;
 };
 
 inline void require(bool condition, const QString& refusal) {

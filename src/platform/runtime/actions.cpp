@@ -132,8 +132,8 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
     }
     if (!refusal)
         report(fault);
-    else if (!refusal->text().isEmpty())
-        warning(refusal->text(), refusal->detail, refusal->title.isEmpty() ? gs_ts : refusal->title);
+    else
+        tell(*refusal);
     return false;
 }
 

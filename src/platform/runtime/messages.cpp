@@ -155,6 +155,14 @@ void warning(const QString& text, const QString& detail, const QString& title) {
     show_box(QMessageBox::Warning, title, text, detail, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void tell(const Refusal& refusal, const QString& title) {
+    if (refusal.text().isEmpty())
+        return;
+    show_box(refusal.notice ? QMessageBox::Information : QMessageBox::Warning,
+             refusal.title.isEmpty() ? title : refusal.title, refusal.text(), refusal.detail, QMessageBox::Ok,
+             QMessageBox::Ok);
+}
+
 bool confirm(const QString& question, Answer preset, const QString& title) {
     return show_box(QMessageBox::Question, title, question, {}, QMessageBox::Yes | QMessageBox::No,
                     preset == Answer::yes ? QMessageBox::Yes : QMessageBox::No) == Answer::yes;

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPrinter;
+class Refusal;
 
 // Everything that stops to ask the operator goes through here. None of it may be called inside a transaction.
 
@@ -15,6 +16,8 @@ enum class Answer { yes, no, cancel };
 
 void message(const QString& text, const QString& title = gs_ts);
 void warning(const QString& text, const QString& detail = {}, const QString& title = gs_ts);
+// A refusal's box, as it asks: a warning, or a notice; under its own title, else `title`. Nothing for an empty text.
+void tell(const Refusal& refusal, const QString& title = gs_ts);
 // Yes or No; `preset` is what Enter answers.
 bool confirm(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
 // Yes, No or Cancel.

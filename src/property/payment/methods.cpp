@@ -54,7 +54,7 @@ void wf_djzk(const QString& as_lx, const Decimal& as_zkje) {
     const auto limit = sqlca.row(R"(
         select fdb_edit, fdn_editmax from tb_xs_zkkzb where fds_czybm = ? and fds_kzmk = '付款方式' and fds_zdc = ?
     )"_sql(gs_czybm, as_lx));
-    require(limit && (*limit)["fdb_edit"].flag(), "您没有修改付款方式折扣的权限!");
+    require_granted(limit && (*limit)["fdb_edit"].flag(), "您没有修改付款方式折扣的权限!");
     const Value highest = (*limit)["fdn_editmax"];
     require(!highest.is_null() && (highest.number().is_zero() || as_zkje <= highest.number()),
             "您修改的付款方式折扣超出了上限!");

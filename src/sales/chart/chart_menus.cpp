@@ -15,9 +15,8 @@ void show_sale(const QString& unit) {
     if (unsold.contains(sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text()))
         return;
     // Whoever may see only his own deals is not shown another's sale as an empty one.
-    require(sqlca.exists("select 1 from tb_zl_fczlb where {}"_sql("tb_zl_fczlb.fds_fcbm = ?"_sql(unit) &&
-                                                                  unit_of_own_deal("tb_zl_fczlb.fds_fcbm"_sql))),
-            no_right_text);
+    require_granted(sqlca.exists("select 1 from tb_zl_fczlb where {}"_sql(
+        "tb_zl_fczlb.fds_fcbm = ?"_sql(unit) && unit_of_own_deal("tb_zl_fczlb.fds_fcbm"_sql))));
     open_window("w_xs_xkb_xszl", unit);
 }
 

@@ -4,7 +4,8 @@
 #include "system/templates/library.h"
 
 // The contract templates: what is the same in every contract of one project and property type. It starts at the
-// template whose code it is given, if any. The contract opens it too, and asks then what its menu item asks.
+// template whose code it is given, if any. The contract opens it too; what its menu item asks is asked as it opens and
+// again by each step that adds, stores or deletes, so that a right changed meanwhile holds.
 class w_xt_htmbwh final : public wroot_sheet {
 public:
     using Parameter = QString;
@@ -28,8 +29,10 @@ public:
     }
 
 private:
+    void require_module() const { require_granted(may_open(is_mkid)); }
+
     void open() override {
-        require(may_open(is_mkid), no_right_text);
+        require_module();
         body->set_definition(layout_of("d_htmb_new"));
         body->edit_only(template_blanks(*body));
         f_setwhere(*list, "fdb_scbs = 0"_sql && gs_sqxm("fds_xmbm"_sql));
@@ -41,6 +44,7 @@ private:
     void show_body() { f_setwhere(*body, "fds_mbbm = ?"_sql(list->get("fds_mbbm").text())); }
 
     void ue_action_new() override {
+        require_module();
         if (!may_leave())
             return;
         list->set_current(list->add_row({{"fds_ywdbm", gs_ywdbm}, {"fds_czybm", gs_czybm}, {"fdb_scbs", 0}}));
@@ -56,6 +60,7 @@ private:
 
     // Only the current template can have changes, since leaving it saves or drops them.
     void ue_action_save() override {
+        require_module();
         accept_edits();
         const DataRow row = list->current();
         if (!row)
@@ -74,6 +79,7 @@ private:
     }
 
     void ue_action_del() override {
+        require_module();
         if (list->current() && confirm("真的要删除吗?"))
             retire(*list, list->current(), "删除失败！");
     }

@@ -70,7 +70,7 @@ void SaleEditor::start_change(const QString& former, const QString& kind) {
             try {
                 entry.ue_fczl((*sold)["fds_fcbm"].text());
             } catch (const Refusal& refusal) {
-                warning(refusal.text(), refusal.detail);
+                tell(refusal);
             }
         }
         sale->set("fds_xsybm", (*sold)["fds_xsybm"]);

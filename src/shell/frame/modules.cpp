@@ -62,7 +62,7 @@ const std::vector<ModuleMenu>& module_menus() {
 }
 
 void open_item(const MenuItem& item) {
-    require(may_open(item.module), no_right_text);
+    require_granted(may_open(item.module));
     std::any parameter;
     if (item.module.isEmpty()) {
         parameter = ReportListRequest{.category = item.reports};

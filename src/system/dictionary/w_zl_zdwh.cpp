@@ -30,16 +30,23 @@ public:
     }
 
 private:
-    void open() override {
+    // Asked as it opens, and again by each step that adds or stores, so that a right changed meanwhile holds.
+    void require_own_right() const {
         if (adding)
             require_right("060201", "你没有新增权限！");
         else
             require_right("060202", "你没有修改权限！");
     }
 
-    void ue_action_new() override { entries->focus_on("fds_sjmc", entries->insert_row({{"fds_bm", kind}})); }
+    void open() override { require_own_right(); }
+
+    void ue_action_new() override {
+        require_own_right();
+        entries->focus_on("fds_sjmc", entries->insert_row({{"fds_bm", kind}}));
+    }
 
     void ue_action_save() override {
+        require_own_right();
         accept_edits();
         if (!has_changes())
             return;

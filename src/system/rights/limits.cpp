@@ -46,7 +46,7 @@ void f_zkkz(const QString& module, const QString& column, const QString& operato
     // An operator whose row is missing is refused as one who has it unset, naming the field all the same.
     const QString stored = limit ? (*limit)["fds_zdc"].text().trimmed() : QString();
     const QString caption = stored.isEmpty() ? listed_caption(module, column) : stored;
-    require(limit && (*limit)["fdb_edit"].flag(), "你没有修改" + quoted(caption) + "的权限!");
+    require_granted(limit && (*limit)["fdb_edit"].flag(), "你没有修改" + quoted(caption) + "的权限!");
 
     const Decimal highest = (*limit)["fdn_editmax"].number();
     require(highest <= 0 || value.number() <= highest,

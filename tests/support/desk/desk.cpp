@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -573,8 +574,14 @@ QString Desk::read_box() {
 
 void Desk::see(const QString& text) {
     const bool expected = open_box() && open_box()->text() == text && open_box()->button(QMessageBox::Ok);
+    // A right's refusal looks the same whichever way in asked it: as a refused button tells it.
+    static const QRegularExpression refusal_of_a_right("^[你您]没有.*权限");
+    const bool looks_right = !expected || !refusal_of_a_right.match(text).hasMatch() ||
+                             (open_box()->icon() == QMessageBox::Information && open_box()->windowTitle() == gs_ts);
     if (const QString seen = read_box(); !expected)
         stuck("expected the message " + text + " but saw " + (seen.isEmpty() ? "none" : seen));
+    else if (!looks_right)
+        stuck("expected the refusal " + text + " as a notice titled " + gs_ts + " but saw it otherwise");
 }
 
 void Desk::answer(const QString& question, Answer answer) {
