@@ -9,7 +9,10 @@ in_cluster() {
 }
 
 stop_postgres() {
-    [[ ! -f $cluster/data/postmaster.pid ]] || in_cluster pg_ctl stop --silent -D data --mode=immediate || true
+    local data
+    for data in standby data; do
+        [[ ! -f $cluster/$data/postmaster.pid ]] || in_cluster pg_ctl stop --silent -D "$data" --mode=immediate || true
+    done
     rm -rf "$cluster"
 }
 
@@ -18,7 +21,8 @@ start_postgres() {
     local initdb port
     initdb=$(command -v initdb || printf '%s\n' /usr/lib/postgresql/*/bin/initdb | sort -V | tail -1)
     [[ -x $initdb ]] || fail "PostgreSQL's initdb was not found."
-    postgres_bin=$(dirname "$initdb")
+    # Where its other programs are too, when it is linked from elsewhere.
+    postgres_bin=$(dirname "$(readlink -f "$initdb")")
     unset "${!PG@}"
 
     cluster=$(mktemp -d /tmp/cyhopl-postgres.XXXXXX)
@@ -36,13 +40,30 @@ synchronous_commit = off
 full_page_writes = off
 SETTINGS
 
+    start_on_a_free_port data log || fail "The test server did not start."
+    export PGHOST=127.0.0.1 PGPORT=$port PGUSER=postgres
+    start_standby
+}
+
+# Starts the cluster in the directory $1, logging to $2, and leaves its port in `port`.
+start_on_a_free_port() {
     # Only binding a port shows that it is free.
     for port in $(shuf -i 20000-32000 -n 5); do
-        if in_cluster pg_ctl start --silent --wait -D data --log=log -o "-p $port"; then
-            export PGHOST=127.0.0.1 PGPORT=$port PGUSER=postgres
-            return
-        fi
+        ! in_cluster pg_ctl start --silent --wait -D "$1" --log="$2" -o "-p $port" || return 0
     done
-    cat "$cluster/log" >&2
-    fail "The test server did not start."
+    cat "$cluster/$2" >&2
+    return 1
+}
+
+# A standby of the server, which holds the empty database standby_office and takes no write; CYHOPL_STANDBY_PORT
+# points at it. It is made from a copy of the fresh server and follows it no further, so the tests' writes cost it
+# nothing.
+start_standby() {
+    local port
+    in_cluster createdb --host=127.0.0.1 --port="$PGPORT" --username=postgres --template=template0 standby_office
+    in_cluster pg_basebackup --host=127.0.0.1 --port="$PGPORT" --username=postgres --pgdata=standby \
+        --checkpoint=fast --no-sync
+    : >"$cluster/standby/standby.signal"
+    start_on_a_free_port standby standby-log || fail "The test server's standby did not start."
+    export CYHOPL_STANDBY_PORT=$port
 }

@@ -380,6 +380,13 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
          },
          "只能读取，不能写入：它设置了 default_transaction_read_only = on，须先在服务器上改为 off。"},
+        {"an older office, onto a standby",
+         [&] {
+             server_ = standby_database();
+             ASSERT_TRUE(QFile::remove(file_.file));
+             take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
+         },
+         "服务器上的数据库 standby_office 只能读取，不能写入：它所在的服务器是备用服务器，请迁移到主服务器上。"},
         {"a connection cut half way", [] {}, "保持为空", 0.5},
         {"a number with more places than its column",
          [&] {

@@ -338,10 +338,16 @@ public:
                                                .gave_password = libpq().PQconnectionUsedPassword(handle_.get()) == 1});
         libpq().PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
+        const std::vector<QStringList> server =
+            rows_of("set datestyle = iso; set bytea_output = hex; set standard_conforming_strings = on;"
+                    "set lock_timeout = '10s'; set jit = off;"
+                    "select stats_reset, pg_is_in_recovery() from pg_stat_bgwriter");
+        // A standby takes no write, and refuses every statement once transactions are serialisable.
+        if (server[0][1] == "t")
+            throw read_only(true);
+        era_ = server[0][0];
         // Serialisable checks hold only if every writer takes part, lone statements included.
-        run_script("set default_transaction_isolation = serializable; set datestyle = iso; set bytea_output = hex;"
-                   "set standard_conforming_strings = on; set lock_timeout = '10s'; set jit = off");
-        era_ = last_value("select stats_reset from pg_stat_bgwriter");
+        run_script("set default_transaction_isolation = serializable");
     }
 
     int run(const Sql& statement, const RunOptions& options) override {
@@ -604,9 +610,9 @@ private:
     // characters that it lacks and measure and compare the rest in its own bytes, and SQL_ASCII would take any bytes
     // and count them as characters. An office already installed in one is still opened, as it always was. The user must
     // also be let create in the schema that the office goes into, as the database's owner is. The database and user are
-    // the ones that libpq took, where the settings leave them to it. The right to create is granted on a standby and
-    // under default_transaction_read_only as well, so a table is made, in a transaction that is rolled back, to prove
-    // that the server takes a write.
+    // the ones that libpq took, where the settings leave them to it. The right to create is granted under
+    // default_transaction_read_only as well, so a table is made, in a transaction that is rolled back, to prove that
+    // the server takes a write. A standby was turned away as the connection was made.
     void check_fit_to_fill() override {
         const QString database = QString::fromUtf8(libpq().PQdb(handle_.get())),
                       user = QString::fromUtf8(libpq().PQuser(handle_.get()));
@@ -629,18 +635,21 @@ private:
             libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
             if (error.code != "25006")
                 throw;
-            const bool standby = last_value("select pg_is_in_recovery()") == "t";
-            DatabaseError refused(Cause::connection,
-                                  QString("服务器上的数据库 %1 只能读取，不能写入：").arg(database) +
-                                      (standby
-                                           ? "它所在的服务器是备用服务器，请迁移到主服务器上。"
-                                           : "它设置了 default_transaction_read_only = on，须先在服务器上改为 off。"),
-                                  {}, error.reason());
-            if (standby)
-                refused.suspects = {"host", "port"};
-            throw refused;
+            throw read_only(false, error.reason());
         }
         libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
+    }
+
+    // The server's database takes no write: on a standby, or under default_transaction_read_only.
+    DatabaseError read_only(bool standby, const QString& detail = {}) const {
+        const QString database = QString::fromUtf8(libpq().PQdb(handle_.get()));
+        const QString why = standby ? "它所在的服务器是备用服务器，请迁移到主服务器上。"
+                                    : "它设置了 default_transaction_read_only = on，须先在服务器上改为 off。";
+        DatabaseError refused(Cause::connection,
+                              QString("服务器上的数据库 %1 只能读取，不能写入：").arg(database) + why, {}, detail);
+        if (standby)
+            refused.suspects = {"host", "port"};
+        return refused;
     }
 
     // A line for each thing that libpq has to say.

@@ -80,6 +80,16 @@ DatabaseAddress DatabaseTest::server_database_in(const QString& encoding) {
     return new_database(false, encoding);
 }
 
+DatabaseAddress DatabaseTest::standby_database() const {
+    if (engine_ != Engine::postgresql)
+        throw Error("Only a server has a standby.");
+    if (!qEnvironmentVariableIsSet("CYHOPL_STANDBY_PORT"))
+        throw Error("No standby of the PostgreSQL server: run the tests through ./check, or set CYHOPL_STANDBY_PORT.");
+    DatabaseAddress standby = on_server("standby_office");
+    standby.port = qEnvironmentVariableIntValue("CYHOPL_STANDBY_PORT");
+    return standby;
+}
+
 DatabaseAddress DatabaseTest::new_database(bool installed, const QString& encoding) {
     const QString name = "test_" + QUuid::createUuid().toString(QUuid::Id128);
     if (engine_ == Engine::sqlite)

@@ -50,6 +50,8 @@ protected:
     DatabaseAddress empty_database();
     // An empty database on the server in another encoding than UTF8, as createdb --encoding=ENCODING makes one.
     DatabaseAddress server_database_in(const QString& encoding);
+    // An empty database on a standby of the server, which takes no write.
+    DatabaseAddress standby_database() const;
 
 private:
     // Under plain TEST_F it is SQLite.
