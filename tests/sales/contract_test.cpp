@@ -246,6 +246,31 @@ DB_TEST_F(Papers, the_contract_opens_the_templates_only_for_who_may_keep_them) {
     EXPECT_EQ(desk.shown("dw_1", "fds_zd051"), "陈建国");
 }
 
+// Opened from the contract, the templates take clicks as they do opened from the menu: the click that opened them
+// does not make the next one at the same spot a double click.
+DB_TEST_F(Papers, the_templates_opened_from_the_contract_add_save_and_delete) {
+    seed_library();
+    order();
+    may_keep_templates(salesperson);
+    sit_down(salesperson);
+    open_contract();
+    desk.click("模板");
+    const QStringList before = desk.column("dw_1", "fds_mbmc");
+    desk.click("新增");
+    ASSERT_EQ(desk.grid("dw_1").row_count(), before.size() + 1);
+    const QString shop =
+        sqlca.value("select fds_lxmc from tb_zl_wylxb where fds_lxbm = ?"_sql(property_type::shop)).text();
+    desk.fill("dw_1", {{"fds_xmbm", "滨江花园"}, {"fds_wylx", shop}});
+    desk.click("保存");
+    EXPECT_EQ(desk.column("dw_1", "fds_mbmc"), before + QStringList{"滨江花园" + shop});
+
+    desk.click("删除");
+    desk.answer("真的要删除吗?", Answer::yes);
+    EXPECT_EQ(desk.column("dw_1", "fds_mbmc"), before);
+    desk.click("退出");
+    EXPECT_EQ(desk.window_class(), "w_xs_htdy");
+}
+
 // The templates ask the menu item's rights again at each step: taken away while they are open, none is added or
 // deleted.
 DB_TEST_F(Papers, the_templates_ask_their_rights_as_they_are_changed) {

@@ -48,6 +48,10 @@ QAbstractButton* find_button(const QWidget* window, const QString& name) {
 void click_at(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton, bool twice = false) {
     QWindow* window = widget->window()->windowHandle();
     const QPoint spot = widget->mapTo(widget->window(), at);
+    // Each click is the operator's next one. QTest keeps its clicks apart by moving its clock on once the button has
+    // come up and been handled, which has not happened while a dialog that the click opened is open: the first click
+    // in the dialog at the same spot would be taken for the second half of a double click, and lost.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     // The button comes up again even if the press opens a menu or a dialog, and so does not return.
     post(qApp, [window = QPointer(window), button, spot] {
         if (window && QTestPrivate::qtestMouseButtons.testFlag(button))
