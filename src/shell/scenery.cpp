@@ -9,16 +9,6 @@
 
 namespace {
 
-// Fills `area` in bands of 64 rows. Qt's raster engine shares a blend of 96 rows or more among the threads of its
-// pool, and the logo is the first thing that the program paints: its sky and pale towers started six threads, each
-// with its stack, malloc arena and event loop, and waited for them some twenty times. In bands, the logo paints
-// sooner (`start_time` in docs/speed.md).
-void fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush) {
-    constexpr int band = 64;
-    for (int top = area.top(); top <= area.bottom(); top += band)
-        painter.fillRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)), brush);
-}
-
 // One row of towers along the bottom of `area`. The same seed always draws the same row.
 void draw_towers(QPainter& painter, const QRect& area, const QColor& wall, bool with_windows, unsigned seed) {
     constexpr int bay = 8, storey = 10;
@@ -27,7 +17,7 @@ void draw_towers(QPainter& painter, const QRect& area, const QColor& wall, bool 
         const int bays = 3 + random() % 4;
         const int height = area.height() * (40 + random() % 61) / 100;
         const QRect tower(x, area.bottom() + 1 - height, bays * bay + 6, height);
-        fill_in_bands(painter, tower, wall);
+        look::fill_in_bands(painter, tower, wall);
         if (random() % 2)
             painter.fillRect(tower.x() + bay, tower.y() - 4, tower.width() - 2 * bay, 4, wall);
         for (int y = tower.top() + 7; with_windows && y < tower.bottom() - 6; y += storey)
@@ -68,7 +58,10 @@ void Scenery::paintEvent(QPaintEvent*) {
     sky.setColorAt(1, look::accent.lighter(118));
     QBrush whole_sky(sky);
     whole_sky.setTransform(QTransform::fromScale(width(), height()));
-    fill_in_bands(painter, rect(), whole_sky);
+    // The logo is the first thing that the program paints: filled whole, its sky and pale towers started six of Qt's
+    // threads, each with its stack, malloc arena and event loop, and waited for them some twenty times. In bands, the
+    // logo paints sooner (`start_time` in docs/speed.md).
+    look::fill_in_bands(painter, rect(), whole_sky);
 
     const int left = qRound(width() * skyline_.from), right = qRound(width() * skyline_.to);
     const auto row = [&](qreal share) {

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,4 +85,10 @@ bool look::moves_by_whole_pixels(const QPainter& painter) {
 QColor look::blend(const QColor& from, const QColor& to, qreal share) {
     const auto between = [share](int a, int b) { return qRound(a + (b - a) * share); };
     return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
+}
+
+void look::fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush) {
+    constexpr int band = 64;
+    for (int top = area.top(); top <= area.bottom(); top += band)
+        painter.fillRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)), brush);
 }
