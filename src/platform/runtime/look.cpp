@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QToolTip>
@@ -88,7 +89,18 @@ QColor look::blend(const QColor& from, const QColor& to, qreal share) {
 }
 
 void look::fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush) {
-    constexpr int band = 64;
-    for (int top = area.top(); top <= area.bottom(); top += band)
-        painter.fillRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)), brush);
+    const auto fill = [&](const QRect& piece) {
+        constexpr int band = 64;
+        for (int top = piece.top(); top <= piece.bottom(); top += band)
+            painter.fillRect(QRect(piece.left(), top, piece.width(), std::min(band, piece.bottom() + 1 - top)), brush);
+    };
+    // Where the widget is painted around others that cover it, its rows are cut into several pieces each, which the
+    // engine counts as rows: each piece within its clip is filled apart.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion& system_clip = engine ? engine->systemClip() : QRegion();
+    if (system_clip.rectCount() <= 1 || painter.hasClipping() || !moves_by_whole_pixels(painter))
+        return fill(area);
+    const QPoint shift(int(painter.deviceTransform().dx()), int(painter.deviceTransform().dy()));
+    for (const QRect& piece : QRegion(area.translated(shift)) & system_clip)
+        fill(piece.translated(-shift));
 }

@@ -26,8 +26,8 @@ inline constexpr QColor faint_text{146, 154, 165}; // disabled captions, hints
 bool moves_by_whole_pixels(const QPainter& painter);
 // The colour that lies `share` (0 to 1) of the way from `from` to `to`.
 QColor blend(const QColor& from, const QColor& to, qreal share);
-// Fills `area` in bands of 64 rows. Qt's raster engine shares a blend of 96 rows or more among the threads of its
-// pool, and waits for them; a blend of fewer rows it does at once.
+// Fills `area` in bands of 64 rows, piece by piece within the painter's clip. Qt's raster engine shares a blend of 96
+// rows or more among the threads of its pool, and waits for them; a blend of fewer rows it does at once.
 void fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush);
 
 } // namespace look

@@ -15,11 +15,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <span>
 
 namespace {
 
-// The fields' frames kept as pictures, clear about their rounded corners.
-const kept::Kind field_frame("field frame");
+// The fields' frames kept as pictures, clear about their rounded corners; and scroll bars.
+const kept::Kind field_frame("field frame"), scroll_bar("scroll bar");
 
 // Fusion, with message boxes and tabs that match the program's other pictures.
 class OfficeStyle final : public QProxyStyle {
@@ -59,6 +60,74 @@ public:
         icon("tabclose!")
             .paint(painter, option->rect.adjusted(2, 2, -2, -2), Qt::AlignCenter,
                    pointed_at ? QIcon::Normal : QIcon::Disabled);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); bar && control == CC_ScrollBar)
+            return draw_scroll_bar(*bar, painter, widget);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends a row at a time;
+    // a fill of more than 95 rows it shares out among Qt's pool of threads and waits for them. Each time a list's
+    // scroll bar was painted the threads were woken some eight times, and the waiting made up most of what opening
+    // the window of payment methods took beyond its statements (docs/speed.md). Each look of a scroll bar is painted
+    // once onto a picture, which is laid down as a copy where the painter sets it down pixel for pixel. It is painted
+    // where it is laid down, as the shades of a gradient come out a little apart a few hundred pixels further down.
+    // A look that does not cover its whole area opaquely, or that comes out otherwise over another ground, is painted
+    // in place; so is a bar whose area does not start where its painter does, as a scroll bar's own does: Fusion sets
+    // the parts of a bar from there whatever the area.
+    void draw_scroll_bar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const {
+        const auto in_place = [&] { QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget); };
+        if (!look::moves_by_whole_pixels(*painter) || bar.rect.isEmpty() || bar.rect.topLeft() != QPoint(0, 0) ||
+            painter->opacity() != 1 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return in_place();
+        const QPoint at(int(painter->deviceTransform().dx()), int(painter->deviceTransform().dy()));
+        if (at.x() < 0 || at.y() < 0)
+            return in_place();
+        kept::Look look(scroll_bar,
+                        {at.x(), at.y(), bar.state, bar.direction, bar.orientation, bar.minimum, bar.maximum,
+                         bar.sliderPosition, bar.sliderValue, bar.singleStep, bar.pageStep, bar.upsideDown,
+                         bar.subControls, bar.activeSubControls, painter->renderHints(),
+                         quintptr(widget ? widget->metaObject() : nullptr), bar.palette.currentColorGroup()});
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            const QBrush& brush = bar.palette.brush(QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern)
+                return in_place();
+            look << brush.color().rgba();
+        }
+        const kept::Key key{std::move(look), bar.rect.size()};
+        if (const QPixmap* found = kept::find(key))
+            return painter->drawPixmap(0, 0, *found);
+        if (painted_in_place_.find(key))
+            return in_place();
+        const QRect place(at, bar.rect.size());
+        const auto painted = [&](const QColor& ground) {
+            // Only the bar's place is filled and painted.
+            QImage image(place.right() + 1, place.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
+            QPainter onto(&image);
+            onto.setCompositionMode(QPainter::CompositionMode_Source);
+            onto.fillRect(place, ground);
+            onto.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            onto.setClipRect(place);
+            onto.translate(at);
+            onto.setRenderHints(painter->renderHints());
+            QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, &onto, widget);
+            onto.end();
+            return image.copy(place);
+        };
+        const QImage picture = painted(Qt::transparent);
+        const bool opaque = std::ranges::all_of(
+            std::span(reinterpret_cast<const QRgb*>(picture.constBits()), picture.sizeInBytes() / sizeof(QRgb)),
+            [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        if (!opaque || picture != painted(QColor(87, 161, 43))) {
+            painted_in_place_.keep(key, true);
+            return in_place();
+        }
+        painter->drawPixmap(0, 0, kept::keep(key, QPixmap::fromImage(picture)));
     }
 
     // Fusion strokes the rounded frame of every field anew, antialiased, which costs more than the field's text. Each
@@ -175,11 +244,14 @@ private:
     };
     static constexpr int sample_middle = 8, sample_side = 2 * sample_middle + 1;
 
+    // In bands: the sides of a frame are half see-through, and each one of a tall group box, blended whole, woke Qt's
+    // threads and waited for them.
     static void lay_down(const QList<Cells>& cells, const QRect& area, QPainter& painter, QSize sample) {
         const auto at = [](int cell, int stretch) { return cell > sample_middle ? cell + stretch : cell; };
         const int wider = area.width() - sample.width(), taller = area.height() - sample.height();
         for (const Cells& run : cells)
-            painter.fillRect(
+            look::fill_in_bands(
+                painter,
                 QRect(QPoint(area.left() + at(run.left, wider), area.top() + at(run.top, taller)),
                       QPoint(area.left() + at(run.right + 1, wider) - 1, area.top() + at(run.bottom + 1, taller) - 1)),
                 run.colour);
@@ -248,6 +320,8 @@ private:
 
     // A look for each kind of frame, state and palette, and for each size of group box.
     mutable kept::Memo<RunsLook, QList<Cells>> runs_{1000};
+    // The looks of scroll bars that are painted in place.
+    mutable kept::Memo<kept::Key, bool> painted_in_place_{1000};
     mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };
 

@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 #include <memory>
@@ -148,6 +152,61 @@ TEST_P(Frames, group_boxes_come_out_as_under_fusion) {
                     }
 }
 
+// Scroll bars each way, short and long, with nothing to scroll, at the start, part way and at the end, at rest,
+// pointed at, pressed and disabled. A scroll bar paints its area from where its painter starts.
+std::vector<QStyleOptionSlider> scroll_bars(const QPalette& palette) {
+    std::vector<QStyleOptionSlider> bars;
+    for (const auto& [orientation, size] :
+         {std::pair(Qt::Vertical, QSize(14, 300)), std::pair(Qt::Vertical, QSize(14, 40)),
+          std::pair(Qt::Horizontal, QSize(320, 14))})
+        for (const auto& [maximum, page, position] :
+             {std::tuple(0, 10, 0), std::tuple(100, 10, 0), std::tuple(100, 10, 55), std::tuple(100, 10, 100),
+              std::tuple(7424, 20, 3000)})
+            for (const auto& [state, active] :
+                 {std::pair(QStyle::State(QStyle::State_Enabled), QStyle::SC_None),
+                  std::pair(QStyle::State_Enabled | QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider),
+                  std::pair(QStyle::State_Enabled | QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine),
+                  std::pair(QStyle::State(QStyle::State_None), QStyle::SC_None)}) {
+                QStyleOptionSlider bar;
+                bar.rect = QRect(QPoint(0, 0), size);
+                bar.palette = palette;
+                bar.orientation = orientation;
+                bar.state = state | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+                bar.subControls = QStyle::SC_All;
+                bar.activeSubControls = active;
+                bar.maximum = maximum;
+                bar.pageStep = page;
+                bar.singleStep = 1;
+                bar.sliderPosition = bar.sliderValue = position;
+                bars.push_back(bar);
+            }
+    return bars;
+}
+
+QImage scroll_bar_painted_by(const QStyle& style, const QStyleOptionSlider& bar, const Place& place) {
+    QImage image(bar.rect.size() * 5 / 4 + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    image.fill(look::window);
+    QPainter painter(&image);
+    painter.setTransform(place.transform);
+    // Only the scroll bar is painted, as its window paints it: Fusion's handle reaches a pixel or two beyond it.
+    painter.setClipRect(bar.rect);
+    style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+    return image;
+}
+
+// Scroll bars come out byte for byte as Fusion paints them, the first time that a look is painted and every time
+// after, so that no look is taken for another.
+TEST_P(Frames, scroll_bars_come_out_as_fusion_paints_them) {
+    for (int round = 0; round < 2; ++round)
+        for (const QPalette& palette : {QApplication::palette(), tinted_palette()})
+            for (const QStyleOptionSlider& bar : scroll_bars(palette))
+                ASSERT_EQ(scroll_bar_painted_by(*QApplication::style(), bar, GetParam()),
+                          scroll_bar_painted_by(*fusion, bar, GetParam()))
+                    << "round " << round << ", " << bar.rect.width() << "x" << bar.rect.height() << ", at "
+                    << bar.sliderPosition << " of " << bar.maximum << ", state " << int(bar.state) << ", "
+                    << palette.window().color().name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Look, Frames, testing::ValuesIn(places),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -178,6 +237,76 @@ TEST(Frames, tab_widgets_lists_and_grids_come_out_as_under_fusion) {
     tree.addTopLevelItem(new QTreeWidgetItem(QStringList{"一期", "A 栋"}));
     tree.setEnabled(false);
     expect_as_under_fusion(tree, 5);
+    // With both its scroll bars, scrolled part way down.
+    QListWidget list;
+    for (int row = 0; row < 60; ++row)
+        list.addItem(QString("%1 号楼 %2 单元，客户签约后的面积补差与按揭放款情况").arg(row).arg(row % 4 + 1));
+    list.resize(360, 240);
+    list.scrollToItem(list.item(30));
+    expect_as_under_fusion(list, 6);
+}
+
+// A tall group box with fields that cover parts of it, away from its window's corner, comes out as under Fusion: the
+// style fills its half see-through middle piece by piece around the fields.
+TEST(Frames, group_boxes_with_fields_on_them_come_out_as_under_fusion) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    QWidget window;
+    window.resize(420, 560);
+    auto* box = new QGroupBox("检索条件", &window);
+    box->setGeometry(13, 37, 330, 480);
+    for (int i = 0; i < 4; ++i) {
+        auto* field = new QLabel("房号", box);
+        field->setAutoFillBackground(true);
+        field->setGeometry(20 + 60 * i, 40 + 100 * i, 120, 90);
+    }
+    // As the window paints itself, each widget around those that cover it, and not as a grab, which paints it whole.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto on_screen = [&] {
+        window.repaint();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage office = on_screen();
+    box->setStyle(fusion.get());
+    EXPECT_EQ(office, on_screen());
+}
+
+// Scroll bars in a window come out as under Fusion wherever they stand: the shades of its gradients come out a little
+// apart a few hundred pixels further down.
+TEST(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+        for (const int at : {0, 7, 301, 418}) {
+            QWidget window;
+            window.resize(500, 460);
+            auto* bar = new QScrollBar(orientation, &window);
+            bar->setRange(0, 100);
+            bar->setValue(30);
+            bar->setGeometry(orientation == Qt::Horizontal ? QRect(13, at, 300, 14) : QRect(at, 13, 14, 300));
+            const QImage office = window.grab().toImage();
+            bar->setStyle(fusion.get());
+            EXPECT_EQ(office, window.grab().toImage()) << orientation << " at " << at;
+        }
+}
+
+// Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends on Qt's threads; the
+// style lays each look down from one picture, the first time that it paints it too.
+TEST(ScrollBars, are_laid_down_from_a_picture) {
+    apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto counted = [](const QStyle& style, const QStyleOptionSlider& bar) {
+        RecordingDevice device(QSize(400, 400));
+        QPainter painter(&device);
+        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+        painter.end();
+        return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
+    };
+    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
+    EXPECT_GT(std::get<1>(counted(*fusion, bar)), 0);
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(counted(*QApplication::style(), bar), std::tuple(1, 0, 0)) << round;
 }
 
 // Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
