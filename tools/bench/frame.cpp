@@ -93,7 +93,12 @@ std::map<QString, Opening> Frame::time_openings(const std::vector<std::pair<QStr
 }
 
 double Frame::empty_sheet_seconds() const {
-    return least_of(3, [&] { return time_opening("w_empty_sheet", [] { open_window("w_empty_sheet"); }).seconds; });
+    const auto [window, open] = empty_sheet();
+    return least_of(3, [&] { return time_opening(window, open).seconds; });
+}
+
+std::pair<QString, Work> Frame::empty_sheet() {
+    return {"w_empty_sheet", [] { open_window("w_empty_sheet"); }};
 }
 
 } // namespace bench

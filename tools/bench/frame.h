@@ -26,8 +26,10 @@ public:
     // The same for several windows, one opening of each in turn, so that a spell of load on the machine slows one
     // opening of many windows rather than every opening of one.
     std::map<QString, Opening> time_openings(const std::vector<std::pair<QString, Work>>& windows) const;
-    // A sheet with its heading and nothing under it.
+    // A sheet with its heading and nothing under it, timed alone.
     double empty_sheet_seconds() const;
+    // The same sheet's name and opening, to be timed among other windows.
+    static std::pair<QString, Work> empty_sheet();
 };
 
 } // namespace bench

@@ -13,8 +13,10 @@
 namespace bench {
 namespace {
 
+// With the empty sheet among them, which so opens as they do: after the others, with less of its work still at hand
+// in the processor's caches than when it opens again and again on its own.
 std::map<QString, Opening> open_every_module(const Frame& frame) {
-    std::vector<std::pair<QString, Work>> windows;
+    std::vector<std::pair<QString, Work>> windows{Frame::empty_sheet()};
     for (const ModuleMenu& menu : module_menus())
         for (const MenuItem& item : menu.items)
             if (has_window_class(item.window) &&
@@ -90,11 +92,14 @@ Figures module_windows(Offices& offices) {
     const auto on_small = open_every_module(Frame());
     offices.open(Size::large);
     const Frame frame;
-    const double empty = frame.empty_sheet_seconds();
+    const auto on_large = open_every_module(frame);
+    const double empty = on_large.at(Frame::empty_sheet().first).seconds;
     detail("an empty sheet: " + ms(empty));
 
     double slowest = 0, extra_statements = 0;
-    for (const auto& [window, opening] : open_every_module(frame)) {
+    for (const auto& [window, opening] : on_large) {
+        if (window == Frame::empty_sheet().first)
+            continue;
         const int extra = opening.statements.count() - on_small.at(window).statements.count();
         detail(QString("%1: %2, and %3 for %4 statements, %5 more than on the small office")
                    .arg(window, ms(opening.beyond_queries()), ms(opening.statements.seconds()))
