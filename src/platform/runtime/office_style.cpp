@@ -72,8 +72,9 @@ public:
     // Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends a row at a time;
     // a fill of more than 95 rows it shares out among Qt's pool of threads and waits for them. Each time a list's
     // scroll bar was painted the threads were woken some eight times, and the waiting made up most of what opening
-    // the window of payment methods took beyond its statements (docs/speed.md). Each look of a scroll bar is painted
-    // once onto a picture, which is laid down as a copy where the painter sets it down pixel for pixel. It is painted
+    // the window of payment methods took beyond its statements (docs/speed.md). Each look of a scroll bar that comes
+    // again is painted once onto a picture, which is laid down as a copy where the painter sets it down pixel for
+    // pixel. It is painted
     // where it is laid down, as the shades of a gradient come out a little apart a few hundred pixels further down.
     // A look that does not cover its whole area opaquely, or that comes out otherwise over another ground, is painted
     // in place; so is a bar whose area does not start where its painter does, as a scroll bar's own does: Fusion sets
@@ -102,8 +103,14 @@ public:
         const kept::Key key{std::move(look), bar.rect.size()};
         if (const QPixmap* found = kept::find(key))
             return painter->drawPixmap(0, 0, *found);
-        if (painted_in_place_.find(key))
+        // A look seen once may not come again, as a bar's handle moves while its list scrolls: it is painted in place
+        // until it comes again.
+        const bool* seen = painted_in_place_.find(key);
+        if (!seen || *seen) {
+            if (!seen)
+                painted_in_place_.keep(key, false);
             return in_place();
+        }
         const QRect place(at, bar.rect.size());
         const auto painted = [&](const QColor& ground) {
             // Only the bar's place is filled and painted.
@@ -320,7 +327,7 @@ private:
 
     // A look for each kind of frame, state and palette, and for each size of group box.
     mutable kept::Memo<RunsLook, QList<Cells>> runs_{1000};
-    // The looks of scroll bars that are painted in place.
+    // The looks of scroll bars that have been painted in place: once so far, or always.
     mutable kept::Memo<kept::Key, bool> painted_in_place_{1000};
     mutable std::map<StandardPixmap, QIcon> title_bar_icons_;
 };

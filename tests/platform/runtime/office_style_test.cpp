@@ -194,10 +194,10 @@ QImage scroll_bar_painted_by(const QStyle& style, const QStyleOptionSlider& bar,
     return image;
 }
 
-// Scroll bars come out byte for byte as Fusion paints them, the first time that a look is painted and every time
-// after, so that no look is taken for another.
+// Scroll bars come out byte for byte as Fusion paints them, the first time that a look is painted, the second, when
+// its picture is made, and every time after, so that no look is taken for another.
 TEST_P(Frames, scroll_bars_come_out_as_fusion_paints_them) {
-    for (int round = 0; round < 2; ++round)
+    for (int round = 0; round < 3; ++round)
         for (const QPalette& palette : {QApplication::palette(), tinted_palette()})
             for (const QStyleOptionSlider& bar : scroll_bars(palette))
                 ASSERT_EQ(scroll_bar_painted_by(*QApplication::style(), bar, GetParam()),
@@ -285,6 +285,8 @@ TEST(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
             bar->setRange(0, 100);
             bar->setValue(30);
             bar->setGeometry(orientation == Qt::Horizontal ? QRect(13, at, 300, 14) : QRect(at, 13, 14, 300));
+            // Its picture is made as it is painted a second time.
+            window.grab();
             const QImage office = window.grab().toImage();
             bar->setStyle(fusion.get());
             EXPECT_EQ(office, window.grab().toImage()) << orientation << " at " << at;
@@ -292,7 +294,7 @@ TEST(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
 }
 
 // Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends on Qt's threads; the
-// style lays each look down from one picture, the first time that it paints it too.
+// style paints a look as Fusion does the first time, and lays it down from one picture every time after.
 TEST(ScrollBars, are_laid_down_from_a_picture) {
     apply_look();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
@@ -305,7 +307,8 @@ TEST(ScrollBars, are_laid_down_from_a_picture) {
     };
     const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
     EXPECT_GT(std::get<1>(counted(*fusion, bar)), 0);
-    for (int round = 0; round < 2; ++round)
+    EXPECT_EQ(counted(*QApplication::style(), bar), counted(*fusion, bar));
+    for (int round = 1; round < 3; ++round)
         EXPECT_EQ(counted(*QApplication::style(), bar), std::tuple(1, 0, 0)) << round;
 }
 
