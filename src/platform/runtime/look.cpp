@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -58,6 +59,10 @@ void apply_look() {
     QApplication::setStyle(make_office_style());
     // What Qt keeps of its own pictures, the style's and the icons', beside those that windows keep (kept.h).
     QPixmapCache::setCacheLimit(int(kept::qt_budget / 1024));
+    // Qt's raster engine hands a blend of 96 rows or more to the threads of its pool in pieces, and waits for them: at
+    // the size of a window's widgets waking a thread for each piece costs more than the blend, so one thread takes
+    // them all, woken once (docs/speed.md). The program sends no work of its own there.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setPalette(light_palette());
     // All lists and trees share the one palette that shows their selection paler behind another window.
     QPalette views = light_palette();
