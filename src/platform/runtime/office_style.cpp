@@ -74,11 +74,10 @@ public:
     // scroll bar was painted the threads were woken some eight times, and the waiting made up most of what opening
     // the window of payment methods took beyond its statements (docs/speed.md). Each look of a scroll bar that comes
     // again is painted once onto a picture, which is laid down as a copy where the painter sets it down pixel for
-    // pixel. It is painted
-    // where it is laid down, as the shades of a gradient come out a little apart a few hundred pixels further down.
-    // A look that does not cover its whole area opaquely, or that comes out otherwise over another ground, is painted
-    // in place; so is a bar whose area does not start where its painter does, as a scroll bar's own does: Fusion sets
-    // the parts of a bar from there whatever the area.
+    // pixel. It is painted where it is laid down, as the shades of a gradient come out a little apart a few hundred
+    // pixels further down. A look that does not cover its whole area opaquely, or that comes out otherwise over another
+    // ground, is painted in place; so is a bar whose area does not start where its painter does, as a scroll bar's own
+    // does: Fusion sets the parts of a bar from there whatever the area.
     void draw_scroll_bar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const {
         const auto in_place = [&] { QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget); };
         if (!look::moves_by_whole_pixels(*painter) || bar.rect.isEmpty() || bar.rect.topLeft() != QPoint(0, 0) ||
