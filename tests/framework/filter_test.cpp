@@ -176,6 +176,32 @@ DB_TEST_F(Filter, a_fixed_query_takes_brackets_prints_and_keeps_its_conditions) 
     EXPECT_EQ(rooms(desk.grid("dw_master")), "101 301");
 }
 
+// A condition kept in the settings file comes back as one typed could: its field one of those offered, its comparison
+// one of the grid's, its value bound, whatever the file holds.
+DB_TEST_F(Filter, a_condition_that_the_settings_file_keeps_reaches_the_database_only_as_a_value) {
+    const struct {
+        QString kept, told, found;
+    } cases[] = {
+        {",房间_号,like,1' or '1'='1,and", "", ""},
+        {",房间_号,=,1-101' or 'x'='x,and", "", ""},
+        {",房间_号,<> '' or 1 = 1 or room =,1-101,and", "", "101"},
+        {",room <> '' or room,=,1-101,and", "这个数据类型未在本模块中定义。", "101 102 201 202 301 302 401 402"},
+    };
+    desk.open("w_test_fixed_query");
+    const QString section = desk.window()->windowTitle();
+    desk.close();
+    for (const auto& [kept, told, found] : cases) {
+        SCOPED_TRACE(kept.toStdString());
+        write_profile_string(section, "WhereClause1", kept);
+        desk.open("w_test_fixed_query");
+        desk.click("执行");
+        if (!told.isEmpty())
+            desk.see(told);
+        EXPECT_EQ(rooms(desk.grid("dw_master")), found);
+        desk.close();
+    }
+}
+
 // Where the settings cannot be written, a query window says what its next opening lacks as it closes, and closes. The
 // ad-hoc query is that of the suite's own tests.
 DB_TEST_F(Filter, a_query_that_cannot_keep_its_conditions_says_so_as_it_closes) {
