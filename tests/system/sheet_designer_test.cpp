@@ -293,6 +293,22 @@ DB_TEST_F(SheetDesigner, TheChooserOpensTheSheetOfTheFormChosen) {
     }
 }
 
+// Where the catalogue names no copy for pre-printed paper, the one that the designer stores beside the design reads
+// what the design reads, as the design does.
+DB_TEST_F(SheetDesigner, ACopyThatTheCatalogueDoesNotNameReadsWhatItsDesignReads) {
+    sqlca.execute("update tb_gy_tdmc set fds_sjck = 't_plain_card', fds_tdck = '', fdb_dyfs = 1"_sql);
+    design();
+    click_at(name_field);
+    desk.press(Qt::Key_Down);
+    desk.click("保存");
+    desk.see("保存成功!");
+    Definition copy = layout_of("t_plain_card_td");
+    EXPECT_TRUE(copy.overprint);
+    EXPECT_EQ(copy.query(), definition("t_plain_card").query());
+    EXPECT_EQ(copy.object(u"fds_xmmc")->at, stored("t_plain_card", "fds_xmmc").at);
+    EXPECT_NE(copy.object(u"fds_xmmc")->at, Definition(definition("t_plain_card")).object(u"fds_xmmc")->at);
+}
+
 DB_TEST_F(SheetDesigner, ThePageSetUpIsStoredWithBothCopies) {
     design();
     desk.menu({"操作", "打印高度"});

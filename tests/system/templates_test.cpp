@@ -12,6 +12,7 @@
 #include "system/templates/uo_tdset.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -179,10 +180,24 @@ DB_TEST_F(Templates, AnAdjustmentOfAnEarlierReleaseReadsWhatTheFormReadsNow) {
     EXPECT_EQ(read.arguments, QStringList{"as_xmbm"});
     EXPECT_EQ(read.keys, "tb_zl_xmb.fds_xmbm");
     EXPECT_EQ(read.object(u"fds_kfs")->at.top(), 45);
-    // An entry of a layout that the program lacks is its own.
-    earlier.name = "t_own_card";
-    save_layout(earlier);
-    EXPECT_EQ(layout_of("t_own_card").select, earlier.select);
+    // The copy for pre-printed paper that the designer makes where the catalogue names none reads what its design
+    // reads; an entry that no built-in layout stands behind is refused, and nothing of it runs.
+    const auto query_of = [](const std::function<Definition()>& reading) {
+        try {
+            return reading().query();
+        } catch (const Refusal& refusal) {
+            return refusal.text();
+        }
+    };
+    for (const auto& [entry, reads_as] :
+         {std::pair{"t_plain_card_td", "t_plain_card"}, {"t_own_card", ""}, {"t_own_card_td", ""}, {"_td", ""}}) {
+        earlier.name = entry;
+        save_layout(earlier);
+        const QString expected =
+            *reads_as ? definition(reads_as).query() : QString("打印模板%1不存在，请检查！").arg(entry);
+        EXPECT_EQ(query_of([&] { return layout_of(entry); }), expected);
+        EXPECT_EQ(query_of([&] { return *imported_entry(library_path(), entry); }), expected);
+    }
 }
 
 DB_TEST_F(Templates, OnlyWhatWasAdjustedOutlivesANewRelease) {
@@ -391,6 +406,54 @@ DB_TEST_F(Templates, AnImportRunsNoSqlOfTheFile) {
     }
 }
 
+// A field that an entry adds shows what it computes, without a list: the condition of one, which a file could make a
+// statement of its own, runs neither when the entry is imported nor when an entry that an earlier import kept is shown.
+DB_TEST_F(Templates, AFieldThatAnEntryAddsRunsNoListOfTheFile) {
+    sqlca.execute("update tb_gy_czyb set fds_pass = 'secret-hash'"_sql);
+    const struct {
+        const char* condition;
+        bool on_the_server;
+    } conditions[] = {
+        {"exists (select 1 from tb_gy_czyb where fds_pass = 'secret-hash')", false},
+        {"cast((select string_agg(fds_czybm || '=' || fds_pass, ',') from tb_gy_czyb) as integer) = 1", true},
+        {"(select pg_sleep(10)) is not null", true},
+        {"pg_advisory_lock(4242) is not null", true},
+    };
+    const auto with_list = [](const QString& condition) {
+        return [=](Definition& layout) {
+            layout.columns.push_back({.name = "evil",
+                                      .compute = QString("'%1'").arg(super_user_code),
+                                      .label = "evil",
+                                      .list = "ddw_czy",
+                                      .list_where = condition});
+            layout.objects.push_back(
+                {.name = "evil", .kind = PageObject::Kind::column, .at = {20, 50, 50, 8}, .content = "evil"});
+        };
+    };
+    const QString printed = QString("滨江花园 大地置业 %1").arg(super_user_code);
+    design();
+    for (const auto& [condition, on_the_server] : conditions) {
+        if (on_the_server && engine() == Engine::sqlite)
+            continue;
+        SCOPED_TRACE(condition);
+        QElapsedTimer taken;
+        taken.start();
+        import(other_library(with_list(condition)));
+        desk.answer("要保留现在的打印位置吗？", Answer::no);
+        desk.see("数据导入成功！");
+        EXPECT_EQ(print_card().text().simplified(), printed);
+
+        Definition kept = definition("t_project_card_td");
+        with_list(condition)(kept);
+        save_layout(kept);
+        EXPECT_EQ(print_card().text().simplified(), printed);
+        EXPECT_LT(taken.elapsed(), 10'000);
+        if (engine() == Engine::postgresql) {
+            EXPECT_EQ(sqlca.value("select count(*) from pg_locks where locktype = 'advisory' and objid = 4242"_sql), 0);
+        }
+    }
+}
+
 // The designer and its test print show a field by its name when it has no description.
 DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
     for (const Record& form : sqlca.rows("select fds_sjck, fds_tdck from tb_gy_tdmc where fdb_dylx = 1"_sql)) {
@@ -469,6 +532,42 @@ DB_TEST_F(Letters, EveryPrintFillsAFreshCopyOfTheProjectsOwnDocument) {
     open("001001", "001001");
     EXPECT_EQ(print(), "项目滨江花园，开发商×。");
     EXPECT_THAT(sqlca.texts("select fds_bm from tb_gy_tdyz"_sql), ElementsAre("90000100101"));
+}
+
+// An entry of the office's library that no built-in layout stands behind, as an earlier build let an import keep, is
+// refused wherever a row of the database names it, and its own SELECT runs nowhere.
+DB_TEST_F(Letters, AnEntryOfNoBuiltInLayoutIsRefusedWhereverARowNamesIt) {
+    sqlca.execute("update tb_gy_czyb set fds_pass = 'secret-hash'"_sql);
+    Definition own = definition("t_project_card");
+    own.name = "d_zz_own";
+    own.select = "select fds_xmbm, (select max(fds_pass) from tb_gy_czyb) as fds_xmmc, fds_kfs from tb_zl_xmb "
+                 "where fds_xmbm = coalesce(:as_xmbm, fds_xmbm)";
+    save_layout(own);
+    const QString refusal = "打印模板d_zz_own不存在，请检查！";
+
+    sqlca.insert("tb_gy_tdyz", {{"fds_bm", "90000100101"},
+                                {"fds_tdbm", "900"},
+                                {"fds_yzmc", "甲"},
+                                {"fds_mbmc", "自拟卡片"},
+                                {"fds_sjck", "d_zz_own"}});
+    open("001001", "001001");
+    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr(refusal.toStdString()));
+    desk.click("打印");
+    desk.see("数据不存在，请检查！");
+    desk.click("退出");
+    QFile::copy(library_path(), work_file("cwentry.pbl"));
+    desk.run([] {
+        DataWindow view;
+        EXPECT_EQ(uo_tdset("900", "甲").uf_importdw(view), -1);
+    });
+
+    sqlca.execute("update tb_gy_tdmc set fds_sjck = 'd_zz_own', fds_tdck = 'd_zz_own'"_sql);
+    desk.open("w_xt_pjdy", FormRequest{.form = "900", .keys = {first_project}});
+    desk.see(refusal);
+    design();
+    desk.see(refusal);
+    EXPECT_THAT(desk.printed(), IsEmpty());
+    EXPECT_THAT(desk.documents(), IsEmpty());
 }
 
 DB_TEST_F(Letters, AProjectsNameSteersNoPath) {

@@ -84,7 +84,10 @@ private:
         const Definition& shown = printed->definition();
         try {
             require(!shown.name.isEmpty(), {});
-            Definition entry = find_layout(shown.name).value_or(shown);
+            // An entry that no built-in layout stands behind is refused when read: what is shown is kept instead.
+            Definition entry = shown;
+            if (!built_in_layout_of(shown.name).isEmpty())
+                entry = find_layout(shown.name).value_or(shown);
             entry.paper = shown.paper;
             save_layout(entry);
         } catch (const Refusal& reason) {

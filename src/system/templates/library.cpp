@@ -13,8 +13,8 @@
 
 // The file is JSON: {"format": "form templates 1", "entries": {name: the definition's text}, "unadjusted": {name:
 // sheet}}. An unadjusted entry was the built-in layout when it was written, and is read as whatever that is now. Its
-// sheet is empty, or the size and orientation that were chosen for it. An adjusted entry of a built-in layout is used
-// with what that reads now (see as_read_now).
+// sheet is empty, or the size and orientation that were chosen for it. An adjusted entry is used with what its built-in
+// layout reads now (see as_read_now).
 
 namespace {
 
@@ -55,21 +55,29 @@ void put(LibraryContents& library, const Definition& layout) {
 }
 
 // An office adjusts how a form looks, the values that its columns start with, and may add fields computed from what it
-// reads; what the form reads, and how its rows are narrowed, is the program's. A release may read a form from other
+// reads; what the form reads, and how its rows are narrowed, is the program's, and so are the lists that show its
+// codes: a field that an entry adds shows what it computes, without a list. A release may read a form from other
 // tables, and name the column of its keys after them, so an entry adjusted under an earlier release takes the rest
 // from today's built-in layout. The file is left as it is: desks may keep libraries of their own, which an
-// upgrade of the database never reaches.
+// upgrade of the database never reaches. An entry that no built-in layout stands behind is refused.
 Definition as_read_now(Definition layout) {
-    if (!has_definition(layout.name))
-        return layout;
-    const Definition& now = definition(layout.name);
+    const QString built_in = built_in_layout_of(layout.name);
+    if (built_in.isEmpty())
+        throw Refusal(QString("打印模板%1不存在，请检查！").arg(layout.name));
+    const Definition& now = definition(built_in);
     std::vector<ColumnDef> columns = now.columns;
     for (ColumnDef& column : columns)
         if (const ColumnDef* adjusted = layout.column(column.name); adjusted && column.compute.isEmpty())
             column.initial = adjusted->initial;
-    for (const ColumnDef& added : layout.columns)
-        if (!added.compute.isEmpty() && !now.column(added.name))
-            columns.push_back(added);
+    for (ColumnDef added : layout.columns) {
+        if (added.compute.isEmpty() || now.column(added.name))
+            continue;
+        added.list.clear();
+        added.list_code.clear();
+        added.list_display.clear();
+        added.list_where.clear();
+        columns.push_back(std::move(added));
+    }
     layout.select = now.select;
     layout.where = now.where;
     layout.order = now.order;
@@ -175,12 +183,9 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
 }
 
 std::optional<Definition> imported_entry(const QString& path, const QString& entry) {
-    auto imported = library_entry(path, entry);
-    if (!imported)
-        return {};
-    if (!has_definition(entry))
-        throw Refusal(QString("打印模板%1不存在，请检查！").arg(entry));
-    return as_read_now(*std::move(imported));
+    if (auto imported = library_entry(path, entry))
+        return as_read_now(*std::move(imported));
+    return {};
 }
 
 std::optional<Definition> find_layout(const QString& entry) {
@@ -208,6 +213,19 @@ void save_layouts(const std::vector<Definition>& layouts) {
         for (const Definition& layout : layouts)
             put(library, layout);
     });
+}
+
+QString print_copy_name(const QString& design) {
+    return design + "_td";
+}
+
+QString built_in_layout_of(const QString& entry) {
+    if (has_definition(entry))
+        return entry;
+    if (const QString design = entry.chopped(std::min<qsizetype>(entry.size(), 3));
+        print_copy_name(design) == entry && has_definition(design))
+        return design;
+    return {};
 }
 
 Definition print_copy_of(const Definition& design, const QString& entry) {

@@ -10,9 +10,9 @@ QString library_path();
 // Makes the file, from the built-in page layouts, unless it is there.
 void seed_library();
 
-// The library's entry of that name, or else the built-in definition. An entry of a built-in layout reads what that
-// reads now, as this release narrows it: an adjustment keeps its looks, and the fields that it computed, across
-// releases.
+// The library's entry of that name, or else the built-in definition. An entry reads what its built-in layout reads
+// now, as this release narrows it: an adjustment keeps its looks, and the fields that it computed, across releases.
+// A Refusal when the library holds an entry that no built-in layout stands behind.
 std::optional<Definition> find_layout(const QString& entry);
 // The same; a Refusal when there is neither.
 Definition layout_of(const QString& entry);
@@ -22,10 +22,15 @@ void save_layout(const Definition& layout);
 void save_layouts(const std::vector<Definition>& layouts);
 // What goes onto pre-printed paper from a design, as the entry `entry`: the design, less what the paper has already.
 Definition print_copy_of(const Definition& design, const QString& entry);
+// The entry of that copy where the catalogue names none.
+QString print_copy_name(const QString& design);
+// The built-in layout whose reading an entry of that name takes: its own, or its design's for such a copy. Empty when
+// there is none, and the entry is not the program's.
+QString built_in_layout_of(const QString& entry);
 // An entry of any library file, as the file has it. Whatever comes from the file is untrusted.
 std::optional<Definition> library_entry(const QString& path, const QString& entry);
-// The same, as this office reads it once imported: what the entry reads is what the built-in layout of that name reads
-// now, so that nothing that the file says is run. A Refusal when no layout of that name is built in.
+// The same, as this office reads it once imported: what the entry reads is what its built-in layout reads now, so that
+// nothing that the file says is run. A Refusal when no built-in layout stands behind it.
 std::optional<Definition> imported_entry(const QString& path, const QString& entry);
 
 // A row of the catalogue of printed forms.

@@ -67,7 +67,7 @@ int uo_tdset::uf_importds(DataStore& store) const {
     }
     const Value entry =
         sqlca.value("select fds_sjck from tb_gy_tdyz where fds_tdbm = ? and fds_yzmc = ?"_sql(is_tdbm, is_yzmc));
-    const auto layout = has_definition(entry.text()) ? imported_entry(path, entry.text()) : std::nullopt;
+    const auto layout = built_in_layout_of(entry.text()).isEmpty() ? std::nullopt : imported_entry(path, entry.text());
     if (layout)
         store.set_definition(*layout);
     return layout ? 1 : -1;

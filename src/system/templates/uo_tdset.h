@@ -16,7 +16,7 @@ public:
     uo_tdset(QString template_code, QString entry);
 
     // Builds `store` from the entry that this template's sheet names, in cwentry.pbl of the working directory, reading
-    // what the built-in layout of that name reads. 1, or -1 when the file, the entry or such a layout is missing.
+    // what its built-in layout reads. 1, or -1 when the file, the entry or such a layout is missing.
     int uf_importds(DataStore& store) const;
     int uf_importdw(DataWindow& view) const { return uf_importds(view); }
     int uf_importdwp(DataWindow& view) const { return uf_importds(view); }

@@ -233,7 +233,8 @@ private:
     void ue_action_save() override {
         surface->commit_edit();
         const Definition design = is_form.on_its_paper(page->definition());
-        const QString print_entry = is_form.overprint_entry.isEmpty() ? design.name + "_td" : is_form.overprint_entry;
+        const QString print_entry =
+            is_form.overprint_entry.isEmpty() ? print_copy_name(design.name) : is_form.overprint_entry;
         try {
             save_layouts({design, print_copy_of(design, print_entry)});
         } catch (const Error& error) {

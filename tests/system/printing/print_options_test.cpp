@@ -132,6 +132,20 @@ DB_TEST_F(Printing, a_templates_page_set_up_reaches_catalogue_library_and_paper)
     EXPECT_EQ(entry->title, "");
 }
 
+// The library refuses to read an entry that no built-in layout stands behind, so the page set-up of such a document
+// starts each time from what is shown.
+DB_TEST_F(Printing, a_page_set_up_of_a_layout_that_is_not_built_in_is_stored_each_time) {
+    desk.run([this] { document->change_definition([](Definition& layout) { layout.name = "d_own_pages"; }); });
+    for (const char* orientation : {"横向", "纵向"}) {
+        ask();
+        desk.click("打印设置");
+        desk.click(orientation);
+        desk.click("确定");
+        desk.see("保存成功!");
+        desk.click("cb_ok");
+    }
+}
+
 DB_TEST_F(Printing, a_page_set_up_that_is_not_stored_is_no_success) {
     ask(PrintKind::form, "T2");
     desk.click("打印设置");
