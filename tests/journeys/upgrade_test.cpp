@@ -6,6 +6,7 @@
 #include "journeys/kept_offices.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"
+#include "platform/db/sqlite.h"
 #include "sales/chart/chart_canvas.h"
 #include "samples/records.h"
 #include "support/desk/pdf.h"
@@ -265,26 +266,104 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
     }
 }
 
-// None of the passwords that an older office kept in the reversible form stays so: each is its hash, with which its
-// operator logs in.
+// None of the passwords that an older office kept in the reversible form stays so, in the office or in the copy that
+// its upgrade keeps, and each operator logs in as before. The older form kept "?" for a letter that GBK lacks, and let
+// in whoever typed any such letter there; so it does until its operator's first login, which keeps what he typed.
 DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
-    const QString latin = f_passstring("LAKE8"), chinese = f_passstring("湖光8");
-    ASSERT_FALSE(latin.contains('\'') || chinese.contains('\''));
+    const struct {
+        const char* code;
+        QString password, typed, refused;
+    } operators[]{
+        {"00100001", "LAKE8", "lake8", "lake9"},
+        {"00100002", "湖光8", "湖光8", "湖光9"},
+        {"00100003", R"(O'K"\)", R"(o'k"\)", R"(O'K"/)"},
+        {"00100004", "WHY?", "why?", "why!"},
+        {"00100005", "湖😀", "湖😁", "湖光"},
+        {"00100006", "𠀀1", "𠀁1", "𠀀2"},
+    };
     for (const QString& build : offices_of_schema_4_and_9) {
         SCOPED_TRACE(build.toStdString());
-        move_in(build, QString("update tb_gy_czyb set fds_pass = case fds_czybh when 'XS01' then '%1' else '%2' end "
-                               "where fds_czybh in ('XS01', 'XS02')")
-                           .arg(latin, chinese));
+        move_in(build);
+        QList<QByteArray> older_forms;
+        {
+            Database before;
+            before.open_bare(office_);
+            for (const auto& person : operators) {
+                older_forms << f_passstring(person.password).toUtf8();
+                before.execute("update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(
+                    f_passstring(person.password), person.code));
+            }
+        }
         start_program();
         log_in(super_user_number);
-        EXPECT_THAT(sqlca.texts("select fds_czybh from tb_gy_czyb where fds_pass <> '' and fds_pass not like ?"_sql(
-                        QString("$argon2id$%"))),
-                    IsEmpty());
-        EXPECT_TRUE(check_password(salesperson, "lake8"));
-        EXPECT_TRUE(check_password("00100003", "湖光8"));
-        EXPECT_FALSE(check_password("00100003", "湖光9"));
+        const auto reversible = [](Database& database) {
+            return database.texts("select fds_czybm from tb_gy_czyb where fds_pass <> '' and fds_pass not like ? and "
+                                  "fds_pass not like ?"_sql(QString("$argon2id$%"), QString("$older$argon2id$%")));
+        };
+        EXPECT_THAT(reversible(sqlca), IsEmpty());
+        for (const auto& [code, password, typed, refused] : operators) {
+            EXPECT_FALSE(check_password(code, refused)) << code;
+            EXPECT_TRUE(check_password(code, typed)) << code;
+            EXPECT_TRUE(sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(code))
+                            .text()
+                            .startsWith("$argon2id$"))
+                << code;
+            // What he typed is his password now, and no other letter that GBK lacks stands for it.
+            EXPECT_TRUE(check_password(code, typed)) << code;
+            EXPECT_EQ(check_password(code, password), typed.toUpper() == password) << code;
+        }
         leave_the_program();
+        if (engine() == Engine::sqlite) {
+            sqlca.close();
+            // Neither file holds an older form, not even in the space that the hash took it from.
+            const QString kept = Database::copy_before_upgrade(office_.file, version_before_);
+            for (const QString& name : {office_.file, kept}) {
+                QFile file(name);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                for (const QByteArray& older : older_forms)
+                    EXPECT_FALSE(bytes.contains(older)) << name.toStdString() << ": " << older.toStdString();
+            }
+            {
+                Database copy;
+                copy.open_bare({.file = kept});
+                EXPECT_THAT(reversible(copy), IsEmpty());
+                EXPECT_EQ(copy.value("select max(version) from cyhopl_schema"_sql), Value(version_before_));
+            }
+
+            // Restored, the copy is upgraded again, and its operators log in as they did after the first upgrade.
+            start_program();
+            log_in(super_user_number);
+            while (desk.window() && desk.window_class() != "w_frame")
+                desk.close();
+            desk.menu({"系统管理", "数据恢复"});
+            desk.will_choose_file(kept);
+            desk.click("确定");
+            desk.see("恢复成功,请从新登录系统!");
+            start_program();
+            log_in(super_user_number);
+            EXPECT_THAT(reversible(sqlca), IsEmpty());
+            for (const auto& [code, password, typed, refused] : operators)
+                EXPECT_TRUE(check_password(code, typed)) << code;
+            leave_the_program();
+        }
     }
+}
+
+// The copy is written, its passwords hashed, before the office is upgraded; where that fails, neither is changed, and
+// no copy with the older forms is left.
+TEST_F(OldOffice, whose_copy_cannot_be_written_stays_as_it_was) {
+    move_in("90597a1",
+            QString("update tb_gy_czyb set fds_pass = '%1' where fds_czybm = '00100002'").arg(f_passstring("LAKE8")));
+    db::SqliteConnection(office_.file, db::SqliteConnection::Mode::create)
+        .run_script("create trigger refused before update of fds_pass on tb_gy_czyb "
+                    "begin select raise(abort, 'refused'); end");
+    start_program();
+    desk.see(QString("数据库从版本 9 升级到版本 %1 失败，数据库保持原样。").arg(Schema::version));
+    EXPECT_THAT(QDir(directory() + "/db").entryList(QDir::Files), ElementsAre("anywhere.db"));
+    Database after;
+    after.open_bare(office_);
+    EXPECT_EQ(every_row(after, engine()), rows_before_);
 }
 
 // This version lets no two live customers share a number.

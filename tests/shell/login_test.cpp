@@ -136,6 +136,8 @@ DB_TEST_F(Login, TheHardCasesOfThePassword) {
         {"the older form, in any case", f_passstring("AB1"), "ab1", true},
         {"the older form is not typed", f_passstring("AB1"), "5GG", false},
         {"the older form of an empty one", f_passstring(""), "", true},
+        {"the older form, for any letter that GBK lacks", f_passstring("口😀"), "口😁", true},
+        {"the older form, for no other letter", f_passstring("口😀"), "口令", false},
         {"none at all", null, "", false},
     };
     for (const auto& [what, stored, typed, matches] : cases) {

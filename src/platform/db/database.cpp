@@ -148,7 +148,7 @@ void Database::State::connect(const DatabaseAddress& to, bool install) {
 void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to) {
     db::install_if_empty(fresh, [&](int older) {
         if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
-            db::write_copy(*file, Database::copy_before_upgrade(to.file, older), older);
+            db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
     });
     fresh.adopt();
 }

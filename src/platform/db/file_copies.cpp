@@ -38,13 +38,12 @@ void remove_abandoned(const QDir& folder, const QString& target) {
                 QFile::remove(partial + suffix);
 }
 
-} // namespace
-
-std::filesystem::path native_path(const QString& file) {
-    return file.toStdU16String();
+std::vector<std::function<void(Connection&)>>& copy_work() {
+    static std::vector<std::function<void(Connection&)>> work;
+    return work;
 }
 
-void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version) {
+void write(SqliteConnection& live, const QString& file, std::optional<int> version) {
     const QFileInfo target(file);
     remove_abandoned(target.dir(), QRegularExpression::escape(target.fileName()));
     const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
@@ -54,20 +53,42 @@ void write_copy(SqliteConnection& live, const QString& file, std::optional<int> 
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
         copy.copy_from(live);
+        // One plain file, which can be read from a disc or a locked folder.
+        copy.run_script("pragma journal_mode = delete");
         if (version) {
             db::RecordSink copied;
             copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
             if (copied.first_cell() != Value(*version))
                 return;
+            copy.begin();
+            for (const auto& work : copy_work())
+                work(copy);
+            copy.commit();
         }
-        // One plain file, which can be read from a disc or a locked folder.
-        copy.run_script("pragma journal_mode = delete");
     }
     std::error_code error;
     std::filesystem::rename(native_path(partial), native_path(file), error);
     if (error)
         throw DatabaseError(DatabaseError::Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
                             QString::fromLocal8Bit(error.message().c_str()));
+}
+
+} // namespace
+
+std::filesystem::path native_path(const QString& file) {
+    return file.toStdU16String();
+}
+
+void write_copy(SqliteConnection& live, const QString& file) {
+    write(live, file, std::nullopt);
+}
+
+void write_copy_before_upgrade(SqliteConnection& live, const QString& file, int version) {
+    write(live, file, version);
+}
+
+void when_copying_before_upgrade(std::function<void(Connection&)> work) {
+    copy_work().push_back(std::move(work));
 }
 
 void remove_abandoned_copies(const QString& live) {

@@ -3,16 +3,24 @@
 #include "platform/db/sqlite.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 // The copies of a standalone office that the database layer writes beside it: before an upgrade, and as a backup.
 namespace db {
 
 std::filesystem::path native_path(const QString& file);
-// The file appears whole or not at all, even when several desks write it at once. A copy of `version` only: where
-// another desk has upgraded the database meanwhile, the copy that it made stands. What a desk that was stopped while it
+// The file appears whole or not at all, even when several desks write it at once. What a desk that was stopped while it
 // wrote a copy of that name left beside it is cleared first, unless another desk is writing it still.
-void write_copy(SqliteConnection& live, const QString& file, std::optional<int> version = std::nullopt);
+void write_copy(SqliteConnection& live, const QString& file);
+// As write_copy, the copy kept of a database of `version` before it is upgraded, with the work below done on it. A copy
+// of `version` only: where another desk has upgraded the database meanwhile, the copy that it made stands.
+void write_copy_before_upgrade(SqliteConnection& live, const QString& file, int version);
+// What the copy kept before an upgrade must not hold either, for what only the program can work out: each is run on
+// the copy, in the order added, in one transaction before the copy appears, and leaves it a database of its version,
+// which is upgraded again when it is restored. Added as the program
+// starts, by the layer that knows the tables.
+void when_copying_before_upgrade(std::function<void(Connection&)> work);
 // The copies before an upgrade that a desk stopped while it wrote them, with their journals. One that another desk is
 // writing now stays.
 void remove_abandoned_copies(const QString& live);

@@ -137,8 +137,9 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString
     sqlite3_busy_timeout(handle, busy_timeout_ms);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     install_exact_arithmetic(handle);
+    // What a statement deletes or replaces is overwritten, so that the file keeps nothing of it in its free space.
     run_script("pragma synchronous = full; pragma recursive_triggers = off; pragma case_sensitive_like = on;"
-               "pragma temp_store = memory");
+               "pragma temp_store = memory; pragma secure_delete = on");
     keep_pages_read(true);
 }
 

@@ -9,7 +9,8 @@
 QString stored_password(const QString& typed);
 
 // Whether `typed` is that person's password. A null password matches nothing. One that is still stored in the older,
-// reversible form is replaced by its hash when it matches.
+// reversible form, or as the hash of that form, is checked as the older form was, and replaced by the hash of what was
+// typed when it matches.
 bool check_password(const QString& operator_code, const QString& typed);
 
 // The older stored form, which is only read any more.
