@@ -1,5 +1,6 @@
 #include "functions/grids.h"
 
+#include "functions/rights.h"
 #include "platform/datawindow/columns.h"
 #include "platform/datawindow/functions.h"
 
@@ -61,4 +62,9 @@ std::pair<QString, QString> f_getmaxmincolname(const DataStore& store) {
         return {};
     std::ranges::stable_sort(columns, {}, &ColumnDef::tab_order);
     return {columns.back().name, columns.front().name};
+}
+
+void typed_with_right(DataWindow& view, const QString& column, const QString& right) {
+    view.column(column).read_only(!has_right(right));
+    view.before_change(column, [right](Edit&) { require_right(right); });
 }

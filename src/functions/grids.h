@@ -17,6 +17,10 @@ void f_check_required(DataWindow& view);
 // Refuses at the first two rows that hold the same in `column`.
 void gf_check_mult(const DataStore& store, const QString& column);
 
+// Only an operator who holds `right` types into the column: it is locked for one who lacks it as the window opens,
+// and each value typed asks the right again, so that one taken away while the window is open holds at once.
+void typed_with_right(DataWindow& view, const QString& column, const QString& right);
+
 // Protects, or frees, every column.
 inline void f_setdwprotect(DataWindow& view, bool protect) {
     view.set_read_only(protect);

@@ -1,5 +1,6 @@
 #include "customers/members/w_kh_hylxzh.h"
 #include "framework/parameters.h"
+#include "functions/rights.h"
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
@@ -824,6 +825,26 @@ DB_TEST_F(MemberCodes, a_clerk_without_the_right_to_type_points_leaves_the_redem
     EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
     desk.close();
     EXPECT_EQ(desk.window_class(), "");
+}
+
+// The points are typed only with their right, asked as they are typed and again as the refused value is saved: taken
+// away while the redemptions are open, none are stored but the offer's.
+DB_TEST_F(MemberCodes, the_points_ask_their_right_as_they_are_typed) {
+    const QString clerk = add_operator("KH01", "周明", sample::rights_under({"03"}));
+    sit_down(clerk);
+    desk.open("w_kh_jfhdlr", member);
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdbm", "春节换购"}});
+    const QString offered = desk.shown("dw_1", "fdn_sxjf");
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '030214'"_sql(clerk));
+    desk.fill("dw_1", {{"fdn_sxjf", "1"}});
+    desk.see(no_right_text);
+    desk.click("保存");
+    desk.see(no_right_text);
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_jfhgb where fds_hybm = ?"_sql(member)));
+    desk.press(Qt::Key_Escape);
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)), QStringList{offered});
 }
 
 // A member without a type may take any live type in use; one with a type, any other.

@@ -94,6 +94,20 @@ DB_TEST_F(Register, is_read_only_without_the_right_to_save) {
     EXPECT_FALSE(desk.can_click("保存"));
 }
 
+// The right to save is asked at each save, by the button and by its key: taken away while the register is open, the
+// remark typed is not written.
+DB_TEST_F(Register, asks_the_right_to_save_as_it_saves) {
+    desk.open("w_cw_sjgl");
+    desk.click("查找");
+    desk.fill("dw_1", {{"fds_bz", "补记"}});
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '040304'"_sql(cashier));
+    desk.click("保存");
+    desk.see(no_right_text);
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    desk.see(no_right_text);
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_cw_skzd where fds_bz <> ''"_sql));
+}
+
 DB_TEST_F(Register, only_a_refund_bears_the_refund_stamp) {
     const QString taken = add_receipt(add_sale(add_customer("李四"), unit(2)), 500);
     const QString refund = refund_receipt(taken, {.day = f_getsysdate()});

@@ -316,6 +316,21 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     const QString stranger = "mover_" + QUuid::createUuid().toString(QUuid::Id128);
     administrator.execute(Sql::from_source("create role " + stranger + " login"));
     const QScopeGuard drop_stranger([&] { administrator.execute(Sql::from_source("drop role " + stranger)); });
+    // A role of its own, so that what is set on it holds no other test's connections.
+    const QString reader = "reader_" + QUuid::createUuid().toString(QUuid::Id128);
+    administrator.execute(Sql::from_source("create role " + reader + " login"));
+    const QScopeGuard drop_reader([&] {
+        administrator.execute(Sql::from_source("reassign owned by " + reader + " to current_user"));
+        administrator.execute(Sql::from_source("drop role " + reader));
+    });
+    // A database of its own, which `reader` owns and uses, made read-only by `setting` (%1 the role, %2 the database).
+    const auto read_only_for_reader = [&](const QString& setting) {
+        server_ = empty_database();
+        administrator.execute(Sql::from_source("alter database " + server_.name + " owner to " + reader));
+        administrator.execute(Sql::from_source(setting.arg(reader, server_.name)));
+        server_.user = reader;
+    };
+    const QString read_only = "只能读取，不能写入：%1设置了 default_transaction_read_only = on，须先%2。";
     // As an older build or another tool might have changed the file, without its rules on that table.
     const auto behind_the_rules = [&](const QString& table, const QString& change) {
         Database file;
@@ -379,7 +394,16 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              ASSERT_TRUE(QFile::remove(file_.file));
              take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
          },
-         "只能读取，不能写入：它设置了 default_transaction_read_only = on，须先在服务器上改为 off。"},
+         read_only.arg("它", "在服务器上改为 off")},
+        {"a role that may only read",
+         [&] { read_only_for_reader("alter role %1 set default_transaction_read_only = on"); },
+         read_only.arg("用户 " + reader + " ", "在服务器上改为 off")},
+        {"a role that may only read in that database",
+         [&] { read_only_for_reader("alter role %1 in database %2 set default_transaction_read_only = on"); },
+         read_only.arg("用户 " + reader + " 在其中", "在服务器上改为 off")},
+        {"a connection's options that allow only reading",
+         [&] { qputenv("PGOPTIONS", "-c default_transaction_read_only=on"); },
+         read_only.arg("连接的选项（PGOPTIONS）", "去掉它")},
         {"an older office, onto a standby",
          [&] {
              server_ = standby_database();
@@ -444,6 +468,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
                         }
                     }).toStdString(),
                     HasSubstr(refused.says.toStdString()));
+        qunsetenv("PGOPTIONS");
         EXPECT_EQ(cut.has_value(), refused.cut_after.has_value());
         server_ = empty;
         EXPECT_TRUE(server_is_empty());

@@ -99,6 +99,20 @@ DB_TEST_F(Parameters, TheAuditSwitchActsAtOnceAndNeedsItsRightByEitherRoute) {
     desk.see(no_right_text);
 }
 
+// The audit is typed into the form only with its right, asked as it is typed: taken away while the parameters are
+// open, it is not saved.
+DB_TEST_F(Parameters, TheAuditAsksItsRightAsItIsTyped) {
+    const QString clerk = add_operator("li", "李明", {"07", "0701", "070112"});
+    sit_down(clerk);
+    desk.open("w_xtcsb");
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '070112'"_sql(clerk));
+    desk.fill("dw_2", {{"fdn_zd1", "1"}});
+    desk.see(no_right_text);
+    desk.click("确定");
+    desk.see("保存成功!");
+    EXPECT_EQ(site_parameter("fdn_zd1"), 0);
+}
+
 class Reminders : public SalesOffice {};
 
 DB_TEST_F(Reminders, TheyCountLiveDealsOfGrantedProjectsUpToTheHorizon) {

@@ -1,3 +1,4 @@
+#include "functions/rights.h"
 #include "support/office/office.h"
 
 namespace {
@@ -131,6 +132,22 @@ DB_TEST_F(StaffFile, rights_hold_on_every_route) {
     const DataWindow& form = desk.grid("dw_1");
     EXPECT_TRUE(form.is_editable(form.current(), "fds_lxdh"));
     EXPECT_FALSE(form.is_editable(form.current(), "fdb_ztbz"));
+}
+
+// The state is typed only with the right of 离职, asked as it is typed and again as the refused value is saved: taken
+// away while the file is open, the person stays at work.
+DB_TEST_F(StaffFile, the_state_asks_its_right_as_it_is_typed) {
+    const QString clerk = add_operator("A1", "赵敏", {"0601", "060102", "060104", "060111"});
+    sit_down(clerk);
+    desk.open("w_zl_rsdawh");
+    desk.select("tv_1", {"[A1] 赵敏"});
+    desk.click("修改");
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '060111'"_sql(clerk));
+    desk.fill("dw_1", {{"fdb_ztbz", "1"}});
+    desk.see(no_right_text);
+    desk.click("保存");
+    desk.see(no_right_text);
+    EXPECT_EQ(stored("fdb_ztbz", "A1"), 0);
 }
 
 } // namespace

@@ -593,3 +593,15 @@ DB_TEST_F(Letters, NothingPrintsWithoutDataCopiesOrTheRight) {
     EXPECT_NE(desk.read_box(), "");
     EXPECT_THAT(desk.documents(), IsEmpty());
 }
+
+// 退出 carries the right to print: without it the refusal is told, and the window closes all the same.
+DB_TEST_F(Letters, TheExitTellsTheRightLackingAndCloses) {
+    sit_down(add_operator("A1", "甲"));
+    for (const char* window_class : {"w_xs_cyrgs", "w_xs_cyrgs_pl", "w_kh_mjjsddy"}) {
+        SCOPED_TRACE(window_class);
+        desk.open(window_class, LetterRequest{.form = "900", .project = "001001", .record = "001001"});
+        desk.click("退出");
+        desk.see(no_right_text);
+        EXPECT_FALSE(find_window(window_class));
+    }
+}

@@ -38,6 +38,7 @@ void uo_c_basebutton::run() {
         ib_czyqx = has_right(right);
     if (!ib_czyqx)
         message(no_right_text);
-    else if (const Action action = on_click) // a copy, as the action may destroy this button
-        action();
+    if (ib_czyqx || acts_when_refused)
+        if (const Action action = on_click) // a copy, as the action may destroy this button
+            action();
 }

@@ -24,6 +24,8 @@ public:
     QString mk_id;
     // False after a refusal: the button then stays refused until its window closes.
     bool ib_czyqx = true;
+    // The action runs after a refusal too, which is then only told: for an exit that carries a right.
+    bool acts_when_refused = false;
 
 protected:
     virtual QString right_code() const { return mk_id; }

@@ -28,7 +28,7 @@ public:
         cycle().after_deleting = [this] { tell_member_window(false); };
         offer_running_offers();
         // Without the right the points are always the offer's.
-        records->column("fdn_sxjf").read_only(!has_right(points_right));
+        typed_with_right(*records, "fdn_sxjf", points_right);
         records->after_change("fds_hdbm", [](DataRow row) {
             const Value points = sqlca.value(
                 "select fdn_sxjf from tb_kh_hghdb where fds_hdbm = ? order by fds_hdbm limit 1"_sql(row["fds_hdbm"]));

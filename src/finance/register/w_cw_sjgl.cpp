@@ -2,13 +2,14 @@
 #include "functions/export_import.h"
 
 // The register of receipts, refunds and voids of the granted projects, where their days of payment and remarks are
-// corrected.
+// corrected. Without the right to save as it opens, the list may not be typed in; with it, each save asks it again.
 class w_cw_sjgl final : public ReceiptFrame {
 public:
     w_cw_sjgl()
         : ReceiptFrame({.title = "收据管理", .tag = "收据查询", .module = "0403", .picture = "06_03_1.gif"},
                        "d_cw_sjgl_sheet", "tb_cw_skzd.fds_djbh"_sql) {
-        add_toolbar({Tool("SEE", "筛选", "Find.ico").unrestricted(), "SAVE", "EXPORT", "EXIT", "HELP"});
+        add_toolbar(
+            {Tool("SEE", "筛选", "Find.ico").unrestricted(), Tool("SAVE").restricted(), "EXPORT", "EXIT", "HELP"});
         lay_out(Column{Row{kind_buttons(), "客户名称：", name_sought, number_label, number_sought,
                            named("cb_3", new uo_c_basebutton("查找(&F)", "Find01.ico", [this] { find(); })), stretch},
                        SplitDown{{list, 4}, {receipt, 5}}});

@@ -501,15 +501,39 @@ private:
     }
 
     // The server's database takes no write: on a standby, or under default_transaction_read_only.
-    DatabaseError read_only(bool standby, const QString& detail = {}) const {
+    DatabaseError read_only(bool standby, const QString& detail = {}) {
         const QString database = QString::fromUtf8(libpq().PQdb(handle_.get()));
-        const QString why = standby ? "它所在的服务器是备用服务器，请迁移到主服务器上。"
-                                    : "它设置了 default_transaction_read_only = on，须先在服务器上改为 off。";
+        const QString why = standby ? "它所在的服务器是备用服务器，请迁移到主服务器上。" : read_only_setting();
         DatabaseError refused(Cause::connection,
                               QString("服务器上的数据库 %1 只能读取，不能写入：").arg(database) + why, {}, detail);
         if (standby)
             refused.suspects = {"host", "port"};
         return refused;
+    }
+
+    // Who sets default_transaction_read_only for this connection, by where the server took its value from: the
+    // role in this database, the role, the database (each by ALTER … SET), the server's own configuration, or the
+    // options that the desk connected with. Of several, the one that holds.
+    QString read_only_setting() {
+        const QString user = QString::fromUtf8(libpq().PQuser(handle_.get()));
+        const QString source =
+            rows_of("select source from pg_settings where name = 'default_transaction_read_only'")[0][0];
+        const auto set_by = [](const QString& who, const QString& remedy = "在服务器上改为 off") {
+            return who + "设置了 default_transaction_read_only = on，须先" + remedy + "。";
+        };
+        if (source == "database user")
+            return set_by("用户 " + user + " 在其中");
+        if (source == "user")
+            return set_by("用户 " + user + " ");
+        if (source == "database")
+            return set_by("它");
+        if (source == "configuration file")
+            return set_by("服务器的配置文件");
+        if (source == "command line")
+            return set_by("服务器的启动命令");
+        if (source == "client")
+            return set_by("连接的选项（PGOPTIONS）", "去掉它");
+        return set_by("服务器");
     }
 
     // A line for each thing that libpq has to say.

@@ -15,7 +15,7 @@ public:
         if (f_setwhere(*form, "fds_ywdbm = ?"_sql(site)) == 0)
             form->insert_row({{"fds_ywdbm", site}});
         form->column("fds_ywddm").read_only(is_stored());
-        form->column("fdn_zd1").read_only(!has_right(audit_right));
+        typed_with_right(*form, "fdn_zd1", audit_right);
         set_editing(true);
         show_audit();
         form->focus_on(is_stored() ? "fds_ywdmc" : "fds_ywddm");

@@ -13,7 +13,7 @@ public:
 
         use_dictionary(*person);
         trim_staff_numbers(*person);
-        person->column("fdb_ztbz").read_only(!has_right(leave_right));
+        typed_with_right(*person, "fdb_ztbz", leave_right);
         person->after_change("fdb_xsy", [](DataRow row) { row.set("fdb_ckqx", row["fdb_xsy"]); });
         person->after_change("fds_bmbm", [this](DataRow) { fill_tree(); }); // it may be a new department
 

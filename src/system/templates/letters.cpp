@@ -102,9 +102,11 @@ void print_or_open(const QString& path, int copies) {
 
 w_xs_cyrgs::w_xs_cyrgs(const LetterRequest& request, const QString& title)
     : wroot_sheet({.title = title, .modal = true, .size = {380, 0}}), request_(request) {
-    lay_out(Column{Row{named("st_1", new QLabel("打印份数：")), Grow{copies_box}},
-                   Row{stretch, button("cb_7", "打印(&P)", "020213", [this] { print_letters(); }),
-                       button("cb_5", "退出(&E)", [this] { close(); })}});
+    uo_c_basebutton* const print = button("cb_7", "打印(&P)", "020213", [this] { print_letters(); });
+    // The exit carries the right to print, and closes whether the operator holds it or not.
+    uo_c_basebutton* const exit = button("cb_5", "退出(&E)", "020213", [this] { close(); });
+    exit->acts_when_refused = true;
+    lay_out(Column{Row{named("st_1", new QLabel("打印份数：")), Grow{copies_box}}, Row{stretch, print, exit}});
 }
 
 void w_xs_cyrgs::open() {
