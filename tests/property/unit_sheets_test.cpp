@@ -1,8 +1,11 @@
 #include "framework/parameters.h"
+#include "functions/rights.h"
 #include "platform/files/table.h"
 #include "property/prices/prices.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -341,6 +344,23 @@ DB_TEST_F(UnitSheets, prices_stay_hidden_from_who_lacks_the_right_in_an_export_t
     const Values first = read_workbook(desk.file("units.xls")).at(1);
     EXPECT_THAT(first, testing::Contains(Value("1-101")));
     EXPECT_THAT(first, Each(testing::Ne(Value(1'000'000))));
+}
+
+// 面积更改不重新计算总价 asks its right as it is ticked and as an area moves a price: taken away while the register is
+// open, the box is cleared and the total follows the area, as for anyone without it.
+DB_TEST_F(UnitSheets, keeping_the_totals_asks_its_right_at_each_tick_and_area) {
+    const QString clerk = add_operator("ZL01", "资料员", {"0102", "010202", "010212", "010213"});
+    sample::grant_project(clerk, project);
+    sit_down(clerk);
+    edit_building("w_zl_fcwh");
+    desk.fill("cbx_1", "1");
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ? and fds_mkid = '010212'"_sql(clerk));
+    type(1, "fdn_tnmj", "90");
+    EXPECT_FALSE(desk.control<QCheckBox>("cbx_1").isChecked());
+    EXPECT_EQ(desk.shown("dw_1", "fdn_djzj"), "1,100,000.00");
+    desk.fill("cbx_1", "1");
+    desk.see(no_right_text);
+    EXPECT_FALSE(desk.control<QCheckBox>("cbx_1").isChecked());
 }
 
 DB_TEST_F(UnitSheets, the_register_imports_changes_and_new_rooms_or_nothing) {

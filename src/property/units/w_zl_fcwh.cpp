@@ -23,6 +23,13 @@ public:
                       Row{"项目：", project_name, stretch, keep_totals});
         allow_batch_entry();
         wf_power();
+        // The right is asked as the box is ticked, and again at each change of an area that it governs.
+        when(keep_totals, &QCheckBox::clicked, [this] {
+            if (keep_totals->isChecked() && !has_right(keep_totals_right)) {
+                keep_totals->setChecked(false);
+                throw right_refusal();
+            }
+        });
 
         units->on_row_changed([this] { project_name->setText(units->get("fds_xmmc").text()); });
         units->before_change("fds_fjh", [this](Edit& edit) {
@@ -34,8 +41,10 @@ public:
     }
 
 private:
+    static constexpr const char* keep_totals_right = "010212";
+
     void wf_power() {
-        keep_totals->setEnabled(has_right("010212"));
+        keep_totals->setEnabled(has_right(keep_totals_right));
         if (!has_right("010213"))
             for (const char* price : {"fdn_djdj", "fdn_djzj", "fdn_fsdjdj", "fdn_fsdjzj"})
                 units->column(price).change([](ColumnDef& column) { column.visible = "1 = 0"; });
@@ -44,7 +53,15 @@ private:
     void itemchanged(DataRow unit, const QString& column, UnitSettings& settings) override {
         derive_sort_key(unit, column);
         derive_areas(unit, column, settings);
-        ue_fcjgjs(unit, column, keep_totals->isChecked() ? KeptPrice::total : KeptPrice::per_square_metre, settings);
+        ue_fcjgjs(unit, column, keeps_totals() ? KeptPrice::total : KeptPrice::per_square_metre, settings);
+    }
+
+    // A tick counts while its operator holds the right: once it is taken away, the box is cleared and an area moves the
+    // totals, as for anyone without it.
+    bool keeps_totals() {
+        if (keep_totals->isChecked() && !has_right(keep_totals_right))
+            keep_totals->setChecked(false);
+        return keep_totals->isChecked();
     }
 
     void fill_column(DataRow clicked, const QString& column) override {
