@@ -91,7 +91,10 @@ QString installation_with_version(const Connection& connection) {
 }
 
 void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
+    // A full disk is told as it is.
     const auto refused = [](const QString& table, const DatabaseError& error) {
+        if (error.cause == DatabaseError::Cause::connection || error.cause == DatabaseError::Cause::conflict)
+            return error;
         return DatabaseError(error.cause, QString("备份文件的表 %1 中有本系统不能接受的数据，无法恢复。").arg(table),
                              {}, error.reason());
     };
@@ -106,8 +109,8 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
     fresh.run_script(installation_with_version(fresh));
     // The indexes and triggers rest while the rows arrive, and are made again from the schema's own statements.
     const std::vector<Record> resting = records(
-        "select type, name, tbl_name, sql from main.sqlite_master where type in ('index', 'trigger') and sql is not "
-        "null order by rowid"_sql);
+        Sql::from_source("select type, name, tbl_name, sql from main.sqlite_master where type in ('index', 'trigger') "
+                         "and sql is not null order by rowid"));
     for (const Record& object : resting)
         fresh.run_script(QString("drop %1 %2").arg(object[0].text(), quoted(object[1].text())));
 
@@ -136,7 +139,8 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
         }
     }
     // The file's counters, so that a number that it drew is not drawn again.
-    const bool counted = !records("select 1 from backup.sqlite_master where name = 'sqlite_sequence'"_sql).empty();
+    const bool counted =
+        !records(Sql::from_source("select 1 from backup.sqlite_master where name = 'sqlite_sequence'")).empty();
     for (const Copied& table : tables) {
         if (table.generated.isEmpty())
             continue;

@@ -488,6 +488,9 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
          "备份文件的表 book 中有本系统不能接受的数据，无法恢复。"},
         {{"drop index book_live_title", "insert into book (code, title, withdrawn) values ('b', 't', 0)"},
          "备份文件的表 book 中有本系统不能接受的数据，无法恢复。"},
+        {{"alter table sale rename to sale_before", "create table sale as select * from sale_before",
+          "insert into sale (id, code) values ('eight', 'a')"},
+         "备份文件的表 sale 中有本系统不能接受的数据，无法恢复。"},
     };
     sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
     const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
