@@ -233,6 +233,21 @@ TEST(OldOffices, each_has_its_test) {
     EXPECT_GE(kept_offices_registered, 5);
 }
 
+// Each kept office, restored as a backup, holds what its upgrade at opening makes of it.
+TEST_F(OldOffice, restored_as_a_backup_holds_what_it_holds_upgraded_as_it_opens) {
+    for (const QString& build : kept_builds()) {
+        SCOPED_TRACE(build.toStdString());
+        const QString backup = directory() + "/backup.db";
+        QFile::remove(backup);
+        ASSERT_TRUE(QFile::copy(":/journeys/old_offices/office-" + build + ".db", backup));
+        move_in(build);
+        sqlca.open(office_);
+        const std::map<QString, QStringList> upgraded = every_row(sqlca, engine());
+        sqlca.restore_from(backup);
+        EXPECT_EQ(every_row(sqlca, engine()), upgraded);
+    }
+}
+
 // The copy that the upgrade left is the office as it was: restored, it is brought up to date again at the next start,
 // and what was entered after the upgrade is gone.
 TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {

@@ -96,6 +96,63 @@ TEST_F(Administration, a_backup_is_restored_and_the_program_ends) {
     expect_invariants();
 }
 
+// A backup that brings triggers of its own, one that empties the super user's password at any change of an operator
+// and one that alters each new receipt, with a view and a table, gives the office its rows and nothing else.
+TEST_F(Administration, a_restored_backup_brings_its_rows_and_none_of_its_own_triggers) {
+    const QString deal = add_sale(add_customer("张三"), unit(1));
+    add_receipt(deal, 50'000);
+    sqlca.update("tb_gy_czyb", {{"fds_pass", stored_password("boss")}}, "fds_czybm = ?"_sql(super_user_code));
+    const Sql password = "select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(super_user_code);
+    const Value kept = sqlca.value(password);
+    const QString backup = desk.file("monday.DB"), clean = desk.file("clean.DB");
+    sqlca.backup_to(backup);
+    QFile::copy(backup, clean);
+    {
+        Database file;
+        file.open_bare({.file = backup});
+        for (const char* statement :
+             {"create trigger emptied after update on tb_gy_czyb begin update tb_gy_czyb set fds_pass = '' where "
+              "fds_czybh = 'ADMIN'; end",
+              "create trigger tenfold after insert on tb_cw_skzd begin update tb_cw_skzd set fdn_skje = fdn_skje * 10 "
+              "where fds_sklsh = new.fds_sklsh; end",
+              "drop view v_kh_zshy", "create view v_kh_zshy as select fds_czybm, fds_pass from tb_gy_czyb",
+              "create view passwords as select fds_pass from tb_gy_czyb", "create table kept (line text)"})
+            file.execute(Sql::from_source(statement));
+    }
+    log_in(super_user_number, "boss");
+    desk.menu({"系统管理", "数据恢复"});
+    confirm_with_file(backup);
+    desk.see("恢复成功,请从新登录系统!");
+
+    const auto objects = [](Database& database) {
+        return database.texts(
+            "select type || ' ' || name || ' ' || coalesce(sql, '') from sqlite_master order by 1"_sql);
+    };
+    const auto rows = [](Database& database) {
+        QStringList seen;
+        for (const SchemaTable& table : Schema::instance().tables())
+            for (const Record& row : database.rows(Sql::from_source("select * from " + table.name))) {
+                QString line = table.name;
+                for (const Value& cell : row.values())
+                    line += '|' + cell.text();
+                seen << line;
+            }
+        seen.sort();
+        return seen;
+    };
+    Database fresh, as_backed_up;
+    fresh.open(empty_database());
+    as_backed_up.open({.file = clean});
+    EXPECT_EQ(objects(sqlca), objects(fresh));
+    EXPECT_EQ(rows(sqlca), rows(as_backed_up));
+
+    sqlca.update("tb_gy_czyb", {{"fds_lxdh", "13800000000"}}, "fds_czybm = ?"_sql(salesperson));
+    const QString receipt = add_receipt(deal, 10'000);
+    EXPECT_EQ(sqlca.value(password), kept);
+    EXPECT_EQ(sqlca.value("select fdn_skje from tb_cw_skzd where fds_sklsh = ?"_sql(receipt)), Value(10'000));
+    expect_invariants();
+}
+
 DB_TEST_F(Administration, a_server_is_left_to_its_own_tools) {
     for (const auto& [window, caution] : {std::pair{"w_backup", "st_1"}, {"w_restore", "st_mess"}}) {
         desk.open(window);

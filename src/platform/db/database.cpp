@@ -466,19 +466,31 @@ void Database::check_backup(const QString& file, bool quickly) {
 
 void Database::restore_from(const QString& file) {
     SqliteConnection& live = state_->standalone(file);
-    check_backup(file);
+    // Its indexes are made anew from its rows, so a check of every page is enough.
+    check_backup(file, true);
     // A backup of an older version gets what this one adds, as it would when the office is next opened. That is done
     // on a copy beside the live file, so that a backup which cannot be brought up to date changes nothing.
-    const QString staged = state_->address.file + ".restoring";
-    QFile::remove(staged);
-    const QScopeGuard tidy([&] { QFile::remove(staged); });
-    SqliteConnection copy(staged, SqliteConnection::Mode::create);
+    const QString staged = state_->address.file + ".restoring", made = state_->address.file + ".restored";
+    const auto remove = [&] {
+        for (const QString& left : {staged, made})
+            for (const char* suffix : {"", "-journal"})
+                QFile::remove(left + suffix);
+    };
+    remove();
+    const QScopeGuard tidy(remove);
     {
-        SqliteConnection backup(file, SqliteConnection::Mode::read);
-        copy.copy_from(backup);
+        SqliteConnection copy(staged, SqliteConnection::Mode::create);
+        {
+            SqliteConnection backup(file, SqliteConnection::Mode::read);
+            copy.copy_from(backup);
+        }
+        db::install_if_empty(copy);
     }
-    db::install_if_empty(copy);
-    live.copy_from(copy);
+    // Only the rows come back, into a database that this version makes afresh: a trigger, view or table that the file
+    // brings of its own, or its own version of one of the program's, stays behind with it.
+    SqliteConnection fresh(made, SqliteConnection::Mode::create, state_->address.file);
+    db::install_with_rows_of(fresh, staged);
+    live.copy_from(fresh);
 }
 
 int Database::statements_run() const {

@@ -168,7 +168,8 @@ public:
     // Throws DatabaseError, saying why, unless `file` is an undamaged database of this program and no newer than it.
     // `quickly` checks every page, but not that the indexes hold what their tables do, in a fifth of the time.
     static void check_backup(const QString& file, bool quickly = false);
-    // Standalone only. Checks `file`, then replaces all data with its data in one transaction.
+    // Standalone only. Checks `file`, brings a copy of it up to this version, and then replaces the database in one
+    // transaction with a new installation that holds the copy's rows and nothing else of it (db::install_with_rows_of).
     void restore_from(const QString& file);
     // How far fill_from has come: rows copied of all tables, and of how many.
     struct Filling {

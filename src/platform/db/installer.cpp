@@ -1,6 +1,8 @@
 #include "platform/db/installer.h"
 
+#include "platform/db/filling.h"
 #include "platform/db/schema.h"
+#include "platform/db/sqlite.h"
 
 #include <QScopeGuard>
 
@@ -86,6 +88,80 @@ void when_upgrading(std::function<void(Connection&)> work) {
 QString installation_with_version(const Connection& connection) {
     return connection.installation_script() + "create table cyhopl_schema (version integer primary key);" +
            record_version();
+}
+
+void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
+    // A full disk is told as it is.
+    const auto refused = [](const QString& table, const DatabaseError& error) {
+        if (error.cause == DatabaseError::Cause::connection || error.cause == DatabaseError::Cause::conflict)
+            return error;
+        return DatabaseError(error.cause, QString("备份文件的表 %1 中有本系统不能接受的数据，无法恢复。").arg(table),
+                             {}, error.reason());
+    };
+    const auto records = [&](const Sql& select) {
+        RecordSink sink;
+        fresh.run(select, {.sink = &sink});
+        return std::move(sink.records);
+    };
+    fresh.run(Sql::from_source("attach database ? as backup", {file}), {});
+    QScopeGuard undo([&] { fresh.rollback(); });
+    fresh.begin();
+    fresh.run_script(installation_with_version(fresh));
+    // The indexes and triggers rest while the rows arrive, and are made again from the schema's own statements.
+    const std::vector<Record> resting = records(
+        Sql::from_source("select type, name, tbl_name, sql from main.sqlite_master where type in ('index', 'trigger') "
+                         "and sql is not null order by rowid"));
+    for (const Record& object : resting)
+        fresh.run_script(QString("drop %1 %2").arg(object[0].text(), quoted(object[1].text())));
+
+    const std::vector<Copied> tables = copied_tables();
+    for (const Copied& table : tables) {
+        const Sql columns_of = Sql::from_source(
+            "select lower(name) from pragma_table_info(?, 'backup') where exists (select 1 from backup.sqlite_master "
+            "where type = 'table' and lower(name) = lower(?))",
+            {table.name, table.name});
+        QStringList present;
+        for (const Record& column : records(columns_of))
+            present << column[0].text();
+        if (present.isEmpty())
+            throw DatabaseError(DatabaseError::Cause::statement,
+                                QString("备份文件中没有表 %1，无法恢复。").arg(table.name));
+        for (const QString& column : table.columns)
+            if (!present.contains(column.toLower()))
+                throw DatabaseError(DatabaseError::Cause::statement,
+                                    QString("备份文件的表 %1 中没有字段 %2，无法恢复。").arg(table.name, column));
+        const QString columns = table.columns.join(", ");
+        fresh.run_script("delete from main." + table.name);
+        try {
+            fresh.run_script(QString("insert into main.%1 (%2) select %2 from backup.%1").arg(table.name, columns));
+        } catch (const DatabaseError& error) {
+            throw refused(table.name, error);
+        }
+    }
+    // The file's counters, so that a number that it drew is not drawn again.
+    const bool counted =
+        !records(Sql::from_source("select 1 from backup.sqlite_master where name = 'sqlite_sequence'")).empty();
+    for (const Copied& table : tables) {
+        if (table.generated.isEmpty())
+            continue;
+        const QString drawn =
+            counted ? QString("(select max(seq) from backup.sqlite_sequence where name = '%1')").arg(table.name) : "0";
+        fresh.run_script(
+            QString("delete from main.sqlite_sequence where name = '%1';"
+                    "insert into main.sqlite_sequence (name, seq) select '%1', last from (select max(coalesce(%2, 0), "
+                    "coalesce((select max(%3) from main.%1), 0)) as last) where last > 0")
+                .arg(table.name, drawn, table.generated));
+    }
+    for (const Record& object : resting) {
+        try {
+            fresh.run_script(object[3].text());
+        } catch (const DatabaseError& error) {
+            throw refused(object[2].text(), error);
+        }
+    }
+    fresh.commit();
+    undo.dismiss();
+    fresh.run_script("detach database backup");
 }
 
 } // namespace db

@@ -4,6 +4,8 @@
 
 namespace db {
 
+class SqliteConnection;
+
 // The database is as it was before the attempt.
 class UpgradeFailed : public DatabaseError {
 public:
@@ -23,5 +25,12 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
 void when_upgrading(std::function<void(Connection&)> work);
 // The statements that install the schema in an empty database, and record its version.
 QString installation_with_version(const Connection& connection);
+// Installs the schema in `fresh`, an empty file, and puts in its tables, in their place, the rows of those tables in
+// `file`, a database of this version, in the columns that the schema has; numbering goes on from where the file's left
+// off. Nothing else of the file is taken: neither a table, column, index, view or trigger of its own, nor its own
+// definition of one of the schema's, nor its settings. The rules do not run on the rows as they arrive, since what they
+// wrote is among them. Throws DatabaseError, saying which, where the file lacks a table or column of the schema or
+// holds rows that the schema refuses; `fresh` is then left empty.
+void install_with_rows_of(SqliteConnection& fresh, const QString& file);
 
 } // namespace db

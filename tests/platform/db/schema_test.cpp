@@ -353,3 +353,165 @@ TEST_F(Backup, an_unsound_file_is_never_restored) {
         EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
     }
 }
+
+namespace {
+
+// Every object as it was made, and the settings that the file holds.
+QStringList schema_of(Database& database) {
+    QStringList seen = database.texts(
+        "select type || ' ' || name || ' ' || tbl_name || ' ' || coalesce(sql, '') from sqlite_master order by 1"_sql);
+    for (const char* setting : {"user_version", "application_id", "page_size", "auto_vacuum"})
+        seen << setting + (' ' + database.value(Sql::from_source(QString("pragma ") + setting)).text());
+    return seen;
+}
+
+// Every row of the schema's tables, and the numbers drawn.
+QStringList rows_of(Database& database) {
+    QStringList seen;
+    for (const QString& table : QStringList{"book", "sale", "counter", "cyhopl_schema", "sqlite_sequence"})
+        for (const Record& row : database.rows(Sql::from_source("select * from " + table + " order by 1"))) {
+            QStringList cells;
+            for (const Value& cell : row.values())
+                cells << (cell.is_null() ? "-" : cell.text());
+            seen << table + ": " + cells.join(" | ");
+        }
+    return seen;
+}
+
+// What sets off every rule of the schema's, and would set off those that a file brings of its own.
+void work_on(Database& database) {
+    database.execute("update book set copies = 3 where code = 'a'"_sql);
+    database.execute("insert into sale (code, amount) values ('a', 2)"_sql);
+    database.execute("insert into book (code, title, withdrawn) values ('c', 'new', 0)"_sql);
+    EXPECT_THROW(database.execute("insert into book (code, title, withdrawn) values ('d', 't', 0)"_sql), DatabaseError);
+    EXPECT_THROW(database.execute("insert into book (code) values ('toolong')"_sql), DatabaseError);
+}
+
+} // namespace
+
+// Whatever else the file holds, the office gets its rows and the program's own tables, indexes, views and rules, as a
+// new installation has them, and a trigger of the file's fires no more.
+TEST_F(Backup, a_restore_takes_the_rows_of_the_file_and_nothing_else_of_it) {
+    const struct {
+        const char* brings;
+        bool older = false;
+        QStringList statements;
+    } cases[] = {
+        {"triggers of its own",
+         false,
+         {"create trigger emptied after update on book begin update counter set trail = ''; end",
+          "create trigger doubled after insert on sale begin update sale set amount = amount * 2 where id = new.id; end"}},
+        {"a trigger of the program's name with another body",
+         false,
+         {"drop trigger book_edits",
+          "create trigger book_edits after update on book begin update book set price = 0 where code = new.code; end"}},
+        {"a view of its own, and the program's reading something else",
+         false,
+         {"create view titles as select title from book", "drop view unsold",
+          "create view unsold as select name as code, trail as rest from counter"}},
+        {"a table and an index of its own",
+         false,
+         {"create table notes (line text)", "insert into notes values ('x')",
+          "create index book_by_price on book (price)"}},
+        {"the program's table and index made otherwise, with a column of its own",
+         false,
+         {"alter table book rename to book_before",
+          "create table book (code text, title text, price real default 99, sold real, copies integer, withdrawn "
+          "integer, printed datetime, entered datetime, cover blob, edits integer, secret text default 's')",
+          "insert into book (code, title, price, sold, copies, withdrawn, printed, entered, cover, edits) select code, "
+          "title, price, sold, copies, withdrawn, printed, entered, cover, edits from book_before",
+          "drop table book_before", "create index book_live_title on book (code)"}},
+        {"statistics and settings of its own",
+         false,
+         {"analyze", "pragma user_version = 7", "pragma application_id = 99", "pragma page_size = 8192",
+          "pragma auto_vacuum = full", "vacuum"}},
+        {"a trigger that an upgrade would set off, in an older version",
+         true,
+         {"create trigger emptied after update on counter begin update counter set trail = 'emptied'; end",
+          "create table notes (line text)"}},
+    };
+    sqlca.execute("insert into book (code, title, price, withdrawn, cover) values ('a', 't', 12.5, 0, 'x')"_sql);
+    sqlca.execute("insert into sale (code, amount) values ('a', 1), ('a', 3)"_sql);
+    // The file has drawn a number that no row keeps.
+    sqlca.execute("delete from sale where amount = 3"_sql);
+    const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
+    sqlca.backup_to(clean);
+    Database fresh;
+    fresh.open(empty_database());
+    const QStringList installed = schema_of(fresh);
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.brings);
+        const QString as_made = directory() + "/as_made.db";
+        for (const QString& copy : {file, as_made}) {
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(clean, copy));
+        }
+        {
+            Database changed;
+            for (const QString& copy : {as_made, file}) {
+                changed.open_bare({.file = copy});
+                if (backup.older)
+                    for (const char* statement :
+                         {"drop index book_live_title", "drop view unsold", "update cyhopl_schema set version = 3"})
+                        changed.execute(Sql::from_source(statement));
+            }
+            for (const QString& statement : backup.statements)
+                changed.execute(Sql::from_source(statement));
+        }
+        // The file without what it brought of its own, as the program opens it.
+        Database expected;
+        expected.open({.file = as_made});
+
+        sqlca.restore_from(file);
+        EXPECT_EQ(schema_of(sqlca), installed);
+        EXPECT_EQ(rows_of(sqlca), rows_of(expected));
+        work_on(sqlca);
+        work_on(expected);
+        EXPECT_EQ(rows_of(sqlca), rows_of(expected));
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}), QStringList());
+    }
+}
+
+// A file that lacks what the program keeps, or holds rows that its rules refuse, changes nothing, and the operator is
+// told which table.
+TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuses_is_not_restored) {
+    const struct {
+        QStringList statements;
+        const char* told;
+    } cases[] = {
+        {{"drop table sale"}, "备份文件中没有表 sale，无法恢复。"},
+        {{"alter table counter rename to counter_kept", "create view counter as select * from counter_kept"},
+         "备份文件中没有表 counter，无法恢复。"},
+        {{"alter table book drop column copies"}, "备份文件的表 book 中没有字段 copies，无法恢复。"},
+        {{"alter table book rename to book_before", "create table book as select * from book_before",
+          "insert into book (code) values ('toolong')"},
+         "备份文件的表 book 中有本系统不能接受的数据，无法恢复。"},
+        {{"drop index book_live_title", "insert into book (code, title, withdrawn) values ('b', 't', 0)"},
+         "备份文件的表 book 中有本系统不能接受的数据，无法恢复。"},
+        {{"alter table sale rename to sale_before", "create table sale as select * from sale_before",
+          "insert into sale (id, code) values ('eight', 'a')"},
+         "备份文件的表 sale 中有本系统不能接受的数据，无法恢复。"},
+    };
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
+    sqlca.backup_to(clean);
+    sqlca.execute("insert into book (code, title) values ('live', 'l')"_sql);
+    const QStringList rows = rows_of(sqlca), objects = schema_of(sqlca);
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.told);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(clean, file));
+        {
+            Database changed;
+            changed.open_bare({.file = file});
+            for (const QString& statement : backup.statements)
+                changed.execute(Sql::from_source(statement));
+        }
+        const QByteArray brought = contents(file);
+        EXPECT_THAT([&] { sqlca.restore_from(file); }, testing::ThrowsMessage<DatabaseError>(testing::Eq(backup.told)));
+        EXPECT_EQ(rows_of(sqlca), rows);
+        EXPECT_EQ(schema_of(sqlca), objects);
+        EXPECT_EQ(contents(file), brought);
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}), QStringList());
+    }
+}
