@@ -6,6 +6,7 @@
 #include "platform/db/file_copies.h"
 #include "platform/db/installer.h"
 
+#include <algorithm>
 #include <optional>
 #include <sodium.h>
 
@@ -90,6 +91,16 @@ void hash_every_older_form(db::Connection& connection) {
     return true;
 }();
 
+// The typed password, in capitals, as the older form kept it: with a "?" for each letter that GBK lacks. An earlier
+// upgrade hashed that, where the older form held one.
+QString as_the_older_form_kept(const QString& typed) {
+    QString reversed = typed.toUpper();
+    std::ranges::reverse(reversed);
+    QString kept = from_gbk(to_gbk(reversed));
+    std::ranges::reverse(kept);
+    return kept;
+}
+
 } // namespace
 
 QString stored_password(const QString& typed) {
@@ -100,13 +111,22 @@ bool check_password(const QString& operator_code, const QString& typed) {
     const Value stored = sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(operator_code));
     if (stored.is_null())
         return false;
-    if (is_hash(stored.text()))
-        return verifies(stored.text(), secret(typed));
-    // The older form compared what it made of the typed text, in which "?" stands for every letter that GBK lacks.
-    const QString older_form = f_passstring(typed.toUpper());
-    if (is_hashed_older_form(stored.text()) ? !verifies(stored.text().mid(older_form_mark.size()), older_form.toUtf8())
-                                            : stored.text() != older_form)
-        return false;
+    if (is_hash(stored.text())) {
+        if (verifies(stored.text(), secret(typed)))
+            return true;
+        // An earlier upgrade hashed the older form as it kept the password, with a "?" for each letter that GBK
+        // lacks; that lets in what the older form let in, until what was typed is kept.
+        const QString kept = as_the_older_form_kept(typed);
+        if (kept == typed.toUpper() || !verifies(stored.text(), secret(kept)))
+            return false;
+    } else {
+        // The older form compared what it made of the typed text, in which "?" stands for every letter that GBK lacks.
+        const QString older_form = f_passstring(typed.toUpper());
+        if (is_hashed_older_form(stored.text())
+                ? !verifies(stored.text().mid(older_form_mark.size()), older_form.toUtf8())
+                : stored.text() != older_form)
+            return false;
+    }
     // A password that another desk has changed meanwhile stays as that desk set it.
     if (!typed.isEmpty())
         sqlca.execute("update tb_gy_czyb set fds_pass = ? where fds_czybm = ? and fds_pass = ?"_sql(
