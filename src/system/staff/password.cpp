@@ -38,6 +38,11 @@ bool is_hashed_older_form(const QString& stored) {
     return stored.startsWith(older_form_mark) && is_hash(stored.mid(older_form_mark.size()));
 }
 
+// Whether `stored` is a password still kept in the older, reversible form.
+bool is_older_form(const QString& stored) {
+    return !stored.isEmpty() && !is_hash(stored) && !is_hashed_older_form(stored);
+}
+
 bool verifies(const QString& hash, const QByteArray& secret) {
     if (sodium_init() < 0)
         throw Error("无法初始化口令加密。");
@@ -76,18 +81,27 @@ QString hashed(const QString& stored) {
 // No password stays in the reversible form, neither in an office of an older version as it is upgraded, where each
 // waited for its operator's next login, nor in the copy of it that the upgrade keeps, which is of its older version
 // still and is upgraded again when it is restored.
-void hash_every_older_form(db::Connection& connection) {
+std::vector<Record> operators_with_a_password(db::Connection& connection) {
     db::RecordSink operators;
     connection.run("select fds_czybm, fds_pass from tb_gy_czyb where fds_pass <> ''"_sql, {.sink = &operators});
-    for (const Record& person : operators.records)
-        if (const QString stored = person["fds_pass"].text(); !is_hash(stored) && !is_hashed_older_form(stored))
+    return operators.records;
+}
+
+void hash_every_older_form(db::Connection& connection) {
+    for (const Record& person : operators_with_a_password(connection))
+        if (const QString stored = person["fds_pass"].text(); is_older_form(stored))
             connection.run(
                 "update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(hashed(stored), person["fds_czybm"]), {});
 }
 
+bool holds_an_older_form(db::Connection& connection) {
+    return std::ranges::any_of(operators_with_a_password(connection),
+                               [](const Record& person) { return is_older_form(person["fds_pass"].text()); });
+}
+
 [[maybe_unused]] const bool hashed_on_upgrade = [] {
     db::when_upgrading(hash_every_older_form);
-    db::when_copying_before_upgrade(hash_every_older_form);
+    db::when_copying_before_upgrade(holds_an_older_form, hash_every_older_form);
     return true;
 }();
 
