@@ -11,11 +11,13 @@
 #include "samples/records.h"
 #include "support/desk/pdf.h"
 #include "support/invariants/invariants.h"
+#include "support/main/small_disk.h"
 #include "support/office/office.h"
 #include "system/reports/catalogue.h"
 #include "system/staff/password.h"
 #include "system/templates/library.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 using testing::AllOf;
@@ -200,6 +202,18 @@ protected:
         desk.answer("结束 房地产销售管理系统?", Answer::yes);
     }
 
+    // The operators whose passwords are still kept in the reversible form.
+    static QStringList reversible(Database& database) {
+        return database.texts("select fds_czybm from tb_gy_czyb where fds_pass <> '' and fds_pass not like ? and "
+                              "fds_pass not like ?"_sql(QString("$argon2id$%"), QString("$older$argon2id$%")));
+    }
+
+    static QByteArray bytes_of(const QString& file) {
+        QFile read(file);
+        EXPECT_TRUE(read.open(QIODevice::ReadOnly)) << file.toStdString();
+        return read.readAll();
+    }
+
     // Each as its build left it.
     static inline const QStringList offices_of_schema_4_and_9 = {"e7fb4b1", "90597a1"};
 
@@ -311,10 +325,6 @@ DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
         }
         start_program();
         log_in(super_user_number);
-        const auto reversible = [](Database& database) {
-            return database.texts("select fds_czybm from tb_gy_czyb where fds_pass <> '' and fds_pass not like ? and "
-                                  "fds_pass not like ?"_sql(QString("$argon2id$%"), QString("$older$argon2id$%")));
-        };
         EXPECT_THAT(reversible(sqlca), IsEmpty());
         for (const auto& [code, password, typed, refused] : operators) {
             EXPECT_FALSE(check_password(code, refused)) << code;
@@ -333,9 +343,7 @@ DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
             // Neither file holds an older form, not even in the space that the hash took it from.
             const QString kept = Database::copy_before_upgrade(office_.file, version_before_);
             for (const QString& name : {office_.file, kept}) {
-                QFile file(name);
-                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-                const QByteArray bytes = file.readAll();
+                const QByteArray bytes = bytes_of(name);
                 for (const QByteArray& older : older_forms)
                     EXPECT_FALSE(bytes.contains(older)) << name.toStdString() << ": " << older.toStdString();
             }
@@ -379,6 +387,163 @@ TEST_F(OldOffice, whose_copy_cannot_be_written_stays_as_it_was) {
     Database after;
     after.open_bare(office_);
     EXPECT_EQ(every_row(after, engine()), rows_before_);
+}
+
+// An office that an earlier build upgraded keeps the copy that that build wrote, with every password in the reversible
+// form. The next start hashes them there, and leaves the rest of the copy as it was, of its version; restored, it lets
+// every operator in.
+TEST_F(OldOffice, whose_earlier_copy_holds_reversible_passwords_has_them_hashed_at_its_next_start) {
+    const struct {
+        const char* code;
+        QString password, typed;
+    } operators[]{
+        {"00100001", "LAKE8", "lake8"},
+        {"00100002", "湖光8", "湖光8"},
+        {"00100003", R"(O'K"\)", R"(o'k"\)"},
+        {"00100005", "湖😀", "湖😁"},
+    };
+    for (const QString& build : offices_of_schema_4_and_9) {
+        SCOPED_TRACE(build.toStdString());
+        move_in(build);
+        {
+            Database before;
+            before.open_bare(office_);
+            for (const auto& person : operators)
+                before.execute("update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(
+                    f_passstring(person.password), person.code));
+        }
+        const QByteArray older = bytes_of(office_.file);
+        start_program();
+        log_in(super_user_number);
+        leave_the_program();
+        sqlca.close();
+        // As the earlier build left it.
+        const QString kept = Database::copy_before_upgrade(office_.file, version_before_);
+        {
+            QFile copy(kept);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            copy.write(older);
+        }
+
+        start_program();
+        log_in(super_user_number);
+        leave_the_program();
+        sqlca.close();
+        const QByteArray bytes = bytes_of(kept);
+        for (const auto& person : operators)
+            EXPECT_FALSE(bytes.contains(f_passstring(person.password).toUtf8())) << person.code;
+        {
+            Database copy;
+            copy.open_bare({.file = kept});
+            EXPECT_THAT(reversible(copy), IsEmpty());
+            EXPECT_EQ(copy.value("select max(version) from cyhopl_schema"_sql), Value(version_before_));
+            std::map<QString, QStringList> rows = every_row(copy, engine()), rows_before = rows_before_;
+            rows.erase("tb_gy_czyb");
+            rows_before.erase("tb_gy_czyb");
+            EXPECT_EQ(rows, rows_before);
+        }
+
+        start_program();
+        log_in(super_user_number);
+        while (desk.window() && desk.window_class() != "w_frame")
+            desk.close();
+        desk.menu({"系统管理", "数据恢复"});
+        desk.will_choose_file(kept);
+        desk.click("确定");
+        desk.see("恢复成功,请从新登录系统!");
+        start_program();
+        log_in(super_user_number);
+        EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        for (const auto& [code, password, typed] : operators) {
+            EXPECT_FALSE(check_password(code, "湖光9")) << code;
+            EXPECT_TRUE(check_password(code, typed)) << code;
+        }
+        EXPECT_THAT(reversible(sqlca), IsEmpty());
+        leave_the_program();
+    }
+}
+
+// An earlier copy that cannot be hashed at once stays byte for byte as it was, and the office opens as ever, without
+// waiting: one that can only be read, one that another desk is writing, one that is damaged, and one that is not what
+// its name says. The one that was busy is hashed at a later start.
+TEST_F(OldOffice, opens_whatever_its_earlier_copies_are) {
+    move_in("90597a1",
+            QString("update tb_gy_czyb set fds_pass = '%1' where fds_czybm = '00100002'").arg(f_passstring("LAKE8")));
+    const QByteArray older = bytes_of(office_.file);
+    start_program();
+    log_in(super_user_number);
+    leave_the_program();
+    sqlca.close();
+    const QString kept = Database::copy_before_upgrade(office_.file, version_before_);
+    const auto put = [](const QString& file, const QByteArray& bytes) {
+        QFile::remove(file);
+        QFile copy(file);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(bytes);
+    };
+    const auto opens_leaving_as_it_was = [&](const QString& copy) {
+        const QByteArray before = bytes_of(copy);
+        QElapsedTimer started;
+        started.start();
+        start_program();
+        log_in(super_user_number);
+        EXPECT_TRUE(find_window("w_frame"));
+        // Another desk's hold of a file is waited for 10 seconds.
+        EXPECT_LT(started.elapsed(), 10'000);
+        leave_the_program();
+        sqlca.close();
+        EXPECT_TRUE(bytes_of(copy) == before) << copy.toStdString();
+    };
+
+    {
+        SCOPED_TRACE("read-only");
+        // Root writes any file that a plain disk holds.
+        SmallDisk disk;
+        if (disk.unavailable().isEmpty()) {
+            put(disk.file("copy.db"), older);
+            disk.make_read_only();
+            QFile::remove(kept);
+            ASSERT_TRUE(QFile::link(disk.file("copy.db"), kept));
+        } else {
+            put(kept, older);
+            QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        opens_leaving_as_it_was(kept);
+        QFile::remove(kept);
+    }
+    {
+        SCOPED_TRACE("damaged");
+        QByteArray damaged = older;
+        damaged.replace(0, 16, QByteArray(16, 'x'));
+        put(kept, damaged);
+        opens_leaving_as_it_was(kept);
+        QFile::remove(kept);
+    }
+    {
+        SCOPED_TRACE("of another version than its name says");
+        const QString misnamed = Database::copy_before_upgrade(office_.file, 4);
+        put(misnamed, older);
+        opens_leaving_as_it_was(misnamed);
+        QFile::remove(misnamed);
+    }
+    {
+        SCOPED_TRACE("being written by another desk");
+        put(kept, older);
+        {
+            db::SqliteConnection other_desk(kept, db::SqliteConnection::Mode::create);
+            other_desk.begin();
+            other_desk.run_script("update tb_gy_czyb set fds_czyxm = fds_czyxm");
+            opens_leaving_as_it_was(kept);
+            other_desk.rollback();
+        }
+        start_program();
+        log_in(super_user_number);
+        leave_the_program();
+        sqlca.close();
+        Database copy;
+        copy.open_bare({.file = kept});
+        EXPECT_THAT(reversible(copy), IsEmpty());
+    }
 }
 
 // This version lets no two live customers share a number.

@@ -125,6 +125,8 @@ DB_TEST_F(Login, TheHardCasesOfThePassword) {
         Value stored;
         const char* typed;
         bool matches;
+        // Refused once what was typed is kept.
+        const char* then_refused = nullptr;
     } cases[]{
         {"an empty one", "", "", true},
         {"a blank is not empty", "", " ", false},
@@ -138,13 +140,24 @@ DB_TEST_F(Login, TheHardCasesOfThePassword) {
         {"the older form of an empty one", f_passstring(""), "", true},
         {"the older form, for any letter that GBK lacks", f_passstring("口😀"), "口😁", true},
         {"the older form, for no other letter", f_passstring("口😀"), "口令", false},
+        // An earlier upgrade hashed the older form's "?" for a letter that GBK lacks (Hangul and Thai here).
+        {"an earlier upgrade's hash, for the letter that GBK lacks", stored_password("口?"), "口한", true, "口?"},
+        {"an earlier upgrade's hash, for any letter that GBK lacks", stored_password("口?"), "口ก", true, "口한"},
+        {"an earlier upgrade's hash, for no other letter", stored_password("口?"), "口令", false},
+        {"an earlier upgrade's hash, not for a wrong password", stored_password("口?"), "日한", false},
+        {"an earlier upgrade's hash, typed as it was kept", stored_password("口?"), "口?", true},
+        {"a hash without a \"?\" takes no letter that GBK lacks", stored_password("口令"), "口한", false},
         {"none at all", null, "", false},
     };
-    for (const auto& [what, stored, typed, matches] : cases) {
+    for (const auto& [what, stored, typed, matches, then_refused] : cases) {
         change_clerk({{"fds_pass", stored}});
         EXPECT_EQ(check_password(clerk, typed), matches) << what;
         if (matches && !QString(typed).isEmpty()) {
             EXPECT_TRUE(this->stored().startsWith("$argon2id$")) << what;
+            EXPECT_TRUE(check_password(clerk, typed)) << what;
+        }
+        if (then_refused) {
+            EXPECT_FALSE(check_password(clerk, then_refused)) << what;
         }
     }
 

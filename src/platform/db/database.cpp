@@ -129,8 +129,10 @@ void Database::State::connect(const DatabaseAddress& to, bool install) {
             if (install)
                 db::remove_abandoned_copies(to.file);
             fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
-            if (install)
+            if (install) {
                 install_on(*fresh, to);
+                db::work_on_earlier_copies(to.file);
+            }
         } catch (const DatabaseError& error) {
             // Desks wait for each other's saves; a file held for longer than that is held by another program.
             if (error.cause != Cause::conflict)

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 
 namespace db {
 namespace {
@@ -38,9 +39,54 @@ void remove_abandoned(const QDir& folder, const QString& target) {
                 QFile::remove(partial + suffix);
 }
 
-std::vector<std::function<void(Connection&)>>& copy_work() {
-    static std::vector<std::function<void(Connection&)>> work;
+struct CopyWork {
+    std::function<bool(Connection&)> due;
+    std::function<void(Connection&)> work;
+};
+
+std::vector<CopyWork>& copy_work() {
+    static std::vector<CopyWork> work;
     return work;
+}
+
+// Where the copies that the upgrades of `live` kept stand, and a pattern of their names, which captures the version.
+std::pair<QDir, QString> copies_before_upgrade(const QString& live) {
+    const QFileInfo copy(Database::copy_before_upgrade(live, 0));
+    const QString name = copy.fileName();
+    const qsizetype version = name.lastIndexOf("-v0.");
+    return {copy.dir(), QRegularExpression::escape(name.left(version)) + "-v(?<version>[0-9]+)\\." +
+                            QRegularExpression::escape(name.mid(version + 4))};
+}
+
+// Whether `copy` is one that this program kept of a database of `version`, and still holds what a work takes away.
+bool is_due(Connection& copy, int version) {
+    db::RecordSink copied;
+    copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
+    return copied.first_cell() == Value(version) &&
+           std::ranges::any_of(copy_work(), [&](const CopyWork& work) { return work.due(copy); });
+}
+
+// Another desk may be reading the copy or working on it; this one does not wait for it, and leaves the copy to that
+// desk or to its next start.
+void work_on_earlier_copy(const QString& file, int version) {
+    {
+        SqliteConnection reading(file, SqliteConnection::Mode::read);
+        reading.run_script("pragma busy_timeout = 0");
+        if (!is_due(reading, version))
+            return;
+    }
+    SqliteConnection copy(file, SqliteConnection::Mode::create);
+    copy.run_script("pragma busy_timeout = 0");
+    copy.begin();
+    try {
+        if (is_due(copy, version))
+            for (const CopyWork& work : copy_work())
+                work.work(copy);
+        copy.commit();
+    } catch (...) {
+        copy.rollback();
+        throw;
+    }
 }
 
 void write(SqliteConnection& live, const QString& file, std::optional<int> version) {
@@ -61,8 +107,8 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
             if (copied.first_cell() != Value(*version))
                 return;
             copy.begin();
-            for (const auto& work : copy_work())
-                work(copy);
+            for (const CopyWork& work : copy_work())
+                work.work(copy);
             copy.commit();
         }
     }
@@ -87,16 +133,30 @@ void write_copy_before_upgrade(SqliteConnection& live, const QString& file, int 
     write(live, file, version);
 }
 
-void when_copying_before_upgrade(std::function<void(Connection&)> work) {
-    copy_work().push_back(std::move(work));
+void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::function<void(Connection&)> work) {
+    copy_work().push_back({std::move(due), std::move(work)});
 }
 
 void remove_abandoned_copies(const QString& live) {
-    const QFileInfo copy(Database::copy_before_upgrade(live, 0));
-    const QString name = copy.fileName();
-    const qsizetype version = name.lastIndexOf("-v0.");
-    remove_abandoned(copy.dir(), QRegularExpression::escape(name.left(version)) + "-v[0-9]+\\." +
-                                     QRegularExpression::escape(name.mid(version + 4)));
+    const auto [folder, names] = copies_before_upgrade(live);
+    remove_abandoned(folder, names);
+}
+
+void work_on_earlier_copies(const QString& live) {
+    const auto [folder, names] = copies_before_upgrade(live);
+    const QRegularExpression named("^" + names + "$");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        const QRegularExpressionMatch copy = named.match(name);
+        bool known = false;
+        const int version = copy.captured("version").toInt(&known);
+        if (!copy.hasMatch() || !known)
+            continue;
+        try {
+            work_on_earlier_copy(folder.filePath(name), version);
+        } catch (const Error&) {
+            // It stays as it is: the office opens all the same, and the next start tries again.
+        }
+    }
 }
 
 } // namespace db

@@ -18,11 +18,15 @@ void write_copy(SqliteConnection& live, const QString& file);
 void write_copy_before_upgrade(SqliteConnection& live, const QString& file, int version);
 // What the copy kept before an upgrade must not hold either, for what only the program can work out: each is run on
 // the copy, in the order added, in one transaction before the copy appears, and leaves it a database of its version,
-// which is upgraded again when it is restored. Added as the program
-// starts, by the layer that knows the tables.
-void when_copying_before_upgrade(std::function<void(Connection&)> work);
+// which is upgraded again when it is restored. `due` tells, quickly, whether a copy still holds what its work takes
+// away. Added as the program starts, by the layer that knows the tables.
+void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::function<void(Connection&)> work);
 // The copies before an upgrade that a desk stopped while it wrote them, with their journals. One that another desk is
 // writing now stays.
 void remove_abandoned_copies(const QString& live);
+// The copies that earlier upgrades kept beside `live`, written before a work was added, get it now: each that is due
+// for one gets them all, in one transaction, and stays of its version. One that cannot be written at once (read-only,
+// or busy with another desk), that is damaged or that is no copy of this program's stays as it is, and says nothing.
+void work_on_earlier_copies(const QString& live);
 
 } // namespace db

@@ -6,6 +6,7 @@
 #include "platform/db/file_copies.h"
 #include "platform/db/installer.h"
 
+#include <algorithm>
 #include <optional>
 #include <sodium.h>
 
@@ -35,6 +36,11 @@ bool is_hash(const QString& stored) {
 
 bool is_hashed_older_form(const QString& stored) {
     return stored.startsWith(older_form_mark) && is_hash(stored.mid(older_form_mark.size()));
+}
+
+// Whether `stored` is a password still kept in the older, reversible form.
+bool is_older_form(const QString& stored) {
+    return !stored.isEmpty() && !is_hash(stored) && !is_hashed_older_form(stored);
 }
 
 bool verifies(const QString& hash, const QByteArray& secret) {
@@ -75,20 +81,39 @@ QString hashed(const QString& stored) {
 // No password stays in the reversible form, neither in an office of an older version as it is upgraded, where each
 // waited for its operator's next login, nor in the copy of it that the upgrade keeps, which is of its older version
 // still and is upgraded again when it is restored.
-void hash_every_older_form(db::Connection& connection) {
+std::vector<Record> operators_with_a_password(db::Connection& connection) {
     db::RecordSink operators;
     connection.run("select fds_czybm, fds_pass from tb_gy_czyb where fds_pass <> ''"_sql, {.sink = &operators});
-    for (const Record& person : operators.records)
-        if (const QString stored = person["fds_pass"].text(); !is_hash(stored) && !is_hashed_older_form(stored))
+    return operators.records;
+}
+
+void hash_every_older_form(db::Connection& connection) {
+    for (const Record& person : operators_with_a_password(connection))
+        if (const QString stored = person["fds_pass"].text(); is_older_form(stored))
             connection.run(
                 "update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(hashed(stored), person["fds_czybm"]), {});
 }
 
+bool holds_an_older_form(db::Connection& connection) {
+    return std::ranges::any_of(operators_with_a_password(connection),
+                               [](const Record& person) { return is_older_form(person["fds_pass"].text()); });
+}
+
 [[maybe_unused]] const bool hashed_on_upgrade = [] {
     db::when_upgrading(hash_every_older_form);
-    db::when_copying_before_upgrade(hash_every_older_form);
+    db::when_copying_before_upgrade(holds_an_older_form, hash_every_older_form);
     return true;
 }();
+
+// The typed password, in capitals, as the older form kept it: with a "?" for each letter that GBK lacks. An earlier
+// upgrade hashed that, where the older form held one.
+QString as_the_older_form_kept(const QString& typed) {
+    QString reversed = typed.toUpper();
+    std::ranges::reverse(reversed);
+    QString kept = from_gbk(to_gbk(reversed));
+    std::ranges::reverse(kept);
+    return kept;
+}
 
 } // namespace
 
@@ -100,13 +125,22 @@ bool check_password(const QString& operator_code, const QString& typed) {
     const Value stored = sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(operator_code));
     if (stored.is_null())
         return false;
-    if (is_hash(stored.text()))
-        return verifies(stored.text(), secret(typed));
-    // The older form compared what it made of the typed text, in which "?" stands for every letter that GBK lacks.
-    const QString older_form = f_passstring(typed.toUpper());
-    if (is_hashed_older_form(stored.text()) ? !verifies(stored.text().mid(older_form_mark.size()), older_form.toUtf8())
-                                            : stored.text() != older_form)
-        return false;
+    if (is_hash(stored.text())) {
+        if (verifies(stored.text(), secret(typed)))
+            return true;
+        // An earlier upgrade hashed the older form as it kept the password, with a "?" for each letter that GBK
+        // lacks; that lets in what the older form let in, until what was typed is kept.
+        const QString kept = as_the_older_form_kept(typed);
+        if (kept == typed.toUpper() || !verifies(stored.text(), secret(kept)))
+            return false;
+    } else {
+        // The older form compared what it made of the typed text, in which "?" stands for every letter that GBK lacks.
+        const QString older_form = f_passstring(typed.toUpper());
+        if (is_hashed_older_form(stored.text())
+                ? !verifies(stored.text().mid(older_form_mark.size()), older_form.toUtf8())
+                : stored.text() != older_form)
+            return false;
+    }
     // A password that another desk has changed meanwhile stays as that desk set it.
     if (!typed.isEmpty())
         sqlca.execute("update tb_gy_czyb set fds_pass = ? where fds_czybm = ? and fds_pass = ?"_sql(

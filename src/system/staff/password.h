@@ -9,8 +9,8 @@
 QString stored_password(const QString& typed);
 
 // Whether `typed` is that person's password. A null password matches nothing. One that is still stored in the older,
-// reversible form, or as the hash of that form, is checked as the older form was, and replaced by the hash of what was
-// typed when it matches.
+// reversible form, or as the hash of that form, or as the hash that an earlier upgrade made of it with its "?" for a
+// letter that GBK lacks, is checked as the older form was, and replaced by the hash of what was typed when it matches.
 bool check_password(const QString& operator_code, const QString& typed);
 
 // The older stored form, which is only read any more.
