@@ -73,8 +73,10 @@ Frame::~Frame() {
     settle();
 }
 
-Opening Frame::time_opening(const QString& window, const Work& open) const {
-    return time_openings({{window, open}}).at(window);
+Opening Frame::time_once(const Work& open) const {
+    Opening opening;
+    opening.statements = statements_of([&] { opening.seconds = seconds_to_open(open); });
+    return opening;
 }
 
 std::map<QString, Opening> Frame::time_openings(const std::vector<std::pair<QString, Work>>& windows) const {
@@ -83,18 +85,10 @@ std::map<QString, Opening> Frame::time_openings(const std::vector<std::pair<QStr
             throw Error("there is no window " + window);
     std::map<QString, Opening> quickest;
     for (int run = 0; run < 7; ++run)
-        for (const auto& [window, open] : windows) {
-            Opening opening;
-            opening.statements = statements_of([&] { opening.seconds = seconds_to_open(open); });
-            if (opening.seconds < quickest[window].seconds)
-                quickest[window] = opening;
-        }
+        for (const auto& [window, open] : windows)
+            if (Opening opening = time_once(open); opening.seconds < quickest[window].seconds)
+                quickest[window] = std::move(opening);
     return quickest;
-}
-
-double Frame::empty_sheet_seconds() const {
-    const auto [window, open] = empty_sheet();
-    return least_of(3, [&] { return time_opening(window, open).seconds; });
 }
 
 std::pair<QString, Work> Frame::empty_sheet() {

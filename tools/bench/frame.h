@@ -21,14 +21,13 @@ public:
     Frame();
     ~Frame();
 
-    // Opens a window several times, dismissing its messages and closing it again, and returns the quickest.
-    Opening time_opening(const QString& window, const Work& open) const;
-    // The same for several windows, one opening of each in turn, so that a spell of load on the machine slows one
-    // opening of many windows rather than every opening of one.
+    // Opens a window once, dismissing its messages, and closes it again.
+    Opening time_once(const Work& open) const;
+    // Opens several windows seven times, one opening of each in turn, so that a spell of load on the machine slows one
+    // opening of many windows rather than every opening of one, and returns the quickest of each.
     std::map<QString, Opening> time_openings(const std::vector<std::pair<QString, Work>>& windows) const;
-    // A sheet with its heading and nothing under it, timed alone.
-    double empty_sheet_seconds() const;
-    // The same sheet's name and opening, to be timed among other windows.
+    // A sheet with its heading and nothing under it, by its name, which a figure opens in the same rounds as what it
+    // measures against it: opened again and again alone, it finds more of its work still in the processor's caches.
     static std::pair<QString, Work> empty_sheet();
 };
 

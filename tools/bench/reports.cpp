@@ -57,13 +57,22 @@ Refresh refresh(const QString& code, const QString& definition, const QString& n
     return quickest;
 }
 
-// Each report of the catalogue that a window shows, by its code.
-std::map<QString, Refresh> refresh_every_report() {
+struct Catalogue {
+    // Each report of the catalogue that a window shows, by its code.
     std::map<QString, Refresh> refreshes;
+    // The quickest of an empty sheet opened after each report, in the same round as the reports' refreshes.
+    double empty_sheet = INFINITY;
+};
+
+Catalogue refresh_every_report(const Frame& frame) {
+    Catalogue catalogue;
     for (const Record& report : sqlca.rows("select fds_bbbm, fds_sjck, fds_bbmc from tb_gy_bbmc order by fds_bbbm"_sql))
-        if (const QString code = report["fds_bbbm"].text(); !report_window(code).isEmpty())
-            refreshes[code] = refresh(code, report["fds_sjck"].text(), report["fds_bbmc"].text());
-    return refreshes;
+        if (const QString code = report["fds_bbbm"].text(); !report_window(code).isEmpty()) {
+            catalogue.refreshes[code] = refresh(code, report["fds_sjck"].text(), report["fds_bbmc"].text());
+            catalogue.empty_sheet =
+                std::min(catalogue.empty_sheet, frame.time_once(Frame::empty_sheet().second).seconds);
+        }
+    return catalogue;
 }
 
 } // namespace
@@ -72,15 +81,16 @@ Figures reports(Offices& offices) {
     offices.open(Size::small);
     const auto on_small = [] {
         const Frame frame;
-        return refresh_every_report();
+        return refresh_every_report(frame).refreshes;
     }();
     offices.open(Size::large);
     const Frame frame;
+    const Catalogue on_large = refresh_every_report(frame);
     // No report can show itself quicker than a sheet with nothing in it.
-    const double empty = frame.empty_sheet_seconds();
+    const double empty = on_large.empty_sheet;
     detail("an empty sheet: " + ms(empty));
     double slowest = 0, extra_queries = 0;
-    for (const auto& [code, refreshed] : refresh_every_report()) {
+    for (const auto& [code, refreshed] : on_large.refreshes) {
         // The same query once more on its own, its rows read and dropped.
         const double bare = least_of(3, [&] { return seconds_of([&] { sqlca.rows(refreshed.query); }); });
         const double ratio = refreshed.seconds / (bare + empty);

@@ -104,14 +104,20 @@ Figures chart(Offices& offices) {
     tower.build();
 
     const Frame frame;
-    const auto open_chart = [&] {
-        open_window("w_xs_xkb",
-                    ChartRequest{.project = gs_xmbm, .property_type = property_type::dwelling, .building = tower.code});
-    };
-    // Seven openings untimed first: in a process that has done little else, the first dozen may take half as long
-    // again as those after them, so that the figure alone came out higher than in the whole run.
-    frame.time_opening("w_xs_xkb", open_chart);
-    const Opening opening = frame.time_opening("w_xs_xkb", open_chart);
+    // With the empty sheet in the same rounds, as for `window_open`.
+    const std::vector<std::pair<QString, Work>> windows{
+        {"w_xs_xkb",
+         [&] {
+             open_window(
+                 "w_xs_xkb",
+                 ChartRequest{.project = gs_xmbm, .property_type = property_type::dwelling, .building = tower.code});
+         }},
+        Frame::empty_sheet()};
+    // Seven rounds untimed first: in a process that has done little else, the first dozen openings may take half as
+    // long again as those after them, so that the figure alone came out higher than in the whole run.
+    frame.time_openings(windows);
+    const std::map<QString, Opening> quickest = frame.time_openings(windows);
+    const Opening& opening = quickest.at("w_xs_xkb");
     std::vector<Sql> cell_queries;
     for (const db::TracedStatement& statement : opening.statements.all)
         if (statement.sql.text().contains("fds_ffzt"))
@@ -119,7 +125,8 @@ Figures chart(Offices& offices) {
     if (cell_queries.empty() || sqlca.rows(cell_queries[0]).size() != rooms_a_floor * tower_floors)
         throw Error("the chart did not read its cells");
 
-    const double query = quickest_of(10, [&] { sqlca.rows(cell_queries[0]); }), empty = frame.empty_sheet_seconds();
+    const double query = quickest_of(10, [&] { sqlca.rows(cell_queries[0]); });
+    const double empty = quickest.at(Frame::empty_sheet().first).seconds;
     detail(QString("the chart %1, its query %2, an empty sheet %3").arg(ms(opening.seconds), ms(query), ms(empty)));
     return {opening.seconds / (query + empty), static_cast<double>(cell_queries.size())};
 }

@@ -98,12 +98,15 @@ QStringList ChartCanvas::legend() const {
 
 QString ChartCanvas::text_at(int spot) const {
     const ChartLayout::Cell& cell = layout_->cells.at(spot);
-    return use_ == designing || cell.unit.isEmpty() ? cell.text : contents_.units.value(cell.unit).text;
+    if (use_ == designing || cell.unit.isEmpty())
+        return cell.text;
+    const ChartUnit* unit = units_[spot];
+    return unit ? unit->text : QString();
 }
 
 const ChartUnit* ChartCanvas::live_unit(int spot) const {
-    const auto found = contents_.units.constFind(layout_->cells[spot].unit);
-    return found == contents_.units.cend() || found->deleted ? nullptr : &*found;
+    const ChartUnit* unit = units_.at(spot);
+    return unit && !unit->deleted ? unit : nullptr;
 }
 
 bool ChartCanvas::selectable(int spot) const {
@@ -155,7 +158,11 @@ void ChartCanvas::survey() {
     most_lines_ = 1;
     longest_line_ = 0;
     units_missing_ = contents_.total();
-    for (int spot = 0; layout_ && spot < std::ssize(layout_->cells); ++spot) {
+    units_.assign(layout_ ? layout_->cells.size() : 0, nullptr);
+    for (int spot = 0; spot < std::ssize(units_); ++spot) {
+        if (const QString& code = layout_->cells[spot].unit; !code.isEmpty())
+            if (const auto found = contents_.units.constFind(code); found != contents_.units.cend())
+                units_[spot] = &*found;
         const ChartUnit* unit = live_unit(spot);
         units_missing_ -= unit != nullptr;
         const QString text = unit && use_ == viewing ? unit->text : text_at(spot);

@@ -97,6 +97,10 @@ private:
     const Use use_;
     std::optional<ChartLayout> layout_;
     ChartContents contents_;
+    // The unit of each cell, found once for the layout and the contents: a building's chart looks its units up for
+    // every cell as it is surveyed and for every cell in sight each time it is painted (`chart_open` in
+    // docs/speed.md). Null where the contents have none.
+    std::vector<const ChartUnit*> units_;
     QString hint_;
     int selected_ = no_spot;
     // The most lines in a cell, and the GBK width of the longest.
