@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "support/desk/recording_device.h"
 
@@ -293,23 +294,30 @@ TEST(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
         }
 }
 
+// How `style` paints `bar` where its painter starts at `at`: the pictures that it lays down, and the shapes that it
+// fills and strokes.
+std::tuple<int, int, int> scroll_bar_counted(const QStyle& style, const QStyleOptionSlider& bar, QPoint at = {}) {
+    RecordingDevice device(QSize(400, 400));
+    QPainter painter(&device);
+    painter.translate(at);
+    style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+    painter.end();
+    return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
+}
+
 // Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends on Qt's threads; the
-// style paints a look as Fusion does the first time, and lays it down from one picture every time after.
+// style paints a look as Fusion does the first time, and lays it down from one picture every time after. Whatever
+// other tests painted before, this one starts with no picture kept and with a style that has painted no bar.
 TEST(ScrollBars, are_laid_down_from_a_picture) {
     apply_look();
+    kept::forget();
+    const std::unique_ptr<QStyle> office(make_office_style());
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    const auto counted = [](const QStyle& style, const QStyleOptionSlider& bar) {
-        RecordingDevice device(QSize(400, 400));
-        QPainter painter(&device);
-        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
-        painter.end();
-        return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
-    };
     const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
-    EXPECT_GT(std::get<1>(counted(*fusion, bar)), 0);
-    EXPECT_EQ(counted(*QApplication::style(), bar), counted(*fusion, bar));
+    EXPECT_GT(std::get<1>(scroll_bar_counted(*fusion, bar)), 0);
+    EXPECT_EQ(scroll_bar_counted(*office, bar), scroll_bar_counted(*fusion, bar));
     for (int round = 1; round < 3; ++round)
-        EXPECT_EQ(counted(*QApplication::style(), bar), std::tuple(1, 0, 0)) << round;
+        EXPECT_EQ(scroll_bar_counted(*office, bar), std::tuple(1, 0, 0)) << round;
 }
 
 // Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
