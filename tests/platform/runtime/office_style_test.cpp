@@ -320,6 +320,21 @@ TEST(ScrollBars, are_laid_down_from_a_picture) {
         EXPECT_EQ(scroll_bar_counted(*office, bar), std::tuple(1, 0, 0)) << round;
 }
 
+// A bar's picture is made on an image of its window up to the bar; where no such image can be had, as for a bar
+// further across than an image may be wide, the bar is painted in place each time, and not laid down blank.
+TEST(ScrollBars, are_painted_in_place_where_no_image_of_their_window_can_be_had) {
+    apply_look();
+    kept::forget();
+    const std::unique_ptr<QStyle> office(make_office_style());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
+    const QPoint far(70'000'000, 3);
+    ASSERT_TRUE(
+        QImage(far.x() + bar.rect.width(), far.y() + bar.rect.height(), QImage::Format_ARGB32_Premultiplied).isNull());
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(scroll_bar_counted(*office, bar, far), scroll_bar_counted(*fusion, bar, far)) << round;
+}
+
 // Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
 // within its widget wherever the widget lies: Fusion's pen set the sides between two pixels, and where the widget's
 // edge lay between them too, the sides across it were cut off.
