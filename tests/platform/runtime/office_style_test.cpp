@@ -336,36 +336,52 @@ TEST(ScrollBars, are_painted_in_place_where_no_image_of_their_window_can_be_had)
 }
 
 // Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
-// within its widget wherever the widget lies: Fusion's pen set the sides between two pixels, and where the widget's
-// edge lay between them too, the sides across it were cut off.
+// within its widget wherever the widget lies, a pixel or two wide, each in the colour that Fusion gives it: Fusion's
+// pen set the sides between two pixels, and where the widget's edge lay between them too, the sides across it were cut
+// off.
 TEST(Frames, show_their_four_sides_where_the_painter_scales_by_part_of_a_pixel) {
+    using testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing::Le, testing::SizeIs;
     apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
     QStyleOptionFrame frame;
     frame.frameShape = QFrame::StyledPanel;
     frame.lineWidth = 1;
     frame.rect = QRect(0, 0, 120, 60);
-    frame.palette = QApplication::palette();
     frame.state = QStyle::State_Enabled;
-    for (const int left : {5, 6, 7, 8}) {
+    const auto painted = [&](const QStyle& style, const QTransform& transform, const QRect& clip) {
         QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
         image.fill(look::window);
         QPainter painter(&image);
-        painter.scale(1.25, 1.25);
-        // Only the widget is painted, as its window paints it.
-        painter.setClipRect(QRect(QPoint(left, left), frame.rect.size()));
-        painter.translate(left, left);
-        QApplication::style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
-        painter.end();
-        // Across its middle and down it, each way a side at each end, a pixel or two wide.
-        const auto sides = [&](QPoint from, QPoint step) {
-            int count = 0;
-            for (QPoint at = from; image.rect().contains(at); at += step)
-                count += image.pixel(at) != look::window.rgba() &&
-                         (!image.rect().contains(at - step) || image.pixel(at - step) == look::window.rgba());
-            return count;
-        };
-        EXPECT_EQ(sides({0, 50}, {1, 0}), 2) << left;
-        EXPECT_EQ(sides({60, 0}, {0, 1}), 2) << left;
+        painter.setTransform(transform);
+        painter.setClipRect(clip);
+        painter.translate(clip.topLeft());
+        style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
+        return image;
+    };
+    for (const QPalette& palette : {QApplication::palette(), tinted_palette()}) {
+        frame.palette = palette;
+        const QImage unscaled = painted(*fusion, {}, frame.rect);
+        const auto side = [&](QPoint at) { return AllOf(SizeIs(AllOf(Ge(1), Le(2))), Each(unscaled.pixel(at))); };
+        for (const int left : {5, 6, 7, 8}) {
+            // Only the widget is painted, as its window paints it.
+            const QImage image =
+                painted(*QApplication::style(), QTransform::fromScale(1.25, 1.25), frame.rect.translated(left, left));
+            // Across its middle and down it, the runs of pixels other than the window's, pixel by pixel.
+            const auto runs = [&](QPoint from, QPoint step) {
+                std::vector<std::vector<QRgb>> runs;
+                for (QPoint at = from; image.rect().contains(at); at += step)
+                    if (image.pixel(at) != look::window.rgba()) {
+                        if (at == from || image.pixel(at - step) == look::window.rgba())
+                            runs.emplace_back();
+                        runs.back().push_back(image.pixel(at));
+                    }
+                return runs;
+            };
+            EXPECT_THAT(runs({0, 50}, {1, 0}), ElementsAre(side({0, 30}), side({119, 30})))
+                << left << ", " << palette.window().color().name().toStdString();
+            EXPECT_THAT(runs({60, 0}, {0, 1}), ElementsAre(side({60, 0}), side({60, 59})))
+                << left << ", " << palette.window().color().name().toStdString();
+        }
     }
 }
 
