@@ -273,66 +273,65 @@ TEST(Frames, group_boxes_with_fields_on_them_come_out_as_under_fusion) {
     EXPECT_EQ(office, on_screen());
 }
 
+// Each test of scroll bars starts with no picture kept and with a style that has painted no bar, whatever other tests
+// painted before.
+class ScrollBars : public testing::Test {
+protected:
+    static void SetUpTestSuite() { apply_look(); }
+    void SetUp() override { kept::forget(); }
+
+    // How `style` paints `bar` where its painter starts at `at`: the pictures that it lays down, and the shapes that
+    // it fills and strokes.
+    static std::tuple<int, int, int> counted(const QStyle& style, const QStyleOptionSlider& bar, QPoint at = {}) {
+        RecordingDevice device(QSize(400, 400));
+        QPainter painter(&device);
+        painter.translate(at);
+        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+        painter.end();
+        return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
+    }
+
+    const std::unique_ptr<QStyle> office{make_office_style()};
+    const std::unique_ptr<QStyle> fusion{QStyleFactory::create("Fusion")};
+    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
+};
+
 // Scroll bars in a window come out as under Fusion wherever they stand: the shades of its gradients come out a little
 // apart a few hundred pixels further down.
-TEST(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
-    apply_look();
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+TEST_F(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
         for (const int at : {0, 7, 301, 418}) {
             QWidget window;
             window.resize(500, 460);
-            auto* bar = new QScrollBar(orientation, &window);
-            bar->setRange(0, 100);
-            bar->setValue(30);
-            bar->setGeometry(orientation == Qt::Horizontal ? QRect(13, at, 300, 14) : QRect(at, 13, 14, 300));
+            auto* scroll_bar = new QScrollBar(orientation, &window);
+            scroll_bar->setRange(0, 100);
+            scroll_bar->setValue(30);
+            scroll_bar->setGeometry(orientation == Qt::Horizontal ? QRect(13, at, 300, 14) : QRect(at, 13, 14, 300));
             // Its picture is made as it is painted a second time.
             window.grab();
-            const QImage office = window.grab().toImage();
-            bar->setStyle(fusion.get());
-            EXPECT_EQ(office, window.grab().toImage()) << orientation << " at " << at;
+            const QImage laid = window.grab().toImage();
+            scroll_bar->setStyle(fusion.get());
+            EXPECT_EQ(laid, window.grab().toImage()) << orientation << " at " << at;
         }
 }
 
-// How `style` paints `bar` where its painter starts at `at`: the pictures that it lays down, and the shapes that it
-// fills and strokes.
-std::tuple<int, int, int> scroll_bar_counted(const QStyle& style, const QStyleOptionSlider& bar, QPoint at = {}) {
-    RecordingDevice device(QSize(400, 400));
-    QPainter painter(&device);
-    painter.translate(at);
-    style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
-    painter.end();
-    return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
-}
-
 // Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends on Qt's threads; the
-// style paints a look as Fusion does the first time, and lays it down from one picture every time after. Whatever
-// other tests painted before, this one starts with no picture kept and with a style that has painted no bar.
-TEST(ScrollBars, are_laid_down_from_a_picture) {
-    apply_look();
-    kept::forget();
-    const std::unique_ptr<QStyle> office(make_office_style());
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
-    EXPECT_GT(std::get<1>(scroll_bar_counted(*fusion, bar)), 0);
-    EXPECT_EQ(scroll_bar_counted(*office, bar), scroll_bar_counted(*fusion, bar));
+// style paints a look as Fusion does the first time, and lays it down from one picture every time after.
+TEST_F(ScrollBars, are_laid_down_from_a_picture) {
+    EXPECT_GT(std::get<1>(counted(*fusion, bar)), 0);
+    EXPECT_EQ(counted(*office, bar), counted(*fusion, bar));
     for (int round = 1; round < 3; ++round)
-        EXPECT_EQ(scroll_bar_counted(*office, bar), std::tuple(1, 0, 0)) << round;
+        EXPECT_EQ(counted(*office, bar), std::tuple(1, 0, 0)) << round;
 }
 
 // A bar's picture is made on an image of its window up to the bar; where no such image can be had, as for a bar
 // further across than an image may be wide, the bar is painted in place each time, and not laid down blank.
-TEST(ScrollBars, are_painted_in_place_where_no_image_of_their_window_can_be_had) {
-    apply_look();
-    kept::forget();
-    const std::unique_ptr<QStyle> office(make_office_style());
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
+TEST_F(ScrollBars, are_painted_in_place_where_no_image_of_their_window_can_be_had) {
     const QPoint far(70'000'000, 3);
     ASSERT_TRUE(
         QImage(far.x() + bar.rect.width(), far.y() + bar.rect.height(), QImage::Format_ARGB32_Premultiplied).isNull());
     for (int round = 0; round < 3; ++round)
-        EXPECT_EQ(scroll_bar_counted(*office, bar, far), scroll_bar_counted(*fusion, bar, far)) << round;
+        EXPECT_EQ(counted(*office, bar, far), counted(*fusion, bar, far)) << round;
 }
 
 // Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
