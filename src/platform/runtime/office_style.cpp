@@ -76,8 +76,8 @@ public:
     // again is painted once onto a picture, which is laid down as a copy where the painter sets it down pixel for
     // pixel. It is painted where it is laid down, as the shades of a gradient come out a little apart a few hundred
     // pixels further down. A look that does not cover its whole area opaquely, or that comes out otherwise over another
-    // ground, is painted in place; so is a bar whose area does not start where its painter does, as a scroll bar's own
-    // does: Fusion sets the parts of a bar from there whatever the area.
+    // ground, or whose image cannot be had, is painted in place; so is a bar whose area does not start where its
+    // painter does, as a scroll bar's own does: Fusion sets the parts of a bar from there whatever the area.
     void draw_scroll_bar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const {
         const auto in_place = [&] { QProxyStyle::drawComplexControl(CC_ScrollBar, &bar, painter, widget); };
         if (!look::moves_by_whole_pixels(*painter) || bar.rect.isEmpty() || bar.rect.topLeft() != QPoint(0, 0) ||
@@ -114,6 +114,8 @@ public:
         const auto painted = [&](const QColor& ground) {
             // Only the bar's place is filled and painted.
             QImage image(place.right() + 1, place.bottom() + 1, QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                return image;
             QPainter onto(&image);
             onto.setCompositionMode(QPainter::CompositionMode_Source);
             onto.fillRect(place, ground);
@@ -125,10 +127,12 @@ public:
             onto.end();
             return image.copy(place);
         };
+        // An image that cannot be had, as of a window too wide for one, is null, which would pass both comparisons.
         const QImage picture = painted(Qt::transparent);
-        const bool opaque = std::ranges::all_of(
-            std::span(reinterpret_cast<const QRgb*>(picture.constBits()), picture.sizeInBytes() / sizeof(QRgb)),
-            [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        const bool opaque =
+            !picture.isNull() && std::ranges::all_of(std::span(reinterpret_cast<const QRgb*>(picture.constBits()),
+                                                               picture.sizeInBytes() / sizeof(QRgb)),
+                                                     [](QRgb pixel) { return qAlpha(pixel) == 255; });
         if (!opaque || picture != painted(QColor(87, 161, 43))) {
             painted_in_place_.keep(key, true);
             return in_place();

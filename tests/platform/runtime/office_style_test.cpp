@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/kept.h"
 #include "platform/runtime/look.h"
 #include "support/desk/recording_device.h"
 
@@ -272,77 +273,114 @@ TEST(Frames, group_boxes_with_fields_on_them_come_out_as_under_fusion) {
     EXPECT_EQ(office, on_screen());
 }
 
+// Each test of scroll bars starts with no picture kept and with a style that has painted no bar, whatever other tests
+// painted before.
+class ScrollBars : public testing::Test {
+protected:
+    static void SetUpTestSuite() { apply_look(); }
+    void SetUp() override { kept::forget(); }
+
+    // How `style` paints `bar` where its painter starts at `at`: the pictures that it lays down, and the shapes that
+    // it fills and strokes.
+    static std::tuple<int, int, int> counted(const QStyle& style, const QStyleOptionSlider& bar, QPoint at = {}) {
+        RecordingDevice device(QSize(400, 400));
+        QPainter painter(&device);
+        painter.translate(at);
+        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
+        painter.end();
+        return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
+    }
+
+    const std::unique_ptr<QStyle> office{make_office_style()};
+    const std::unique_ptr<QStyle> fusion{QStyleFactory::create("Fusion")};
+    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
+};
+
 // Scroll bars in a window come out as under Fusion wherever they stand: the shades of its gradients come out a little
 // apart a few hundred pixels further down.
-TEST(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
-    apply_look();
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+TEST_F(ScrollBars, come_out_as_under_fusion_wherever_they_stand) {
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
         for (const int at : {0, 7, 301, 418}) {
             QWidget window;
             window.resize(500, 460);
-            auto* bar = new QScrollBar(orientation, &window);
-            bar->setRange(0, 100);
-            bar->setValue(30);
-            bar->setGeometry(orientation == Qt::Horizontal ? QRect(13, at, 300, 14) : QRect(at, 13, 14, 300));
+            auto* scroll_bar = new QScrollBar(orientation, &window);
+            scroll_bar->setRange(0, 100);
+            scroll_bar->setValue(30);
+            scroll_bar->setGeometry(orientation == Qt::Horizontal ? QRect(13, at, 300, 14) : QRect(at, 13, 14, 300));
             // Its picture is made as it is painted a second time.
             window.grab();
-            const QImage office = window.grab().toImage();
-            bar->setStyle(fusion.get());
-            EXPECT_EQ(office, window.grab().toImage()) << orientation << " at " << at;
+            const QImage laid = window.grab().toImage();
+            scroll_bar->setStyle(fusion.get());
+            EXPECT_EQ(laid, window.grab().toImage()) << orientation << " at " << at;
         }
 }
 
 // Fusion fills a scroll bar's groove and handle with gradients, which the raster engine blends on Qt's threads; the
 // style paints a look as Fusion does the first time, and lays it down from one picture every time after.
-TEST(ScrollBars, are_laid_down_from_a_picture) {
-    apply_look();
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
-    const auto counted = [](const QStyle& style, const QStyleOptionSlider& bar) {
-        RecordingDevice device(QSize(400, 400));
-        QPainter painter(&device);
-        style.drawComplexControl(QStyle::CC_ScrollBar, &bar, &painter, nullptr);
-        painter.end();
-        return std::tuple(int(device.pictures().size()), device.filled(), device.stroked());
-    };
-    const QStyleOptionSlider bar = scroll_bars(QApplication::palette()).at(6);
+TEST_F(ScrollBars, are_laid_down_from_a_picture) {
     EXPECT_GT(std::get<1>(counted(*fusion, bar)), 0);
-    EXPECT_EQ(counted(*QApplication::style(), bar), counted(*fusion, bar));
+    EXPECT_EQ(counted(*office, bar), counted(*fusion, bar));
     for (int round = 1; round < 3; ++round)
-        EXPECT_EQ(counted(*QApplication::style(), bar), std::tuple(1, 0, 0)) << round;
+        EXPECT_EQ(counted(*office, bar), std::tuple(1, 0, 0)) << round;
+}
+
+// A bar's picture is made on an image of its window up to the bar; where no such image can be had, as for a bar
+// further across than an image may be wide, the bar is painted in place each time, and not laid down blank.
+TEST_F(ScrollBars, are_painted_in_place_where_no_image_of_their_window_can_be_had) {
+    const QPoint far(70'000'000, 3);
+    ASSERT_TRUE(
+        QImage(far.x() + bar.rect.width(), far.y() + bar.rect.height(), QImage::Format_ARGB32_Premultiplied).isNull());
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(counted(*office, bar, far), counted(*fusion, bar, far)) << round;
 }
 
 // Scaled by part of a pixel, as on the larger desk, a plain frame, a list's or the sales chart's, shows its four sides
-// within its widget wherever the widget lies: Fusion's pen set the sides between two pixels, and where the widget's
-// edge lay between them too, the sides across it were cut off.
+// within its widget wherever the widget lies, a pixel or two wide, each in the colour that Fusion gives it: Fusion's
+// pen set the sides between two pixels, and where the widget's edge lay between them too, the sides across it were cut
+// off.
 TEST(Frames, show_their_four_sides_where_the_painter_scales_by_part_of_a_pixel) {
+    using testing::AllOf, testing::Each, testing::ElementsAre, testing::Ge, testing::Le, testing::SizeIs;
     apply_look();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
     QStyleOptionFrame frame;
     frame.frameShape = QFrame::StyledPanel;
     frame.lineWidth = 1;
     frame.rect = QRect(0, 0, 120, 60);
-    frame.palette = QApplication::palette();
     frame.state = QStyle::State_Enabled;
-    for (const int left : {5, 6, 7, 8}) {
+    const auto painted = [&](const QStyle& style, const QTransform& transform, const QRect& clip) {
         QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
         image.fill(look::window);
         QPainter painter(&image);
-        painter.scale(1.25, 1.25);
-        // Only the widget is painted, as its window paints it.
-        painter.setClipRect(QRect(QPoint(left, left), frame.rect.size()));
-        painter.translate(left, left);
-        QApplication::style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
-        painter.end();
-        // Across its middle and down it, each way a side at each end, a pixel or two wide.
-        const auto sides = [&](QPoint from, QPoint step) {
-            int count = 0;
-            for (QPoint at = from; image.rect().contains(at); at += step)
-                count += image.pixel(at) != look::window.rgba() &&
-                         (!image.rect().contains(at - step) || image.pixel(at - step) == look::window.rgba());
-            return count;
-        };
-        EXPECT_EQ(sides({0, 50}, {1, 0}), 2) << left;
-        EXPECT_EQ(sides({60, 0}, {0, 1}), 2) << left;
+        painter.setTransform(transform);
+        painter.setClipRect(clip);
+        painter.translate(clip.topLeft());
+        style.drawPrimitive(QStyle::PE_Frame, &frame, &painter, nullptr);
+        return image;
+    };
+    for (const QPalette& palette : {QApplication::palette(), tinted_palette()}) {
+        frame.palette = palette;
+        const QImage unscaled = painted(*fusion, {}, frame.rect);
+        const auto side = [&](QPoint at) { return AllOf(SizeIs(AllOf(Ge(1), Le(2))), Each(unscaled.pixel(at))); };
+        for (const int left : {5, 6, 7, 8}) {
+            // Only the widget is painted, as its window paints it.
+            const QImage image =
+                painted(*QApplication::style(), QTransform::fromScale(1.25, 1.25), frame.rect.translated(left, left));
+            // Across its middle and down it, the runs of pixels other than the window's, pixel by pixel.
+            const auto runs = [&](QPoint from, QPoint step) {
+                std::vector<std::vector<QRgb>> runs;
+                for (QPoint at = from; image.rect().contains(at); at += step)
+                    if (image.pixel(at) != look::window.rgba()) {
+                        if (at == from || image.pixel(at - step) == look::window.rgba())
+                            runs.emplace_back();
+                        runs.back().push_back(image.pixel(at));
+                    }
+                return runs;
+            };
+            EXPECT_THAT(runs({0, 50}, {1, 0}), ElementsAre(side({0, 30}), side({119, 30})))
+                << left << ", " << palette.window().color().name().toStdString();
+            EXPECT_THAT(runs({60, 0}, {0, 1}), ElementsAre(side({60, 0}), side({60, 59})))
+                << left << ", " << palette.window().color().name().toStdString();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -19,6 +20,19 @@ const QStringList system_folders{"/usr/sbin", "/sbin", "/usr/bin"};
 QString program(const QString& name) {
     const QString found = QStandardPaths::findExecutable(name);
     return found.isEmpty() ? QStandardPaths::findExecutable(name, system_folders) : found;
+}
+
+// The print system's library keeps the server that it first found for the rest of the process, whatever CUPS_SERVER
+// says after: a test that had looked for printers before the queue started sent every print after it to the machine's
+// own server. The library is told of `server` (none: the default again); one loaded later reads CUPS_SERVER itself.
+void talk_to(const QString& server) {
+    using SetServer = void (*)(const char*);
+    void* library = dlopen("libcups.so.2", RTLD_NOW);
+    if (!library)
+        return;
+    if (const auto set = reinterpret_cast<SetServer>(dlsym(library, "cupsSetServer")))
+        set(server.isEmpty() ? nullptr : QFile::encodeName(server).constData());
+    dlclose(library);
 }
 
 void write(const QString& path, const QString& text) {
@@ -81,6 +95,7 @@ PageLog %1/log/page_log
         return;
     }
     qputenv("CUPS_SERVER", QFile::encodeName(socket));
+    talk_to(socket);
     for (QDeadlineTimer deadline(10'000); !command("lpstat", {"-r"}).contains("is running");) {
         if (deadline.hasExpired()) {
             missing_ = "cupsd did not answer";
@@ -145,6 +160,7 @@ PrintQueue::~PrintQueue() {
         cupsd_.waitForFinished(5'000);
     }
     qunsetenv("CUPS_SERVER");
+    talk_to({});
 }
 
 void PrintQueue::take_the_prints() const {
