@@ -4,11 +4,11 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -27,12 +27,8 @@ QString program(const QString& name) {
 // own server. The library is told of `server` (none: the default again); one loaded later reads CUPS_SERVER itself.
 void talk_to(const QString& server) {
     using SetServer = void (*)(const char*);
-    void* library = dlopen("libcups.so.2", RTLD_NOW);
-    if (!library)
-        return;
-    if (const auto set = reinterpret_cast<SetServer>(dlsym(library, "cupsSetServer")))
+    if (const auto set = reinterpret_cast<SetServer>(QLibrary::resolve("cups", 2, "cupsSetServer")))
         set(server.isEmpty() ? nullptr : QFile::encodeName(server).constData());
-    dlclose(library);
 }
 
 void write(const QString& path, const QString& text) {
