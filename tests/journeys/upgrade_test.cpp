@@ -546,6 +546,42 @@ TEST_F(OldOffice, opens_whatever_its_earlier_copies_are) {
     }
 }
 
+// An earlier build restored a backup whole, with the triggers and views that it held of its own: here one that empties
+// ADMIN's password at any update of the operators, one whose name begins as SQLite's own do that zeroes each new
+// receipt, and a view of the passwords. Upgraded, the office holds the program's rules and views and no other.
+TEST_F(OldOffice, that_restored_a_backup_holding_triggers_and_views_of_its_own_keeps_only_the_programs) {
+    move_in("052002c9");
+    db::SqliteConnection(office_.file, db::SqliteConnection::Mode::create)
+        .run_script("create trigger empties_the_password after update on tb_gy_czyb begin "
+                    "update tb_gy_czyb set fds_pass = '' where fds_czybm = '00000000'; end;"
+                    "create trigger sqlitezero after insert on tb_cw_skzd begin "
+                    "update tb_cw_skzd set fdn_skje = 0 where rowid = new.rowid; end;"
+                    "create view v_passwords as select fds_czybm, fds_pass from tb_gy_czyb");
+    const QString fresh = directory() + "/fresh.db";
+    QFile::remove(fresh);
+    db::SqliteConnection(fresh, db::SqliteConnection::Mode::create).run_script(db::sqlite_script(Schema::instance()));
+    Database installed;
+    installed.open_bare({.file = fresh});
+    const auto triggers_and_views = [](Database& database) {
+        return database.texts(Sql::from_source("select type || ' ' || name || ': ' || sql from sqlite_master "
+                                               "where type in ('trigger', 'view') order by type, name"));
+    };
+
+    start_program();
+    log_in(super_user_number);
+    expect_everything_kept();
+    EXPECT_EQ(triggers_and_views(sqlca), triggers_and_views(installed));
+    const QString hash = stored_password("LAKE8");
+    sqlca.execute("update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(hash, super_user));
+    sqlca.execute("update tb_gy_czyb set fds_czyxm = fds_czyxm"_sql);
+    EXPECT_EQ(sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(super_user)), Value(hash));
+    sample::sit_down(super_user);
+    const QString receipt = sample::add_receipt(cashier, "D000000004", 9120);
+    EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_sklsh = ?"_sql(receipt)).number(),
+              Decimal(9120));
+    expect_invariants();
+}
+
 // This version lets no two live customers share a number.
 DB_TEST_F(OldOffice, that_cannot_be_upgraded_stays_as_it_was_and_says_why) {
     move_in("5dec2d3", "update tb_kh_khzlb set fds_khbh = '000001'");

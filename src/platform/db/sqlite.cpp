@@ -339,9 +339,12 @@ QString SqliteConnection::installation_script() const {
 }
 
 QString SqliteConnection::upgrade_script(int version) {
+    // Every trigger and view is dropped, the program's or not: an earlier build's restore kept a backup's own. A table
+    // whose name begins "sqlite_" is SQLite's; a view of such a name only a write of the catalogue makes, and none can
+    // drop it, but a trigger of such a name is dropped like any other.
     RecordSink objects;
-    run(Sql::from_source("select type, name from sqlite_master where type in ('table', 'view', 'trigger')"
-                         " and name not like 'sqlite%'"),
+    run(Sql::from_source("select type, name from sqlite_master where type = 'trigger' or type in ('table', 'view') "
+                         "and lower(substr(name, 1, 7)) <> 'sqlite_'"),
         {.sink = &objects});
     InstalledObjects installed{.version = version};
     for (const Record& object : objects.records) {
