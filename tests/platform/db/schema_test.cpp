@@ -382,7 +382,10 @@ QStringList rows_of(Database& database) {
 void work_on(Database& database) {
     database.execute("update book set copies = 3 where code = 'a'"_sql);
     database.execute("insert into sale (code, amount) values ('a', 2)"_sql);
-    database.execute("insert into book (code, title, withdrawn) values ('c', 'new', 0)"_sql);
+    // Entered at a moment of its own, so that the two files are not set apart by the clock.
+    database.insert(
+        "book",
+        {{"code", "c"}, {"title", "new"}, {"withdrawn", 0}, {"entered", *DateTime::parse(u"2026-01-31 08:00:00")}});
     EXPECT_THROW(database.execute("insert into book (code, title, withdrawn) values ('d', 't', 0)"_sql), DatabaseError);
     EXPECT_THROW(database.execute("insert into book (code) values ('toolong')"_sql), DatabaseError);
 }
