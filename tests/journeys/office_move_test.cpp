@@ -327,7 +327,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
     const auto read_only_for_reader = [&](const QString& setting) {
         server_ = empty_database();
         administrator.execute(Sql::from_source("alter database " + server_.name + " owner to " + reader));
-        administrator.execute(Sql::from_source(setting.arg(reader, server_.name)));
+        administrator.execute(
+            Sql::from_source(QString(setting).replace("{role}", reader).replace("{database}", server_.name)));
         server_.user = reader;
     };
     const QString read_only = "只能读取，不能写入：%1设置了 default_transaction_read_only = on，须先%2。";
@@ -396,10 +397,12 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
          },
          read_only.arg("它", "在服务器上改为 off")},
         {"a role that may only read",
-         [&] { read_only_for_reader("alter role %1 set default_transaction_read_only = on"); },
+         [&] { read_only_for_reader("alter role {role} set default_transaction_read_only = on"); },
          read_only.arg("用户 " + reader + " ", "在服务器上改为 off")},
         {"a role that may only read in that database",
-         [&] { read_only_for_reader("alter role %1 in database %2 set default_transaction_read_only = on"); },
+         [&] {
+             read_only_for_reader("alter role {role} in database {database} set default_transaction_read_only = on");
+         },
          read_only.arg("用户 " + reader + " 在其中", "在服务器上改为 off")},
         {"a connection's options that allow only reading",
          [&] { qputenv("PGOPTIONS", "-c default_transaction_read_only=on"); },
