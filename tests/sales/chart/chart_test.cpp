@@ -367,10 +367,15 @@ DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it
     desk.fill("ddlb_3", "1号楼");
     EXPECT_EQ(canvas().chart()->floors.front(), "顶层");
 
-    sqlca.execute("update tb_xs_xkb set fds_dwyf = 'x'"_sql);
-    desk.fill("ddlb_3", "1号楼");
-    desk.see("保存的销控表格式不正确！");
-    EXPECT_FALSE(canvas().chart());
+    // Not a layout, and more columns than a building has.
+    for (const char* faulty : {"x", R"({"rows":0,"columns":2000000000,"units":[]})"}) {
+        sqlca.execute("update tb_xs_xkb set fds_dwyf = ?"_sql(faulty));
+        desk.fill("ddlb_3", "1号楼");
+        desk.see("保存的销控表格式不正确！");
+        EXPECT_FALSE(canvas().chart()) << faulty;
+    }
+    desk.click("导出");
+    desk.see("请先选择大楼！");
     desk.click("重绘");
     EXPECT_EQ(ChartLayout::parse(*stored_chart("000001001001001")).rows, 5);
 }
