@@ -23,8 +23,13 @@ int pixels(int measure, int least, int most) {
     return std::clamp(measure / units_per_pixel, least, std::max(least, most));
 }
 
-void set_reach(QScrollBar* bar, int whole, int shown, int step) {
-    bar->setRange(0, std::max(0, whole - shown));
+// Counted wide: a stored layout may hold more cells than fit in an int's pixels.
+int narrowed(qint64 length) {
+    return int(std::clamp<qint64>(length, 0, std::numeric_limits<int>::max()));
+}
+
+void set_reach(QScrollBar* bar, qint64 whole, int shown, int step) {
+    bar->setRange(0, narrowed(whole - shown));
     bar->setPageStep(shown);
     bar->setSingleStep(step);
 }
@@ -194,7 +199,7 @@ void ChartCanvas::arrange_band(int width) {
 
 void ChartCanvas::arrange() {
     frame_ = {};
-    QSize whole(0, 0);
+    qint64 whole_width = 0, whole_height = 0;
     if (layout_) {
         // Room is left for an upright scroll bar, so that the columns do not jump as it comes and goes.
         const QSize room = maximumViewportSize();
@@ -211,20 +216,22 @@ void ChartCanvas::arrange() {
 
         const int width = pixels(geometry.ii_width, std::min(longest_line_ * character_width + 26, 240), 2000);
         const int filling_width = (steady_width - start.x() - 2) / std::max(1, layout_->columns);
-        const int least_height = most_lines_ * line_height + 14;
+        const int least_height = std::min(most_lines_, most_shown_lines) * line_height + 14;
         const int height = pixels(geometry.ii_height, least_height, 2000);
         const int filling_height = (room.height() - start.y() - 6) / std::max(1, layout_->rows);
         const bool lowered =
             filling_height < height && filling_height >= std::max<double>(least_height, height * most_lowering);
         frame_.cell = {std::clamp(filling_width, width, int(width * most_widening)), lowered ? filling_height : height};
 
-        whole = {frame_.cell.width() * layout_->columns, frame_.cell.height() * layout_->rows};
+        whole_width = qint64(frame_.cell.width()) * layout_->columns;
+        whole_height = qint64(frame_.cell.height()) * layout_->rows;
         const QSize spare(viewport()->width() - start.x() - 2, viewport()->height() - start.y() - 6);
-        frame_.body = {start, whole.boundedTo(spare).expandedTo({0, 0})};
+        frame_.body = {start, QSize(narrowed(std::min<qint64>(whole_width, spare.width())),
+                                    narrowed(std::min<qint64>(whole_height, spare.height())))};
     }
     const Frame arranged = frame_; // a scroll bar that appears has it arranged again
-    set_reach(horizontalScrollBar(), whole.width(), arranged.body.width(), arranged.cell.width());
-    set_reach(verticalScrollBar(), whole.height(), arranged.body.height(), arranged.cell.height());
+    set_reach(horizontalScrollBar(), whole_width, arranged.body.width(), arranged.cell.width());
+    set_reach(verticalScrollBar(), whole_height, arranged.body.height(), arranged.cell.height());
     viewport()->update();
 }
 

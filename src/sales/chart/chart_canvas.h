@@ -109,6 +109,8 @@ private:
     Frame frame_;
 
     static constexpr int line_height = 16, character_width = 7, title_pixels = 17, bar_height = 5;
+    // A cell grows for no more lines than these, so that the most rows of a layout stay within an int's pixels.
+    static constexpr int most_shown_lines = 1000;
 };
 
 // A state's colour, darkened where it could not be read as text, and the pale ground that goes with it.

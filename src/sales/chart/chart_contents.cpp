@@ -94,8 +94,8 @@ const bool registered =
 // What a shown field reads: the unit's own columns where they are all that it reads and the number of the unit's sale
 // is not among them, else more. A field that the text does not tell of, as one that calls a function of the
 // database's own, counts as reading more.
-UnitReading reading_of(const QString& expression) {
-    const std::optional<QStringList> columns = columns_read(expression, "tb_zl_fczlb");
+UnitReading reading_of(const Sql& expression) {
+    const std::optional<QStringList> columns = columns_read(expression.text(), "tb_zl_fczlb");
     return columns && !columns->contains("fds_xsdjh") ? UnitReading::own_columns : UnitReading::deal;
 }
 
@@ -123,11 +123,36 @@ Sql units_of_building(const QString& building, const QString& property_type) {
     return "fds_dlbm = ? and fds_wylx = ?"_sql(building, property_type);
 }
 
+std::span<const ChartField> chart_fields() {
+    static const std::vector<ChartField> fields{
+        {"fds_fjh", "fds_fjh"_sql},
+        {"fds_hxmc", "fds_hxmc"_sql},
+        {"fdn_jzmj", "fdn_jzmj"_sql},
+        {"fdn_tnmj", "fdn_tnmj"_sql},
+        {"fdn_xsmj", "fdn_xsmj"_sql},
+        {"fdn_djdj", "fdn_djdj"_sql},
+        {"fdn_djzj", "fdn_djzj"_sql},
+        {"fds_khmc", "(select k.fds_khmc from tb_xs_xsdjb s join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm "
+                     "where s.fds_xsdjh = tb_zl_fczlb.fds_xsdjh)"_sql},
+    };
+    return fields;
+}
+
 ChartQuery ChartQuery::of_shown_fields() {
+    std::vector<Sql> expressions;
+    for (const QString& code :
+         sqlca.texts("select fds_zdbm from tb_xs_xkbxs where fdb_xsbz = 1 order by fdn_xspx, fds_zdbm"_sql)) {
+        const auto field = std::ranges::find(chart_fields(), code.trimmed(), &ChartField::code);
+        if (field != chart_fields().end())
+            expressions.push_back(field->expression);
+    }
+    return of_expressions(expressions);
+}
+
+ChartQuery ChartQuery::of_expressions(std::span<const Sql> expressions) {
     ChartQuery query;
-    for (const QString& expression :
-         sqlca.texts("select fds_xsyf from tb_xs_xkbxs where fdb_xsbz = 1 order by fdn_xspx, fds_zdbm"_sql)) {
-        const Sql field = "({})"_sql(Sql::from_source(expression));
+    for (const Sql& expression : expressions) {
+        const Sql field = "({})"_sql(expression);
         // Every unit shows its own columns; what reads more, only a unit that a deal of the operator's own holds.
         const Sql shown = unit_value_shown("tb_zl_fczlb.fds_fcbm"_sql, reading_of(expression));
         query.fields_.push_back(shown.empty() ? field : "case when {} then {} end"_sql(shown, field));

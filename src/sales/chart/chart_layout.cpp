@@ -57,8 +57,10 @@ QString ChartLayout::text() const {
 }
 
 ChartLayout ChartLayout::parse(const QString& text) {
+    constexpr const char* faulty = "保存的销控表格式不正确！";
+    require(text.size() <= most_text, faulty);
     const QJsonObject chart = QJsonDocument::fromJson(text.toUtf8()).object();
-    require(chart.contains("units"), "保存的销控表格式不正确！");
+    require(chart.contains("units"), faulty);
 
     ChartLayout layout{.title = chart["t_title"].toString(),
                        .rows = chart["rows"].toInt(),
@@ -67,23 +69,32 @@ ChartLayout ChartLayout::parse(const QString& text) {
                        .rooms = texts_of(chart["rooms"])};
     for (const auto& [name, measure] : measures)
         layout.geometry.*measure = chart[name].toInt(layout.geometry.*measure);
+    // The measures are those of the settings, the colour any.
+    const auto within = [](qint64 number, qint64 most) { return number >= 0 && number <= most; };
+    const bool measured = std::ranges::all_of(measures, [&](const auto& named) {
+        return named.second == &ChartGeometry::ll_color ||
+               within(layout.geometry.*named.second, ChartGeometry::largest);
+    });
+    require(measured && within(layout.rows, most_rows) && within(layout.columns, most_columns) &&
+                within(qint64(layout.rows) * layout.columns, most_cells),
+            faulty);
     const QJsonArray codes = chart["units"].toArray(), texts = chart["texts"].toArray();
-    layout.cells.reserve(codes.size());
-    // Walked, not indexed: an index makes a value of each element before its text is read.
-    auto cell_text = texts.begin();
-    for (const QJsonValueConstRef code : codes)
-        layout.cells.push_back({code.toString(), cell_text != texts.end() ? (cell_text++)->toString() : QString()});
     qint64 spanned = 0;
     for (const QJsonValue entrance : chart["entrances"].toArray()) {
         layout.entrances.push_back({entrance["name"].toString(), std::max(1, entrance["columns"].toInt())});
         spanned += layout.entrances.back().columns;
     }
-
-    const bool whole = layout.rows >= 0 && layout.columns >= 0 && codes.size() == qint64(layout.rows) * layout.columns;
+    const bool whole = codes.size() == qint64(layout.rows) * layout.columns;
     const bool bare = layout.floors.isEmpty() && layout.rooms.isEmpty() && spanned == 0;
     const bool headed = layout.floors.size() == layout.rows && layout.rooms.size() == layout.columns &&
                         (spanned == 0 || spanned == layout.columns);
     require(whole && (bare || headed), "保存的销控表不完整！");
+
+    layout.cells.reserve(codes.size());
+    // Walked, not indexed: an index makes a value of each element before its text is read.
+    auto cell_text = texts.begin();
+    for (const QJsonValueConstRef code : codes)
+        layout.cells.push_back({code.toString(), cell_text != texts.end() ? (cell_text++)->toString() : QString()});
     return layout;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "property/generation/numbering.h"
+
 #include <QStringList>
 #include <vector>
 
@@ -49,6 +51,14 @@ struct ChartLayout {
     int heading_rows() const { return rooms.isEmpty() ? 0 : entrances.empty() ? 1 : 2; }
     // Each once.
     QStringList units() const;
+
+    // What a stored layout may hold. A building has a unit in each row and each column of its chart, and fewer units
+    // than `most_units_generated`; a custom chart far fewer rows and columns. Its chart may be sparse, as where a
+    // tower of a few rooms a floor stands on a podium of many shops, but not ten times over. A cell of a unit takes
+    // some 21 characters of the text and a heading a few, so the text of the most cells is well within `most_text`.
+    static constexpr int most_rows = most_units_generated, most_columns = most_units_generated;
+    static constexpr qint64 most_cells = 10 * most_units_generated;
+    static constexpr qsizetype most_text = 8 << 20;
 
     // As it is stored, and back. `parse` throws Refusal, saying what is wrong.
     QString text() const;

@@ -311,13 +311,15 @@ DB_TEST_F(SalesChart, lays_its_own_ground_around_the_cells_that_lay_theirs) {
 
 DB_TEST_F(SalesChart, cell_texts_give_each_value_its_line_whatever_it_holds) {
     sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm in ('fdn_jzmj', 'fdn_djzj', 'fds_khmc')"_sql);
-    for (const auto& [field, type, order] : {std::tuple{"fds_bz", "string", 0}, {"fdd_sxrq", "datetime", 10}})
-        sqlca.insert("tb_xs_xkbxs", {{"fds_zdbm", field},
-                                     {"fds_zdmc", field},
-                                     {"fds_zdlx", type},
-                                     {"fdb_xsbz", 1},
-                                     {"fdn_xspx", order},
-                                     {"fds_xsyf", field}});
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1, fdn_xspx = 0 where fds_zdbm = 'fds_hxmc'"_sql);
+    sqlca.execute("update tb_zl_fczlb set fds_hxmc = null"_sql);
+    // Shown, but not a field of the program's.
+    sqlca.insert("tb_xs_xkbxs", {{"fds_zdbm", "fdd_sxrq"},
+                                 {"fds_zdmc", "fdd_sxrq"},
+                                 {"fds_zdlx", "datetime"},
+                                 {"fdb_xsbz", 1},
+                                 {"fdn_xspx", 10},
+                                 {"fds_xsyf", "fdd_sxrq"}});
     add_sale(add_customer("王五"), unit(6));
     const DateTime moment(QDate(2012, 11, 27), QTime(10, 30));
     struct Case {
@@ -326,21 +328,24 @@ DB_TEST_F(SalesChart, cell_texts_give_each_value_its_line_whatever_it_holds) {
         QString text;
     };
     for (const Case& c : std::vector<Case>{
-             {1, {}, "1-101\n100\n1000000\n\n"},
+             {1, {}, "1-101\n100\n1000000\n"},
              {2,
-              {{"fdn_jzmj", null}, {"fdn_djzj", 0}, {"fdd_sxrq", moment}, {"fds_bz", "甲'乙\"~"}},
-              "甲'乙\"~\n1-102\n0\n0\n\n2012-11-27"},
-             {3, {{"fds_fjh", ""}, {"fdn_jzmj", null}, {"fdn_djzj", null}}, "0\n0\n\n"},
-             {4, {{"fdn_jzmj", 85.5_d}, {"fdn_djzj", 1050000.5_d}}, "1-202\n85.5\n1050000.5\n\n"},
-             {5, {{"fds_fjh", null}, {"fdn_jzmj", 0.125_d}, {"fdn_djzj", 12345678.9_d}}, "0.125\n12345678.9\n\n"},
-             {6, {}, "1-302\n120\n1320000\n王五\n"}}) {
+              {{"fdn_jzmj", null}, {"fdn_djzj", 0}, {"fdd_sxrq", moment}, {"fds_hxmc", "甲'乙\"~"}},
+              "甲'乙\"~\n1-102\n0\n0\n"},
+             {3, {{"fds_fjh", ""}, {"fdn_jzmj", null}, {"fdn_djzj", null}}, "0\n0\n"},
+             {4, {{"fdn_jzmj", 85.5_d}, {"fdn_djzj", 1050000.5_d}}, "1-202\n85.5\n1050000.5\n"},
+             {5, {{"fds_fjh", null}, {"fdn_jzmj", 0.125_d}, {"fdn_djzj", 12345678.9_d}}, "0.125\n12345678.9\n"},
+             {6, {}, "1-302\n120\n1320000\n王五"}}) {
         if (!c.change.empty())
             sqlca.update("tb_zl_fczlb", c.change, "fds_fcbm = ?"_sql(unit(c.unit)));
         const ChartContents contents = ChartQuery::of_shown_fields().read("fds_fcbm = ?"_sql(unit(c.unit)));
         EXPECT_EQ(contents.units.value(unit(c.unit)).text, c.text) << c.unit;
     }
+    const std::vector<Sql> dated{"fdd_sxrq"_sql, "fds_hxmc"_sql};
+    EXPECT_EQ(ChartQuery::of_expressions(dated).read("fds_fcbm = ?"_sql(unit(2))).units.value(unit(2)).text,
+              "2012-11-27\n甲'乙\"~");
     show_building();
-    EXPECT_EQ(canvas().text_at(room_102), "甲'乙\"~\n1-102\n0\n0\n\n2012-11-27");
+    EXPECT_EQ(canvas().text_at(room_102), "甲'乙\"~\n1-102\n0\n0\n");
 }
 
 DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it_lacks) {
@@ -362,10 +367,15 @@ DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it
     desk.fill("ddlb_3", "1号楼");
     EXPECT_EQ(canvas().chart()->floors.front(), "顶层");
 
-    sqlca.execute("update tb_xs_xkb set fds_dwyf = 'x'"_sql);
-    desk.fill("ddlb_3", "1号楼");
-    desk.see("保存的销控表格式不正确！");
-    EXPECT_FALSE(canvas().chart());
+    // Not a layout, and more columns than a building has.
+    for (const char* faulty : {"x", R"({"rows":0,"columns":2000000000,"units":[]})"}) {
+        sqlca.execute("update tb_xs_xkb set fds_dwyf = ?"_sql(faulty));
+        desk.fill("ddlb_3", "1号楼");
+        desk.see("保存的销控表格式不正确！");
+        EXPECT_FALSE(canvas().chart()) << faulty;
+    }
+    desk.click("导出");
+    desk.see("请先选择大楼！");
     desk.click("重绘");
     EXPECT_EQ(ChartLayout::parse(*stored_chart("000001001001001")).rows, 5);
 }
@@ -399,17 +409,42 @@ DB_TEST_F(SalesChart, a_large_building_takes_no_more_statements_and_is_walked_wi
     EXPECT_EQ(canvas().text_at(canvas().selected()), "R10");
 }
 
-DB_TEST_F(SalesChart, a_stored_field_cannot_write_and_a_faulty_one_costs_only_the_texts) {
-    add_sale(add_customer(), unit(1));
+DB_TEST_F(SalesChart, runs_the_programs_own_expression_of_each_field_whatever_its_row_holds) {
+    add_sale(add_customer("张三"), unit(1));
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm = 'fds_khmc'"_sql);
+    sqlca.execute("update tb_gy_czyb set fds_pass = 'hash'"_sql);
     show_building();
-    for (const char* expression : {"no_such_column", "1); delete from tb_zl_fczlb; select (1",
-                                   "1) from tb_zl_fczlb; delete from tb_zl_fczlb where (1 = 1",
-                                   "select 1 from tb_zl_ztysb limit 1 for update"}) {
-        sqlca.execute("update tb_xs_xkbxs set fds_xsyf = ? where fds_zdbm = 'fds_fjh'"_sql(expression));
+    for (const char* expression :
+         {"(select max(fds_pass) from tb_gy_czyb)", "no_such_column", "1); delete from tb_zl_fczlb; select (1",
+          "1) from tb_zl_fczlb; delete from tb_zl_fczlb where (1 = 1",
+          "select 1 from tb_zl_ztysb limit 1 for update"}) {
+        sqlca.execute("update tb_xs_xkbxs set fds_xsyf = ?"_sql(expression));
         desk.click("刷新");
-        EXPECT_THAT(desk.read_box().toStdString(), HasSubstr(expression));
+        EXPECT_EQ(canvas().text_at(room_101), "1-101\n张三") << expression;
+        EXPECT_EQ(canvas().text_at(room_102), "1-102\n") << expression;
         EXPECT_THAT(canvas().legend(), ElementsAre("○待售:7", "●签约:1"));
     }
+
+    // A code that the program does not ship is not shown, whatever it would read.
+    sqlca.insert("tb_xs_xkbxs", {{"fds_zdbm", "fds_pass"},
+                                 {"fds_zdmc", "密码"},
+                                 {"fds_zdlx", "string"},
+                                 {"fdb_xsbz", 1},
+                                 {"fdn_xspx", 0},
+                                 {"fds_xsyf", "(select max(fds_pass) from tb_gy_czyb)"}});
+    sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 0 where fds_zdbm <> 'fds_pass'"_sql);
+    desk.click("刷新");
+    EXPECT_EQ(canvas().text_at(room_101), "");
+    EXPECT_THAT(canvas().legend(), ElementsAre("○待售:7", "●签约:1"));
+}
+
+DB_TEST_F(SalesChart, ships_a_row_for_each_field_with_the_expression_that_it_runs) {
+    std::map<QString, QString> shipped, run;
+    for (const Record& row : sqlca.rows("select fds_zdbm, fds_xsyf from tb_xs_xkbxs"_sql))
+        shipped.emplace(row[0].text(), row[1].text());
+    for (const ChartField& field : chart_fields())
+        run.emplace(field.code, field.expression.text());
+    EXPECT_EQ(shipped, run);
 }
 
 DB_TEST_F(SalesChart, settings_change_fields_and_colours_at_once_and_the_geometry_at_the_next_redraw) {
@@ -490,7 +525,7 @@ DB_TEST_F(SalesChart, a_salesperson_limited_to_his_own_records_sees_only_his_sal
     add_sale(his, unit(2), {.more = {{"fds_xsybm", limited}}});
     for (const QString& customer : {others, his})
         sqlca.insert("tb_xs_lfyxmxb", {{"fds_bm", customer + unit(3)}, {"fds_khbm", customer}, {"fds_fcbm", unit(3)}});
-    // Beside the room, 客户名称 and a field of the office's own that finds the buyer by the unit.
+    // Beside the room, 客户名称; a field of the office's own, which would find the buyer by the unit, is not shown.
     sqlca.execute("update tb_xs_xkbxs set fdb_xsbz = 1 where fds_zdbm = 'fds_khmc'"_sql);
     sqlca.insert("tb_xs_xkbxs",
                  {{"fds_zdbm", "fds_sjhm"},
@@ -503,9 +538,9 @@ DB_TEST_F(SalesChart, a_salesperson_limited_to_his_own_records_sees_only_his_sal
     sit_down(limited);
     show_building();
     // Another's unit shows itself and its state, without what comes from his sale.
-    EXPECT_EQ(canvas().text_at(room_101), "1-101\n\n");
+    EXPECT_EQ(canvas().text_at(room_101), "1-101\n");
     EXPECT_EQ(ground_of(room_101), state_tint(unit_state::contracted));
-    EXPECT_EQ(canvas().text_at(room_102), "1-102\n李四\n139" + his);
+    EXPECT_EQ(canvas().text_at(room_102), "1-102\n李四");
 
     choose(room_101, "房产销售查看");
     desk.see(no_right_text);
@@ -583,9 +618,9 @@ DB_TEST_F(SalesChart, a_field_that_reads_beyond_the_unit_shows_only_on_a_unit_th
     for (const QString& seated : {salesperson, limited}) {
         sit_down(seated);
         for (const Case& c : cases) {
-            sqlca.execute("update tb_xs_xkbxs set fds_xsyf = ? where fds_zdbm = 'fds_fjh'"_sql(c.expression));
+            const std::vector<Sql> expressions{Sql::from_source(c.expression)};
             const ChartContents contents =
-                ChartQuery::of_shown_fields().read(units_of_building(building, property_type::dwelling));
+                ChartQuery::of_expressions(expressions).read(units_of_building(building, property_type::dwelling));
             QStringList shown;
             for (int number = 1; number <= 6; ++number)
                 shown << contents.units.value(unit(number)).text;

@@ -1,8 +1,10 @@
 #include "platform/core/error.h"
+#include "sales/chart/chart_canvas.h"
 #include "sales/chart/chart_contents.h"
 #include "sales/chart/chart_layout.h"
 #include "support/main/printers.h"
 
+#include <QScrollBar>
 #include <gmock/gmock.h>
 
 namespace {
@@ -48,6 +50,56 @@ TEST(ChartLayout, survives_being_stored_and_refuses_a_damaged_text) {
          {QString(), sound.chopped(9), QString(sound).replace("\"rows\":4", "\"rows\":5"),
           QString(sound).replace("\"B1\"", "\"B1\",\"B2\""), QString(sound).replace("\"columns\":3", "\"columns\":7")})
         EXPECT_THROW(ChartLayout::parse(damaged), Refusal) << damaged.toStdString();
+}
+
+// A bare layout of so many rows and columns, with so many empty cells.
+QString stored_grid(int rows, int columns, qint64 cells, const QString& more = {}) {
+    return QString(R"({"rows":%1,"columns":%2,"units":[%3]%4})")
+        .arg(rows)
+        .arg(columns)
+        .arg(cells == 0 ? QString() : QString("\"\",").repeated(cells).chopped(1), more);
+}
+
+TEST(ChartLayout, refuses_a_stored_text_beyond_what_a_building_needs) {
+    constexpr int most_rows = ChartLayout::most_rows, most_columns = ChartLayout::most_columns;
+    const qint64 most_cells = ChartLayout::most_cells;
+    const QString sound = irregular_building().text();
+    const std::pair<const char*, QString> cases[] = {
+        {"the text", sound + QString(ChartLayout::most_text, ' ')},
+        {"one row of ten million cells", stored_grid(1, 10'000'000, 10'000'000)},
+        {"columns without rows", stored_grid(0, 2'000'000'000, 0)},
+        {"rows without columns", stored_grid(2'000'000'000, 0, 0)},
+        {"columns", stored_grid(1, most_columns + 1, most_columns + 1)},
+        {"rows", stored_grid(most_rows + 1, 1, most_rows + 1)},
+        {"cells", stored_grid(int(most_cells / most_columns) + 1, most_columns, most_cells + most_columns)},
+        {"a measure below nought", stored_grid(1, 1, 1, R"(,"t_y":-2147483648)")},
+        {"a measure beyond a 16-bit one", stored_grid(1, 1, 1, R"(,"t_width":32768)")},
+    };
+    for (const auto& [what, text] : cases) {
+        try {
+            ChartLayout::parse(text);
+            ADD_FAILURE() << what << " is taken";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), "保存的销控表格式不正确！") << what;
+        }
+    }
+
+    // The most of each is taken.
+    for (const auto& [rows, columns] : {std::pair{most_rows, 1}, {1, most_columns}, {10, most_columns}}) {
+        const ChartLayout largest =
+            wf_create_grid("大", rows, columns, {.ii_width = ChartGeometry::largest, .ll_color = 0xFFFFFF});
+        EXPECT_EQ(ChartLayout::parse(largest.text()), largest) << rows << " × " << columns;
+    }
+    EXPECT_EQ(ChartLayout::parse(stored_grid(0, 0, 0)).cells.size(), 0);
+}
+
+TEST(ChartCanvas, counts_the_width_of_many_columns_without_overflowing) {
+    ChartCanvas canvas(ChartCanvas::designing);
+    canvas.resize(1024, 600);
+    canvas.show_chart({.rows = 0, .columns = 2'000'000'000}, {});
+    EXPECT_EQ(canvas.horizontalScrollBar()->maximum(), std::numeric_limits<int>::max());
+    canvas.show_chart({.rows = 1, .columns = 1'000'000, .cells = std::vector<ChartLayout::Cell>(1'000'000)}, {});
+    EXPECT_GE(canvas.horizontalScrollBar()->maximum(), 1'000'000 * 75 - 1024);
 }
 
 TEST(ChartCell, has_a_line_for_each_value_from_the_first_that_is_not_empty) {
