@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <functional>
+#include <map>
 #include <optional>
 
 // A reading of the database that expressions need for every cell they paint. It is kept for a moment, so a repaint
@@ -46,4 +47,29 @@ private:
     DatabaseAddress from_;
     QDeadlineTimer stale_;
     int statements_at_outage_ = -1;
+};
+
+// A Recent reading for each of the arguments that expressions give, such as a unit's code. It keeps at most `bound`
+// of them, and forgets them all when a new one would pass that, so that a report over many units keeps no more.
+template <class Key, class T>
+class RecentByKey {
+public:
+    static constexpr std::size_t bound = 1000;
+
+    explicit RecentByKey(std::function<T(const Key&)> read) : read_(std::move(read)) {}
+
+    const T& get(const Key& key) {
+        auto found = kept_.find(key);
+        if (found == kept_.end()) {
+            if (kept_.size() >= bound)
+                kept_.clear();
+            found = kept_.try_emplace(key, [this, key] { return read_(key); }).first;
+        }
+        return found->second.get();
+    }
+    std::size_t size() const { return kept_.size(); }
+
+private:
+    std::function<T(const Key&)> read_;
+    std::map<Key, Recent<T>> kept_;
 };

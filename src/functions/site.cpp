@@ -7,9 +7,8 @@
 namespace {
 
 const bool registered = register_function("f_getbt", [](const Values& arguments) {
-    static std::map<QString, Recent<QString>> titles;
-    const QString report = arguments.at(0).text();
-    return Value(titles.try_emplace(report, [report] { return f_getbt(report); }).first->second.get());
+    static RecentByKey<QString, QString> titles(f_getbt);
+    return Value(titles.get(arguments.at(0).text()));
 });
 
 } // namespace

@@ -34,3 +34,25 @@ TEST_F(Site, a_reading_for_painting_outlasts_a_lost_connection_and_leaves_reconn
     sqlca.now();
     EXPECT_EQ(reading.get(), 3);
 }
+
+// What expressions read by argument is asked once for a repaint, whichever function reads it, and no more arguments
+// are kept than the bound however many a report gives.
+DB_TEST_F(Site, readings_by_argument_are_kept_for_a_repaint_within_a_bound) {
+    const DataStore any("ddw_czy");
+    for (const char* rule : {"f_getbt('999001')", "f_getcolour_xkb('none')"}) {
+        any.evaluate(rule);
+        const int before = sqlca.statements_run();
+        any.evaluate(rule);
+        EXPECT_EQ(sqlca.statements_run(), before) << rule;
+    }
+
+    int reads = 0;
+    RecentByKey<int, int> readings([&](const int& key) { return ++reads, key * 2; });
+    for (int key = 0; key < 2500; ++key)
+        EXPECT_EQ(readings.get(key % 1200), key % 1200 * 2);
+    EXPECT_LE(readings.size(), (RecentByKey<int, int>::bound));
+    EXPECT_EQ(readings.get(7), 14);
+    const int after_first = reads;
+    EXPECT_EQ(readings.get(7), 14);
+    EXPECT_EQ(reads, after_first);
+}

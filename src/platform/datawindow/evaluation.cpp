@@ -63,6 +63,21 @@ Value binary(Op op, const Value& a, const Value& b) {
     }
 }
 
+// While a rule is worked out from outside; what its computed fields came to is forgotten when the outermost is done.
+class Working {
+public:
+    explicit Working(StoreState& store) : s_(store) { ++s_.evaluating; }
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+    ~Working() {
+        if (--s_.evaluating == 0)
+            s_.computed.clear();
+    }
+
+private:
+    StoreState& s_;
+};
+
 // Works out rules for one row of a store.
 class Evaluator {
 public:
@@ -72,9 +87,12 @@ public:
     Value column(int index) {
         if (!s_.plans[index].compute)
             return s_.value(id_, index);
+        const auto key = std::tuple(id_, index, is_total_);
+        if (const auto found = s_.computed.find(key); found != s_.computed.end())
+            return found->second;
         const Value value = of(*s_.plans[index].compute);
         const int places = s_.definition.columns[index].places;
-        return places >= 0 && value.type() == Type::number ? value.number().round(places) : value;
+        return s_.computed[key] = places >= 0 && value.type() == Type::number ? value.number().round(places) : value;
     }
 
     Value of(const Expression& node) {
@@ -279,10 +297,12 @@ StoreState::Rule StoreState::compiled(const QString& text) const {
 }
 
 Value StoreState::evaluate(const Expression& rule, RowId id, const RuleScope& scope, bool is_total) {
+    const Working working(*this);
     return Evaluator(*this, id, scope, is_total).of(rule);
 }
 
 Value StoreState::compute(int column, RowId id, const RuleScope& scope) {
+    const Working working(*this);
     return Evaluator(*this, id, scope).column(column);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/datawindow/row_set.h"
 
 #include <QHash>
+#include <map>
+#include <tuple>
 
 // The inside of a DataStore, shared by the files that implement it. Columns go by their place in the definition.
 struct StoreState : std::enable_shared_from_this<StoreState> {
@@ -69,6 +71,10 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
     Sql list_condition;
 
     QHash<QString, Rule> rules;
+    // What each computed field of a row came to while the outermost rule is worked out, and for a total or not, so
+    // that a field which several others read is computed once; forgotten when that rule is done.
+    std::map<std::tuple<RowId, int, bool>, Value> computed;
+    int evaluating = 0;
     // Those of the completed definition that this one still is; null once it has been changed.
     std::shared_ptr<CompiledRules> common_rules;
     std::map<int, Groups> groups_by_level;

@@ -1,5 +1,6 @@
 #include "sales/chart/chart_contents.h"
 
+#include "functions/recent.h"
 #include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/datawindow/functions.h"
@@ -88,8 +89,10 @@ private:
     Values fields_;
 };
 
-const bool registered =
-    register_function("f_getcolour_xkb", [](const Values& a) { return Value(f_getcolour_xkb(a.at(0).text())); });
+const bool registered = register_function("f_getcolour_xkb", [](const Values& a) {
+    static RecentByKey<QString, int> colours(f_getcolour_xkb);
+    return Value(colours.get(a.at(0).text()));
+});
 
 // What a shown field reads: the unit's own columns where they are all that it reads and the number of the unit's sale
 // is not among them, else more. A field that the text does not tell of, as one that calls a function of the

@@ -98,6 +98,28 @@ TEST(Expressions, KeepAnAggregateUntilWhatItReadsChanges) {
     EXPECT_EQ(numbers.evaluate(rule), 0);
 }
 
+// A field that reads another twice, down a chain of sixty, asks for the first once a row: the rule's work grows with
+// the chain, not with two to its length. So does a chain through the row before.
+TEST(Expressions, ComputeEachFieldOnceARow) {
+    static int calls = 0;
+    register_function("f_counted_once", [](const Values& a) { return ++calls, a.at(0); });
+    DataStore numbers("d_numbers");
+    numbers.change_definition([](Definition& changed) {
+        changed.columns.push_back({.name = "e0", .compute = "f_counted_once(n)"});
+        for (int i = 1; i <= 60; ++i) {
+            const QString before = QString("e%1").arg(i - 1);
+            changed.columns.push_back({.name = QString("e%1").arg(i), .compute = before + " + " + before});
+        }
+        changed.columns.push_back({.name = "behind", .compute = "e60[-1] + e60[-1] + e60"});
+    });
+    EXPECT_EQ(numbers.evaluate("e60", numbers.row(2)), Decimal(1152921504606846976) * 1.5_d);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(numbers.evaluate("behind", numbers.row(2)), Decimal(1152921504606846976) * 7.5_d);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(numbers.evaluate("sum(e60 for all)"), Decimal(1152921504606846976) * 7.5_d);
+    EXPECT_EQ(calls, 7);
+}
+
 // Stores of one definition compile a rule once between them, yet each gathers its own totals.
 TEST(Expressions, AreSharedByTheStoresOfADefinitionButNotTheirTotals) {
     DataStore first("d_numbers"), second("d_numbers");
