@@ -106,6 +106,7 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
             copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
             if (copied.first_cell() != Value(*version))
                 return;
+            copy.clear_free_space_of_version(*version);
             copy.begin();
             for (const CopyWork& work : copy_work())
                 work.work(copy);
