@@ -6,6 +6,7 @@
 #include "journeys/kept_offices.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"
+#include "platform/db/file_copies.h"
 #include "platform/db/sqlite.h"
 #include "sales/chart/chart_canvas.h"
 #include "samples/records.h"
@@ -193,6 +194,16 @@ protected:
         EXPECT_EQ(house_money(), before + 9120);
         EXPECT_EQ(ledger_house_money(), before + 9120);
         expect_invariants();
+    }
+
+    // 数据恢复 from `file`, from the frame, whatever is open in it; the program ends.
+    void restore_through_the_window(const QString& file) {
+        while (desk.window() && desk.window_class() != "w_frame")
+            desk.close();
+        desk.menu({"系统管理", "数据恢复"});
+        desk.will_choose_file(file);
+        desk.click("确定");
+        desk.see("恢复成功,请从新登录系统!");
     }
 
     void leave_the_program() {
@@ -567,6 +578,13 @@ TEST_F(OldOffice, whose_earlier_copy_holds_reversible_passwords_has_them_hashed_
     }
 }
 
+// How often the work on a copy has been done, whether what it did was committed or not.
+int copy_work_done = 0;
+[[maybe_unused]] const bool copy_work_counted = [] {
+    db::when_copying_before_upgrade([](db::Connection&) { return false; }, [](db::Connection&) { ++copy_work_done; });
+    return true;
+}();
+
 // An earlier copy that cannot be hashed at once stays byte for byte as it was, and the office opens as ever, without
 // waiting: one that can only be read, one that another desk is writing, one that is damaged, and one that is not what
 // its name says. The one that was busy is hashed at a later start.
@@ -631,6 +649,17 @@ TEST_F(OldOffice, opens_whatever_its_earlier_copies_are) {
         QFile::remove(misnamed);
     }
     {
+        SCOPED_TRACE("being read by another desk");
+        put(kept, older);
+        db::SqliteConnection other_desk(kept, db::SqliteConnection::Mode::read);
+        other_desk.run_script("begin; select count(*) from tb_gy_czyb");
+        const int done = copy_work_done;
+        opens_leaving_as_it_was(kept);
+        // Its passwords were not hashed for a commit that could not be made.
+        EXPECT_EQ(copy_work_done, done);
+        other_desk.run_script("commit");
+    }
+    {
         SCOPED_TRACE("being written by another desk");
         put(kept, older);
         {
@@ -648,6 +677,53 @@ TEST_F(OldOffice, opens_whatever_its_earlier_copies_are) {
         copy.open_bare({.file = kept});
         EXPECT_THAT(reversible(copy), IsEmpty());
     }
+}
+
+// A desk stopped while it committed the hashes of an earlier copy left the copy's journal beside it, which kept the
+// copy from being read until a desk that may write it rolled it back. The next start does, and hashes the copy; it can
+// be restored.
+TEST_F(OldOffice, whose_earlier_copy_was_left_half_hashed_is_hashed_at_its_next_start) {
+    move_in("90597a1",
+            QString("update tb_gy_czyb set fds_pass = '%1' where fds_czybm = '00100002'").arg(f_passstring("LAKE8")));
+    const QString older = directory() + "/older.db";
+    QFile::remove(older);
+    ASSERT_TRUE(QFile::copy(office_.file, older));
+    start_program();
+    log_in(super_user_number);
+    leave_the_program();
+    sqlca.close();
+    const QString kept = Database::copy_before_upgrade(office_.file, version_before_);
+    {
+        // What the stopped desk had written: its journal holds the pages as they were, and a page that it had begun to
+        // overwrite is lost from the file without it.
+        db::SqliteConnection stopped(older, db::SqliteConnection::Mode::create);
+        stopped.run_script("pragma journal_mode = delete; pragma cache_size = 1; begin;"
+                           "update tb_gy_czyb set fds_pass = 'half';"
+                           "update tb_gy_module set fds_mkname = fds_mkname || 'half'");
+        for (const char* suffix : {"", "-journal"}) {
+            QFile::remove(kept + suffix);
+            ASSERT_TRUE(QFile::copy(older + suffix, kept + suffix));
+        }
+        stopped.rollback();
+    }
+    ASSERT_THROW(db::SqliteConnection(kept, db::SqliteConnection::Mode::read).run_script("select 1 from tb_gy_czyb"),
+                 DatabaseError);
+
+    start_program();
+    log_in(super_user_number);
+    EXPECT_FALSE(QFile::exists(kept + "-journal"));
+    {
+        Database copy;
+        copy.open_bare({.file = kept});
+        EXPECT_THAT(reversible(copy), IsEmpty());
+        EXPECT_EQ(copy.value("select count(*) from tb_gy_czyb where fds_pass = 'half'"_sql), Value(0));
+        EXPECT_EQ(copy.value("select count(*) from tb_gy_module where fds_mkname like '%half'"_sql), Value(0));
+    }
+    restore_through_the_window(kept);
+    start_program();
+    log_in(super_user_number);
+    EXPECT_TRUE(check_password("00100002", "lake8"));
+    EXPECT_FALSE(check_password("00100002", "lake9"));
 }
 
 // An earlier build restored a backup whole, with the triggers and views that it held of its own: here one that empties
