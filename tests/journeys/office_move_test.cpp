@@ -12,6 +12,7 @@
 #include "shell/startup/directory_claim.h"
 #include "support/engines/engines.h"
 #include "support/invariants/invariants.h"
+#include "support/main/environment.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -348,6 +349,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         QString says;
         // The move is cut off once it has copied that share of the rows.
         std::optional<double> cut_after;
+        // The options of the connections, for this case alone.
+        std::optional<QByteArray> options = {};
     };
     // A database of its own, which holds what `statements` make.
     const auto holding = [&](const QStringList& statements) {
@@ -405,8 +408,10 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
          },
          read_only.arg("用户 " + reader + " 在其中", "在服务器上改为 off")},
         {"a connection's options that allow only reading",
-         [&] { qputenv("PGOPTIONS", "-c default_transaction_read_only=on"); },
-         read_only.arg("连接的选项（PGOPTIONS）", "去掉它")},
+         [] {},
+         read_only.arg("连接的选项（PGOPTIONS）", "去掉它"),
+         {},
+         "-c default_transaction_read_only=on"},
         {"an older office, onto a standby",
          [&] {
              server_ = standby_database();
@@ -459,6 +464,9 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         QFile::remove(file_.file);
         ASSERT_TRUE(QFile::copy(pristine, file_.file));
         server_ = empty;
+        std::optional<EnvironmentSetting> options;
+        if (refused.options)
+            options.emplace("PGOPTIONS", *refused.options);
         refused.before();
         std::optional<qint64> cut;
         EXPECT_THAT(refusal([&](const Database::Filling& filling) {
@@ -471,11 +479,28 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
                         }
                     }).toStdString(),
                     HasSubstr(refused.says.toStdString()));
-        qunsetenv("PGOPTIONS");
+        options.reset();
         EXPECT_EQ(cut.has_value(), refused.cut_after.has_value());
         server_ = empty;
         EXPECT_TRUE(server_is_empty());
         other_desk = {};
+    }
+}
+
+// The options that a case of a refusal sets for the connections are undone however the case ends, an exception
+// included, so that no later test inherits them; options set before it come back as they were.
+TEST(EnvironmentSetting, is_undone_however_its_scope_ends) {
+    const EnvironmentSetting around("PGOPTIONS", {});
+    for (const std::optional<QByteArray>& before : {std::optional<QByteArray>(), std::optional<QByteArray>("-c a=1")}) {
+        before ? qputenv("PGOPTIONS", *before) : qunsetenv("PGOPTIONS");
+        try {
+            const EnvironmentSetting options("PGOPTIONS", "-c default_transaction_read_only=on");
+            EXPECT_EQ(qgetenv("PGOPTIONS"), "-c default_transaction_read_only=on");
+            throw Error("the case failed");
+        } catch (const Error&) {
+        }
+        EXPECT_EQ(qEnvironmentVariableIsSet("PGOPTIONS"), before.has_value());
+        EXPECT_EQ(qgetenv("PGOPTIONS"), before.value_or(""));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "journeys/kept_offices.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"
+#include "platform/db/file_copies.h"
 #include "platform/db/sqlite.h"
 #include "sales/chart/chart_canvas.h"
 #include "samples/records.h"
@@ -195,6 +196,16 @@ protected:
         expect_invariants();
     }
 
+    // 数据恢复 from `file`, from the frame, whatever is open in it; the program ends.
+    void restore_through_the_window(const QString& file) {
+        while (desk.window() && desk.window_class() != "w_frame")
+            desk.close();
+        desk.menu({"系统管理", "数据恢复"});
+        desk.will_choose_file(file);
+        desk.click("确定");
+        desk.see("恢复成功,请从新登录系统!");
+    }
+
     void leave_the_program() {
         while (desk.window() && desk.window_class() != "w_frame")
             desk.close();
@@ -204,8 +215,10 @@ protected:
 
     // The operators whose passwords are still kept in the reversible form.
     static QStringList reversible(Database& database) {
-        return database.texts("select fds_czybm from tb_gy_czyb where fds_pass <> '' and fds_pass not like ? and "
-                              "fds_pass not like ?"_sql(QString("$argon2id$%"), QString("$older$argon2id$%")));
+        return database.texts(
+            "select fds_czybm from tb_gy_czyb where fds_pass <> '' and fds_pass not like ? and "
+            "fds_pass not like ? and fds_pass not like ?"_sql(QString("$argon2id$%"), QString("$older$argon2id$%"),
+                                                              QString("$earlier$argon2id$%")));
     }
 
     static QByteArray bytes_of(const QString& file) {
@@ -297,7 +310,7 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
 
 // None of the passwords that an older office kept in the reversible form stays so, in the office or in the copy that
 // its upgrade keeps, and each operator logs in as before. The older form kept "?" for a letter that GBK lacks, and let
-// in whoever typed any such letter there; so it does until its operator's first login, which keeps what he typed.
+// in whoever typed any such letter there; so it does after any login, until its operator sets a password anew.
 DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
     const struct {
         const char* code;
@@ -327,15 +340,16 @@ DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
         log_in(super_user_number);
         EXPECT_THAT(reversible(sqlca), IsEmpty());
         for (const auto& [code, password, typed, refused] : operators) {
+            const auto stored = [code] {
+                return sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(code)).text();
+            };
+            const QString hashed = stored();
             EXPECT_FALSE(check_password(code, refused)) << code;
             EXPECT_TRUE(check_password(code, typed)) << code;
-            EXPECT_TRUE(sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(code))
-                            .text()
-                            .startsWith("$argon2id$"))
-                << code;
-            // What he typed is his password now, and no other letter that GBK lacks stands for it.
+            // His login takes nothing from the one whose letter the older form could not tell from his.
+            EXPECT_EQ(stored(), hashed) << code;
+            EXPECT_TRUE(check_password(code, password)) << code;
             EXPECT_TRUE(check_password(code, typed)) << code;
-            EXPECT_EQ(check_password(code, password), typed.toUpper() == password) << code;
         }
         leave_the_program();
         if (engine() == Engine::sqlite) {
@@ -371,6 +385,107 @@ DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
             leave_the_program();
         }
     }
+}
+
+// An office that an earlier build upgraded holds, for a password whose older form kept "?" for a letter that GBK lacks,
+// the hash of that "?", which cannot be told from a hash of what was typed; a standalone one holds some of the older
+// forms in its free space too, as that build overwrote nothing that it replaced. Upgraded again, it lets in whatever
+// the older form let in, through the login window as well, in any order and as often as it is typed, until the operator
+// sets a password anew; neither the file nor the copy kept beside it holds an older form.
+DB_TEST_F(OldOffice, upgraded_by_a_build_that_hashed_the_older_forms_lets_in_what_they_let_in) {
+    const struct {
+        const char* code;
+        const char* number;
+        QString password, kept;
+        QStringList let_in;
+        const char* refused;
+    } operators[]{
+        {"00000000", "ADMIN", "ADMIN1", "ADMIN1", {"admin1"}, "admin2"},
+        {"00100001", "JL01", "H한G4", "H?G4", {"h한g4", "h?g4", "hกg4", "h한g4"}, "hxg4"},
+        {"00100002", "XS01", "WHY?", "WHY?", {"why?", "why한", "why?"}, "why!"},
+        {"00100003", "XS02", "LAKE8", "LAKE8", {"lake8"}, "lake9"},
+        {"00100004", "XS03", "湖光8", "湖光8", {"湖光8"}, "湖光9"},
+        {"00100005", "XS04", "湖ก", "湖?", {"湖ก", "湖한", "湖?"}, "湖光"},
+        {"00100006", "CW01", "CASH6", "CASH6", {"cash6"}, "cash7"},
+    };
+    move_in("052002c9");
+    const auto stored = [](const QString& code) {
+        return sqlca.value("select fds_pass from tb_gy_czyb where fds_czybm = ?"_sql(code)).text();
+    };
+    std::map<QString, QString> hashes;
+    QList<QByteArray> older_forms;
+    for (const auto& person : operators) {
+        older_forms << f_passstring(person.password).toUtf8();
+        hashes[person.code] = stored_password(person.kept);
+    }
+    {
+        // The older forms as an office of schema 9 held them, and the hashes that that build's upgrade made of them.
+        const auto set = [&](const auto& stored) {
+            Database before;
+            before.open_bare(office_);
+            if (engine() == Engine::sqlite)
+                before.execute("pragma secure_delete = off"_sql);
+            for (const auto& person : operators)
+                before.execute(
+                    "update tb_gy_czyb set fds_pass = ? where fds_czybm = ?"_sql(stored(person), person.code));
+        };
+        if (engine() == Engine::sqlite)
+            set([](const auto& person) { return f_passstring(person.password); });
+        set([&](const auto& person) { return hashes[person.code]; });
+    }
+    if (engine() == Engine::sqlite) {
+        const QByteArray bytes = bytes_of(office_.file);
+        ASSERT_TRUE(std::ranges::any_of(older_forms, [&](const QByteArray& older) { return bytes.contains(older); }));
+    }
+
+    start_program();
+    log_in(super_user_number, "admin1");
+    while (desk.window() && desk.window_class() != "w_frame")
+        desk.close();
+    ASSERT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    if (engine() == Engine::sqlite) {
+        for (const QString& name : {office_.file, Database::copy_before_upgrade(office_.file, version_before_)}) {
+            const QByteArray bytes = bytes_of(name);
+            for (const QByteArray& older : older_forms)
+                EXPECT_FALSE(bytes.contains(older)) << name.toStdString() << ": " << older.toStdString();
+        }
+    }
+    for (const auto& [code, number, password, kept, let_in, refused] : operators) {
+        for (const QString& typed : let_in) {
+            log_in(number, typed);
+            while (desk.window() && !QStringList{"w_frame", "w_login"}.contains(desk.window_class()))
+                desk.close();
+            EXPECT_EQ(desk.window_class(), "w_frame") << code << ' ' << typed.toStdString();
+        }
+        EXPECT_FALSE(check_password(code, refused)) << code;
+        EXPECT_EQ(stored(code), "$earlier" + hashes[code]) << code;
+    }
+
+    // A password set anew is his alone.
+    log_in("JL01", "h?g4");
+    while (desk.window() && desk.window_class() != "w_frame")
+        desk.close();
+    desk.menu({"系统", "自改密码"});
+    desk.fill("sle_oldpass", "hกg4");
+    desk.fill("sle_newpass", "h한g5");
+    desk.fill("sle_verifypass", "h한g5");
+    desk.click("确定");
+    desk.see("启用新密码, 请牢记");
+    for (const auto& [typed, let_in] : {std::pair{"h한g5", true}, {"h?g5", false}, {"hกg5", false}, {"h?g4", false}})
+        EXPECT_EQ(check_password("00100001", typed), let_in) << typed;
+}
+
+// A desk that has opened an office keeps it in write-ahead mode, where a commit stays in the log until a checkpoint
+// writes it into the file. The upgrade's hashes are in the file itself before the office opens, so that neither a desk
+// stopped at once nor a copy of the file alone leaves an older form there.
+TEST_F(OldOffice, in_write_ahead_mode_holds_its_hashes_in_the_file_itself_as_it_opens) {
+    move_in("776ea75",
+            QString("update tb_gy_czyb set fds_pass = '%1' where fds_czybm = '00100002'").arg(f_passstring("LAKE8")));
+    db::SqliteConnection(office_.file, db::SqliteConnection::Mode::create).run_script("pragma journal_mode = wal");
+    start_program();
+    log_in(super_user_number);
+    EXPECT_FALSE(bytes_of(office_.file).contains(f_passstring("LAKE8").toUtf8()));
+    EXPECT_TRUE(check_password("00100002", "lake8"));
 }
 
 // The copy is written, its passwords hashed, before the office is upgraded; where that fails, neither is changed, and
@@ -463,6 +578,13 @@ TEST_F(OldOffice, whose_earlier_copy_holds_reversible_passwords_has_them_hashed_
     }
 }
 
+// How often the work on a copy has been done, whether what it did was committed or not.
+int copy_work_done = 0;
+[[maybe_unused]] const bool copy_work_counted = [] {
+    db::when_copying_before_upgrade([](db::Connection&) { return false; }, [](db::Connection&) { ++copy_work_done; });
+    return true;
+}();
+
 // An earlier copy that cannot be hashed at once stays byte for byte as it was, and the office opens as ever, without
 // waiting: one that can only be read, one that another desk is writing, one that is damaged, and one that is not what
 // its name says. The one that was busy is hashed at a later start.
@@ -527,6 +649,17 @@ TEST_F(OldOffice, opens_whatever_its_earlier_copies_are) {
         QFile::remove(misnamed);
     }
     {
+        SCOPED_TRACE("being read by another desk");
+        put(kept, older);
+        db::SqliteConnection other_desk(kept, db::SqliteConnection::Mode::read);
+        other_desk.run_script("begin; select count(*) from tb_gy_czyb");
+        const int done = copy_work_done;
+        opens_leaving_as_it_was(kept);
+        // Its passwords were not hashed for a commit that could not be made.
+        EXPECT_EQ(copy_work_done, done);
+        other_desk.run_script("commit");
+    }
+    {
         SCOPED_TRACE("being written by another desk");
         put(kept, older);
         {
@@ -544,6 +677,53 @@ TEST_F(OldOffice, opens_whatever_its_earlier_copies_are) {
         copy.open_bare({.file = kept});
         EXPECT_THAT(reversible(copy), IsEmpty());
     }
+}
+
+// A desk stopped while it committed the hashes of an earlier copy left the copy's journal beside it, which kept the
+// copy from being read until a desk that may write it rolled it back. The next start does, and hashes the copy; it can
+// be restored.
+TEST_F(OldOffice, whose_earlier_copy_was_left_half_hashed_is_hashed_at_its_next_start) {
+    move_in("90597a1",
+            QString("update tb_gy_czyb set fds_pass = '%1' where fds_czybm = '00100002'").arg(f_passstring("LAKE8")));
+    const QString older = directory() + "/older.db";
+    QFile::remove(older);
+    ASSERT_TRUE(QFile::copy(office_.file, older));
+    start_program();
+    log_in(super_user_number);
+    leave_the_program();
+    sqlca.close();
+    const QString kept = Database::copy_before_upgrade(office_.file, version_before_);
+    {
+        // What the stopped desk had written: its journal holds the pages as they were, and a page that it had begun to
+        // overwrite is lost from the file without it.
+        db::SqliteConnection stopped(older, db::SqliteConnection::Mode::create);
+        stopped.run_script("pragma journal_mode = delete; pragma cache_size = 1; begin;"
+                           "update tb_gy_czyb set fds_pass = 'half';"
+                           "update tb_gy_module set fds_mkname = fds_mkname || 'half'");
+        for (const char* suffix : {"", "-journal"}) {
+            QFile::remove(kept + suffix);
+            ASSERT_TRUE(QFile::copy(older + suffix, kept + suffix));
+        }
+        stopped.rollback();
+    }
+    ASSERT_THROW(db::SqliteConnection(kept, db::SqliteConnection::Mode::read).run_script("select 1 from tb_gy_czyb"),
+                 DatabaseError);
+
+    start_program();
+    log_in(super_user_number);
+    EXPECT_FALSE(QFile::exists(kept + "-journal"));
+    {
+        Database copy;
+        copy.open_bare({.file = kept});
+        EXPECT_THAT(reversible(copy), IsEmpty());
+        EXPECT_EQ(copy.value("select count(*) from tb_gy_czyb where fds_pass = 'half'"_sql), Value(0));
+        EXPECT_EQ(copy.value("select count(*) from tb_gy_module where fds_mkname like '%half'"_sql), Value(0));
+    }
+    restore_through_the_window(kept);
+    start_program();
+    log_in(super_user_number);
+    EXPECT_TRUE(check_password("00100002", "lake8"));
+    EXPECT_FALSE(check_password("00100002", "lake9"));
 }
 
 // An earlier build restored a backup whole, with the triggers and views that it held of its own: here one that empties

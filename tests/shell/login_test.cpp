@@ -119,42 +119,60 @@ DB_TEST_F(Login, ThePasswordChangeTakesTheBlanksOffTheFieldsThatAreLeft) {
 }
 
 // A password is typed folded to capitals and with its blanks; the dialogs that set one take no more than the login can.
+// A hash that this program made lets in only what was typed. What the older form let in, where "?" stood for itself and
+// for any letter that GBK lacks (Hangul and Thai here), it goes on letting in whoever logs in first: a hash that an
+// office kept from before version 12, marked so by its upgrade, may be the one that an earlier upgrade made of it.
 DB_TEST_F(Login, TheHardCasesOfThePassword) {
+    const QString earlier = "$earlier";
     const struct {
         const char* what;
         Value stored;
         const char* typed;
         bool matches;
-        // Refused once what was typed is kept.
+        // After that login, one that is let in still and one that is refused.
+        const char* then_let_in = nullptr;
         const char* then_refused = nullptr;
     } cases[]{
         {"an empty one", "", "", true},
         {"a blank is not empty", "", " ", false},
-        {"any case", stored_password("SECRET"), "sEcReT", true},
+        {"any case", stored_password("SECRET"), "sEcReT", true, "secret", "secre"},
         {"blanks count", stored_password("SECRET"), " SECRET", false},
         {"a part is not the whole", stored_password("SECRET"), "SECRE", false},
         {"the longest", stored_password("ABCDEFGHIJKL"), "abcdefghijkl", true},
         {"double-byte characters", stored_password("口令A"), "口令a", true},
-        {"the older form, in any case", f_passstring("AB1"), "ab1", true},
+        {"a hash of a \"?\" takes no letter that GBK lacks", stored_password("口?"), "口한", false},
+        {"a hash of a \"?\", typed", stored_password("口?"), "口?", true, "口?", "口한"},
+        {"a hash of a letter that GBK lacks takes no other", stored_password("口한"), "口ก", false},
+        {"a hash of a letter that GBK lacks, typed", stored_password("口한"), "口한", true, "口한", "口?"},
+        {"the older form, in any case", f_passstring("AB1"), "ab1", true, "AB1", "ab2"},
         {"the older form is not typed", f_passstring("AB1"), "5GG", false},
         {"the older form of an empty one", f_passstring(""), "", true},
-        {"the older form, for any letter that GBK lacks", f_passstring("口😀"), "口😁", true},
+        {"the older form, for any letter that GBK lacks", f_passstring("口😀"), "口😁", true, "口😀", "口令"},
+        {"the older form of a \"?\", for any letter that GBK lacks", f_passstring("口?"), "口한", true, "口?", "口令"},
         {"the older form, for no other letter", f_passstring("口😀"), "口令", false},
-        // An earlier upgrade hashed the older form's "?" for a letter that GBK lacks (Hangul and Thai here).
-        {"an earlier upgrade's hash, for the letter that GBK lacks", stored_password("口?"), "口한", true, "口?"},
-        {"an earlier upgrade's hash, for any letter that GBK lacks", stored_password("口?"), "口ก", true, "口한"},
-        {"an earlier upgrade's hash, for no other letter", stored_password("口?"), "口令", false},
-        {"an earlier upgrade's hash, not for a wrong password", stored_password("口?"), "日한", false},
-        {"an earlier upgrade's hash, typed as it was kept", stored_password("口?"), "口?", true},
-        {"a hash without a \"?\" takes no letter that GBK lacks", stored_password("口令"), "口한", false},
+        {"an earlier hash of a \"?\", for any letter that GBK lacks", earlier + stored_password("口?"), "口한", true,
+         "口?", "口令"},
+        {"an earlier hash of a \"?\", typed as it was kept", earlier + stored_password("口?"), "口?", true, "口ก",
+         "日한"},
+        {"an earlier hash of a \"?\", for no other letter", earlier + stored_password("口?"), "口令", false},
+        {"an earlier hash of a \"?\", not for a wrong password", earlier + stored_password("口?"), "日한", false},
+        {"an earlier hash of what was typed", earlier + stored_password("口한"), "口한", true, "口한", "口?"},
+        {"an earlier hash of what was typed takes no other letter", earlier + stored_password("口한"), "口ก", false},
+        {"an earlier hash without a \"?\"", earlier + stored_password("口令"), "口令", true, "口令", "口한"},
         {"none at all", null, "", false},
     };
-    for (const auto& [what, stored, typed, matches, then_refused] : cases) {
+    for (const auto& [what, stored, typed, matches, then_let_in, then_refused] : cases) {
         change_clerk({{"fds_pass", stored}});
         EXPECT_EQ(check_password(clerk, typed), matches) << what;
-        if (matches && !QString(typed).isEmpty()) {
-            EXPECT_TRUE(this->stored().startsWith("$argon2id$")) << what;
-            EXPECT_TRUE(check_password(clerk, typed)) << what;
+        // A hash stays as it was; the reversible form becomes one, and lets in what it let in.
+        if (stored.text().startsWith('$')) {
+            EXPECT_EQ(this->stored(), stored.text()) << what;
+        } else if (matches && !QString(typed).isEmpty()) {
+            EXPECT_TRUE(this->stored().startsWith("$argon2id$") || this->stored().startsWith("$older$argon2id$"))
+                << what;
+        }
+        if (then_let_in) {
+            EXPECT_TRUE(check_password(clerk, then_let_in)) << what;
         }
         if (then_refused) {
             EXPECT_FALSE(check_password(clerk, then_refused)) << what;

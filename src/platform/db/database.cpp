@@ -148,11 +148,19 @@ void Database::State::connect(const DatabaseAddress& to, bool install) {
 }
 
 void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to) {
+    auto* file = dynamic_cast<SqliteConnection*>(&fresh);
+    bool upgraded = false;
     db::install_if_empty(fresh, [&](int older) {
-        if (auto* file = dynamic_cast<SqliteConnection*>(&fresh))
+        upgraded = true;
+        if (file) {
             db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
+            file->clear_free_space_of_version(older);
+        }
     });
     fresh.adopt();
+    // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
+    if (file && upgraded)
+        file->checkpoint();
 }
 
 void Database::State::fail_if_due() {

@@ -67,8 +67,15 @@ bool is_due(Connection& copy, int version) {
 }
 
 // Another desk may be reading the copy or working on it; this one does not wait for it, and leaves the copy to that
-// desk or to its next start.
+// desk or to its next start. It holds the copy alone before the work, which takes a moment for each password, so that
+// no other desk can keep it from committing what it has done.
 void work_on_earlier_copy(const QString& file, int version) {
+    // A desk that was stopped while it committed left a journal, which only a connection that may write rolls back:
+    // until then the copy could not even be read.
+    if (QFile::exists(file + "-journal")) {
+        SqliteConnection settling(file, SqliteConnection::Mode::create);
+        settling.run_script("pragma busy_timeout = 0; select count(*) from sqlite_master");
+    }
     {
         SqliteConnection reading(file, SqliteConnection::Mode::read);
         reading.run_script("pragma busy_timeout = 0");
@@ -77,7 +84,8 @@ void work_on_earlier_copy(const QString& file, int version) {
     }
     SqliteConnection copy(file, SqliteConnection::Mode::create);
     copy.run_script("pragma busy_timeout = 0");
-    copy.begin();
+    copy.clear_free_space_of_version(version);
+    copy.run_script("begin exclusive");
     try {
         if (is_due(copy, version))
             for (const CopyWork& work : copy_work())
@@ -106,6 +114,7 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
             copy.run("select max(version) from cyhopl_schema"_sql, {.sink = &copied});
             if (copied.first_cell() != Value(*version))
                 return;
+            copy.clear_free_space_of_version(*version);
             copy.begin();
             for (const CopyWork& work : copy_work())
                 work.work(copy);

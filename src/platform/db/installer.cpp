@@ -5,6 +5,7 @@
 #include "platform/db/sqlite.h"
 
 #include <QScopeGuard>
+#include <limits>
 
 namespace db {
 namespace {
@@ -27,8 +28,14 @@ void installing(Connection& connection, const Work& work) {
     undo.dismiss();
 }
 
-std::vector<std::function<void(Connection&)>>& upgrade_work() {
-    static std::vector<std::function<void(Connection&)>> work;
+struct UpgradeWork {
+    // The offices of this version and later have no need of it.
+    int before;
+    std::function<void(Connection&)> work;
+};
+
+std::vector<UpgradeWork>& upgrade_work() {
+    static std::vector<UpgradeWork> work;
     return work;
 }
 
@@ -69,8 +76,9 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
         installing(connection, [&] {
             if (const Value version = installed_version(connection); version.integer() < Schema::version) {
                 connection.run_script(connection.upgrade_script(int(version.integer())) + record_version());
-                for (const auto& work : upgrade_work())
-                    work(connection);
+                for (const auto& [before, work] : upgrade_work())
+                    if (version.integer() < before)
+                        work(connection);
             }
         });
     } catch (const DatabaseError& error) {
@@ -82,7 +90,11 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
 }
 
 void when_upgrading(std::function<void(Connection&)> work) {
-    upgrade_work().push_back(std::move(work));
+    upgrade_work().push_back({std::numeric_limits<int>::max(), std::move(work)});
+}
+
+void when_upgrading_from_before(int version, std::function<void(Connection&)> work) {
+    upgrade_work().push_back({version, std::move(work)});
 }
 
 QString installation_with_version(const Connection& connection) {

@@ -23,6 +23,8 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
 // layer that knows the tables. Offices of the version that a work came with never run it, so a new one raises
 // Schema::version.
 void when_upgrading(std::function<void(Connection&)> work);
+// As when_upgrading, for the offices older than `version` alone: for what only the builds before it left.
+void when_upgrading_from_before(int version, std::function<void(Connection&)> work);
 // The statements that install the schema in an empty database, and record its version.
 QString installation_with_version(const Connection& connection);
 // Installs the schema in `fresh`, an empty file, and puts in its tables, in their place, the rows of those tables in

@@ -72,7 +72,7 @@ public:
     // an upgrade does beyond them (db::when_upgrading). An older database is brought up to it as it opens (see
     // db::install_if_empty). The fingerprint is that of the schema which this version released: a test compares it
     // with the schema's, and gives the new one.
-    static constexpr int version = 11;
+    static constexpr int version = 12;
     static constexpr const char* fingerprint = "799d11bdc06be559";
 
     static const Schema& instance();

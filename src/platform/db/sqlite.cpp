@@ -363,6 +363,16 @@ QString SqliteConnection::upgrade_script(int version) {
     return sqlite_upgrade_script(Schema::instance(), installed);
 }
 
+void SqliteConnection::clear_free_space_of_version(int version) {
+    if (version < 12)
+        run_script("vacuum");
+}
+
+void SqliteConnection::checkpoint() {
+    // Desks that read meanwhile are waited for, as for a save.
+    run_script("pragma wal_checkpoint(truncate)");
+}
+
 void SqliteConnection::copy_from(SqliteConnection& source) {
     prepared_.clear();
     sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");

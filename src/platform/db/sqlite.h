@@ -34,6 +34,12 @@ public:
 
     // Replaces everything here with a snapshot of `source`, in one transaction.
     void copy_from(SqliteConnection& source);
+    // The builds before version 12 left in a file's free space what a statement deleted or replaced, an older form of
+    // a password among it. A file of such a version is rewritten whole here, outside a transaction, and keeps none of
+    // it; one of a later version stays as it is.
+    void clear_free_space_of_version(int version);
+    // What the write-ahead log holds is written into the file, where a copy of the file alone finds it.
+    void checkpoint();
 
 private:
     struct Closer {

@@ -205,7 +205,12 @@ DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) 
     EXPECT_FALSE(sqlca.is_open());
     sqlca.open_bare(address());
     EXPECT_EQ(what_it_holds(sqlca), before);
-    EXPECT_EQ(objects_in(sqlca, engine()), objects);
+    // A file of an older version is rewritten whole before its upgrade, which leaves out the counters' table of
+    // SQLite's own while no table counts; SQLite makes it again as one does.
+    QStringList after = objects_in(sqlca, engine()), kept = objects;
+    after.removeAll("sqlite_sequence");
+    kept.removeAll("sqlite_sequence");
+    EXPECT_EQ(after, kept);
 
     sqlca.execute("delete from book where code = 'b'"_sql);
     EXPECT_NO_THROW(sqlca.open(address()));
