@@ -112,10 +112,12 @@ double unpacked(quint32 packed) {
     return packed & 1 ? number / 100 : number;
 }
 
-// The codes of a formula's errors, as a spreadsheet shows them; any other is read as "#VALUE!".
-const std::pair<int, QStringView> error_values[] = {{0x00, u"#NULL!"}, {0x07, u"#DIV/0!"},      {0x0F, u"#VALUE!"},
-                                                    {0x17, u"#REF!"},  {0x1D, u"#NAME?"},       {0x24, u"#NUM!"},
-                                                    {0x2A, u"#N/A"},   {0x2B, u"#GETTING_DATA"}};
+// The codes of a formula's errors, as a spreadsheet shows them; any other is read as "#VALUE!". The later ones have
+// no code in an .xls.
+const std::pair<int, QStringView> error_values[] = {
+    {0x00, u"#NULL!"}, {0x07, u"#DIV/0!"}, {0x0F, u"#VALUE!"},       {0x17, u"#REF!"},   {0x1D, u"#NAME?"},
+    {0x24, u"#NUM!"},  {0x2A, u"#N/A"},    {0x2B, u"#GETTING_DATA"}, {-1, u"#SPILL!"},   {-1, u"#CALC!"},
+    {-1, u"#FIELD!"},  {-1, u"#CONNECT!"}, {-1, u"#BLOCKED!"},       {-1, u"#UNKNOWN!"}, {-1, u"#BUSY!"}};
 
 // A text, so that a failed formula is not taken for an empty cell.
 Value error_value(int code) {

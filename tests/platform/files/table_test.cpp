@@ -173,8 +173,9 @@ TEST_F(TableFile, NumbersBeyondADecimalAndErrorValuesReadAsTheFileHoldsThem) {
     const struct {
         QString text;
         bool error_value, beyond;
-    } faults[] = {{"#DIV/0!", true, false}, {"#N/A", true, false},  {"1E+308", false, true}, {"-INF", false, true},
-                  {"NAN", false, true},     {"1E+5", false, false}, {"五元", false, false},  {"#DIV/0", false, false}};
+    } faults[] = {{"#DIV/0!", true, false}, {"#SPILL!", true, false}, {"1E+308", false, true},
+                  {"-INF", false, true},    {"NAN", false, true},     {"1E+5", false, false},
+                  {"五元", false, false},   {"#DIV/0", false, false}};
     for (const auto& [text, error_value, beyond] : faults) {
         const QString fault = cell_fault(text);
         EXPECT_EQ(fault.contains("错误值"), error_value) << text.toStdString();
