@@ -1,6 +1,7 @@
 #include "functions/export_import.h"
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/window.h"
 #include "platform/views/transfer.h"
@@ -42,7 +43,7 @@ void check_headings(const Values& found, const QStringList& expected) {
         if (const QString heading = found[column].text().trimmed(); heading != expected[column].trimmed())
             throw Refusal("文件中的列与导出时不一致，不能导入！",
                           QString("第 %1 列应为“%2”，文件中是“%3”。")
-                              .arg(QString::number(column + 1), expected[column].trimmed(), heading));
+                              .arg(QString::number(column + 1), expected[column].trimmed(), excerpt(heading)));
 }
 
 } // namespace
@@ -70,19 +71,19 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
     return true;
 }
 
-int f_import(DataStore& dw, const QStringList& headings) {
+int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines) {
     const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return 0;
     try {
         if (!names_workbook(path))
-            return import_rows(dw, read_tab_text(path));
+            return import_rows(dw, read_tab_text(path), 1, lines);
         std::vector<Values> rows = read_workbook(path);
         if (!rows.empty()) {
             check_headings(rows.front(), headings);
             rows.erase(rows.begin());
         }
-        return import_rows(dw, rows, 2);
+        return import_rows(dw, rows, 2, lines);
     } catch (const Refusal& refusal) {
         warning(refusal.text(), refusal.detail);
         return -1;

@@ -8,5 +8,6 @@ bool f_export(const DataStore& as_dw, int as_printheader = 1);
 
 // Asks for a file and adds its rows, filling the columns from left to right; a workbook's first row is its heading.
 // Returns how many were added: 0 when cancelled, and -1, once the reason was shown, when the file is refused whole.
-// Given `headings`, a workbook is refused whose columns are headed otherwise.
-int f_import(DataStore& dw, const QStringList& headings = {});
+// Given `headings`, a workbook is refused whose columns are headed otherwise. `lines` receives the line of the file
+// that each row added came from.
+int f_import(DataStore& dw, const QStringList& headings = {}, std::vector<int>* lines = nullptr);

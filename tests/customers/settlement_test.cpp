@@ -2,6 +2,7 @@
 #include "framework/parameters.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
+#include "platform/files/table.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
@@ -386,6 +387,31 @@ DB_TEST_F(Settlement, a_line_short_of_columns_clears_the_areas_that_it_lacks) {
         EXPECT_EQ(room["fdn_tnmj"], net ? Value(*net) : before[0]);
         EXPECT_EQ(room["fdn_gtmj"], shared ? Value(*shared) : before[1]);
         EXPECT_EQ(room["fdn_fsmj"], annex ? Value(*annex) : before[2]);
+    }
+}
+
+// An area that the unit cannot take refuses the file where it stands, before any unit is changed.
+DB_TEST_F(Settlement, an_imported_area_out_of_bounds_is_refused_with_its_place_and_nothing_changes) {
+    open_building();
+    const DataRow room = desk.grid("dw_1").row(1);
+    const Values before{room["fds_hxmc"], room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]};
+    const struct {
+        Values line;
+        QString refusal;
+    } cases[] = {
+        {{"1-102", "两房", 100000000000000000000_d, 20, 0},
+         "第3行第3列的“100000000000000000000”无法导入，文件中的数据均未导入！\n“套内面积”的数值太大，整数部分最多 15 位。"},
+        {{"1-102", "两房", 80, -5, 0}, "第3行第4列的“-5”无法导入，文件中的数据均未导入！\n“公摊面积”不能小于 0。"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        SCOPED_TRACE(refusal.toStdString());
+        const QString workbook = desk.file("areas.xls");
+        write_workbook(workbook, {.columns = {{"房间号"}, {"户型"}, {"套内"}, {"公摊"}, {"附设"}},
+                                  .rows = {{"1-101", "大三房", 81, 21, 1}, line}});
+        desk.will_choose_file(workbook);
+        desk.click("导入");
+        EXPECT_EQ(desk.read_box(), refusal);
+        EXPECT_EQ((Values{room["fds_hxmc"], room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]}), before);
     }
 }
 

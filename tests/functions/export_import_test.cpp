@@ -87,3 +87,20 @@ TEST_F(ExportImport, FailuresAreReportedAndChangeNothing) {
     EXPECT_EQ(imported, -1);
     EXPECT_EQ(buffer.row_count(), 0);
 }
+
+// What a file says is quoted by its start, and a file that is not what the import reads is told as such.
+TEST_F(ExportImport, AWrongFileIsToldInAFewWords) {
+    const QString workbook = desk.file("long.xls");
+    write_workbook(workbook, {.columns = {{"编号"}, {QString(30'000, u'额')}}, .rows = {{"007", "现金"}}});
+    desk.will_choose_file(workbook);
+    desk.run([this] { imported = f_import(buffer, {"编号", "方式"}); });
+    EXPECT_EQ(desk.read_box(),
+              "文件中的列与导出时不一致，不能导入！\n第 2 列应为“方式”，文件中是“" + QString(40, u'额') + "…”。");
+    EXPECT_EQ(imported, -1);
+
+    write_atomically(desk.file("comma.txt"), to_gbk(u"007,现金,5\r\n008,转账,6\r\n"));
+    start_import(desk.file("comma.txt"));
+    desk.see("所选文件不是用制表符分隔各列的文本文件。");
+    EXPECT_EQ(imported, -1);
+    EXPECT_EQ(buffer.row_count(), 0);
+}

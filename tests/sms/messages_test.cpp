@@ -54,11 +54,15 @@ TEST(Messages, an_import_keeps_the_order_leaves_out_what_it_warns_of_and_warns_f
     EXPECT_THAT(found.warnings, ElementsAre("在 6 行的接收手机号:'12345'有错,请检查!",
                                             "在 5 行的接收手机号:'138-0000-0003'有错,请检查!"));
 
-    try {
-        sms::numbers_in({{"13800000001"}, {QString(21, '1')}}, 1);
-        ADD_FAILURE() << "a number too long for the outbox was taken";
-    } catch (const Refusal& refusal) {
-        EXPECT_EQ(refusal.text(), "在 2 行的接收手机号:'111111111111111111111'太长,最多 20 个字符!");
+    // A long cell is quoted by its start, however long.
+    for (const auto& [number, quoted] :
+         {std::pair{QString(21, '1'), QString(21, '1')}, {QString(10'000'000, '1'), QString(40, '1') + "…"}}) {
+        try {
+            sms::numbers_in({{"13800000001"}, {number}}, 1);
+            ADD_FAILURE() << "a number too long for the outbox was taken";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), "在 2 行的接收手机号:'" + quoted + "'太长,最多 20 个字符!");
+        }
     }
 }
 
@@ -199,8 +203,7 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
-    desk.see("在 3 行的接收手机号:'notaphone'有错,请检查!");
-    desk.see("在 2 行的接收手机号:'138-0000-0002'有错,请检查!");
+    desk.see("在 3 行的接收手机号:'notaphone'有错,请检查!\n在 2 行的接收手机号:'138-0000-0002'有错,请检查!");
 
     const QString workbook = desk.file("numbers.xls");
     write_workbook(workbook, {.columns = {{"手机"}, {"姓名"}}, .rows = {{"13900000001", "王五"}, {"1390000"}}});
@@ -211,6 +214,28 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     desk.click("短信发送");
     desk.answer("是否发送3条短信？", Answer::yes);
     EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001", "13800000003", "13900000001"));
+}
+
+// However many numbers a file gets wrong, the operator closes one box, and the others are added.
+DB_TEST_F(Messaging, the_wrong_numbers_of_an_import_are_listed_in_one_box) {
+    start_writing("您好");
+    FileTable table{.columns = {{"手机"}}};
+    for (int line = 1; line <= 8000; ++line)
+        table.rows.push_back({line % 1000 == 0 ? QString("1390000%1").arg(line) : QString::number(line)});
+    const QString workbook = desk.file("numbers.xls");
+    write_workbook(workbook, table);
+    desk.will_choose_file(workbook);
+    desk.click("资料导入");
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "信息提示");
+    QStringList listed;
+    for (int line = 8001; listed.size() < 10; --line)
+        if ((line - 1) % 1000 != 0)
+            listed << QString("在 %1 行的接收手机号:'%2'有错,请检查!").arg(line).arg(line - 1);
+    EXPECT_EQ(desk.read_box(), listed.join('\n') + "\n……另有 7982 条未列出。\n这些号码没有导入。");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 8);
 }
 
 DB_TEST_F(Messaging, the_console_shows_an_operators_own_messages_of_today) {

@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "functions/rights.h"
+#include "platform/views/transfer.h"
 #include "property/generation/unit_range.h"
 #include "property/generation/w_zl_lrdgz.h"
 #include "property/prices/prices.h"
@@ -202,26 +203,41 @@ private:
     }
 
     // Surveyed areas from a spreadsheet or a text file: room, unit type, net, shared and annex area by line. A room
-    // that is not shown is passed over, and so is an area that is not a number.
+    // that is not shown is passed over, and so is an area that is not a number. An area that its column does not take
+    // refuses the file, naming its place, before any unit is changed.
     void ue_action_import() override {
         DataStore lines("d_import");
-        if (f_import(lines) < 1)
+        std::vector<int> file_lines;
+        if (f_import(lines, {}, &file_lines) < 1)
             return;
+        struct Entry {
+            DataRow unit;
+            QString unit_type;
+            std::vector<std::pair<QString, Decimal>> areas;
+        };
+        std::vector<Entry> entries;
         for (const DataRow line : lines.rows()) {
             const QString room_number = line["fds_zd1"].text().trimmed().toUpper();
             const DataRow unit =
                 units->find_if([&](DataRow u) { return u["fds_fjh"].text().toUpper() == room_number; });
             if (!unit)
                 continue;
-            unit.set("fds_hxmc", line["fds_zd2"].text().trimmed());
-            for (const auto& [cell, column] :
-                 {std::pair{"fds_zd3", "fdn_tnmj"}, {"fds_zd4", "fdn_gtmj"}, {"fds_zd5", "fdn_fsmj"}}) {
+            Entry& entry = entries.emplace_back(unit, line["fds_zd2"].text().trimmed());
+            for (const auto& [place, cell, column] :
+                 {std::tuple{3, "fds_zd3", "fdn_tnmj"}, {4, "fds_zd4", "fdn_gtmj"}, {5, "fds_zd5", "fdn_fsmj"}}) {
                 const QString text = line[cell].text().trimmed();
                 const auto area = Decimal::parse(text.isEmpty() ? QString("0") : text);
                 if (!area)
                     continue;
-                unit.set(column, *area);
-                if (QString(column) != "fdn_fsmj")
+                check_imported(*area, *units->column(column).operator->(), file_lines[line.number() - 1], place, text);
+                entry.areas.emplace_back(column, *area);
+            }
+        }
+        for (const auto& [unit, unit_type, areas] : entries) {
+            unit.set("fds_hxmc", unit_type);
+            for (const auto& [column, area] : areas) {
+                unit.set(column, area);
+                if (column != "fdn_fsmj")
                     after_area(unit, column);
             }
         }

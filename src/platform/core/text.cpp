@@ -64,6 +64,14 @@ QString gbk_left(QStringView text, int width) {
     return text.first(length).toString();
 }
 
+QString excerpt(QStringView text) {
+    constexpr int quoted = 40;
+    qsizetype length = 0;
+    for (int characters = 0; characters < quoted && length < text.size(); ++characters)
+        length += text[length].isHighSurrogate() && length + 1 < text.size() ? 2 : 1;
+    return length == text.size() ? text.toString() : text.first(length).toString() + u'…';
+}
+
 QByteArray to_gbk(QStringView text) {
     return encoded(gbk_converter(), text);
 }

@@ -31,6 +31,10 @@ QByteArray pinyin_key(QStringView text);
 // "张三A" gives "zsa".
 QString pinyin_initials(QStringView text);
 
+// How a message quotes a value that came from outside: its first 40 characters, and "…" where it goes on, so that a
+// long one leaves the message readable.
+QString excerpt(QStringView text);
+
 // Not empty, and nothing but 0-9.
 bool is_digits(QStringView text);
 // zero_padded(7, 3) is "007"; a longer number is kept whole.

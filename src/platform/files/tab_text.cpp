@@ -20,6 +20,20 @@ QString decoded(const QByteArray& bytes) {
     return from_gb18030_or_gbk(bytes);
 }
 
+// Columns between commas and no tab anywhere, as spreadsheets save text for other programs: a file of one column has
+// lines without a comma.
+bool is_comma_separated(QStringView text) {
+    if (text.contains(u'\t'))
+        return false;
+    bool lines = false;
+    for (const QStringView line : text.tokenize(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.contains(u','))
+            return false;
+        lines = true;
+    }
+    return lines;
+}
+
 } // namespace
 
 void write_tab_text(const QString& path, const FileTable& table) {
@@ -45,6 +59,9 @@ std::vector<Values> read_tab_text(const QString& path) {
         throw Refusal("所选文件不是文本文件，或者已经损坏。");
     text.replace("\r\n", "\n").replace(u'\r', u'\n');
     check_import_size(text.count(u'\n') + text.count(u'\t'), 1);
+    if (is_comma_separated(text))
+        throw Refusal("所选文件不是用制表符分隔各列的文本文件。",
+                      "文件中的各列以逗号分隔。请在电子表格中打开它，另存为 Excel 工作簿后再导入。");
 
     std::vector<Values> rows;
     for (const QStringView line : text.tokenize(u'\n')) {

@@ -29,11 +29,17 @@ bool names_workbook(const QString& path);
 void write_workbook(const QString& path, const FileTable& table);
 // The active sheet from its first row on, headings included, and the rows that a full sheet left to the next ones under
 // the same frozen title and headings. All rows are equally long; an empty cell is null, and a formula gives its last
-// result.
+// result: a failed one gives its error value as a text, and a number too large for a Decimal is a text too.
 std::vector<Values> read_workbook(const QString& path);
+
+// Why a cell's text is no number or date, where the file holds more than a text: the error value of a failed formula
+// ("#DIV/0!"), or a number too large for the program or none at all ("1E+308", "INF", "NAN"), as the workbook's cells
+// read. Empty for any other text.
+QString cell_fault(QStringView text);
 
 // Only the table's `rows`, in their masks, with tabs between the columns and no quotes: GB18030, which is GBK wherever
 // GBK has the character.
 void write_tab_text(const QString& path, const FileTable& table);
-// Every line, as texts. All rows are equally long; an empty field is null. Unicode files are recognised too.
+// Every line, as texts. All rows are equally long; an empty field is null. Unicode files are recognised too. A file
+// whose columns stand between commas is refused.
 std::vector<Values> read_tab_text(const QString& path);

@@ -112,13 +112,39 @@ double unpacked(quint32 packed) {
     return packed & 1 ? number / 100 : number;
 }
 
+// The codes of a formula's errors, as a spreadsheet shows them; any other is read as "#VALUE!". The later ones have
+// no code in an .xls.
+const std::pair<int, QStringView> error_values[] = {
+    {0x00, u"#NULL!"}, {0x07, u"#DIV/0!"}, {0x0F, u"#VALUE!"},       {0x17, u"#REF!"},   {0x1D, u"#NAME?"},
+    {0x24, u"#NUM!"},  {0x2A, u"#N/A"},    {0x2B, u"#GETTING_DATA"}, {-1, u"#SPILL!"},   {-1, u"#CALC!"},
+    {-1, u"#FIELD!"},  {-1, u"#CONNECT!"}, {-1, u"#BLOCKED!"},       {-1, u"#UNKNOWN!"}, {-1, u"#BUSY!"}};
+
 // A text, so that a failed formula is not taken for an empty cell.
-const Value failed_formula = "#ERROR!";
+Value error_value(int code) {
+    const auto known = std::ranges::find(error_values, code, &std::pair<int, QStringView>::first);
+    return (known != std::end(error_values) ? known->second : u"#VALUE!").toString();
+}
+
+Value error_value(QStringView shown) {
+    const auto known = std::ranges::find(error_values, shown.trimmed(), &std::pair<int, QStringView>::second);
+    return (known != std::end(error_values) ? known->second : u"#VALUE!").toString();
+}
+
+// Beyond what a Decimal holds, or no number at all, it is read as what the file says: "1E+308", "-INF", "NAN".
+constexpr double largest_number = 1e37;
+
+QString unheld_number(double held) {
+    if (std::isnan(held))
+        return "NAN";
+    if (std::isinf(held))
+        return held < 0 ? "-INF" : "INF";
+    return QString::number(held, 'g', 15).toUpper();
+}
 
 // A number as its cell's mask shows it: a date, a code with its zeros, or a number.
 Value cell_number(double held, const Shown& shown, QDate day_zero) {
-    if (!(std::abs(held) < 1e37))
-        return failed_formula;
+    if (!(std::abs(held) < largest_number))
+        return unheld_number(held);
     // To the end of the year 9999, the last that a spreadsheet shows as a date.
     const qint64 zero = DateTime(day_zero).seconds();
     const qint64 end = DateTime(QDate(10000, 1, 1)).seconds();
@@ -260,7 +286,7 @@ private:
         case Record::flag_or_error: {
             locate(in);
             const int flag = in.read<quint8>();
-            return put(in.read<quint8>() ? failed_formula : Value(flag));
+            return put(in.read<quint8>() ? error_value(flag) : Value(flag));
         }
         case Record::formula: locate(in); return put(formula_result(in.read<quint64>()));
         case Record::formula_text: // For the formula before it.
@@ -287,7 +313,7 @@ private:
         if (bits >> 48 != 0xFFFF)
             return number(std::bit_cast<double>(bits));
         const int kind = bits & 0xFF;
-        return kind == 1 ? Value(bits >> 16 & 1) : kind == 2 ? failed_formula : null;
+        return kind == 1 ? Value(bits >> 16 & 1) : kind == 2 ? error_value(bits >> 16 & 0xFF) : null;
     }
 
     Value number(double held) const {
@@ -503,7 +529,7 @@ private:
         if (type == u"b")
             return Value(held.trimmed() == u"1" || held.trimmed() == u"true" ? 1 : 0);
         if (type == u"e")
-            return failed_formula;
+            return error_value(held);
         if (type == u"d") {
             const QDateTime when = QDateTime::fromString(held.trimmed(), Qt::ISODate);
             expect(when.isValid());
@@ -524,6 +550,17 @@ private:
 };
 
 } // namespace
+
+QString cell_fault(QStringView text) {
+    if (std::ranges::find(error_values, text, &std::pair<int, QStringView>::second) != std::end(error_values))
+        return "这个单元格是公式的错误值，没有数据。";
+    bool number = false;
+    const double held = text.toDouble(&number);
+    const QStringView unsigned_text = text.startsWith(u'-') || text.startsWith(u'+') ? text.sliced(1) : text;
+    if ((number && !(std::abs(held) < largest_number)) || unsigned_text == u"INF" || unsigned_text == u"NAN")
+        return "这个数值太大，或者不是有效的数值。";
+    return {};
+}
 
 std::vector<Values> read_workbook(const QString& path) {
     const QByteArray file = read_file(path);

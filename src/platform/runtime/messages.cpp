@@ -155,6 +155,19 @@ void warning(const QString& text, const QString& detail, const QString& title) {
     show_box(QMessageBox::Warning, title, text, detail, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+QString listing(const QStringList& items) {
+    constexpr qsizetype shown = 10;
+    QString text = items.mid(0, shown).join(u'\n');
+    if (items.size() > shown)
+        text += QString("\n……另有 %1 条未列出。").arg(items.size() - shown);
+    return text;
+}
+
+void warn_of_each(const QStringList& items, const QString& detail, const QString& title) {
+    if (!items.isEmpty())
+        warning(listing(items), detail, title);
+}
+
 void tell(const Refusal& refusal, const QString& title) {
     if (refusal.text().isEmpty())
         return;

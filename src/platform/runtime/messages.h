@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QPrinter;
@@ -16,6 +17,11 @@ enum class Answer { yes, no, cancel };
 
 void message(const QString& text, const QString& title = gs_ts);
 void warning(const QString& text, const QString& detail = {}, const QString& title = gs_ts);
+// One warning for many like it: the first ten of `items`, one a line, and how many more there are. Nothing when there
+// are none.
+void warn_of_each(const QStringList& items, const QString& detail = {}, const QString& title = gs_ts);
+// That list's text.
+QString listing(const QStringList& items);
 // A refusal's box, as it asks: a warning, or a notice; under its own title, else `title`. Nothing for an empty text.
 void tell(const Refusal& refusal, const QString& title = gs_ts);
 // Yes or No; `preset` is what Enter answers.

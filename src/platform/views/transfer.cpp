@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/mask.h"
+#include "platform/core/text.h"
 #include "platform/datawindow/columns.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/crosstab/crosstab.h"
@@ -110,6 +111,13 @@ QHash<QString, Value> codes_by_name(DataStore& store, const ColumnDef& column) {
     return codes;
 }
 
+// What an import says of a cell that it refuses, and `why`.
+Refusal import_refusal(int line, int place, QStringView cell, const QString& why) {
+    return Refusal(QString("第%1行第%2列的“%3”无法导入，文件中的数据均未导入！")
+                       .arg(QString::number(line), QString::number(place), excerpt(cell)),
+                   why);
+}
+
 } // namespace
 
 FileTable shown_table(const DataStore& store, bool with_groups) {
@@ -133,13 +141,23 @@ FileTable shown_table(const DataStore& store, bool with_groups) {
     return table;
 }
 
-int import_rows(DataStore& store, const std::vector<Values>& rows, int first_line) {
+void check_imported(const Value& value, const ColumnDef& column, int line, int place, QStringView cell) {
+    try {
+        check_fits(value, column.length, column.places, caption_of(column));
+        check_bounds(value, column);
+    } catch (const Refusal& unfit) {
+        throw import_refusal(line, place, cell, unfit.text());
+    }
+}
+
+int import_rows(DataStore& store, const std::vector<Values>& rows, int first_line, std::vector<int>* lines) {
     std::vector<std::pair<ColumnDef, QHash<QString, Value>>> targets;
     for (const ColumnDef& column : store.definition().columns)
         if (column.compute.isEmpty())
             targets.emplace_back(column, codes_by_name(store, column));
 
     std::vector<Fields> records;
+    std::vector<int> kept_lines;
     for (int line = first_line; const Values& row : rows) {
         Fields fields;
         for (std::size_t i = 0; i < std::min(row.size(), targets.size()); ++i) {
@@ -152,27 +170,22 @@ int import_rows(DataStore& store, const std::vector<Values>& rows, int first_lin
                 value.reset();
             else if (!text.isEmpty())
                 value = row[i].type() == Type::text ? parse_typed(text, column.type) : row[i].as(column.type);
-            const auto refuse = [&](const QString& why) {
-                return Refusal(QString("第%1行第%2列的“%3”无法导入，文件中的数据均未导入！")
-                                   .arg(QString::number(line), QString::number(i + 1), text.left(40)),
-                               why);
-            };
+            const int place = static_cast<int>(i) + 1;
             if (!value)
-                throw refuse({});
-            try {
-                check_fits(*value, column.length, column.places, caption_of(column));
-                check_bounds(*value, column);
-            } catch (const Refusal& unfit) {
-                throw refuse(unfit.text());
-            }
+                throw import_refusal(line, place, text, cell_fault(text));
+            check_imported(*value, column, line, place, text);
             if (!value->is_null())
                 fields.push_back({column.name, *value});
         }
-        if (!std::ranges::all_of(row, &Value::is_blank))
+        if (!std::ranges::all_of(row, &Value::is_blank)) {
             records.push_back(std::move(fields));
+            kept_lines.push_back(line);
+        }
         ++line;
     }
     for (const Fields& fields : records)
         store.add_row(fields);
+    if (lines)
+        *lines = std::move(kept_lines);
     return static_cast<int>(records.size());
 }

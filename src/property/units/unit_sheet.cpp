@@ -1,6 +1,7 @@
 #include "property/units/unit_sheet.h"
 
 #include "functions/export_import.h"
+#include "platform/core/text.h"
 #include "platform/runtime/progress.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/grid/hint.h"
@@ -246,7 +247,7 @@ void UnitSheet::ue_action_import() {
                 import_line(line, listed.contains(room) ? listed.value(room) : add_imported_unit(room));
             } catch (const Refusal& refusal) {
                 throw Refusal(refusal.text(), QString("第 %1 条记录（房间号：%2）有误，文件中的数据均未导入。")
-                                                  .arg(QString::number(line.number()), room));
+                                                  .arg(QString::number(line.number()), excerpt(room)));
             }
         }
     });

@@ -21,9 +21,10 @@ ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line) {
             continue;
         const int line = first_line + place;
         if (gbk_width(number) > widest)
-            throw Refusal(QString("在 %1 行的接收手机号:'%2'太长,最多 %3 个字符!").arg(line).arg(number).arg(widest));
+            throw Refusal(
+                QString("在 %1 行的接收手机号:'%2'太长,最多 %3 个字符!").arg(line).arg(excerpt(number)).arg(widest));
         if (is_doubtful_number(number))
-            found.warnings.append(QString("在 %1 行的接收手机号:'%2'有错,请检查!").arg(line).arg(number));
+            found.warnings.append(QString("在 %1 行的接收手机号:'%2'有错,请检查!").arg(line).arg(excerpt(number)));
         else
             found.numbers.prepend(number);
     }
@@ -46,8 +47,8 @@ void import_recipients(MessageEntry& entry) {
     } else {
         imported = numbers_in(read_tab_text(path), 1);
     }
-    for (const QString& wrong : imported.warnings)
-        warning(wrong, "这个号码没有导入。", "信息提示");
+    warn_of_each(imported.warnings, imported.warnings.size() == 1 ? "这个号码没有导入。" : "这些号码没有导入。",
+                 "信息提示");
 
     const Message common{
         .scheduled = entry.scheduled_time(), .category = entry.category(), .category_name = entry.category_title()};

@@ -47,3 +47,20 @@ TEST(Pinyin, InitialsCoverRareCharactersToo) {
               "abcdefghjklmnopqrstwxyz");
     EXPECT_EQ(pinyin_initials(u"鑫婷镕喆").toStdString(), "xtrz");
 }
+
+TEST(Excerpt, QuotesFortyCharactersAndSaysThatMoreFollow) {
+    const QString forty = QString("1").repeated(39) + "𠮷";
+    const struct {
+        QString text, quoted;
+    } cases[] = {
+        {"", ""},
+        {forty, forty},
+        {forty + "x", forty + "…"},
+        {QString("房").repeated(41), QString("房").repeated(40) + "…"},
+        {QString(39, u'1') + "𠮷𠮷", forty + "…"},
+    };
+    for (const auto& one : cases)
+        EXPECT_EQ(excerpt(one.text), one.quoted) << one.text.toStdString();
+    // A cell as long as a workbook can hold is quoted as quickly as any.
+    EXPECT_EQ(excerpt(QString(10'000'000, u'9')).size(), 41);
+}

@@ -1,4 +1,5 @@
 #include "platform/core/error.h"
+#include "platform/files/biff.h"
 #include "platform/files/containers.h"
 #include "platform/files/file.h"
 #include "platform/files/spreadsheet.h"
@@ -6,6 +7,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gmock/gmock.h>
 #include <random>
 
@@ -119,7 +121,66 @@ TEST_F(TableFile, ReadsTheActiveSheetOfASpreadsheetWithItsFormulas) {
     EXPECT_EQ(read_workbook(made_elsewhere), (Rows{{"房号", "area", null, null},
                                                    {"0101", 89.35_d, -7, 13800138000},
                                                    {null, null, null, null},
-                                                   {"房号甲", 98.285_d, QDate(2024, 3, 1), "#ERROR!"}}));
+                                                   {"房号甲", 98.285_d, QDate(2024, 3, 1), "#DIV/0!"}}));
+}
+
+// One record of a workbook stream.
+QByteArray record(biff::Record type, const QByteArray& body) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<quint16>(quint16(type), bytes.data());
+    qToLittleEndian<quint16>(quint16(body.size()), bytes.data() + 2);
+    return bytes + body;
+}
+
+template <class... Numbers>
+QByteArray little_endian(Numbers... numbers) {
+    QByteArray bytes;
+    ((bytes += QByteArray(sizeof(numbers), '\0'),
+      qToLittleEndian(numbers, bytes.data() + bytes.size() - sizeof(numbers))),
+     ...);
+    return bytes;
+}
+
+// A workbook of one sheet whose first row holds the cells given, each in its record.
+QByteArray one_row_workbook(const std::vector<std::pair<biff::Record, QByteArray>>& cells) {
+    const QByteArray begin = record(biff::Record::begin, little_endian(biff::version, quint16(5)) + QByteArray(12, 0));
+    QByteArray sheet = begin;
+    for (quint16 column = 0; const auto& [type, value] : cells)
+        sheet += record(type, little_endian(quint16(0), column++, quint16(0)) + value);
+    sheet += record(biff::Record::end, {});
+    const QByteArray end = record(biff::Record::end, {});
+    const qsizetype book = begin.size() + 4 + 8 + end.size();
+    return pack_compound(
+        biff::stream_name,
+        begin + record(biff::Record::sheet, little_endian(quint32(book), quint16(0)) + QByteArray(2, 0)) + end + sheet);
+}
+
+// What a cell holds that no Decimal does is read as the spreadsheet shows it, and the import can say what it was.
+TEST_F(TableFile, NumbersBeyondADecimalAndErrorValuesReadAsTheFileHoldsThem) {
+    using biff::Record;
+    const auto number = [](double held) { return std::pair{Record::number, little_endian(held)}; };
+    const QByteArray failed_formula = little_endian(quint8(2), quint8(0), quint8(0x07), quint8(0), quint16(0),
+                                                    quint16(0xFFFF), quint16(0), quint32(0));
+    write_atomically(path, one_row_workbook({number(1e308),
+                                             number(-std::numeric_limits<double>::infinity()),
+                                             number(std::numeric_limits<double>::quiet_NaN()),
+                                             {Record::flag_or_error, little_endian(quint8(0x2A), quint8(1))},
+                                             {Record::formula, failed_formula},
+                                             number(-2.5)}));
+    const Rows read = read_workbook(path);
+    EXPECT_EQ(read, (Rows{{"1E+308", "-INF", "NAN", "#N/A", "#DIV/0!", -2.5_d}}));
+
+    const struct {
+        QString text;
+        bool error_value, beyond;
+    } faults[] = {{"#DIV/0!", true, false}, {"#SPILL!", true, false}, {"1E+308", false, true},
+                  {"-INF", false, true},    {"NAN", false, true},     {"1E+5", false, false},
+                  {"五元", false, false},   {"#DIV/0", false, false}};
+    for (const auto& [text, error_value, beyond] : faults) {
+        const QString fault = cell_fault(text);
+        EXPECT_EQ(fault.contains("错误值"), error_value) << text.toStdString();
+        EXPECT_EQ(fault.contains("太大"), beyond) << text.toStdString();
+    }
 }
 
 TEST_F(TableFile, ReadsTheActiveSheetOfAnOfficeOpenWorkbookAsOfTheOlderOne) {
@@ -181,6 +242,23 @@ TEST_F(TableFile, TabTextIsReadInTheEncodingsThatEditorsSave) {
     // The euro sign of Windows' GBK, which GB18030 writes otherwise.
     write_atomically(path, "\x80\t1");
     EXPECT_EQ(read_tab_text(path), (Rows{{"€", "1"}}));
+}
+
+// The import reads tab-separated text only; a spreadsheet's comma-separated file would read as one column.
+TEST_F(TableFile, CommaSeparatedTextIsRefusedAsNotTheTextThatIsRead) {
+    const struct {
+        QByteArray bytes;
+        bool refused;
+    } cases[] = {
+        {"房间号,户型,套内\r\n1-101,两房,80\r\n\r\n", true},
+        {"\"1-101\",\"两房\"\n", true},
+        {"1-101\t两房,三房\n", false},
+        {"13800000001\n13800000002,张三\n", false},
+        {"13800000001\n", false},
+    };
+    for (const auto& [bytes, refused] : cases)
+        EXPECT_EQ(refusal(bytes, read_tab_text), refused ? "所选文件不是用制表符分隔各列的文本文件。" : "accepted")
+            << bytes.toStdString();
 }
 
 TEST(FileName, LeadsToNoOtherFolderOrDevice) {

@@ -179,6 +179,16 @@ TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     EXPECT_EQ(desk.read_box(), "金额“x”不是数字！\n" + detail);
 }
 
+TEST(Windows, a_list_of_warnings_shows_the_first_ten_and_counts_the_rest) {
+    QStringList items;
+    for (int i = 1; i <= 8000; ++i)
+        items << QString("第 %1 行有错").arg(i);
+    EXPECT_EQ(listing({}), "");
+    EXPECT_EQ(listing(items.mid(0, 10)), items.mid(0, 10).join('\n'));
+    EXPECT_EQ(listing(items.mid(0, 11)), items.mid(0, 10).join('\n') + "\n……另有 1 条未列出。");
+    EXPECT_EQ(listing(items), items.mid(0, 10).join('\n') + "\n……另有 7990 条未列出。");
+}
+
 TEST(Windows, esc_and_the_close_box_answer_a_yes_or_no_that_must_lose_nothing_with_neither) {
     Desk desk;
     const struct {
