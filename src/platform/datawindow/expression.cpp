@@ -1,6 +1,7 @@
 #include "platform/datawindow/expression.h"
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/datawindow/select_text.h"
 
 #include <QScopeGuard>
@@ -37,7 +38,8 @@ public:
 private:
     [[noreturn]] void fail(const QString& reason) const { fail(reason, token_.position); }
     [[noreturn]] void fail(const QString& reason, qsizetype position) const {
-        throw Error(QString("表达式“%1”第 %2 个字符处有误：%3。").arg(rule_, QString::number(position + 1), reason));
+        throw Error(
+            QString("表达式“%1”第 %2 个字符处有误：%3。").arg(excerpt(rule_), QString::number(position + 1), reason));
     }
 
     void advance() {

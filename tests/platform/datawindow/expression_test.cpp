@@ -63,6 +63,11 @@ TEST(Expressions, TellWhereTheyAreWrong) {
     };
     for (const auto& fault : faults)
         EXPECT_THAT([&] { numbers.evaluate(fault.first); }, fails_with(fault.second));
+
+    // A long rule is quoted by its start, which leaves the message readable.
+    EXPECT_THAT([&] { numbers.evaluate(QString(200'000, u'(') + "1"); },
+                testing::ThrowsMessage<Error>(testing::StrEq(
+                    QString("表达式“%1…”第 33 个字符处有误：嵌套太深。").arg(QString(40, u'(')).toStdString())));
 }
 
 TEST(Expressions, SurviveDamage) {
