@@ -15,14 +15,20 @@ constexpr char body_path[] = "word/document.xml";
     throw Refusal("文件不是 Word 文档（.docx），或者已经损坏。");
 }
 
-// A declaration of its own may make a file's few bytes stand for gigabytes, or fetch others.
+// A declaration of its own may make a file's few bytes stand for gigabytes, or fetch others. It stands before the first
+// element, which a sound file reaches within its first bytes; a file whose beginning holds no element is taken for
+// one with a declaration, so that no file need be read whole.
 bool has_declaration(const QByteArray& file) {
-    QXmlStreamReader in(file);
-    while (!in.atEnd() && !in.isStartElement()) {
-        if (in.readNext() == QXmlStreamReader::DTD)
+    constexpr qsizetype beginning = 64 * 1024;
+    QXmlStreamReader in(file.left(beginning));
+    while (!in.atEnd()) {
+        const QXmlStreamReader::TokenType token = in.readNext();
+        if (token == QXmlStreamReader::DTD)
             return true;
+        if (token == QXmlStreamReader::StartElement)
+            return false;
     }
-    return false;
+    return file.size() > beginning && in.error() == QXmlStreamReader::PrematureEndOfDocumentError;
 }
 
 Archive open_document(const QByteArray& document) {
@@ -59,16 +65,30 @@ struct Words {
     std::vector<Run> runs;
 };
 
-// The words of a document's files read so far. A letter is some pages, and each is filled and written again.
+// The words of a document's files read so far. A letter is some pages, and each is filled and written again. The
+// files are bounded as well, as the reader takes several times a text's size in memory.
 struct Count {
     static constexpr qsizetype most_characters = 1'000'000;
     static constexpr std::size_t most_runs = 100'000;
+    static constexpr qsizetype most_bytes = 4 * 1024 * 1024;
+
+    [[noreturn]] static void refuse() {
+        throw Refusal(
+            QString("文档太大，无法填写：一封信最多%1个字、%2段格式不同的文字，正文、页眉、页脚和注释合计最多%3 MB。")
+                .arg(most_characters)
+                .arg(most_runs)
+                .arg(most_bytes / 1024 / 1024));
+    }
 
     qsizetype characters = 0;
     std::size_t runs = 0;
+    qsizetype bytes = 0;
 };
 
 Words read_words(const QByteArray& xml, Count& count) {
+    count.bytes += xml.size();
+    if (count.bytes > Count::most_bytes)
+        Count::refuse();
     Words words;
     QXmlStreamReader in(xml);
     while (!in.atEnd()) {
@@ -94,9 +114,7 @@ Words read_words(const QByteArray& xml, Count& count) {
         }
         if (count.characters + words.text.size() > Count::most_characters ||
             count.runs + words.runs.size() > Count::most_runs)
-            throw Refusal(QString("文档太大，无法填写：最多只能有%1个字、%2段不同格式的文字。")
-                              .arg(Count::most_characters)
-                              .arg(Count::most_runs));
+            Count::refuse();
     }
     if (in.hasError())
         refuse_document();

@@ -114,7 +114,14 @@ TEST(Document, DamagedAndForeignFilesAreRefused) {
         EXPECT_THROW(fill_document(bad, {}), Refusal);
 
     const QByteArray body = word_xml("document", "<w:body><w:p><w:r><w:t>&amp;a</w:t></w:r></w:p></w:body>");
-    ASSERT_EQ(filled(stored_zip({{"word/document.xml", body}}), {{"a", "甲"}}), "甲\n");
+    // Only the beginning of a file is looked at for declarations: a large picture or a long file of styles is no
+    // cause for refusal.
+    const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100'000, '\0');
+    const QByteArray styles = "<w:styles>" + QByteArray(100'000, ' ') + "</w:styles>";
+    ASSERT_EQ(
+        filled(stored_zip({{"word/document.xml", body}, {"word/media/a.png", picture}, {"word/styles.xml", styles}}),
+               {{"a", "甲"}}),
+        "甲\n");
     // A file without a name, a name that is a file's and a folder's, and one name for two files: no archive that
     // the document is filled into could hold them again. Names that lead out of the archive's folder, and a file
     // whose declarations expand an entity or fetch another file, which each letter would carry along.
@@ -130,6 +137,7 @@ TEST(Document, DamagedAndForeignFilesAreRefused) {
         {"word/./styles.xml", "<a/>"},
         {"word/styles.xml", laughs},
         {"[Content_Types].xml", fetched},
+        {"word/settings.xml", "<!--" + QByteArray(70'000, ' ') + "-->" + laughs.mid(laughs.indexOf("<!DOCTYPE"))},
     };
     std::vector<QByteArray> damaged{stored_zip({{"word/document.xml", laughs.left(laughs.indexOf("<a>")) + body}})};
     for (const auto& other : others)
@@ -171,6 +179,9 @@ TEST(Document, ATemplateOfMoreThanALettersWordsIsRefused) {
         {"more text in its headers and body together",
          {{"word/document.xml", body(paragraph(run(QString(600'000, u'字'))))},
           {"word/header1.xml", word_xml("hdr", paragraph(run(QString(600'000, u'眉'))))}},
+         "文档太大"},
+        {"more markup around its words",
+         {{"word/document.xml", body(paragraph(QByteArray(5'000'000, ' ')))}},
          "文档太大"},
         {"a file that unpacks to more than a document may",
          {{"word/document.xml", body(paragraph(run("&a")))},
