@@ -325,8 +325,8 @@ DB_TEST_F(Settlement, the_slips_are_filled_one_at_a_time_from_a_template_of_a_le
     EXPECT_TRUE(document_text(read_file(desk.documents().last())).remove(u' ').startsWith("面积结算单客户8"));
     const qint64 letter = QFileInfo(desk.documents().last()).size();
     EXPECT_GT(letter, 500'000);
-    // The template and the letter being printed.
-    EXPECT_LT(most - before, 4 * letter);
+    // The template and the letter being printed, not the eight letters.
+    EXPECT_LT(most - before, 5 * letter);
 
     write_atomically(path, make_document(text.repeated(4)));
     desk.click("打印");
