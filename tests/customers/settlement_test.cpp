@@ -7,7 +7,15 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <malloc.h>
+#include <random>
+
 namespace {
+
+std::size_t heap_in_use() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 class Settlement : public SalesOffice {
 protected:
@@ -284,6 +292,47 @@ DB_TEST_F(Settlement, a_sold_unit_not_settled_yet_gets_its_slip_crossed_and_stop
     EXPECT_EQ(letters[1].count(u'×'), unfilled.count('&')) << letters[1].toStdString();
     EXPECT_FALSE(letters[1].contains("李四"));
     EXPECT_TRUE(letters[2].contains("王五") && letters[2].contains("1-201"));
+}
+
+// A batch holds one letter at a time, however many units are listed; a template that holds more than a letter is
+// refused, naming its file, and nothing is printed.
+DB_TEST_F(Settlement, the_slips_are_filled_one_at_a_time_from_a_template_of_a_letters_size) {
+    for (int number = 1; number <= 8; ++number)
+        add_sale(add_customer(QString("客户%1").arg(number)), unit(number));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    desk.click("结算单");
+    const QFileInfoList own = QDir(work_file("打印模板")).entryInfoList(QDir::Files);
+    ASSERT_EQ(own.size(), 1);
+    const QString path = own[0].filePath();
+    // Text that packs into about as many bytes as it has letters.
+    std::mt19937 random(1);
+    QString text(300'000, u' ');
+    for (QChar& letter : text)
+        letter = QChar(char16_t(0x4E00 + random() % 0x5000));
+    write_atomically(path, make_document("面积结算单&fds_khmc\n" + text));
+
+    std::size_t most = 0;
+    const auto opened = outside.open_document;
+    outside.open_document = [&](const QString& letter) {
+        most = std::max(most, heap_in_use());
+        opened(letter);
+    };
+    const std::size_t before = heap_in_use();
+    desk.click("打印");
+    outside.open_document = opened;
+    ASSERT_EQ(desk.documents().size(), 8);
+    EXPECT_TRUE(document_text(read_file(desk.documents().last())).remove(u' ').startsWith("面积结算单客户8"));
+    const qint64 letter = QFileInfo(desk.documents().last()).size();
+    EXPECT_GT(letter, 500'000);
+    // The template and the letter being printed, not the eight letters.
+    EXPECT_LT(most - before, 5 * letter);
+
+    write_atomically(path, make_document(text.repeated(4)));
+    desk.click("打印");
+    desk.see(QString("无法使用打印模板 %1。").arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(desk.documents().size(), 8);
 }
 
 // 查看本人资料: a salesperson so limited gets the slips and the powers of attorney of the units whose sales he may see,

@@ -2,12 +2,14 @@
 #include "functions/rights.h"
 #include "platform/core/text.h"
 #include "platform/db/watch.h"
+#include "platform/files/file.h"
 #include "property/projects/project_codes.h"
 #include "property/projects/project_tree.h"
 #include "property/projects/w_zl_tpwh.h"
 #include "property/units/numbering.h"
 #include "support/office/sales_office.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -222,6 +224,24 @@ DB_TEST_F(Projects, pictures_are_stored_only_when_they_can_be_shown) {
     desk.click("图片选择");
     desk.will_choose_file(desk.file("missing.bmp"));
     refused("图片选择", "图片导入失败!");
+    // Nor a picture cut short, nor a file larger than any picture shown, which is refused before it is read.
+    QImage photo(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 2, y * 3, x * y % 256));
+    ASSERT_TRUE(photo.save(desk.file("photo.jpg")));
+    const QByteArray whole = read_file(desk.file("photo.jpg"));
+    write_atomically(desk.file("half.jpg"), whole.first(whole.size() / 2));
+    QFile large(desk.file("large.jpg"));
+    ASSERT_TRUE(QFile::copy(desk.file("photo.jpg"), large.fileName()) &&
+                large.resize(QImageReader::allocationLimit() * 1024LL * 1024 + 1));
+    for (const auto& [file, cause] : {std::pair{"half.jpg", "不完整"}, {"large.jpg", "太大"}}) {
+        desk.will_choose_file(desk.file(file));
+        desk.click("图片选择");
+        EXPECT_THAT(desk.read_box().toStdString(),
+                    testing::AllOf(testing::StartsWith("图片导入失败!"), testing::HasSubstr(cause)));
+    }
+    EXPECT_EQ(sqlca.bytes("select fdi_tpnr from tb_zl_tpzlb"_sql), read_file(desk.file("plan.bmp")));
 
     desk.click("新增");
     EXPECT_EQ(shown_width(), 0);

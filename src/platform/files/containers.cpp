@@ -90,11 +90,13 @@ bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive,
         const Input entry(gsf().gsf_infile_child_by_index(entries, i));
         const QString name = QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
         const QString path = prefix + name;
-        if (!entry || name.isEmpty() || path.size() > longest_path)
+        if (!entry || name.isEmpty() || name == u"." || name == u".." || path.size() > longest_path)
             return false;
         if (gsf().gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
             if (!unpack_folder(entry, path + u'/', archive, room))
                 return false;
+        } else if (gsf().gsf_input_size(entry.get()) > room) {
+            throw Refusal("文件解压后太大，无法读取。");
         } else if (const auto contents = contents_of(entry, room)) {
             room -= contents->size();
             if (!archive.emplace(path, *contents).second)
@@ -165,10 +167,10 @@ QByteArray pack_zip(const Archive& archive) {
     });
 }
 
-std::optional<Archive> unpack_zip(const QByteArray& file) {
+std::optional<Archive> unpack_zip(const QByteArray& file, qint64 largest) {
     const Input container = open_container(file, gsf().gsf_infile_zip_new);
     Archive archive;
-    qint64 room = largest_file;
+    qint64 room = largest;
     if (!container || !unpack_folder(container, {}, archive, room) || is_file_and_folder(archive))
         return std::nullopt;
     return archive;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <map>
@@ -16,5 +18,6 @@ std::optional<QByteArray> unpack_compound(const QByteArray& file, const char* st
 using Archive = std::map<QString, QByteArray>;
 
 QByteArray pack_zip(const Archive& archive);
-// Nothing when `file` is no sound archive, or would unpack to more than the largest file.
-std::optional<Archive> unpack_zip(const QByteArray& file);
+// Nothing when `file` is no sound archive, or names a path with "." or ".." in it, which may lead out of its folder.
+// One that would unpack to more than `largest` bytes is refused, having unpacked no more than that.
+std::optional<Archive> unpack_zip(const QByteArray& file, qint64 largest = largest_file);

@@ -15,10 +15,31 @@ constexpr char body_path[] = "word/document.xml";
     throw Refusal("文件不是 Word 文档（.docx），或者已经损坏。");
 }
 
+// A declaration of its own may make a file's few bytes stand for gigabytes, or fetch others. It stands before the first
+// element, which a sound file reaches within its first bytes; a file whose beginning holds no element is taken for
+// one with a declaration, so that no file need be read whole.
+bool has_declaration(const QByteArray& file) {
+    constexpr qsizetype beginning = 64 * 1024;
+    QXmlStreamReader in(file.left(beginning));
+    while (!in.atEnd()) {
+        const QXmlStreamReader::TokenType token = in.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return true;
+        if (token == QXmlStreamReader::StartElement)
+            return false;
+    }
+    return file.size() > beginning && in.error() == QXmlStreamReader::PrematureEndOfDocumentError;
+}
+
 Archive open_document(const QByteArray& document) {
-    auto archive = unpack_zip(document);
+    auto archive = unpack_zip(document, largest_document);
     if (!archive || !archive->contains(body_path))
         refuse_document();
+    // Every file of it goes into each letter, as it is.
+    for (const auto& [path, contents] : *archive) {
+        if (has_declaration(contents))
+            refuse_document();
+    }
     return std::move(*archive);
 }
 
@@ -44,15 +65,36 @@ struct Words {
     std::vector<Run> runs;
 };
 
-Words read_words(const QByteArray& xml) {
+// The words of a document's files read so far. A letter is some pages, and each is filled and written again. The
+// files are bounded as well, as the reader takes several times a text's size in memory.
+struct Count {
+    static constexpr qsizetype most_characters = 1'000'000;
+    static constexpr std::size_t most_runs = 100'000;
+    static constexpr qsizetype most_bytes = 4 * 1024 * 1024;
+
+    [[noreturn]] static void refuse() {
+        throw Refusal(
+            QString("文档太大，无法填写：一封信最多%1个字、%2段格式不同的文字，正文、页眉、页脚和注释合计最多%3 MB。")
+                .arg(most_characters)
+                .arg(most_runs)
+                .arg(most_bytes / 1024 / 1024));
+    }
+
+    qsizetype characters = 0;
+    std::size_t runs = 0;
+    qsizetype bytes = 0;
+};
+
+Words read_words(const QByteArray& xml, Count& count) {
+    count.bytes += xml.size();
+    if (count.bytes > Count::most_bytes)
+        Count::refuse();
     Words words;
     QXmlStreamReader in(xml);
     while (!in.atEnd()) {
         in.readNext();
         const QStringView name = in.qualifiedName();
-        if (in.isDTD()) {
-            refuse_document();
-        } else if (in.isStartElement()) {
+        if (in.isStartElement()) {
             if (name == u"w:t") {
                 const qsizetype start = words.text.size();
                 words.text += in.readElementText();
@@ -70,9 +112,14 @@ Words read_words(const QByteArray& xml) {
             else if (name == u"w:tr" && words.text.endsWith(u'\t'))
                 words.text.back() = u'\n';
         }
+        if (count.characters + words.text.size() > Count::most_characters ||
+            count.runs + words.runs.size() > Count::most_runs)
+            Count::refuse();
     }
     if (in.hasError())
         refuse_document();
+    count.characters += words.text.size();
+    count.runs += words.runs.size();
     return words;
 }
 
@@ -155,17 +202,19 @@ QByteArray fill_document(const QByteArray& document, const Marks& marks) {
     for (const auto& [name, text] : marks)
         texts.insert(name.toLower(), text);
     Archive archive = open_document(document);
+    Count count;
     for (const QString& path : worded_paths(archive)) {
         QByteArray& xml = archive[path];
-        xml = with_runs(xml, filled_runs(read_words(xml), texts));
+        xml = with_runs(xml, filled_runs(read_words(xml, count), texts));
     }
     return pack_zip(archive);
 }
 
 QString document_text(const QByteArray& document) {
     const Archive archive = open_document(document);
+    Count count;
     QString text;
     for (const QString& path : worded_paths(archive))
-        text += read_words(archive.at(path)).text;
+        text += read_words(archive.at(path), count).text;
     return text;
 }

@@ -5,6 +5,9 @@
 // Word-processor documents (.docx), held as their bytes. A template marks the place of a value with "&" and its name:
 // "&fds_xmmc".
 
+// The most that a document may unpack to, pictures and all. Its words are bounded far below: a letter is some pages.
+inline constexpr qint64 largest_document = 32 * 1024 * 1024;
+
 // Names, without the "&", and the texts that take their places.
 using Marks = std::vector<std::pair<QString, QString>>;
 
@@ -13,7 +16,8 @@ using Marks = std::vector<std::pair<QString, QString>>;
 QString mark_text(const QString& name, const Value& value);
 
 // A copy of `document` with the marks of its body, tables, headers, footers and notes replaced. Names match as whole
-// words in any case, and an unknown mark stays. A text takes the look of its mark's "&".
+// words in any case, and an unknown mark stays. A text takes the look of its mark's "&". A document of more words
+// than a letter of some pages is refused, as `document_text` refuses it.
 QByteArray fill_document(const QByteArray& document, const Marks& marks);
 
 // An A4 document from a description, one paragraph or table row to a line:

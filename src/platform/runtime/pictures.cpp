@@ -1,8 +1,10 @@
 #include "platform/runtime/pictures.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDirIterator>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStandardPaths>
@@ -11,6 +13,8 @@
 #include <QSvgRenderer>
 #include <optional>
 
+#include "platform/core/error.h"
+#include "platform/files/file.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/workpath.h"
 
@@ -139,6 +143,13 @@ QIcon make_icon(const QString& file_name) {
     return QIcon(new ThemeIconEngine(name));
 }
 
+QImage decoded(const QByteArray& file) {
+    QBuffer bytes;
+    bytes.setData(file);
+    bytes.open(QIODevice::ReadOnly);
+    return QImageReader(&bytes).read();
+}
+
 } // namespace
 
 QString picture_file(const QString& file_name) {
@@ -158,6 +169,24 @@ QString picture_file(const QString& file_name) {
         if (path.endsWith(tail, Qt::CaseInsensitive))
             return path;
     return namesakes.value(0);
+}
+
+QByteArray read_picture(const QString& path) {
+    // The decoders refuse a picture that would take more memory than this, and a picture's file is smaller than it.
+    const qint64 limit = QImageReader::allocationLimit();
+    const QByteArray file = read_file(path, limit > 0 ? limit * 1024 * 1024 : largest_file);
+    // A decoder of pixels shows what it has of a picture cut short, and makes up the rest from whatever follows. A
+    // drawing is read whole or not at all.
+    QBuffer bytes;
+    bytes.setData(file);
+    bytes.open(QIODevice::ReadOnly);
+    const bool drawing = QImageReader::imageFormat(&bytes).startsWith("svg");
+    const QImage picture = decoded(drawing ? file : file + QByteArray(4096, '\0'));
+    if (picture.isNull())
+        throw Refusal("该文件无法读取，或者不是可以显示的图片。");
+    if (!drawing && picture != decoded(file + QByteArray(4096, '\xFF')))
+        throw Refusal("该图片不完整，文件可能已经损坏。");
+    return file;
 }
 
 QIcon icon(const QString& file_name) {

@@ -15,6 +15,10 @@ QPixmap picture(const QString& file_name, QSize size);
 // The office's own file of that name, or "" when it has none.
 QString picture_file(const QString& file_name);
 
+// The bytes of a picture file that the operator chose, once they are known to show the whole picture. A file larger
+// than the largest picture that can be decoded is refused before it is read.
+QByteArray read_picture(const QString& path);
+
 // The strip across the top of a window: its title, or the office's own picture when it has one of that name.
 class Banner : public QWidget {
 public:

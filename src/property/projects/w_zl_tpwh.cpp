@@ -1,9 +1,9 @@
 #include "property/projects/w_zl_tpwh.h"
 
 #include "framework/sheet.h"
+#include "platform/runtime/pictures.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -106,10 +106,12 @@ private:
         if (path.isEmpty())
             return;
         const QString failure = "图片导入失败!";
-        QFile file(path);
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (QImage::fromData(content).isNull())
-            throw Refusal(failure, "该文件无法读取，或者不是可以显示的图片。");
+        QByteArray content;
+        try {
+            content = read_picture(path);
+        } catch (const Refusal& refused) {
+            throw Refusal(failure, refused.text());
+        }
         transact(failure, [&] {
             require(sqlca.put_bytes("tb_zl_tpzlb", "fdi_tpnr", content, current_picture()) == 1, failure);
         });

@@ -144,17 +144,25 @@ int w_xs_cyrgs::copies() const {
 
 void w_xs_cyrgs::print_letters() {
     const int count = copies();
-    const QByteArray unfilled = read_file(is_docname);
-    // All are filled first, so that a missing record does not stop a batch halfway.
-    std::vector<QByteArray> letters;
+    const QByteArray unfilled = read_file(is_docname, largest_document);
+    // The marks of all are read first, so that a missing record does not stop a batch halfway; then each letter is
+    // filled and written in turn, so that a batch takes no more than one letter does.
+    std::vector<Marks> letters;
     for (const QString& key : records()) {
         require(data_ && (data_->retrieve({key}) > 0 || missing() == Missing::crossed), "数据不存在，请检查！");
-        letters.push_back(fill_document(unfilled, marks_of(*data_)));
+        letters.push_back(marks_of(*data_));
     }
     if (count == 0)
         return;
-    for (const QByteArray& letter : letters)
+    for (const Marks& marks : letters) {
+        QByteArray letter;
+        try {
+            letter = fill_document(unfilled, marks);
+        } catch (const Refusal& refused) {
+            throw Refusal(QString("无法使用打印模板 %1。").arg(QDir::toNativeSeparators(is_docname)), refused.text());
+        }
         print_or_open(write_temporary(QFileInfo(is_docname).fileName(), letter), count);
+    }
 }
 
 REGISTER_WINDOW(w_xs_cyrgs);

@@ -114,18 +114,92 @@ TEST(Document, DamagedAndForeignFilesAreRefused) {
         EXPECT_THROW(fill_document(bad, {}), Refusal);
 
     const QByteArray body = word_xml("document", "<w:body><w:p><w:r><w:t>&amp;a</w:t></w:r></w:p></w:body>");
-    ASSERT_EQ(filled(stored_zip({{"word/document.xml", body}}), {{"a", "甲"}}), "甲\n");
+    // Only the beginning of a file is looked at for declarations: a large picture or a long file of styles is no
+    // cause for refusal.
+    const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(100'000, '\0');
+    const QByteArray styles = "<w:styles>" + QByteArray(100'000, ' ') + "</w:styles>";
+    ASSERT_EQ(
+        filled(stored_zip({{"word/document.xml", body}, {"word/media/a.png", picture}, {"word/styles.xml", styles}}),
+               {{"a", "甲"}}),
+        "甲\n");
     // A file without a name, a name that is a file's and a folder's, and one name for two files: no archive that
-    // the document is filled into could hold them again.
-    for (const QByteArray& other : {QByteArray(""), QByteArray("word"), QByteArray("word/document.xml")}) {
-        const QByteArray damaged = stored_zip({{"word/document.xml", body}, {other, "x"}});
+    // the document is filled into could hold them again. Names that lead out of the archive's folder, and a file
+    // whose declarations expand an entity or fetch another file, which each letter would carry along.
+    const QByteArray laughs = R"(<?xml version="1.0"?><!DOCTYPE a [<!ENTITY l "lol"><!ENTITY m "&l;&l;&l;&l;">]>)"
+                              "<a>&m;</a>";
+    const QByteArray fetched = R"(<!DOCTYPE a [<!ENTITY f SYSTEM "file:///etc/passwd">]><a>&f;</a>)";
+    const std::vector<std::pair<QByteArray, QByteArray>> others{
+        {"", "x"},
+        {"word", "x"},
+        {"word/document.xml", "x"},
+        {"../evil.xml", "<a/>"},
+        {"word/../../evil.xml", "<a/>"},
+        {"word/./styles.xml", "<a/>"},
+        {"word/styles.xml", laughs},
+        {"[Content_Types].xml", fetched},
+        {"word/settings.xml", "<!--" + QByteArray(70'000, ' ') + "-->" + laughs.mid(laughs.indexOf("<!DOCTYPE"))},
+    };
+    std::vector<QByteArray> damaged{stored_zip({{"word/document.xml", laughs.left(laughs.indexOf("<a>")) + body}})};
+    for (const auto& other : others)
+        damaged.push_back(stored_zip({{"word/document.xml", body}, other}));
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string what =
+            i == 0 ? "declarations in the body" : "a file called " + others[i - 1].first.toStdString();
         for (const auto open : {+[](const QByteArray& document) { document_text(document); },
                                 +[](const QByteArray& document) { fill_document(document, {}); }}) {
             try {
-                open(damaged);
-                ADD_FAILURE() << "accepted with a file called " << other.toStdString();
+                open(damaged[i]);
+                ADD_FAILURE() << "accepted with " << what;
             } catch (const Refusal& refused) {
-                EXPECT_THAT(refused.what(), testing::HasSubstr("不是 Word 文档")) << other.toStdString();
+                EXPECT_THAT(refused.what(), testing::HasSubstr("不是 Word 文档")) << what;
+            }
+        }
+    }
+}
+
+// A letter is some pages, and every letter of a batch is filled from its template again: one that holds more, in few
+// bytes or many, is refused with its cause before it takes much.
+TEST(Document, ATemplateOfMoreThanALettersWordsIsRefused) {
+    const auto run = [](const QString& text) { return "<w:r><w:t>" + text.toUtf8() + "</w:t></w:r>"; };
+    const auto paragraph = [](const QByteArray& runs) { return "<w:p>" + runs + "</w:p>"; };
+    const auto body = [](const QByteArray& paragraphs) {
+        return word_xml("document", "<w:body>" + paragraphs + "</w:body>");
+    };
+    const QByteArray most = paragraph(run(QString(999'999, u'字')));
+    ASSERT_EQ(document_text(pack_zip({{"word/document.xml", body(most)}})).size(), 1'000'000);
+    struct Case {
+        const char* what;
+        Archive files;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"a run of more text", {{"word/document.xml", body(paragraph(run(QString(1'000'001, u'字'))))}}, "文档太大"},
+        {"more paragraphs", {{"word/document.xml", body(most + paragraph(""))}}, "文档太大"},
+        {"more runs", {{"word/document.xml", body(paragraph(run("甲").repeated(100'001)))}}, "文档太大"},
+        {"more text in its headers and body together",
+         {{"word/document.xml", body(paragraph(run(QString(600'000, u'字'))))},
+          {"word/header1.xml", word_xml("hdr", paragraph(run(QString(600'000, u'眉'))))}},
+         "文档太大"},
+        {"more markup around its words",
+         {{"word/document.xml", body(paragraph(QByteArray(5'000'000, ' ')))}},
+         "文档太大"},
+        {"a file that unpacks to more than a document may",
+         {{"word/document.xml", body(paragraph(run("&a")))},
+          {"word/media/image1.png", QByteArray(largest_document + 1, '\0')}},
+         "解压后太大"},
+    };
+    for (const Case& one : cases) {
+        const QByteArray document = pack_zip(one.files);
+        EXPECT_LT(document.size(), 2'500'000) << one.what;
+        for (const auto open : {+[](const QByteArray& template_) { document_text(template_); },
+                                +[](const QByteArray& template_) {
+                                    fill_document(template_, {{"a", "甲"}});
+                                }}) {
+            try {
+                open(document);
+                ADD_FAILURE() << "accepted " << one.what;
+            } catch (const Refusal& refused) {
+                EXPECT_THAT(refused.what(), testing::HasSubstr(one.refusal)) << one.what;
             }
         }
     }

@@ -197,6 +197,8 @@ TEST_F(TableFile, ForeignAndHugeFilesAreRefused) {
     EXPECT_THAT(refusal("", read_workbook), HasSubstr("不是 Excel"));
     EXPECT_THAT(refusal(pack_compound("WordDocument", "x"), read_workbook), HasSubstr("不是 Excel"));
     EXPECT_THAT(refusal(workbook.left(3000), read_workbook), HasSubstr("损坏"));
+    EXPECT_EQ(refusal(pack_zip({{"xl/workbook.xml", QByteArray(largest_file + 1, ' ')}}), read_workbook),
+              "文件解压后太大，无法读取。");
     EXPECT_THAT(refusal(workbook, read_tab_text), HasSubstr("不是文本文件"));
     EXPECT_THAT(refusal("cut in half: \xD6", read_tab_text), HasSubstr("损坏"));
     EXPECT_THAT(refusal(QByteArray(9000, '\t') + QByteArray(9000, '\n') + "x", read_tab_text), HasSubstr("太多"));

@@ -2,9 +2,11 @@
 
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -14,6 +16,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include "platform/core/error.h"
+#include "platform/files/file.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/qt_texts.h"
 #include "platform/runtime/workpath.h"
@@ -59,6 +63,57 @@ TEST(Pictures, TheOfficesOwnFileWinsUnlessItIsNoPicture) {
     EXPECT_EQ(drawn("user.BMP").pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(picture(".\\bmp\\ico\\user.bmp", {64, 32}).size(), QSize(32, 32));
     EXPECT_EQ(drawn("del.ico"), theme_delete);
+}
+
+// A chosen picture is kept only when it shows whole: not one cut short, which the decoders would fill with grey, and
+// not a file larger than they decode, which is refused before it is read.
+TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
+    QTemporaryDir folder;
+    const auto file = [&](const QString& name, const QByteArray& bytes) {
+        write_atomically(folder.filePath(name), bytes);
+        return folder.filePath(name);
+    };
+    const auto refusal = [](const QString& path) -> std::string {
+        try {
+            read_picture(path);
+            return "accepted";
+        } catch (const Refusal& refused) {
+            return refused.text().toStdString();
+        }
+    };
+    QImage plan(120, 90, QImage::Format_RGB32);
+    for (int y = 0; y < plan.height(); ++y)
+        for (int x = 0; x < plan.width(); ++x)
+            plan.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+    const auto saved = [&](const char* format) {
+        QByteArray bytes;
+        QBuffer device(&bytes);
+        device.open(QIODevice::WriteOnly);
+        plan.save(&device, format);
+        return bytes;
+    };
+    const std::vector<std::pair<const char*, QByteArray>> pictures{
+        {"plan.jpg", saved("jpg")},
+        {"plan.png", saved("png")},
+        {"plan.bmp", saved("bmp")},
+        {"plan.gif", read_file(":/platform/runtime/plan.gif")},
+        {"plan.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="3"><rect width="4" height="3"/></svg>)"},
+    };
+    for (const auto& [name, bytes] : pictures) {
+        EXPECT_EQ(read_picture(file(name, bytes)), bytes) << name;
+        EXPECT_THAT(refusal(file(name, bytes.left(bytes.size() / 2))),
+                    testing::AnyOf(testing::HasSubstr("不完整"), testing::HasSubstr("不是可以显示的图片")))
+            << name;
+    }
+    EXPECT_EQ(refusal(file("half.jpg", pictures[0].second.left(pictures[0].second.size() / 2))),
+              "该图片不完整，文件可能已经损坏。");
+    EXPECT_EQ(refusal(file("plan.txt", "不是图片")), "该文件无法读取，或者不是可以显示的图片。");
+
+    // Its bytes past the picture are never read: the file is mostly a hole on the disk.
+    QFile large(file("large.jpg", pictures[0].second));
+    ASSERT_TRUE(large.resize(QImageReader::allocationLimit() * 1024LL * 1024 + 1));
+    EXPECT_THAT(refusal(large.fileName()), testing::AllOf(testing::HasSubstr("太大"), testing::HasSubstr("large.jpg")));
 }
 
 TEST(Look, QtsOwnButtonsSpeakChinese) {
