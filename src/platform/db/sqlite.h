@@ -47,6 +47,8 @@ private:
     void deliver(sqlite3_stmt* statement, const RunOptions& options);
     DatabaseError last_error() const;
     DatabaseError engine_error() const;
+    // The table whose counter has drawn the last number that it can, if any.
+    std::optional<QString> counter_used_up() const;
 
     QString file_;
     std::unique_ptr<sqlite3, Closer> handle_;
