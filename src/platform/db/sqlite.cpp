@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -120,6 +121,13 @@ void SqliteConnection::Closer::operator()(sqlite3* handle) const {
 }
 void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
+}
+
+DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed) {
+    // Some file systems say only that the write failed.
+    const QStorageInfo disk(QFileInfo(file).absolutePath());
+    const bool full = disk.isValid() && disk.bytesAvailable() < needed;
+    return file_failure(full ? SQLITE_FULL : SQLITE_IOERR_WRITE, system_error, file, words);
 }
 
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)

@@ -9,6 +9,9 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// Why `needed` bytes could not be written beside `file`, for the system's `system_error`, with `words` below.
+DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed);
+
 // A connection to a standalone database file.
 class SqliteConnection final : public Connection {
 public:
