@@ -122,6 +122,32 @@ std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table
     return Breach{table.name, found.records[0][0].text(), found.records[0][1].text()};
 }
 
+// The later of two rows of `table`, in the database `schema` of `connection`, that have the same values of its unique
+// index `index`, or of its key where it has no such index.
+std::optional<Breach> duplicate_in(Connection& connection, const SchemaTable& table, const QString& schema,
+                                   const QString& index) {
+    QStringList columns = table.key, values;
+    QString condition;
+    for (const SchemaIndex& unique : table.indexes)
+        if (unique.unique && unique.name == index)
+            columns = unique.columns, condition = unique.condition;
+    for (const QString& column : columns)
+        values << QString("substr(quote(%1), 1, 40)").arg(column);
+    if (columns.isEmpty())
+        return std::nullopt;
+    // SQLite takes the other columns from the row of the largest rowid.
+    RecordSink found;
+    connection.run(Sql::from_source(QString("select %1, %2, max(rowid) from %3.%4 %5 group by %6 having count(*) > 1 "
+                                            "limit 1")
+                                        .arg(key_of(table), values.join(" || ', ' || "), schema, table.name,
+                                             condition.isEmpty() ? "" : "where " + condition, columns.join(", "))),
+                   {.sink = &found});
+    if (found.records.empty())
+        return std::nullopt;
+    return Breach{table.name, found.records[0][0].text(),
+                  QString("字段 %1 的值 %2 与另一行相同").arg(columns.join("、"), found.records[0][1].text())};
+}
+
 QString refused_text(const Breach& breach) {
     const SchemaTable* table = Schema::instance().table(breach.table);
     const QString key = table && !table->key.isEmpty() ? table->key.join(", ") : "rowid";
@@ -234,9 +260,13 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
             fresh.run_script(QString("insert into main.%1 (%2) select %2 from backup.%1").arg(table.name, columns));
         } catch (const DatabaseError& error) {
             // The row that the table refused, where it is one that a value of it does not fit.
-            if (error.cause == DatabaseError::Cause::constraint && known)
-                if (const std::optional<Breach> misfit = misfit_in(fresh, *known, "backup", false))
-                    throw DatabaseError(error.cause, refused_text(*misfit), {}, error.reason());
+            if (error.cause == DatabaseError::Cause::constraint && known) {
+                std::optional<Breach> refused_row = misfit_in(fresh, *known, "backup", false);
+                if (!refused_row && !error.index.isEmpty())
+                    refused_row = duplicate_in(fresh, *known, "backup", error.index);
+                if (refused_row)
+                    throw DatabaseError(error.cause, refused_text(*refused_row), {}, error.reason());
+            }
             throw refused(table.name, error);
         }
         // Each value as its column holds it: what SQLite stores as it comes the schema's rules would not have written.
@@ -270,6 +300,10 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
         try {
             fresh.run_script(object[3].text());
         } catch (const DatabaseError& error) {
+            const SchemaTable* known = Schema::instance().table(object[2].text());
+            if (error.cause == DatabaseError::Cause::constraint && known && object[0].text() == "index")
+                if (const std::optional<Breach> twice = duplicate_in(fresh, *known, "main", object[1].text()))
+                    throw DatabaseError(error.cause, refused_text(*twice), {}, error.reason());
             throw refused(object[2].text(), error);
         }
     }
