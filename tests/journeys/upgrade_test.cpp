@@ -289,13 +289,7 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
         sample::sit_down(super_user);
         sample::add_customer(project, salesperson, "赵六");
         ASSERT_NE(sqlca.value("select count(*) from tb_kh_khzlb"_sql), customers);
-        while (desk.window() && desk.window_class() != "w_frame")
-            desk.close();
-
-        desk.menu({"系统管理", "数据恢复"});
-        desk.will_choose_file(copy);
-        desk.click("确定");
-        desk.see("恢复成功,请从新登录系统!");
+        restore_through_the_window(copy);
         EXPECT_EQ(desk.window(), nullptr);
 
         start_program();
@@ -371,12 +365,7 @@ DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
             // Restored, the copy is upgraded again, and its operators log in as they did after the first upgrade.
             start_program();
             log_in(super_user_number);
-            while (desk.window() && desk.window_class() != "w_frame")
-                desk.close();
-            desk.menu({"系统管理", "数据恢复"});
-            desk.will_choose_file(kept);
-            desk.click("确定");
-            desk.see("恢复成功,请从新登录系统!");
+            restore_through_the_window(kept);
             start_program();
             log_in(super_user_number);
             EXPECT_THAT(reversible(sqlca), IsEmpty());
@@ -560,12 +549,7 @@ TEST_F(OldOffice, whose_earlier_copy_holds_reversible_passwords_has_them_hashed_
 
         start_program();
         log_in(super_user_number);
-        while (desk.window() && desk.window_class() != "w_frame")
-            desk.close();
-        desk.menu({"系统管理", "数据恢复"});
-        desk.will_choose_file(kept);
-        desk.click("确定");
-        desk.see("恢复成功,请从新登录系统!");
+        restore_through_the_window(kept);
         start_program();
         log_in(super_user_number);
         EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));

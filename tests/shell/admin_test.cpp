@@ -153,6 +153,78 @@ TEST_F(Administration, a_restored_backup_brings_its_rows_and_none_of_its_own_tri
     expect_invariants();
 }
 
+// The rows come in with the rules resting. A backup whose values are not of their columns' types, whose books do not
+// agree or whose counter has drawn its last number is refused, naming the table, the row and what does not hold, and
+// the office stays byte for byte as it was.
+TEST_F(Administration, a_backup_that_breaks_the_books_rules_is_refused_and_changes_nothing) {
+    const QString deal = add_sale(add_customer("张三"), unit(1));
+    const QString receipt = add_receipt(deal, 50'000);
+    const QString line = sqlca.value("select fds_sjbm from tb_cw_skmx where fds_sklsh = ?"_sql(receipt)).text(),
+                  paid = sqlca.value("select fds_skmxbm from tb_cw_skmx where fds_sklsh = ?"_sql(receipt)).text();
+    const QString clean = desk.file("clean.DB"), backup = desk.file("monday.DB");
+    sqlca.backup_to(clean);
+    add_customer("李四");
+    const QString refused = "备份文件的表 %1 中有本系统不能接受的数据，无法恢复：%2。";
+    const auto in_the_line = [&](const QString& what) {
+        return refused.arg("tb_xs_fksjb", "fds_sjbm 为 " + line + " 的一行，" + what);
+    };
+    const struct {
+        Sql change;
+        QString told;
+    } cases[] = {
+        {"update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1000.123, fdn_sqje = -7 where fds_sjbm = ?"_sql(line),
+         in_the_line("字段 fdn_yfje 的值 51000.123 的小数多于 2 位")},
+        {"update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1000, fdn_sqje = -7 where fds_sjbm = ?"_sql(line),
+         in_the_line("不符合“付款事件的已付金额等于其收款明细之和”")},
+        {"update tb_xs_fksjb set fdn_sqje = -7 where fds_sjbm = ?"_sql(line),
+         in_the_line("不符合“尚欠金额等于应收金额减已付金额”")},
+        {"update tb_xs_fksjb set fdn_ysje = trim('abc') where fds_sjbm = ?"_sql(line),
+         in_the_line("字段 fdn_ysje 的值 'abc' 不是数值")},
+        {"update tb_cw_skmx set fdn_mxje = zeroblob(1) where fds_sjbm = ?"_sql(line),
+         refused.arg("tb_cw_skmx", "fds_skmxbm 为 " + paid + " 的一行，字段 fdn_mxje 的值 X'00' 不是数值")},
+        {"update tb_xs_xsdjb set fdb_scbs = trim('yes') where fds_xsdjh = ?"_sql(deal),
+         refused.arg("tb_xs_xsdjb", "fds_xsdjh 为 " + deal + " 的一行，字段 fdb_scbs 的值 'yes' 不是整数")},
+        {"update tb_cw_skzd set fdd_sfrq = trim('not a date') where fds_sklsh = ?"_sql(receipt),
+         refused.arg("tb_cw_skzd",
+                     "fds_sklsh 为 " + receipt + " 的一行，字段 fdd_sfrq 的值 'not a date' 不是日期时间")},
+        {"update sqlite_sequence set seq = 9223372036854775807 where name = 'tb_gy_login'"_sql,
+         "备份文件的表 tb_gy_login 的编号已到 9223372036854775807，不能再为新的记录编号，无法恢复。"},
+    };
+    const auto bytes = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray office = bytes(address().file), log = bytes(address().file + "-wal");
+    for (const auto& [change, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        QFile::remove(backup);
+        ASSERT_TRUE(QFile::copy(clean, backup));
+        {
+            // Written as no desk of this program writes it: past its rules.
+            Database file;
+            file.open_bare({.file = backup});
+            for (const QString& rule : file.texts("select name from sqlite_master where type = 'trigger'"_sql))
+                file.execute(Sql::from_source("drop trigger " + rule));
+            file.execute("insert into tb_gy_login (fdsczyxm) values ('x')"_sql);
+            file.execute(change);
+        }
+        EXPECT_THAT([&] { sqlca.restore_from(backup); },
+                    testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+        EXPECT_EQ(bytes(address().file), office);
+        EXPECT_EQ(bytes(address().file + "-wal"), log);
+    }
+    EXPECT_EQ(rows_in("tb_kh_khzlb"), 2);
+
+    // Told so in the window.
+    log_in();
+    desk.menu({"系统管理", "数据恢复"});
+    confirm_with_file(backup);
+    EXPECT_EQ(desk.read_box(), "恢复失败!\n" + std::rbegin(cases)->told);
+    expect_invariants();
+    sqlca.restore_from(clean);
+    EXPECT_EQ(rows_in("tb_kh_khzlb"), 1);
+}
+
 DB_TEST_F(Administration, a_server_is_left_to_its_own_tools) {
     for (const auto& [window, caution] : {std::pair{"w_backup", "st_1"}, {"w_restore", "st_mess"}}) {
         desk.open(window);

@@ -5,6 +5,10 @@
 #include "support/office/office.h"
 #include "system/staff/password.h"
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
 namespace {
 
 class Login : public Office {
@@ -42,6 +46,22 @@ DB_TEST_F(Login, OnlyAnOperatorInServiceIsLetInAndOnlyOnceItIsRecorded) {
     EXPECT_TRUE(gi_fdb_xsy && gi_fdb_ckqx);
     EXPECT_EQ(profile_string("application", "userid"), "Li01");
     EXPECT_THAT(log(), ElementsAre("李明登录系统"));
+}
+
+// A log whose counter has drawn its last number says so, not that a disk is full; the login is not made.
+DB_TEST_F(Login, OneThatCannotNumberItsRecordSaysWhy) {
+    if (engine() == Engine::sqlite) {
+        sqlca.execute("delete from sqlite_sequence where name = 'tb_gy_login'"_sql);
+        sqlca.execute("insert into sqlite_sequence (name, seq) values ('tb_gy_login', 9223372036854775807)"_sql);
+    } else {
+        sqlca.execute("select setval(pg_get_serial_sequence('tb_gy_login', 'fdnsno'), 2147483647)"_sql);
+    }
+    log_in("Li01");
+    EXPECT_THAT(desk.read_box().toStdString(),
+                AllOf(HasSubstr("登录失败！\n表 tb_gy_login 的编号已经用完，无法再写入新的记录。"),
+                      Not(HasSubstr("磁盘空间不足")), Not(HasSubstr("disk is full"))));
+    EXPECT_EQ(gs_czybm, "");
+    EXPECT_THAT(log(), IsEmpty());
 }
 
 // The database is elsewhere; the desk's own disk is full.

@@ -121,6 +121,13 @@ void check_value_count(const Sql& statement, std::size_t places);
 // Goes before the engine's own words for a conflict.
 inline const QString busy_text = "其他用户正在保存，数据库繁忙，请稍后重试。";
 
+// Why a row of `table` cannot be written: its counter has drawn the last number that it can; the engine's words, if
+// any, below.
+inline DatabaseError numbers_used_up(const QString& table, const QString& words) {
+    return DatabaseError(DatabaseError::Cause::statement,
+                         QString("表 %1 的编号已经用完，无法再写入新的记录。").arg(table), {}, words);
+}
+
 // How many prepared statements a connection keeps before it starts afresh.
 constexpr std::size_t statement_cache_size = 500;
 

@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -476,29 +477,47 @@ void Database::check_backup(const QString& file, bool quickly) {
 
 void Database::restore_from(const QString& file) {
     SqliteConnection& live = state_->standalone(file);
-    // Its indexes are made anew from its rows, so a check of every page is enough.
-    check_backup(file, true);
     // A backup of an older version gets what this one adds, as it would when the office is next opened. That is done
-    // on a copy beside the live file, so that a backup which cannot be brought up to date changes nothing.
-    const QString staged = state_->address.file + ".restoring", made = state_->address.file + ".restored";
+    // on a copy beside the live file, so that a backup which cannot be brought up to date changes nothing, and the
+    // backup's own folder is only read.
+    const QString& office = state_->address.file;
+    const QString staged = office + ".restoring", made = office + ".restored";
+    const std::unique_ptr<QLockFile> working = db::restoring(office);
     const auto remove = [&] {
-        for (const QString& left : {staged, made})
-            for (const char* suffix : {"", "-journal"})
-                QFile::remove(left + suffix);
+        for (const QString& left : db::restore_files(office))
+            QFile::remove(left);
     };
     remove();
     const QScopeGuard tidy(remove);
+    // Says why a file that is not there cannot be opened; it reads nothing yet.
+    if (!QFileInfo(file).isFile())
+        SqliteConnection(file, SqliteConnection::Mode::read);
+    // With the log or journal that SQLite keeps beside it, which hold what it last wrote or what it was writing.
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        if (*suffix && !QFile::exists(file + suffix))
+            continue;
+        std::error_code failed;
+        std::filesystem::copy_file(db::native_path(file + suffix), db::native_path(staged + suffix), failed);
+        if (failed)
+            throw db::write_failure(failed.value(), office, QString::fromLocal8Bit(failed.message().c_str()),
+                                    QFileInfo(file + suffix).size());
+        // A backup on a disc is read-only, and the copy would be too.
+        QFile::setPermissions(staged + suffix, QFile::ReadOwner | QFile::WriteOwner);
+    }
     {
-        SqliteConnection copy(staged, SqliteConnection::Mode::create);
-        {
-            SqliteConnection backup(file, SqliteConnection::Mode::read);
-            copy.copy_from(backup);
-        }
+        // A write that the backup's writer left unfinished is undone as it opens.
+        SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
+        copy.run_script("pragma journal_mode = delete");
+    }
+    // Its indexes are made anew from its rows, so a check of every page is enough.
+    check_backup(staged, true);
+    {
+        SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
         db::install_if_empty(copy);
     }
     // Only the rows come back, into a database that this version makes afresh: a trigger, view or table that the file
     // brings of its own, or its own version of one of the program's, stays behind with it.
-    SqliteConnection fresh(made, SqliteConnection::Mode::create, state_->address.file);
+    SqliteConnection fresh(made, SqliteConnection::Mode::create, office);
     db::install_with_rows_of(fresh, staged);
     live.copy_from(fresh);
 }

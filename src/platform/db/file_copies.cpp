@@ -146,9 +146,26 @@ void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::func
     copy_work().push_back({std::move(due), std::move(work)});
 }
 
+QStringList restore_files(const QString& live) {
+    QStringList files;
+    for (const char* step : {".restoring", ".restored"})
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            files << live + step + suffix;
+    return files;
+}
+
+std::unique_ptr<QLockFile> restoring(const QString& live) {
+    std::unique_ptr<QLockFile> lock = writing(live + ".restoring");
+    lock->lock();
+    return lock;
+}
+
 void remove_abandoned_copies(const QString& live) {
     const auto [folder, names] = copies_before_upgrade(live);
     remove_abandoned(folder, names);
+    if (const std::unique_ptr<QLockFile> lock = writing(live + ".restoring"); lock->tryLock(0))
+        for (const QString& left : restore_files(live))
+            QFile::remove(left);
 }
 
 void work_on_earlier_copies(const QString& live) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QLockFile;
+
 // The copies of a standalone office that the database layer writes beside it: before an upgrade, and as a backup.
 namespace db {
 
@@ -21,8 +23,12 @@ void write_copy_before_upgrade(SqliteConnection& live, const QString& file, int 
 // which is upgraded again when it is restored. `due` tells, quickly, whether a copy still holds what its work takes
 // away. Added as the program starts, by the layer that knows the tables.
 void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::function<void(Connection&)> work);
-// The copies before an upgrade that a desk stopped while it wrote them, with their journals. One that another desk is
-// writing now stays.
+// The files beside `live` that a restore works in, each with what SQLite keeps beside it.
+QStringList restore_files(const QString& live);
+// Held while a restore of `live` works in its files.
+std::unique_ptr<QLockFile> restoring(const QString& live);
+// The copies before an upgrade that a desk stopped while it wrote them, with their journals, and what a restore that
+// was stopped left. One that another desk is writing now stays.
 void remove_abandoned_copies(const QString& live);
 // The copies that earlier upgrades kept beside `live`, written before a work was added, get it now: each that is due
 // for one gets them all, in one transaction, and stays of its version. One that cannot be written at once (read-only,

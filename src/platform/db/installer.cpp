@@ -43,6 +43,124 @@ QString record_version() {
     return QString("insert into cyhopl_schema values (%1)").arg(Schema::version);
 }
 
+std::vector<std::function<std::optional<Breach>(Connection&)>>& restore_checks() {
+    static std::vector<std::function<std::optional<Breach>(Connection&)>> checks;
+    return checks;
+}
+
+// The largest value that a whole number column holds: as many digits as it has, within the server's integer.
+qint64 largest_whole(const SchemaColumn& column) {
+    constexpr qint64 server_largest = std::numeric_limits<qint32>::max();
+    qint64 largest = 0;
+    for (int digit = 0; digit < column.width && largest < server_largest; ++digit)
+        largest = largest * 10 + 9;
+    return std::min(largest, server_largest);
+}
+
+// A way in which a value may not fit its column: where it holds, in SQLite's terms, and what is wrong with the value.
+struct Misfit {
+    QString condition, what;
+    // The table's own definition refuses it as the row is written.
+    bool refused_on_writing = false;
+};
+
+// Each is quick, for every row is read: SQLite orders a number before any text, and a text before any blob.
+std::vector<Misfit> misfits(const SchemaColumn& column) {
+    const QString& c = column.name;
+    const QString text = QString("%1 >= ''").arg(c), blob = QString("%1 >= cast('' as blob)").arg(c);
+    std::vector<Misfit> found;
+    if (!column.nullable && !column.has_default)
+        found.push_back({c + " is null", "不能为空", true});
+    if (column.binary) {
+        found.push_back({QString("%1 < ''").arg(c), "不是二进制数据"});
+    } else if (column.type == Type::text) {
+        found.push_back({blob, "不是文字"});
+        if (column.width > 0)
+            found.push_back({QString("length(%1) > %2").arg(c).arg(column.width),
+                             QString("超过 %1 个字符").arg(column.width), true});
+    } else if (column.type == Type::datetime) {
+        found.push_back({QString("%1 < '' or %2 or %1 is not datetime(julianday(%1))").arg(c, blob), "不是日期时间"});
+    } else if (column.whole) {
+        const qint64 largest = largest_whole(column);
+        found.push_back({QString("%1 or %2 <> cast(%2 as integer)").arg(text, c), "不是整数"});
+        found.push_back({QString("%1 not between %2 and %3").arg(c).arg(-largest).arg(largest),
+                         QString("超出 %1 到 %2 的范围").arg(-largest).arg(largest)});
+    } else {
+        const QString bound = QString("1e%1").arg(column.width - column.places);
+        found.push_back({text, "不是数值"});
+        found.push_back({QString("%1 <= -%2 or %1 >= %2").arg(c, bound),
+                         QString("的整数部分多于 %1 位").arg(column.width - column.places)});
+        // Rounding takes longer, and a whole number needs none.
+        found.push_back({QString("%1 <> cast(%1 as integer) and %1 <> round(%1, %2)").arg(c).arg(column.places),
+                         QString("的小数多于 %1 位").arg(column.places)});
+    }
+    return found;
+}
+
+// The key of a row of `table`, as one text.
+QString key_of(const SchemaTable& table) {
+    QStringList parts;
+    for (const QString& column : table.key)
+        parts << QString("coalesce(cast(%1 as text), 'null')").arg(column);
+    return parts.isEmpty() ? "cast(rowid as text)" : parts.join(" || ', ' || ");
+}
+
+// The first row of `table`, in the database `schema` of `connection`, that holds a value which its column does not
+// take: one that the table refuses as it is written where it is not `written`, and any other where it is.
+std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table, const QString& schema, bool written) {
+    QStringList conditions, whats;
+    for (const SchemaColumn& column : table.columns)
+        for (const Misfit& misfit : misfits(column)) {
+            if (misfit.refused_on_writing == written)
+                continue;
+            const QString shown = QString("substr(quote(%1), 1, 40)").arg(column.name);
+            conditions << '(' + misfit.condition + ')';
+            whats << QString("when %1 then '字段 %2 的值 ' || %3 || ' %4'")
+                         .arg(misfit.condition, column.name, shown, misfit.what);
+        }
+    RecordSink found;
+    connection.run(
+        Sql::from_source(QString("select %1, case %2 end from %3.%4 where %5 limit 1")
+                             .arg(key_of(table), whats.join(' '), schema, table.name, conditions.join(" or "))),
+        {.sink = &found});
+    if (found.records.empty())
+        return std::nullopt;
+    return Breach{table.name, found.records[0][0].text(), found.records[0][1].text()};
+}
+
+// The later of two rows of `table`, in the database `schema` of `connection`, that have the same values of its unique
+// index `index`, or of its key where it has no such index.
+std::optional<Breach> duplicate_in(Connection& connection, const SchemaTable& table, const QString& schema,
+                                   const QString& index) {
+    QStringList columns = table.key, values;
+    QString condition;
+    for (const SchemaIndex& unique : table.indexes)
+        if (unique.unique && unique.name == index)
+            columns = unique.columns, condition = unique.condition;
+    for (const QString& column : columns)
+        values << QString("substr(quote(%1), 1, 40)").arg(column);
+    if (columns.isEmpty())
+        return std::nullopt;
+    // SQLite takes the other columns from the row of the largest rowid.
+    RecordSink found;
+    connection.run(Sql::from_source(QString("select %1, %2, max(rowid) from %3.%4 %5 group by %6 having count(*) > 1 "
+                                            "limit 1")
+                                        .arg(key_of(table), values.join(" || ', ' || "), schema, table.name,
+                                             condition.isEmpty() ? "" : "where " + condition, columns.join(", "))),
+                   {.sink = &found});
+    if (found.records.empty())
+        return std::nullopt;
+    return Breach{table.name, found.records[0][0].text(),
+                  QString("字段 %1 的值 %2 与另一行相同").arg(columns.join("、"), found.records[0][1].text())};
+}
+
+QString refused_text(const Breach& breach) {
+    const SchemaTable* table = Schema::instance().table(breach.table);
+    const QString key = table && !table->key.isEmpty() ? table->key.join(", ") : "rowid";
+    return QString("备份文件的表 %1 中有本系统不能接受的数据，无法恢复：%2 为 %3 的一行，%4。")
+        .arg(breach.table, key, breach.key, breach.what);
+}
+
 } // namespace
 
 void check_installed(Connection& connection) {
@@ -97,6 +215,10 @@ void when_upgrading_from_before(int version, std::function<void(Connection&)> wo
     upgrade_work().push_back({version, std::move(work)});
 }
 
+void when_restoring(std::function<std::optional<Breach>(Connection&)> check) {
+    restore_checks().push_back(std::move(check));
+}
+
 QString installation_with_version(const Connection& connection) {
     return connection.installation_script() + "create table cyhopl_schema (version integer primary key);" +
            record_version();
@@ -144,11 +266,24 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                                     QString("备份文件的表 %1 中没有字段 %2，无法恢复。").arg(table.name, column));
         const QString columns = table.columns.join(", ");
         fresh.run_script("delete from main." + table.name);
+        const SchemaTable* known = Schema::instance().table(table.name);
         try {
             fresh.run_script(QString("insert into main.%1 (%2) select %2 from backup.%1").arg(table.name, columns));
         } catch (const DatabaseError& error) {
+            // The row that the table refused, where it is one that a value of it does not fit.
+            if (error.cause == DatabaseError::Cause::constraint && known) {
+                std::optional<Breach> refused_row = misfit_in(fresh, *known, "backup", false);
+                if (!refused_row && !error.index.isEmpty())
+                    refused_row = duplicate_in(fresh, *known, "backup", error.index);
+                if (refused_row)
+                    throw DatabaseError(error.cause, refused_text(*refused_row), {}, error.reason());
+            }
             throw refused(table.name, error);
         }
+        // Each value as its column holds it: what SQLite stores as it comes the schema's rules would not have written.
+        if (known)
+            if (const std::optional<Breach> misfit = misfit_in(fresh, *known, "main", true))
+                throw DatabaseError(DatabaseError::Cause::constraint, refused_text(*misfit));
     }
     // The file's counters, so that a number that it drew is not drawn again.
     const bool counted =
@@ -163,14 +298,30 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                     "insert into main.sqlite_sequence (name, seq) select '%1', last from (select max(coalesce(%2, 0), "
                     "coalesce((select max(%3) from main.%1), 0)) as last) where last > 0")
                 .arg(table.name, drawn, table.generated));
+        // The next row's number must fit its column as well.
+        const qint64 largest = largest_whole(*Schema::instance().table(table.name)->column(table.generated));
+        const std::vector<Record> last = records(Sql::from_source(
+            "select seq from main.sqlite_sequence where name = ? and seq >= ?", {table.name, largest}));
+        if (!last.empty())
+            throw DatabaseError(DatabaseError::Cause::constraint,
+                                QString("备份文件的表 %1 的编号已到 %2，不能再为新的记录编号，无法恢复。")
+                                    .arg(table.name, last[0][0].text()));
     }
     for (const Record& object : resting) {
         try {
             fresh.run_script(object[3].text());
         } catch (const DatabaseError& error) {
+            const SchemaTable* known = Schema::instance().table(object[2].text());
+            if (error.cause == DatabaseError::Cause::constraint && known && object[0].text() == "index")
+                if (const std::optional<Breach> twice = duplicate_in(fresh, *known, "main", object[1].text()))
+                    throw DatabaseError(error.cause, refused_text(*twice), {}, error.reason());
             throw refused(object[2].text(), error);
         }
     }
+    // What the rules keep as the rows are written, which they did not do here.
+    for (const auto& check : restore_checks())
+        if (const std::optional<Breach> breach = check(fresh))
+            throw DatabaseError(DatabaseError::Cause::rule, refused_text(*breach));
     fresh.commit();
     undo.dismiss();
     fresh.run_script("detach database backup");

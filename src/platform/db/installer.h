@@ -25,14 +25,25 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
 void when_upgrading(std::function<void(Connection&)> work);
 // As when_upgrading, for the offices older than `version` alone: for what only the builds before it left.
 void when_upgrading_from_before(int version, std::function<void(Connection&)> work);
+// A row where something that must hold does not: the row's table, its key, and what does not hold, in the operator's
+// words.
+struct Breach {
+    QString table, key, what;
+};
+// What the rows that install_with_rows_of puts in must hold beyond each value's fitting its column, for what only the
+// layer that knows the tables can tell: each gives a row where it does not hold, if any. Each is run on the rows in
+// the order added, with the indexes in place, before they are committed. Added as the program starts.
+void when_restoring(std::function<std::optional<Breach>(Connection&)> check);
 // The statements that install the schema in an empty database, and record its version.
 QString installation_with_version(const Connection& connection);
 // Installs the schema in `fresh`, an empty file, and puts in its tables, in their place, the rows of those tables in
 // `file`, a database of this version, in the columns that the schema has; numbering goes on from where the file's left
 // off. Nothing else of the file is taken: neither a table, column, index, view or trigger of its own, nor its own
 // definition of one of the schema's, nor its settings. The rules do not run on the rows as they arrive, since what they
-// wrote is among them. Throws DatabaseError, saying which, where the file lacks a table or column of the schema or
-// holds rows that the schema refuses; `fresh` is then left empty.
+// wrote is among them; instead each value must be of its column's type and within its bounds, each counter must leave
+// a number for the next row, and what when_restoring adds must hold. Throws DatabaseError, saying which, where the
+// file lacks a table or column of the schema or holds rows that the schema refuses, naming the table, the row's key and
+// what does not hold; `fresh` is then left empty.
 void install_with_rows_of(SqliteConnection& fresh, const QString& file);
 
 } // namespace db

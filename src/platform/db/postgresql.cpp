@@ -536,6 +536,16 @@ private:
         return set_by("服务器");
     }
 
+    // The table that the sequence which the server names numbers, or the sequence itself.
+    static QString numbered_by(const QString& message) {
+        const QString sequence = message.section('"', 1, 1);
+        for (const SchemaTable& table : Schema::instance().tables())
+            for (const SchemaColumn& column : table.columns)
+                if (column.generated && sequence == table.name + '_' + column.name + "_seq")
+                    return table.name;
+        return sequence;
+    }
+
     // A line for each thing that libpq has to say.
     QString connection_message() const { return QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed(); }
 
@@ -554,6 +564,8 @@ private:
                 return DatabaseError(Cause::rule, message);
             if (state == "53100")
                 return DatabaseError(Cause::connection, "数据库服务器的磁盘空间不足，数据没有保存。", {}, message);
+            if (state == "2200H")
+                return numbers_used_up(numbered_by(message), message);
             if (state == "40001" || state == "40P01" || state == "55P03")
                 return DatabaseError(Cause::conflict, busy_text, {}, message);
             if (state.startsWith("23") || state == "22001" || state == "22003")

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
@@ -122,6 +123,13 @@ void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
+DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed) {
+    // Some file systems say only that the write failed.
+    const QStorageInfo disk(QFileInfo(file).absolutePath());
+    const bool full = disk.isValid() && disk.bytesAvailable() < needed;
+    return file_failure(full ? SQLITE_FULL : SQLITE_IOERR_WRITE, system_error, file, words);
+}
+
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
     : file_(shown.isEmpty() ? file : shown) {
     const int access = mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -165,28 +173,46 @@ void SqliteConnection::adopt() {
 }
 
 DatabaseError SqliteConnection::last_error() const {
+    const int code = sqlite3_extended_errcode(handle_.get());
     DatabaseError error = engine_error();
-    error.code = QString::number(sqlite3_extended_errcode(handle_.get()));
+    error.code = QString::number(code);
     return error;
+}
+
+// SQLite says that the disk is full when a table's counter has drawn its last number, too.
+std::optional<QString> SqliteConnection::counter_used_up() const {
+    sqlite3_stmt* made = nullptr;
+    if (sqlite3_prepare_v2(handle_.get(), "select name from sqlite_sequence where seq >= 9223372036854775807", -1,
+                           &made, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    const std::unique_ptr<sqlite3_stmt, Closer> statement(made);
+    if (sqlite3_step(made) != SQLITE_ROW)
+        return std::nullopt;
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(made, 0)));
 }
 
 DatabaseError SqliteConnection::engine_error() const {
     const int code = sqlite3_extended_errcode(handle_.get());
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle_.get()));
+    const int system_error = sqlite3_system_errno(handle_.get());
     if (code == SQLITE_CONSTRAINT_TRIGGER)
         return {Cause::rule, message};
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
         return {Cause::constraint, message, violated_index(message)};
     switch (code & 0xff) {
     case SQLITE_CONSTRAINT: return {Cause::constraint, message};
+    case SQLITE_FULL:
+        // Without SQLite's words, which speak of the disk.
+        if (const std::optional<QString> table = counter_used_up())
+            return numbers_used_up(*table, {});
+        return file_failure(code, system_error, file_, message);
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return {Cause::conflict, busy_text, {}, message};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_READONLY:
     case SQLITE_IOERR:
-    case SQLITE_FULL:
-    case SQLITE_CANTOPEN: return file_failure(code, sqlite3_system_errno(handle_.get()), file_, message);
+    case SQLITE_CANTOPEN: return file_failure(code, system_error, file_, message);
     default: return {Cause::statement, message};
     }
 }

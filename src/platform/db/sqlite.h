@@ -9,6 +9,9 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// Why `needed` bytes could not be written beside `file`, for the system's `system_error`, with `words` below.
+DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed);
+
 // A connection to a standalone database file.
 class SqliteConnection final : public Connection {
 public:
@@ -53,6 +56,8 @@ private:
     void deliver(sqlite3_stmt* statement, const RunOptions& options);
     DatabaseError last_error() const;
     DatabaseError engine_error() const;
+    // The table whose counter has drawn the last number that it can, if any.
+    std::optional<QString> counter_used_up() const;
 
     QString file_;
     std::unique_ptr<sqlite3, Closer> handle_;

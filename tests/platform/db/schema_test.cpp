@@ -1,4 +1,5 @@
 #include "platform/db/schema.h"
+#include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
 #include "support/main/small_disk.h"
 
@@ -249,6 +250,89 @@ TEST_F(Backup, a_start_clears_the_copy_that_a_stopped_upgrade_left_half_written)
     EXPECT_TRUE(QFile::exists(whole));
 }
 
+// A restore that was stopped leaves its files beside the office, as large as the backup and with what it held; the next
+// start removes them, unless another desk is restoring still.
+TEST_F(Backup, a_start_clears_what_a_stopped_restore_left) {
+    const QString staged = address().file + ".restoring", made = address().file + ".restored";
+    const QStringList left = {staged, staged + "-journal", staged + "-wal", made, made + "-journal"};
+    for (const bool restoring : {false, true}) {
+        SCOPED_TRACE(restoring);
+        for (const QString& file : left)
+            overwrite(file, QByteArray(5000, 'x'));
+        overwrite(staged + ".lock", "999999\ncyhopl\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QLockFile another_desk(staged + ".lock");
+        if (restoring) {
+            ASSERT_TRUE(another_desk.lock());
+        }
+        Database().open(address());
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden).size(),
+                  restoring ? left.size() + 1 : 0);
+    }
+}
+
+// A backup is only read, whatever its journal: one in WAL mode gives the rows that its log holds, and nothing is
+// written beside it.
+TEST_F(Backup, one_in_wal_mode_is_only_read) {
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    const QString folder = directory() + "/disc", written = directory() + "/written.db", file = folder + "/备份.db";
+    QDir().mkpath(folder);
+    sqlca.backup_to(written);
+    {
+        db::SqliteConnection writer(written, db::SqliteConnection::Mode::create);
+        writer.run_script("pragma journal_mode = wal; pragma wal_autocheckpoint = 0;"
+                          "insert into book (code, title, withdrawn) values ('w', 'in the log', 0)");
+        // As it stood while it was written, the last rows in its log only.
+        for (const char* suffix : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(written + suffix, file + suffix));
+    }
+    for (const QStringList& beside : {QStringList{"备份.db", "备份.db-wal"}, QStringList{"备份.db"}}) {
+        SCOPED_TRACE(beside.join(' ').toStdString());
+        if (beside.size() == 1) {
+            QFile::remove(file);
+            QFile::remove(file + "-wal");
+            ASSERT_TRUE(QFile::copy(written, file));
+        }
+        const QByteArray backup = contents(file), log = contents(file + "-wal");
+        sqlca.restore_from(file);
+        EXPECT_EQ(sqlca.texts("select code from book order by code"_sql), (QStringList{"a", "w"}));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), beside);
+        EXPECT_EQ(contents(file), backup);
+        EXPECT_EQ(contents(file + "-wal"), log);
+        sqlca.execute("delete from book where code = 'w'"_sql);
+    }
+    // Nor is anything written beside it where nothing can be.
+    SmallDisk disc;
+    SKIP_WITHOUT(disc);
+    ASSERT_TRUE(QFile::copy(written, disc.file("备份.db")));
+    disc.make_read_only();
+    sqlca.restore_from(disc.file("备份.db"));
+    EXPECT_EQ(sqlca.texts("select code from book order by code"_sql), (QStringList{"a", "w"}));
+}
+
+// A restore that the office's disk has no room for says so, and leaves the office as it was.
+TEST_F(Backup, a_restore_onto_a_full_disk_says_so_and_changes_nothing) {
+    SmallDisk disk(2 * 1024 * 1024);
+    SKIP_WITHOUT(disk);
+    const QString backup = directory() + "/备份.db";
+    sqlca.transaction([] {
+        for (int i = 0; i < 3000; ++i)
+            sqlca.insert("book", {{"code", QString::number(i)}, {"title", QString::number(i)}});
+    });
+    sqlca.backup_to(backup);
+    sqlca.open({.file = disk.file("office.db")});
+    sqlca.insert("book", {{"code", "live"}});
+    const auto guard = qScopeGuard([&] { sqlca.open(address()); });
+    disk.fill(QFileInfo(backup).size() / 2);
+    try {
+        sqlca.restore_from(backup);
+        ADD_FAILURE() << "restored onto a full disk";
+    } catch (const DatabaseError& error) {
+        EXPECT_THAT(error.text().toStdString(), testing::HasSubstr("磁盘空间不足")) << error.reason().toStdString();
+    }
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+    EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 // A backup that is stopped half way leaves no file under a name of its own: a later one clears what it left, and the
 // name that was chosen holds the last whole backup.
 TEST_F(Backup, a_backup_clears_what_a_stopped_backup_of_that_name_left_half_written) {
@@ -481,11 +565,14 @@ TEST_F(Backup, a_restore_takes_the_rows_of_the_file_and_nothing_else_of_it) {
 }
 
 // A file that lacks what the program keeps, or holds rows that its rules refuse, changes nothing, and the operator is
-// told which table.
+// told which table, and which row and what of it where that is known. SQLite stores a value of any type in any column,
+// and a counter up to its last number.
 TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuses_is_not_restored) {
+    const QString refused = "备份文件的表 %1 中有本系统不能接受的数据，无法恢复：%2。";
+    const auto in_a = [&](const QString& what) { return refused.arg("book", "code 为 a 的一行，字段 " + what); };
     const struct {
         QStringList statements;
-        const char* told;
+        QString told;
     } cases[] = {
         {{"drop table sale"}, "备份文件中没有表 sale，无法恢复。"},
         {{"alter table counter rename to counter_kept", "create view counter as select * from counter_kept"},
@@ -493,9 +580,38 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
         {{"alter table book drop column copies"}, "备份文件的表 book 中没有字段 copies，无法恢复。"},
         {{"alter table book rename to book_before", "create table book as select * from book_before",
           "insert into book (code) values ('toolong')"},
-         "备份文件的表 book 中有本系统不能接受的数据，无法恢复。"},
+         refused.arg("book", "code 为 toolong 的一行，字段 code 的值 'toolong' 超过 6 个字符")},
+        {{"alter table book rename to book_before", "create table book as select * from book_before",
+          "insert into book (code, title) values (null, 'no code')"},
+         refused.arg("book", "code 为 null 的一行，字段 code 的值 NULL 不能为空")},
+        {{"drop trigger book_tidy_update", "update book set price = trim('abc')"}, in_a("price 的值 'abc' 不是数值")},
+        {{"drop trigger book_tidy_update", "update book set price = zeroblob(2)"}, in_a("price 的值 X'0000' 不是数值")},
+        {{"drop trigger book_tidy_update", "update book set price = 1000.123"},
+         in_a("price 的值 1000.123 的小数多于 2 位")},
+        {{"drop trigger book_tidy_update", "update book set price = -1e16"},
+         in_a("price 的值 -1.0e+16 的整数部分多于 16 位")},
+        {{"update book set withdrawn = trim('yes')"}, in_a("withdrawn 的值 'yes' 不是整数")},
+        {{"update book set withdrawn = 10"}, in_a("withdrawn 的值 10 超出 -9 到 9 的范围")},
+        {{"update book set copies = 2.5"}, in_a("copies 的值 2.5 不是整数")},
+        {{"update book set copies = 2147483648"}, in_a("copies 的值 2147483648 超出 -2147483647 到 2147483647 的范围")},
+        {{"drop trigger book_tidy_update", "update book set printed = trim('not a date')"},
+         in_a("printed 的值 'not a date' 不是日期时间")},
+        {{"drop trigger book_tidy_update", "update book set printed = trim('2026-02-30 00:00:00')"},
+         in_a("printed 的值 '2026-02-30 00:00:00' 不是日期时间")},
+        {{"drop trigger book_tidy_update", "update book set printed = 20260131"},
+         in_a("printed 的值 20260131 不是日期时间")},
+        {{"update book set title = cast(trim('t') as blob)"}, in_a("title 的值 X'74' 不是文字")},
+        {{"insert into sale (code) values ('a')", "update sale set id = 2147483648 where code = 'a'"},
+         refused.arg("sale", "id 为 2147483648 的一行，字段 id 的值 2147483648 超出 -2147483647 到 2147483647 的范围")},
+        {{"insert into sale (code) values ('a')", "update sqlite_sequence set seq = 9223372036854775807"},
+         "备份文件的表 sale 的编号已到 9223372036854775807，不能再为新的记录编号，无法恢复。"},
+        {{"insert into sale (code) values ('a')", "update sqlite_sequence set seq = 2147483647"},
+         "备份文件的表 sale 的编号已到 2147483647，不能再为新的记录编号，无法恢复。"},
         {{"drop index book_live_title", "insert into book (code, title, withdrawn) values ('b', 't', 0)"},
-         "备份文件的表 book 中有本系统不能接受的数据，无法恢复。"},
+         refused.arg("book", "code 为 b 的一行，字段 title 的值 't' 与另一行相同")},
+        {{"alter table book rename to book_before", "create table book as select * from book_before",
+          "insert into book (code, title) values ('a', 'again')"},
+         in_a("code 的值 'a' 与另一行相同")},
         {{"alter table sale rename to sale_before", "create table sale as select * from sale_before",
           "insert into sale (id, code) values ('eight', 'a')"},
          "备份文件的表 sale 中有本系统不能接受的数据，无法恢复。"},
@@ -505,8 +621,9 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
     sqlca.backup_to(clean);
     sqlca.execute("insert into book (code, title) values ('live', 'l')"_sql);
     const QStringList rows = rows_of(sqlca), objects = schema_of(sqlca);
+    const QByteArray office = contents(address().file), log = contents(address().file + "-wal");
     for (const auto& backup : cases) {
-        SCOPED_TRACE(backup.told);
+        SCOPED_TRACE(backup.told.toStdString());
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(clean, file));
         {
@@ -516,10 +633,13 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
                 changed.execute(Sql::from_source(statement));
         }
         const QByteArray brought = contents(file);
-        EXPECT_THAT([&] { sqlca.restore_from(file); }, testing::ThrowsMessage<DatabaseError>(testing::Eq(backup.told)));
+        EXPECT_THAT([&] { sqlca.restore_from(file); },
+                    testing::ThrowsMessage<DatabaseError>(testing::Eq(backup.told.toStdString())));
         EXPECT_EQ(rows_of(sqlca), rows);
         EXPECT_EQ(schema_of(sqlca), objects);
         EXPECT_EQ(contents(file), brought);
+        EXPECT_EQ(contents(address().file), office);
+        EXPECT_EQ(contents(address().file + "-wal"), log);
         EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}), QStringList());
     }
 }
