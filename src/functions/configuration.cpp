@@ -10,6 +10,8 @@ namespace {
 
 const QString database_section = "Database";
 const QString standalone_name = "anywhere";
+// An hour: a desk never waits for the server without a bound.
+constexpr int longest_timeout = 3600;
 
 const QString first_contents = R"([Application]
 ; anywhere: the standalone database under db/. Any other name: that database on the server below.
@@ -73,6 +75,13 @@ DatabaseAddress configured_database() {
     if (const QString port = profile_string(database_section, "Port"); !port.isEmpty())
         server.port = port.toUShort();
     require(server.port > 0, "数据库服务器的端口无效，" + check + "Port。");
+    if (const QString timeout = profile_string(database_section, "Timeout"); !timeout.isEmpty()) {
+        const int seconds = timeout.trimmed().toInt();
+        require(seconds >= 1 && seconds <= longest_timeout,
+                QString("数据库服务器的应答时限无效，它须是 1 到 %1 之间的秒数，").arg(longest_timeout) + check +
+                    "Timeout。");
+        server.timeout = std::chrono::seconds(seconds);
+    }
     return server;
 }
 

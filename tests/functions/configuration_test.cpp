@@ -46,6 +46,33 @@ TEST(Configuration, TheServerIsWrittenWithItsEncryptionAndReadBackAsItWas) {
     EXPECT_FALSE(read_settings().contains("sslmode"));
 }
 
+// How long a desk waits for the server's answer, in seconds; never without a bound.
+TEST(Configuration, TheServersTimeoutIsReadInSecondsAndABoundlessOneIsRefused) {
+    const QTemporaryDir directory;
+    gs_workpath = directory.path();
+    using std::chrono::seconds;
+    const std::pair<const char*, std::optional<seconds>> cases[] = {
+        {"", seconds(60)}, {"90", seconds(90)}, {" 5 ", seconds(5)}, {"3600", seconds(3600)}, {"0", {}}, {"-1", {}},
+        {"3601", {}},      {"1m", {}},          {"6e1", {}},
+    };
+    for (const auto& [written, read] : cases) {
+        SCOPED_TRACE(written);
+        write_settings(QByteArray("[Application]\nDatabaseName=office\n[Database]\nHost=server\nTimeout=") + written +
+                       "\n");
+        if (read) {
+            EXPECT_EQ(configured_database().timeout, *read);
+            continue;
+        }
+        try {
+            configured_database();
+            ADD_FAILURE() << "taken";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), "数据库服务器的应答时限无效，它须是 1 到 3600 之间的秒数，请检查配置文件 " +
+                                          QDir::toNativeSeparators(sinifile()) + " 中的 Timeout。");
+        }
+    }
+}
+
 TEST(Configuration, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);

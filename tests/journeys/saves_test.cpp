@@ -3,6 +3,7 @@
 #include "framework/parameters.h"
 #include "journeys/cable.h"
 #include "journeys/contents.h"
+#include "platform/db/watch.h"
 #include "sales/changes/w_xs_hflr.h"
 #include "support/office/sales_office.h"
 
@@ -224,6 +225,38 @@ SERVER_TEST_F(FailingSave, a_commit_or_its_answer_is_lost_on_the_way) {
     for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding, Save::unit_change}) {
         SCOPED_TRACE(int(kind));
         lose_each_commit(kind);
+    }
+}
+
+// The server's process for the desk stops answering in the middle of a save: the desk gives up at its bound, as on a
+// lost connection, keeps nothing of the save and leaves it on the screen, and the next 保存 stores it once.
+SERVER_TEST_F(FailingSave, a_save_that_the_server_stops_answering_is_given_up_and_then_stored_once) {
+    DatabaseAddress quick = address();
+    quick.timeout = std::chrono::seconds(4);
+    sqlca.open(quick);
+    const auto reconnect = qScopeGuard([this] {
+        db::watch.before = nullptr;
+        sqlca.open(address());
+    });
+    for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding, Save::unit_change}) {
+        SCOPED_TRACE(int(kind));
+        enter(kind);
+        const DatabaseContents before;
+        const QStringList entry = screen();
+        std::optional<StalledServer> stalled;
+        int statements = 0;
+        db::watch.before = [&] {
+            if (++statements == 3)
+                stalled.emplace(sqlca);
+        };
+        EXPECT_THAT(save().toStdString(), HasSubstr("与数据库服务器的连接已中断，请稍后重试。"));
+        db::watch.before = nullptr;
+        ASSERT_TRUE(stalled);
+        EXPECT_THAT(before.changed_tables(), IsEmpty());
+        stalled.reset();
+        EXPECT_EQ(screen(), entry);
+        EXPECT_EQ(save(), "");
+        EXPECT_EQ(times_stored(), 1);
     }
 }
 

@@ -253,6 +253,12 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
     desk.press(Qt::Key_Return);
     EXPECT_EQ(desk.window_class(), "w_xtcsb");
     EXPECT_EQ(sqlca.row("select current_database(), current_user"_sql)->values(), (Values{"lakeside", "sales"}));
+    // The server soon ends the connection of a desk that is cut off.
+    EXPECT_EQ(sqlca
+                  .row(R"(select current_setting('tcp_keepalives_idle'), current_setting('tcp_keepalives_interval'),
+                                 current_setting('tcp_keepalives_count'), current_setting('tcp_user_timeout'))"_sql)
+                  ->values(),
+              (Values{"60", "10", "3", "30000"}));
     // Each of its connections.
     const Sql encryption = R"(
         select string_agg(distinct ssl || ' ' || version, ', ')

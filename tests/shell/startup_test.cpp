@@ -7,6 +7,7 @@
 #include "support/desk/pdf.h"
 #include "support/office/office.h"
 
+#include <QMessageBox>
 #include <QSysInfo>
 
 namespace {
@@ -122,6 +123,37 @@ TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {
     EXPECT_THAT(desk.read_box().toStdString(), AllOf(HasSubstr("cyhopl.ini"), HasSubstr("Host")));
     EXPECT_EQ(desk.read_box(), "");
     EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+// A server that takes the connection and says nothing may be off, or out of reach, or too busy: he chooses whether to
+// try again, with the settings read afresh, or to leave.
+SERVER_TEST_F(StartUp, AServerThatDoesNotAnswerInTimeIsTriedAgainOrLeft) {
+    sqlca.close();
+    const DatabaseAddress office = address();
+    const SilentPort silent;
+    const auto silent_server = [&] {
+        configure_database({.host = "127.0.0.1", .port = silent.port(), .name = "office", .user = "desk"});
+        write_profile_string("Database", "Timeout", "2");
+    };
+    const QString question = QString("数据库服务器 127.0.0.1:%1 没有及时应答：它可能没有开机、网络不通，或太忙。"
+                                     "若服务器的地址不对，请检查配置文件 %2 中的 Host、Port。")
+                                 .arg(silent.port())
+                                 .arg(QDir::toNativeSeparators(sinifile()));
+    silent_server();
+    start_program();
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text() + box->button(QMessageBox::No)->text(), "重试退出");
+    desk.answer(question, Answer::no);
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_THAT(open_windows(), IsEmpty());
+
+    silent_server();
+    start_program();
+    configure_database(office);
+    desk.answer(question, Answer::yes);
+    EXPECT_EQ(desk.window_class(), "w_logo");
+    EXPECT_TRUE(sqlca.is_open());
 }
 
 // A damaged standalone office is the file's trouble; a server's database that is not there may be a misspelt name.

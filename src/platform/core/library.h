@@ -36,6 +36,11 @@ protected:
             return reinterpret_cast<Function>(found);
         throw fail_(QString("%1缺少 %2。").arg(role_, name), {});
     }
+    // Null where it is not there, in the library or in those that it brings.
+    template <class Function>
+    Function resolved_if_there(const char* name) {
+        return reinterpret_cast<Function>(library_.resolve(name));
+    }
 
 private:
     QLibrary library_;

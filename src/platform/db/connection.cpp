@@ -2,6 +2,28 @@
 
 namespace db {
 
+namespace {
+
+thread_local bool telling_of_wait = false;
+
+} // namespace
+
+void tell_of_wait(const Wait& wait) noexcept {
+    if (!on_wait || telling_of_wait)
+        return;
+    telling_of_wait = true;
+    try {
+        on_wait(wait);
+    } catch (...) {
+        // The wait goes on, or is over, whatever the windows made of it.
+    }
+    telling_of_wait = false;
+}
+
+bool is_telling_of_wait() {
+    return telling_of_wait;
+}
+
 std::optional<DateTime> stored_moment(std::string_view text) {
     const char* const c = text.data();
     if (text.size() != 19 || c[4] != '-' || c[7] != '-' || c[10] != ' ' || c[13] != ':' || c[16] != ':')

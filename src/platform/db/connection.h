@@ -76,6 +76,11 @@ public:
 
 std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
 
+// Tells on_wait, if it is set, of a wait; what it throws is dropped.
+void tell_of_wait(const Wait& wait) noexcept;
+// On_wait is being told, on this thread: no statement may start.
+bool is_telling_of_wait();
+
 // Gathers a result as Records.
 class RecordSink final : public RowSink {
 public:

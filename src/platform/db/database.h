@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/db/sql.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     // Where a connection failed because the address may be wrong, the parts of it to check, by their names in
     // DatabaseAddress ("host", "port", "name", "user", "sslmode"); empty when the trouble is elsewhere.
     QStringList suspects;
+    // The trouble may pass by itself, so that trying again may work: a server that did not answer in time, or was too
+    // busy to take the connection, or a connection that was lost.
+    bool may_pass = false;
 };
 
 // What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the
@@ -88,7 +92,26 @@ struct DatabaseAddress {
     QString user;
     // libpq's sslmode: "require" and stronger refuse an unencrypted connection. Empty leaves it to libpq.
     QString sslmode;
+    // How long a server's statement waits for its answer before the desk gives up on it, as on a lost connection; and
+    // connecting, for at most 10 seconds.
+    std::chrono::milliseconds timeout{60'000};
 };
+
+namespace db {
+
+// A statement that its server has not answered for a few seconds.
+struct Wait {
+    // "127.0.0.1:5432"
+    QString server;
+    std::chrono::milliseconds waited{}, bound{};
+    // The answer came, or the desk gave up on it: the last time that the wait is told.
+    bool over = false;
+};
+// Told of such a wait a few times a second, on the thread that waits, so that the windows can say so and go on
+// painting. A statement that it runs, or that a painting runs meanwhile, is refused with an empty text.
+inline void (*on_wait)(const Wait&) = nullptr;
+
+} // namespace db
 
 // A connection. Every failure is a DatabaseError. A lone statement commits at once. After a lost connection the next
 // statement outside a transaction connects again.

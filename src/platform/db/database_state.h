@@ -40,6 +40,9 @@ struct Database::State {
     auto attempt(const Action& action) {
         if (!connection)
             throw DatabaseError(DatabaseError::Cause::connection, "尚未连接数据库。");
+        // The connection is busy with the statement that waits, and the transaction is not this one's to doom.
+        if (db::is_telling_of_wait())
+            throw DatabaseError(DatabaseError::Cause::connection, {});
         if (transaction && transaction->failure)
             throw *transaction->failure;
         try {

@@ -8,8 +8,16 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
+#include <cerrno>
 #include <libpq-fe.h>
+#include <thread>
 #include <unordered_map>
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <poll.h>
+#include <sys/socket.h>
+#endif
 
 namespace db {
 namespace {
@@ -26,6 +34,7 @@ public:
                               return DatabaseError(Cause::connection, text, {}, detail);
                           }) {}
 
+    LIBRARY_FUNCTION(PQcancel);
     LIBRARY_FUNCTION(PQclear);
     LIBRARY_FUNCTION(PQcmdStatus);
     LIBRARY_FUNCTION(PQcmdTuples);
@@ -34,29 +43,40 @@ public:
     LIBRARY_FUNCTION(PQconnectionUsedPassword);
     LIBRARY_FUNCTION(PQconsumeInput);
     LIBRARY_FUNCTION(PQdb);
-    LIBRARY_FUNCTION(PQdescribePrepared);
     LIBRARY_FUNCTION(PQerrorMessage);
-    LIBRARY_FUNCTION(PQexec);
-    LIBRARY_FUNCTION(PQexecPrepared);
     LIBRARY_FUNCTION(PQfinish);
+    LIBRARY_FUNCTION(PQflush);
     LIBRARY_FUNCTION(PQfname);
+    LIBRARY_FUNCTION(PQfreeCancel);
     LIBRARY_FUNCTION(PQftype);
+    LIBRARY_FUNCTION(PQgetCancel);
     LIBRARY_FUNCTION(PQgetResult);
     LIBRARY_FUNCTION(PQgetisnull);
     LIBRARY_FUNCTION(PQgetlength);
     LIBRARY_FUNCTION(PQgetvalue);
+    LIBRARY_FUNCTION(PQisBusy);
     LIBRARY_FUNCTION(PQnfields);
     LIBRARY_FUNCTION(PQntuples);
     LIBRARY_FUNCTION(PQparameterStatus);
-    LIBRARY_FUNCTION(PQprepare);
     LIBRARY_FUNCTION(PQputCopyData);
     LIBRARY_FUNCTION(PQputCopyEnd);
     LIBRARY_FUNCTION(PQresultErrorField);
     LIBRARY_FUNCTION(PQresultStatus);
+    LIBRARY_FUNCTION(PQsendDescribePrepared);
+    LIBRARY_FUNCTION(PQsendPrepare);
+    LIBRARY_FUNCTION(PQsendQuery);
+    LIBRARY_FUNCTION(PQsendQueryPrepared);
     LIBRARY_FUNCTION(PQsetNoticeProcessor);
+    LIBRARY_FUNCTION(PQsetnonblocking);
+    LIBRARY_FUNCTION(PQsocket);
+    LIBRARY_FUNCTION(PQsslInUse);
+    LIBRARY_FUNCTION(PQsslStruct);
     LIBRARY_FUNCTION(PQstatus);
     LIBRARY_FUNCTION(PQtransactionStatus);
     LIBRARY_FUNCTION(PQuser);
+    // The TLS library's, found among libpq's own where the system links it so: the bytes that it has decrypted and
+    // libpq has not yet taken, which no wait on the socket would see. Null where it is not found.
+    int (*const SSL_pending)(const void* ssl) = resolved_if_there<int (*)(const void*)>("SSL_pending");
 };
 
 const Libpq& libpq() {
@@ -131,11 +151,15 @@ DatabaseError refused_connection(const DatabaseAddress& address, const Refused& 
     if (said({"does not match host name", "与主机名不匹配", "certificate verify failed", "root certificate file",
               "根证书文件", "根认证文件"}))
         return told(QString("无法验证数据库服务器 %1 的证书。").arg(address.host), {"host", "sslmode"});
+    const auto passing = [](DatabaseError error) {
+        error.may_pass = true;
+        return error;
+    };
     if (said({"too many clients", "太多的客户", "remaining connection slots", "已保留的连接位置"}))
-        return told("数据库服务器的连接数已满，请稍后重试。");
+        return passing(told("数据库服务器的连接数已满，请稍后重试。"));
     if (said({"the database system is starting up", "数据库系统启动中", "the database system is in recovery mode",
               "数据库系统在恢复模式中"}))
-        return told("数据库服务器正在启动，请稍后重试。");
+        return passing(told("数据库服务器正在启动，请稍后重试。"));
     if (said({"the database system is shutting down", "数据库系统停止中"}))
         return told("数据库服务器正在关闭。");
     if (said({"could not translate host name", "无法解释主机名"}))
@@ -143,7 +167,8 @@ DatabaseError refused_connection(const DatabaseAddress& address, const Refused& 
     if (said({"Connection refused", "拒绝连接"}))
         return told(QString("数据库服务器未启动，或不在 %1 上。").arg(server), {"host", "port"});
     if (said({"timeout expired", "超时满", "timed out", "连接超时", "No route to host", "没有到主机的路由"}))
-        return told(QString("数据库服务器 %1 没有应答：它没有开机，或网络不通。").arg(server), {"host", "port"});
+        return passing(told(QString("数据库服务器 %1 没有及时应答：它可能没有开机、网络不通，或太忙。").arg(server),
+                            {"host", "port"}));
     return told(QString("无法连接数据库服务器 %1。").arg(server), {"host", "port", "name", "user"});
 }
 
@@ -167,6 +192,39 @@ void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// Whether the socket can be read, or else written where `or_written`, within `time`. A socket that has failed counts
+// as ready, so that libpq finds out why.
+bool is_ready(int socket, bool or_written, milliseconds time) {
+    if (socket < 0)
+        return true;
+#ifdef Q_OS_WIN
+    WSAPOLLFD polled{.fd = SOCKET(socket), .events = short(POLLRDNORM | (or_written ? POLLWRNORM : 0))};
+    return WSAPoll(&polled, 1, int(time.count())) != 0;
+#else
+    pollfd polled{.fd = socket, .events = short(POLLIN | (or_written ? POLLOUT : 0))};
+    const int ready = ::poll(&polled, 1, int(time.count()));
+    // A signal merely cuts the slice short.
+    return ready > 0 || (ready < 0 && errno != EINTR);
+#endif
+}
+
+// Ends what the desk and the server say to each other over the socket, without closing it under libpq.
+void shut(int socket) {
+#ifdef Q_OS_WIN
+    ::shutdown(SOCKET(socket), SD_BOTH);
+#else
+    ::shutdown(socket, SHUT_RDWR);
+#endif
+}
+
+// A statement that has had no answer for this long is shown to be waiting.
+constexpr milliseconds told_after{3'000};
+// And then told of again, and the windows painted, as often as this.
+constexpr milliseconds slice{500};
+
 // A connection to the office's server.
 class ServerConnection final : public Connection {
 public:
@@ -176,7 +234,10 @@ public:
         const QByteArray name = address.name.toUtf8();
         const QByteArray user = address.user.toUtf8();
         const QByteArray sslmode = address.sslmode.toUtf8();
-        // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk.
+        // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk. Connecting takes
+        // no longer than a statement may wait; libpq takes no less than 2 seconds.
+        const QByteArray connect_timeout =
+            QByteArray::number(std::clamp<qint64>((address.timeout.count() + 999) / 1000, 2, 10));
         const char* const keys[] = {"host",
                                     "port",
                                     "dbname",
@@ -189,8 +250,8 @@ public:
                                     "keepalives_interval",
                                     "tcp_user_timeout",
                                     nullptr};
-        const char* const values[] = {host,     port, name, user, sslmode, "UTF8",
-                                      "cyhopl", "10", "15", "5",  "30000", nullptr};
+        const char* const values[] = {host, port, name,    user,   sslmode, "UTF8", "cyhopl", connect_timeout,
+                                      "15", "5",  "30000", nullptr};
         handle_.reset(libpq().PQconnectdbParams(keys, values, 0));
         if (is_lost())
             throw refused_connection(address, {.words = connection_message(),
@@ -198,6 +259,8 @@ public:
                                                .gave_password = libpq().PQconnectionUsedPassword(handle_.get()) == 1});
         libpq().PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
+        // Every statement is sent and then waited for in slices, with a bound.
+        libpq().PQsetnonblocking(handle_.get(), 1);
         const std::vector<QStringList> server =
             rows_of("set datestyle = iso; set bytea_output = hex; set standard_conforming_strings = on;"
                     "set lock_timeout = '10s'; set jit = off;"
@@ -222,7 +285,8 @@ public:
         Statement& known = translated(statement.text());
         Values values = statement.values();
         values.resize(known.usages.size());
-        const Result result = checked(libpq().PQdescribePrepared(handle_.get(), prepare(known, values, false)));
+        const Result result =
+            checked(awaited(libpq().PQsendDescribePrepared(handle_.get(), prepare(known, values, false))));
         std::vector<ResultColumn> columns;
         for (int i = 0; i < libpq().PQnfields(result.get()); ++i)
             columns.push_back({QString::fromUtf8(libpq().PQfname(result.get(), i)).toLower(),
@@ -230,7 +294,7 @@ public:
         return columns;
     }
 
-    void run_script(const QString& script) override { checked(libpq().PQexec(handle_.get(), script.toUtf8())); }
+    void run_script(const QString& script) override { checked(exec(script.toUtf8())); }
 
     void run_apart(const Sql& statement, RowSink& sink) override {
         if (!apart_ || apart_->is_lost()) {
@@ -256,7 +320,7 @@ public:
     }
 
     void commit() override {
-        PGresult* answer = libpq().PQexec(handle_.get(), "commit");
+        PGresult* answer = exec("commit");
         if (libpq().PQresultStatus(answer) != PGRES_COMMAND_OK && is_lost()) {
             libpq().PQclear(answer);
             return find_out_whether_committed();
@@ -268,7 +332,7 @@ public:
     }
 
     void rollback() noexcept override {
-        libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
+        libpq().PQclear(exec("rollback"));
         end_turn();
     }
 
@@ -291,30 +355,26 @@ public:
     }
 
     void begin_copy(const QString& statement) override {
-        Result started(libpq().PQexec(handle_.get(), statement.toUtf8()), libpq().PQclear);
+        Result started(exec(statement.toUtf8()), libpq().PQclear);
         if (libpq().PQresultStatus(started.get()) != PGRES_COPY_IN)
             checked(started.release());
     }
     void send_copy(QByteArrayView rows) override {
-        if (libpq().PQputCopyData(handle_.get(), rows.data(), int(rows.size())) != 1)
-            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
-                                connection_message());
+        // Sent at once, so that what a server does not take piles up nowhere.
+        Waiting waiting(*this);
+        if (!put(waiting, [&] { return libpq().PQputCopyData(handle_.get(), rows.data(), int(rows.size())); }) ||
+            !flushed(waiting))
+            throw dropped();
     }
     qint64 end_copy() override {
-        if (libpq().PQputCopyEnd(handle_.get(), nullptr) != 1)
-            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
-                                connection_message());
-        std::optional<Result> first;
+        Waiting waiting(*this);
+        if (!put(waiting, [&] { return libpq().PQputCopyEnd(handle_.get(), nullptr); }))
+            throw dropped();
         // The copy's own answer, and then nothing.
-        while (PGresult* answer = libpq().PQgetResult(handle_.get()))
-            if (!first)
-                first.emplace(answer, libpq().PQclear);
-            else
-                libpq().PQclear(answer);
-        if (!first)
-            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
-                                connection_message());
-        return std::atoll(libpq().PQcmdTuples(checked(first->release()).get()));
+        PGresult* answer = awaited(1);
+        if (!answer)
+            throw dropped();
+        return std::atoll(libpq().PQcmdTuples(checked(answer).get()));
     }
 
     QString installation_script() const override { return postgresql_script(Schema::instance()); }
@@ -346,7 +406,7 @@ private:
 
     // The texts of a query of the catalogue.
     std::vector<QStringList> rows_of(const QByteArray& query) {
-        const Result result = checked(libpq().PQexec(handle_.get(), query));
+        const Result result = checked(exec(query));
         std::vector<QStringList> rows(libpq().PQntuples(result.get()));
         for (int row = 0; row < int(rows.size()); ++row)
             for (int column = 0; column < libpq().PQnfields(result.get()); ++column)
@@ -381,7 +441,8 @@ private:
         auto found = statement.names.find(types);
         if (found == statement.names.end()) {
             const QByteArray name = 's' + QByteArray::number(qulonglong(++prepared_count_));
-            checked(libpq().PQprepare(handle_.get(), name, statement.text, types.size(), types.data()));
+            checked(
+                awaited(libpq().PQsendPrepare(handle_.get(), name, statement.text, int(types.size()), types.data())));
             found = statement.names.emplace(types, name).first;
         }
         return found->second.constData();
@@ -403,22 +464,20 @@ private:
         }
         if (bytes)
             parameters[0] = (texts[0] = "\\x" + bytes->toHex()).constData();
-        return checked(
-            libpq().PQexecPrepared(handle_.get(), name, parameters.size(), parameters.data(), nullptr, nullptr, 0));
+        return checked(awaited(libpq().PQsendQueryPrepared(handle_.get(), name, int(parameters.size()),
+                                                           parameters.data(), nullptr, nullptr, 0)));
     }
 
     Result execute_read_only(const Sql& select) {
         const bool alone = libpq().PQtransactionStatus(handle_.get()) == PQTRANS_IDLE;
         run_script(alone ? "begin read only" : "savepoint reading; set local transaction_read_only = on");
-        const QScopeGuard end([&] {
-            libpq().PQclear(libpq().PQexec(handle_.get(), alone ? "rollback" : "rollback to reading; release reading"));
-        });
+        const QScopeGuard end(
+            [&] { libpq().PQclear(exec(alone ? "rollback" : "rollback to reading; release reading")); });
         return execute(select, nullptr);
     }
 
     QString last_value(const QString& script) {
-        return QString::fromUtf8(
-            libpq().PQgetvalue(checked(libpq().PQexec(handle_.get(), script.toUtf8())).get(), 0, 0));
+        return QString::fromUtf8(libpq().PQgetvalue(checked(exec(script.toUtf8())).get(), 0, 0));
     }
 
     // The commit went out, and no answer came. Returns if it took effect.
@@ -463,7 +522,7 @@ private:
 
     void end_turn() noexcept {
         if (std::exchange(has_turn_, false))
-            libpq().PQclear(libpq().PQexec(handle_.get(), "select pg_advisory_unlock(hashtext('cyhopl turn'))"));
+            libpq().PQclear(exec("select pg_advisory_unlock(hashtext('cyhopl turn'))"));
     }
 
     // The desk speaks UTF8, which the server turns into the database's encoding: another one would turn away the
@@ -490,14 +549,14 @@ private:
             throw error;
         }
         try {
-            checked(libpq().PQexec(handle_.get(), "begin; create table cyhopl_written (written integer)"));
+            checked(exec("begin; create table cyhopl_written (written integer)"));
         } catch (const DatabaseError& error) {
-            libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
+            libpq().PQclear(exec("rollback"));
             if (error.code != "25006")
                 throw;
             throw read_only(false, error.reason());
         }
-        libpq().PQclear(libpq().PQexec(handle_.get(), "rollback"));
+        libpq().PQclear(exec("rollback"));
     }
 
     // The server's database takes no write: on a standby, or under default_transaction_read_only.
@@ -546,8 +605,133 @@ private:
         return sequence;
     }
 
-    // A line for each thing that libpq has to say.
-    QString connection_message() const { return QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed(); }
+    // A line for each thing that libpq has to say; or why the desk gave up on the server.
+    QString connection_message() const {
+        return given_up_.isEmpty() ? QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed() : given_up_;
+    }
+
+    DatabaseError dropped() const {
+        DatabaseError error(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {}, connection_message());
+        error.may_pass = true;
+        return error;
+    }
+
+    // The wait of one statement, from its sending to its last answer, on the socket and in slices: told of once the
+    // server has been silent for a few seconds, and given up on when it has been so for the address's bound. A long
+    // answer that keeps coming is waited for.
+    class Waiting {
+    public:
+        explicit Waiting(ServerConnection& connection) : connection_(connection) {}
+        ~Waiting() {
+            if (told_)
+                tell_of_wait({.server = connection_.server(), .waited = silent(), .bound = bound(), .over = true});
+        }
+
+        // Until the socket can be read, or else written where `or_written`. False when the bound has passed, and the
+        // connection is given up on.
+        bool until_ready(bool or_written) {
+            PGconn* const handle = connection_.handle_.get();
+            if (!or_written && libpq().SSL_pending && libpq().PQsslInUse(handle) &&
+                libpq().SSL_pending(libpq().PQsslStruct(handle, "OpenSSL")) > 0)
+                return true;
+            for (;;) {
+                const milliseconds so_far = silent();
+                if (so_far >= bound()) {
+                    connection_.give_up();
+                    return false;
+                }
+                if (so_far >= told_after && (!told_ || Clock::now() - last_told_ >= slice)) {
+                    told_ = true;
+                    last_told_ = Clock::now();
+                    tell_of_wait({.server = connection_.server(), .waited = so_far, .bound = bound()});
+                }
+                const milliseconds next = so_far < told_after ? told_after - so_far : slice;
+                if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound() - so_far))) {
+                    silent_since_ = Clock::now();
+                    return true;
+                }
+            }
+        }
+
+    private:
+        milliseconds silent() const { return std::chrono::duration_cast<milliseconds>(Clock::now() - silent_since_); }
+        milliseconds bound() const { return connection_.address_.timeout; }
+
+        ServerConnection& connection_;
+        Clock::time_point silent_since_ = Clock::now(), last_told_;
+        bool told_ = false;
+    };
+
+    QString server() const { return QString("%1:%2").arg(address_.host).arg(address_.port); }
+
+    // Has libpq send all that it holds. False where the connection failed, or was given up on.
+    bool flushed(Waiting& waiting) {
+        for (;;) {
+            const int left = libpq().PQflush(handle_.get());
+            if (left <= 0)
+                return left == 0;
+            // The server may be telling something first, and waiting to be heard.
+            if (!waiting.until_ready(true) || !libpq().PQconsumeInput(handle_.get()))
+                return false;
+        }
+    }
+
+    // Hands libpq what `attempt` puts, until it has room for it. False where the connection failed, or was given up on.
+    bool put(Waiting& waiting, const std::function<int()>& attempt) {
+        for (;;) {
+            const int put = attempt();
+            if (put != 0)
+                return put == 1;
+            if (!waiting.until_ready(true) || !libpq().PQconsumeInput(handle_.get()) || !flushed(waiting))
+                return false;
+        }
+    }
+
+    PGresult* exec(const char* script) { return awaited(libpq().PQsendQuery(handle_.get(), script)); }
+
+    // What was `sent` has its answers, as PQexec would wait for them: the last, or the first that is not a command's
+    // end. Null where nothing went out; libpq then says why.
+    PGresult* awaited(int sent) {
+        if (!sent)
+            return nullptr;
+        PGconn* const handle = handle_.get();
+        Waiting waiting(*this);
+        // Its answers are read even where the sending failed: one of them says why.
+        flushed(waiting);
+        PGresult* last = nullptr;
+        for (;;) {
+            while (libpq().PQisBusy(handle) && waiting.until_ready(false) && libpq().PQconsumeInput(handle)) {
+            }
+            PGresult* next = libpq().PQgetResult(handle);
+            if (!next)
+                return last;
+            libpq().PQclear(last);
+            last = next;
+            const ExecStatusType status = libpq().PQresultStatus(next);
+            if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH ||
+                libpq().PQstatus(handle) == CONNECTION_BAD)
+                return last;
+        }
+    }
+
+    // The server keeps the connection and says nothing: its process stopped, a disk that stalls, or too much work.
+    // The statement is cancelled, as far as the server still takes that, and the connection dropped, which ends the
+    // transaction as a lost network does.
+    void give_up() {
+        // On a thread of its own, since a server that does not answer may not take the request to cancel either.
+        if (PGcancel* cancel = libpq().PQgetCancel(handle_.get()))
+            std::thread([cancel] {
+                char why[256];
+                libpq().PQcancel(cancel, why, sizeof why);
+                libpq().PQfreeCancel(cancel);
+            }).detach();
+        given_up_ = QString("数据库服务器 %1 %2 秒没有应答，本次操作已取消。")
+                        .arg(server())
+                        .arg(std::chrono::duration_cast<std::chrono::seconds>(address_.timeout).count());
+        shut(libpq().PQsocket(handle_.get()));
+        // libpq reads the end of the stream, and takes the connection for lost.
+        libpq().PQconsumeInput(handle_.get());
+    }
 
     Result checked(PGresult* answer) const {
         Result result(answer, libpq().PQclear);
@@ -555,8 +739,7 @@ private:
             return result;
         const auto field = [answer](int code) { return QString::fromUtf8(libpq().PQresultErrorField(answer, code)); };
         if (is_lost())
-            throw DatabaseError(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
-                                connection_message());
+            throw dropped();
         const QString state = field(PG_DIAG_SQLSTATE);
         const QString message = state.isEmpty() ? connection_message() : field(PG_DIAG_MESSAGE_PRIMARY);
         DatabaseError error = [&] {
@@ -583,6 +766,8 @@ private:
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, libpq().PQfinish};
     // Changes when the server recovers from a crash, which resets its statistics.
     QString era_;
+    // Why the desk no longer waits for the server, once it has given up.
+    QString given_up_;
     QString transaction_id_;
     bool has_turn_ = false;
     std::unordered_map<QString, Statement> statements_;

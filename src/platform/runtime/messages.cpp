@@ -72,9 +72,10 @@ private:
     }
 };
 
+// `words` are those of Yes and No, where Qt's own would not do.
 Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& text, const QString& detail,
                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset,
-                bool escape_answers_nothing = false) {
+                bool escape_answers_nothing = false, const std::pair<QString, QString>& words = {}) {
     require_no_transaction(text);
     // On the heap: the window that asks may be closed, and take its children with it, while the box is up.
     QPointer box = new Box(icon, title, text, buttons, asking_window());
@@ -82,6 +83,10 @@ Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& tex
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(detail);
     box->setDefaultButton(preset);
+    for (const auto& [button, word] :
+         {std::pair(QMessageBox::Yes, words.first), std::pair(QMessageBox::No, words.second)})
+        if (!word.isEmpty() && box->button(button))
+            box->button(button)->setText(word);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = box->exec();
     QApplication::restoreOverrideCursor();
@@ -184,6 +189,12 @@ bool confirm(const QString& question, Answer preset, const QString& title) {
 Answer ask(const QString& question, const QString& title) {
     return show_box(QMessageBox::Question, title, question, {},
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+}
+
+bool try_again(const Refusal& refusal, const QString& leave) {
+    return show_box(QMessageBox::Warning, refusal.title.isEmpty() ? gs_ts : refusal.title, refusal.text(),
+                    refusal.detail, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, false,
+                    {"重试", leave}) == Answer::yes;
 }
 
 Answer ask_yes_no(const QString& question, Answer preset, const QString& title) {

@@ -28,6 +28,8 @@ void tell(const Refusal& refusal, const QString& title = gs_ts);
 bool confirm(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
 // Yes, No or Cancel.
 Answer ask(const QString& question, const QString& title = gs_ts);
+// A refusal that may pass, with 重试 and `leave`: true for 重试, which Enter answers. Its buttons are Yes and No.
+bool try_again(const Refusal& refusal, const QString& leave = "取消");
 // Yes or No, where Esc and the close box answer neither, and give Answer::cancel: for a question whose No drops
 // something, and which the operator must be able to leave with nothing done.
 Answer ask_yes_no(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);

@@ -1,11 +1,65 @@
 #include "platform/runtime/progress.h"
 
+#include "platform/db/database.h"
 #include "platform/runtime/layout.h"
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QThread>
 
-Progress::Progress(QString text, int steps) : text_(std::move(text)), steps_(steps) {
+namespace {
+
+// What stands on the screen while a statement waits for the server.
+std::unique_ptr<Progress> server_wait;
+
+// A window of which something is being painted, as a statement may be run for it.
+bool is_painting(const QWidget* window) {
+    const QList<QWidget*> parts = window->findChildren<QWidget*>();
+    return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
+               return part->testAttribute(Qt::WA_WState_InPaintEvent);
+           });
+}
+
+// The window at work, else the one in front, whether or not the desktop has made it active.
+QWidget* front_window() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto front = std::find_if(windows.rbegin(), windows.rend(), [](const QWidget* window) {
+        return window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    });
+    return front == windows.rend() ? nullptr : *front;
+}
+
+// The operator sees why the desk does not go on, and its windows are painted, but nothing that he does is taken
+// meanwhile: it waits in the queue, as before.
+void show_server_wait(const db::Wait& wait) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || QThread::currentThread() != qApp->thread())
+        return;
+    if (wait.over)
+        return server_wait.reset();
+    using std::chrono::seconds, std::chrono::duration_cast;
+    const auto bound = duration_cast<seconds>(wait.bound).count();
+    if (!server_wait)
+        server_wait = std::make_unique<Progress>(
+            QString(
+                "数据库服务器 %1 没有应答，正在等待……\n它可能太忙，或已停止工作；%2 秒内仍没有应答时，本次操作将取消。")
+                .arg(wait.server)
+                .arg(bound),
+            int(bound), front_window());
+    server_wait->reach(int(duration_cast<seconds>(wait.waited).count()), "已等待 %v 秒");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !is_painting(window))
+            window->repaint();
+}
+
+[[maybe_unused]] const bool server_waits_shown = (db::on_wait = show_server_wait, true);
+
+} // namespace
+
+Progress::Progress(QString text, int steps, QWidget* host) : text_(std::move(text)), steps_(steps), host_(host) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     since_shown_.start();
 }
@@ -23,10 +77,17 @@ void Progress::step() {
     }
 }
 
+void Progress::reach(int done, const QString& format) {
+    done_ = done;
+    format_ = format;
+    show();
+    since_shown_.restart();
+}
+
 void Progress::show() {
     if (!window_) {
         // A child of the window at work rather than one of its own: it can be painted without the event loop.
-        QWidget* host = QApplication::activeWindow();
+        QWidget* host = host_ ? host_.get() : QApplication::activeWindow();
         if (!host)
             return;
         auto* panel = new QFrame(host);
@@ -41,6 +102,8 @@ void Progress::show() {
         panel->move(host->rect().center() - panel->rect().center());
         panel->show();
     }
+    if (!format_.isEmpty())
+        bar_->setFormat(format_);
     bar_->setValue(std::min(done_, steps_));
     window_->repaint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -11,18 +12,23 @@ class QWidget;
 // transaction.
 class Progress {
 public:
-    explicit Progress(QString text, int steps = 0);
+    // Over `host`, by default the window that is active when it first shows.
+    explicit Progress(QString text, int steps = 0, QWidget* host = nullptr);
     ~Progress();
 
     void step();
+    // Shows at once that `done` of the steps are done, in the bar's words: "%v 秒".
+    void reach(int done, const QString& format);
 
 private:
     void show();
 
     QString text_;
     int steps_;
+    QPointer<QWidget> host_;
     int done_ = 0;
     QElapsedTimer since_shown_;
     std::unique_ptr<QWidget> window_;
     QProgressBar* bar_ = nullptr;
+    QString format_;
 };

@@ -15,25 +15,39 @@
 
 namespace {
 
+// A server that may answer later is asked again, for as long as the operator wants; the settings are read afresh
+// each time, so that they may be mended meanwhile.
 void connect_database() {
-    const DatabaseAddress address = configured_database();
-    try {
-        sqlca.open(address);
-    } catch (const db::UpgradeFailed& error) {
-        // The settings are right: the database is the trouble.
-        throw refusal_for(error);
-    } catch (const DatabaseError& error) {
-        // The settings are named only where they may be the trouble.
-        if (error.suspects.isEmpty())
+    for (;;) {
+        const DatabaseAddress address = configured_database();
+        try {
+            return sqlca.open(address);
+        } catch (const db::UpgradeFailed& error) {
+            // The settings are right: the database is the trouble.
             throw refusal_for(error);
-        static const std::map<QString, QString> keys{
-            {"name", "DatabaseName"}, {"host", "Host"}, {"port", "Port"}, {"user", "User"}, {"sslmode", "sslmode"}};
-        QStringList named;
-        for (const QString& part : error.suspects)
-            named << keys.at(part);
-        throw Refusal(error.text() + "请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " +
-                          named.join("、") + "。",
-                      error.detail);
+        } catch (const DatabaseError& error) {
+            Refusal refusal = refusal_for(error);
+            // The settings are named only where they may be the trouble.
+            if (!error.suspects.isEmpty()) {
+                static const std::map<QString, QString> keys{{"name", "DatabaseName"},
+                                                             {"host", "Host"},
+                                                             {"port", "Port"},
+                                                             {"user", "User"},
+                                                             {"sslmode", "sslmode"}};
+                QStringList named;
+                for (const QString& part : error.suspects)
+                    named << keys.at(part);
+                const QString check =
+                    "请检查配置文件 " + QDir::toNativeSeparators(sinifile()) + " 中的 " + named.join("、") + "。";
+                refusal =
+                    Refusal(error.text() + (error.may_pass ? "若服务器的地址不对，" + check : check), error.detail);
+            }
+            if (!error.may_pass)
+                throw refusal;
+            if (!try_again(refusal, "退出"))
+                // He has read why.
+                throw Refusal();
+        }
     }
 }
 

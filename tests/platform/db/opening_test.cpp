@@ -213,6 +213,8 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
     overwrite(empty, "");
     QFile::setPermissions(empty, QFile::ReadOwner | QFile::WriteOwner);
     const QString user = qEnvironmentVariable("PGUSER");
+    const SilentPort silent;
+    using namespace std::chrono_literals;
     const struct {
         const char* name;
         DatabaseAddress address;
@@ -222,6 +224,8 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
         // Of libpq's words.
         int lines = 1;
         bool needs_rules = false;
+        // Trying again may do.
+        bool may_pass = false;
     } cases[] = {
         {"no server",
          {.host = "127.0.0.1", .port = 1, .name = "office", .user = user},
@@ -229,6 +233,14 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
          "数据库服务器未启动，或不在 127.0.0.1:1 上。",
          {"host", "port"},
          2},
+        {"a server that takes the connection and says nothing",
+         {.host = "127.0.0.1", .port = silent.port(), .name = "office", .user = user, .timeout = 2s},
+         {},
+         QString("数据库服务器 127.0.0.1:%1 没有及时应答：它可能没有开机、网络不通，或太忙。").arg(silent.port()),
+         {"host", "port"},
+         1,
+         false,
+         true},
         {"encryption that the tests' server lacks",
          {.host = qEnvironmentVariable("PGHOST"),
           .port = qEnvironmentVariable("PGPORT", "5432").toInt(),
@@ -280,6 +292,7 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
             ASSERT_TRUE(error);
             EXPECT_EQ(error->text(), one.text);
             EXPECT_EQ(error->suspects, one.suspects);
+            EXPECT_EQ(error->may_pass, one.may_pass);
             // libpq's words, a line for each thing that it says.
             EXPECT_EQ(error->detail.count('\n') + 1, one.lines) << error->detail.toStdString();
         }

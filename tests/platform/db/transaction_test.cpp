@@ -1,3 +1,4 @@
+#include "platform/db/watch.h"
 #include "support/engines/engines.h"
 
 #include <QTemporaryDir>
@@ -127,6 +128,142 @@ DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_on
     };
     EXPECT_THROW(sqlca.transaction(pull_the_cable), DatabaseError);
     EXPECT_EQ(books(), 0);
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A server that keeps the desk's connection and answers nothing, as its process does while it is stopped; with a bound
+// of 4 seconds on the desk's waits, and what the desk tells of them.
+class SlowAnswers : public DatabaseTest {
+protected:
+    SlowAnswers() {
+        DatabaseAddress quick = address();
+        quick.timeout = 4s;
+        sqlca.open(quick);
+        db::on_wait = [](const db::Wait& wait) {
+            told.push_back(wait);
+            if (while_told)
+                while_told();
+        };
+    }
+    ~SlowAnswers() override {
+        go_on();
+        db::on_wait = nullptr;
+        while_told = nullptr;
+        told.clear();
+        db::watch.before = nullptr;
+    }
+
+    // Its process for this desk's connection, from now on.
+    void stall() { stalled_.emplace(sqlca); }
+    void go_on() { stalled_.reset(); }
+
+    // What `work` throws, and how long it took to.
+    std::pair<std::optional<DatabaseError>, std::chrono::duration<double>>
+    failure_of(const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<DatabaseError> failure;
+        try {
+            work();
+        } catch (const DatabaseError& error) {
+            failure = error;
+        }
+        return {failure, std::chrono::steady_clock::now() - start};
+    }
+
+    static inline std::vector<db::Wait> told;
+    static inline std::function<void()> while_told;
+
+private:
+    std::optional<StalledServer> stalled_;
+};
+
+} // namespace
+
+// Told after a few seconds, with the bound; and what is run meanwhile, as a painting would, is refused without
+// dooming the transaction that waits.
+SERVER_TEST_F(SlowAnswers, a_wait_is_told_and_ends_with_the_answer_that_comes) {
+    std::optional<DatabaseError> refused;
+    while_told = [&] {
+        try {
+            sqlca.value("select 1"_sql);
+        } catch (const DatabaseError& error) {
+            refused = error;
+        }
+        go_on();
+    };
+    const auto [failure, took] = failure_of([&] {
+        sqlca.transaction([&] {
+            stall();
+            add_book("a");
+        });
+    });
+    EXPECT_FALSE(failure) << failure->reason().toStdString();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text(), "");
+    EXPECT_EQ(books(other_desk()), 1);
+    ASSERT_GE(told.size(), 2U);
+    EXPECT_GE(told.front().waited, 3s);
+    EXPECT_FALSE(told.front().over);
+    EXPECT_EQ(told.front().bound, 4s);
+    EXPECT_EQ(told.front().server, address().host + ':' + QString::number(address().port));
+    EXPECT_TRUE(told.back().over);
+    EXPECT_LT(took, 4s);
+}
+
+// Given up on at the bound, as on a lost connection: within the transaction, at its commit, and alone; nothing of it
+// is kept, and the next statement connects again.
+SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bound) {
+    const QString lost = "与数据库服务器的连接已中断，请稍后重试。";
+    const auto [in_transaction, took] = failure_of([&] {
+        sqlca.transaction([&] {
+            add_book("a");
+            stall();
+            add_book("b");
+        });
+    });
+    ASSERT_TRUE(in_transaction);
+    EXPECT_EQ(in_transaction->text(), lost);
+    EXPECT_THAT(in_transaction->detail.toStdString(), testing::HasSubstr("4 秒没有应答"));
+    EXPECT_TRUE(in_transaction->may_pass);
+    EXPECT_GE(took, 4s);
+    EXPECT_LT(took, 6s);
+    EXPECT_TRUE(told.back().over);
+    EXPECT_FALSE(sqlca.in_transaction());
+    go_on();
+    EXPECT_EQ(books(), 0);
+
+    const auto [alone, alone_took] = failure_of([&] {
+        stall();
+        sqlca.value("select count(*) from book"_sql);
+    });
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->text(), lost);
+    EXPECT_LT(alone_took, 6s);
+    go_on();
+
+    // A commit that went out unanswered may have been kept: the server is asked, and cannot tell while its process for
+    // that transaction stands still.
+    bool stall_next = false;
+    db::watch.before = [&] {
+        if (std::exchange(stall_next, false))
+            stall();
+    };
+    const auto [at_commit, commit_took] = failure_of([&] {
+        sqlca.transaction([&] {
+            add_book("c");
+            stall_next = true;
+        });
+    });
+    db::watch.before = nullptr;
+    ASSERT_TRUE(at_commit);
+    EXPECT_EQ(at_commit->text(), "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
+    EXPECT_LT(commit_took, 20s);
+    go_on();
+    sqlca.transaction([] { add_book("d"); });
+    EXPECT_EQ(books(other_desk()), 1 + int(sqlca.exists("select 1 from book where code = 'c'"_sql)));
 }
 
 // A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.

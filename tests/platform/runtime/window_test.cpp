@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -341,6 +342,56 @@ DB_TEST(Windows, an_escaping_exception_rolls_back_and_is_reported) {
     desk.run([&] { EXPECT_FALSE(desk.window()->trigger("ue_read")); });
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[1].number, engine() == Engine::sqlite ? "1" : "42703");
+}
+
+// What the windows show each time that they are told of a wait for the server: the words over each, and the number
+// of waits left that show none.
+struct WaitsSeen {
+    WaitsSeen() { shown = std::exchange(db::on_wait, look); }
+    ~WaitsSeen() { db::on_wait = shown; }
+
+    static void look(const db::Wait& wait) {
+        shown(wait);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            const auto* bar = window->findChild<QProgressBar*>();
+            if (!wait.over && bar)
+                words << bar->parentWidget()->findChild<QLabel*>()->text() + '\n' + bar->text();
+            else if (!wait.over || bar)
+                ++unshown;
+        }
+    }
+
+    static inline void (*shown)(const db::Wait&) = nullptr;
+    static inline QStringList words;
+    static inline int unshown = 0;
+};
+
+// A statement whose server keeps it waiting shows so after a few seconds, its window painting on, and is given up on
+// at the bound as on a lost connection.
+DB_TEST_IN(Windows, DatabaseTest, a_wait_for_the_server_is_shown_and_ends_at_its_bound, Engine::postgresql) {
+    using namespace std::chrono_literals;
+    DatabaseAddress quick = address();
+    quick.timeout = 5s;
+    sqlca.open(quick);
+    Desk desk;
+    desk.open("w_sheet");
+    desk.window()->handle("ue_read", [] { sqlca.value("select 1"_sql); });
+    const WaitsSeen seen;
+    StalledServer stalled(sqlca);
+    desk.run([&] { desk.window()->trigger("ue_read"); });
+    desk.see("与数据库服务器的连接已中断，请稍后重试。");
+    const QString words =
+        QString("数据库服务器 %1:%2 没有应答，正在等待……\n它可能太忙，或已停止工作；5 秒内仍没有应答时，"
+                "本次操作将取消。\n已等待 %3 秒")
+            .arg(address().host)
+            .arg(address().port);
+    // A few times a second, from the third second to the fifth.
+    ASSERT_GE(seen.words.size(), 2);
+    EXPECT_EQ(seen.words.front(), words.arg(3));
+    EXPECT_EQ(seen.words.back(), words.arg(4));
+    EXPECT_EQ(seen.words.count(words.arg(3)) + seen.words.count(words.arg(4)), seen.words.size());
+    EXPECT_EQ(seen.unshown, 0);
+    EXPECT_EQ(desk.window()->findChild<QProgressBar*>(), nullptr);
 }
 
 TEST(Windows, f1_shows_the_modules_page) {

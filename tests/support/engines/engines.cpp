@@ -5,6 +5,10 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QUuid>
+#include <arpa/inet.h>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,4 +118,29 @@ QStringList objects_in(const DatabaseAddress& server) {
         throw Error("psql could not look into " + server.name + ": " + QString::fromUtf8(psql.readAllStandardError()) +
                     psql.errorString());
     return QString::fromUtf8(psql.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+SilentPort::SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // The system takes the connections into the listener's queue, where nobody accepts them.
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket_, 8) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw Error("no port of the loopback network is free");
+    port_ = ntohs(address.sin_port);
+}
+
+SilentPort::~SilentPort() {
+    ::close(socket_);
+}
+
+StalledServer::StalledServer(Database& desk)
+    : process_(int(desk.value(Sql::from_source("select pg_backend_pid()")).integer())) {
+    if (::kill(process_, SIGSTOP) != 0)
+        throw Error("the server's process could not be stopped");
+}
+
+void StalledServer::go_on() {
+    if (process_ > 0)
+        ::kill(std::exchange(process_, 0), SIGCONT);
 }

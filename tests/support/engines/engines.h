@@ -80,6 +80,33 @@ private:
 // For what only a server can suffer.
 #define SERVER_TEST_F(Fixture, name) DB_TEST_IN(Fixture, Fixture, name, Engine::postgresql)
 
+// A port of the loopback network on which a connection is taken, and nothing is ever said: as a server does whose
+// process has stopped.
+class SilentPort {
+public:
+    SilentPort();
+    ~SilentPort();
+
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+// The server's process for a desk's connection, stopped from now on, until `go_on` or the end of its scope: the
+// connection stays, and nothing comes over it.
+class StalledServer {
+public:
+    explicit StalledServer(Database& desk);
+    ~StalledServer() { go_on(); }
+
+    void go_on();
+
+private:
+    int process_;
+};
+
 // What psql finds in the public schema of a server database, which the program may refuse to open: the names of its
 // tables, views, sequences, indexes and functions.
 QStringList objects_in(const DatabaseAddress& server);
