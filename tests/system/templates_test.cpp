@@ -406,6 +406,23 @@ DB_TEST_F(Templates, AnImportRunsNoSqlOfTheFile) {
     }
 }
 
+// Each step of the designer takes work in proportion to the objects of the layout, however many it has.
+DB_TEST_F(Templates, TheDesignerKeepsPaceWithALayoutOfManyObjects) {
+    Definition many = definition("t_project_card_td");
+    for (int i = 0; i < 33'000; ++i)
+        many.objects.push_back(
+            {.name = QString("t_%1").arg(i), .at = {i % 120 * 1.0, i % 170 * 1.0, 5, 3}, .content = "·"});
+    save_layout(many);
+    QElapsedTimer taken;
+    taken.start();
+    design();
+    click_at(name_field);
+    desk.press(Qt::Key_Down);
+    save();
+    EXPECT_LT(taken.elapsed(), 10'000);
+    EXPECT_EQ(stored("fds_xmmc").at.top(), 20.5);
+}
+
 // A field that an entry adds shows what it computes, without a list: the condition of one, which a file could make a
 // statement of its own, runs neither when the entry is imported nor when an entry that an earlier import kept is shown.
 DB_TEST_F(Templates, AFieldThatAnEntryAddsRunsNoListOfTheFile) {

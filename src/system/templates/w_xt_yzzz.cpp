@@ -15,8 +15,8 @@ using Kind = PageObject::Kind;
 const QString save_failure = "保存位置失败,请检查文件\r\n%1\r\n是否具有只读属性，若有,改成存档文件";
 
 const PageObject* object_named(const Definition& layout, const QString& name) {
-    const auto found = std::ranges::find(layout.objects, name, &PageObject::name);
-    return found == layout.objects.end() ? nullptr : &*found;
+    const PageObject* found = layout.object(name);
+    return found && found->name == name ? found : nullptr;
 }
 
 } // namespace
