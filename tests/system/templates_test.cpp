@@ -40,7 +40,10 @@ protected:
     }
 
     Pdf print_card() {
+        const auto printed = desk.printed().size();
         desk.run([this] { print_form("900", {first_project}); });
+        if (desk.printed().size() == printed)
+            throw std::runtime_error("the card was not printed");
         return Pdf(desk.printed().last());
     }
 
@@ -91,6 +94,15 @@ protected:
         desk.click("引入数据");
     }
 
+    // An earlier build's library with the entry `name` put in, which no build checked.
+    static void write_library(QJsonObject library, const QString& name, const QString& text) {
+        QJsonObject entries = library["entries"].toObject();
+        entries[name] = text;
+        library["entries"] = entries;
+        write_atomically(library_path(), QJsonDocument(library).toJson());
+    }
+
+    static constexpr qint64 library_read_at_most = 32 * 1024 * 1024;
     const QString first_project = "001001";
     // On the sheet.
     const QPointF name_field{50, 34}, developer_field{50, 49};
@@ -404,6 +416,152 @@ DB_TEST_F(Templates, AnImportRunsNoSqlOfTheFile) {
         EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb"_sql), 3);
         EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
     }
+}
+
+// No import or save takes an entry past its own bound, nor the library past what is read, and a refused one leaves the
+// library as it was, saying why.
+DB_TEST_F(Templates, TheLibraryNeverGrowsPastWhatIsRead) {
+    const QString long_title(3'000'000, u'长');
+    const QString theirs = other_library([](Definition& layout) { layout.title = "另一份"; });
+    const QString long_one = desk.file("long.pbl");
+    write_atomically(long_one, read_file(theirs).replace("另一份", long_title.toUtf8()));
+    design();
+    const QByteArray seeded = read_file(library_path());
+    import(long_one);
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n文件" + long_one + "中的模板t_project_card_td太大，无法读取。");
+    Definition long_layout = definition("t_project_card_td");
+    long_layout.title = long_title;
+    EXPECT_THROW(save_layout(long_layout), Refusal);
+    EXPECT_EQ(read_file(library_path()), seeded);
+
+    // A library one byte short of the bound.
+    const QJsonObject library = QJsonDocument::fromJson(seeded).object();
+    write_library(library, "d_padding", "");
+    write_library(library, "d_padding", QString(library_read_at_most - 1 - QFileInfo(library_path()).size(), u'x'));
+    const QByteArray full = read_file(library_path());
+    ASSERT_EQ(full.size(), library_read_at_most - 1);
+    const QString too_large = "文件" + library_path() + "将超过32 MB，无法保存。";
+    const QString wider = desk.file("wider.pbl");
+    write_atomically(wider, read_file(theirs).replace("另一份", QString(100, u'宽').toUtf8()));
+    import(wider);
+    desk.answer("要保留现在的打印位置吗？", Answer::no);
+    EXPECT_EQ(desk.read_box(), "数据导入失败！\n" + too_large);
+    drag(name_field, name_field + QPointF(20, 0));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), too_large);
+    EXPECT_EQ(read_file(library_path()), full);
+}
+
+// An office whose library an earlier build let grow too large to be read shows and prints its forms as they are built
+// in, and mends the library by a save or an import, which keeps the file aside.
+DB_TEST_F(Templates, AnOfficeWhoseLibraryGrewTooLargeShowsItsFormsAndMendsIt) {
+    const QString theirs = other_library([](Definition& layout) { layout.title = "另一份"; });
+    seed_library();
+    const QJsonObject library = QJsonDocument::fromJson(read_file(library_path())).object();
+    for (const QString& aside : {library_path() + ".太大", library_path() + ".太大2"}) {
+        write_library(library, "t_project_card", QString(library_read_at_most, u'x'));
+        const QByteArray earlier = read_file(library_path());
+        EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
+        design();
+        if (aside.endsWith("2")) {
+            import(theirs);
+            desk.answer("要保留现在的打印位置吗？", Answer::no);
+            desk.see("数据导入成功！");
+            EXPECT_EQ(layout_of("t_project_card_td").title, "另一份");
+        } else {
+            drag(name_field, name_field + QPointF(20, 0));
+            save();
+            EXPECT_NEAR(stored("fds_xmmc").at.left(), 40, 0.4);
+        }
+        EXPECT_LT(QFileInfo(library_path()).size(), 1'000'000);
+        EXPECT_EQ(read_file(aside), earlier);
+        desk.press(Qt::Key_Escape);
+        desk.click("退出");
+    }
+}
+
+// Each step of the designer takes work in proportion to the objects of the layout, however many it has.
+DB_TEST_F(Templates, TheDesignerKeepsPaceWithALayoutOfManyObjects) {
+    Definition many = definition("t_project_card_td");
+    for (int i = 0; i < 33'000; ++i)
+        many.objects.push_back(
+            {.name = QString("t_%1").arg(i), .at = {i % 120 * 1.0, i % 170 * 1.0, 5, 3}, .content = "·"});
+    save_layout(many);
+    QElapsedTimer taken;
+    taken.start();
+    design();
+    click_at(name_field);
+    desk.press(Qt::Key_Down);
+    save();
+    EXPECT_LT(taken.elapsed(), 10'000);
+    EXPECT_EQ(stored("fds_xmmc").at.top(), 20.5);
+}
+
+// What an entry may bring is its looks, the values that its columns start with and the fields that it computes from the
+// row; whatever else its file says is passed over, as read and as imported alike.
+DB_TEST_F(Templates, AnEntryBringsOnlyItsLooksAndTheFieldsThatItComputes) {
+    Definition expected = definition("t_project_card_td");
+    expected.untrusted = true;
+    expected.title = "另一份";
+    expected.paper.margins = {5, 6, 7, 8};
+    expected.bands[static_cast<int>(Band::header)] = 9;
+    expected.object(u"fds_kfs")->bold = true;
+    expected.column(u"fds_kfs")->initial = "某开发商";
+    expected.columns.push_back({.name = "motto", .compute = "'同心'", .label = "口号", .mask = "@@", .bold = "1"});
+
+    Definition theirs = expected;
+    ColumnDef& motto = theirs.columns.back();
+    motto.update = true;
+    motto.required = true;
+    motto.protect = "0";
+    motto.list = "ddw_czy";
+    theirs.column(u"fds_xmmc")->list = "ddw_czy";
+    theirs.style = Style::grid;
+    theirs.code = "fds_xmbm";
+    theirs.display = "fds_xmmc";
+    theirs.offer = "fds_kfs <> ''";
+    theirs.layout = {{.items = {{.name = "fds_xmmc"}}}};
+    theirs.across = 3;
+    theirs.header = {{"{fds_kfs}"}};
+    theirs.footer = {{"{fds_xmmc}"}};
+    theirs.groups = {{.by = {"fds_kfs"}, .new_page = true}};
+    theirs.crosstab.rows = {"fds_kfs"};
+    theirs.graph.category = "fds_kfs";
+    save_layout(theirs);
+    EXPECT_EQ(layout_of("t_project_card_td").text(), expected.text());
+    EXPECT_TRUE(layout_of("t_project_card_td") == expected);
+    EXPECT_TRUE(imported_entry(library_path(), "t_project_card_td") == expected);
+}
+
+// Only a page layout of the program's, or its copy for pre-printed paper, stands behind an entry that a row of the
+// catalogue names, and a letter takes one that reads a record by its key as well: any other definition of the program
+// is refused as a missing template, and nothing of it is read.
+DB_TEST_F(Letters, ARowNamingADefinitionOfAnotherKindIsRefused) {
+    for (const char* entry : {"d_czywh", "d_czywh_td"}) {
+        EXPECT_EQ(built_in_layout_of(entry), "") << entry;
+        EXPECT_FALSE(find_layout(entry)) << entry;
+    }
+    const QString refusal = "打印模板d_czywh不存在，请检查！";
+    sqlca.insert("tb_gy_tdyz", {{"fds_bm", "90000100101"},
+                                {"fds_tdbm", "900"},
+                                {"fds_yzmc", "甲"},
+                                {"fds_mbmc", "自拟卡片"},
+                                {"fds_sjck", "d_czywh"}});
+    open("001001", "001001");
+    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr(refusal.toStdString()));
+    desk.click("打印");
+    desk.see("数据不存在，请检查！");
+    desk.click("退出");
+
+    sqlca.execute("update tb_gy_tdmc set fds_sjck = 'd_czywh', fds_tdck = 'd_czywh'"_sql);
+    desk.open("w_xt_pjdy", FormRequest{.form = "900", .keys = {first_project}});
+    desk.see(refusal);
+    // As for a page that the library lacks, the designer has none.
+    design();
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_FALSE(desk.can_click("保存"));
+    EXPECT_THAT(desk.printed(), IsEmpty());
+    EXPECT_THAT(desk.documents(), IsEmpty());
 }
 
 // A field that an entry adds shows what it computes, without a list: the condition of one, which a file could make a

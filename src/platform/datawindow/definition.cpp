@@ -21,46 +21,56 @@ QString folded(QStringView name) {
     return ascii_lower ? QString::fromRawData(name.data(), name.size()) : name.toString().toCaseFolded();
 }
 
-// The first column of that name, as a search through them all would find it.
-int column_place(const Definition& definition, QStringView name) {
-    const auto& columns = definition.columns;
-    const ColumnPlaces& places = definition.column_places;
+template <class Item>
+void place(const std::vector<Item>& items, NamePlaces& places) {
+    places.at.clear();
+    for (int place = static_cast<int>(items.size()) - 1; place >= 0; --place)
+        places.at.insert(items[place].name.toCaseFolded(), place);
+    places.of_items = items.size();
+}
+
+// The first item of that name, as a search through them all would find it.
+template <class Item>
+int place_of(const std::vector<Item>& items, NamePlaces& places, QStringView name) {
     const auto fits = [&](int place) {
-        return place >= 0 && place < static_cast<int>(columns.size()) &&
-               name.compare(columns[place].name, Qt::CaseInsensitive) == 0;
+        return place >= 0 && place < static_cast<int>(items.size()) &&
+               name.compare(items[place].name, Qt::CaseInsensitive) == 0;
     };
-    if (places.of_columns == columns.size())
+    if (places.of_items == items.size())
         if (const auto found = places.at.constFind(folded(name)); found != places.at.cend() && fits(*found))
             return *found;
-    const ColumnDef* column = named(columns, name);
-    if (!column)
+    const Item* item = named(items, name);
+    if (!item)
         return -1;
-    // Either new or since moved: the guide no longer matches the columns.
-    definition.place_columns();
-    return static_cast<int>(column - columns.data());
+    // Either new or since moved: the guide no longer matches the items.
+    place(items, places);
+    return static_cast<int>(item - items.data());
 }
 
 } // namespace
 
 void Definition::place_columns() const {
-    column_places.at.clear();
-    for (int place = static_cast<int>(columns.size()) - 1; place >= 0; --place)
-        column_places.at.insert(columns[place].name.toCaseFolded(), place);
-    column_places.of_columns = columns.size();
+    place(columns, column_places);
 }
 
 const ColumnDef* Definition::column(QStringView name) const {
-    const int place = column_place(*this, name);
+    const int place = place_of(columns, column_places, name);
     return place < 0 ? nullptr : &columns[place];
 }
 
 ColumnDef* Definition::column(QStringView name) {
-    const int place = column_place(*this, name);
+    const int place = place_of(columns, column_places, name);
     return place < 0 ? nullptr : &columns[place];
 }
 
+const PageObject* Definition::object(QStringView name) const {
+    const int place = place_of(objects, object_places, name);
+    return place < 0 ? nullptr : &objects[place];
+}
+
 PageObject* Definition::object(QStringView name) {
-    return named(objects, name);
+    const int place = place_of(objects, object_places, name);
+    return place < 0 ? nullptr : &objects[place];
 }
 
 QString Definition::query() const {

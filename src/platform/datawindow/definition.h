@@ -169,13 +169,13 @@ struct GraphDef {
     bool operator==(const GraphDef&) const = default;
 };
 
-// Where each column of a definition stands, by its name folded to one case. It is a guide, not a fact: `columns` may
-// have changed since it was made, so each place it gives is checked, and it takes no part in comparing definitions.
-struct ColumnPlaces {
+// Where each column or object of a definition stands, by its name folded to one case. It is a guide, not a fact: they
+// may have changed since it was made, so each place it gives is checked, and it takes no part in comparing definitions.
+struct NamePlaces {
     QHash<QString, int> at;
-    std::size_t of_columns = 0;
+    std::size_t of_items = 0;
 
-    bool operator==(const ColumnPlaces&) const { return true; }
+    bool operator==(const NamePlaces&) const { return true; }
 };
 
 struct Definition {
@@ -222,13 +222,15 @@ struct Definition {
 
     // It came from a file that anyone could have written, so its SELECT may only read.
     bool untrusted = false;
-    // For `column`: a wide definition is asked for each of its columns by name.
-    mutable ColumnPlaces column_places;
+    // For `column` and `object`: a wide definition is asked for each of its columns by name, and a designer for each
+    // of its objects.
+    mutable NamePlaces column_places, object_places;
 
     const ColumnDef* column(QStringView name) const;
     ColumnDef* column(QStringView name);
     // Makes `column_places` anew, so that copies made from now on share it.
     void place_columns() const;
+    const PageObject* object(QStringView name) const;
     PageObject* object(QStringView name);
     // `select` narrowed by `where` and ordered by `order`: the statement that is run.
     QString query() const;

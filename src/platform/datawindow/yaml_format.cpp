@@ -426,12 +426,42 @@ QString write(const FormRow& row) {
 } // namespace
 } // namespace yaml
 
+namespace {
+
+// What reading a document may visit. An alias stands for its anchor's node wherever it is written, so that a text of
+// a few aliases of aliases, or of one that holds itself, stands for more than any memory holds. Without aliases a text
+// has at most a node for each of its bytes, and no definition nests deeper than a few levels.
+constexpr qsizetype most_nodes_beyond_bytes = 1000;
+constexpr int deepest_nesting = 32;
+
+void count_nodes(const YAML::Node& node, int depth, qsizetype& room) {
+    if (--room < 0)
+        throw Error("别名展开后的内容太多");
+    if (depth > deepest_nesting)
+        throw Error("嵌套的层次太多");
+    if (node.IsSequence()) {
+        for (const YAML::Node& item : node)
+            count_nodes(item, depth + 1, room);
+    } else if (node.IsMap()) {
+        for (const auto& entry : node) {
+            count_nodes(entry.first, depth + 1, room);
+            count_nodes(entry.second, depth + 1, room);
+        }
+    }
+}
+
+} // namespace
+
 YAML::Node load_yaml(const QByteArray& text) {
+    YAML::Node document;
     try {
-        return YAML::Load(text.toStdString());
+        document = YAML::Load(text.toStdString());
     } catch (const YAML::Exception& error) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
+    qsizetype room = text.size() + most_nodes_beyond_bytes;
+    count_nodes(document, 0, room);
+    return document;
 }
 
 Definition read_definition(const QString& name, const YAML::Node& entry) {

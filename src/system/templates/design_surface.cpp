@@ -157,10 +157,10 @@ void DesignSurface::place_editor() {
     editor_->show();
 }
 
+// Asked for each object drawn, so found by the layout's guide to its objects rather than by a search through them all.
 const PageObject* DesignSurface::object(const QString& name) const {
-    const std::vector<PageObject>& objects = layout_.definition().objects;
-    const auto found = std::ranges::find(objects, name, &PageObject::name);
-    return found == objects.end() ? nullptr : &*found;
+    const PageObject* found = layout_.definition().object(name);
+    return found && found->name == name ? found : nullptr;
 }
 
 std::vector<PlacedObject> DesignSurface::movable_objects(int page) const {

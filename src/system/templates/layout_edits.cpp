@@ -146,7 +146,7 @@ void line_up(Definition& layout, const QStringList& names, const QString& how) {
 QString free_name(const Definition& layout, const QString& stem) {
     for (int number = 1;; ++number) {
         const QString name = stem + QString::number(number);
-        if (std::ranges::find(layout.objects, name, &PageObject::name) == layout.objects.end() && !layout.column(name))
+        if (!layout.object(name) && !layout.column(name))
             return name;
     }
 }

@@ -126,7 +126,7 @@ void w_xs_cyrgs::ue_help() {
 
 bool w_xs_cyrgs::wf_importdw(const QString& entry) {
     try {
-        data_.emplace(layout_of(entry));
+        data_.emplace(letter_data_of(entry));
     } catch (const Error& error) {
         warning("数据导入有误请检查" + library_path() + "是否存在！", error.reason());
     }

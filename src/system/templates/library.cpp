@@ -14,13 +14,37 @@
 // The file is JSON: {"format": "form templates 1", "entries": {name: the definition's text}, "unadjusted": {name:
 // sheet}}. An unadjusted entry was the built-in layout when it was written, and is read as whatever that is now. Its
 // sheet is empty, or the size and orientation that were chosen for it. An adjusted entry is used with what its built-in
-// layout reads now (see as_read_now).
+// layout reads now (see as_read_now). No entry is read or written whose text is larger than `largest_entry`, and no
+// library whose file is larger than `largest_library`.
 
 namespace {
 
 const QString format = "form templates 1";
+// In bytes. The largest of the program's layouts takes some tens of kilobytes, and a library holds a few dozen.
 constexpr qint64 largest_library = 32 * 1024 * 1024;
+// In letters of the entry's text.
+constexpr qsizetype largest_entry = 2 * 1024 * 1024;
 constexpr int lock_patience_ms = 3000;
+const QString print_copy_suffix = "_td";
+
+Refusal missing_template(const QString& name) {
+    return Refusal(QString("打印模板%1不存在，请检查！").arg(name));
+}
+
+bool is_page_layout(const QString& name) {
+    return has_definition(name) && definition(name).style == Style::page;
+}
+
+// A file that an earlier build let grow past what is read.
+bool is_too_large(const QString& path) {
+    return QFileInfo(path).size() > largest_library;
+}
+
+// A change that the library cannot take, whatever the file's rights.
+class LibraryFull : public Refusal {
+public:
+    using Refusal::Refusal;
+};
 
 struct LibraryContents {
     QJsonObject entries, unadjusted;
@@ -47,50 +71,69 @@ bool is_built_in(const Definition& layout) {
 }
 
 void put(LibraryContents& library, const Definition& layout) {
-    library.entries[layout.name] = layout.text();
+    const QString text = layout.text();
+    if (text.size() > largest_entry)
+        throw LibraryFull(QString("打印模板%1太大，无法保存。").arg(layout.name));
+    library.entries[layout.name] = text;
     if (!is_built_in(layout))
         return library.unadjusted.remove(layout.name);
     const QJsonObject sheet = sheet_of(layout.paper);
     library.unadjusted[layout.name] = sheet == sheet_of(definition(layout.name).paper) ? QJsonObject() : sheet;
 }
 
+// A field that an entry adds shows what it computes from the row, looking as the entry has it; it is neither edited nor
+// written, and shows no list: a list's condition would be a statement of the file's.
+ColumnDef computed_field(const ColumnDef& added) {
+    return {.name = added.name,
+            .type = added.type,
+            .length = added.length,
+            .places = added.places,
+            .compute = added.compute,
+            .initial = added.initial,
+            .label = added.label,
+            .over = added.over,
+            .suffix = added.suffix,
+            .tag = added.tag,
+            .hidden = added.hidden,
+            .width = added.width,
+            .align = added.align,
+            .mask = added.mask,
+            .total = added.total,
+            .suppress_repeats = added.suppress_repeats,
+            .visible = added.visible,
+            .colour = added.colour,
+            .background = added.background,
+            .border = added.border,
+            .bold = added.bold,
+            .mask_by = added.mask_by,
+            .values = added.values};
+}
+
 // An office adjusts how a form looks, the values that its columns start with, and may add fields computed from what it
-// reads; what the form reads, and how its rows are narrowed, is the program's, and so are the lists that show its
-// codes: a field that an entry adds shows what it computes, without a list. A release may read a form from other
-// tables, and name the column of its keys after them, so an entry adjusted under an earlier release takes the rest
-// from today's built-in layout. The file is left as it is: desks may keep libraries of their own, which an
-// upgrade of the database never reaches. An entry that no built-in layout stands behind is refused.
-Definition as_read_now(Definition layout) {
-    const QString built_in = built_in_layout_of(layout.name);
+// reads; all else is the program's: what the form reads and how its rows are narrowed, grouped and written, and the
+// lists that show its codes. So the entry is read as its built-in layout is now, with only these taken from the file.
+// A release may read a form from other tables, and name the column of its keys after them, so an entry adjusted under
+// an earlier release keeps its looks across releases. The file is left as it is: desks may keep libraries of their own,
+// which an upgrade of the database never reaches. An entry that no built-in layout stands behind is refused.
+Definition as_read_now(const Definition& adjusted) {
+    const QString built_in = built_in_layout_of(adjusted.name);
     if (built_in.isEmpty())
-        throw Refusal(QString("打印模板%1不存在，请检查！").arg(layout.name));
+        throw missing_template(adjusted.name);
+    Definition layout = definition(built_in);
+    layout.name = adjusted.name;
+    layout.untrusted = adjusted.untrusted;
+    layout.title = adjusted.title;
+    layout.paper = adjusted.paper;
+    layout.bands = adjusted.bands;
+    layout.objects = adjusted.objects;
+    layout.overprint = adjusted.overprint;
+    for (ColumnDef& column : layout.columns)
+        if (const ColumnDef* kept = adjusted.column(column.name); kept && column.compute.isEmpty())
+            column.initial = kept->initial;
     const Definition& now = definition(built_in);
-    std::vector<ColumnDef> columns = now.columns;
-    for (ColumnDef& column : columns)
-        if (const ColumnDef* adjusted = layout.column(column.name); adjusted && column.compute.isEmpty())
-            column.initial = adjusted->initial;
-    for (ColumnDef added : layout.columns) {
-        if (added.compute.isEmpty() || now.column(added.name))
-            continue;
-        added.list.clear();
-        added.list_code.clear();
-        added.list_display.clear();
-        added.list_where.clear();
-        columns.push_back(std::move(added));
-    }
-    layout.select = now.select;
-    layout.where = now.where;
-    layout.order = now.order;
-    layout.source = now.source;
-    layout.rows = now.rows;
-    layout.value_order = now.value_order;
-    layout.arguments = now.arguments;
-    layout.keys = now.keys;
-    layout.update = now.update;
-    layout.key = now.key;
-    layout.sort = now.sort;
-    layout.filter = now.filter;
-    layout.columns = std::move(columns);
+    for (const ColumnDef& added : adjusted.columns)
+        if (!added.compute.isEmpty() && !now.column(added.name))
+            layout.columns.push_back(computed_field(added));
     return layout;
 }
 
@@ -140,17 +183,40 @@ LibraryContents built_in_library() {
     return library;
 }
 
-// Desks may share the working directory, and each writes the whole file.
+// Where a library that is too large to be read is kept, beside the new one: nothing here reads it again.
+QString set_aside(const QString& path) {
+    for (int number = 1;; ++number) {
+        const QString aside = path + ".太大" + (number > 1 ? QString::number(number) : QString());
+        if (!QFile::exists(aside))
+            return aside;
+    }
+}
+
+// Desks may share the working directory, and each writes the whole file. A library that is too large to be read starts
+// again from the built-in layouts, and the file is kept aside.
 void change_library(const std::function<void(LibraryContents&)>& change) {
     const QString path = library_path();
     QLockFile lock(path + ".lock");
     if (!lock.tryLock(lock_patience_ms))
         throw Refusal(QString("无法写入文件%1！").arg(path));
-    LibraryContents library = QFile::exists(path) ? read_library(path) : built_in_library();
+    const bool too_large = is_too_large(path);
+    LibraryContents library = QFile::exists(path) && !too_large ? read_library(path) : built_in_library();
     change(library);
     const QJsonObject file{{"format", format}, {"entries", library.entries}, {"unadjusted", library.unadjusted}};
+    const QByteArray bytes = QJsonDocument(file).toJson();
+    if (bytes.size() > largest_library)
+        throw LibraryFull(QString("文件%1将超过%2 MB，无法保存。").arg(path).arg(largest_library / 1024 / 1024));
+    const QString aside = too_large ? set_aside(path) : QString();
+    if (too_large && !QFile::rename(path, aside))
+        throw Refusal(QString("无法写入文件%1！").arg(path));
     last_read() = {};
-    write_atomically(path, QJsonDocument(file).toJson());
+    try {
+        write_atomically(path, bytes);
+    } catch (const Refusal&) {
+        if (too_large)
+            QFile::rename(aside, path);
+        throw;
+    }
 }
 
 } // namespace
@@ -173,6 +239,8 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
     const QJsonValue text = library.contents.entries.value(entry);
     if (text.isUndefined())
         return {};
+    if (text.toString().size() > largest_entry)
+        throw Refusal(QString("文件%1中的模板%2太大，无法读取。").arg(path, entry));
     try {
         Definition layout = Definition::parse(text.toString());
         layout.name = entry;
@@ -189,16 +257,25 @@ std::optional<Definition> imported_entry(const QString& path, const QString& ent
 }
 
 std::optional<Definition> find_layout(const QString& entry) {
-    if (QFile::exists(library_path()))
+    if (QFile::exists(library_path()) && !is_too_large(library_path()))
         if (auto adjusted = library_entry(library_path(), entry))
             return as_read_now(*std::move(adjusted));
-    return has_definition(entry) ? std::optional(definition(entry)) : std::nullopt;
+    return is_page_layout(entry) ? std::optional(definition(entry)) : std::nullopt;
 }
 
 Definition layout_of(const QString& entry) {
     if (auto layout = find_layout(entry))
         return *layout;
-    throw Refusal(QString("打印模板%1不存在，请检查！").arg(entry));
+    throw missing_template(entry);
+}
+
+Definition letter_data_of(const QString& entry) {
+    if (auto layout = find_layout(entry))
+        return *layout;
+    if (has_definition(entry))
+        if (const Definition& data = definition(entry); data.arguments.size() == 1 && data.update.isEmpty())
+            return data;
+    throw missing_template(entry);
 }
 
 void save_layout(const Definition& layout) {
@@ -215,15 +292,27 @@ void save_layouts(const std::vector<Definition>& layouts) {
     });
 }
 
+void save_designed(const std::vector<Definition>& layouts) {
+    try {
+        save_layouts(layouts);
+    } catch (const LibraryFull&) {
+        throw;
+    } catch (const Error& error) {
+        throw Refusal(
+            QString("保存位置失败,请检查文件\r\n%1\r\n是否具有只读属性，若有,改成存档文件").arg(library_path()),
+            error.reason());
+    }
+}
+
 QString print_copy_name(const QString& design) {
-    return design + "_td";
+    return design + print_copy_suffix;
 }
 
 QString built_in_layout_of(const QString& entry) {
-    if (has_definition(entry))
+    if (is_page_layout(entry))
         return entry;
-    if (const QString design = entry.chopped(std::min<qsizetype>(entry.size(), 3));
-        print_copy_name(design) == entry && has_definition(design))
+    if (const QString design = entry.chopped(std::min(entry.size(), print_copy_suffix.size()));
+        print_copy_name(design) == entry && is_page_layout(design))
         return design;
     return {};
 }
@@ -256,7 +345,7 @@ std::optional<FormTemplate> find_template(const QString& code) {
 FormTemplate form_template(const QString& code) {
     if (auto form = find_template(code))
         return *form;
-    throw Refusal(QString("打印模板%1不存在，请检查！").arg(code));
+    throw missing_template(code);
 }
 
 QString f_getdatawindow(const QString& code, const QString& purpose) {

@@ -4,28 +4,35 @@
 
 // The layouts of printed forms as this office has adjusted them: entries of hopl_td.pbl in the working directory.
 // An entry that nobody has adjusted, or only given another paper, follows the built-in layout from release to release.
-// A library file that is damaged is a Refusal, and is never written over.
+// A library file that is damaged is a Refusal, and is never written over. One that an earlier build let grow too large
+// to be read is passed over, its forms showing as built in, until a save starts it again.
 
 QString library_path();
 // Makes the file, from the built-in page layouts, unless it is there.
 void seed_library();
 
-// The library's entry of that name, or else the built-in definition. An entry reads what its built-in layout reads
+// The library's entry of that name, or else the built-in page layout. An entry reads what its built-in layout reads
 // now, as this release narrows it: an adjustment keeps its looks, and the fields that it computed, across releases.
 // A Refusal when the library holds an entry that no built-in layout stands behind.
 std::optional<Definition> find_layout(const QString& entry);
 // The same; a Refusal when there is neither.
 Definition layout_of(const QString& entry);
-// Replaces the entry `layout.name`, all or nothing. Throws Refusal.
+// What fills a letter: the same, or else one of the program's definitions that reads a record by its key alone and
+// writes nothing. A Refusal for any other.
+Definition letter_data_of(const QString& entry);
+// Replaces the entry `layout.name`, all or nothing. Throws Refusal, also when the entry or the library would be too
+// large to be read.
 void save_layout(const Definition& layout);
 // Replaces all of these entries in one write, or none of them. Throws Refusal.
 void save_layouts(const std::vector<Definition>& layouts);
+// The same, for a designer: a failure to write is told with the advice to see whether the file is read-only.
+void save_designed(const std::vector<Definition>& layouts);
 // What goes onto pre-printed paper from a design, as the entry `entry`: the design, less what the paper has already.
 Definition print_copy_of(const Definition& design, const QString& entry);
 // The entry of that copy where the catalogue names none.
 QString print_copy_name(const QString& design);
-// The built-in layout whose reading an entry of that name takes: its own, or its design's for such a copy. Empty when
-// there is none, and the entry is not the program's.
+// The built-in page layout whose reading an entry of that name takes: its own, or its design's for such a copy. Empty
+// when there is none, and the entry is not the program's.
 QString built_in_layout_of(const QString& entry);
 // An entry of any library file, as the file has it. Whatever comes from the file is untrusted.
 std::optional<Definition> library_entry(const QString& path, const QString& entry);

@@ -221,8 +221,7 @@ void uo_tdset::save() {
                 layout.object(companion)->at = layout.object(field)->at;
     });
     QApplication::beep();
-    attempt("保存位置失败,请检查文件\r\n" + library_path() + "\r\n是否具有只读属性，若有,改成存档文件",
-            [this] { save_layout(page->definition()); });
+    save_designed({page->definition()});
     message("保存成功!");
 }
 

@@ -12,11 +12,9 @@ namespace {
 
 using Kind = PageObject::Kind;
 
-const QString save_failure = "保存位置失败,请检查文件\r\n%1\r\n是否具有只读属性，若有,改成存档文件";
-
 const PageObject* object_named(const Definition& layout, const QString& name) {
-    const auto found = std::ranges::find(layout.objects, name, &PageObject::name);
-    return found == layout.objects.end() ? nullptr : &*found;
+    const PageObject* found = layout.object(name);
+    return found && found->name == name ? found : nullptr;
 }
 
 } // namespace
@@ -235,11 +233,7 @@ private:
         const Definition design = is_form.on_its_paper(page->definition());
         const QString print_entry =
             is_form.overprint_entry.isEmpty() ? print_copy_name(design.name) : is_form.overprint_entry;
-        try {
-            save_layouts({design, print_copy_of(design, print_entry)});
-        } catch (const Error& error) {
-            throw Refusal(save_failure.arg(library_path()), error.text());
-        }
+        save_designed({design, print_copy_of(design, print_entry)});
         message("保存成功!");
     }
 

@@ -3,6 +3,8 @@
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 Definition through_text(const Definition& original) {
@@ -203,6 +205,29 @@ TEST_F(DamagedDefinitions, AreRefusedOrWork) {
         }
     }
     EXPECT_GT(accepted, 0);
+}
+
+// Aliases stand for their anchors' nodes wherever they are written: a text that they would make larger than any memory,
+// or endless, is refused, naming the cause, in the time that its size takes.
+TEST(Definitions, AreReadInWorkInProportionToTheirText) {
+    QString by = "[c0";
+    for (int i = 1; i < 100'000; ++i)
+        by += QString(",c%1").arg(i);
+    QString groups = "d:\n  style: page\n  groups: [{by: &b " + by + "]}";
+    while (groups.size() < 4'000'000)
+        groups += ",{by: *b}";
+    const std::pair<QString, const char*> faults[] = {
+        {groups + "]\n", "别名展开后的内容太多"},
+        {"d: {groups: [&a [*a]]}", "嵌套的层次太多"},
+    };
+    for (const auto& [text, fault] : faults) {
+        QElapsedTimer taken;
+        taken.start();
+        EXPECT_THAT([&] { Definition::parse(text); }, fails_with(fault)) << text.left(60).toStdString();
+        EXPECT_LT(taken.elapsed(), 5'000) << text.left(60).toStdString();
+    }
+    // What aliases save writing is read.
+    EXPECT_EQ(Definition::parse("d: {groups: [{by: &b [a, b]}, {by: *b}]}").groups.back().by, QStringList({"a", "b"}));
 }
 
 } // namespace
