@@ -1,44 +1,10 @@
 #include "platform/views/print/spool.h"
 
 #include "platform/core/error.h"
-#include "platform/core/library.h"
+#include "platform/runtime/libcups.h"
 #include "platform/runtime/messages.h"
 
-#include <cups/cups.h>
-
 namespace {
-
-// The print system's library is loaded with the first print, so that a start never maps it.
-class Libcups : LibraryOnDemand<Refusal> {
-public:
-    Libcups()
-        : LibraryOnDemand({.name = "cups", .windows_name = "libcups2", .version = 2, .role = "打印系统的库"},
-                          [](const QString& text, const QString& detail) { return Refusal(text, detail); }) {}
-
-    LIBRARY_FUNCTION(cupsAddOption);
-    LIBRARY_FUNCTION(cupsCancelJob2);
-    LIBRARY_FUNCTION(cupsCreateJob);
-    LIBRARY_FUNCTION(cupsFinishDocument);
-    LIBRARY_FUNCTION(cupsFreeDests);
-    LIBRARY_FUNCTION(cupsFreeOptions);
-    LIBRARY_FUNCTION(cupsGetNamedDest);
-    LIBRARY_FUNCTION(cupsGetOption);
-    LIBRARY_FUNCTION(cupsLastErrorString);
-    LIBRARY_FUNCTION(cupsStartDocument);
-    LIBRARY_FUNCTION(cupsWriteRequestData);
-};
-
-// Null where there is none.
-const Libcups* cups() {
-    static const Libcups* const loaded = []() -> const Libcups* {
-        try {
-            return new Libcups;
-        } catch (const Refusal&) {
-            return nullptr;
-        }
-    }();
-    return loaded;
-}
 
 // What the print system says of a printer.
 struct PrinterState {
