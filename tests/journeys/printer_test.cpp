@@ -7,8 +7,10 @@
 #include "system/reports/report_sheet.h"
 #include "system/templates/letters.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 
@@ -20,17 +22,9 @@ namespace {
 const QString refused = "打印机 office 现在不接受打印任务，没有打印。";
 const QString paused = "打印机 office 已暂停，文档在它的打印队列中等待，打印机继续后才会打印。";
 
-// Receipts, contracts, letters and reports printed through a print queue of the office's kind, which writes each job
-// to a PDF file.
-class Printer : public SalesOffice {
+// A cashier with a receipt to print.
+class Receipts : public SalesOffice {
 protected:
-    void SetUp() override {
-        if (!queue.missing().isEmpty())
-            GTEST_SKIP() << queue.missing();
-        queue.take_the_prints();
-        sit_down(cashier);
-    }
-
     // The earnest money of a reservation of 司马相如's, in the cashier's window, saved and ready to print.
     void take_receipt() {
         add_reservation(add_customer("司马相如"));
@@ -41,6 +35,18 @@ protected:
         desk.click("收据收款");
         desk.click("保存");
         desk.see("收据保存成功！");
+    }
+};
+
+// Receipts, contracts, letters and reports printed through a print queue of the office's kind, which writes each job
+// to a PDF file.
+class Printer : public Receipts {
+protected:
+    void SetUp() override {
+        if (!queue.missing().isEmpty())
+            GTEST_SKIP() << queue.missing();
+        queue.take_the_prints();
+        sit_down(cashier);
     }
 
     // The printer wrote the pages of its last job `copies` times over, collated.
@@ -93,6 +99,63 @@ DB_TEST_F(Printer, a_receipt_that_the_printer_refuses_stays_to_be_printed) {
     queue.accept_jobs();
     desk.click("打印");
     EXPECT_THAT(printed_text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_FALSE(desk.can_click("打印"));
+}
+
+// A print system that falls silent once it has named its printers holds the print for seconds, not minutes, and is
+// told; the receipt stays to be printed, and prints once the print system answers again.
+DB_TEST_F(Printer, a_print_system_that_falls_silent_is_told_and_the_receipt_stays_to_be_printed) {
+    take_receipt();
+    desk.run([] { printer(); });
+    queue.fall_silent();
+    auto speaking = qScopeGuard([this] { queue.speak_again(); });
+    QElapsedTimer clock;
+    clock.start();
+    desk.click("打印");
+    EXPECT_LT(clock.elapsed(), 5'000);
+    speaking.dismiss();
+    queue.speak_again();
+    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr("没有应答，不能用打印机打印。"));
+    EXPECT_TRUE(desk.can_click("打印"));
+    EXPECT_EQ(queue.done() + queue.waiting(), 0);
+
+    desk.click("打印");
+    EXPECT_THAT(printed_text().toStdString(), HasSubstr("司马相如"));
+    EXPECT_EQ(queue.done(), 1);
+    EXPECT_FALSE(desk.can_click("打印"));
+}
+
+// The cashier's desk where the print system takes every question and answers none.
+class SilentPrinter : public Receipts {
+protected:
+    void SetUp() override {
+        outside.print_file = {};
+        sit_down(cashier);
+    }
+
+    const SilentPrintSystem print_system;
+};
+
+// The first print after a receipt is told of the silence within seconds, where the desk froze for minutes and then
+// said there was no printer; the next is told at once, and prints to the file named.
+DB_TEST_F(SilentPrinter, a_receipt_is_told_of_the_silence_within_seconds_and_prints_to_a_file) {
+    take_receipt();
+    const QString told = "打印服务 " + print_system.server() + " 没有应答，不能用打印机打印。";
+    QElapsedTimer clock;
+    clock.start();
+    desk.click("打印");
+    EXPECT_LT(clock.restart(), 5'000);
+    EXPECT_THAT(desk.read_box().toStdString(), AllOf(HasSubstr(told.toStdString()), HasSubstr("CUPS_SERVER")));
+    // No file named: nothing printed.
+    EXPECT_TRUE(desk.can_click("打印"));
+
+    const QString file = desk.file("收据.pdf");
+    desk.will_choose_file(file);
+    clock.restart();
+    desk.click("打印");
+    EXPECT_LT(clock.elapsed(), 1'000);
+    desk.see(told);
+    EXPECT_THAT(Pdf(file).text().toStdString(), HasSubstr("司马相如"));
     EXPECT_FALSE(desk.can_click("打印"));
 }
 

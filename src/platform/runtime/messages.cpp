@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/files/file.h"
+#include "platform/runtime/printers.h"
 #include "platform/runtime/qt_texts.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
@@ -15,7 +16,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -140,8 +140,12 @@ QPrinter* new_printer() {
     return made;
 }
 
+// Made once there is a printer to choose.
+QPrinter* chosen = nullptr;
+
 QPrinter& chosen_printer() {
-    static QPrinter* const chosen = new_printer();
+    if (!chosen)
+        chosen = new_printer();
     return *chosen;
 }
 
@@ -222,14 +226,24 @@ void open_document(const QString& path) {
 }
 
 QPrinter* printer() {
-    if (!outside.print_file && !QPrinterInfo::availablePrinterNames().isEmpty())
-        return &chosen_printer();
-    const QString file =
-        outside.print_file ? outside.print_file() : choose_file_to_save("没有打印机，打印到文件", "PDF 文件 (*.pdf)");
+    QString title = "没有打印机，打印到文件";
+    if (!outside.print_file) {
+        const Printers& known = printers();
+        if (!known.names.isEmpty())
+            return &chosen_printer();
+        if (known.silent) {
+            tell(silent_print_system(known.server));
+            title = "打印服务没有应答，打印到文件";
+        }
+    }
+    const QString file = outside.print_file ? outside.print_file() : choose_file_to_save(title, "PDF 文件 (*.pdf)");
     if (file.isEmpty())
         return nullptr;
     // The file is for this once: it must not become the desk's printer, and be written over by the next print.
-    static QPrinter* const stand_in = new_printer();
+    static QPrinter* const stand_in = [] {
+        const PrintSystemAside aside;
+        return new_printer();
+    }();
     stand_in->setOutputFormat(QPrinter::PdfFormat);
     stand_in->setOutputFileName(file);
     return stand_in;
@@ -238,14 +252,21 @@ QPrinter* printer() {
 QString printer_name() {
     if (outside.print_file)
         return "PDF";
-    const QPrinter& chosen = chosen_printer();
-    return chosen.outputFormat() == QPrinter::NativeFormat ? chosen.printerName() : chosen.outputFileName();
+    if (!chosen && printers().names.isEmpty())
+        return {};
+    const QPrinter& shown = chosen_printer();
+    return shown.outputFormat() == QPrinter::NativeFormat ? shown.printerName() : shown.outputFileName();
 }
 
 bool set_up_printer() {
     require_no_transaction("printer set-up");
     if (outside.print_file)
         return true;
+    // Qt's dialog asks the print system again, and waits a minute for each answer.
+    if (const Printers& known = printers(); known.silent) {
+        tell(silent_print_system(known.server));
+        return false;
+    }
     // What Qt's dialog offers as the file to print to, where it is asked to.
     chosen_printer().setDocName(offered_name({}));
     return QPrintDialog(&chosen_printer(), asking_window()).exec() == QDialog::Accepted;

@@ -1,6 +1,7 @@
 #include "system/printing/print_dialog.h"
 
 #include "platform/runtime/help.h"
+#include "platform/runtime/printers.h"
 
 PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
     : wroot_response({.title = "打印", .size = {520, 0}}), request(request) {
@@ -59,8 +60,15 @@ void PrintDialog::wf_page_range() {
 }
 
 void PrintDialog::accept() {
-    if (!to_file->isChecked() && printer_shown->text().isEmpty())
-        throw Refusal("没有安装打印机，请检查！", "勾选“打印到文件”，可以保存为 PDF 文件。");
+    if (!to_file->isChecked() && printer_shown->text().isEmpty()) {
+        const QString to_a_file = "勾选“打印到文件”，可以保存为 PDF 文件。";
+        if (const Printers& known = printers(); known.silent) {
+            Refusal silence = silent_print_system(known.server);
+            silence.detail += '\n' + to_a_file;
+            throw silence;
+        }
+        throw Refusal("没有安装打印机，请检查！", to_a_file);
+    }
     const DataStore& store = *request.store;
     PrintOptions chosen{.collate = collate->isChecked(),
                         .range = current_page->isChecked() ? pages_of_row(store, store.current_row()) : range->text(),

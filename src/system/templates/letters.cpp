@@ -3,6 +3,7 @@
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/runtime/help.h"
+#include "platform/runtime/printers.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/print/pdf_file.h"
 #include "platform/views/print/print.h"
@@ -11,7 +12,6 @@
 
 #include <QDirIterator>
 #include <QLabel>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -92,7 +92,7 @@ Marks marks_of(const DataStore& data) {
 
 // Without an office suite, a printer or a print system to ask, the operator prints it from his word processor.
 void print_or_open(const QString& path, int copies) {
-    const bool has_printer = !outside.open_document && can_spool() && !QPrinterInfo::defaultPrinterName().isEmpty();
+    const bool has_printer = !outside.open_document && can_spool() && !printers().default_name.isEmpty();
     const QByteArray pdf = has_printer ? document_as_pdf(path) : QByteArray();
     if (pdf.isEmpty() || !print_pdf(repeated(pdf, copies), QFileInfo(path).fileName()))
         open_document(path);

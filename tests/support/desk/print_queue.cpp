@@ -1,6 +1,7 @@
 #include "support/desk/print_queue.h"
 
 #include "platform/runtime/messages.h"
+#include "platform/runtime/printers.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,9 +9,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <arpa/inet.h>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -187,6 +191,14 @@ void PrintQueue::resume() const {
     command("cupsenable", {"office"});
 }
 
+void PrintQueue::fall_silent() {
+    ::kill(pid_t(cupsd_.processId()), SIGSTOP);
+}
+
+void PrintQueue::speak_again() {
+    ::kill(pid_t(cupsd_.processId()), SIGCONT);
+}
+
 int PrintQueue::waiting() const {
     return int(command("lpstat", {"-W", "not-completed", "-o", "office"}).split('\n', Qt::SkipEmptyParts).size());
 }
@@ -205,4 +217,30 @@ QString PrintQueue::output() const {
         QThread::msleep(50);
     EXPECT_EQ(waiting(), 0) << "the printer did not finish";
     return output_path();
+}
+
+SilentPrintSystem::SilentPrintSystem(Listens listens) : before_(qgetenv("CUPS_SERVER")) {
+    // Connections are taken by the listening socket itself, and never read.
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    if (listens == Listens::yes) {
+        EXPECT_EQ(::listen(socket_, 64), 0);
+    }
+    EXPECT_EQ(::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    server_ = QString("127.0.0.1:%1").arg(ntohs(address.sin_port));
+    qputenv("CUPS_SERVER", server_.toUtf8());
+    talk_to(server_);
+    forget_printers();
+}
+
+SilentPrintSystem::~SilentPrintSystem() {
+    if (before_.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", before_);
+    talk_to(QString::fromUtf8(before_));
+    forget_printers();
+    ::close(socket_);
 }

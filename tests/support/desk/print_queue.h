@@ -25,6 +25,9 @@ public:
     void accept_jobs() const;
     void pause() const;
     void resume() const;
+    // The print system takes connections and answers nothing, as one that hangs; then answers what it was asked.
+    void fall_silent();
+    void speak_again();
 
     // Jobs that wait in the queue, and those that the printer has finished.
     int waiting() const;
@@ -42,4 +45,24 @@ private:
     // Those done before this test.
     int done_before_ = 0;
     QString missing_;
+};
+
+// A print system that takes every connection and never answers, on loopback, which this process talks to while it
+// lives, asking afresh; then again to the one before. One that does not listen refuses every connection, as where
+// none runs.
+class SilentPrintSystem {
+public:
+    enum class Listens { yes, no };
+    explicit SilentPrintSystem(Listens listens = Listens::yes);
+    ~SilentPrintSystem();
+    SilentPrintSystem(const SilentPrintSystem&) = delete;
+    SilentPrintSystem& operator=(const SilentPrintSystem&) = delete;
+
+    // As the operator is told of it: "127.0.0.1:port".
+    QString server() const { return server_; }
+
+private:
+    int socket_ = -1;
+    QString server_;
+    QByteArray before_;
 };

@@ -1,8 +1,12 @@
+#include "platform/runtime/messages.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
+#include "support/desk/print_queue.h"
 #include "support/office/office.h"
 #include "system/printing/print_options.h"
 #include "system/templates/library.h"
+
+#include <QElapsedTimer>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -110,6 +114,32 @@ DB_TEST_F(Printing, a_desk_without_a_printer_says_so_and_prints_to_a_file) {
     desk.click("cb_ok");
     desk.see("没有安装打印机，请检查！");
     desk.close();
+}
+
+// A print system that takes the question and answers nothing is told within seconds, with what to check, where the
+// desk froze for minutes and then said there was no printer; printing to a file is the way out, here and in the
+// dialogs that choose the printer.
+DB_TEST_F(Printing, a_desk_whose_print_system_is_silent_says_so_and_prints_to_a_file) {
+    const SilentPrintSystem silent;
+    outside.print_file = {};
+    const QString told = "打印服务 " + silent.server() + " 没有应答，不能用打印机打印。";
+    QElapsedTimer clock;
+    clock.start();
+    desk.will_choose_file(desk.file("once.pdf"));
+    desk.run([this] { print(*document); });
+    EXPECT_LT(clock.restart(), 5'000);
+    EXPECT_THAT(desk.read_box().toStdString(),
+                AllOf(HasSubstr(told.toStdString()), HasSubstr("CUPS_SERVER"), HasSubstr("client.conf")));
+    EXPECT_EQ(pages_of(desk.file("once.pdf")), "12345");
+
+    ask();
+    EXPECT_EQ(desk.text("sle_printer"), "");
+    desk.click("cb_ok");
+    EXPECT_THAT(desk.read_box().toStdString(), AllOf(HasSubstr(told.toStdString()), HasSubstr("打印到文件")));
+    desk.close();
+    desk.run([] { EXPECT_FALSE(set_up_printer()); });
+    desk.see(told);
+    EXPECT_LT(clock.elapsed(), 1'000);
 }
 
 DB_TEST_F(Printing, a_templates_page_set_up_reaches_catalogue_library_and_paper) {

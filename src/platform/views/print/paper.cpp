@@ -1,7 +1,8 @@
 #include "platform/views/print/paper.h"
 
+#include "platform/runtime/printers.h"
+
 #include <QPageSize>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -22,7 +23,7 @@ QSizeF paper_size(int code) {
     const QPageSize::PageSizeId id = code >= 1 && code <= last_code ? QPageSize::id(code) : QPageSize::Custom;
     if (id != QPageSize::Custom)
         return upright(QPageSize::size(id, QPageSize::Millimeter));
-    const QPageSize usual = QPrinterInfo::defaultPrinter().defaultPageSize();
+    const QPageSize usual = printers().default_paper;
     return usual.isValid() ? upright(usual.size(QPageSize::Millimeter)) : Paper().size;
 }
 

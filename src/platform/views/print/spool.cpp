@@ -1,44 +1,13 @@
 #include "platform/views/print/spool.h"
 
 #include "platform/core/error.h"
-#include "platform/core/library.h"
+#include "platform/runtime/libcups.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/printers.h"
 
-#include <cups/cups.h>
+#include <QScopeGuard>
 
 namespace {
-
-// The print system's library is loaded with the first print, so that a start never maps it.
-class Libcups : LibraryOnDemand<Refusal> {
-public:
-    Libcups()
-        : LibraryOnDemand({.name = "cups", .windows_name = "libcups2", .version = 2, .role = "打印系统的库"},
-                          [](const QString& text, const QString& detail) { return Refusal(text, detail); }) {}
-
-    LIBRARY_FUNCTION(cupsAddOption);
-    LIBRARY_FUNCTION(cupsCancelJob2);
-    LIBRARY_FUNCTION(cupsCreateJob);
-    LIBRARY_FUNCTION(cupsFinishDocument);
-    LIBRARY_FUNCTION(cupsFreeDests);
-    LIBRARY_FUNCTION(cupsFreeOptions);
-    LIBRARY_FUNCTION(cupsGetNamedDest);
-    LIBRARY_FUNCTION(cupsGetOption);
-    LIBRARY_FUNCTION(cupsLastErrorString);
-    LIBRARY_FUNCTION(cupsStartDocument);
-    LIBRARY_FUNCTION(cupsWriteRequestData);
-};
-
-// Null where there is none.
-const Libcups* cups() {
-    static const Libcups* const loaded = []() -> const Libcups* {
-        try {
-            return new Libcups;
-        } catch (const Refusal&) {
-            return nullptr;
-        }
-    }();
-    return loaded;
-}
 
 // What the print system says of a printer.
 struct PrinterState {
@@ -48,19 +17,34 @@ struct PrinterState {
     QString message;
 };
 
+// Throws where the print system gave no answer in time.
+void require_answer(const Libcups& library, const PrintConnection& connection) {
+    if (connection.http() && !connection.silent())
+        return;
+    // The printers that it named may be gone with it.
+    forget_printers();
+    throw silent_print_system(print_server(library));
+}
+
 PrinterState state_of(const Libcups& library, const QByteArray& name, const QByteArray& instance) {
-    cups_dest_t* const printer = library.cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.data(),
-                                                          instance.isEmpty() ? nullptr : instance.data());
+    const PrintConnection connection(library, PrintConnection::question());
+    require_answer(library, connection);
+    // Looking up one printer by name, the library asks again on its own connection when the first question goes
+    // unanswered; the whole list is asked on this one alone.
+    cups_dest_t* printers = nullptr;
+    const int count = library.cupsGetDests2(connection.http(), &printers);
+    const auto free = qScopeGuard([&] { library.cupsFreeDests(count, printers); });
+    require_answer(library, connection);
+    const cups_dest_t* const printer = library.cupsGetDest(
+        name.isEmpty() ? nullptr : name.data(), instance.isEmpty() ? nullptr : instance.data(), count, printers);
     require(printer, QString("找不到打印机 %1，没有打印。").arg(QString::fromUtf8(name)));
     const auto option = [&](const char* key) {
         return QString::fromUtf8(library.cupsGetOption(key, printer->num_options, printer->options));
     };
-    PrinterState state{.name = QString::fromUtf8(printer->name),
-                       .accepting = option("printer-is-accepting-jobs") != "false",
-                       .paused = option("printer-state").toInt() == IPP_PSTATE_STOPPED,
-                       .message = option("printer-state-message")};
-    library.cupsFreeDests(1, printer);
-    return state;
+    return {.name = QString::fromUtf8(printer->name),
+            .accepting = option("printer-is-accepting-jobs") != "false",
+            .paused = option("printer-state").toInt() == IPP_PSTATE_STOPPED,
+            .message = option("printer-state-message")};
 }
 
 const char* sides_of(QPrinter::DuplexMode sides, const QPageSize& paper) {
@@ -75,14 +59,13 @@ const char* sides_of(QPrinter::DuplexMode sides, const QPageSize& paper) {
 }
 
 // The job's number.
-int create_job(const Libcups& library, const QByteArray& name, const Job& job) {
+int create_job(const Libcups& library, http_t* http, const QByteArray& name, const Job& job) {
     int count = 0;
     cups_option_t* options = nullptr;
     if (job.paper.isValid())
         count = library.cupsAddOption("media", job.paper.key().toUtf8().constData(), count, &options);
     count = library.cupsAddOption("sides", sides_of(job.sides, job.paper), count, &options);
-    const int number =
-        library.cupsCreateJob(CUPS_HTTP_DEFAULT, name.data(), job.title.toUtf8().constData(), count, options);
+    const int number = library.cupsCreateJob(http, name.data(), job.title.toUtf8().constData(), count, options);
     library.cupsFreeOptions(count, options);
     return number;
 }
@@ -102,18 +85,26 @@ void spool(const QString& printer, const QByteArray& pdf, const Job& job) {
     if (!state.accepting)
         throw Refusal(QString("打印机 %1 现在不接受打印任务，没有打印。").arg(state.name), state.message);
 
-    const int number = create_job(library, name, job);
+    // A print system that takes a part of the job and then says nothing is given up on after a few seconds of it.
+    const PrintConnection connection(library, PrintConnection::job());
+    require_answer(library, connection);
+    http_t* const http = connection.http();
+
+    const int number = create_job(library, http, name, job);
+    require_answer(library, connection);
     if (number <= 0) {
         throw Refusal(QString("打印机 %1 没有接受打印任务，没有打印。").arg(state.name),
                       QString::fromUtf8(library.cupsLastErrorString()));
     }
-    const bool sent =
-        library.cupsStartDocument(CUPS_HTTP_DEFAULT, name.data(), number, job.title.toUtf8().constData(),
-                                  CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-        library.cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
-    if (library.cupsFinishDocument(CUPS_HTTP_DEFAULT, name.data()) > IPP_STATUS_OK_CONFLICTING || !sent) {
+    const bool sent = library.cupsStartDocument(http, name.data(), number, job.title.toUtf8().constData(),
+                                                CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+                      library.cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    const bool finished = library.cupsFinishDocument(http, name.data()) <= IPP_STATUS_OK_CONFLICTING;
+    // One that has gone silent is not asked to cancel the job as well: it would not answer that either.
+    require_answer(library, connection);
+    if (!finished || !sent) {
         const QString error = QString::fromUtf8(library.cupsLastErrorString());
-        library.cupsCancelJob2(CUPS_HTTP_DEFAULT, name.data(), number, 0);
+        library.cupsCancelJob2(http, name.data(), number, 0);
         throw Refusal(QString("打印机 %1 没有接受打印任务，没有打印。").arg(state.name), error);
     }
     if (state.paused)
