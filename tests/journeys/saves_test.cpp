@@ -253,7 +253,7 @@ SERVER_TEST_F(FailingSave, a_save_that_the_server_stops_answering_is_given_up_an
         db::watch.before = nullptr;
         ASSERT_TRUE(stalled);
         EXPECT_THAT(before.changed_tables(), IsEmpty());
-        stalled.reset();
+        stalled->go_on_to_its_end();
         EXPECT_EQ(screen(), entry);
         EXPECT_EQ(save(), "");
         EXPECT_EQ(times_stored(), 1);

@@ -3,7 +3,9 @@
 #include "platform/db/ddl.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <QUuid>
 #include <arpa/inet.h>
 #include <csignal>
@@ -143,4 +145,12 @@ StalledServer::StalledServer(Database& desk)
 void StalledServer::go_on() {
     if (process_ > 0)
         ::kill(std::exchange(process_, 0), SIGCONT);
+}
+
+void StalledServer::go_on_to_its_end() {
+    const int process = process_;
+    go_on();
+    QDeadlineTimer bound(std::chrono::seconds(20));
+    while (process > 0 && ::kill(process, 0) == 0 && !bound.hasExpired())
+        QThread::msleep(20);
 }

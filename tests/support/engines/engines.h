@@ -102,6 +102,9 @@ public:
     ~StalledServer() { go_on(); }
 
     void go_on();
+    // The same, for a connection that the desk has given up on: waits, within a bound, until the process has ended,
+    // and with it its transaction and the locks that it held.
+    void go_on_to_its_end();
 
 private:
     int process_;
