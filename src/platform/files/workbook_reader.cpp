@@ -162,6 +162,9 @@ Value cell_number(double held, const Shown& shown, QDate day_zero) {
 void put_cell(std::vector<Values>& rows, int& width, std::size_t row, int column, Value value) {
     if (value.is_null() || value == Value(QString()))
         return;
+    if (value.type() == Type::text && value.text().size() > longest_cell)
+        throw import_refusal(static_cast<int>(row) + 1, column + 1, value.text(),
+                             QString("单元格太长，最多 %1 个字符。").arg(longest_cell));
     if (row >= rows.size()) {
         check_import_size(qint64(row) + 1, std::max(width, column + 1));
         rows.resize(row + 1);
