@@ -224,6 +224,12 @@ TEST_F(TableFile, ACellOfMoreTextThanASpreadsheetHoldsIsRefusedWithItsPlace) {
          refused},
         // A character beyond the first plane counts twice, as the spreadsheet counts it.
         {"the longest in pairs", one_sheet_xlsx(inline_text(longest.left(longest_cell - 3) + "𠮷𠮷"), ""), refused},
+        // The reader leaves out what no cell's text takes, wherever that falls.
+        {"megabytes of text", one_sheet_xlsx(inline_text(QString(400'001, u'楼')), ""), refused},
+        {"megabytes of references", one_sheet_xlsx(inline_text(QString("&#x697C;").repeated(200'001)), ""), refused},
+        {"megabytes of a shared text",
+         one_sheet_xlsx(R"(<c r="C2" t="s"><v>0</v></c>)", "<si><t>" + QString(400'002, u'楼').toUtf8() + "</t></si>"),
+         refused},
     };
     for (const auto& [what, file, read] : cases) {
         write_atomically(path, file);
