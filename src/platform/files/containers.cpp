@@ -72,13 +72,22 @@ Input open_container(const QByteArray& file, GsfInfile* (*open)(GsfInput*, GErro
     return Input(GSF_INPUT(open(source.get(), nullptr)));
 }
 
+// Read in pieces, so that a size that the file claims and does not hold takes memory only for what came: the room
+// grows twofold, up to the size claimed.
 std::optional<QByteArray> contents_of(const Input& input, qint64 largest) {
+    constexpr gsf_off_t piece = 1024 * 1024;
     const gsf_off_t size = input ? gsf().gsf_input_size(input.get()) : -1;
     if (size < 0 || size > largest)
         return std::nullopt;
-    QByteArray bytes(size, Qt::Uninitialized);
-    if (size > 0 && !gsf().gsf_input_read(input.get(), size, reinterpret_cast<guint8*>(bytes.data())))
-        return std::nullopt;
+    QByteArray bytes;
+    for (gsf_off_t read = 0; read < size; read += piece) {
+        const gsf_off_t count = std::min(piece, size - read);
+        if (bytes.capacity() < read + count)
+            bytes.reserve(std::min(size, std::max(2 * read, read + count)));
+        bytes.resize(read + count);
+        if (!gsf().gsf_input_read(input.get(), count, reinterpret_cast<guint8*>(bytes.data() + read)))
+            return std::nullopt;
+    }
     return bytes;
 }
 
@@ -170,7 +179,7 @@ QByteArray pack_zip(const Archive& archive) {
 std::optional<Archive> unpack_zip(const QByteArray& file, qint64 largest) {
     const Input container = open_container(file, gsf().gsf_infile_zip_new);
     Archive archive;
-    qint64 room = largest;
+    qint64 room = std::min(largest, std::max(freely_unpacked, most_unpacked_per_byte * file.size()));
     if (!container || !unpack_folder(container, {}, archive, room) || is_file_and_folder(archive))
         return std::nullopt;
     return archive;

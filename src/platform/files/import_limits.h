@@ -1,7 +1,15 @@
 #pragma once
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/core/value.h"
+
+// What an import says of a cell that it refuses, and `why`.
+inline Refusal import_refusal(int line, int place, QStringView cell, const QString& why) {
+    return Refusal(QString("第%1行第%2列的“%3”无法导入，文件中的数据均未导入！")
+                       .arg(QString::number(line), QString::number(place), excerpt(cell)),
+                   why);
+}
 
 // A small file can claim a vast table; this is asked before the memory is taken.
 inline void check_import_size(qint64 rows, qint64 columns) {

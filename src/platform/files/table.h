@@ -21,6 +21,10 @@ struct FileTable {
     std::vector<Values> footer;
 };
 
+// What a spreadsheet holds in a cell, in UTF-16 characters: a longer text is written cut there, and a workbook that
+// holds one is refused.
+inline constexpr int longest_cell = 32'767;
+
 // Whether its extension is a workbook's, in any case.
 bool names_workbook(const QString& path);
 

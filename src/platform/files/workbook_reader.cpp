@@ -162,6 +162,9 @@ Value cell_number(double held, const Shown& shown, QDate day_zero) {
 void put_cell(std::vector<Values>& rows, int& width, std::size_t row, int column, Value value) {
     if (value.is_null() || value == Value(QString()))
         return;
+    if (value.type() == Type::text && value.text().size() > longest_cell)
+        throw import_refusal(static_cast<int>(row) + 1, column + 1, value.text(),
+                             QString("单元格太长，最多 %1 个字符。").arg(longest_cell));
     if (row >= rows.size()) {
         check_import_size(qint64(row) + 1, std::max(width, column + 1));
         rows.resize(row + 1);
@@ -343,6 +346,62 @@ private:
     std::size_t format_ = 0;
 };
 
+// A part of an Office Open XML workbook, handed to the XML reader in pieces. The reader builds each text whole, so a
+// text of more bytes than any cell's longest text takes, even written as character references, is cut there and the
+// rest of it left out: a cut text reads as longer than a cell may hold.
+class Part : public QXmlStreamReader {
+public:
+    explicit Part(const QByteArray& bytes) : bytes_(bytes) {}
+
+    // Hides the reader's own, so that each call made through a Part feeds it.
+    TokenType readNext() {
+        TokenType token = QXmlStreamReader::readNext();
+        while (token == Invalid && error() == PrematureEndOfDocumentError && fed_ < bytes_.size()) {
+            feed();
+            token = QXmlStreamReader::readNext();
+        }
+        return token;
+    }
+
+    // Whether a text was cut since it was asked last.
+    bool take_cut() { return std::exchange(cut_, false); }
+
+private:
+    static constexpr qsizetype piece = 64 * 1024;
+    static constexpr qsizetype longest_text = 1024 * 1024;
+
+    void feed() {
+        const QByteArrayView rest = QByteArrayView(bytes_).sliced(fed_);
+        const QByteArrayView next = rest.first(std::min(piece, rest.size()));
+        const qsizetype first_tag = next.indexOf('<');
+        if (text_ + (first_tag < 0 ? next.size() : first_tag) <= longest_text) {
+            addData(next.toByteArray());
+            fed_ += next.size();
+            const qsizetype last_tag = next.lastIndexOf('<');
+            text_ = last_tag < 0 ? text_ + next.size() : next.size() - last_tag - 1;
+            return;
+        }
+        // Cut before a character or a reference that would be left unfinished.
+        qsizetype cut = longest_text - text_;
+        while (cut > 0 && (quint8(next[cut]) & 0xC0) == 0x80)
+            --cut;
+        if (const qsizetype reference = next.first(cut).lastIndexOf('&');
+            reference >= 0 && next.sliced(reference, cut - reference).indexOf(';') < 0)
+            cut = reference;
+        addData(next.first(cut).toByteArray());
+        const qsizetype tag = rest.indexOf('<');
+        fed_ += tag < 0 ? rest.size() : tag;
+        text_ = 0;
+        cut_ = true;
+    }
+
+    QByteArray bytes_;
+    qsizetype fed_ = 0;
+    // The bytes fed since the last tag began.
+    qsizetype text_ = 0;
+    bool cut_ = false;
+};
+
 // The parts of an Office Open XML workbook (.xlsx) that hold its cells: the same cells, masks and last results of
 // formulas as the .xls holds, in XML within a zip archive.
 class XlsxReader {
@@ -360,15 +419,15 @@ private:
     static constexpr int max_columns = 16384;
 
     // A part that must be there.
-    QXmlStreamReader part(const QString& name) const {
+    Part part(const QString& name) const {
         const auto found = archive_.find(name);
         expect(found != archive_.end());
-        return QXmlStreamReader(found->second);
+        return Part(found->second);
     }
 
     // Calls `element` at the start of each element, with its name, until the end of the part.
     template <class Element>
-    static void walk(QXmlStreamReader& xml, Element element) {
+    static void walk(Part& xml, Element element) {
         while (xml.readNext() != QXmlStreamReader::EndDocument) {
             expect(!xml.hasError());
             if (xml.isStartElement())
@@ -384,7 +443,8 @@ private:
     }
 
     // All the text within the element that the reader stands on, leaving out phonetic guides.
-    static QString text_within(QXmlStreamReader& xml) {
+    static QString text_within(Part& xml) {
+        xml.take_cut();
         QString text;
         for (int depth = 1, phonetic = 0; depth > 0;) {
             expect(!xml.hasError() && !xml.atEnd());
@@ -404,12 +464,14 @@ private:
             default: break;
             }
         }
+        if (xml.take_cut())
+            text.resize(std::max<qsizetype>(text.size(), longest_cell + 1), u'…');
         return text;
     }
 
     // The path within the archive of the sheet that was in front when the book was saved.
     QString active_sheet() {
-        QXmlStreamReader book = part("xl/workbook.xml");
+        Part book = part("xl/workbook.xml");
         int active = 0;
         QStringList sheets;
         walk(book, [&](QStringView name) {
@@ -425,7 +487,7 @@ private:
         });
         expect(active >= 0 && active < sheets.size());
         QString target;
-        QXmlStreamReader links = part("xl/_rels/workbook.xml.rels");
+        Part links = part("xl/_rels/workbook.xml.rels");
         walk(links, [&](QStringView name) {
             if (name == u"Relationship" && attribute(links, u"Id") == sheets[active])
                 target = attribute(links, u"Target").toString();
@@ -437,7 +499,7 @@ private:
     void read_styles() {
         if (!archive_.contains("xl/styles.xml"))
             return;
-        QXmlStreamReader styles = part("xl/styles.xml");
+        Part styles = part("xl/styles.xml");
         std::map<int, Shown> masks;
         bool in_cell_formats = false;
         walk(styles, [&](QStringView name) {
@@ -455,7 +517,7 @@ private:
     void read_shared_texts() {
         if (!archive_.contains("xl/sharedStrings.xml"))
             return;
-        QXmlStreamReader texts = part("xl/sharedStrings.xml");
+        Part texts = part("xl/sharedStrings.xml");
         walk(texts, [&](QStringView name) {
             if (name == u"si") {
                 check_import_size(texts_.size() + 1, 1);
@@ -465,7 +527,7 @@ private:
     }
 
     void read_sheet(const QString& name) {
-        QXmlStreamReader sheet = part(name);
+        Part sheet = part(name);
         std::size_t row = 0;
         int column = 0;
         walk(sheet, [&](QStringView element) {
@@ -497,7 +559,7 @@ private:
     }
 
     // The reader stands on a cell; it is left at the cell's end.
-    Value cell(QXmlStreamReader& xml) const {
+    Value cell(Part& xml) const {
         const QString type = attribute(xml, u"t").toString();
         const std::size_t style = attribute(xml, u"s").toUInt();
         QString held;

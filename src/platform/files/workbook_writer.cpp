@@ -130,7 +130,7 @@ public:
         auto found = indexes_.constFind(text);
         if (found == indexes_.cend()) {
             found = indexes_.insert(text, u32(texts_.size()));
-            texts_ << text.left(longest_text);
+            texts_ << text.left(longest_cell);
         }
         return *found;
     }
@@ -159,8 +159,6 @@ public:
     }
 
 private:
-    static constexpr int longest_text = 32767;
-
     QHash<QString, u32> indexes_;
     QStringList texts_;
     u32 uses_ = 0;

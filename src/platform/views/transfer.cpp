@@ -4,6 +4,7 @@
 #include "platform/core/mask.h"
 #include "platform/core/text.h"
 #include "platform/datawindow/columns.h"
+#include "platform/files/import_limits.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/editors/choices.h"
@@ -109,13 +110,6 @@ QHash<QString, Value> codes_by_name(DataStore& store, const ColumnDef& column) {
     for (const auto& [code, name] : names)
         codes[code.text()] = code;
     return codes;
-}
-
-// What an import says of a cell that it refuses, and `why`.
-Refusal import_refusal(int line, int place, QStringView cell, const QString& why) {
-    return Refusal(QString("第%1行第%2列的“%3”无法导入，文件中的数据均未导入！")
-                       .arg(QString::number(line), QString::number(place), excerpt(cell)),
-                   why);
 }
 
 } // namespace

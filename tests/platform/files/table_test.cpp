@@ -191,6 +191,59 @@ TEST_F(TableFile, ReadsTheActiveSheetOfAnOfficeOpenWorkbookAsOfTheOlderOne) {
     EXPECT_THAT(refusal(pack_zip({{"word/document.xml", "<w/>"}}), read_workbook), testing::HasSubstr("损坏"));
 }
 
+// A workbook of one sheet whose second row holds `cells`, and whose shared texts are `texts`.
+QByteArray one_sheet_xlsx(const QByteArray& cells, const QByteArray& texts) {
+    const QByteArray main = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+    return pack_zip({
+        {"xl/workbook.xml", "<workbook " + main +
+                                R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)" +
+                                R"(<sheets><sheet r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels", R"(<Relationships><Relationship Id="rId1" Target="s.xml"/></Relationships>)"},
+        {"xl/sharedStrings.xml", "<sst " + main + ">" + texts + "</sst>"},
+        {"xl/s.xml", "<worksheet " + main + R"(><sheetData><row r="2">)" + cells + "</row></sheetData></worksheet>"},
+    });
+}
+
+// A spreadsheet holds no longer text in a cell: a workbook that does is no sound one, and says where it is.
+TEST_F(TableFile, ACellOfMoreTextThanASpreadsheetHoldsIsRefusedWithItsPlace) {
+    const auto inline_text = [](const QString& text) {
+        return R"(<c r="C2" t="inlineStr"><is><t>)" + text.toUtf8() + "</t></is></c>";
+    };
+    const QString longest(longest_cell, u'楼');
+    const QString refused = "第2行第3列的“" + QString(40, u'楼') + "…”无法导入，文件中的数据均未导入！";
+    const struct {
+        const char* what;
+        QByteArray file;
+        QString read;
+    } cases[] = {
+        {"the longest", one_sheet_xlsx(inline_text(longest), ""), longest},
+        {"a character more", one_sheet_xlsx(inline_text(longest + u'楼'), ""), refused},
+        {"a character more in its runs",
+         one_sheet_xlsx(R"(<c r="C2" t="s"><v>0</v></c>)",
+                        "<si><r><t>" + longest.toUtf8() + "</t></r><r><t>楼</t></r></si>"),
+         refused},
+        // A character beyond the first plane counts twice, as the spreadsheet counts it.
+        {"the longest in pairs", one_sheet_xlsx(inline_text(longest.left(longest_cell - 3) + "𠮷𠮷"), ""), refused},
+        // The reader leaves out what no cell's text takes, wherever that falls.
+        {"megabytes of text", one_sheet_xlsx(inline_text(QString(400'001, u'楼')), ""), refused},
+        {"megabytes of references", one_sheet_xlsx(inline_text(QString("&#x697C;").repeated(200'001)), ""), refused},
+        {"megabytes of a shared text",
+         one_sheet_xlsx(R"(<c r="C2" t="s"><v>0</v></c>)", "<si><t>" + QString(400'002, u'楼').toUtf8() + "</t></si>"),
+         refused},
+    };
+    for (const auto& [what, file, read] : cases) {
+        write_atomically(path, file);
+        try {
+            const Rows rows = read_workbook(path);
+            ASSERT_EQ(rows.size(), 2u) << what;
+            EXPECT_EQ(rows[1][2].text(), read) << what;
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), read) << what;
+            EXPECT_EQ(refusal.detail, "单元格太长，最多 32767 个字符。") << what;
+        }
+    }
+}
+
 TEST_F(TableFile, ForeignAndHugeFilesAreRefused) {
     using testing::HasSubstr;
     const QByteArray workbook = read_file(made_elsewhere);
