@@ -1,5 +1,6 @@
 #include "finance/books/receipt_book.h"
 #include "functions/server.h"
+#include "support/main/environment.h"
 #include "support/office/sales_office.h"
 
 namespace {
@@ -150,18 +151,35 @@ DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
     EXPECT_EQ(books().last(), "0002 00000103-00000400 0");
 }
 
+// The clock's zone that a case sets is put back and read again however the case ends, so that no later test keeps it.
+TEST(TimeZoneSetting, is_undone_however_its_scope_ends) {
+    const auto offset = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local.tm_gmtoff / 3600;
+    };
+    const TimeZoneSetting behind("Etc/GMT+3");
+    EXPECT_EQ(offset(), -3);
+    try {
+        const TimeZoneSetting ahead("Etc/GMT-12");
+        EXPECT_EQ(offset(), 12);
+        throw Error("the case failed");
+    } catch (const Error&) {
+    }
+    EXPECT_EQ(qgetenv("TZ"), "Etc/GMT+3");
+    EXPECT_EQ(offset(), -3);
+}
+
 DB_TEST_F(BookRegister, a_book_is_issued_by_the_server_s_clock) {
     // The desk's clock runs twelve hours ahead of a server's, which keeps its own time zone; a standalone office's
     // clock is the desk's.
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Etc/GMT-12");
-    tzset();
+    std::optional<TimeZoneSetting> ahead(std::in_place, "Etc/GMT-12");
     start_issue();
     desk.click("确定");
     desk.click("退出");
     const DateTime server = get_datetime();
-    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
-    tzset();
+    ahead.reset();
     const auto issued = sqlca.value("select max(fdd_lryr) from tb_cw_sjglb"_sql).datetime();
     ASSERT_TRUE(issued.has_value());
     EXPECT_LT(std::abs(issued->seconds() - server.seconds()), 600);

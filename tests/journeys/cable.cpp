@@ -34,7 +34,6 @@ void hang_up(int& end) {
 
 Cable::Cable(const DatabaseAddress& server)
     : far_end_(server), near_end_(server), listener_(socket_at("127.0.0.1", 0, bind)) {
-    qputenv("PGSSLMODE", "disable"); // it has to read what it carries
     sockaddr_in bound{};
     socklen_t size = sizeof bound;
     if (listen(listener_, 8) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&bound), &size) != 0)

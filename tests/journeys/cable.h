@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "support/main/environment.h"
 
 #include <atomic>
 #include <thread>
@@ -27,6 +28,7 @@ private:
     void accept_line();
     void carry(Line& line, bool from_desk);
 
+    EnvironmentSetting plain_{"PGSSLMODE", "disable"}; // it has to read what it carries
     DatabaseAddress far_end_, near_end_;
     int listener_;
     std::vector<Line> lines_;

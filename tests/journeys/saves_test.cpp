@@ -5,10 +5,12 @@
 #include "journeys/contents.h"
 #include "platform/db/watch.h"
 #include "sales/changes/w_xs_hflr.h"
+#include "support/main/environment.h"
 #include "support/office/sales_office.h"
 
 #include <QLineEdit>
 #include <QProcess>
+#include <list>
 
 using testing::HasSubstr;
 
@@ -268,18 +270,16 @@ protected:
         shell_.start("bash", {"-s"});
         tell("fail() { echo \"$*\" >&2; exit 1; }; source '" + QCoreApplication::applicationDirPath() +
              "/postgres.sh'; start_postgres");
-        qputenv("PGPORT", tell("echo -n $PGPORT"));
-        qputenv("PGHOST", "127.0.0.1");
-        qputenv("PGUSER", "postgres");
+        settings_.emplace_back("PGPORT", tell("echo -n $PGPORT"));
+        settings_.emplace_back("PGHOST", "127.0.0.1");
+        settings_.emplace_back("PGUSER", "postgres");
         // As an office's server does, it keeps what it has acknowledged.
-        qputenv("PGOPTIONS", "-c synchronous_commit=on");
+        settings_.emplace_back("PGOPTIONS", "-c synchronous_commit=on");
     }
 
     ~OwnServer() {
         shell_.closeWriteChannel();
         shell_.waitForFinished(60'000);
-        for (const auto& [name, value] : shared_)
-            qputenv(name, value);
     }
 
     // "fast" is an orderly shutdown, "immediate" a crash.
@@ -295,11 +295,9 @@ private:
         return shell_.readLine().trimmed();
     }
 
-    const std::vector<std::pair<const char*, QByteArray>> shared_{{"PGHOST", qgetenv("PGHOST")},
-                                                                  {"PGPORT", qgetenv("PGPORT")},
-                                                                  {"PGUSER", qgetenv("PGUSER")},
-                                                                  {"PGOPTIONS", qgetenv("PGOPTIONS")}};
     QProcess shell_;
+    // The shared server's, which come back afterwards.
+    std::list<EnvironmentSetting> settings_;
 };
 
 class RestartedServer : protected OwnServer, public FailingSave {};

@@ -3,6 +3,7 @@
 #include "platform/runtime/workpath.h"
 #include "shell/startup/application.h"
 #include "support/desk/desk.h"
+#include "support/main/environment.h"
 #include "support/office/office.h"
 #include "system/staff/password.h"
 
@@ -152,7 +153,6 @@ protected:
     ~PageOfInstalling() override {
         program_.reset();
         sqlca.close();
-        qputenv("HOME", home_);
     }
 
     void set_up_server() {
@@ -169,7 +169,7 @@ protected:
 
     // The page's steps that write a desk's files, for a desk whose home is `home`; then the program works there.
     void set_up_desk(const QString& home) {
-        qputenv("HOME", home.toUtf8());
+        home_.emplace("HOME", home.toUtf8());
         QStringList steps = commands_under("Each desk");
         steps.removeIf([](const QString& step) { return !step.contains("~/"); });
         const QString port = QString::number(server_.port());
@@ -191,7 +191,7 @@ protected:
     PageServer server_;
 
 private:
-    const QByteArray home_ = qgetenv("HOME");
+    std::optional<EnvironmentSetting> home_;
     std::shared_ptr<n_pfc_appsrv> program_;
 
 protected:
@@ -227,14 +227,14 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
         SCOPED_TRACE(one.reason.toStdString());
         ASSERT_TRUE(set_profile_string("Database", "sslmode", one.sslmode));
         ASSERT_TRUE(set_profile_string("Database", "Host", one.host));
+        std::optional<EnvironmentSetting> given;
         if (!one.password.isEmpty())
-            qputenv("PGPASSWORD", one.password);
+            given.emplace("PGPASSWORD", one.password);
         start_program();
         const QString box = desk.read_box();
         EXPECT_THAT(box.toStdString(), HasSubstr(one.reason.toStdString()));
         EXPECT_EQ(box.contains("cyhopl.ini"), one.names_settings) << box.toStdString();
         EXPECT_FALSE(sqlca.is_open());
-        qunsetenv("PGPASSWORD");
     }
 
     // The first desk installs the office, and logs in, sure by the certificate's name that the server is the office's.

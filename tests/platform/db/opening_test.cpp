@@ -1,5 +1,6 @@
 // What an operator is told when a database cannot be opened, reached or written.
 #include "support/engines/engines.h"
+#include "support/main/environment.h"
 #include "support/main/small_disk.h"
 
 #include <QProcess>
@@ -286,9 +287,11 @@ TEST(Opening, AServerThatRefusesADeskSaysWhyAndNamesOnlyTheSettingsThatMayBeWron
                 std::cout << one.name << ": " << unchangeable.toStdString() << '\n';
                 continue;
             }
-            qputenv("PGPASSFILE", QFile::encodeName(one.password_file.isEmpty() ? empty : one.password_file));
-            const std::optional<DatabaseError> error = opening(one.address);
-            qunsetenv("PGPASSFILE");
+            const std::optional<DatabaseError> error = [&] {
+                const EnvironmentSetting file(
+                    "PGPASSFILE", QFile::encodeName(one.password_file.isEmpty() ? empty : one.password_file));
+                return opening(one.address);
+            }();
             ASSERT_TRUE(error);
             EXPECT_EQ(error->text(), one.text);
             EXPECT_EQ(error->suspects, one.suspects);

@@ -2,6 +2,7 @@
 #include "platform/files/containers.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
+#include "support/main/environment.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -56,13 +57,11 @@ public:
     explicit OfficeSuite(const QByteArray& script) {
         write_atomically(folder_.filePath("soffice"), "#!/bin/sh\n" + script);
         QFile::setPermissions(folder_.filePath("soffice"), QFile::ReadOwner | QFile::ExeOwner);
-        qputenv("PATH", folder_.path().toLocal8Bit());
     }
-    ~OfficeSuite() { qputenv("PATH", path_); }
 
 private:
     QTemporaryDir folder_;
-    QByteArray path_ = qgetenv("PATH");
+    EnvironmentSetting path_{"PATH", folder_.path().toLocal8Bit()};
 };
 
 } // namespace
@@ -219,6 +218,6 @@ TEST(Document, AConversionThatMakesNoFileIsNotAMissingOfficeSuite) {
         const OfficeSuite suite(script);
         EXPECT_THROW(document_as_pdf(path), Refusal) << script.toStdString();
     }
-    qputenv("PATH", "/nowhere");
+    const EnvironmentSetting none("PATH", "/nowhere");
     EXPECT_EQ(document_as_pdf(path), "");
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <ctime>
+
 // A variable of the environment set for a scope: what it was before, set or not, comes back however the scope ends.
 class EnvironmentSetting {
 public:
@@ -18,4 +20,17 @@ private:
     const char* name_;
     bool was_set_;
     QByteArray was_;
+};
+
+// The time zone of this process's clock for a scope: the earlier one comes back, and is read again, however the scope
+// ends.
+class TimeZoneSetting {
+public:
+    explicit TimeZoneSetting(const QByteArray& zone) : zone_("TZ", zone) { tzset(); }
+
+private:
+    struct Reread {
+        ~Reread() { tzset(); }
+    } reread_; // after the zone is put back
+    EnvironmentSetting zone_;
 };
