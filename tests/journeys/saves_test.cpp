@@ -5,12 +5,9 @@
 #include "journeys/contents.h"
 #include "platform/db/watch.h"
 #include "sales/changes/w_xs_hflr.h"
-#include "support/main/environment.h"
 #include "support/office/sales_office.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <list>
 
 using testing::HasSubstr;
 
@@ -261,44 +258,6 @@ SERVER_TEST_F(FailingSave, a_save_that_the_server_stops_answering_is_given_up_an
         EXPECT_EQ(times_stored(), 1);
     }
 }
-
-// A server that no other test shares. While it lives, it is the one that fixtures use.
-class OwnServer {
-protected:
-    OwnServer() {
-        shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        shell_.start("bash", {"-s"});
-        tell("fail() { echo \"$*\" >&2; exit 1; }; source '" + QCoreApplication::applicationDirPath() +
-             "/postgres.sh'; start_postgres");
-        settings_.emplace_back("PGPORT", tell("echo -n $PGPORT"));
-        settings_.emplace_back("PGHOST", "127.0.0.1");
-        settings_.emplace_back("PGUSER", "postgres");
-        // As an office's server does, it keeps what it has acknowledged.
-        settings_.emplace_back("PGOPTIONS", "-c synchronous_commit=on");
-    }
-
-    ~OwnServer() {
-        shell_.closeWriteChannel();
-        shell_.waitForFinished(60'000);
-    }
-
-    // "fast" is an orderly shutdown, "immediate" a crash.
-    void stop_server(const QString& mode) { tell("in_cluster pg_ctl stop --silent -D data --mode=" + mode); }
-    void start_server() { tell("in_cluster pg_ctl start --silent --wait -D data --log=log -o \"-p $PGPORT\""); }
-
-private:
-    QByteArray tell(const QString& command) {
-        shell_.write("{ " + command.toUtf8() + "; } </dev/null || exit; echo\n");
-        while (!shell_.canReadLine())
-            if (!shell_.waitForReadyRead(200'000))
-                throw Error("the test's own server failed at: " + command);
-        return shell_.readLine().trimmed();
-    }
-
-    QProcess shell_;
-    // The shared server's, which come back afterwards.
-    std::list<EnvironmentSetting> settings_;
-};
 
 class RestartedServer : protected OwnServer, public FailingSave {};
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/ddl.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -134,6 +135,39 @@ SilentPort::SilentPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
 
 SilentPort::~SilentPort() {
     ::close(socket_);
+}
+
+OwnServer::OwnServer() {
+    shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    shell_.start("bash", {"-s"});
+    tell("fail() { echo \"$*\" >&2; exit 1; }; source '" + QCoreApplication::applicationDirPath() +
+         "/postgres.sh'; start_postgres");
+    settings_.emplace_back("PGPORT", tell("echo -n $PGPORT"));
+    settings_.emplace_back("PGHOST", "127.0.0.1");
+    settings_.emplace_back("PGUSER", "postgres");
+    // As an office's server does, it keeps what it has acknowledged.
+    settings_.emplace_back("PGOPTIONS", "-c synchronous_commit=on");
+}
+
+OwnServer::~OwnServer() {
+    shell_.closeWriteChannel();
+    shell_.waitForFinished(60'000);
+}
+
+void OwnServer::stop_server(const QString& mode) {
+    tell("in_cluster pg_ctl stop --silent -D data --mode=" + mode);
+}
+
+void OwnServer::start_server() {
+    tell("in_cluster pg_ctl start --silent --wait -D data --log=log -o \"-p $PGPORT\"");
+}
+
+QByteArray OwnServer::tell(const QString& command) {
+    shell_.write("{ " + command.toUtf8() + "; } </dev/null || exit; echo\n");
+    while (!shell_.canReadLine())
+        if (!shell_.waitForReadyRead(200'000))
+            throw Error("the test's own server failed at: " + command);
+    return shell_.readLine().trimmed();
 }
 
 StalledServer::StalledServer(Database& desk)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "support/main/environment.h"
 #include "support/main/printers.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gmock/gmock.h>
+#include <list>
 
 enum class Engine { sqlite, postgresql };
 
@@ -92,6 +95,24 @@ public:
 private:
     int socket_;
     int port_ = 0;
+};
+
+// A server that no other test shares. While it lives, it is the one that fixtures use.
+class OwnServer {
+protected:
+    OwnServer();
+    ~OwnServer();
+
+    // "fast" is an orderly shutdown, "immediate" a crash.
+    void stop_server(const QString& mode);
+    void start_server();
+
+private:
+    QByteArray tell(const QString& command);
+
+    QProcess shell_;
+    // The shared server's, which come back afterwards.
+    std::list<EnvironmentSetting> settings_;
 };
 
 // The server's process for a desk's connection, stopped from now on, until `go_on` or the end of its scope: the
