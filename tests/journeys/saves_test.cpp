@@ -229,7 +229,10 @@ SERVER_TEST_F(FailingSave, a_commit_or_its_answer_is_lost_on_the_way) {
 
 // The server's process for the desk stops answering in the middle of a save: the desk gives up at its bound, as on a
 // lost connection, keeps nothing of the save and leaves it on the screen, and the next 保存 stores it once.
-SERVER_TEST_F(FailingSave, a_save_that_the_server_stops_answering_is_given_up_and_then_stored_once) {
+// On a server of its own, since a transaction that stands still holds back the others' on a shared one.
+class StalledSave : protected OwnServer, public FailingSave {};
+
+SERVER_TEST_F(StalledSave, a_save_that_the_server_stops_answering_is_given_up_and_then_stored_once) {
     DatabaseAddress quick = address();
     quick.timeout = std::chrono::seconds(4);
     sqlca.open(quick);

@@ -135,8 +135,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // A server that keeps the desk's connection and answers nothing, as its process does while it is stopped; with a bound
-// of 4 seconds on the desk's waits, and what the desk tells of them.
-class SlowAnswers : public DatabaseTest {
+// of 4 seconds on the desk's waits, and what the desk tells of them. The server is the test's own: a transaction that
+// stands still holds back the others' on a shared one, which may then be refused as though they were in conflict.
+class SlowAnswers : protected OwnServer, public DatabaseTest {
 protected:
     SlowAnswers() {
         DatabaseAddress quick = address();
