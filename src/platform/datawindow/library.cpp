@@ -41,7 +41,7 @@ const YAML::Node& document(const QString& path) {
     if (const auto found = documents.find(path); found != documents.end())
         return found->second;
     try {
-        return documents.emplace(path, load_yaml(contents_of(path))).first->second;
+        return documents.emplace(path, load_yaml(contents_of(path), YamlSource::program)).first->second;
     } catch (const Error& error) {
         throw Error(path + "：" + error.text());
     }

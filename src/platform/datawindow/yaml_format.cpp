@@ -452,15 +452,17 @@ void count_nodes(const YAML::Node& node, int depth, qsizetype& room) {
 
 } // namespace
 
-YAML::Node load_yaml(const QByteArray& text) {
+YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
     YAML::Node document;
     try {
         document = YAML::Load(text.toStdString());
     } catch (const YAML::Exception& error) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
-    qsizetype room = text.size() + most_nodes_beyond_bytes;
-    count_nodes(document, 0, room);
+    if (source == YamlSource::outside) {
+        qsizetype room = text.size() + most_nodes_beyond_bytes;
+        count_nodes(document, 0, room);
+    }
     return document;
 }
 

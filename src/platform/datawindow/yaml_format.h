@@ -4,7 +4,11 @@
 
 #include <yaml-cpp/yaml.h>
 
-// Both throw Error. A text whose aliases stand for more nodes than it has bytes, or that nests deeper than any
-// definition, is refused as it is loaded, so that whatever it says, reading it takes work in proportion to its size.
-YAML::Node load_yaml(const QByteArray& text);
+// Whose text is read: the program's own definitions, compiled in, or any other.
+enum class YamlSource { outside, program };
+
+// Both throw Error. A text from outside whose aliases stand for more nodes than it has bytes, or that nests deeper than
+// any definition, is refused as it is loaded, so that whatever it says, reading it takes work in proportion to its
+// size. The program's own are read as they stand, at every start.
+YAML::Node load_yaml(const QByteArray& text, YamlSource source = YamlSource::outside);
 Definition read_definition(const QString& name, const YAML::Node& entry);
