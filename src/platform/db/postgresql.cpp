@@ -1,176 +1,19 @@
-#include "platform/core/library.h"
 #include "platform/db/connection.h"
 #include "platform/db/ddl.h"
 #include "platform/db/dialect.h"
+#include "platform/db/postgresql_client.h"
+#include "platform/db/postgresql_refusals.h"
 #include "platform/db/postgresql_values.h"
+#include "platform/db/postgresql_waits.h"
 
-#include <QDir>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
-#include <cerrno>
-#include <libpq-fe.h>
-#include <thread>
 #include <unordered_map>
-#ifdef Q_OS_WIN
-#include <winsock2.h>
-#else
-#include <poll.h>
-#include <sys/socket.h>
-#endif
 
 namespace db {
 namespace {
 
 using Cause = DatabaseError::Cause;
-
-// The client library, and the libraries for TLS and Kerberos that it brings, are loaded with the first connection to
-// a server, so that a standalone office never maps them.
-class Libpq : LibraryOnDemand<DatabaseError> {
-public:
-    Libpq()
-        : LibraryOnDemand({.name = "pq", .windows_name = "libpq", .version = 5, .role = "数据库服务器的客户端库"},
-                          [](const QString& text, const QString& detail) {
-                              return DatabaseError(Cause::connection, text, {}, detail);
-                          }) {}
-
-    LIBRARY_FUNCTION(PQcancel);
-    LIBRARY_FUNCTION(PQclear);
-    LIBRARY_FUNCTION(PQcmdStatus);
-    LIBRARY_FUNCTION(PQcmdTuples);
-    LIBRARY_FUNCTION(PQconnectdbParams);
-    LIBRARY_FUNCTION(PQconnectionNeedsPassword);
-    LIBRARY_FUNCTION(PQconnectionUsedPassword);
-    LIBRARY_FUNCTION(PQconsumeInput);
-    LIBRARY_FUNCTION(PQdb);
-    LIBRARY_FUNCTION(PQerrorMessage);
-    LIBRARY_FUNCTION(PQfinish);
-    LIBRARY_FUNCTION(PQflush);
-    LIBRARY_FUNCTION(PQfname);
-    LIBRARY_FUNCTION(PQfreeCancel);
-    LIBRARY_FUNCTION(PQftype);
-    LIBRARY_FUNCTION(PQgetCancel);
-    LIBRARY_FUNCTION(PQgetResult);
-    LIBRARY_FUNCTION(PQgetisnull);
-    LIBRARY_FUNCTION(PQgetlength);
-    LIBRARY_FUNCTION(PQgetvalue);
-    LIBRARY_FUNCTION(PQisBusy);
-    LIBRARY_FUNCTION(PQnfields);
-    LIBRARY_FUNCTION(PQntuples);
-    LIBRARY_FUNCTION(PQparameterStatus);
-    LIBRARY_FUNCTION(PQputCopyData);
-    LIBRARY_FUNCTION(PQputCopyEnd);
-    LIBRARY_FUNCTION(PQresultErrorField);
-    LIBRARY_FUNCTION(PQresultStatus);
-    LIBRARY_FUNCTION(PQsendDescribePrepared);
-    LIBRARY_FUNCTION(PQsendPrepare);
-    LIBRARY_FUNCTION(PQsendQuery);
-    LIBRARY_FUNCTION(PQsendQueryPrepared);
-    LIBRARY_FUNCTION(PQsetNoticeProcessor);
-    LIBRARY_FUNCTION(PQsetnonblocking);
-    LIBRARY_FUNCTION(PQsocket);
-    LIBRARY_FUNCTION(PQsslInUse);
-    LIBRARY_FUNCTION(PQsslStruct);
-    LIBRARY_FUNCTION(PQstatus);
-    LIBRARY_FUNCTION(PQtransactionStatus);
-    LIBRARY_FUNCTION(PQuser);
-    // The TLS library's, found among libpq's own where the system links it so: the bytes that it has decrypted and
-    // libpq has not yet taken, which no wait on the socket would see. Null where it is not found.
-    int (*const SSL_pending)(const void* ssl) = resolved_if_there<int (*)(const void*)>("SSL_pending");
-};
-
-const Libpq& libpq() {
-    // Tried again at the next connection when it fails.
-    static const Libpq loaded;
-    return loaded;
-}
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-// libpq's file of passwords, where the user has not named another.
-QString default_password_file() {
-#ifdef Q_OS_WIN
-    return qEnvironmentVariable("APPDATA") + "/postgresql/pgpass.conf";
-#else
-    return QDir::homePath() + "/.pgpass";
-#endif
-}
-
-// What libpq knows of a refused connection besides its words, which it and the server give in the desk's and the
-// server's languages.
-struct Refused {
-    QString words;
-    // The server asked for a password that the desk does not have.
-    bool lacks_password = false;
-    // The server asked for a password, and was given one.
-    bool gave_password = false;
-};
-
-// Where the password that the server refused came from: libpq takes PGPASSWORD before its file of passwords.
-QString password_source(const Refused& refused) {
-    if (qEnvironmentVariableIsSet("PGPASSWORD"))
-        return "密码读自环境变量 PGPASSWORD。";
-    if (refused.gave_password)
-        return "密码读自密码文件 " +
-               QDir::toNativeSeparators(qEnvironmentVariable("PGPASSFILE", default_password_file())) + "。";
-    return "本机没有为它保存密码。";
-}
-
-// A connection that the server, or the way to it, refused: what libpq said (a line for each attempt; with its default
-// sslmode one with encryption, then one without) in the operator's words, the most telling cause first. The signs are
-// libpq's and the server's words in English and in their Chinese translation, and the system's own for its errors.
-DatabaseError refused_connection(const DatabaseAddress& address, const Refused& refused) {
-    const QString& words = refused.words;
-    const auto said = [&](std::initializer_list<const char*> signs) {
-        return std::any_of(signs.begin(), signs.end(), [&](const char* sign) { return words.contains(sign); });
-    };
-    const auto told = [&](const QString& text, QStringList suspects = {}) {
-        DatabaseError error(Cause::connection, text, {}, words);
-        error.suspects = std::move(suspects);
-        return error;
-    };
-    const QString server = QString("%1:%2").arg(address.host).arg(address.port);
-    if (said({"password authentication failed", "Password 认证失败"}))
-        return told(QString("数据库服务器拒绝了用户 %1 的密码：密码错误。").arg(address.user) +
-                    password_source(refused));
-    if (refused.lacks_password) {
-        const QString file = QDir::toNativeSeparators(qEnvironmentVariable("PGPASSFILE", default_password_file()));
-        return told(QString("数据库服务器要求用户 %1 的密码，但密码文件 %2 中没有它。").arg(address.user, file));
-    }
-    static const QRegularExpression missing(R"#((database|role|数据库|角色) "([^"]*)" (does not exist|不存在))#");
-    if (const QRegularExpressionMatch named = missing.match(words); named.hasMatch()) {
-        if (named.captured(1) == "database" || named.captured(1) == "数据库")
-            return told(QString("数据库服务器上没有数据库 %1：数据库不存在。").arg(named.captured(2)), {"name"});
-        return told(QString("数据库服务器上没有用户 %1。").arg(named.captured(2)), {"user"});
-    }
-    if (said({"pg_hba.conf"}))
-        return told(QString("数据库服务器不允许本机以用户 %1 连接数据库 %2（见服务器的 pg_hba.conf）。")
-                        .arg(address.user, address.name),
-                    {"name", "user"});
-    if (said({"server does not support SSL", "服务器不支持 SSL"}))
-        return told("数据库服务器不支持加密连接，而本机要求加密。", {"sslmode"});
-    if (said({"does not match host name", "与主机名不匹配", "certificate verify failed", "root certificate file",
-              "根证书文件", "根认证文件"}))
-        return told(QString("无法验证数据库服务器 %1 的证书。").arg(address.host), {"host", "sslmode"});
-    const auto passing = [](DatabaseError error) {
-        error.may_pass = true;
-        return error;
-    };
-    if (said({"too many clients", "太多的客户", "remaining connection slots", "已保留的连接位置"}))
-        return passing(told("数据库服务器的连接数已满，请稍后重试。"));
-    if (said({"the database system is starting up", "数据库系统启动中", "the database system is in recovery mode",
-              "数据库系统在恢复模式中"}))
-        return passing(told("数据库服务器正在启动，请稍后重试。"));
-    if (said({"the database system is shutting down", "数据库系统停止中"}))
-        return told("数据库服务器正在关闭。");
-    if (said({"could not translate host name", "无法解释主机名"}))
-        return told(QString("找不到数据库服务器 %1。").arg(address.host), {"host"});
-    if (said({"Connection refused", "拒绝连接"}))
-        return told(QString("数据库服务器未启动，或不在 %1 上。").arg(server), {"host", "port"});
-    if (said({"timeout expired", "超时满", "timed out", "连接超时", "No route to host", "没有到主机的路由"}))
-        return passing(told(QString("数据库服务器 %1 没有及时应答：它可能没有开机、网络不通，或太忙。").arg(server),
-                            {"host", "port"}));
-    return told(QString("无法连接数据库服务器 %1。").arg(server), {"host", "port", "name", "user"});
-}
 
 void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
     QStringList names;
@@ -192,67 +35,39 @@ void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
     }
 }
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
-
-// Whether the socket can be read, or else written where `or_written`, within `time`. A socket that has failed counts
-// as ready, so that libpq finds out why.
-bool is_ready(int socket, bool or_written, milliseconds time) {
-    if (socket < 0)
-        return true;
-#ifdef Q_OS_WIN
-    WSAPOLLFD polled{.fd = SOCKET(socket), .events = short(POLLRDNORM | (or_written ? POLLWRNORM : 0))};
-    return WSAPoll(&polled, 1, int(time.count())) != 0;
-#else
-    pollfd polled{.fd = socket, .events = short(POLLIN | (or_written ? POLLOUT : 0))};
-    const int ready = ::poll(&polled, 1, int(time.count()));
-    // A signal merely cuts the slice short.
-    return ready > 0 || (ready < 0 && errno != EINTR);
-#endif
+// Connects to the office's server, with the settings that every connection of the desk's takes.
+PGconn* connected(const DatabaseAddress& address) {
+    const QByteArray host = address.host.toUtf8();
+    const QByteArray port = QByteArray::number(address.port);
+    const QByteArray name = address.name.toUtf8();
+    const QByteArray user = address.user.toUtf8();
+    const QByteArray sslmode = address.sslmode.toUtf8();
+    // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk. Connecting takes
+    // no longer than a statement may wait; libpq takes no less than 2 seconds.
+    const QByteArray connect_timeout =
+        QByteArray::number(std::clamp<qint64>((address.timeout.count() + 999) / 1000, 2, 10));
+    const char* const keys[] = {"host",
+                                "port",
+                                "dbname",
+                                "user",
+                                "sslmode",
+                                "client_encoding",
+                                "fallback_application_name",
+                                "connect_timeout",
+                                "keepalives_idle",
+                                "keepalives_interval",
+                                "tcp_user_timeout",
+                                nullptr};
+    const char* const values[] = {host, port, name,    user,   sslmode, "UTF8", "cyhopl", connect_timeout,
+                                  "15", "5",  "30000", nullptr};
+    return libpq().PQconnectdbParams(keys, values, 0);
 }
-
-// Ends what the desk and the server say to each other over the socket, without closing it under libpq.
-void shut(int socket) {
-#ifdef Q_OS_WIN
-    ::shutdown(SOCKET(socket), SD_BOTH);
-#else
-    ::shutdown(socket, SHUT_RDWR);
-#endif
-}
-
-// A statement that has had no answer for this long is shown to be waiting.
-constexpr milliseconds told_after{3'000};
-// And then told of again, and the windows painted, as often as this.
-constexpr milliseconds slice{500};
 
 // A connection to the office's server.
 class ServerConnection final : public Connection {
 public:
-    explicit ServerConnection(const DatabaseAddress& address) : address_(address) {
-        const QByteArray host = address.host.toUtf8();
-        const QByteArray port = QByteArray::number(address.port);
-        const QByteArray name = address.name.toUtf8();
-        const QByteArray user = address.user.toUtf8();
-        const QByteArray sslmode = address.sslmode.toUtf8();
-        // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk. Connecting takes
-        // no longer than a statement may wait; libpq takes no less than 2 seconds.
-        const QByteArray connect_timeout =
-            QByteArray::number(std::clamp<qint64>((address.timeout.count() + 999) / 1000, 2, 10));
-        const char* const keys[] = {"host",
-                                    "port",
-                                    "dbname",
-                                    "user",
-                                    "sslmode",
-                                    "client_encoding",
-                                    "fallback_application_name",
-                                    "connect_timeout",
-                                    "keepalives_idle",
-                                    "keepalives_interval",
-                                    "tcp_user_timeout",
-                                    nullptr};
-        const char* const values[] = {host, port, name,    user,   sslmode, "UTF8", "cyhopl", connect_timeout,
-                                      "15", "5",  "30000", nullptr};
-        handle_.reset(libpq().PQconnectdbParams(keys, values, 0));
+    explicit ServerConnection(const DatabaseAddress& address)
+        : address_(address), handle_(connected(address), libpq().PQfinish), waits_(handle_.get(), address) {
         if (is_lost())
             throw refused_connection(address, {.words = connection_message(),
                                                .lacks_password = libpq().PQconnectionNeedsPassword(handle_.get()) == 1,
@@ -286,7 +101,7 @@ public:
         Values values = statement.values();
         values.resize(known.usages.size());
         const Result result =
-            checked(awaited(libpq().PQsendDescribePrepared(handle_.get(), prepare(known, values, false))));
+            checked(waits_.awaited(libpq().PQsendDescribePrepared(handle_.get(), prepare(known, values, false))));
         std::vector<ResultColumn> columns;
         for (int i = 0; i < libpq().PQnfields(result.get()); ++i)
             columns.push_back({QString::fromUtf8(libpq().PQfname(result.get(), i)).toLower(),
@@ -361,17 +176,14 @@ public:
     }
     void send_copy(QByteArrayView rows) override {
         // Sent at once, so that what a server does not take piles up nowhere.
-        Waiting waiting(*this);
-        if (!put(waiting, [&] { return libpq().PQputCopyData(handle_.get(), rows.data(), int(rows.size())); }) ||
-            !flushed(waiting))
+        if (!waits_.sent([&] { return libpq().PQputCopyData(handle_.get(), rows.data(), int(rows.size())); }))
             throw dropped();
     }
     qint64 end_copy() override {
-        Waiting waiting(*this);
-        if (!put(waiting, [&] { return libpq().PQputCopyEnd(handle_.get(), nullptr); }))
+        if (!waits_.sent([&] { return libpq().PQputCopyEnd(handle_.get(), nullptr); }))
             throw dropped();
         // The copy's own answer, and then nothing.
-        PGresult* answer = awaited(1);
+        PGresult* answer = waits_.awaited(1);
         if (!answer)
             throw dropped();
         return std::atoll(libpq().PQcmdTuples(checked(answer).get()));
@@ -441,8 +253,8 @@ private:
         auto found = statement.names.find(types);
         if (found == statement.names.end()) {
             const QByteArray name = 's' + QByteArray::number(qulonglong(++prepared_count_));
-            checked(
-                awaited(libpq().PQsendPrepare(handle_.get(), name, statement.text, int(types.size()), types.data())));
+            checked(waits_.awaited(
+                libpq().PQsendPrepare(handle_.get(), name, statement.text, int(types.size()), types.data())));
             found = statement.names.emplace(types, name).first;
         }
         return found->second.constData();
@@ -464,8 +276,8 @@ private:
         }
         if (bytes)
             parameters[0] = (texts[0] = "\\x" + bytes->toHex()).constData();
-        return checked(awaited(libpq().PQsendQueryPrepared(handle_.get(), name, int(parameters.size()),
-                                                           parameters.data(), nullptr, nullptr, 0)));
+        return checked(waits_.awaited(libpq().PQsendQueryPrepared(handle_.get(), name, int(parameters.size()),
+                                                                  parameters.data(), nullptr, nullptr, 0)));
     }
 
     Result execute_read_only(const Sql& select) {
@@ -607,7 +419,8 @@ private:
 
     // A line for each thing that libpq has to say; or why the desk gave up on the server.
     QString connection_message() const {
-        return given_up_.isEmpty() ? QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed() : given_up_;
+        return waits_.given_up().isEmpty() ? QString::fromUtf8(libpq().PQerrorMessage(handle_.get())).trimmed()
+                                           : waits_.given_up();
     }
 
     DatabaseError dropped() const {
@@ -616,122 +429,7 @@ private:
         return error;
     }
 
-    // The wait of one statement, from its sending to its last answer, on the socket and in slices: told of once the
-    // server has been silent for a few seconds, and given up on when it has been so for the address's bound. A long
-    // answer that keeps coming is waited for.
-    class Waiting {
-    public:
-        explicit Waiting(ServerConnection& connection) : connection_(connection) {}
-        ~Waiting() {
-            if (told_)
-                tell_of_wait({.server = connection_.server(), .waited = silent(), .bound = bound(), .over = true});
-        }
-
-        // Until the socket can be read, or else written where `or_written`. False when the bound has passed, and the
-        // connection is given up on.
-        bool until_ready(bool or_written) {
-            PGconn* const handle = connection_.handle_.get();
-            if (!or_written && libpq().SSL_pending && libpq().PQsslInUse(handle) &&
-                libpq().SSL_pending(libpq().PQsslStruct(handle, "OpenSSL")) > 0)
-                return true;
-            for (;;) {
-                const milliseconds so_far = silent();
-                if (so_far >= bound()) {
-                    connection_.give_up();
-                    return false;
-                }
-                if (so_far >= told_after && (!told_ || Clock::now() - last_told_ >= slice)) {
-                    told_ = true;
-                    last_told_ = Clock::now();
-                    tell_of_wait({.server = connection_.server(), .waited = so_far, .bound = bound()});
-                }
-                const milliseconds next = so_far < told_after ? told_after - so_far : slice;
-                if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound() - so_far))) {
-                    silent_since_ = Clock::now();
-                    return true;
-                }
-            }
-        }
-
-    private:
-        milliseconds silent() const { return std::chrono::duration_cast<milliseconds>(Clock::now() - silent_since_); }
-        milliseconds bound() const { return connection_.address_.timeout; }
-
-        ServerConnection& connection_;
-        Clock::time_point silent_since_ = Clock::now(), last_told_;
-        bool told_ = false;
-    };
-
-    QString server() const { return QString("%1:%2").arg(address_.host).arg(address_.port); }
-
-    // Has libpq send all that it holds. False where the connection failed, or was given up on.
-    bool flushed(Waiting& waiting) {
-        for (;;) {
-            const int left = libpq().PQflush(handle_.get());
-            if (left <= 0)
-                return left == 0;
-            // The server may be telling something first, and waiting to be heard.
-            if (!waiting.until_ready(true) || !libpq().PQconsumeInput(handle_.get()))
-                return false;
-        }
-    }
-
-    // Hands libpq what `attempt` puts, until it has room for it. False where the connection failed, or was given up on.
-    bool put(Waiting& waiting, const std::function<int()>& attempt) {
-        for (;;) {
-            const int put = attempt();
-            if (put != 0)
-                return put == 1;
-            if (!waiting.until_ready(true) || !libpq().PQconsumeInput(handle_.get()) || !flushed(waiting))
-                return false;
-        }
-    }
-
-    PGresult* exec(const char* script) { return awaited(libpq().PQsendQuery(handle_.get(), script)); }
-
-    // What was `sent` has its answers, as PQexec would wait for them: the last, or the first that is not a command's
-    // end. Null where nothing went out; libpq then says why.
-    PGresult* awaited(int sent) {
-        if (!sent)
-            return nullptr;
-        PGconn* const handle = handle_.get();
-        Waiting waiting(*this);
-        // Its answers are read even where the sending failed: one of them says why.
-        flushed(waiting);
-        PGresult* last = nullptr;
-        for (;;) {
-            while (libpq().PQisBusy(handle) && waiting.until_ready(false) && libpq().PQconsumeInput(handle)) {
-            }
-            PGresult* next = libpq().PQgetResult(handle);
-            if (!next)
-                return last;
-            libpq().PQclear(last);
-            last = next;
-            const ExecStatusType status = libpq().PQresultStatus(next);
-            if (status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH ||
-                libpq().PQstatus(handle) == CONNECTION_BAD)
-                return last;
-        }
-    }
-
-    // The server keeps the connection and says nothing: its process stopped, a disk that stalls, or too much work.
-    // The statement is cancelled, as far as the server still takes that, and the connection dropped, which ends the
-    // transaction as a lost network does.
-    void give_up() {
-        // On a thread of its own, since a server that does not answer may not take the request to cancel either.
-        if (PGcancel* cancel = libpq().PQgetCancel(handle_.get()))
-            std::thread([cancel] {
-                char why[256];
-                libpq().PQcancel(cancel, why, sizeof why);
-                libpq().PQfreeCancel(cancel);
-            }).detach();
-        given_up_ = QString("数据库服务器 %1 %2 秒没有应答，本次操作已取消。")
-                        .arg(server())
-                        .arg(std::chrono::duration_cast<std::chrono::seconds>(address_.timeout).count());
-        shut(libpq().PQsocket(handle_.get()));
-        // libpq reads the end of the stream, and takes the connection for lost.
-        libpq().PQconsumeInput(handle_.get());
-    }
+    PGresult* exec(const char* script) { return waits_.awaited(libpq().PQsendQuery(handle_.get(), script)); }
 
     Result checked(PGresult* answer) const {
         Result result(answer, libpq().PQclear);
@@ -763,11 +461,10 @@ private:
     }
 
     DatabaseAddress address_;
-    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_{nullptr, libpq().PQfinish};
+    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
+    ServerWaits waits_;
     // Changes when the server recovers from a crash, which resets its statistics.
     QString era_;
-    // Why the desk no longer waits for the server, once it has given up.
-    QString given_up_;
     QString transaction_id_;
     bool has_turn_ = false;
     std::unordered_map<QString, Statement> statements_;
