@@ -219,10 +219,11 @@ TEST_F(PageOfInstalling, DesksLogInEncryptedAndByPasswordAndAreRefusedOtherwise)
         // The password is not in it.
         bool names_settings = true;
         QString host = "localhost";
-    } refused[] = {{"disable", {}, "no encryption"},
-                   {"require", "not-the-password", "password authentication failed", false},
-                   // The desk checks the certificate, which names the server and not its address.
-                   {"verify-full", {}, R"(does not match host name "127.0.0.1")", true, "127.0.0.1"}};
+    } refused[] = {
+        {"disable", {}, "数据库服务器不允许本机以用户 sales 连接数据库 lakeside（见服务器的 pg_hba.conf）。"},
+        {"require", "not-the-password", "数据库服务器拒绝了用户 sales 的密码：密码错误。", false},
+        // The desk checks the certificate, which names the server and not its address.
+        {"verify-full", {}, "无法验证数据库服务器 127.0.0.1 的证书。", true, "127.0.0.1"}};
     for (const auto& one : refused) {
         SCOPED_TRACE(one.reason.toStdString());
         ASSERT_TRUE(set_profile_string("Database", "sslmode", one.sslmode));
@@ -278,7 +279,7 @@ SERVER_TEST_F(AnyServer, ADeskThatAsksForEncryptionIsRefusedWithout) {
     configure_database(address());
     ASSERT_TRUE(set_profile_string("Database", "sslmode", "require"));
     start_program();
-    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr("server does not support SSL, but SSL was required"));
+    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr("数据库服务器不支持加密连接，而本机要求加密。"));
 }
 
 } // namespace
