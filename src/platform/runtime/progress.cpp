@@ -4,6 +4,7 @@
 #include "platform/runtime/layout.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QProgressBar>
 #include <QThread>
 
@@ -50,9 +51,14 @@ void show_server_wait(const db::Wait& wait) {
                 .arg(bound),
             int(bound), front_window());
     server_wait->reach(int(duration_cast<seconds>(wait.waited).count()), "已等待 %v 秒");
+    // No event is taken meanwhile, the window system's either: what it uncovers, as a menu closes or a window moves
+    // away, is not asked to be painted. So each window is painted, and the whole of it put on the screen again.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !is_painting(window))
+        if (window->isVisible() && !is_painting(window)) {
             window->repaint();
+            if (QBackingStore* store = window->backingStore())
+                store->flush(window->rect());
+        }
 }
 
 [[maybe_unused]] const bool server_waits_shown = (db::on_wait = show_server_wait, true);
