@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #ifdef Q_OS_WIN
@@ -50,6 +51,8 @@ void shut(int socket) {
 constexpr milliseconds told_after{3'000};
 // And then told of again, and the windows painted, as often as this.
 constexpr milliseconds slice{500};
+// The step of the question whether a statement waits for a lock.
+constexpr milliseconds asking_slice{50};
 // How long a request to cancel may wait for the server, to connect and then for its answer.
 constexpr milliseconds cancel_bound{2'000};
 
@@ -91,6 +94,49 @@ void cancel(const DatabaseAddress& address, const QString& server, int process) 
         --cancels;
     }).detach();
 }
+
+// Asks the server, over a connection of its own and without ever waiting, whether a process of the desk's waits for a
+// lock that another connection holds: the desk's statement then waits for another desk's save, not for a server that
+// does not answer. A server that does not answer it either is not asked again.
+class LockQuestion {
+public:
+    LockQuestion(const DatabaseAddress& address, int process)
+        : handle_(started_connection(address), libpq().PQfinish), process_(process) {}
+
+    // Takes what steps it can now. True once the server has said so.
+    bool waits_for_lock() {
+        PGconn* const handle = handle_.get();
+        if (answered_ || !handle || libpq().PQstatus(handle) == CONNECTION_BAD)
+            return locked_;
+        if (!asked_) {
+            if (!is_ready(libpq().PQsocket(handle), writing_, milliseconds(0)))
+                return false;
+            const PostgresPollingStatusType next = libpq().PQconnectPoll(handle);
+            writing_ = next == PGRES_POLLING_WRITING;
+            if (next != PGRES_POLLING_OK)
+                return false;
+            asked_ = libpq().PQsetnonblocking(handle, 1) == 0 &&
+                     libpq().PQsendQuery(handle, "select wait_event_type = 'Lock' from pg_stat_activity where pid = " +
+                                                     QByteArray::number(process_)) == 1;
+            libpq().PQflush(handle);
+            return false;
+        }
+        if (!is_ready(libpq().PQsocket(handle), false, milliseconds(0)) || !libpq().PQconsumeInput(handle) ||
+            libpq().PQisBusy(handle))
+            return false;
+        const Result answer(libpq().PQgetResult(handle), libpq().PQclear);
+        answered_ = true;
+        locked_ = libpq().PQresultStatus(answer.get()) == PGRES_TUPLES_OK && libpq().PQntuples(answer.get()) == 1 &&
+                  std::string_view(libpq().PQgetvalue(answer.get(), 0, 0)) == "t";
+        return locked_;
+    }
+    bool is_answered() const { return answered_; }
+
+private:
+    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
+    int process_;
+    bool writing_ = true, asked_ = false, answered_ = false, locked_ = false;
+};
 
 } // namespace
 
@@ -155,12 +201,24 @@ public:
                 waits_.give_up(bound_);
                 return false;
             }
+            if (kind_ == Wait::Kind::answer && so_far >= told_after && !waits_.quiet_) {
+                if (!lock_question_)
+                    lock_question_.emplace(waits_.address_, libpq().PQbackendPID(handle));
+                // Said at once.
+                if (kind_ != Wait::Kind::another_save && lock_question_->waits_for_lock()) {
+                    kind_ = Wait::Kind::another_save;
+                    last_told_ = {};
+                }
+            }
             if (so_far >= told_from && (!told_ || Clock::now() - last_told_ >= slice)) {
                 told_ = true;
                 last_told_ = Clock::now();
                 tell(so_far, false);
             }
-            const milliseconds next = so_far < told_from ? told_from - so_far : slice;
+            // The question of a lock is taken on in shorter slices, until it has its answer.
+            const milliseconds next = so_far < told_from                                 ? told_from - so_far
+                                      : lock_question_ && !lock_question_->is_answered() ? asking_slice
+                                                                                         : slice;
             if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound_ - so_far))) {
                 silent_since_ = Clock::now();
                 return true;
@@ -178,9 +236,10 @@ private:
 
     ServerWaits& waits_;
     const milliseconds bound_;
-    const Wait::Kind kind_;
+    Wait::Kind kind_;
     Clock::time_point silent_since_ = Clock::now(), last_told_;
     bool told_ = false;
+    std::optional<LockQuestion> lock_question_;
 };
 
 ServerWaits::ServerWaits(PGconn* handle, const DatabaseAddress& address, bool quiet)

@@ -222,6 +222,33 @@ SERVER_TEST_F(SlowAnswers, a_wait_is_told_and_ends_with_the_answer_that_comes) {
     EXPECT_EQ(told.front().server, address().host + ':' + QString::number(address().port));
     EXPECT_TRUE(told.back().over);
     EXPECT_LT(took, 4s);
+    // Its server does not answer: no other desk holds it back.
+    EXPECT_TRUE(std::ranges::all_of(told, [](const db::Wait& wait) { return wait.kind == db::Wait::Kind::answer; }));
+}
+
+// A statement that waits for a lock which another desk's save holds says so, rather than that the server may have
+// stopped.
+SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
+    add_book("a");
+    Database& other = other_desk();
+    std::promise<void> locked;
+    auto saving = std::async(std::launch::async, [&] {
+        other.transaction([&] {
+            other.execute("update book set code = 'b' where code = 'a'"_sql);
+            locked.set_value();
+            QThread::msleep(3'600);
+        });
+    });
+    locked.get_future().wait();
+    const auto [failure, took] = failure_of([] { sqlca.execute("update book set code = 'c' where code = 'a'"_sql); });
+    saving.get();
+    EXPECT_FALSE(failure) << failure->reason().toStdString();
+    const auto waiting = std::ranges::find(told, db::Wait::Kind::another_save, &db::Wait::kind);
+    ASSERT_NE(waiting, told.end());
+    EXPECT_GE(waiting->waited, 3s);
+    EXPECT_LT(waiting->waited, 4s);
+    EXPECT_TRUE(told.back().over);
+    EXPECT_EQ(books(), 1);
 }
 
 // Given up on at the bound, as on a lost connection: within the transaction, at its commit, and alone; nothing of it
