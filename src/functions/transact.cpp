@@ -2,6 +2,7 @@
 
 #include "functions/globals.h"
 #include "functions/server.h"
+#include "platform/db/connection.h"
 #include "platform/runtime/messages.h"
 
 namespace {
@@ -38,7 +39,11 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
             const Refusal told = refusal_for(error, "数据已经保存，但窗口未能刷新。");
             return warning(told.text(), told.detail);
         }
-        Refusal refusal = refusal_for(error, failed_step.isEmpty() ? failure : failed_step);
+        // The commit went out unanswered: no step is known to have failed, and the whole save may have been kept.
+        const bool in_doubt = dynamic_cast<const db::CommitInDoubt*>(&error) != nullptr;
+        Refusal refusal = refusal_for(error, in_doubt                ? "无法确定是否已经保存！"
+                                             : failed_step.isEmpty() ? failure
+                                                                     : failed_step);
         refusal.title = title;
         throw refusal;
     }

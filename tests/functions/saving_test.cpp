@@ -2,6 +2,8 @@
 #include "functions/rights.h"
 #include "functions/server.h"
 #include "functions/transact.h"
+#include "platform/db/connection.h"
+#include "platform/db/watch.h"
 #include "support/office/office.h"
 
 namespace {
@@ -60,6 +62,28 @@ DB_TEST_F(Saving, a_failed_step_is_named_and_leaves_every_store_unsaved) {
     save();
     EXPECT_THAT(sqlca.texts("select fds_zdbm from tb_gy_xtzdwh where fds_bm = '900' order by 1"_sql),
                 ElementsAre("900001", "900002"));
+}
+
+// A commit that the server did not answer may have kept the whole save, and no step is told as having failed.
+DB_TEST_F(Saving, a_commit_left_unanswered_is_told_as_not_known_to_be_saved) {
+    DataStore first("d_zl_zdwh_detail"), second("d_zl_zdwh_detail");
+    first.add_row({{"fds_zdbm", "900001"}, {"fds_bm", "900"}});
+    second.add_row({{"fds_zdbm", "900002"}, {"fds_bm", "900"}});
+    bool committing = false;
+    db::watch.before = [&] {
+        if (std::exchange(committing, false))
+            throw db::CommitInDoubt([] { return db::Outcome::unknown; });
+    };
+    const Refusal refusal = refusal_of([&] {
+        transact("收据主单保存失败！", [&] {
+            save_together({{&first, "甲失败"}, {&second, "乙失败"}});
+            committing = true;
+        });
+    });
+    db::watch.before = nullptr;
+    EXPECT_EQ(refusal.text(), "无法确定是否已经保存！");
+    EXPECT_EQ(refusal.detail, "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
+    EXPECT_TRUE(first.modified() && second.modified());
 }
 
 DB_TEST_F(Saving, an_or_does_not_escape_the_stores_own_condition) {

@@ -5,10 +5,10 @@ namespace db {
 namespace {
 
 thread_local bool telling_of_wait = false;
+// The wait that every other on this thread is a part of, if any.
+thread_local const OneWait* one_wait = nullptr;
 
-} // namespace
-
-void tell_of_wait(const Wait& wait) noexcept {
+void tell(const Wait& wait) noexcept {
     if (!on_wait || telling_of_wait)
         return;
     telling_of_wait = true;
@@ -18,6 +18,47 @@ void tell_of_wait(const Wait& wait) noexcept {
         // The wait goes on, or is over, whatever the windows made of it.
     }
     telling_of_wait = false;
+}
+
+} // namespace
+
+void tell_of_wait(const Wait& wait) noexcept {
+    // Its parts end, and it goes on.
+    if (one_wait)
+        return OneWait::goes_on();
+    tell(wait);
+}
+
+OneWait::OneWait(Wait so_far) : wait_(std::move(so_far)), outermost_(one_wait == nullptr) {
+    if (!outermost_)
+        return;
+    wait_.over = false;
+    one_wait = this;
+    goes_on();
+}
+
+OneWait::~OneWait() {
+    if (!outermost_)
+        return;
+    one_wait = nullptr;
+    tell(so_far(true));
+}
+
+Wait OneWait::so_far(bool over) const {
+    Wait wait = wait_;
+    wait.waited = std::min(wait.bound, wait.waited + std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                         std::chrono::steady_clock::now() - started_));
+    wait.over = over;
+    return wait;
+}
+
+void OneWait::goes_on() {
+    if (one_wait)
+        tell(one_wait->so_far(false));
+}
+
+bool OneWait::is_under_way() {
+    return one_wait != nullptr;
 }
 
 bool is_telling_of_wait() {

@@ -75,11 +75,36 @@ public:
 };
 
 std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
+// How many requests to cancel a statement that a server kept waiting are on their way, to any server.
+int cancels_under_way();
 
 // Tells on_wait, if it is set, of a wait; what it throws is dropped.
 void tell_of_wait(const Wait& wait) noexcept;
 // On_wait is being told, on this thread: no statement may start.
 bool is_telling_of_wait();
+
+// Several waits for the server that the operator sees as one, on this thread, from its start to the end of its scope:
+// each is told as this one going on, which had already lasted `so_far.waited` and goes on to `so_far.bound`, and as
+// soon as it has begun. One that begins within another is a part of that one.
+class OneWait {
+public:
+    explicit OneWait(Wait so_far);
+    ~OneWait();
+    OneWait(const OneWait&) = delete;
+    OneWait& operator=(const OneWait&) = delete;
+
+    // Tells that it goes on, where nothing else does meanwhile.
+    static void goes_on();
+    // Whether one is under way on this thread: its parts are told from their start.
+    static bool is_under_way();
+
+private:
+    Wait so_far(bool over) const;
+
+    Wait wait_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool outermost_;
+};
 
 // Gathers a result as Records.
 class RecordSink final : public RowSink {

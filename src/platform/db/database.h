@@ -99,13 +99,18 @@ struct DatabaseAddress {
 
 namespace db {
 
-// A statement that its server has not answered for a few seconds.
+// A statement that its server has not answered for a few seconds, or a connection that it has not taken.
 struct Wait {
+    // What the desk waits for: a statement's answer; a new connection; the end of another desk's save, whose lock the
+    // statement waits for; or, after a commit that had no answer, the server's word on what became of it.
+    enum class Kind { answer, connection, another_save, outcome };
+
     // "127.0.0.1:5432"
     QString server;
     std::chrono::milliseconds waited{}, bound{};
     // The answer came, or the desk gave up on it: the last time that the wait is told.
     bool over = false;
+    Kind kind = Kind::answer;
 };
 // Told of such a wait a few times a second, on the thread that waits, so that the windows can say so and go on
 // painting. A statement that it runs, or that a painting runs meanwhile, is refused with an empty text.

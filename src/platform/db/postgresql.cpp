@@ -35,43 +35,16 @@ void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
     }
 }
 
-// Connects to the office's server, with the settings that every connection of the desk's takes.
-PGconn* connected(const DatabaseAddress& address) {
-    const QByteArray host = address.host.toUtf8();
-    const QByteArray port = QByteArray::number(address.port);
-    const QByteArray name = address.name.toUtf8();
-    const QByteArray user = address.user.toUtf8();
-    const QByteArray sslmode = address.sslmode.toUtf8();
-    // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk. Connecting takes
-    // no longer than a statement may wait; libpq takes no less than 2 seconds.
-    const QByteArray connect_timeout =
-        QByteArray::number(std::clamp<qint64>((address.timeout.count() + 999) / 1000, 2, 10));
-    const char* const keys[] = {"host",
-                                "port",
-                                "dbname",
-                                "user",
-                                "sslmode",
-                                "client_encoding",
-                                "fallback_application_name",
-                                "connect_timeout",
-                                "keepalives_idle",
-                                "keepalives_interval",
-                                "tcp_user_timeout",
-                                nullptr};
-    const char* const values[] = {host, port, name,    user,   sslmode, "UTF8", "cyhopl", connect_timeout,
-                                  "15", "5",  "30000", nullptr};
-    return libpq().PQconnectdbParams(keys, values, 0);
-}
-
 // A connection to the office's server.
 class ServerConnection final : public Connection {
 public:
     explicit ServerConnection(const DatabaseAddress& address)
-        : address_(address), handle_(connected(address), libpq().PQfinish), waits_(handle_.get(), address) {
-        if (is_lost())
+        : address_(address), handle_(started_connection(address), libpq().PQfinish), waits_(handle_.get(), address) {
+        if (!waits_.connected() || is_lost())
             throw refused_connection(address, {.words = connection_message(),
                                                .lacks_password = libpq().PQconnectionNeedsPassword(handle_.get()) == 1,
-                                               .gave_password = libpq().PQconnectionUsedPassword(handle_.get()) == 1});
+                                               .gave_password = libpq().PQconnectionUsedPassword(handle_.get()) == 1,
+                                               .unanswered = !waits_.given_up().isEmpty()});
         libpq().PQsetNoticeProcessor(
             handle_.get(), [](void*, const char*) {}, nullptr);
         // Every statement is sent and then waited for in slices, with a bound.
@@ -294,9 +267,16 @@ private:
 
     // The commit went out, and no answer came. Returns if it took effect.
     void find_out_whether_committed() const {
-        const CommitInDoubt doubt([address = address_, id = transaction_id_, era = era_] {
+        const CommitInDoubt doubt([address = address_, id = transaction_id_, era = era_, server = waits_.server()] {
+            // Asked again later, it is a wait of its own.
+            const OneWait asking({.server = server, .bound = time_to_ask(address), .kind = Wait::Kind::outcome});
             return ServerConnection(address).outcome_of(id, era);
         });
+        // The wait for the commit's answer goes on, until the server has said what became of it.
+        const OneWait asking({.server = waits_.server(),
+                              .waited = waits_.last_silence(),
+                              .bound = waits_.last_silence() + time_to_ask(address_),
+                              .kind = Wait::Kind::outcome});
         Outcome outcome = Outcome::unknown;
         try {
             outcome = doubt.ask_again();
@@ -309,6 +289,14 @@ private:
             throw doubt;
     }
 
+    // A transaction whose connection was lost is asked after this often, and as many times, while it may still end.
+    static constexpr std::chrono::milliseconds asking_interval{100};
+    static constexpr int asked_times = 100;
+    // As long as a connection may take to be made, and then the asking.
+    static std::chrono::milliseconds time_to_ask(const DatabaseAddress& address) {
+        return connection_bound(address) + asked_times * asking_interval;
+    }
+
     // Of a transaction whose own connection was lost.
     Outcome outcome_of(const QString& id, const QString& era) {
         // A server that has crashed may have forgotten the number, and given it to another transaction.
@@ -318,7 +306,8 @@ private:
             run_script(QString("select pg_terminate_backend(pid) from pg_stat_activity"
                                " where backend_xid = xid('%1'::xid8)")
                            .arg(id));
-        for (int waited = 0; waited < 100; ++waited, QThread::msleep(100)) {
+        for (int waited = 0; waited < asked_times;
+             ++waited, QThread::msleep(asking_interval.count()), OneWait::goes_on()) {
             const QString status = last_value(
                 QString("select case when '%1' < pg_current_xact_id() then pg_xact_status('%1') else 'aborted' end")
                     .arg(id));

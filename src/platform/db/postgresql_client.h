@@ -18,11 +18,12 @@ public:
                               return DatabaseError(DatabaseError::Cause::connection, text, {}, detail);
                           }) {}
 
-    LIBRARY_FUNCTION(PQcancel);
+    LIBRARY_FUNCTION(PQbackendPID);
     LIBRARY_FUNCTION(PQclear);
     LIBRARY_FUNCTION(PQcmdStatus);
     LIBRARY_FUNCTION(PQcmdTuples);
-    LIBRARY_FUNCTION(PQconnectdbParams);
+    LIBRARY_FUNCTION(PQconnectPoll);
+    LIBRARY_FUNCTION(PQconnectStartParams);
     LIBRARY_FUNCTION(PQconnectionNeedsPassword);
     LIBRARY_FUNCTION(PQconnectionUsedPassword);
     LIBRARY_FUNCTION(PQconsumeInput);
@@ -31,9 +32,7 @@ public:
     LIBRARY_FUNCTION(PQfinish);
     LIBRARY_FUNCTION(PQflush);
     LIBRARY_FUNCTION(PQfname);
-    LIBRARY_FUNCTION(PQfreeCancel);
     LIBRARY_FUNCTION(PQftype);
-    LIBRARY_FUNCTION(PQgetCancel);
     LIBRARY_FUNCTION(PQgetResult);
     LIBRARY_FUNCTION(PQgetisnull);
     LIBRARY_FUNCTION(PQgetlength);

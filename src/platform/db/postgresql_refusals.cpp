@@ -81,7 +81,8 @@ DatabaseError refused_connection(const DatabaseAddress& address, const Refused& 
         return told(QString("找不到数据库服务器 %1。").arg(address.host), {"host"});
     if (said({"Connection refused", "拒绝连接"}))
         return told(QString("数据库服务器未启动，或不在 %1 上。").arg(server), {"host", "port"});
-    if (said({"timeout expired", "超时满", "timed out", "连接超时", "No route to host", "没有到主机的路由"}))
+    if (refused.unanswered ||
+        said({"timeout expired", "超时满", "timed out", "连接超时", "No route to host", "没有到主机的路由"}))
         return passing(told(QString("数据库服务器 %1 没有及时应答：它可能没有开机、网络不通，或太忙。").arg(server),
                             {"host", "port"}));
     return told(QString("无法连接数据库服务器 %1。").arg(server), {"host", "port", "name", "user"});

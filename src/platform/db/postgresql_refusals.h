@@ -14,6 +14,8 @@ struct Refused {
     bool lacks_password = false;
     // The server asked for a password, and was given one.
     bool gave_password = false;
+    // The desk gave up on the server, which said nothing within the bound.
+    bool unanswered = false;
 };
 
 // A connection that the server, or the way to it, refused, told in the operator's words.

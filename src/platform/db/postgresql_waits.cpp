@@ -3,7 +3,11 @@
 #include "platform/db/connection.h"
 #include "platform/db/postgresql_client.h"
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -47,39 +51,175 @@ void shut(int socket) {
 constexpr milliseconds told_after{3'000};
 // And then told of again, and the windows painted, as often as this.
 constexpr milliseconds slice{500};
+// The step of the question whether a statement waits for a lock.
+constexpr milliseconds asking_slice{50};
+// How long a request to cancel may wait for the server, to connect and then for its answer.
+constexpr milliseconds cancel_bound{2'000};
+
+// The servers that a request to cancel is on its way to, one at a time for each: a server that has not answered the
+// statement may not answer the request either, and a desk that gives up again meanwhile sends no other. Never
+// destroyed, as a request may still be on its way when the program ends.
+std::mutex& cancelling_guard() {
+    static auto* guard = new std::mutex;
+    return *guard;
+}
+std::set<QString>& cancelling() {
+    static auto* servers = new std::set<QString>;
+    return *servers;
+}
+std::atomic<int> cancels{0};
+
+// Asks the server, over a connection of its own and on a thread of its own, to cancel what its `process` runs, within
+// bounds.
+void cancel(const DatabaseAddress& address, const QString& server, int process) {
+    {
+        const std::lock_guard lock(cancelling_guard());
+        if (!cancelling().insert(server).second)
+            return;
+    }
+    ++cancels;
+    DatabaseAddress quick = address;
+    quick.timeout = cancel_bound;
+    std::thread([quick, server, process] {
+        PGconn* const handle = started_connection(quick);
+        {
+            ServerWaits waits(handle, quick, true);
+            if (waits.connected() && libpq().PQsetnonblocking(handle, 1) == 0)
+                libpq().PQclear(waits.awaited(
+                    libpq().PQsendQuery(handle, "select pg_cancel_backend(" + QByteArray::number(process) + ')')));
+        }
+        libpq().PQfinish(handle);
+        const std::lock_guard lock(cancelling_guard());
+        cancelling().erase(server);
+        --cancels;
+    }).detach();
+}
+
+// Asks the server, over a connection of its own and without ever waiting, whether a process of the desk's waits for a
+// lock that another connection holds: the desk's statement then waits for another desk's save, not for a server that
+// does not answer. A server that does not answer it either is not asked again.
+class LockQuestion {
+public:
+    LockQuestion(const DatabaseAddress& address, int process)
+        : handle_(started_connection(address), libpq().PQfinish), process_(process) {}
+
+    // Takes what steps it can now. True once the server has said so.
+    bool waits_for_lock() {
+        PGconn* const handle = handle_.get();
+        if (answered_ || !handle || libpq().PQstatus(handle) == CONNECTION_BAD)
+            return locked_;
+        if (!asked_) {
+            if (!is_ready(libpq().PQsocket(handle), writing_, milliseconds(0)))
+                return false;
+            const PostgresPollingStatusType next = libpq().PQconnectPoll(handle);
+            writing_ = next == PGRES_POLLING_WRITING;
+            if (next != PGRES_POLLING_OK)
+                return false;
+            asked_ = libpq().PQsetnonblocking(handle, 1) == 0 &&
+                     libpq().PQsendQuery(handle, "select wait_event_type = 'Lock' from pg_stat_activity where pid = " +
+                                                     QByteArray::number(process_)) == 1;
+            libpq().PQflush(handle);
+            return false;
+        }
+        if (!is_ready(libpq().PQsocket(handle), false, milliseconds(0)) || !libpq().PQconsumeInput(handle) ||
+            libpq().PQisBusy(handle))
+            return false;
+        const Result answer(libpq().PQgetResult(handle), libpq().PQclear);
+        answered_ = true;
+        locked_ = libpq().PQresultStatus(answer.get()) == PGRES_TUPLES_OK && libpq().PQntuples(answer.get()) == 1 &&
+                  std::string_view(libpq().PQgetvalue(answer.get(), 0, 0)) == "t";
+        return locked_;
+    }
+    bool is_answered() const { return answered_; }
+
+private:
+    std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
+    int process_;
+    bool writing_ = true, asked_ = false, answered_ = false, locked_ = false;
+};
 
 } // namespace
 
-// The wait of one statement, from its sending to its last answer.
+PGconn* started_connection(const DatabaseAddress& address) {
+    const QByteArray host = address.host.toUtf8();
+    const QByteArray port = QByteArray::number(address.port);
+    const QByteArray name = address.name.toUtf8();
+    const QByteArray user = address.user.toUtf8();
+    const QByteArray sslmode = address.sslmode.toUtf8();
+    // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk. Connecting is bounded
+    // by the waits; libpq's own bound is for its tries at each of several addresses.
+    const QByteArray connect_timeout =
+        QByteArray::number(std::chrono::duration_cast<std::chrono::seconds>(connection_bound(address)).count());
+    const char* const keys[] = {"host",
+                                "port",
+                                "dbname",
+                                "user",
+                                "sslmode",
+                                "client_encoding",
+                                "fallback_application_name",
+                                "connect_timeout",
+                                "keepalives_idle",
+                                "keepalives_interval",
+                                "tcp_user_timeout",
+                                nullptr};
+    const char* const values[] = {host, port, name,    user,   sslmode, "UTF8", "cyhopl", connect_timeout,
+                                  "15", "5",  "30000", nullptr};
+    return libpq().PQconnectStartParams(keys, values, 0);
+}
+
+std::chrono::milliseconds connection_bound(const DatabaseAddress& address) {
+    // libpq takes no less than 2 seconds.
+    return std::chrono::seconds(std::clamp<qint64>((address.timeout.count() + 999) / 1000, 2, 10));
+}
+
+int cancels_under_way() {
+    return cancels;
+}
+
+// The wait of one statement, from its sending to its last answer; or of a connection, until it is made.
 class ServerWaits::Waiting {
 public:
-    explicit Waiting(ServerWaits& waits) : waits_(waits) {}
+    Waiting(ServerWaits& waits, milliseconds bound, Wait::Kind kind) : waits_(waits), bound_(bound), kind_(kind) {}
     ~Waiting() {
+        waits_.last_silence_ = silent();
         if (told_)
-            tell_of_wait({.server = waits_.server_, .waited = silent(), .bound = waits_.bound_, .over = true});
+            tell(silent(), true);
     }
 
     // Until the socket can be read, or else written where `or_written`. False when the bound has passed, and the
     // connection is given up on.
     bool until_ready(bool or_written) {
         PGconn* const handle = waits_.handle_;
-        const milliseconds bound = waits_.bound_;
         if (!or_written && libpq().SSL_pending && libpq().PQsslInUse(handle) &&
             libpq().SSL_pending(libpq().PQsslStruct(handle, "OpenSSL")) > 0)
             return true;
+        // Within a wait that is already shown, from the start.
+        const milliseconds told_from = OneWait::is_under_way() ? milliseconds(0) : told_after;
         for (;;) {
             const milliseconds so_far = silent();
-            if (so_far >= bound) {
-                waits_.give_up();
+            if (so_far >= bound_) {
+                waits_.give_up(bound_);
                 return false;
             }
-            if (so_far >= told_after && (!told_ || Clock::now() - last_told_ >= slice)) {
+            if (kind_ == Wait::Kind::answer && so_far >= told_after && !waits_.quiet_) {
+                if (!lock_question_)
+                    lock_question_.emplace(waits_.address_, libpq().PQbackendPID(handle));
+                // Said at once.
+                if (kind_ != Wait::Kind::another_save && lock_question_->waits_for_lock()) {
+                    kind_ = Wait::Kind::another_save;
+                    last_told_ = {};
+                }
+            }
+            if (so_far >= told_from && (!told_ || Clock::now() - last_told_ >= slice)) {
                 told_ = true;
                 last_told_ = Clock::now();
-                tell_of_wait({.server = waits_.server_, .waited = so_far, .bound = bound});
+                tell(so_far, false);
             }
-            const milliseconds next = so_far < told_after ? told_after - so_far : slice;
-            if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound - so_far))) {
+            // The question of a lock is taken on in shorter slices, until it has its answer.
+            const milliseconds next = so_far < told_from                                 ? told_from - so_far
+                                      : lock_question_ && !lock_question_->is_answered() ? asking_slice
+                                                                                         : slice;
+            if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound_ - so_far))) {
                 silent_since_ = Clock::now();
                 return true;
             }
@@ -89,18 +229,38 @@ public:
 private:
     milliseconds silent() const { return std::chrono::duration_cast<milliseconds>(Clock::now() - silent_since_); }
 
+    void tell(milliseconds waited, bool over) const {
+        if (!waits_.quiet_)
+            tell_of_wait({.server = waits_.server_, .waited = waited, .bound = bound_, .over = over, .kind = kind_});
+    }
+
     ServerWaits& waits_;
+    const milliseconds bound_;
+    Wait::Kind kind_;
     Clock::time_point silent_since_ = Clock::now(), last_told_;
     bool told_ = false;
+    std::optional<LockQuestion> lock_question_;
 };
 
-ServerWaits::ServerWaits(PGconn* handle, const DatabaseAddress& address)
-    : handle_(handle), server_(QString("%1:%2").arg(address.host).arg(address.port)), bound_(address.timeout) {}
+ServerWaits::ServerWaits(PGconn* handle, const DatabaseAddress& address, bool quiet)
+    : handle_(handle), address_(address), server_(QString("%1:%2").arg(address.host).arg(address.port)),
+      bound_(address.timeout), quiet_(quiet) {}
+
+bool ServerWaits::connected() {
+    Waiting waiting(*this, connection_bound(address_), Wait::Kind::connection);
+    // libpq asks to be let write first.
+    for (PostgresPollingStatusType next = PGRES_POLLING_WRITING;; next = libpq().PQconnectPoll(handle_)) {
+        if (next == PGRES_POLLING_OK)
+            return true;
+        if (next == PGRES_POLLING_FAILED || !waiting.until_ready(next == PGRES_POLLING_WRITING))
+            return false;
+    }
+}
 
 PGresult* ServerWaits::awaited(int sent) {
     if (!sent)
         return nullptr;
-    Waiting waiting(*this);
+    Waiting waiting(*this, bound_, Wait::Kind::answer);
     // Its answers are read even where the sending failed: one of them says why.
     flushed(waiting);
     PGresult* last = nullptr;
@@ -120,7 +280,7 @@ PGresult* ServerWaits::awaited(int sent) {
 }
 
 bool ServerWaits::sent(const std::function<int()>& attempt) {
-    Waiting waiting(*this);
+    Waiting waiting(*this, bound_, Wait::Kind::answer);
     return put(waiting, attempt) && flushed(waiting);
 }
 
@@ -149,17 +309,12 @@ bool ServerWaits::put(Waiting& waiting, const std::function<int()>& attempt) {
 // The server keeps the connection and says nothing: its process stopped, a disk that stalls, or too much work. The
 // statement is cancelled, as far as the server still takes that, and the connection dropped, which ends the
 // transaction as a lost network does.
-void ServerWaits::give_up() {
-    // On a thread of its own, since a server that does not answer may not take the request to cancel either.
-    if (PGcancel* cancel = libpq().PQgetCancel(handle_))
-        std::thread([cancel] {
-            char why[256];
-            libpq().PQcancel(cancel, why, sizeof why);
-            libpq().PQfreeCancel(cancel);
-        }).detach();
+void ServerWaits::give_up(milliseconds bound) {
+    if (!quiet_ && libpq().PQstatus(handle_) == CONNECTION_OK)
+        cancel(address_, server_, libpq().PQbackendPID(handle_));
     given_up_ = QString("数据库服务器 %1 %2 秒没有应答，本次操作已取消。")
                     .arg(server_)
-                    .arg(std::chrono::duration_cast<std::chrono::seconds>(bound_).count());
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(bound).count());
     shut(libpq().PQsocket(handle_));
     // libpq reads the end of the stream, and takes the connection for lost.
     libpq().PQconsumeInput(handle_);

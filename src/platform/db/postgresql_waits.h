@@ -9,13 +9,21 @@
 
 namespace db {
 
+// Starts a connection to the office's server, with the settings that every connection of the desk's takes, without
+// waiting for it: ServerWaits::connected makes it.
+PGconn* started_connection(const DatabaseAddress& address);
+
 // The waits of a connection that sends without blocking: every wait for the server is on the socket and in slices,
 // told of once the server has been silent for a few seconds, and given up on when it has been so for the address's
 // bound. A long answer that keeps coming is waited for.
 class ServerWaits {
 public:
-    ServerWaits(PGconn* handle, const DatabaseAddress& address);
+    // Told to on_wait unless `quiet`.
+    ServerWaits(PGconn* handle, const DatabaseAddress& address, bool quiet = false);
 
+    // Makes the connection that started_connection began, within the bound of a connection. False where it failed,
+    // or was given up on.
+    bool connected();
     // What was `sent` has its answers, as PQexec would wait for them: the last, or the first that is not a command's
     // end. Null where nothing went out; libpq then says why.
     PGresult* awaited(int sent);
@@ -25,19 +33,28 @@ public:
 
     // Why the desk no longer waits for the server, once it has given up.
     const QString& given_up() const { return given_up_; }
+    // How long the server had been silent when the last wait ended.
+    std::chrono::milliseconds last_silence() const { return last_silence_; }
+    // "127.0.0.1:5432"
+    const QString& server() const { return server_; }
 
 private:
     class Waiting;
 
     bool flushed(Waiting& waiting);
     bool put(Waiting& waiting, const std::function<int()>& attempt);
-    void give_up();
+    void give_up(std::chrono::milliseconds bound);
 
     PGconn* handle_;
-    // "127.0.0.1:5432"
+    DatabaseAddress address_;
     QString server_;
     std::chrono::milliseconds bound_;
+    bool quiet_;
     QString given_up_;
+    std::chrono::milliseconds last_silence_{};
 };
+
+// How long a connection to the server may take to be made: no longer than a statement may wait, and at most 10 s.
+std::chrono::milliseconds connection_bound(const DatabaseAddress& address);
 
 } // namespace db

@@ -5,13 +5,44 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QThread>
 
 namespace {
 
-// What stands on the screen while a statement waits for the server.
+// What stands on the screen while a statement waits for the server, and what it says.
 std::unique_ptr<Progress> server_wait;
+QString server_wait_text;
+
+// What the panel says of a wait.
+QString text_of(const db::Wait& wait, qint64 bound) {
+    using enum db::Wait::Kind;
+    switch (wait.kind) {
+    case connection:
+        return QString(
+                   "正在连接数据库服务器 %1，它没有应答，正在等待……\n它可能没有开机、网络不通，或太忙；%2 秒内仍没有"
+                   "应答时，本次操作将取消。")
+            .arg(wait.server)
+            .arg(bound);
+    case another_save:
+        return QString("其他用户正在保存，正在等待其保存完毕……\n数据库服务器 %1 上的这些数据正被其他用户保存；%2 秒内仍"
+                       "没有保存完毕时，本次操作将取消。")
+            .arg(wait.server)
+            .arg(bound);
+    case outcome:
+        return QString("保存时数据库服务器 %1 没有应答，正在查询是否已保存……\n它可能太忙，或已停止工作；到 %2 秒仍无法"
+                       "确定时，将不再等待。")
+            .arg(wait.server)
+            .arg(bound);
+    case answer: break;
+    }
+    return QString(
+               "数据库服务器 %1 没有应答，正在等待……\n它可能太忙，或已停止工作；%2 秒内仍没有应答时，本次操作将取消。")
+        .arg(wait.server)
+        .arg(bound);
+}
 
 // A window of which something is being painted, as a statement may be run for it.
 bool is_painting(const QWidget* window) {
@@ -43,13 +74,12 @@ void show_server_wait(const db::Wait& wait) {
         return server_wait.reset();
     using std::chrono::seconds, std::chrono::duration_cast;
     const auto bound = duration_cast<seconds>(wait.bound).count();
-    if (!server_wait)
-        server_wait = std::make_unique<Progress>(
-            QString(
-                "数据库服务器 %1 没有应答，正在等待……\n它可能太忙，或已停止工作；%2 秒内仍没有应答时，本次操作将取消。")
-                .arg(wait.server)
-                .arg(bound),
-            int(bound), front_window());
+    // A wait that goes on as another, as a commit's goes on into the asking what became of it, says so.
+    if (const QString text = text_of(wait, bound); !server_wait || text != server_wait_text) {
+        server_wait.reset();
+        server_wait = std::make_unique<Progress>(text, int(bound), front_window());
+        server_wait_text = text;
+    }
     server_wait->reach(int(duration_cast<seconds>(wait.waited).count()), "已等待 %v 秒");
     // No event is taken meanwhile, the window system's either: what it uncovers, as a menu closes or a window moves
     // away, is not asked to be painted. So each window is painted, and the whole of it put on the screen again.
@@ -105,6 +135,14 @@ void Progress::show() {
         bar_->setMinimumWidth(320);
         Column{text_, bar_}.fill(panel, 20);
         panel->adjustSize();
+        // Over a small window, as the login's, its lines are broken to the window's width rather than cut by it.
+        if (const int room = host->width() - 2 * panel->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+            panel->width() > room) {
+            for (QLabel* line : panel->findChildren<QLabel*>())
+                line->setWordWrap(true);
+            bar_->setMinimumWidth(0);
+            panel->resize(room, panel->layout()->totalHeightForWidth(room));
+        }
         panel->move(host->rect().center() - panel->rect().center());
         panel->show();
     }

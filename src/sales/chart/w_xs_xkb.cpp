@@ -129,15 +129,22 @@ private:
         }
     }
 
+    // A chart whose loading failed, or was given up on, is loaded again, as when its building is chosen.
     void ue_action_refresh() override {
         if (canvas->chart())
             canvas->set_contents(wf_setvalue(*canvas->chart()));
+        else
+            show_chosen();
     }
 
     // What leaves the screen is brought up to date first.
     Definition table(const QString& line_break) {
-        require(canvas->chart() && !canvas->chart()->cells.empty(), "请先选择大楼！");
+        require(!building->is_bm().isEmpty(), "请先选择大楼！");
         ue_action_refresh();
+        // Why the chart cannot be shown has just been told.
+        if (!canvas->chart())
+            throw Refusal();
+        require(!canvas->chart()->cells.empty(), "销控表中没有房间！");
         return chart_table(*canvas, line_break);
     }
 

@@ -1,7 +1,13 @@
+#include "platform/db/connection.h"
 #include "platform/db/watch.h"
 #include "support/engines/engines.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <future>
 
 namespace {
@@ -144,6 +150,9 @@ protected:
         quick.timeout = 4s;
         sqlca.open(quick);
         db::on_wait = [](const db::Wait& wait) {
+            // Another desk's waits, on a thread of its own, are not this one's.
+            if (std::this_thread::get_id() != desks_thread)
+                return;
             told.push_back(wait);
             if (while_told)
                 while_told();
@@ -176,6 +185,7 @@ protected:
 
     static inline std::vector<db::Wait> told;
     static inline std::function<void()> while_told;
+    static inline const std::thread::id desks_thread = std::this_thread::get_id();
 
 private:
     std::optional<StalledServer> stalled_;
@@ -212,6 +222,33 @@ SERVER_TEST_F(SlowAnswers, a_wait_is_told_and_ends_with_the_answer_that_comes) {
     EXPECT_EQ(told.front().server, address().host + ':' + QString::number(address().port));
     EXPECT_TRUE(told.back().over);
     EXPECT_LT(took, 4s);
+    // Its server does not answer: no other desk holds it back.
+    EXPECT_TRUE(std::ranges::all_of(told, [](const db::Wait& wait) { return wait.kind == db::Wait::Kind::answer; }));
+}
+
+// A statement that waits for a lock which another desk's save holds says so, rather than that the server may have
+// stopped.
+SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
+    add_book("a");
+    Database& other = other_desk();
+    std::promise<void> locked;
+    auto saving = std::async(std::launch::async, [&] {
+        other.transaction([&] {
+            other.execute("update book set code = 'b' where code = 'a'"_sql);
+            locked.set_value();
+            QThread::msleep(3'600);
+        });
+    });
+    locked.get_future().wait();
+    const auto [failure, took] = failure_of([] { sqlca.execute("update book set code = 'c' where code = 'a'"_sql); });
+    saving.get();
+    EXPECT_FALSE(failure) << failure->reason().toStdString();
+    const auto waiting = std::ranges::find(told, db::Wait::Kind::another_save, &db::Wait::kind);
+    ASSERT_NE(waiting, told.end());
+    EXPECT_GE(waiting->waited, 3s);
+    EXPECT_LT(waiting->waited, 4s);
+    EXPECT_TRUE(told.back().over);
+    EXPECT_EQ(books(), 1);
 }
 
 // Given up on at the bound, as on a lost connection: within the transaction, at its commit, and alone; nothing of it
@@ -252,6 +289,7 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
         if (std::exchange(stall_next, false))
             stall();
     };
+    told.clear();
     const auto [at_commit, commit_took] = failure_of([&] {
         sqlca.transaction([&] {
             add_book("c");
@@ -262,9 +300,69 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
     ASSERT_TRUE(at_commit);
     EXPECT_EQ(at_commit->text(), "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
     EXPECT_LT(commit_took, 20s);
+    // The wait goes on from the commit's bound while a new connection asks what became of it, told as often as the
+    // windows are painted, until it ends.
+    const auto asking = std::ranges::find(told, db::Wait::Kind::outcome, &db::Wait::kind);
+    ASSERT_NE(asking, told.end());
+    EXPECT_GE(asking->waited, 4s);
+    EXPECT_TRUE(
+        std::all_of(asking, told.end(), [](const db::Wait& wait) { return wait.kind == db::Wait::Kind::outcome; }));
+    for (auto next = asking; next + 1 != told.end(); ++next)
+        EXPECT_LE((next + 1)->waited - next->waited, 1s);
+    EXPECT_GE(told.back().waited, 12s);
+    EXPECT_TRUE(told.back().over);
     go_on();
     sqlca.transaction([] { add_book("d"); });
     EXPECT_EQ(books(other_desk()), 1 + int(sqlca.exists("select 1 from book where code = 'c'"_sql)));
+}
+
+// A connection that the server takes and never answers is shown as any other wait, and given up on at its bound.
+SERVER_TEST_F(SlowAnswers, a_connection_that_has_no_answer_is_told_and_given_up_at_its_bound) {
+    const SilentPort silent;
+    DatabaseAddress nowhere = address();
+    nowhere.host = "127.0.0.1";
+    nowhere.port = silent.port();
+    nowhere.timeout = 4s;
+    Database desk;
+    const auto [failure, took] = failure_of([&] { desk.open(nowhere); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text(),
+              QString("数据库服务器 127.0.0.1:%1 没有及时应答：它可能没有开机、网络不通，或太忙。").arg(silent.port()));
+    EXPECT_TRUE(failure->may_pass);
+    EXPECT_GE(took, 4s);
+    EXPECT_LT(took, 6s);
+    ASSERT_GE(told.size(), 2U);
+    EXPECT_EQ(told.front().kind, db::Wait::Kind::connection);
+    EXPECT_GE(told.front().waited, 3s);
+    EXPECT_EQ(told.front().bound, 4s);
+    EXPECT_TRUE(told.back().over);
+}
+
+// With the whole server stopped, a request to cancel has no answer either: it is given up on within a bound of its
+// own, and while it waits no other goes to that server, however many desks give up meanwhile.
+SERVER_TEST_F(SlowAnswers, a_request_to_cancel_is_bounded_and_one_at_a_time_for_a_server) {
+    DatabaseAddress quick = address();
+    quick.timeout = 4s;
+    Database second;
+    second.open(quick);
+    // The server's main process is the parent of each of its connections' processes.
+    const int process = int(sqlca.value("select pg_backend_pid()"_sql).integer());
+    QFile status(QString("/proc/%1/stat").arg(process));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const int server = status.readAll().split(')').at(1).split(' ').at(2).toInt();
+    ASSERT_GT(server, 1);
+    StalledServer first_stalled(sqlca), second_stalled(second);
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
+    const auto server_goes_on = qScopeGuard([server] { ::kill(server, SIGCONT); });
+    auto other = std::async(std::launch::async, [&] { return failure_of([&] { books(second); }).first; });
+    const auto [failure, took] = failure_of([&] { books(); });
+    ASSERT_TRUE(failure);
+    ASSERT_TRUE(other.get());
+    EXPECT_EQ(db::cancels_under_way(), 1);
+    QDeadlineTimer bound(3s);
+    while (db::cancels_under_way() > 0 && !bound.hasExpired())
+        QThread::msleep(20);
+    EXPECT_EQ(db::cancels_under_way(), 0);
 }
 
 // A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.

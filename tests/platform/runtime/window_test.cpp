@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -392,6 +393,49 @@ DB_TEST_IN(Windows, DatabaseTest, a_wait_for_the_server_is_shown_and_ends_at_its
     EXPECT_EQ(seen.words.count(words.arg(3)) + seen.words.count(words.arg(4)), seen.words.size());
     EXPECT_EQ(seen.unshown, 0);
     EXPECT_EQ(desk.window()->findChild<QProgressBar*>(), nullptr);
+}
+
+// Over a window narrower than the panel, as the login is, the panel keeps within it and its lines are broken to its
+// width rather than cut at its edges; and each kind of wait says what it waits for.
+TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_for) {
+    using namespace std::chrono_literals;
+    using enum db::Wait::Kind;
+    Desk desk;
+    QPointer<QWidget> small;
+    desk.run([&] {
+        small = new QWidget(nullptr, Qt::Dialog);
+        small->setAttribute(Qt::WA_DeleteOnClose);
+        small->resize(300, 260);
+        small->show();
+        small->activateWindow();
+    });
+    const struct {
+        db::Wait::Kind kind;
+        const char* first_line;
+    } kinds[] = {
+        {answer, "数据库服务器 127.0.0.1:5432 没有应答，正在等待……"},
+        {connection, "正在连接数据库服务器 127.0.0.1:5432，它没有应答，正在等待……"},
+        {another_save, "其他用户正在保存，正在等待其保存完毕……"},
+        {outcome, "保存时数据库服务器 127.0.0.1:5432 没有应答，正在查询是否已保存……"},
+    };
+    for (const auto& [kind, first_line] : kinds)
+        desk.run([&] {
+            db::on_wait({.server = "127.0.0.1:5432", .waited = 4s, .bound = 60s, .kind = kind});
+            const auto* bar = small->findChild<QProgressBar*>();
+            ASSERT_TRUE(bar);
+            const QWidget* panel = bar->parentWidget();
+            EXPECT_TRUE(small->rect().contains(panel->geometry())) << first_line;
+            const auto* line = panel->findChild<QLabel*>();
+            EXPECT_TRUE(line->text().startsWith(first_line)) << line->text().toStdString();
+            EXPECT_TRUE(line->wordWrap());
+            EXPECT_GE(line->height(), line->heightForWidth(line->width())) << first_line;
+            EXPECT_EQ(bar->text(), "已等待 4 秒");
+        });
+    desk.run([&] {
+        db::on_wait({.over = true});
+        EXPECT_FALSE(small->findChild<QProgressBar*>());
+        small->close();
+    });
 }
 
 TEST(Windows, f1_shows_the_modules_page) {

@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
+#include "platform/db/watch.h"
 #include "platform/files/table.h"
 #include "platform/runtime/kept.h"
 #include "platform/runtime/layout.h"
@@ -374,10 +375,34 @@ DB_TEST_F(SalesChart, a_stored_layout_stays_until_it_is_redrawn_and_says_what_it
         desk.see("保存的销控表格式不正确！");
         EXPECT_FALSE(canvas().chart()) << faulty;
     }
-    desk.click("导出");
-    desk.see("请先选择大楼！");
+    // The building stays chosen, and what acts on it says why it cannot.
+    for (const char* command : {"刷新", "导出", "打印"}) {
+        desk.click(command);
+        desk.see("保存的销控表格式不正确！");
+    }
     desk.click("重绘");
     EXPECT_EQ(ChartLayout::parse(*stored_chart("000001001001001")).rows, 5);
+}
+
+// A chart whose loading failed is loaded again by what acts on the building that is still chosen.
+DB_TEST_F(SalesChart, a_chart_that_failed_to_load_is_loaded_again_by_a_refresh_an_export_or_a_print) {
+    show_building();
+    for (const char* command : {"刷新", "导出"}) {
+        // The desk gave up on its server.
+        db::watch.before = [] {
+            db::watch.before = nullptr;
+            throw DatabaseError(DatabaseError::Cause::connection, "与数据库服务器的连接已中断，请稍后重试。");
+        };
+        desk.fill("ddlb_3", "1号楼");
+        desk.see("与数据库服务器的连接已中断，请稍后重试。");
+        ASSERT_FALSE(canvas().chart()) << command;
+        if (QString(command) == "导出")
+            desk.will_choose_file(desk.file("chart.xls"));
+        desk.click(command);
+        ASSERT_TRUE(canvas().chart()) << command;
+        EXPECT_EQ(canvas().text_at(room_101), "1-101") << command;
+    }
+    EXPECT_EQ(read_workbook(desk.file("chart.xls")).back().size(), 3);
 }
 
 DB_TEST_F(SalesChart, a_large_building_takes_no_more_statements_and_is_walked_with_the_arrow_keys) {
