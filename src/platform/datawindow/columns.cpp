@@ -3,10 +3,19 @@
 #include "platform/core/text.h"
 #include "platform/db/database.h"
 
+#include <set>
+
 namespace {
 
 constexpr int max_places = 18;
-constexpr int max_computed_depth = 32;
+// How deep a field's computation may go, counting the nodes of its rule and of those of the fields that it reads on the
+// way down: what the evaluator's stack takes. Twice as deep as one rule may be.
+constexpr int max_computed_nesting = 400;
+// What computing each field of a row once costs, in nodes worked out: at most this many times the nodes of all their
+// rules, or the few that any layout may take. Computing a field computes what it reads afresh, so a field that many
+// others read is paid for by each of them.
+constexpr std::int64_t max_work_per_node = 64;
+constexpr std::int64_t work_always_allowed = 100'000;
 
 Type type_by_prefix(const QString& name) {
     static const QRegularExpression prefix("(?:^|_)fd([snbid])_");
@@ -68,8 +77,9 @@ public:
             else
                 plans_[i].compute = compile(definition_.columns[i].compute, definition_);
         }
+        check_computation();
         for (std::size_t i = 0; i < plans_.size(); ++i)
-            shape_of_column(static_cast<int>(i), 0);
+            shape_of_column(static_cast<int>(i));
         for (ColumnDef& column : definition_.columns)
             convert_constants(column);
         if (definition_.key.isEmpty() && update_)
@@ -156,17 +166,84 @@ private:
         }
     }
 
-    ValueShape shape_of_column(int index, int depth) {
+    // How deep the computation of a rule goes, and how many nodes it works out, the fields that it reads included.
+    struct Reach {
+        int depth = 0;
+        std::int64_t work = 0;
+    };
+
+    // Each computed field's, refusing a field that reads itself, or whose computation is too deep. Recursive, but no
+    // deeper than the bound: `path` is how deep the field that is being worked out lies below the one that was asked.
+    Reach reach_of_column(int index, int path) {
+        if (const auto& known = reaches_[index])
+            return *known;
+        const QString& name = definition_.columns[index].name;
+        if (std::exchange(reaching_[index], 1))
+            throw Error(QString("计算列 %1 循环引用。").arg(name));
+        std::set<int> read;
+        Reach reach = reach_of(*plans_[index].compute, path, read);
+        for (const int other : read)
+            reach.work = std::min(reach.work + reaches_[other]->work, max_work);
+        if (reach.depth > max_computed_nesting)
+            throw Error(QString("计算列 %1 嵌套太深。").arg(name));
+        reaching_[index] = 0;
+        return *(reaches_[index] = reach);
+    }
+
+    // `read` gathers the computed fields that the rule reads itself, each of which is worked out once for a row.
+    Reach reach_of(const Expression& node, int path, std::set<int>& read) {
+        if (path > max_computed_nesting)
+            throw Error(QString("计算列 %1 嵌套太深。").arg(definition_.columns[asked_].name));
+        Reach reach{.depth = 1, .work = 1};
+        if (node.op == Expression::Op::column && plans_[node.index].compute) {
+            reach.depth += reach_of_column(node.index, path + 1).depth;
+            read.insert(node.index);
+        }
+        for (const auto& operand : node.operands) {
+            const Reach below = reach_of(*operand, path + 1, read);
+            reach.depth = std::max(reach.depth, below.depth + 1);
+            reach.work = std::min(reach.work + below.work, max_work);
+        }
+        return reach;
+    }
+
+    // Showing a row computes each of its fields afresh, with what each reads, so that a field that many others read is
+    // paid for by each of them. Refuses a definition whose fields together cost more than their rules allow, naming
+    // the costliest.
+    void check_computation() {
+        reaches_.resize(plans_.size());
+        reaching_.resize(plans_.size());
+        std::int64_t nodes = 0, work = 0;
+        int costliest = -1;
+        for (asked_ = 0; asked_ < std::ssize(plans_); ++asked_) {
+            if (!plans_[asked_].compute)
+                continue;
+            const Reach reach = reach_of_column(asked_, 0);
+            nodes += nodes_of(*plans_[asked_].compute);
+            work = std::min(work + reach.work, max_work);
+            if (costliest < 0 || reach.work > reaches_[costliest]->work)
+                costliest = asked_;
+        }
+        if (work > std::max(max_work_per_node * nodes, work_always_allowed))
+            throw Error(QString("计算列 %1 要算的其他计算列太多。").arg(definition_.columns[costliest].name));
+    }
+
+    static std::int64_t nodes_of(const Expression& node) {
+        std::int64_t nodes = 1;
+        for (const auto& operand : node.operands)
+            nodes += nodes_of(*operand);
+        return nodes;
+    }
+
+    ValueShape shape_of_column(int index) {
         ColumnDef& column = definition_.columns[index];
         if (shapes_[index])
             return *shapes_[index];
-        if (depth > max_computed_depth)
-            throw Error(QString("计算列 %1 循环引用。").arg(column.name));
         if (column.places > max_places || column.length < 0)
             throw Error(QString("列 %1 的长度或小数位数无效。").arg(column.name));
         ValueShape shape{column.type, column.places};
         if (const auto& compute = plans_[index].compute) {
-            const ValueShape found = shape_of(*compute, [&](int other) { return shape_of_column(other, depth + 1); });
+            const ValueShape found = shape_of(*compute, [&](int other) { return shape_of_column(other); });
             for (const Type type : {found.type, type_by_prefix(column.name), Type::text}) {
                 if (shape.type == Type::null)
                     shape.type = type;
@@ -211,6 +288,11 @@ private:
     std::map<QString, Type> selected_;
     std::vector<ColumnBinding> plans_;
     std::vector<std::optional<ValueShape>> shapes_;
+    // Beyond any bound, so that a sum of them cannot overflow.
+    static constexpr std::int64_t max_work = std::int64_t(1) << 50;
+    std::vector<std::optional<Reach>> reaches_;
+    std::vector<char> reaching_;
+    int asked_ = 0;
 };
 
 } // namespace
