@@ -180,20 +180,26 @@ private:
         const QString& name = definition_.columns[index].name;
         if (std::exchange(reaching_[index], 1))
             throw Error(QString("计算列 %1 循环引用。").arg(name));
-        std::set<int> read;
-        Reach reach = reach_of(*plans_[index].compute, path, read);
-        for (const int other : read)
-            reach.work = std::min(reach.work + reaches_[other]->work, max_work);
+        const Reach reach = reach_of_rule(*plans_[index].compute, path);
         if (reach.depth > max_computed_nesting)
             throw Error(QString("计算列 %1 嵌套太深。").arg(name));
         reaching_[index] = 0;
         return *(reaches_[index] = reach);
     }
 
+    // Each computed field that the rule reads itself is worked out once for a row.
+    Reach reach_of_rule(const Expression& rule, int path) {
+        std::set<int> read;
+        Reach reach = reach_of(rule, path, read);
+        for (const int other : read)
+            reach.work = std::min(reach.work + reaches_[other]->work, max_work);
+        return reach;
+    }
+
     // `read` gathers the computed fields that the rule reads itself, each of which is worked out once for a row.
     Reach reach_of(const Expression& node, int path, std::set<int>& read) {
         if (path > max_computed_nesting)
-            throw Error(QString("计算列 %1 嵌套太深。").arg(definition_.columns[asked_].name));
+            throw Error(QString("%1 嵌套太深。").arg(asked_));
         Reach reach{.depth = 1, .work = 1};
         if (node.op == Expression::Op::column && plans_[node.index].compute) {
             reach.depth += reach_of_column(node.index, path + 1).depth;
@@ -207,25 +213,37 @@ private:
         return reach;
     }
 
-    // Showing a row computes each of its fields afresh, with what each reads, so that a field that many others read is
-    // paid for by each of them. Refuses a definition whose fields together cost more than their rules allow, naming
-    // the costliest.
+    // Showing a row computes each of its fields afresh, with what each reads, and so each rule of a page's objects, so
+    // that a field that many others read is paid for by each of them. Refuses a definition whose fields and objects
+    // together cost more than their rules allow, naming the costliest.
     void check_computation() {
         reaches_.resize(plans_.size());
         reaching_.resize(plans_.size());
-        std::int64_t nodes = 0, work = 0;
-        int costliest = -1;
-        for (asked_ = 0; asked_ < std::ssize(plans_); ++asked_) {
-            if (!plans_[asked_].compute)
-                continue;
-            const Reach reach = reach_of_column(asked_, 0);
-            nodes += nodes_of(*plans_[asked_].compute);
+        std::int64_t nodes = 0, work = 0, most = -1;
+        QString costliest;
+        const auto add = [&](const QString& name, const Expression& rule, Reach reach) {
+            nodes += nodes_of(rule);
             work = std::min(work + reach.work, max_work);
-            if (costliest < 0 || reach.work > reaches_[costliest]->work)
-                costliest = asked_;
+            if (std::exchange(most, std::max(most, reach.work)) < reach.work)
+                costliest = name;
+        };
+        for (int i = 0; i < std::ssize(plans_); ++i) {
+            asked_ = QString("计算列 %1").arg(definition_.columns[i].name);
+            if (const auto& compute = plans_[i].compute)
+                add(asked_, *compute, reach_of_column(i, 0));
+        }
+        for (const PageObject& object : definition_.objects) {
+            asked_ = QString("对象 %1").arg(object.name);
+            const QString content = object.kind == PageObject::Kind::compute ? object.content : QString();
+            for (const QString& text : {content, object.visible, object.colour, object.background, object.border}) {
+                if (text.trimmed().isEmpty())
+                    continue;
+                const auto rule = compile(text, definition_);
+                add(asked_, *rule, reach_of_rule(*rule, 0));
+            }
         }
         if (work > std::max(max_work_per_node * nodes, work_always_allowed))
-            throw Error(QString("计算列 %1 要算的其他计算列太多。").arg(definition_.columns[costliest].name));
+            throw Error(QString("%1 要算的其他计算列太多。").arg(costliest));
     }
 
     static std::int64_t nodes_of(const Expression& node) {
@@ -292,7 +310,8 @@ private:
     static constexpr std::int64_t max_work = std::int64_t(1) << 50;
     std::vector<std::optional<Reach>> reaches_;
     std::vector<char> reaching_;
-    int asked_ = 0;
+    // What is being worked out: a field or an object, as a message names it.
+    QString asked_;
 };
 
 } // namespace

@@ -159,8 +159,9 @@ QString chained(int count, const QString& each, bool backwards = false) {
     return "d: {rows: [[1]], columns: {c0: {type: integer}, " + fields.join(", ") + "}}";
 }
 
-// One row, whose fields f1, f2, … each read a field that reads 99 others, each of which reads c0 99 times.
-QString read_by_many(int readers) {
+// One row, whose fields f1, f2, … (or a page's objects) each read a field that reads 99 others, each of which reads c0
+// 99 times.
+QString read_by_many(int readers, bool objects = false) {
     QStringList fields;
     const QString of_c0 = QString("coalesce(%1)").arg(QStringList(99, "c0").join(","));
     QStringList ninety_nine;
@@ -169,9 +170,13 @@ QString read_by_many(int readers) {
         ninety_nine << QString("b%1").arg(i);
     }
     fields << QString("hub: {compute: 'coalesce(%1)'}").arg(ninety_nine.join(","));
+    QStringList readers_of_hub;
     for (int i = 1; i <= readers; ++i)
-        fields << QString("f%1: {compute: 'hub * %1'}").arg(i);
-    return "d: {rows: [[1]], columns: {c0: {type: integer}, " + fields.join(", ") + "}}";
+        readers_of_hub << QString("f%1: {compute: 'hub * %1'}").arg(i);
+    if (!objects)
+        fields << readers_of_hub;
+    const QString text = "d: {style: page, rows: [[1]], columns: {c0: {type: integer}, %1}, objects: {%2}}";
+    return text.arg(fields.join(", "), objects ? readers_of_hub.join(", ") : QString());
 }
 
 // However its fields read one another, a definition's computation goes no deeper than a bound, whatever stack is
@@ -184,6 +189,7 @@ TEST(Definitions, ComputeTheirFieldsWithinABoundOrAreRefused) {
         {chained(6'000, "sum({} for all)"), "数据窗口 d：计算列 c201 嵌套太深。"},
         {chained(10'000, "if({} > 0, {}, {})"), "数据窗口 d：计算列 c134 嵌套太深。"},
         {read_by_many(100), "数据窗口 d：计算列 f1 要算的其他计算列太多。"},
+        {read_by_many(100, true), "数据窗口 d：对象 f1 要算的其他计算列太多。"},
     };
     for (const auto& [text, fault] : refused)
         EXPECT_THAT([&] { DataStore(Definition::parse(text)); }, testing::ThrowsMessage<Error>(testing::StrEq(fault)))
