@@ -94,12 +94,27 @@ protected:
         desk.click("引入数据");
     }
 
-    // An earlier build's library with the entry `name` put in, which no build checked.
-    static void write_library(QJsonObject library, const QString& name, const QString& text) {
-        QJsonObject entries = library["entries"].toObject();
+    // An adjusted entry.
+    static QByteArray with_entry(QJsonObject library, const QString& name, const QString& text) {
+        QJsonObject entries = library["entries"].toObject(), unadjusted = library["unadjusted"].toObject();
         entries[name] = text;
+        unadjusted.remove(name);
         library["entries"] = entries;
-        write_atomically(library_path(), QJsonDocument(library).toJson());
+        library["unadjusted"] = unadjusted;
+        return QJsonDocument(library).toJson();
+    }
+
+    // An earlier build's library with the entry `name` put in, which no build checked.
+    static void write_library(const QJsonObject& library, const QString& name, const QString& text) {
+        write_atomically(library_path(), with_entry(library, name, text));
+    }
+
+    // The same, of another office.
+    QString unchecked_library(const Definition& layout) {
+        const QString path = desk.file("unchecked.pbl");
+        const QByteArray theirs = read_file(other_library([](Definition&) {}));
+        write_atomically(path, with_entry(QJsonDocument::fromJson(theirs).object(), layout.name, layout.text()));
+        return path;
     }
 
     static constexpr qint64 library_read_at_most = 32 * 1024 * 1024;
@@ -478,6 +493,42 @@ DB_TEST_F(Templates, AnOfficeWhoseLibraryGrewTooLargeShowsItsFormsAndMendsIt) {
         desk.press(Qt::Key_Escape);
         desk.click("退出");
     }
+}
+
+// A layout whose fields read one another down a chain past the bound is refused as it is imported or saved, naming the
+// field; one that an earlier build took is read as damaged, with the cause, and an import replaces it.
+DB_TEST_F(Templates, ALayoutWhoseFieldsGoTooDeepIsRefusedAndOneAlreadyKeptIsReplaced) {
+    Definition deep = definition("t_project_card_td");
+    deep.columns.push_back({.name = "c0", .compute = "1"});
+    for (int i = 1; i < 10'000; ++i)
+        deep.columns.push_back({.name = QString("c%1").arg(i), .compute = QString("c%1 + 1").arg(i - 1)});
+    deep.objects.push_back(
+        {.name = "c9999", .kind = PageObject::Kind::column, .at = {20, 50, 50, 8}, .content = "c9999"});
+    const QString too_deep = "数据窗口 t_project_card_td：计算列 c200 嵌套太深。";
+    const QString unchecked = unchecked_library(deep);
+    const QString sound = other_library([](Definition& layout) { layout.title = "另一份"; });
+
+    design();
+    const QByteArray library = read_file(library_path());
+    import(unchecked);
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n" + too_deep);
+    EXPECT_THAT(
+        [&] { save_layout(deep); },
+        testing::ThrowsMessage<Refusal>(("打印模板t_project_card_td有误，无法保存：" + too_deep).toStdString()));
+    EXPECT_EQ(read_file(library_path()), library);
+    desk.press(Qt::Key_Escape);
+    desk.click("退出");
+
+    write_library(QJsonDocument::fromJson(library).object(), "t_project_card_td", deep.text());
+    const QString damaged = "文件" + library_path() + "中的模板t_project_card_td已损坏：" + too_deep;
+    EXPECT_THAT([&] { layout_of("t_project_card_td"); }, testing::ThrowsMessage<Refusal>(damaged.toStdString()));
+    design();
+    EXPECT_THAT(desk.read_box().toStdString(), HasSubstr(damaged.toStdString()));
+    import(sound);
+    desk.answer("要保留现在的打印位置吗？", Answer::no);
+    desk.see("数据导入成功！");
+    EXPECT_EQ(layout_of("t_project_card_td").title, "另一份");
+    EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
 }
 
 // Each step of the designer takes work in proportion to the objects of the layout, however many it has.

@@ -3,10 +3,19 @@
 #include "platform/core/text.h"
 #include "platform/db/database.h"
 
+#include <set>
+
 namespace {
 
 constexpr int max_places = 18;
-constexpr int max_computed_depth = 32;
+// How deep a field's computation may go, counting the nodes of its rule and of those of the fields that it reads on the
+// way down: what the evaluator's stack takes. Twice as deep as one rule may be.
+constexpr int max_computed_nesting = 400;
+// What computing each field of a row once costs, in nodes worked out: at most this many times the nodes of all their
+// rules, or the few that any layout may take. Computing a field computes what it reads afresh, so a field that many
+// others read is paid for by each of them.
+constexpr std::int64_t max_work_per_node = 64;
+constexpr std::int64_t work_always_allowed = 100'000;
 
 Type type_by_prefix(const QString& name) {
     static const QRegularExpression prefix("(?:^|_)fd([snbid])_");
@@ -68,8 +77,9 @@ public:
             else
                 plans_[i].compute = compile(definition_.columns[i].compute, definition_);
         }
+        check_computation();
         for (std::size_t i = 0; i < plans_.size(); ++i)
-            shape_of_column(static_cast<int>(i), 0);
+            shape_of_column(static_cast<int>(i));
         for (ColumnDef& column : definition_.columns)
             convert_constants(column);
         if (definition_.key.isEmpty() && update_)
@@ -156,17 +166,102 @@ private:
         }
     }
 
-    ValueShape shape_of_column(int index, int depth) {
+    // How deep the computation of a rule goes, and how many nodes it works out, the fields that it reads included.
+    struct Reach {
+        int depth = 0;
+        std::int64_t work = 0;
+    };
+
+    // Each computed field's, refusing a field that reads itself, or whose computation is too deep. Recursive, but no
+    // deeper than the bound: `path` is how deep the field that is being worked out lies below the one that was asked.
+    Reach reach_of_column(int index, int path) {
+        if (const auto& known = reaches_[index])
+            return *known;
+        const QString& name = definition_.columns[index].name;
+        if (std::exchange(reaching_[index], 1))
+            throw Error(QString("计算列 %1 循环引用。").arg(name));
+        const Reach reach = reach_of_rule(*plans_[index].compute, path);
+        if (reach.depth > max_computed_nesting)
+            throw Error(QString("计算列 %1 嵌套太深。").arg(name));
+        reaching_[index] = 0;
+        return *(reaches_[index] = reach);
+    }
+
+    // Each computed field that the rule reads itself is worked out once for a row.
+    Reach reach_of_rule(const Expression& rule, int path) {
+        std::set<int> read;
+        Reach reach = reach_of(rule, path, read);
+        for (const int other : read)
+            reach.work = std::min(reach.work + reaches_[other]->work, max_work);
+        return reach;
+    }
+
+    // `read` gathers the computed fields that the rule reads itself, each of which is worked out once for a row.
+    Reach reach_of(const Expression& node, int path, std::set<int>& read) {
+        if (path > max_computed_nesting)
+            throw Error(QString("%1 嵌套太深。").arg(asked_));
+        Reach reach{.depth = 1, .work = 1};
+        if (node.op == Expression::Op::column && plans_[node.index].compute) {
+            reach.depth += reach_of_column(node.index, path + 1).depth;
+            read.insert(node.index);
+        }
+        for (const auto& operand : node.operands) {
+            const Reach below = reach_of(*operand, path + 1, read);
+            reach.depth = std::max(reach.depth, below.depth + 1);
+            reach.work = std::min(reach.work + below.work, max_work);
+        }
+        return reach;
+    }
+
+    // Showing a row computes each of its fields afresh, with what each reads, and so each rule of a page's objects, so
+    // that a field that many others read is paid for by each of them. Refuses a definition whose fields and objects
+    // together cost more than their rules allow, naming the costliest.
+    void check_computation() {
+        reaches_.resize(plans_.size());
+        reaching_.resize(plans_.size());
+        std::int64_t nodes = 0, work = 0, most = -1;
+        QString costliest;
+        const auto add = [&](const QString& name, const Expression& rule, Reach reach) {
+            nodes += nodes_of(rule);
+            work = std::min(work + reach.work, max_work);
+            if (std::exchange(most, std::max(most, reach.work)) < reach.work)
+                costliest = name;
+        };
+        for (int i = 0; i < std::ssize(plans_); ++i) {
+            asked_ = QString("计算列 %1").arg(definition_.columns[i].name);
+            if (const auto& compute = plans_[i].compute)
+                add(asked_, *compute, reach_of_column(i, 0));
+        }
+        for (const PageObject& object : definition_.objects) {
+            asked_ = QString("对象 %1").arg(object.name);
+            const QString content = object.kind == PageObject::Kind::compute ? object.content : QString();
+            for (const QString& text : {content, object.visible, object.colour, object.background, object.border}) {
+                if (text.trimmed().isEmpty())
+                    continue;
+                const auto rule = compile(text, definition_);
+                add(asked_, *rule, reach_of_rule(*rule, 0));
+            }
+        }
+        if (work > std::max(max_work_per_node * nodes, work_always_allowed))
+            throw Error(QString("%1 要算的其他计算列太多。").arg(costliest));
+    }
+
+    static std::int64_t nodes_of(const Expression& node) {
+        std::int64_t nodes = 1;
+        for (const auto& operand : node.operands)
+            nodes += nodes_of(*operand);
+        return nodes;
+    }
+
+    ValueShape shape_of_column(int index) {
         ColumnDef& column = definition_.columns[index];
         if (shapes_[index])
             return *shapes_[index];
-        if (depth > max_computed_depth)
-            throw Error(QString("计算列 %1 循环引用。").arg(column.name));
         if (column.places > max_places || column.length < 0)
             throw Error(QString("列 %1 的长度或小数位数无效。").arg(column.name));
         ValueShape shape{column.type, column.places};
         if (const auto& compute = plans_[index].compute) {
-            const ValueShape found = shape_of(*compute, [&](int other) { return shape_of_column(other, depth + 1); });
+            const ValueShape found = shape_of(*compute, [&](int other) { return shape_of_column(other); });
             for (const Type type : {found.type, type_by_prefix(column.name), Type::text}) {
                 if (shape.type == Type::null)
                     shape.type = type;
@@ -211,6 +306,12 @@ private:
     std::map<QString, Type> selected_;
     std::vector<ColumnBinding> plans_;
     std::vector<std::optional<ValueShape>> shapes_;
+    // Beyond any bound, so that a sum of them cannot overflow.
+    static constexpr std::int64_t max_work = std::int64_t(1) << 50;
+    std::vector<std::optional<Reach>> reaches_;
+    std::vector<char> reaching_;
+    // What is being worked out: a field or an object, as a message names it.
+    QString asked_;
 };
 
 } // namespace

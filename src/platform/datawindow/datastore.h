@@ -218,3 +218,6 @@ private:
     void start_from(const CompletedDefinition& completed);
     std::shared_ptr<StoreState> state_;
 };
+
+// How many times the stores have computed a field for a row: what computing takes, counted rather than timed.
+std::uint64_t fields_computed();

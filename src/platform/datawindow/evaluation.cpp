@@ -2,7 +2,9 @@
 #include "platform/datawindow/store_state.h"
 
 #include <QSet>
+#include <atomic>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -10,6 +12,8 @@ using Op = Expression::Op;
 using RowRange = std::pair<int, int>;
 
 constexpr int max_rules_kept = 2000;
+
+std::atomic<std::uint64_t> fields_computed_so_far = 0;
 
 // % stands for any text and _ for any character.
 bool is_like(QStringView text, QStringView pattern) {
@@ -90,6 +94,7 @@ public:
         const auto key = std::tuple(id_, index, is_total_);
         if (const auto found = s_.computed.find(key); found != s_.computed.end())
             return found->second;
+        fields_computed_so_far.fetch_add(1, std::memory_order_relaxed);
         const Value value = of(*s_.plans[index].compute);
         const int places = s_.definition.columns[index].places;
         return s_.computed[key] = places >= 0 && value.type() == Type::number ? value.number().round(places) : value;
@@ -184,24 +189,26 @@ private:
         return {scope_.first_row, std::min(scope_.last_row, count)};
     }
 
-    void find_reads(const Expression& node, Expression::Memo& memo) const {
-        if (node.op == Op::column && std::ranges::count(*memo.reads, node.index) == 0) {
+    // Each column once, however many of the fields that it reads read it too.
+    void find_reads(const Expression& node, Expression::Memo& memo, std::unordered_set<int>& seen) const {
+        if (node.op == Op::column && seen.insert(node.index).second) {
             memo.reads->push_back(node.index);
             if (const auto& compute = s_.plans[node.index].compute)
-                find_reads(*compute, memo);
+                find_reads(*compute, memo, seen);
         }
         memo.reads_anything |=
             node.op == Op::row_is_new || node.op == Op::row_is_modified || node.range == Expression::Range::group;
         for (const auto& operand : node.operands)
-            find_reads(*operand, memo);
+            find_reads(*operand, memo, seen);
     }
 
     void forget_if_stale(const Expression& node) const {
         Expression::Memo& memo = node.memo;
         if (!memo.reads) {
             memo.reads.emplace();
+            std::unordered_set<int> seen;
             for (const auto& operand : node.operands)
-                find_reads(*operand, memo);
+                find_reads(*operand, memo, seen);
         }
         Stamp stamp = memo.reads_anything ? s_.rows->stamp() : s_.rows->order_stamp();
         for (const int index : *memo.reads) {
@@ -340,6 +347,10 @@ const std::vector<RowRange>& StoreState::groups(int level) {
         previous = std::move(values);
     }
     return known.ranges = std::move(ranges);
+}
+
+std::uint64_t fields_computed() {
+    return fields_computed_so_far;
 }
 
 Value DataStore::evaluate(const QString& rule, DataRow row, const RuleScope& scope) const {

@@ -1,6 +1,8 @@
 #include "system/templates/library.h"
 
 #include "platform/core/error.h"
+#include "platform/datawindow/columns.h"
+#include "platform/db/database.h"
 #include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
 #include "system/printing/page_setup.h"
@@ -29,6 +31,10 @@ const QString print_copy_suffix = "_td";
 
 Refusal missing_template(const QString& name) {
     return Refusal(QString("打印模板%1不存在，请检查！").arg(name));
+}
+
+Refusal damaged_entry(const QString& path, const QString& entry, const QString& cause) {
+    return Refusal(QString("文件%1中的模板%2已损坏：%3").arg(path, entry, cause));
 }
 
 bool is_page_layout(const QString& name) {
@@ -135,6 +141,22 @@ Definition as_read_now(const Definition& adjusted) {
         if (!added.compute.isEmpty() && !now.column(added.name))
             layout.columns.push_back(computed_field(added));
     return layout;
+}
+
+// What keeps the fields of the layout, as it will be read, from being computed (a computation that goes too deep, or
+// costs too much); none when nothing does. The library takes and reads only what can be computed, so that one refused
+// now which an earlier build took is read as damaged, and an import replaces it. A fault of the database is thrown.
+std::optional<QString> computation_fault(const Definition& layout) {
+    try {
+        completed_definition(built_in_layout_of(layout.name).isEmpty() ? layout : as_read_now(layout));
+        return {};
+    } catch (const DatabaseError&) {
+        throw;
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Error& error) {
+        return error.text();
+    }
 }
 
 LibraryContents read_library(const QString& path) {
@@ -246,7 +268,7 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
         layout.name = entry;
         return library.layouts[entry] = layout;
     } catch (const Error& error) {
-        throw Refusal(QString("文件%1中的模板%2已损坏：%3").arg(path, entry, error.text()));
+        throw damaged_entry(path, entry, error.text());
     }
 }
 
@@ -258,8 +280,11 @@ std::optional<Definition> imported_entry(const QString& path, const QString& ent
 
 std::optional<Definition> find_layout(const QString& entry) {
     if (QFile::exists(library_path()) && !is_too_large(library_path()))
-        if (auto adjusted = library_entry(library_path(), entry))
+        if (auto adjusted = library_entry(library_path(), entry)) {
+            if (const auto fault = computation_fault(*adjusted))
+                throw damaged_entry(library_path(), entry, *fault);
             return as_read_now(*std::move(adjusted));
+        }
     return is_page_layout(entry) ? std::optional(definition(entry)) : std::nullopt;
 }
 
@@ -286,6 +311,9 @@ void save_layouts(const std::vector<Definition>& layouts) {
     for (const Definition& layout : layouts)
         if (layout.name.isEmpty())
             throw Refusal("打印模板没有名称，不能保存！");
+    for (const Definition& layout : layouts)
+        if (const auto fault = is_built_in(layout) ? std::nullopt : computation_fault(layout))
+            throw LibraryFull(QString("打印模板%1有误，无法保存：%2").arg(layout.name, *fault));
     change_library([&](LibraryContents& library) {
         for (const Definition& layout : layouts)
             put(library, layout);

@@ -13,7 +13,8 @@ void seed_library();
 
 // The library's entry of that name, or else the built-in page layout. An entry reads what its built-in layout reads
 // now, as this release narrows it: an adjustment keeps its looks, and the fields that it computed, across releases.
-// A Refusal when the library holds an entry that no built-in layout stands behind.
+// A Refusal when the library holds an entry that no built-in layout stands behind, or one whose fields cannot be
+// computed, as damaged.
 std::optional<Definition> find_layout(const QString& entry);
 // The same; a Refusal when there is neither.
 Definition layout_of(const QString& entry);
@@ -21,7 +22,7 @@ Definition layout_of(const QString& entry);
 // writes nothing. A Refusal for any other.
 Definition letter_data_of(const QString& entry);
 // Replaces the entry `layout.name`, all or nothing. Throws Refusal, also when the entry or the library would be too
-// large to be read.
+// large to be read, or the entry's fields cannot be computed.
 void save_layout(const Definition& layout);
 // Replaces all of these entries in one write, or none of them. Throws Refusal.
 void save_layouts(const std::vector<Definition>& layouts);

@@ -148,6 +148,75 @@ DB_TEST(Definitions, NameTheirFaults) {
             << fault.first;
 }
 
+// One row, whose fields c1, c2, … each compute `each` of the field before ({}), from c0 = 1; listed last first when
+// `backwards`.
+QString chained(int count, const QString& each, bool backwards = false) {
+    QStringList fields;
+    for (int i = 1; i < count; ++i)
+        fields << QString("c%1: {compute: '%2'}").arg(i).arg(QString(each).replace("{}", QString("c%1").arg(i - 1)));
+    if (backwards)
+        std::ranges::reverse(fields);
+    return "d: {rows: [[1]], columns: {c0: {type: integer}, " + fields.join(", ") + "}}";
+}
+
+// One row, whose fields f1, f2, … (or a page's objects) each read a field that reads 99 others, each of which reads c0
+// 99 times.
+QString read_by_many(int readers, bool objects = false) {
+    QStringList fields;
+    const QString of_c0 = QString("coalesce(%1)").arg(QStringList(99, "c0").join(","));
+    QStringList ninety_nine;
+    for (int i = 1; i < 100; ++i) {
+        fields << QString("b%1: {compute: '%2'}").arg(i).arg(of_c0);
+        ninety_nine << QString("b%1").arg(i);
+    }
+    fields << QString("hub: {compute: 'coalesce(%1)'}").arg(ninety_nine.join(","));
+    QStringList readers_of_hub;
+    for (int i = 1; i <= readers; ++i)
+        readers_of_hub << QString("f%1: {compute: 'hub * %1'}").arg(i);
+    if (!objects)
+        fields << readers_of_hub;
+    const QString text = "d: {style: page, rows: [[1]], columns: {c0: {type: integer}, %1}, objects: {%2}}";
+    return text.arg(fields.join(", "), objects ? readers_of_hub.join(", ") : QString());
+}
+
+// However its fields read one another, a definition's computation goes no deeper than a bound, whatever stack is
+// left, and showing a row, which computes each field of it on its own, takes work in proportion to their rules; else
+// the definition is refused, naming a field past the bound.
+TEST(Definitions, ComputeTheirFieldsWithinABoundOrAreRefused) {
+    const std::pair<QString, const char*> refused[] = {
+        {chained(10'000, "{} + 1"), "数据窗口 d：计算列 c201 嵌套太深。"},
+        {chained(10'000, "{} + 1", true), "数据窗口 d：计算列 c9999 嵌套太深。"},
+        {chained(6'000, "sum({} for all)"), "数据窗口 d：计算列 c201 嵌套太深。"},
+        {chained(10'000, "if({} > 0, {}, {})"), "数据窗口 d：计算列 c134 嵌套太深。"},
+        {read_by_many(100), "数据窗口 d：计算列 f1 要算的其他计算列太多。"},
+        {read_by_many(100, true), "数据窗口 d：对象 f1 要算的其他计算列太多。"},
+    };
+    for (const auto& [text, fault] : refused)
+        EXPECT_THAT([&] { DataStore(Definition::parse(text)); }, testing::ThrowsMessage<Error>(testing::StrEq(fault)))
+            << text.left(60).toStdString();
+
+    const std::tuple<QString, const char*, const char*> taken[] = {
+        {chained(200, "{} + 1"), "c199", "200"},
+        {chained(200, "{} + 1", true), "c199", "200"},
+        {chained(200, "sum({} for all)"), "c199", "1"},
+        {chained(60, "{} + {}"), "c59", "576460752303423488"},
+        {read_by_many(30), "f30", "30"},
+    };
+    for (const auto& [text, last, value] : taken) {
+        SCOPED_TRACE(text.left(60).toStdString());
+        DataStore store(Definition::parse(text));
+        store.retrieve();
+        qsizetype letters = 0;
+        for (const ColumnDef& column : store.definition().columns)
+            letters += column.compute.size();
+        const auto before = fields_computed();
+        for (const ColumnDef& column : store.definition().columns)
+            store.row(1).shown(column.name);
+        EXPECT_LE(fields_computed() - before, 64 * letters);
+        EXPECT_EQ(store.row(1)[last].text(), value);
+    }
+}
+
 // A shelf that the program names, as it names its kinds of codes for the SQL of definitions.
 const bool shelves_named = register_code_names("shelf", [](const QString& name) {
     if (name != "by_the_door")
