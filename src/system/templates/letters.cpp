@@ -132,7 +132,11 @@ bool w_xs_cyrgs::wf_importdw(const QString& entry) {
     try {
         data_.emplace(letter_data_of(entry));
     } catch (const Error& error) {
-        warning("数据导入有误请检查" + library_path() + "是否存在！", error.reason());
+        // Where the library is there, the cause says what is missing from it, or what is wrong with it.
+        if (QFile::exists(library_path()))
+            warning("数据导入有误：" + error.text(), error.reason() == error.text() ? QString() : error.reason());
+        else
+            warning("数据导入有误请检查" + library_path() + "是否存在！", error.reason());
     }
     return data_.has_value();
 }
