@@ -468,11 +468,11 @@ DB_TEST_F(Templates, AnOfficeWhoseLibraryGrewTooLargeShowsItsFormsAndMendsIt) {
         const QByteArray earlier = read_file(library_path());
         desk.run([] { find_layout("t_project_card"); });
         EXPECT_EQ(desk.read_box(), too_large + "。其中调整过的以下模板按内置的格式显示和打印，保存或引入模板时，"
-                                               "该文件将另存一旁。\nt_project_card");
+                                               "该文件将另存一旁。\nt_project_card（项目卡片）");
         EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
         design();
-        const QString set_aside =
-            too_large + "，已另存为" + aside + "。其中调整过的以下模板已恢复为内置的格式。\n" + "t_project_card";
+        const QString set_aside = too_large + "，已另存为" + aside + "。其中调整过的以下模板已恢复为内置的格式。\n" +
+                                  "t_project_card（项目卡片）";
         if (aside.endsWith("2")) {
             import(theirs);
             desk.answer("要保留现在的打印位置吗？", Answer::no);

@@ -107,6 +107,20 @@ QStringList adjusted_in(const QString& path) {
     return adjusted;
 }
 
+// Each entry with the name of its form, where the catalogue has one.
+QStringList with_form_names(const QStringList& entries) {
+    if (!sqlca.is_open())
+        return entries;
+    QStringList named;
+    for (const QString& entry : entries) {
+        const QString form =
+            sqlca.value("select min(fds_tdmc) from tb_gy_tdmc where fds_sjck = ? or fds_tdck = ?"_sql(entry, entry))
+                .text();
+        named << (form.isEmpty() ? entry : QString("%1（%2）").arg(entry, form));
+    }
+    return named;
+}
+
 QString too_large_text(const QString& path) {
     return QString("文件%1超过%2 MB，无法读取").arg(path).arg(largest_library / 1024 / 1024);
 }
@@ -125,7 +139,7 @@ void tell_passed_over(const QString& path) {
                 (adjusted.isEmpty() ? "。各模板按内置的格式显示和打印，"
                                     : "。其中调整过的以下模板按内置的格式显示和打印，") +
                 "保存或引入模板时，该文件将另存一旁。",
-            listing(adjusted));
+            listing(with_form_names(adjusted)));
 }
 
 // A change that the library cannot take, whatever the file's rights.
@@ -327,7 +341,7 @@ void change_library(const std::function<void(LibraryContents&)>& change) {
     if (const std::optional<SetAside> aside = write_library(change); aside && !sqlca.in_transaction())
         warning(too_large_text(path) + "，已另存为" + aside->path +
                     (aside->put_back.isEmpty() ? "。" : "。其中调整过的以下模板已恢复为内置的格式。"),
-                listing(aside->put_back));
+                listing(with_form_names(aside->put_back)));
 }
 
 } // namespace
