@@ -65,32 +65,52 @@ TEST(Pictures, TheOfficesOwnFileWinsUnlessItIsNoPicture) {
     EXPECT_EQ(drawn("del.ico"), theme_delete);
 }
 
-// A chosen picture is kept only when it shows whole: not one cut short, which the decoders would fill with grey, and
-// not a file larger than they decode, which is refused before it is read.
-TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
-    QTemporaryDir folder;
-    const auto file = [&](const QString& name, const QByteArray& bytes) {
-        write_atomically(folder.filePath(name), bytes);
-        return folder.filePath(name);
-    };
-    const auto refusal = [](const QString& path) -> std::string {
+// A picture file that the operator chooses, in a folder of the test's own.
+class ChosenPictures {
+public:
+    QString file(const QString& name, const QByteArray& bytes) const {
+        write_atomically(folder_.filePath(name), bytes);
+        return folder_.filePath(name);
+    }
+
+    static std::string refusal(const QString& path) {
         try {
             read_picture(path);
             return "accepted";
         } catch (const Refusal& refused) {
             return refused.text().toStdString();
         }
-    };
-    QImage plan(120, 90, QImage::Format_RGB32);
-    for (int y = 0; y < plan.height(); ++y)
-        for (int x = 0; x < plan.width(); ++x)
-            plan.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
-    const auto saved = [&](const char* format) {
+    }
+
+    static QByteArray saved(const QImage& image, const char* format) {
         QByteArray bytes;
         QBuffer device(&bytes);
         device.open(QIODevice::WriteOnly);
-        plan.save(&device, format);
+        image.save(&device, format);
         return bytes;
+    }
+
+    // A plan of 120 × 90 pixels in many colours.
+    static QImage plan() {
+        QImage plan(120, 90, QImage::Format_RGB32);
+        for (int y = 0; y < plan.height(); ++y)
+            for (int x = 0; x < plan.width(); ++x)
+                plan.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+        return plan;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// A chosen picture is kept only when it shows whole: not one cut short, which the decoders would fill with grey, and
+// not a file larger than they decode, which is refused before it is read.
+TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
+    const ChosenPictures chosen;
+    const auto file = [&](const QString& name, const QByteArray& bytes) { return chosen.file(name, bytes); };
+    const auto refusal = &ChosenPictures::refusal;
+    const auto saved = [plan = ChosenPictures::plan()](const char* format) {
+        return ChosenPictures::saved(plan, format);
     };
     const std::vector<std::pair<const char*, QByteArray>> pictures{
         {"plan.jpg", saved("jpg")},
@@ -120,30 +140,11 @@ TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
 // of a kept picture, or the picture as PNG where that is smaller; one of more pixels than are decoded says how many
 // more.
 TEST(Pictures, AChosenPictureKeepsOnlyItsOwnBytesWithinTheBound) {
-    QTemporaryDir folder;
-    const auto file = [&](const QString& name, const QByteArray& bytes) {
-        write_atomically(folder.filePath(name), bytes);
-        return folder.filePath(name);
-    };
-    const auto refusal = [](const QString& path) -> std::string {
-        try {
-            read_picture(path);
-            return "accepted";
-        } catch (const Refusal& refused) {
-            return refused.text().toStdString();
-        }
-    };
-    QImage plan(120, 90, QImage::Format_RGB32);
-    for (int y = 0; y < plan.height(); ++y)
-        for (int x = 0; x < plan.width(); ++x)
-            plan.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
-    const auto saved = [&](const QImage& image, const char* format) {
-        QByteArray bytes;
-        QBuffer device(&bytes);
-        device.open(QIODevice::WriteOnly);
-        image.save(&device, format);
-        return bytes;
-    };
+    const ChosenPictures chosen;
+    const auto file = [&](const QString& name, const QByteArray& bytes) { return chosen.file(name, bytes); };
+    const auto refusal = &ChosenPictures::refusal;
+    const auto saved = &ChosenPictures::saved;
+    const QImage plan = ChosenPictures::plan();
     const std::vector<std::pair<const char*, QByteArray>> pictures{
         {"plan.jpg", saved(plan, "jpg")},
         {"plan.png", saved(plan, "png")},
