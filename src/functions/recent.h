@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <functional>
+#include <list>
 #include <map>
 #include <optional>
 
@@ -50,26 +51,41 @@ private:
 };
 
 // A Recent reading for each of the arguments that expressions give, such as a unit's code. It keeps at most `bound`
-// of them, and forgets them all when a new one would pass that, so that a report over many units keeps no more.
+// of them, enough for every field of a large layout or every unit of a large chart to be painted from what it keeps;
+// past that, the one least recently asked for goes first, so that what a repaint uses stays and a report over more
+// units than that keeps no more.
 template <class Key, class T>
 class RecentByKey {
 public:
-    static constexpr std::size_t bound = 1000;
+    static constexpr std::size_t bound = 20'000;
 
     explicit RecentByKey(std::function<T(const Key&)> read) : read_(std::move(read)) {}
 
     const T& get(const Key& key) {
         auto found = kept_.find(key);
-        if (found == kept_.end()) {
-            if (kept_.size() >= bound)
-                kept_.clear();
-            found = kept_.try_emplace(key, [this, key] { return read_(key); }).first;
+        if (found != kept_.end()) {
+            order_.splice(order_.begin(), order_, found->second.place);
+        } else {
+            if (kept_.size() >= bound) {
+                kept_.erase(order_.back());
+                order_.pop_back();
+            }
+            order_.push_front(key);
+            found = kept_.try_emplace(key, Entry{Recent<T>([this, key] { return read_(key); }), order_.begin()}).first;
         }
-        return found->second.get();
+        return found->second.reading.get();
     }
     std::size_t size() const { return kept_.size(); }
 
 private:
+    struct Entry {
+        Recent<T> reading;
+        // Its place in `order_`.
+        typename std::list<Key>::iterator place;
+    };
+
     std::function<T(const Key&)> read_;
-    std::map<Key, Recent<T>> kept_;
+    std::map<Key, Entry> kept_;
+    // The most recently asked for first.
+    std::list<Key> order_;
 };

@@ -317,7 +317,7 @@ DB_TEST_F(Settlement, the_slips_are_filled_one_at_a_time_from_a_template_of_a_le
     const auto opened = outside.open_document;
     outside.open_document = [&](const QString& letter) {
         most = std::max(most, heap_in_use());
-        opened(letter);
+        return opened(letter);
     };
     const std::size_t before = heap_in_use();
     desk.click("打印");
@@ -333,6 +333,37 @@ DB_TEST_F(Settlement, the_slips_are_filled_one_at_a_time_from_a_template_of_a_le
     desk.click("打印");
     desk.see(QString("无法使用打印模板 %1。").arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(desk.documents().size(), 8);
+}
+
+// Where there is neither a printer nor a program that opens the slips, they all go to the one folder that the operator
+// is asked for, each named after its sale, and he is told once how many went there; a batch again writes over none.
+DB_TEST_F(Settlement, without_a_printer_or_a_program_the_slips_go_to_the_folder_asked_for_once) {
+    QStringList sales;
+    for (int number = 1; number <= 3; ++number)
+        sales << add_sale(add_customer(QString("客户%1").arg(number)), unit(number));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    desk.click("结算单");
+    outside.open_document = [](const QString&) { return false; };
+    const QString folder = desk.file("slips");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int batch = 1; batch <= 2; ++batch) {
+        const qsizetype asked = desk.offered_files().size();
+        desk.will_choose_file(folder);
+        desk.click("打印");
+        desk.see("共3份文件已保存到文件夹：\n" + QDir::toNativeSeparators(folder));
+        EXPECT_EQ(desk.offered_files().size(), asked + 1);
+    }
+    const QString form = QDir(work_file("打印模板")).entryInfoList(QDir::Files).value(0).completeBaseName();
+    for (int number = 1; number <= 3; ++number)
+        for (const QString& copy : {QString(), QString("(2)")}) {
+            const QString letter = QDir(folder).filePath(form + "_" + sales[number - 1] + copy + ".docx");
+            ASSERT_TRUE(QFile::exists(letter)) << letter.toStdString();
+            EXPECT_THAT(document_text(read_file(letter)).toStdString(),
+                        testing::HasSubstr(QString("客户%1").arg(number).toStdString()));
+        }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 6);
 }
 
 // 查看本人资料: a salesperson so limited gets the slips and the powers of attorney of the units whose sales he may see,

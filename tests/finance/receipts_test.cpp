@@ -327,4 +327,32 @@ DB_TEST_F(ReceiptWriter, a_reversal_mirrors_its_receipt_key_by_key) {
     }
 }
 
+// A refund and a void are entered when they are written, header and settlements alike, not when the receipt that
+// they reverse was.
+DB_TEST_F(ReceiptWriter, a_reversal_is_entered_when_it_is_written) {
+    const struct {
+        QString number;
+        std::function<QString(const QString&)> reverse;
+    } reversals[] = {
+        {"7", [](const QString& serial) { return refund_receipt(serial, {.day = f_getsysdate()}); }},
+        {"8", [](const QString& serial) { return void_receipt(serial); }},
+    };
+    const QStringList tables{"tb_cw_skzd", "tb_cw_jsmxb"};
+    for (const auto& reversal : reversals) {
+        const QString serial = save_receipt(receipt(reversal.number));
+        for (const QString& table : tables)
+            sqlca.execute("update {} set fdd_srsj = ? where fds_sklsh = ?"_sql(
+                Sql::table(table), DateTime(QDate(2001, 1, 1), QTime(8, 30)), serial));
+        const QString reversing = reversal.reverse(serial);
+        for (const QString& table : tables) {
+            const Sql of = "from {} where fds_sklsh = ?"_sql(Sql::table(table), reversing);
+            EXPECT_GT(sqlca.value("select count(*) "_sql + of).integer(), 0) << table.toStdString();
+            EXPECT_EQ(sqlca.value("select count(*) "_sql + of +
+                                  "and (fdd_srsj is null or days_between(fdd_srsj, now()) <> 0)"_sql),
+                      0)
+                << table.toStdString() << ' ' << reversal.number.toStdString();
+        }
+    }
+}
+
 } // namespace

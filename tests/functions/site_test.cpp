@@ -1,5 +1,6 @@
 #include "functions/recent.h"
 #include "functions/site.h"
+#include "platform/db/watch.h"
 #include "support/office/office.h"
 
 class Site : public Office {};
@@ -55,4 +56,36 @@ DB_TEST_F(Site, readings_by_argument_are_kept_for_a_repaint_within_a_bound) {
     const int after_first = reads;
     EXPECT_EQ(readings.get(7), 14);
     EXPECT_EQ(reads, after_first);
+}
+
+// A layout whose 1,100 fields each read by a code of their own is painted again from what is kept, whichever function
+// reads them; past the bound, the reading least recently asked for is the one that goes.
+DB_TEST_F(Site, a_repaint_reads_again_none_of_what_its_fields_read_by_argument) {
+    const DataStore any("ddw_czy");
+    for (const char* rule : {"f_getbt('%1')", "f_getcolour_xkb('%1')"}) {
+        const auto paint = [&] {
+            int statements = 0;
+            db::watch.succeeded = [&](const db::TracedStatement&) { ++statements; };
+            for (int field = 0; field < 1100; ++field)
+                any.evaluate(QString(rule).arg(700000 + field));
+            db::watch.succeeded = {};
+            return statements;
+        };
+        EXPECT_GE(paint(), 1100) << rule;
+        EXPECT_EQ(paint(), 0) << rule;
+    }
+
+    int reads = 0;
+    RecentByKey<int, int> readings([&](const int& key) { return ++reads, key; });
+    const int bound = int(RecentByKey<int, int>::bound);
+    for (int key = 0; key < bound; ++key)
+        readings.get(key);
+    readings.get(0);
+    readings.get(bound);
+    EXPECT_EQ(readings.size(), std::size_t(bound));
+    const int before = reads;
+    EXPECT_EQ(readings.get(0), 0);
+    EXPECT_EQ(reads, before);
+    EXPECT_EQ(readings.get(1), 1);
+    EXPECT_EQ(reads, before + 1);
 }

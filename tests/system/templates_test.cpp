@@ -468,24 +468,37 @@ DB_TEST_F(Templates, TheLibraryNeverGrowsPastWhatIsRead) {
 }
 
 // An office whose library an earlier build let grow too large to be read shows and prints its forms as they are built
-// in, and mends the library by a save or an import, which keeps the file aside.
+// in, saying so once, and mends the library by a save or an import, which keeps the file aside and names the forms
+// that are built in again.
 DB_TEST_F(Templates, AnOfficeWhoseLibraryGrewTooLargeShowsItsFormsAndMendsIt) {
     const QString theirs = other_library([](Definition& layout) { layout.title = "另一份"; });
     seed_library();
-    const QJsonObject library = QJsonDocument::fromJson(read_file(library_path())).object();
+    QJsonObject library = QJsonDocument::fromJson(read_file(library_path())).object();
+    QJsonObject unadjusted = library["unadjusted"].toObject();
+    unadjusted.remove("t_project_card");
+    library["unadjusted"] = unadjusted;
+    const QString too_large = "文件" + library_path() + "超过32 MB，无法读取";
     for (const QString& aside : {library_path() + ".太大", library_path() + ".太大2"}) {
         write_library(library, "t_project_card", QString(library_read_at_most, u'x'));
         const QByteArray earlier = read_file(library_path());
+        desk.run([] { find_layout("t_project_card"); });
+        EXPECT_EQ(desk.read_box(), too_large + "。其中调整过的以下模板按内置的格式显示和打印，保存或引入模板时，"
+                                               "该文件将另存一旁。\nt_project_card（项目卡片）");
         EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
         design();
+        const QString set_aside = too_large + "，已另存为" + aside + "。其中调整过的以下模板已恢复为内置的格式。\n" +
+                                  "t_project_card（项目卡片）";
         if (aside.endsWith("2")) {
             import(theirs);
             desk.answer("要保留现在的打印位置吗？", Answer::no);
+            EXPECT_EQ(desk.read_box(), set_aside);
             desk.see("数据导入成功！");
             EXPECT_EQ(layout_of("t_project_card_td").title, "另一份");
         } else {
             drag(name_field, name_field + QPointF(20, 0));
-            save();
+            desk.click("保存");
+            EXPECT_EQ(desk.read_box(), set_aside);
+            desk.see("保存成功!");
             EXPECT_NEAR(stored("fds_xmmc").at.left(), 40, 0.4);
         }
         EXPECT_LT(QFileInfo(library_path()).size(), 1'000'000);
@@ -777,6 +790,23 @@ DB_TEST_F(Letters, AnEntryOfNoBuiltInLayoutIsRefusedWhereverARowNamesIt) {
     desk.see(refusal);
     EXPECT_THAT(desk.printed(), IsEmpty());
     EXPECT_THAT(desk.documents(), IsEmpty());
+}
+
+// A letter whose template is missing says which it is where the library is there, and asks after the library only
+// where it is not.
+DB_TEST_F(Letters, AMissingTemplateIsNamedAndTheLibraryOnlyWhereItIsMissing) {
+    sqlca.execute("update tb_gy_tdmc set fds_sjck = 'd_none'"_sql);
+    const QString missing = "打印模板d_none不存在，请检查！";
+    for (const bool library : {true, false}) {
+        if (library)
+            seed_library();
+        else
+            QFile::remove(library_path());
+        open("001001", "001001");
+        EXPECT_EQ(desk.read_box(), library ? "数据导入有误：" + missing
+                                           : "数据导入有误请检查" + library_path() + "是否存在！\n" + missing);
+        desk.click("退出");
+    }
 }
 
 DB_TEST_F(Letters, AProjectsNameSteersNoPath) {

@@ -185,11 +185,13 @@ void require_live_deal(const NewReceipt& receipt) {
 
 // Giving it back.
 
-// A stored row with that amount negated.
+// A stored row with that amount negated. The copy is entered when it is written: its time of entry is left to the
+// database, as that of every row.
 Fields negated(const Record& row, const QString& amount) {
     Fields fields;
     for (const QString& column : row.names())
-        fields.emplace_back(column, column == amount ? Value(0) - row[column] : row[column]);
+        if (column != "fdd_srsj")
+            fields.emplace_back(column, column == amount ? Value(0) - row[column] : row[column]);
     return fields;
 }
 

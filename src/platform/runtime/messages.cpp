@@ -218,11 +218,37 @@ QString choose_directory(const QString& title, const QString& start) {
     return choose(QFileDialog::AcceptOpen, QFileDialog::Directory, title, {}, start);
 }
 
+bool hand_to_desktop(const QString& path) {
+    return outside.open_document ? outside.open_document(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 void open_document(const QString& path) {
-    if (outside.open_document)
-        outside.open_document(path);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!hand_to_desktop(path))
         message("文件已保存为：\n" + QDir::toNativeSeparators(path));
+}
+
+bool Handover::hand(const QString& name, const QByteArray& bytes) {
+    if (folder_.isEmpty()) {
+        // A file of the temporary folder goes when the program ends: only the desktop's program may have it.
+        if (hand_to_desktop(write_temporary(name, bytes)))
+            return true;
+        folder_ = choose_directory(title_);
+        if (folder_.isEmpty())
+            return false;
+    }
+    // What the folder holds already is the office's own, and is never written over.
+    const QFileInfo file(safe_file_name(name));
+    QString path = QDir(folder_).filePath(file.fileName());
+    for (int number = 2; QFileInfo::exists(path); ++number)
+        path = QDir(folder_).filePath(QString("%1(%2).%3").arg(file.completeBaseName()).arg(number).arg(file.suffix()));
+    write_atomically(path, bytes);
+    ++kept_;
+    return true;
+}
+
+void Handover::finish() const {
+    if (kept_ > 0)
+        message(QString("共%1份文件已保存到文件夹：\n%2").arg(kept_).arg(QDir::toNativeSeparators(folder_)));
 }
 
 QPrinter* printer() {

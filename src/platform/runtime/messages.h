@@ -40,8 +40,29 @@ Answer ask_yes_no(const QString& question, Answer preset = Answer::yes, const QS
 QString choose_file_to_open(const QString& title, const QString& filter, const QString& start = {});
 QString choose_file_to_save(const QString& title, const QString& filter, const QString& start = {});
 QString choose_directory(const QString& title, const QString& start = {});
-// Hands a file to the program that the desktop has for it.
+// Hands a file to the program that the desktop has for it; where there is none, says where the file is.
 void open_document(const QString& path);
+// The same; false where the desktop has no program for it, and nothing is said.
+bool hand_to_desktop(const QString& path);
+
+// Documents made one after another, such as a batch of letters, each handed to the desktop's program for it. Where
+// there is none, the operator is asked once for a folder, where each is then written under its own name; `finish`
+// tells him once how many went there.
+class Handover {
+public:
+    // `title` is that of the question for the folder.
+    explicit Handover(QString title) : title_(std::move(title)) {}
+
+    // False when the operator chose no folder, and wants none of the rest either.
+    bool hand(const QString& name, const QByteArray& bytes);
+    void finish() const;
+
+private:
+    QString title_;
+    // Once one has gone there.
+    QString folder_;
+    int kept_ = 0;
+};
 
 // The printer that was last set up. Where there is none, it writes a PDF file that the operator names; null when he
 // names none.
@@ -55,7 +76,8 @@ bool set_up_printer();
 struct Outside {
     // Given where the dialog would start, and what it would offer.
     std::function<QString(const QString& offered)> choose_file;
-    std::function<void(const QString& path)> open_document;
+    // False where no program takes the file.
+    std::function<bool(const QString& path)> open_document;
     // Every print goes to the PDF file that this names.
     std::function<QString()> print_file;
 };

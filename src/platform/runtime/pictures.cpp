@@ -150,6 +150,100 @@ QImage decoded(const QByteArray& file) {
     return QImageReader(&bytes).read();
 }
 
+quint32 big_endian(QByteArrayView bytes, qsizetype at, int count) {
+    quint32 number = 0;
+    for (int i = 0; i < count; ++i)
+        number = number << 8 | quint8(bytes[at + i]);
+    return number;
+}
+
+// Where the picture that a file begins with ends by its format's own marks; -1 where it does not say, or the marks
+// run past the file. Each mark is stepped over once, so the work is in proportion to the file.
+qsizetype jpeg_end(QByteArrayView file) {
+    qsizetype at = 2;
+    while (at + 2 <= file.size() && quint8(file[at]) == 0xFF) {
+        const quint8 marker = quint8(file[at + 1]);
+        if (marker == 0xD9)
+            return at + 2;
+        // Fill, and the marks that carry no length.
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (at + 4 > file.size())
+            return -1;
+        at += 2 + big_endian(file, at + 2, 2);
+        // A scan's coded data runs to the next mark that is neither a zero stuffed after 0xFF nor a restart.
+        if (marker == 0xDA)
+            while (at + 1 < file.size() && !(quint8(file[at]) == 0xFF && quint8(file[at + 1]) != 0 &&
+                                             (quint8(file[at + 1]) < 0xD0 || quint8(file[at + 1]) > 0xD7)))
+                ++at;
+    }
+    return -1;
+}
+
+qsizetype png_end(QByteArrayView file) {
+    for (qsizetype at = 8; at + 12 <= file.size();) {
+        const qsizetype end = at + 12 + big_endian(file, at, 4);
+        if (file.sliced(at + 4, 4) == "IEND")
+            return end <= file.size() ? end : -1;
+        at = end;
+    }
+    return -1;
+}
+
+// Its blocks of data, each led by its length, run to one of none.
+qsizetype after_gif_blocks(QByteArrayView file, qsizetype at) {
+    while (at < file.size() && file[at] != 0)
+        at += 1 + quint8(file[at]);
+    return at + 1;
+}
+
+qsizetype gif_end(QByteArrayView file) {
+    const auto colour_table = [&](qsizetype flags_at) {
+        const quint8 flags = quint8(file[flags_at]);
+        return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0;
+    };
+    if (file.size() < 13)
+        return -1;
+    qsizetype at = 13 + colour_table(10);
+    while (at < file.size()) {
+        const quint8 block = quint8(file[at]);
+        if (block == 0x3B)
+            return at + 1;
+        if (block == 0x21 && at + 2 <= file.size())
+            at = after_gif_blocks(file, at + 2);
+        else if (block == 0x2C && at + 11 <= file.size())
+            at = after_gif_blocks(file, at + 11 + colour_table(at + 9));
+        else
+            return -1;
+    }
+    return -1;
+}
+
+qsizetype bmp_end(QByteArrayView file) {
+    if (file.size() < 6)
+        return -1;
+    const qsizetype size =
+        quint8(file[2]) | quint8(file[3]) << 8 | quint8(file[4]) << 16 | qsizetype(quint8(file[5])) << 24;
+    return size >= 26 ? size : -1;
+}
+
+// The picture's own bytes, without whatever follows it in the file.
+QByteArray own_bytes(const QByteArray& file, const QByteArray& format) {
+    const qsizetype end = format == "jpeg"  ? jpeg_end(file)
+                          : format == "png" ? png_end(file)
+                          : format == "gif" ? gif_end(file)
+                          : format == "bmp" ? bmp_end(file)
+                                            : -1;
+    return end > 0 && end < file.size() ? file.first(end) : file;
+}
+
+// Pixels in 万, as a picture's are told.
+qint64 tens_of_thousands(double pixels) {
+    return qRound64(pixels / 10'000);
+}
+
 } // namespace
 
 QString picture_file(const QString& file_name) {
@@ -173,20 +267,47 @@ QString picture_file(const QString& file_name) {
 
 QByteArray read_picture(const QString& path) {
     // The decoders refuse a picture that would take more memory than this, and a picture's file is smaller than it.
-    const qint64 limit = QImageReader::allocationLimit();
-    const QByteArray file = read_file(path, limit > 0 ? limit * 1024 * 1024 : largest_file);
+    const qint64 limit = QImageReader::allocationLimit() * qint64(1024 * 1024);
+    const QByteArray file = read_file(path, limit > 0 ? limit : largest_file);
     // A decoder of pixels shows what it has of a picture cut short, and makes up the rest from whatever follows. A
     // drawing is read whole or not at all.
     QBuffer bytes;
     bytes.setData(file);
     bytes.open(QIODevice::ReadOnly);
-    const bool drawing = QImageReader::imageFormat(&bytes).startsWith("svg");
+    QImageReader reader(&bytes);
+    const QByteArray format = reader.format();
+    const bool drawing = format.startsWith("svg");
     const QImage picture = decoded(drawing ? file : file + QByteArray(4096, '\0'));
-    if (picture.isNull())
+    if (picture.isNull()) {
+        // Four bytes a pixel, as the decoders count them.
+        const QSize size = reader.size();
+        if (const double pixels = double(size.width()) * size.height(); limit > 0 && pixels * 4 > double(limit))
+            throw Refusal(
+                QString("该图片太大，无法显示：它有 %1 × %2 像素，共 %3 万像素，是可以显示的 %4 万像素的 %5 倍。")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(tens_of_thousands(pixels))
+                    .arg(tens_of_thousands(double(limit) / 4))
+                    .arg(pixels * 4 / double(limit), 0, 'f', 1));
         throw Refusal("该文件无法读取，或者不是可以显示的图片。");
+    }
     if (!drawing && picture != decoded(file + QByteArray(4096, '\xFF')))
         throw Refusal("该图片不完整，文件可能已经损坏。");
-    return file;
+    QByteArray own = drawing ? file : own_bytes(file, format);
+    if (own.size() < file.size() && decoded(own + QByteArray(4096, '\0')) != picture)
+        own = file;
+    if (own.size() > largest_picture && !drawing) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "png");
+        if (png.data().size() < own.size())
+            own = png.data();
+    }
+    if (own.size() > largest_picture)
+        throw Refusal(QString("该图片有 %1 MB，太大，无法保存：图片最多 %2 MB。")
+                          .arg(double(own.size()) / 1024 / 1024, 0, 'f', 1)
+                          .arg(largest_picture / 1024 / 1024));
+    return own;
 }
 
 QIcon icon(const QString& file_name) {

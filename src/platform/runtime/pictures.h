@@ -15,8 +15,13 @@ QPixmap picture(const QString& file_name, QSize size);
 // The office's own file of that name, or "" when it has none.
 QString picture_file(const QString& file_name);
 
-// The bytes of a picture file that the operator chose, once they are known to show the whole picture. A file larger
-// than the largest picture that can be decoded is refused before it is read.
+// In bytes: the most that a picture kept for a project or a unit takes, which every desk that shows it reads.
+constexpr qint64 largest_picture = 16 * 1024 * 1024;
+
+// The bytes to keep of a picture file that the operator chose, once they are known to show the whole picture: the
+// picture's own, without what follows its end in the file; where they pass `largest_picture`, the picture as PNG,
+// within it or refused. A file larger than the largest picture that can be decoded is refused before it is read, and
+// a picture that has more pixels than can be decoded says how many more.
 QByteArray read_picture(const QString& path);
 
 // The strip across the top of a window: its title, or the office's own picture when it has one of that name.

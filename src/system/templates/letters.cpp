@@ -90,12 +90,16 @@ Marks marks_of(const DataStore& data) {
     return marks;
 }
 
-// Without an office suite, a printer or a print system to ask, the operator prints it from his word processor.
-void print_or_open(const QString& path, int copies) {
-    const bool has_printer = !outside.open_document && can_spool() && !printers().default_name.isEmpty();
-    const QByteArray pdf = has_printer ? document_as_pdf(path) : QByteArray();
-    if (pdf.isEmpty() || !print_pdf(repeated(pdf, copies), QFileInfo(path).fileName()))
-        open_document(path);
+// Without an office suite, a printer or a print system to ask, the operator prints it from his word processor, or from
+// the folder where it was kept. False when he wants none of the rest.
+bool print_or_hand(Handover& handover, const QString& name, const QByteArray& letter, int copies) {
+    if (!outside.open_document && can_spool() && !printers().default_name.isEmpty()) {
+        const QString path = write_temporary(name, letter);
+        const QByteArray pdf = document_as_pdf(path);
+        if (!pdf.isEmpty() && print_pdf(repeated(pdf, copies), QFileInfo(path).fileName()))
+            return true;
+    }
+    return handover.hand(name, letter);
 }
 
 } // namespace
@@ -128,7 +132,11 @@ bool w_xs_cyrgs::wf_importdw(const QString& entry) {
     try {
         data_.emplace(letter_data_of(entry));
     } catch (const Error& error) {
-        warning("数据导入有误请检查" + library_path() + "是否存在！", error.reason());
+        // Where the library is there, the cause says what is missing from it, or what is wrong with it.
+        if (QFile::exists(library_path()))
+            warning("数据导入有误：" + error.text(), error.reason() == error.text() ? QString() : error.reason());
+        else
+            warning("数据导入有误请检查" + library_path() + "是否存在！", error.reason());
     }
     return data_.has_value();
 }
@@ -147,22 +155,29 @@ void w_xs_cyrgs::print_letters() {
     const QByteArray unfilled = read_file(is_docname, largest_document);
     // The marks of all are read first, so that a missing record does not stop a batch halfway; then each letter is
     // filled and written in turn, so that a batch takes no more than one letter does.
+    const QStringList keys = records();
     std::vector<Marks> letters;
-    for (const QString& key : records()) {
+    for (const QString& key : keys) {
         require(data_ && (data_->retrieve({key}) > 0 || missing() == Missing::crossed), "数据不存在，请检查！");
         letters.push_back(marks_of(*data_));
     }
     if (count == 0)
         return;
-    for (const Marks& marks : letters) {
+    // Each named after its template and its record, so that letters kept in one folder stand apart.
+    const QFileInfo form(is_docname);
+    Handover handover("没有打印机，保存到文件夹");
+    for (qsizetype place = 0; place < std::ssize(letters); ++place) {
         QByteArray letter;
         try {
-            letter = fill_document(unfilled, marks);
+            letter = fill_document(unfilled, letters[place]);
         } catch (const Refusal& refused) {
             throw Refusal(QString("无法使用打印模板 %1。").arg(QDir::toNativeSeparators(is_docname)), refused.text());
         }
-        print_or_open(write_temporary(QFileInfo(is_docname).fileName(), letter), count);
+        const QString name = form.completeBaseName() + "_" + keys[place] + "." + form.suffix();
+        if (!print_or_hand(handover, name, letter, count))
+            return;
     }
+    handover.finish();
 }
 
 REGISTER_WINDOW(w_xs_cyrgs);

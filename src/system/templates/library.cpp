@@ -4,11 +4,13 @@
 #include "platform/datawindow/columns.h"
 #include "platform/db/database.h"
 #include "platform/files/file.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/workpath.h"
 #include "system/printing/page_setup.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -44,6 +46,105 @@ bool is_page_layout(const QString& name) {
 // A file that an earlier build let grow past what is read.
 bool is_too_large(const QString& path) {
     return QFileInfo(path).size() > largest_library;
+}
+
+// The entries that a library too large to be read has adjusted, by name. It is read a piece at a time for the keys of
+// its objects and of theirs, so that the work is in proportion to the file, and what is kept to a piece and the names.
+QStringList adjusted_in(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    constexpr qsizetype longest_name = 256;
+    constexpr int deepest_key = 2;
+    // Whether each level down to that of the names is an object, whose strings alternate between key and value.
+    std::array<bool, deepest_key + 1> in_object{};
+    int depth = 0;
+    bool in_string = false, escaped = false, is_key = false, expect_key = false;
+    QByteArray key;
+    QString part;
+    QSet<QString> entries, unadjusted;
+    for (QByteArray piece; !(piece = file.read(1024 * 1024)).isEmpty();)
+        for (const char c : std::as_const(piece)) {
+            if (in_string) {
+                if (escaped) {
+                    escaped = false;
+                } else if (c == '\\') {
+                    escaped = true;
+                } else if (c == '"') {
+                    in_string = false;
+                    const QString name = QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString();
+                    if (!is_key || key.size() >= longest_name)
+                        continue;
+                    if (depth == 1)
+                        part = name;
+                    else if (depth == 2 && part == "entries")
+                        entries.insert(name);
+                    else if (depth == 2 && part == "unadjusted")
+                        unadjusted.insert(name);
+                    continue;
+                }
+                if (is_key && key.size() < longest_name)
+                    key += c;
+                continue;
+            }
+            if (c == '"') {
+                in_string = true;
+                is_key = expect_key && depth <= deepest_key;
+                key.clear();
+            } else if (c == '{' || c == '[') {
+                if (++depth <= deepest_key)
+                    in_object[depth] = c == '{';
+                expect_key = c == '{';
+            } else if (c == '}' || c == ']') {
+                --depth;
+                expect_key = false;
+            } else if (c == ',') {
+                expect_key = depth >= 0 && depth <= deepest_key && in_object[depth];
+            } else if (c == ':') {
+                expect_key = false;
+            }
+        }
+    QStringList adjusted;
+    for (const QString& name : entries)
+        if (!unadjusted.contains(name))
+            adjusted << name;
+    adjusted.sort();
+    return adjusted;
+}
+
+// Each entry with the name of its form, where the catalogue has one.
+QStringList with_form_names(const QStringList& entries) {
+    if (!sqlca.is_open())
+        return entries;
+    QStringList named;
+    for (const QString& entry : entries) {
+        const QString form =
+            sqlca.value("select min(fds_tdmc) from tb_gy_tdmc where fds_sjck = ? or fds_tdck = ?"_sql(entry, entry))
+                .text();
+        named << (form.isEmpty() ? entry : QString("%1（%2）").arg(entry, form));
+    }
+    return named;
+}
+
+QString too_large_text(const QString& path) {
+    return QString("文件%1超过%2 MB，无法读取").arg(path).arg(largest_library / 1024 / 1024);
+}
+
+// Once for each state of the file: the forms show as built in until a save or an import starts the library again.
+void tell_passed_over(const QString& path) {
+    static QString told;
+    const QFileInfo file(path);
+    const QString state =
+        QString("%1 %2 %3").arg(file.absoluteFilePath()).arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
+    if (told == state || sqlca.in_transaction())
+        return;
+    told = state;
+    const QStringList adjusted = adjusted_in(path);
+    warning(too_large_text(path) +
+                (adjusted.isEmpty() ? "。各模板按内置的格式显示和打印，"
+                                    : "。其中调整过的以下模板按内置的格式显示和打印，") +
+                "保存或引入模板时，该文件将另存一旁。",
+            listing(with_form_names(adjusted)));
 }
 
 // A change that the library cannot take, whatever the file's rights.
@@ -214,9 +315,15 @@ QString set_aside(const QString& path) {
     }
 }
 
+// What a write of the library set aside, and the entries adjusted there that are built in again.
+struct SetAside {
+    QString path;
+    QStringList put_back;
+};
+
 // Desks may share the working directory, and each writes the whole file. A library that is too large to be read starts
 // again from the built-in layouts, and the file is kept aside.
-void change_library(const std::function<void(LibraryContents&)>& change) {
+std::optional<SetAside> write_library(const std::function<void(LibraryContents&)>& change) {
     const QString path = library_path();
     QLockFile lock(path + ".lock");
     if (!lock.tryLock(lock_patience_ms))
@@ -228,17 +335,34 @@ void change_library(const std::function<void(LibraryContents&)>& change) {
     const QByteArray bytes = QJsonDocument(file).toJson();
     if (bytes.size() > largest_library)
         throw LibraryFull(QString("文件%1将超过%2 MB，无法保存。").arg(path).arg(largest_library / 1024 / 1024));
-    const QString aside = too_large ? set_aside(path) : QString();
-    if (too_large && !QFile::rename(path, aside))
+    if (!too_large) {
+        last_read() = {};
+        write_atomically(path, bytes);
+        return {};
+    }
+    SetAside aside{.path = set_aside(path)};
+    for (const QString& name : adjusted_in(path))
+        if (!library.entries.contains(name) || library.unadjusted.contains(name))
+            aside.put_back << name;
+    if (!QFile::rename(path, aside.path))
         throw Refusal(QString("无法写入文件%1！").arg(path));
     last_read() = {};
     try {
         write_atomically(path, bytes);
     } catch (const Refusal&) {
-        if (too_large)
-            QFile::rename(aside, path);
+        QFile::rename(aside.path, path);
         throw;
     }
+    return aside;
+}
+
+// Said once the lock is let go, which another desk may be waiting for.
+void change_library(const std::function<void(LibraryContents&)>& change) {
+    const QString path = library_path();
+    if (const std::optional<SetAside> aside = write_library(change); aside && !sqlca.in_transaction())
+        warning(too_large_text(path) + "，已另存为" + aside->path +
+                    (aside->put_back.isEmpty() ? "。" : "。其中调整过的以下模板已恢复为内置的格式。"),
+                listing(with_form_names(aside->put_back)));
 }
 
 } // namespace
@@ -279,7 +403,9 @@ std::optional<Definition> imported_entry(const QString& path, const QString& ent
 }
 
 std::optional<Definition> find_layout(const QString& entry) {
-    if (QFile::exists(library_path()) && !is_too_large(library_path()))
+    if (QFile::exists(library_path()) && is_too_large(library_path()))
+        tell_passed_over(library_path());
+    else if (QFile::exists(library_path()))
         if (auto adjusted = library_entry(library_path(), entry)) {
             if (const auto fault = computation_fault(*adjusted))
                 throw damaged_entry(library_path(), entry, *fault);

@@ -65,32 +65,52 @@ TEST(Pictures, TheOfficesOwnFileWinsUnlessItIsNoPicture) {
     EXPECT_EQ(drawn("del.ico"), theme_delete);
 }
 
-// A chosen picture is kept only when it shows whole: not one cut short, which the decoders would fill with grey, and
-// not a file larger than they decode, which is refused before it is read.
-TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
-    QTemporaryDir folder;
-    const auto file = [&](const QString& name, const QByteArray& bytes) {
-        write_atomically(folder.filePath(name), bytes);
-        return folder.filePath(name);
-    };
-    const auto refusal = [](const QString& path) -> std::string {
+// A picture file that the operator chooses, in a folder of the test's own.
+class ChosenPictures {
+public:
+    QString file(const QString& name, const QByteArray& bytes) const {
+        write_atomically(folder_.filePath(name), bytes);
+        return folder_.filePath(name);
+    }
+
+    static std::string refusal(const QString& path) {
         try {
             read_picture(path);
             return "accepted";
         } catch (const Refusal& refused) {
             return refused.text().toStdString();
         }
-    };
-    QImage plan(120, 90, QImage::Format_RGB32);
-    for (int y = 0; y < plan.height(); ++y)
-        for (int x = 0; x < plan.width(); ++x)
-            plan.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
-    const auto saved = [&](const char* format) {
+    }
+
+    static QByteArray saved(const QImage& image, const char* format) {
         QByteArray bytes;
         QBuffer device(&bytes);
         device.open(QIODevice::WriteOnly);
-        plan.save(&device, format);
+        image.save(&device, format);
         return bytes;
+    }
+
+    // A plan of 120 × 90 pixels in many colours.
+    static QImage plan() {
+        QImage plan(120, 90, QImage::Format_RGB32);
+        for (int y = 0; y < plan.height(); ++y)
+            for (int x = 0; x < plan.width(); ++x)
+                plan.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+        return plan;
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// A chosen picture is kept only when it shows whole: not one cut short, which the decoders would fill with grey, and
+// not a file larger than they decode, which is refused before it is read.
+TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
+    const ChosenPictures chosen;
+    const auto file = [&](const QString& name, const QByteArray& bytes) { return chosen.file(name, bytes); };
+    const auto refusal = &ChosenPictures::refusal;
+    const auto saved = [plan = ChosenPictures::plan()](const char* format) {
+        return ChosenPictures::saved(plan, format);
     };
     const std::vector<std::pair<const char*, QByteArray>> pictures{
         {"plan.jpg", saved("jpg")},
@@ -114,6 +134,51 @@ TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
     QFile large(file("large.jpg", pictures[0].second));
     ASSERT_TRUE(large.resize(QImageReader::allocationLimit() * 1024LL * 1024 + 1));
     EXPECT_THAT(refusal(large.fileName()), testing::AllOf(testing::HasSubstr("太大"), testing::HasSubstr("large.jpg")));
+}
+
+// What is kept of a chosen picture is the picture's own bytes, without what follows it in its file, within the bound
+// of a kept picture, or the picture as PNG where that is smaller; one of more pixels than are decoded says how many
+// more.
+TEST(Pictures, AChosenPictureKeepsOnlyItsOwnBytesWithinTheBound) {
+    const ChosenPictures chosen;
+    const auto file = [&](const QString& name, const QByteArray& bytes) { return chosen.file(name, bytes); };
+    const auto refusal = &ChosenPictures::refusal;
+    const auto saved = &ChosenPictures::saved;
+    const QImage plan = ChosenPictures::plan();
+    const std::vector<std::pair<const char*, QByteArray>> pictures{
+        {"plan.jpg", saved(plan, "jpg")},
+        {"plan.png", saved(plan, "png")},
+        {"plan.bmp", saved(plan, "bmp")},
+        {"plan.gif", read_file(":/platform/runtime/plan.gif")},
+    };
+    for (const auto& [name, bytes] : pictures)
+        for (const char filler : {'\0', '\xFF', 'x'}) {
+            const QByteArray kept = read_picture(file(name, bytes + QByteArray(1024 * 1024, filler)));
+            EXPECT_TRUE(kept == bytes) << name << " keeps " << kept.size() << " of " << bytes.size();
+        }
+
+    // A picture of its own too large to keep is kept as PNG, where that is smaller, and else refused.
+    QImage plain(2600, 2400, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    const QByteArray bitmap = saved(plain, "bmp");
+    ASSERT_GT(bitmap.size(), largest_picture);
+    const QByteArray kept = read_picture(file("plain.bmp", bitmap));
+    EXPECT_LT(kept.size(), largest_picture);
+    EXPECT_EQ(QImage::fromData(kept).convertToFormat(QImage::Format_RGB32), plain);
+    const QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="3"><!--)" +
+                               QByteArray(17 * 1024 * 1024, 'x') + "--><rect width=\"4\" height=\"3\"/></svg>";
+    EXPECT_EQ(refusal(file("plan.svg", drawing)), "该图片有 17.0 MB，太大，无法保存：图片最多 16 MB。");
+
+    // 12,000 × 12,000 pixels, as its header says.
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(128);
+    QByteArray huge = pictures[2].second;
+    for (const int at : {18, 22})
+        for (int place = 0; place < 4; ++place)
+            huge[at + place] = char(12'000 >> (8 * place));
+    EXPECT_EQ(refusal(file("huge.bmp", huge)),
+              "该图片太大，无法显示：它有 12000 × 12000 像素，共 14400 万像素，是可以显示的 3355 万像素的 4.3 倍。");
+    QImageReader::setAllocationLimit(limit);
 }
 
 TEST(Look, QtsOwnButtonsSpeakChinese) {

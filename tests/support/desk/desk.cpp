@@ -197,7 +197,11 @@ Desk::Desk() : app_(std::make_unique<AppThread>()) {
                 const QFileInfo name(offered);
                 return save_where_offered_ && !name.suffix().isEmpty() ? file(name.fileName()) : QString();
             },
-        .open_document = [this](const QString& path) { documents_ << path; },
+        .open_document =
+            [this](const QString& path) {
+                documents_ << path;
+                return true;
+            },
         .print_file = [this] { return (printed_ << file(QString("print%1.pdf").arg(printed_.size() + 1))).back(); },
     };
 }
