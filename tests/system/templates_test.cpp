@@ -1,3 +1,4 @@
+#include "platform/core/work.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
@@ -544,21 +545,28 @@ DB_TEST_F(Templates, ALayoutWhoseFieldsGoTooDeepIsRefusedAndOneAlreadyKeptIsRepl
     EXPECT_THAT(print_card().text().toStdString(), HasSubstr("滨江花园"));
 }
 
-// Each step of the designer takes work in proportion to the objects of the layout, however many it has.
+// Each step of the designer takes work in proportion to the objects of the layout, however many it has: ten times the
+// objects, no more than ten times the objects handled. How long the steps take is the benchmark's designer_objects.
 DB_TEST_F(Templates, TheDesignerKeepsPaceWithALayoutOfManyObjects) {
-    Definition many = definition("t_project_card_td");
-    for (int i = 0; i < 33'000; ++i)
-        many.objects.push_back(
-            {.name = QString("t_%1").arg(i), .at = {i % 120 * 1.0, i % 170 * 1.0, 5, 3}, .content = "·"});
-    save_layout(many);
-    QElapsedTimer taken;
-    taken.start();
-    design();
-    click_at(name_field);
-    desk.press(Qt::Key_Down);
-    save();
-    EXPECT_LT(taken.elapsed(), 10'000);
-    EXPECT_EQ(stored("fds_xmmc").at.top(), 20.5);
+    const auto handled_in_steps = [this](int objects) {
+        Definition many = definition("t_project_card_td");
+        for (int i = 0; i < objects; ++i)
+            many.objects.push_back(
+                {.name = QString("t_%1").arg(i), .at = {i % 120 * 1.0, i % 170 * 1.0, 5, 3}, .content = "·"});
+        save_layout(many);
+        const std::int64_t handled = work::done_by(work::objects_handled, [this] {
+            design();
+            click_at(name_field);
+            desk.press(Qt::Key_Down);
+            save();
+        });
+        EXPECT_EQ(stored("fds_xmmc").at.top(), 20.5) << objects;
+        desk.press(Qt::Key_Escape);
+        desk.click("退出");
+        return handled;
+    };
+    const std::int64_t fewer = handled_in_steps(1'000);
+    EXPECT_LE(handled_in_steps(10'000), 10 * fewer);
 }
 
 // What an entry may bring is its looks, the values that its columns start with and the fields that it computes from the

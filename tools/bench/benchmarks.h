@@ -20,6 +20,7 @@ Figures standalone_saves(Offices& offices);
 Figures server_saves(Offices& offices);
 Figures crowd(Offices& offices);
 Figures office_move(Offices& offices);
+Figures proportions(Offices& offices);
 
 // One process of that crowd. It takes its orders from the standard input.
 void work_as_desk(const QString& database);

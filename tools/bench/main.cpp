@@ -48,6 +48,7 @@ const std::vector<Benchmark> benchmarks{
                     {"server_change_save", 1.5}, {"server_change_extra_statements", 0}}},
     {crowd, {{"server_32_desks", 1.43}}},
     {office_move, {{"server_move", 1.5}}},
+    {proportions, {{"definition_aliases", 1.5}, {"designer_objects", 1.5}}},
 };
 // clang-format on
 

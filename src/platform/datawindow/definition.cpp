@@ -1,9 +1,17 @@
 #include "platform/datawindow/definition.h"
 
+#include "platform/core/work.h"
 #include "platform/datawindow/columns.h"
 #include "platform/db/sql.h"
 
 namespace {
+
+// What finding or placing page objects by their names went through; columns are not counted.
+template <class Item>
+void count_handled(std::int64_t items) {
+    if constexpr (std::is_same_v<std::remove_const_t<Item>, PageObject>)
+        work::objects_handled.add(items);
+}
 
 // Names of other lengths never compare equal, whatever their case, so most are passed over without comparing.
 template <class Items>
@@ -11,6 +19,7 @@ auto* named(Items& items, QStringView name) {
     const auto found = std::ranges::find_if(items, [&](const auto& item) {
         return item.name.size() == name.size() && name.compare(item.name, Qt::CaseInsensitive) == 0;
     });
+    count_handled<std::ranges::range_value_t<Items>>(found - items.begin() + (found != items.end()));
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -27,6 +36,7 @@ void place(const std::vector<Item>& items, NamePlaces& places) {
     for (int place = static_cast<int>(items.size()) - 1; place >= 0; --place)
         places.at.insert(items[place].name.toCaseFolded(), place);
     places.of_items = items.size();
+    count_handled<Item>(static_cast<std::int64_t>(items.size()));
 }
 
 // The first item of that name, as a search through them all would find it.

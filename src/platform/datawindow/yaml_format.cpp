@@ -1,7 +1,10 @@
 #include "platform/datawindow/yaml_format.h"
 
+#include "platform/core/work.h"
 #include "platform/datawindow/yaml_values.h"
 #include "platform/db/sql.h"
+
+#include <QScopeGuard>
 
 // The stored form of a definition. Each struct has one table of properties, which serves reading and writing.
 
@@ -460,7 +463,9 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
     if (source == YamlSource::outside) {
-        qsizetype room = text.size() + most_nodes_beyond_bytes;
+        const qsizetype most = text.size() + most_nodes_beyond_bytes;
+        qsizetype room = most;
+        const auto counted = qScopeGuard([&] { work::nodes_read.add(most - std::max<qsizetype>(room, 0)); });
         count_nodes(document, 0, room);
     }
     return document;

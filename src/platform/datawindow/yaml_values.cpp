@@ -1,5 +1,7 @@
 #include "platform/datawindow/yaml_values.h"
 
+#include "platform/core/work.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -54,6 +56,7 @@ std::vector<std::pair<Node, Node>> entries(const Node& map) {
     std::vector<std::pair<Node, Node>> all;
     int merges = 0;
     gather(map, all, merges);
+    work::nodes_read.add(static_cast<std::int64_t>(all.size()) * 2);
     return all;
 }
 
@@ -63,6 +66,7 @@ std::vector<Node> items(const Node& sequence) {
     std::vector<Node> all;
     for (const Node& item : sequence)
         all.push_back(item);
+    work::nodes_read.add(static_cast<std::int64_t>(all.size()));
     return all;
 }
 

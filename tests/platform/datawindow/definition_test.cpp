@@ -1,9 +1,8 @@
+#include "platform/core/work.h"
 #include "platform/datawindow/columns.h"
 #include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
-
-#include <QElapsedTimer>
 
 namespace {
 
@@ -277,7 +276,8 @@ TEST_F(DamagedDefinitions, AreRefusedOrWork) {
 }
 
 // Aliases stand for their anchors' nodes wherever they are written: a text that they would make larger than any memory,
-// or endless, is refused, naming the cause, in the time that its size takes.
+// or endless, is refused, naming the cause, after going through no more nodes than it has bytes. How long that takes is
+// the benchmark's definition_aliases.
 TEST(Definitions, AreReadInWorkInProportionToTheirText) {
     QString by = "[c0";
     for (int i = 1; i < 100'000; ++i)
@@ -290,10 +290,10 @@ TEST(Definitions, AreReadInWorkInProportionToTheirText) {
         {"d: {groups: [&a [*a]]}", "嵌套的层次太多"},
     };
     for (const auto& [text, fault] : faults) {
-        QElapsedTimer taken;
-        taken.start();
-        EXPECT_THAT([&] { Definition::parse(text); }, fails_with(fault)) << text.left(60).toStdString();
-        EXPECT_LT(taken.elapsed(), 5'000) << text.left(60).toStdString();
+        const std::int64_t nodes = work::done_by(work::nodes_read, [&] {
+            EXPECT_THAT([&] { Definition::parse(text); }, fails_with(fault)) << text.left(60).toStdString();
+        });
+        EXPECT_LE(nodes, 2 * text.size()) << text.left(60).toStdString();
     }
     // What aliases save writing is read.
     EXPECT_EQ(Definition::parse("d: {groups: [{by: &b [a, b]}, {by: *b}]}").groups.back().by, QStringList({"a", "b"}));

@@ -1,4 +1,5 @@
 #include "platform/core/error.h"
+#include "platform/core/work.h"
 #include "platform/views/page/page_object.h"
 #include "platform/views/print/styles.h"
 
@@ -128,6 +129,7 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
     std::vector<std::optional<TextBlock>> texts;
     // By the top of the texts that grew; of those side by side, the tallest counts.
     std::map<double, double> growth;
+    work::objects_handled.add(static_cast<std::int64_t>(layout_.objects.size()));
     for (const PageObject& object : layout_.objects) {
         if (object.band != which || !is_shown(store_, object, row, scope))
             continue;

@@ -1,5 +1,6 @@
 #include "platform/views/print/printout.h"
 
+#include "platform/core/work.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/print/paper.h"
 #include "platform/views/print/styles.h"
@@ -63,18 +64,20 @@ void Printout::paint(QPainter& painter, int page) const {
 
 std::vector<PlacedObject> Printout::objects(int page) const {
     std::vector<PlacedObject> objects = pagination_.pages.at(page - 1).objects;
+    work::objects_handled.add(static_cast<std::int64_t>(objects.size()));
     for (PlacedObject& object : objects)
         object.at = {origin_ + object.at.topLeft() * pagination_.scale, object.at.size() * pagination_.scale};
     return objects;
 }
 
 std::optional<PlacedObject> Printout::object_at(int page, QPointF point) const {
-    const std::vector<PageObject>& designed = store_->definition().objects;
+    const Definition& designed = store_->definition();
     const QMarginsF reach(0.8, 0.8, 0.8, 0.8);
     const std::vector<PlacedObject> placed = objects(page);
     for (auto object = placed.rbegin(); object != placed.rend(); ++object) {
-        const auto design = std::ranges::find(designed, object->name, &PageObject::name);
-        const PageObject::Kind kind = design == designed.end() ? PageObject::Kind::text : design->kind;
+        // By the layout's guide to its objects: a search through them all for each one took the square of their count.
+        const PageObject* design = designed.object(object->name);
+        const PageObject::Kind kind = design && design->name == object->name ? design->kind : PageObject::Kind::text;
         const QRectF at = object->at.normalized();
         const bool drawn = kind == PageObject::Kind::line || kind == PageObject::Kind::box;
         const bool hollow = kind == PageObject::Kind::box && (at - reach).contains(point);
