@@ -89,3 +89,8 @@ int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines
         return -1;
     }
 }
+
+ImportProgress::ImportProgress(qsizetype rows) : progress_("正在导入……", int(std::min<qsizetype>(rows, INT_MAX))) {
+    if (rows > shown_at_once)
+        progress_.reach(0, "%p%");
+}

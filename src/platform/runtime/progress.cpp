@@ -92,8 +92,9 @@ void Progress::reach(int done, const QString& format) {
 
 void Progress::show() {
     if (!window_) {
-        // A child of the window at work rather than one of its own: it can be painted without the event loop.
-        QWidget* host = host_ ? host_.get() : QApplication::activeWindow();
+        // A child of the window at work rather than one of its own: it can be painted without the event loop. Right
+        // after a dialog has closed, the desktop may not have made any window active yet.
+        QWidget* host = host_ ? host_.get() : front_window();
         if (!host)
             return;
         auto* panel = new QFrame(host);
