@@ -3,6 +3,11 @@
 #include "platform/datawindow/datastore.h"
 #include "platform/runtime/progress.h"
 
+// Asks for the file that an export writes. A workbook is written in the Excel 97-2003 format, so a name with a newer
+// workbook's ending (.xlsx, .xlsm, .xlsb) is given .xls in its place, and replacing a file already there under that
+// name is asked first. Empty when cancelled.
+QString choose_file_to_export(const QString& title, const QString& filter);
+
 // Asks for a file and writes the rows as they are shown: a workbook, which is then opened, or tab-separated text.
 // With `as_printheader` a workbook starts with the title and the header lines. False when nothing was written.
 bool f_export(const DataStore& as_dw, int as_printheader = 1);
