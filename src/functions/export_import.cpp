@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -50,8 +52,19 @@ void check_headings(const Values& found, const QStringList& expected) {
 
 REGISTER_WINDOW(w_tipsabc);
 
+QString choose_file_to_export(const QString& title, const QString& filter) {
+    const QString chosen = choose_file_to_save(title, filter);
+    if (!names_workbook(chosen) || QFileInfo(chosen).suffix().compare("xls", Qt::CaseInsensitive) == 0)
+        return chosen;
+    const QString path = chosen.chopped(QFileInfo(chosen).suffix().size()) + "xls";
+    if (QFileInfo::exists(path) &&
+        !confirm(QString("文件 %1 已经存在，要替换它吗？").arg(QDir::toNativeSeparators(path)), Answer::no))
+        return {};
+    return path;
+}
+
 bool f_export(const DataStore& as_dw, int as_printheader) {
-    const QString path = choose_file_to_save("选择文件类型", "Excel Files (*.xls);;Text Files (*.TXT)");
+    const QString path = choose_file_to_export("选择文件类型", "Excel Files (*.xls);;Text Files (*.TXT)");
     if (path.isEmpty())
         return false;
     const bool workbook = names_workbook(path);
@@ -88,4 +101,9 @@ int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines
         warning(refusal.text(), refusal.detail);
         return -1;
     }
+}
+
+ImportProgress::ImportProgress(qsizetype rows) : progress_("正在导入……", int(std::min<qsizetype>(rows, INT_MAX))) {
+    if (rows > shown_at_once)
+        progress_.reach(0, "%p%");
 }

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "platform/datawindow/datastore.h"
+#include "platform/runtime/progress.h"
+
+// Asks for the file that an export writes. A workbook is written in the Excel 97-2003 format, so a name with a newer
+// workbook's ending (.xlsx, .xlsm, .xlsb) is given .xls in its place, and replacing a file already there under that
+// name is asked first. Empty when cancelled.
+QString choose_file_to_export(const QString& title, const QString& filter);
 
 // Asks for a file and writes the rows as they are shown: a workbook, which is then opened, or tab-separated text.
 // With `as_printheader` a workbook starts with the title and the header lines. False when nothing was written.
@@ -11,3 +17,16 @@ bool f_export(const DataStore& as_dw, int as_printheader = 1);
 // Given `headings`, a workbook is refused whose columns are headed otherwise. `lines` receives the line of the file
 // that each row added came from.
 int f_import(DataStore& dw, const QStringList& headings = {}, std::vector<int>* lines = nullptr);
+
+// The bar over what an import does with the rows that it has read, one step a row: a file of more than a few thousand
+// rows shows it from the start, a smaller one once its work has taken a noticeable time.
+class ImportProgress {
+public:
+    explicit ImportProgress(qsizetype rows);
+    void step() { progress_.step(); }
+
+    static constexpr qsizetype shown_at_once = 2'000;
+
+private:
+    Progress progress_;
+};

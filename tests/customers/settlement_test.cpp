@@ -231,6 +231,21 @@ DB_TEST_F(Settlement, surveyed_areas_are_read_from_a_file_room_by_room) {
     EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)), 15000);
 }
 
+// Each line's room is looked up by its number, where it was searched for among all the listed units.
+DB_TEST_F(Settlement, a_long_file_finds_each_room_by_its_number) {
+    FileTable table{.columns = {{"房间号"}, {"户型"}, {"套内"}, {"公摊"}, {"附设"}}};
+    for (int line = 1; line < 2'000; ++line)
+        table.rows.push_back({QString("9-%1").arg(line), null, 1, 1, 1});
+    table.rows.push_back({"1-102", null, 81, 21, 1});
+    write_workbook(desk.file("areas.xls"), table);
+    open_building();
+    desk.will_choose_file(desk.file("areas.xls"));
+    const std::int64_t searched = DataStore::rows_searched();
+    desk.click("导入");
+    EXPECT_LT(DataStore::rows_searched() - searched, 100);
+    EXPECT_EQ(desk.grid("dw_1").find("fds_fjh", "1-102")["fdn_jzmj"], 102);
+}
+
 DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     add_sale(add_customer("李四"), unit(1));
     open_building();

@@ -6,6 +6,9 @@
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using testing::ElementsAre;
 
 namespace {
@@ -61,6 +64,28 @@ TEST_F(ExportImport, AWorkbookHoldsWhatIsShownAndIsOpened) {
     start_import(path);
     EXPECT_EQ(buffer.row(1)["code"], Value("007"));
     EXPECT_EQ(buffer.row(1)["day"], Value(day));
+}
+
+// The workbook that an export writes is of the older format, and so goes under that format's ending, whatever newer
+// workbook's ending the name was given; a file already under it is replaced only when the operator says so.
+TEST_F(ExportImport, AWorkbookNamedAsANewerOneGoesUnderItsOwnEnding) {
+    start_export(desk.file("a.XLSX"));
+    EXPECT_TRUE(exported);
+    EXPECT_THAT(desk.documents(), ElementsAre(desk.file("a.xls")));
+    EXPECT_FALSE(QFileInfo::exists(desk.file("a.XLSX")));
+    EXPECT_EQ(read_workbook(desk.file("a.xls"))[2], (Values{"007", "转账", 1234.5_d, day}));
+
+    shown.row(1).set("code", "009");
+    start_export(desk.file("a.xlsm"));
+    desk.answer(QString("文件 %1 已经存在，要替换它吗？").arg(QDir::toNativeSeparators(desk.file("a.xls"))),
+                Answer::no);
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(read_workbook(desk.file("a.xls"))[2][0], "007");
+    start_export(desk.file("a.xlsx"));
+    desk.answer(QString("文件 %1 已经存在，要替换它吗？").arg(QDir::toNativeSeparators(desk.file("a.xls"))),
+                Answer::yes);
+    EXPECT_TRUE(exported);
+    EXPECT_EQ(read_workbook(desk.file("a.xls"))[2][0], "009");
 }
 
 TEST_F(ExportImport, TextComesBackAsItLeft) {

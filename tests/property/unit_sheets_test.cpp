@@ -6,6 +6,7 @@
 #include "system/reports/catalogue.h"
 
 #include <QCheckBox>
+#include <QProgressBar>
 
 namespace {
 
@@ -54,6 +55,30 @@ protected:
         write_workbook(path, table);
         desk.will_choose_file(path);
         desk.click("导入");
+    }
+
+    // A workbook as 导出 writes the listed units, holding only new rooms: the numbers given, each in unit 9, on a floor
+    // of its own.
+    QString new_rooms(const QStringList& rooms) {
+        const QString path = desk.file("rooms.xls");
+        desk.will_choose_file(path);
+        desk.click("导出");
+        const Values headings = read_workbook(path).front();
+        const auto at = [&](const char* heading) {
+            return std::ranges::find(headings, Value(heading)) - headings.begin();
+        };
+        FileTable table;
+        for (const Value& heading : headings)
+            table.columns.push_back({heading.text(), {}});
+        for (int floor = 1; const QString& room : rooms) {
+            Values& row = table.rows.emplace_back(headings.size());
+            row[at("房间号")] = room;
+            row[at("单元")] = 9;
+            row[at("楼层")] = floor++;
+            row[at("房产号")] = "01";
+        }
+        write_workbook(path, table);
+        return path;
     }
 
     static QString stored(int number, const QStringList& columns) {
@@ -532,3 +557,43 @@ DB_TEST_F(UnitSheets, the_reports_forget_a_building_of_another_project) {
 }
 
 } // namespace
+
+// Counts the progress bars that come on the screen while it lives.
+struct BarsShown : QObject {
+    BarsShown() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        shown += event->type() == QEvent::Show && qobject_cast<QProgressBar*>(object);
+        return false;
+    }
+    int shown = 0;
+};
+
+// Each room that an import enters is looked up among those that the project holds, stored and listed, so that its work
+// grows with its rows alone, where each was searched for among all the rows before it; and a large import shows how far
+// it has come.
+DB_TEST_F(UnitSheets, an_import_looks_each_room_up_and_a_large_one_shows_its_progress) {
+    const QString other = sample::add_building(project, 2);
+    change(8, {{"fds_dlbm", other}});
+    change(7, {{"fdb_scbs", 1}});
+    open_building("w_zl_fcwh");
+    // A number that a unit of another building of the project holds is taken; one that a deleted unit held is free.
+    desk.will_choose_file(new_rooms({"9-1", "1-402"}));
+    desk.click("导入");
+    desk.see("该房间号已经存在，请检查！");
+    EXPECT_FALSE(desk.can_click("保存"));
+
+    QStringList rooms{"1-401"};
+    for (int i = 1; rooms.size() < 3'000; ++i)
+        rooms << QString("9-%1").arg(i);
+    desk.will_choose_file(new_rooms(rooms));
+    const int statements = sqlca.statements_run();
+    const std::int64_t searched = DataStore::rows_searched();
+    const BarsShown bars;
+    desk.click("导入");
+    desk.see("已导入 3000 套房间，请核对后保存。");
+    EXPECT_LT(sqlca.statements_run() - statements, 20);
+    EXPECT_LT(DataStore::rows_searched() - searched, 100);
+    EXPECT_GE(bars.shown, 1);
+    desk.click("保存");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_dyhm = '9' and fdb_scbs = 0"_sql), 3'000);
+}

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -46,22 +47,23 @@ TEST(Messages, numbers_are_judged_by_their_length_in_bytes) {
     }
 }
 
-TEST(Messages, an_import_keeps_the_order_leaves_out_what_it_warns_of_and_warns_from_the_bottom_up) {
+TEST(Messages, an_import_keeps_the_order_leaves_out_what_it_warns_of_and_warns_in_the_files_order) {
     const std::vector<Values> rows = {
         {"13800000001", null}, {null, "张三"}, {" 13800000002 ", "李四"}, {"138-0000-0003", null}, {"12345", null}};
     const sms::ImportedNumbers found = sms::numbers_in(rows, 2);
     EXPECT_THAT(found.numbers, ElementsAre("13800000001", "13800000002"));
-    EXPECT_THAT(found.warnings, ElementsAre("在 6 行的接收手机号:'12345'有错,请检查!",
-                                            "在 5 行的接收手机号:'138-0000-0003'有错,请检查!"));
+    EXPECT_THAT(found.warnings, ElementsAre("在 5 行的接收手机号:'138-0000-0003'有错,请检查!",
+                                            "在 6 行的接收手机号:'12345'有错,请检查!"));
 
-    // A long cell is quoted by its start, however long.
+    // A long cell is quoted by its start, however long, and named by its place.
     for (const auto& [number, quoted] :
          {std::pair{QString(21, '1'), QString(21, '1')}, {QString(10'000'000, '1'), QString(40, '1') + "…"}}) {
         try {
             sms::numbers_in({{"13800000001"}, {number}}, 1);
             ADD_FAILURE() << "a number too long for the outbox was taken";
         } catch (const Refusal& refusal) {
-            EXPECT_EQ(refusal.text(), "在 2 行的接收手机号:'" + quoted + "'太长,最多 20 个字符!");
+            EXPECT_EQ(refusal.text(), "第2行第1列的“" + quoted + "”无法导入，文件中的数据均未导入！");
+            EXPECT_EQ(refusal.detail, "“接收手机号”太长，最多 20 个字符（一个汉字算两个）。");
         }
     }
 }
@@ -203,7 +205,7 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
-    desk.see("在 3 行的接收手机号:'notaphone'有错,请检查!\n在 2 行的接收手机号:'138-0000-0002'有错,请检查!");
+    desk.see("在 2 行的接收手机号:'138-0000-0002'有错,请检查!\n在 3 行的接收手机号:'notaphone'有错,请检查!");
 
     const QString workbook = desk.file("numbers.xls");
     write_workbook(workbook, {.columns = {{"手机"}, {"姓名"}}, .rows = {{"13900000001", "王五"}, {"1390000"}}});
@@ -230,12 +232,27 @@ DB_TEST_F(Messaging, the_wrong_numbers_of_an_import_are_listed_in_one_box) {
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowTitle(), "信息提示");
     QStringList listed;
-    for (int line = 8001; listed.size() < 10; --line)
+    for (int line = 2; listed.size() < 10; ++line)
         if ((line - 1) % 1000 != 0)
             listed << QString("在 %1 行的接收手机号:'%2'有错,请检查!").arg(line).arg(line - 1);
     EXPECT_EQ(desk.read_box(), listed.join('\n') + "\n……另有 7982 条未列出。\n这些号码没有导入。");
     EXPECT_EQ(desk.read_box(), "");
     EXPECT_EQ(desk.grid("dw_1").row_count(), 8);
+}
+
+// A cell far too long for a number is refused naming the file and the cell, and nothing is added.
+DB_TEST_F(Messaging, a_number_too_long_is_refused_with_its_file_and_its_cell) {
+    start_writing("您好");
+    const QString text_file = desk.file("numbers.txt");
+    write_tab_text(text_file, {.columns = {{"手机"}}, .rows = {{"13800000001"}, {QString(1'000'000, '1')}}});
+    desk.will_choose_file(text_file);
+    desk.click("资料导入");
+    EXPECT_EQ(desk.read_box(),
+              "第2行第1列的“" + QString(40, '1') +
+                  "…”无法导入，文件中的数据均未导入！\n“接收手机号”太长，最多 20 个字符（一个汉字算两个）。\n"
+                  "文件：" +
+                  QDir::toNativeSeparators(text_file));
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
 }
 
 DB_TEST_F(Messaging, the_console_shows_an_operators_own_messages_of_today) {

@@ -14,6 +14,7 @@ Figures module_windows(Offices& offices);
 Figures finding(Offices& offices);
 Figures whole_building(Offices& offices);
 Figures chart(Offices& offices);
+Figures room_import(Offices& offices);
 Figures reports(Offices& offices);
 Figures query(Offices& offices);
 Figures standalone_saves(Offices& offices);

@@ -38,6 +38,7 @@ const std::vector<Benchmark> benchmarks{
                       {"price_transactions", 1}, {"price_extra_queries", 0}, {"price_without_progress", 0},
                       {"effective_transactions", 1}, {"effective_extra_queries", 0}, {"effective_without_progress", 0}}},
     {chart, {{"chart_open", 3}, {"chart_cell_queries", 1}}},
+    {room_import, {{"import_rooms", 1.5}, {"import_without_progress", 0}}},
     {reports, {{"report_first_page", 2}, {"report_row_queries", 0}}},
     {query, {{"query_first_page", 2}}},
     {standalone_saves, {{"sale_save", 1.5}, {"sale_extra_statements", 0},

@@ -215,11 +215,16 @@ private:
             QString unit_type;
             std::vector<std::pair<QString, Decimal>> areas;
         };
+        // Each room by its number, the first listed where several share one.
+        QHash<QString, DataRow> listed;
+        for (const DataRow unit : units->rows())
+            if (const QString room = unit["fds_fjh"].text().toUpper(); !listed.contains(room))
+                listed.insert(room, unit);
         std::vector<Entry> entries;
+        ImportProgress progress(lines.row_count());
         for (const DataRow line : lines.rows()) {
-            const QString room_number = line["fds_zd1"].text().trimmed().toUpper();
-            const DataRow unit =
-                units->find_if([&](DataRow u) { return u["fds_fjh"].text().toUpper() == room_number; });
+            progress.step();
+            const DataRow unit = listed.value(line["fds_zd1"].text().trimmed().toUpper());
             if (!unit)
                 continue;
             Entry& entry = entries.emplace_back(unit, line["fds_zd2"].text().trimmed());

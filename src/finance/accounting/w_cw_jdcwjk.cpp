@@ -1,6 +1,7 @@
 #include "finance/accounting/accounting_files.h"
 #include "finance/accounting/unbooked.h"
 #include "finance/register/receipt_frame.h"
+#include "functions/export_import.h"
 #include "platform/files/table.h"
 #include "system/reports/date_range.h"
 
@@ -54,7 +55,7 @@ private:
             table.columns.push_back({.heading = heading});
         table.rows = kingdee_vouchers(lines, number, serial, gs_czyxm);
         require_accounts_or_consent(table.rows, kingdee_headings().indexOf("faccountnum"));
-        const QString path = choose_file_to_save("选择文件类型", "Excel Files (*.xls)");
+        const QString path = choose_file_to_export("选择文件类型", "Excel Files (*.xls)");
         if (path.isEmpty())
             return;
         write_export([&] { write_workbook(path, table); });

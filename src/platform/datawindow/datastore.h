@@ -157,6 +157,8 @@ public:
     DataRow find(const QString& column, const Value& value) const;
     DataRow find_if(const std::function<bool(DataRow)>& test) const;
     DataRow find_where(const QString& rule, int from = 1) const;
+    // How many rows the searches of this thread's stores have tested, for measuring their work.
+    static std::int64_t rows_searched();
     // Stays in force over a retrieve. Empty shows every row.
     void set_filter(const QString& rule);
     void set_filter(std::function<bool(DataRow)> test);

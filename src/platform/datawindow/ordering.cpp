@@ -5,6 +5,8 @@
 
 namespace {
 
+thread_local std::int64_t searched = 0;
+
 template <class Key>
 void rank(std::vector<std::pair<Key, int>> keyed, std::vector<int>& ranks, int& last_rank) {
     std::ranges::sort(keyed, {}, &std::pair<Key, int>::first);
@@ -162,8 +164,13 @@ DataRow DataStore::find(const QString& column, const Value& value) const {
     return find_if([&](DataRow row) { return state_->value(row.id_, index) == wanted; });
 }
 
+std::int64_t DataStore::rows_searched() {
+    return searched;
+}
+
 DataRow DataStore::find_if(const std::function<bool(DataRow)>& test) const {
     for (int number = 1; number <= row_count(); ++number) {
+        ++searched;
         if (test(row(number)))
             return row(number);
     }
@@ -173,6 +180,7 @@ DataRow DataStore::find_if(const std::function<bool(DataRow)>& test) const {
 DataRow DataStore::find_where(const QString& rule, int from) const {
     const StoreState::Rule test = state_->rule(rule);
     for (int number = std::max(from, 1); number <= row_count(); ++number) {
+        ++searched;
         if (state_->evaluate(*test, state_->rows->id_at(number)).flag())
             return row(number);
     }

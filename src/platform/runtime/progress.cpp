@@ -121,9 +121,11 @@ void Progress::reach(int done, const QString& format) {
 }
 
 void Progress::show() {
-    if (!window_) {
-        // A child of the window at work rather than one of its own: it can be painted without the event loop.
-        QWidget* host = host_ ? host_.get() : QApplication::activeWindow();
+    const bool first = !window_;
+    if (first) {
+        // A child of the window at work rather than one of its own: it can be painted without the event loop. Right
+        // after a dialog has closed, the desktop may not have made any window active yet.
+        QWidget* host = host_ ? host_.get() : front_window();
         if (!host)
             return;
         auto* panel = new QFrame(host);
@@ -149,5 +151,14 @@ void Progress::show() {
     if (!format_.isEmpty())
         bar_->setFormat(format_);
     bar_->setValue(std::min(done_, steps_));
-    window_->repaint();
+    if (!first)
+        return window_->repaint();
+    // The whole window at first, over what a dialog that has just closed still leaves on the screen: no event is taken
+    // meanwhile, the window system's request to paint it either.
+    QWidget* window = window_->window();
+    if (is_painting(window))
+        return window_->repaint();
+    window->repaint();
+    if (QBackingStore* store = window->backingStore())
+        store->flush(window->rect());
 }

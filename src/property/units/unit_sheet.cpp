@@ -46,6 +46,56 @@ Value code_named(DataStore& store, const ColumnDef& column, const QString& text)
 
 } // namespace
 
+// A project's room numbers: those that its stored units hold, read once, and those of the grid's rows that are not
+// deleted, kept up to date as the import changes them.
+class UnitSheet::RoomsInUse {
+public:
+    explicit RoomsInUse(const DataStore& units) {
+        for (const DataRow unit : units.rows())
+            if (!unit["fdb_scbs"].flag())
+                listed_.insert(key_of(unit), unit);
+    }
+
+    // As wf_pdfh has it.
+    bool taken(DataRow unit, const QString& room) {
+        const Key key{unit["fds_xmbm"].text(), room};
+        read_stored(key.first);
+        const QString code = unit["fds_fcbm"].text();
+        for (auto held = stored_.constFind(key); held != stored_.cend() && held.key() == key; ++held)
+            if (*held != code)
+                return true;
+        for (auto held = listed_.constFind(key); held != listed_.cend() && held.key() == key; ++held)
+            if (*held != unit)
+                return true;
+        return false;
+    }
+
+    // Call with what the unit's key was before its line was entered; a new unit has none.
+    void moved(DataRow unit, const std::optional<std::pair<QString, QString>>& before) {
+        if (before)
+            listed_.remove(*before, unit);
+        listed_.insert(key_of(unit), unit);
+    }
+
+    static std::pair<QString, QString> key_of(DataRow unit) {
+        return {unit["fds_xmbm"].text(), unit["fds_fjh"].text()};
+    }
+
+private:
+    using Key = std::pair<QString, QString>;
+
+    void read_stored(const QString& project) {
+        if (!std::exchange(read_[project], true))
+            for (const Record& unit : sqlca.rows(
+                     "select fds_fjh, fds_fcbm from tb_zl_fczlb where fds_xmbm = ? and fdb_scbs = 0"_sql(project)))
+                stored_.insert({project, unit["fds_fjh"].text()}, unit["fds_fcbm"].text());
+    }
+
+    QHash<QString, bool> read_;
+    QMultiHash<Key, QString> stored_;
+    QMultiHash<Key, DataRow> listed_;
+};
+
 UnitSheet::UnitSheet(WindowTraits traits, const QString& definition)
     : wroot_sheet(std::move(traits)),
       units(named("dw_1", new WatchedGrid(definition, this, [this] { follow_units(); }))) {
@@ -109,6 +159,8 @@ void UnitSheet::find_rooms() {
 }
 
 bool UnitSheet::wf_pdfh(DataRow unit, const QString& as_fjh) const {
+    if (rooms_in_use_)
+        return !rooms_in_use_->taken(unit, as_fjh);
     return !is_room_number_taken(unit, as_fjh) && !units->find_if([&](DataRow other) {
         return other["fds_fjh"].text() == as_fjh && other != unit && other["fds_xmbm"] == unit["fds_xmbm"] &&
                !other["fdb_scbs"].flag();
@@ -234,7 +286,9 @@ void UnitSheet::ue_action_import() {
     QSet<QString> rooms;
     as_one_change([&] {
         rooms.clear();
-        Progress progress("正在导入……", file.row_count());
+        RoomsInUse in_use(*units);
+        const QScopedValueRollback checking(rooms_in_use_, &in_use);
+        ImportProgress progress(file.row_count());
         for (const DataRow line : file.rows()) {
             progress.step();
             if (file.value_at(line.number(), 0).text() == "合计")
@@ -244,7 +298,11 @@ void UnitSheet::ue_action_import() {
                 require(!room.isEmpty(), "房间号必须输入，请检查！");
                 require(!rooms.contains(room) && listed.count(room) <= 1, "房间号输入重复，请检查！");
                 rooms << room;
-                import_line(line, listed.contains(room) ? listed.value(room) : add_imported_unit(room));
+                const bool is_listed = listed.contains(room);
+                const DataRow unit = is_listed ? listed.value(room) : add_imported_unit(room);
+                const auto before = is_listed ? std::optional(RoomsInUse::key_of(unit)) : std::nullopt;
+                import_line(line, unit);
+                in_use.moved(unit, before);
             } catch (const Refusal& refusal) {
                 throw Refusal(refusal.text(), QString("第 %1 条记录（房间号：%2）有误，文件中的数据均未导入。")
                                                   .arg(QString::number(line.number()), excerpt(room)));

@@ -68,6 +68,10 @@ private:
     Definition file_layout() const;
     void import_line(DataRow line, DataRow unit);
 
+    // While an import enters its rooms: the room numbers in use, so that checking one is a look-up.
+    class RoomsInUse;
+    RoomsInUse* rooms_in_use_ = nullptr;
+
     uo_xp_textbox* const room_ = named("uo_2", new uo_xp_textbox);
     // What the tree, the range or the search last chose.
     std::optional<Sql> listed_;

@@ -31,13 +31,13 @@ MessageEntry* open_entry();
 void import_recipients(MessageEntry& entry);
 
 // What an import takes from a file: the numbers of the first column from the top, the empty and the wrong ones left
-// out, and a warning for each wrong one, from the bottom up. `first_line` is the line of the file that rows[0] came
+// out, and a warning for each wrong one, in the file's order. `first_line` is the line of the file that rows[0] came
 // from.
 struct ImportedNumbers {
     QStringList numbers;
     QStringList warnings;
 };
-// Refuses a number too long for the outbox, naming its line.
+// Refuses a number too long for the outbox, naming its cell.
 ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line);
 
 } // namespace sms

@@ -1,10 +1,13 @@
+#include "functions/export_import.h"
 #include "platform/core/text.h"
-#include "platform/db/schema.h"
+#include "platform/files/import_limits.h"
 #include "platform/files/table.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/window.h"
 #include "sms/entry/entry.h"
 #include "sms/outbox/outbox.h"
+
+#include <QDir>
 
 namespace sms {
 
@@ -13,20 +16,21 @@ MessageEntry* open_entry() {
 }
 
 ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line) {
-    const int widest = Schema::instance().table(u"tb_dx_dfxx")->column(u"fdv_sjhm")->width;
     ImportedNumbers found;
-    for (int place = std::ssize(rows) - 1; place >= 0; --place) {
-        const QString number = rows[place].empty() ? QString() : rows[place].front().text().trimmed();
-        if (number.isEmpty())
-            continue;
-        const int line = first_line + place;
-        if (gbk_width(number) > widest)
-            throw Refusal(
-                QString("在 %1 行的接收手机号:'%2'太长,最多 %3 个字符!").arg(line).arg(excerpt(number)).arg(widest));
-        if (is_doubtful_number(number))
-            found.warnings.append(QString("在 %1 行的接收手机号:'%2'有错,请检查!").arg(line).arg(excerpt(number)));
-        else
-            found.numbers.prepend(number);
+    for (int line = first_line; const Values& row : rows) {
+        const QString number = row.empty() ? QString() : row.front().text().trimmed();
+        if (!number.isEmpty()) {
+            try {
+                check_fits_outbox(number, {});
+            } catch (const Refusal& unfit) {
+                throw import_refusal(line, 1, number, unfit.text());
+            }
+            if (is_doubtful_number(number))
+                found.warnings.append(QString("在 %1 行的接收手机号:'%2'有错,请检查!").arg(line).arg(excerpt(number)));
+            else
+                found.numbers.append(number);
+        }
+        ++line;
     }
     return found;
 }
@@ -39,20 +43,29 @@ void import_recipients(MessageEntry& entry) {
     if (path.isEmpty())
         return;
     ImportedNumbers imported;
-    if (names_workbook(path)) {
-        std::vector<Values> rows = read_workbook(path);
-        if (!rows.empty())
-            rows.erase(rows.begin());
-        imported = numbers_in(rows, 2);
-    } else {
-        imported = numbers_in(read_tab_text(path), 1);
+    try {
+        if (names_workbook(path)) {
+            std::vector<Values> rows = read_workbook(path);
+            if (!rows.empty())
+                rows.erase(rows.begin());
+            imported = numbers_in(rows, 2);
+        } else {
+            imported = numbers_in(read_tab_text(path), 1);
+        }
+    } catch (Refusal& refusal) {
+        // A cell that the box quotes by its start could be in any file.
+        if (const QString file = QDir::toNativeSeparators(path); !refusal.text().contains(file))
+            refusal.detail += (refusal.detail.isEmpty() ? "" : "\n") + QString("文件：%1").arg(file);
+        throw;
     }
     warn_of_each(imported.warnings, imported.warnings.size() == 1 ? "这个号码没有导入。" : "这些号码没有导入。",
                  "信息提示");
 
     const Message common{
         .scheduled = entry.scheduled_time(), .category = entry.category(), .category_name = entry.category_title()};
+    ImportProgress progress(imported.numbers.size());
     for (const QString& number : imported.numbers) {
+        progress.step();
         Message one = common;
         one.number = number;
         one.text = text;
