@@ -44,7 +44,7 @@ Window* register_on(const QString& building) {
 QString workbook_of(const QString& building, int rooms, const QString& folder) {
     const QString path = folder + QString("/rooms-%1.xls").arg(rooms);
     outside.choose_file = [&](const QString&) { return path; };
-    outside.open_document = [](const QString&) {};
+    outside.open_document = [](const QString&) { return true; };
     register_on(building)->trigger("ue_action_export");
     find_window("w_zl_fcwh")->close_with({});
     settle();
