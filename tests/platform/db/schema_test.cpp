@@ -189,6 +189,26 @@ DB_TEST(Installer, brings_a_database_of_an_older_version_up_to_date_and_keeps_wh
     }
 }
 
+// The upgrade tells each of its parts as it begins it, and that it is done; a database of this version has none.
+DB_TEST(Installer, tells_how_far_the_upgrade_has_come) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    std::vector<Database::Upgrading> told;
+    const auto tell = [&](const Database::Upgrading& part) { told.push_back(part); };
+    Database desk;
+    desk.open(address(), tell);
+    ASSERT_GE(told.size(), 2u);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].from, 3);
+        EXPECT_EQ(told[i].done, int(i));
+        EXPECT_EQ(told[i].part.isEmpty(), i + 1 == told.size());
+    }
+    EXPECT_EQ(told.back().done, told.back().of);
+    told.clear();
+    desk.open(address(), tell);
+    EXPECT_THAT(told, testing::IsEmpty());
+}
+
 // Desks started at once on an office in a shared folder: while one upgrades it, holding the file for longer than a
 // save is waited for, the other waits for that upgrade, telling how long it has waited, and then opens the office that
 // the first brought up to date.
