@@ -34,8 +34,8 @@ TEST(SchemaVersion, is_raised_with_every_change_of_the_schema) {
         << " is still unreleased) and set Schema::fingerprint to \"" << now.toStdString() << "\".";
 }
 
-// Every row of every table, as text, sorted.
-std::map<QString, QStringList> every_row(Database& database, Engine engine) {
+// Every row of every table, as text, sorted; without the column `left_out` where one is named.
+std::map<QString, QStringList> every_row(Database& database, Engine engine, const QString& left_out = {}) {
     std::map<QString, QStringList> tables;
     for (const QString& table : database.texts(
              Sql::from_source(engine == Engine::sqlite
@@ -45,8 +45,9 @@ std::map<QString, QStringList> every_row(Database& database, Engine engine) {
         QStringList& rows = tables[table];
         for (const Record& row : database.rows(Sql::from_source("select * from " + table))) {
             QStringList cells;
-            for (const Value& cell : row.values())
-                cells << cell.text();
+            for (qsizetype i = 0; i < row.names().size(); ++i)
+                if (row.names()[i] != left_out)
+                    cells << row[int(i)].text();
             rows << cells.join('|');
         }
         rows.sort();
@@ -106,6 +107,18 @@ protected:
             copy.open_bare({.file = Database::copy_before_upgrade(office_.file, version_before_)});
             EXPECT_EQ(every_row(copy, engine()), rows_before_);
         }
+    }
+
+    // The rows that a new office starts with, each once: none is added again beside one that the office has already.
+    void expect_shipped_rows_once() {
+        Database fresh;
+        fresh.open(empty_database());
+        const std::map<QString, QStringList> shipped = every_row(fresh, engine(), "fds_id"),
+                                             upgraded = every_row(sqlca, engine(), "fds_id");
+        for (const auto& [table, rows] : shipped)
+            for (const QString& row : rows)
+                EXPECT_LE(upgraded.at(table).count(row), 1) << table.toStdString() << ": " << row.toStdString();
+        EXPECT_EQ(upgraded.at("tb_zl_fksjmb"), shipped.at("tb_zl_fksjmb"));
     }
 
     QStringList read_the_chart() {
@@ -171,6 +184,7 @@ protected:
         log_in(super_user_number);
         ASSERT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
         expect_everything_kept();
+        expect_shipped_rows_once();
         while (desk.window() && desk.window_class() != "w_frame")
             desk.close();
 
@@ -744,6 +758,62 @@ TEST_F(OldOffice, that_restored_a_backup_holding_triggers_and_views_of_its_own_k
     EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd where fds_sklsh = ?"_sql(receipt)).number(),
               Decimal(9120));
     expect_invariants();
+}
+
+// Each upgrade of an earlier build added the standard payment events again, numbered on after the last, and so did the
+// restore of an older backup and the move of an older office. The next upgrade takes out those copies and nothing
+// else: an event that the office added itself stays, the same as a standard one or not.
+DB_TEST_F(OldOffice, that_an_earlier_upgrade_gave_the_standard_payment_events_twice_has_them_once) {
+    const QString columns = "fds_gmfs, fds_wylx, fds_gslx, fds_qsbm, fdb_scfs, fdn_jgts, fdn_jgdw, fds_jsbm, "
+                            "fds_ejfybm, fds_gsbm, fds_jegs, fdb_nbaj, fds_kxbz, fdn_zjnl, fdn_ajqs, fds_jsfs, "
+                            "fds_sjzy, fdn_qje, fdn_hje";
+    const auto copied = [&](const QString& which) {
+        return QString("insert into tb_zl_fksjmb (%1) select %1 from tb_zl_fksjmb where %2 order by fds_id")
+            .arg(columns, which);
+    };
+    move_in("052002c9");
+    {
+        Database before;
+        before.open_bare(office_);
+        for (const QString& statement : {
+                 // 43: the office's own, the same as a standard one.
+                 copied("fds_id = 5"),
+                 // 44 to 85: an upgrade's copy.
+                 copied("fds_id <= 42"),
+                 // 86: the office's own method of a kind of its own.
+                 QString("insert into tb_zl_fksjmb (fds_gmfs, fds_wylx, fds_gslx, fds_qsbm, fdn_jgts, fds_jsbm, "
+                         "fds_ejfybm, fds_jegs, fds_kxbz, fds_sjzy) values ('签约', '000001', '004', '000001', 3, "
+                         "'000013', '000001001', '100', '1', '自销售日期起3天内缴付首期房款')"),
+                 // 87 to 128: another upgrade's copy.
+                 copied("fds_id <= 42"),
+                 // 129: the office's own again.
+                 copied("fds_id = 1"),
+                 // As a build of version 12 left it.
+                 QString("insert into cyhopl_schema values (12)"),
+             })
+            before.execute(Sql::from_source(statement));
+    }
+    QStringList expected;
+    for (int id = 1; id <= 42; ++id)
+        expected << QString::number(id);
+    expected << "43"
+             << "86"
+             << "129";
+    const auto ids = [] { return sqlca.texts("select fds_id from tb_zl_fksjmb order by fds_id"_sql); };
+
+    const QString backup = directory() + "/backup.db";
+    if (engine() == Engine::sqlite) {
+        QFile::remove(backup);
+        ASSERT_TRUE(QFile::copy(office_.file, backup));
+    }
+    sqlca.open(office_);
+    EXPECT_EQ(ids(), expected);
+    // An older backup is upgraded as it is restored.
+    if (engine() == Engine::sqlite) {
+        sqlca.execute("delete from tb_zl_fksjmb where fds_id > 42"_sql);
+        sqlca.restore_from(backup);
+        EXPECT_EQ(ids(), expected);
+    }
 }
 
 // This version lets no two live customers share a number.

@@ -21,25 +21,15 @@ with event (code, name, dates) as (values
     ('001002', '缴付第三期房款', ''))
 select code, name, dates, 1, '00000000', '000' from event;
 
--- One standard method of each kind, offered for both property types and every sale type. A step names its fee item
--- as v_zl_kxdm does.
+-- The standard payment methods (v_zl_bzfksj). The table's key is a number that the database gives, so a step is
+-- known by its method and the event that it starts from: an office that has it already, as shipped or as it changed
+-- it, is given no other.
 insert into tb_zl_fksjmb (fds_wylx, fds_gmfs, fds_gslx, fds_qsbm, fdn_jgts, fds_jsbm, fds_ejfybm, fds_jsfs, fds_jegs,
                           fds_kxbz, fds_sjzy)
-with property_type (code) as (values ('000001'), ('000002')),
-sale_type (name) as (values ('预订'), ('预定'), ('签约')),
-step (kind, place, starts, days, ends, fee, ratio, part) as (values
-    ('001', 1, '000001', 7, '000013', 'down_payment', '100', '1'),
-    ('002', 1, '000001', 7, '000013', 'down_payment', '30', '1'),
-    ('002', 2, '000013', 30, '000014', 'mortgage_loan', '70', '2'),
-    ('003', 1, '000001', 7, '000013', 'down_payment', '30', '1'),
-    ('003', 2, '000013', 90, '001001', 'instalment', '30', '3'),
-    ('003', 3, '001001', 90, '001002', 'instalment', '30', '3'),
-    ('003', 4, '001002', 90, '000015', 'instalment', '10', '3'))
-select property_type.code, sale_type.name, kind, starts, days, ends, item.fds_ejfybm, '1', ratio, part,
-       '自' || opening.fds_qsnr || case starts when '000001' then '起' else '之日起' end
-           || cast(days as text) || '天内' || closing.fds_qsnr
-from property_type cross join sale_type cross join step
-join tb_zl_qssjb opening on opening.fds_qsbm = starts
-join tb_zl_qssjb closing on closing.fds_qsbm = ends
-join v_zl_kxdm item on item.fds_kx = fee
-order by property_type.code, sale_type.name, kind, place;
+select shipped.fds_wylx, shipped.fds_gmfs, shipped.fds_gslx, shipped.fds_qsbm, shipped.fdn_jgts, shipped.fds_jsbm,
+       shipped.fds_ejfybm, shipped.fds_jsfs, shipped.fds_jegs, shipped.fds_kxbz, shipped.fds_sjzy
+from v_zl_bzfksj shipped
+where not exists (select 1 from tb_zl_fksjmb there
+                  where there.fds_wylx = shipped.fds_wylx and there.fds_gmfs = shipped.fds_gmfs
+                    and there.fds_gslx = shipped.fds_gslx and there.fds_qsbm = shipped.fds_qsbm)
+order by shipped.fdn_px;

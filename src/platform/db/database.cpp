@@ -117,13 +117,14 @@ const Value& Record::operator[](const QString& column) const {
     return values_[place];
 }
 
-void Database::State::connect(const DatabaseAddress& to, bool install) {
+void Database::State::connect(const DatabaseAddress& to, bool install,
+                              const std::function<void(const Upgrading&)>& upgrading) {
     std::unique_ptr<db::Connection> fresh;
     if (to.file.isEmpty()) {
         check_sslmode(to.sslmode);
         fresh = db::connect_to_server(to);
         if (install)
-            install_on(*fresh, to);
+            install_on(*fresh, to, upgrading);
     } else {
         try {
             QDir().mkpath(QFileInfo(to.file).absolutePath());
@@ -131,7 +132,7 @@ void Database::State::connect(const DatabaseAddress& to, bool install) {
                 db::remove_abandoned_copies(to.file);
             fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
             if (install) {
-                install_on(*fresh, to);
+                install_on(*fresh, to, upgrading);
                 db::work_on_earlier_copies(to.file);
             }
         } catch (const DatabaseError& error) {
@@ -148,20 +149,49 @@ void Database::State::connect(const DatabaseAddress& to, bool install) {
     connection = std::move(fresh);
 }
 
-void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to) {
+void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to,
+                                 const std::function<void(const Upgrading&)>& upgrading) {
     auto* file = dynamic_cast<SqliteConnection*>(&fresh);
     bool upgraded = false;
-    db::install_if_empty(fresh, [&](int older) {
-        upgraded = true;
-        if (file) {
-            db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
-            file->clear_free_space_of_version(older);
-        }
-    });
+    // Each part goes through the whole office once, give or take.
+    Upgrading told{.of = file ? 4 : 1};
+    // Once it has waited for another desk, it goes on saying so while it tries again.
+    const auto tell = [&](const QString& part) {
+        told.part = part;
+        if (upgrading)
+            upgrading(told);
+        ++told.done;
+    };
+    db::install_if_empty(
+        fresh,
+        [&](int older) {
+            upgraded = true;
+            told.from = older;
+            told.done = 0;
+            if (file) {
+                tell("复制升级前的数据库");
+                db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
+                tell("整理数据库文件");
+                file->clear_free_space_of_version(older);
+            }
+            tell("升级表、视图和规则");
+        },
+        [&](const db::WaitForUpgrade& wait) {
+            told.waited = wait.waited;
+            told.bound = wait.bound;
+            if (upgrading)
+                upgrading(told);
+        });
     fresh.adopt();
     // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
-    if (file && upgraded)
+    if (file && upgraded) {
+        tell("写入数据库文件");
         file->checkpoint();
+    }
+    if (upgraded) {
+        told.done = told.of;
+        tell({});
+    }
 }
 
 void Database::State::fail_if_due() {
@@ -280,9 +310,9 @@ SqliteConnection& Database::State::standalone(const QString& other_file) const {
 Database::Database() : state_(std::make_unique<State>()) {}
 Database::~Database() = default;
 
-void Database::open(const DatabaseAddress& address) {
+void Database::open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading) {
     close();
-    state_->connect(address, true);
+    state_->connect(address, true, upgrading);
 }
 
 void Database::open_bare(const DatabaseAddress& address) {

@@ -32,8 +32,9 @@ struct Database::State {
     int statements_run = 0;
     int statements_until_fault = 0;
 
-    void connect(const DatabaseAddress& to, bool install);
-    static void install_on(db::Connection& fresh, const DatabaseAddress& to);
+    void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {});
+    static void install_on(db::Connection& fresh, const DatabaseAddress& to,
+                           const std::function<void(const Upgrading&)>& upgrading);
 
     // Everything that reaches the engine goes through here.
     template <class Action>

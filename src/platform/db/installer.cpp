@@ -4,7 +4,9 @@
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QThread>
 #include <limits>
 
 namespace db {
@@ -27,6 +29,10 @@ void installing(Connection& connection, const Work& work) {
     connection.commit();
     undo.dismiss();
 }
+
+// Longer than an upgrade of a large office takes on a slow shared folder: each of its few passes through the rows
+// takes seconds there.
+constexpr std::chrono::seconds another_upgrade_bound{300};
 
 struct UpgradeWork {
     // The offices of this version and later have no need of it.
@@ -174,7 +180,8 @@ void check_installed(Connection& connection) {
                                 .arg(Schema::version));
 }
 
-void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade) {
+void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade,
+                      const std::function<void(const WaitForUpgrade&)>& waiting) {
     if (connection.table_names().isEmpty()) {
         connection.check_fit_to_fill();
         installing(connection, [&] {
@@ -187,23 +194,46 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     const int older = int(installed_version(connection).integer());
     if (older == Schema::version)
         return;
-    try {
-        if (before_upgrade)
-            before_upgrade(older);
-        // Another desk may be upgrading it; this one waits, and then finds it done.
-        installing(connection, [&] {
-            if (const Value version = installed_version(connection); version.integer() < Schema::version) {
-                connection.run_script(connection.upgrade_script(int(version.integer())) + record_version());
-                for (const auto& [before, work] : upgrade_work())
-                    if (version.integer() < before)
-                        work(connection);
-            }
-        });
-    } catch (const DatabaseError& error) {
-        throw UpgradeFailed(
+    const auto failed = [&](const DatabaseError& error) {
+        return UpgradeFailed(
             DatabaseError::Cause::connection,
             QString("数据库从版本 %1 升级到版本 %2 失败，数据库保持原样。").arg(older).arg(Schema::version), {},
             error.reason());
+    };
+    // Another desk may be upgrading it, and hold it for longer than a save is waited for: this one waits for that
+    // upgrade, and then finds it done.
+    QElapsedTimer since;
+    since.start();
+    const auto waited = [&] { return std::chrono::seconds(since.elapsed() / 1000); };
+    for (int version = older;;) {
+        try {
+            if (before_upgrade)
+                before_upgrade(version);
+            installing(connection, [&] {
+                if (const Value now = installed_version(connection); now.integer() < Schema::version) {
+                    connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
+                    for (const auto& [before, work] : upgrade_work())
+                        if (now.integer() < before)
+                            work(connection);
+                }
+            });
+            return;
+        } catch (const DatabaseError& error) {
+            if (error.cause != DatabaseError::Cause::conflict || waited() >= another_upgrade_bound)
+                throw failed(error);
+        }
+        if (waiting)
+            waiting({.waited = waited(), .bound = another_upgrade_bound});
+        // Some conflicts are told without the engine's own wait.
+        QThread::msleep(200);
+        try {
+            version = int(installed_version(connection).integer());
+        } catch (const DatabaseError& error) {
+            if (error.cause != DatabaseError::Cause::conflict)
+                throw failed(error);
+        }
+        if (version == Schema::version)
+            return;
     }
 }
 

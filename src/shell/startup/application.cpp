@@ -3,9 +3,11 @@
 #include "database/codes.h"
 #include "functions/configuration.h"
 #include "platform/db/installer.h"
+#include "platform/db/schema.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
+#include "platform/runtime/progress.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 
@@ -15,13 +17,44 @@
 
 namespace {
 
+// Over `host`, how far the upgrade of an older database has come, or how long the desk has waited for another desk's.
+class UpgradeShown {
+public:
+    explicit UpgradeShown(QWidget* host) : host_(host) {}
+
+    void operator()(const Database::Upgrading& upgrading) {
+        const bool waits = upgrading.bound.count() > 0;
+        if (!shown_ || waits != waits_) {
+            shown_.reset();
+            waits_ = waits;
+            shown_ = std::make_unique<Progress>(
+                waits
+                    ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
+                          .arg(Schema::version)
+                          .arg(upgrading.bound.count())
+                    : QString("正在将数据库从版本 %1 升级到版本 %2，请稍候……").arg(upgrading.from).arg(Schema::version),
+                int(waits ? upgrading.bound.count() : upgrading.of), host_);
+        }
+        if (waits)
+            shown_->reach(int(upgrading.waited.count()), "已等待 %v 秒");
+        else
+            shown_->reach(upgrading.done, upgrading.part.isEmpty() ? "%p%" : upgrading.part + "  %p%");
+    }
+
+private:
+    QPointer<QWidget> host_;
+    std::unique_ptr<Progress> shown_;
+    bool waits_ = false;
+};
+
 // A server that may answer later is asked again, for as long as the operator wants; the settings are read afresh
 // each time, so that they may be mended meanwhile.
-void connect_database() {
+void connect_database(QWidget* host) {
     for (;;) {
         const DatabaseAddress address = configured_database();
         try {
-            return sqlca.open(address);
+            UpgradeShown shown(host);
+            return sqlca.open(address, std::ref(shown));
         } catch (const db::UpgradeFailed& error) {
             // The settings are right: the database is the trouble.
             throw refusal_for(error);
@@ -84,7 +117,7 @@ void n_pfc_appsrv::connect_and_check(Window* logo) {
     bool ready = false;
     guarded([&] {
         if (!sqlca.is_open())
-            connect_database();
+            connect_database(logo);
         ready = pfc_appinit();
     });
     const std::vector<std::function<void()>> actions = std::move(*waiting);

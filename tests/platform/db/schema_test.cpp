@@ -4,6 +4,7 @@
 #include "support/main/small_disk.h"
 
 #include <QLockFile>
+#include <QThread>
 #include <future>
 
 namespace {
@@ -186,6 +187,52 @@ DB_TEST(Installer, brings_a_database_of_an_older_version_up_to_date_and_keeps_wh
         before.open_bare({.file = copy});
         EXPECT_EQ(what_it_holds(before), (QStringList{"a t 12.50", "rules x", "3"}));
     }
+}
+
+// The upgrade tells each of its parts as it begins it, and that it is done; a database of this version has none.
+DB_TEST(Installer, tells_how_far_the_upgrade_has_come) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    std::vector<Database::Upgrading> told;
+    const auto tell = [&](const Database::Upgrading& part) { told.push_back(part); };
+    Database desk;
+    desk.open(address(), tell);
+    ASSERT_GE(told.size(), 2u);
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        EXPECT_EQ(told[i].from, 3);
+        EXPECT_EQ(told[i].done, int(i));
+        EXPECT_EQ(told[i].part.isEmpty(), i + 1 == told.size());
+    }
+    EXPECT_EQ(told.back().done, told.back().of);
+    told.clear();
+    desk.open(address(), tell);
+    EXPECT_THAT(told, testing::IsEmpty());
+}
+
+// Desks started at once on an office in a shared folder: while one upgrades it, holding the file for longer than a
+// save is waited for, the other waits for that upgrade, telling how long it has waited, and then opens the office that
+// the first brought up to date.
+TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that_upgrade) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    db::SqliteConnection upgrading(address().file, db::SqliteConnection::Mode::create);
+    upgrading.begin();
+    upgrading.run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
+    std::future<void> upgraded = std::async(std::launch::async, [&] {
+        QThread::sleep(12);
+        upgrading.commit();
+    });
+    std::vector<Database::Upgrading> told;
+    Database desk;
+    EXPECT_NO_THROW(desk.open(address(), [&](const Database::Upgrading& part) { told.push_back(part); }));
+    upgraded.get();
+    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    ASSERT_FALSE(told.empty());
+    const auto waited = std::ranges::find_if(told, [](const auto& part) { return part.bound.count() > 0; });
+    ASSERT_NE(waited, told.end());
+    EXPECT_GE(waited->waited.count(), 10);
+    EXPECT_EQ(waited->from, 3);
+    EXPECT_EQ(told.back().done, told.back().of);
 }
 
 DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) {
