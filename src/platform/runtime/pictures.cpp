@@ -171,10 +171,14 @@ QString picture_file(const QString& file_name) {
     return namesakes.value(0);
 }
 
-QByteArray read_picture(const QString& path) {
+qint64 largest_picture_file() {
     // The decoders refuse a picture that would take more memory than this, and a picture's file is smaller than it.
     const qint64 limit = QImageReader::allocationLimit();
-    const QByteArray file = read_file(path, limit > 0 ? limit * 1024 * 1024 : largest_file);
+    return limit > 0 ? limit * 1024 * 1024 : largest_file;
+}
+
+QByteArray read_picture(const QString& path) {
+    const QByteArray file = read_file(path, largest_picture_file());
     // A decoder of pixels shows what it has of a picture cut short, and makes up the rest from whatever follows. A
     // drawing is read whole or not at all.
     QBuffer bytes;

@@ -15,6 +15,8 @@ QPixmap picture(const QString& file_name, QSize size);
 // The office's own file of that name, or "" when it has none.
 QString picture_file(const QString& file_name);
 
+// The largest file of a picture that the program reads, as chosen or as stored.
+qint64 largest_picture_file();
 // The bytes of a picture file that the operator chose, once they are known to show the whole picture. A file larger
 // than the largest picture that can be decoded is refused before it is read.
 QByteArray read_picture(const QString& path);
