@@ -364,6 +364,8 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
         return QString(" where rowid = (select min(rowid) from %1)").arg(table);
     };
     DirectoryClaim other_desk;
+    const QString first_building =
+        in_file(Sql::from_source("select fds_dlbm from tb_zl_dlb" + first_row("tb_zl_dlb"))).text();
     const QString may_not_create =
         QString("不许用户 %1 在其中建表，而它必须以 createdb --owner=%1 --template=template0").arg(stranger);
     const std::vector<Case> cases = {
@@ -426,7 +428,16 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
                  "tb_zl_ejfyb",
                  "update tb_zl_ejfyb set fdn_zlj = 0.0004 where rowid = (select min(rowid) from tb_zl_ejfyb)");
          },
-         "表 tb_zl_ejfyb 迁移后 fdn_zlj 的合计是"},
+         "字段 fdn_zlj 的值 0.0004 的小数多于 3 位"},
+        // Which the server would round.
+        {"a number with one place more than its column",
+         [&] { behind_the_rules("tb_zl_dlb", "update tb_zl_dlb set fdn_jzmj = 1.005" + first_row("tb_zl_dlb")); },
+         "迁移失败，服务器上的数据库 " + empty.name +
+             " 保持为空。\n文件的表 tb_zl_dlb 中有本系统不能接受的数据，无法迁移：" + "fds_dlbm 为 " + first_building +
+             " 的一行，字段 fdn_jzmj 的值 1.005 的小数多于 2 位。"},
+        {"a counter that is text",
+         [&] { change_file("insert into sqlite_sequence (name, seq) values ('tb_gy_zdxz', 'zzz')"); },
+         "文件的表 tb_gy_zdxz 的编号 'zzz' 不是整数，无法迁移。"},
         {"a table that this version lacks",
          [&] { change_file("create table tb_gone as select fds_fcbm from tb_zl_fczlb"); },
          "文件中的表 tb_gone 不属于本版本"},
@@ -440,7 +451,7 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              file.put_bytes("tb_kh_khzlb", "fds_khmc", "\xe4\xb8\xff",
                             Sql::from_source(first_row("tb_kh_khzlb").section("where ", 1)));
          },
-         "表 tb_kh_khzlb 中有服务器不能接受的数据，无法迁移。"},
+         "字段 fds_khmc 的值 X'E4B8FF' 不是文字"},
         {"a moment that the server would round",
          [&] {
              behind_the_rules("tb_kh_khzlb", "select 1");
@@ -449,13 +460,13 @@ SERVER_TEST_F(OfficeMove, that_cannot_go_through_says_why_and_changes_nothing) {
              file.execute(Sql::from_source("update tb_kh_khzlb set fdd_cjsj = ?" + first_row("tb_kh_khzlb"),
                                            {"2025-12-31 23:59:59.7"}));
          },
-         "表 tb_kh_khzlb 迁移后的文字或日期与文件中的不同"},
+         "字段 fdd_cjsj 的值 '2025-12-31 23:59:59.7' 不是日期时间"},
         {"a schedule line paid more than its receipts",
          [&] {
              behind_the_rules("tb_xs_fksjb", "update tb_xs_fksjb set fdn_yfje = fdn_yfje + 1, fdn_sqje = fdn_sqje - 1 "
                                              "where rowid = (select min(rowid) from tb_xs_fksjb where fdn_yfje > 0)");
          },
-         "迁移后的数据不一致：付款事件的已付金额等于其收款明细之和："},
+         "的一行，不符合“付款事件的已付金额等于其收款明细之和”。"},
     };
     const QString pristine = directory() + "/pristine.db";
     ASSERT_TRUE(QFile::copy(file_.file, pristine));

@@ -83,6 +83,42 @@ std::optional<DateTime> stored_moment(std::string_view text) {
     return DateTime(date, time);
 }
 
+// A class of its own, for the value of a bounded column alone, sent only where it is small enough.
+class StoredSink final : public RowSink {
+public:
+    void columns(const QStringList&) override {}
+    void null_cell(int) override {}
+    void number_cell(int column, std::int64_t units, int) override {
+        if (column == 0)
+            stored.size = units;
+    }
+    void wide_number_cell(int, const Decimal&) override {}
+    void datetime_cell(int, DateTime) override {}
+    void text_cell(int column, std::string_view bytes) override {
+        if (column == 1)
+            stored.bytes = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    }
+    void end_row() override { found = true; }
+
+    Database::Stored stored;
+    bool found = false;
+};
+
+std::optional<Database::Stored> Connection::stored(const QString& table, const QString& column, const Sql& where,
+                                                   qint64 most) {
+    StoredSink sink;
+    run(Sql::from_source(
+            QString("select coalesce(octet_length(%1), 0), case when octet_length(%1) <= ? then %1 end from %2 where")
+                .arg(column, table),
+            {most}) +
+            where,
+        {.sink = &sink, .first_row_only = true});
+    if (!sink.found)
+        return std::nullopt;
+    sink.stored.too_large = sink.stored.size > most;
+    return sink.stored;
+}
+
 void Connection::begin_copy(const QString&) {
     throw DatabaseError(DatabaseError::Cause::statement, "只有数据库服务器可以成批装入数据。");
 }

@@ -67,6 +67,12 @@ public:
     virtual void let_go_of_pages() {}
     virtual bool is_lost() const { return false; }
 
+    // How many bytes the value of `column` of `table` in the first row that `where` finds holds, and the bytes where
+    // there are no more than `most`: a null holds none, and a value that is neither text nor blob is read as text.
+    // Nothing without such a row. It reads no more of a larger value than its length.
+    virtual std::optional<Database::Stored> stored(const QString& table, const QString& column, const Sql& where,
+                                                   qint64 most);
+
     // A server's bulk load: `statement` is a COPY … FROM STDIN in its text format, which takes the rows of each
     // `send_copy`, and ends with `end_copy`, which returns how many rows it took.
     virtual void begin_copy(const QString& statement);

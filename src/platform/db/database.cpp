@@ -11,12 +11,12 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <filesystem>
+#include <map>
 
 using Cause = DatabaseError::Cause;
 using db::SqliteConnection;
@@ -407,6 +407,31 @@ int Database::put_bytes(const QString& table, const QString& column, const QByte
     return state_->run("update {} set {} = ? where {}"_sql(Sql::table(table), target, null, where), {.bytes = &bytes});
 }
 
+namespace {
+
+std::map<std::pair<QString, QString>, qint64>& stored_bounds() {
+    static std::map<std::pair<QString, QString>, qint64> bounds;
+    return bounds;
+}
+
+} // namespace
+
+void Database::bound_stored(const QString& table, const QString& column, qint64 most) {
+    stored_bounds()[{table, column}] = most;
+}
+
+qint64 Database::stored_bound(const QString& table, const QString& column) {
+    const auto bound = stored_bounds().find({table, column});
+    return bound == stored_bounds().end() ? 0 : bound->second;
+}
+
+std::optional<Database::Stored> Database::stored(const QString& table, const QString& column, const Sql& where) {
+    const qint64 most = stored_bound(table, column_of(table, column).name);
+    if (most <= 0)
+        throw DatabaseError(Cause::statement, QString("没有为 %1.%2 设定读取的上限。").arg(table, column));
+    return state_->attempt([&](db::Connection& engine) { return engine.stored(table, column, where, most); });
+}
+
 DateTime Database::now() {
     return value("select now()"_sql).datetime().value();
 }
@@ -512,16 +537,22 @@ void Database::restore_from(const QString& file) {
     // backup's own folder is only read.
     const QString& office = state_->address.file;
     const QString staged = office + ".restoring", made = office + ".restored";
-    const std::unique_ptr<QLockFile> working = db::restoring(office);
+    // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
+    // stands, which a log or journal beside it could still make one.
+    try {
+        SqliteConnection chosen(file, SqliteConnection::Mode::as_it_stands);
+        db::check_installed(chosen);
+    } catch (const DatabaseError&) {
+        if (!QFileInfo(file).isFile() || (!QFile::exists(file + "-wal") && !QFile::exists(file + "-journal")))
+            throw;
+    }
+    const std::unique_ptr<db::WorkLock> working = db::restoring(office);
     const auto remove = [&] {
         for (const QString& left : db::restore_files(office))
             QFile::remove(left);
     };
     remove();
     const QScopeGuard tidy(remove);
-    // Says why a file that is not there cannot be opened; it reads nothing yet.
-    if (!QFileInfo(file).isFile())
-        SqliteConnection(file, SqliteConnection::Mode::read);
     // With the log or journal that SQLite keeps beside it, which hold what it last wrote or what it was writing.
     for (const char* suffix : {"", "-wal", "-journal"}) {
         if (*suffix && !QFile::exists(file + suffix))

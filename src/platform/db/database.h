@@ -165,6 +165,22 @@ public:
     QByteArray bytes(const Sql& select);
     int put_bytes(const QString& table, const QString& column, const QByteArray& bytes, const Sql& where);
 
+    // The most bytes that the program reads of a stored text or blob of `column` of `table`; 0 where none is set. The
+    // layer that reads the column sets it once, as the program starts: `stored` reads no more than that, and a restore
+    // or a move refuses a file that holds a longer one.
+    static void bound_stored(const QString& table, const QString& column, qint64 most);
+    static qint64 stored_bound(const QString& table, const QString& column);
+    // A stored text or blob, as its bytes; a text is UTF-8. A null is empty.
+    struct Stored {
+        QByteArray bytes;
+        // As stored, which are not read where there are more than the column's bound.
+        qint64 size = 0;
+        bool too_large = false;
+    };
+    // The value of `column`, which has a bound, of `table` in the first row that `where` finds; nothing without such a
+    // row. Its length is asked for first, so that one larger than the bound is neither read nor sent.
+    std::optional<Stored> stored(const QString& table, const QString& column, const Sql& where);
+
     // The server's clock.
     DateTime now();
 

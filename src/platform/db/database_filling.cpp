@@ -7,6 +7,7 @@
 #include "platform/db/sqlite.h"
 
 #include <QCryptographicHash>
+#include <future>
 #include <map>
 
 using Cause = DatabaseError::Cause;
@@ -87,6 +88,16 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
             counters[counter[0].text()] = counter[1];
     }
 
+    // What a restore refuses, a move refuses as well. It is looked for while the rows are copied, and is told in place
+    // of anything that it brings about on the server.
+    std::future<std::optional<db::Breach>> refused = std::async(std::launch::async, [file] {
+        SqliteConnection checked(file, SqliteConnection::Mode::read);
+        return db::refused_in(checked);
+    });
+    const auto refusal = [](const db::Breach& breach) {
+        return DatabaseError(Cause::rule, db::refused_text(breach, "文件", "无法迁移"));
+    };
+
     const auto run_script = [this](const QString& script) {
         state_->attempt([&](db::Connection& engine) { engine.run_script(script); });
     };
@@ -155,6 +166,8 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         filled.rows = filling.rows;
         filled.at = now();
         run_script(db::marked(fingerprint(tables, expected), filled.tables, filled.rows, filled.at));
+        if (const std::optional<db::Breach> breach = refused.get())
+            throw refusal(*breach);
         if (check)
             check();
         try {
@@ -174,6 +187,15 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         }
     } catch (...) {
         rollback();
+        std::optional<db::Breach> breach;
+        try {
+            if (refused.valid())
+                breach = refused.get();
+        } catch (const DatabaseError&) {
+            // What stopped the copy is told.
+        }
+        if (breach)
+            throw refusal(*breach);
         throw;
     }
     state_->after_commit();

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSysInfo>
 #include <QUuid>
 #include <algorithm>
 
@@ -17,12 +18,14 @@ QString partial_name(const QString& file, const QString& id) {
     return file + '.' + id + ".part";
 }
 
+// A desk elsewhere on the network that has not refreshed its lock for this long is taken for stopped; its holder
+// refreshes it far more often.
+constexpr int stale_after = 10 * 60'000, refreshed_every = 60'000;
+
 // Held while the partial file is written, so that a start can tell one that is being written from one that was left
-// by a desk that was stopped. A desk elsewhere on the network is taken for stopped after this time.
-std::unique_ptr<QLockFile> writing(const QString& partial) {
-    auto lock = std::make_unique<QLockFile>(partial + ".lock");
-    lock->setStaleLockTime(10 * 60'000);
-    return lock;
+// by a desk that was stopped.
+std::unique_ptr<WorkLock> writing(const QString& partial) {
+    return std::make_unique<WorkLock>(partial + ".lock");
 }
 
 // The partial copies in `folder` of a file whose name `target` matches, with their journals, that a desk stopped while
@@ -34,7 +37,7 @@ void remove_abandoned(const QDir& folder, const QString& target) {
         if (const QRegularExpressionMatch left = left_by_copy.match(name); left.hasMatch())
             partials << folder.filePath(left.captured(1));
     for (const QString& partial : partials)
-        if (const std::unique_ptr<QLockFile> lock = writing(partial); lock->tryLock(0))
+        if (const std::unique_ptr<WorkLock> lock = writing(partial); lock->try_lock(0))
             for (const char* suffix : {"-journal", ""})
                 QFile::remove(partial + suffix);
 }
@@ -101,8 +104,9 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
     const QFileInfo target(file);
     remove_abandoned(target.dir(), QRegularExpression::escape(target.fileName()));
     const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
-    const std::unique_ptr<QLockFile> lock = writing(partial);
-    lock->lock();
+    const std::unique_ptr<WorkLock> lock = writing(partial);
+    // A name of its own, which no other desk writes.
+    lock->try_lock(0);
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
@@ -134,6 +138,40 @@ std::filesystem::path native_path(const QString& file) {
     return file.toStdU16String();
 }
 
+WorkLock::WorkLock(const QString& file) : lock_(file) {}
+
+WorkLock::~WorkLock() {
+    {
+        const std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    released_.notify_all();
+    if (refresher_.joinable())
+        refresher_.join();
+}
+
+bool WorkLock::try_lock(int wait) {
+    // Its process tells whether a desk of this machine still works; the time alone, whether one elsewhere does.
+    qint64 pid = 0;
+    QString host, program;
+    const bool here = !lock_.getLockInfo(&pid, &host, &program) || host == QSysInfo::machineHostName();
+    lock_.setStaleLockTime(here ? 0 : stale_after);
+    if (!lock_.tryLock(wait))
+        return false;
+    held_ = true;
+    refresher_ = std::thread([this] { refresh_while_held(); });
+    return true;
+}
+
+void WorkLock::refresh_while_held() {
+    std::unique_lock lock(mutex_);
+    while (!released_.wait_for(lock, std::chrono::milliseconds(refreshed_every), [this] { return !held_; })) {
+        std::error_code ignored;
+        std::filesystem::last_write_time(native_path(lock_.fileName()), std::filesystem::file_time_type::clock::now(),
+                                         ignored);
+    }
+}
+
 void write_copy(SqliteConnection& live, const QString& file) {
     write(live, file, std::nullopt);
 }
@@ -154,16 +192,18 @@ QStringList restore_files(const QString& live) {
     return files;
 }
 
-std::unique_ptr<QLockFile> restoring(const QString& live) {
-    std::unique_ptr<QLockFile> lock = writing(live + ".restoring");
-    lock->lock();
+std::unique_ptr<WorkLock> restoring(const QString& live) {
+    std::unique_ptr<WorkLock> lock = writing(live + ".restoring");
+    // Longer than any restore's first steps, for a desk that is about to let go of it.
+    if (!lock->try_lock(5'000))
+        throw DatabaseError(DatabaseError::Cause::conflict, "另一个工作站正在恢复这个数据库，请稍后重试。");
     return lock;
 }
 
 void remove_abandoned_copies(const QString& live) {
     const auto [folder, names] = copies_before_upgrade(live);
     remove_abandoned(folder, names);
-    if (const std::unique_ptr<QLockFile> lock = writing(live + ".restoring"); lock->tryLock(0))
+    if (const std::unique_ptr<WorkLock> lock = writing(live + ".restoring"); lock->try_lock(0))
         for (const QString& left : restore_files(live))
             QFile::remove(left);
 }

@@ -2,16 +2,42 @@
 
 #include "platform/db/sqlite.h"
 
+#include <QLockFile>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
-
-class QLockFile;
+#include <thread>
 
 // The copies of a standalone office that the database layer writes beside it: before an upgrade, and as a backup.
 namespace db {
 
 std::filesystem::path native_path(const QString& file);
+
+// Held while a desk works in a file beside the office, so that no other desk removes what it is writing. A desk on this
+// machine takes it for left by a stopped desk once that desk's process has ended; one elsewhere on the network, once
+// it has gone some minutes without being refreshed, which its holder does while it works, however long that takes.
+class WorkLock {
+public:
+    explicit WorkLock(const QString& file);
+    ~WorkLock();
+    WorkLock(const WorkLock&) = delete;
+    WorkLock& operator=(const WorkLock&) = delete;
+
+    // Waits at most `wait` milliseconds for another desk to let go of it, or to be found stopped.
+    bool try_lock(int wait);
+
+private:
+    void refresh_while_held();
+
+    QLockFile lock_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = false;
+    std::thread refresher_;
+};
+
 // The file appears whole or not at all, even when several desks write it at once. What a desk that was stopped while it
 // wrote a copy of that name left beside it is cleared first, unless another desk is writing it still.
 void write_copy(SqliteConnection& live, const QString& file);
@@ -25,8 +51,9 @@ void write_copy_before_upgrade(SqliteConnection& live, const QString& file, int 
 void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::function<void(Connection&)> work);
 // The files beside `live` that a restore works in, each with what SQLite keeps beside it.
 QStringList restore_files(const QString& live);
-// Held while a restore of `live` works in its files.
-std::unique_ptr<QLockFile> restoring(const QString& live);
+// Held while a restore of `live` works in its files. Throws DatabaseError when another desk has held it for
+// longer than a restore's first steps take, as it restores the same office.
+std::unique_ptr<WorkLock> restoring(const QString& live);
 // The copies before an upgrade that a desk stopped while it wrote them, with their journals, and what a restore that
 // was stopped left. One that another desk is writing now stays.
 void remove_abandoned_copies(const QString& live);

@@ -70,13 +70,21 @@ struct Misfit {
     bool refused_on_writing = false;
 };
 
-// Each is quick, for every row is read: SQLite orders a number before any text, and a text before any blob.
-std::vector<Misfit> misfits(const SchemaColumn& column) {
+// Where the value `c` is no whole number: SQLite orders a number before any text, and a text before any blob.
+QString not_whole(const QString& c) {
+    return QString("%1 >= '' or %1 <> cast(%1 as integer)").arg(c);
+}
+
+// Each is quick, for every row is read.
+std::vector<Misfit> misfits(const SchemaTable& table, const SchemaColumn& column) {
     const QString& c = column.name;
     const QString text = QString("%1 >= ''").arg(c), blob = QString("%1 >= cast('' as blob)").arg(c);
     std::vector<Misfit> found;
     if (!column.nullable && !column.has_default)
         found.push_back({c + " is null", "不能为空", true});
+    // No more than the program reads of it.
+    if (const qint64 most = Database::stored_bound(table.name, c); most > 0)
+        found.push_back({QString("length(cast(%1 as blob)) > %2").arg(c).arg(most), QString("超过 %1 字节").arg(most)});
     if (column.binary) {
         found.push_back({QString("%1 < ''").arg(c), "不是二进制数据"});
     } else if (column.type == Type::text) {
@@ -88,7 +96,7 @@ std::vector<Misfit> misfits(const SchemaColumn& column) {
         found.push_back({QString("%1 < '' or %2 or %1 is not datetime(julianday(%1))").arg(c, blob), "不是日期时间"});
     } else if (column.whole) {
         const qint64 largest = largest_whole(column);
-        found.push_back({QString("%1 or %2 <> cast(%2 as integer)").arg(text, c), "不是整数"});
+        found.push_back({not_whole(c), "不是整数"});
         found.push_back({QString("%1 not between %2 and %3").arg(c).arg(-largest).arg(largest),
                          QString("超出 %1 到 %2 的范围").arg(-largest).arg(largest)});
     } else {
@@ -112,12 +120,14 @@ QString key_of(const SchemaTable& table) {
 }
 
 // The first row of `table`, in the database `schema` of `connection`, that holds a value which its column does not
-// take: one that the table refuses as it is written where it is not `written`, and any other where it is.
-std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table, const QString& schema, bool written) {
+// take: one that the table refuses as it is written where it is not `written`, any other where it is, and any at all
+// where that is not known.
+std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table, const QString& schema,
+                                std::optional<bool> written) {
     QStringList conditions, whats;
     for (const SchemaColumn& column : table.columns)
-        for (const Misfit& misfit : misfits(column)) {
-            if (misfit.refused_on_writing == written)
+        for (const Misfit& misfit : misfits(table, column)) {
+            if (written && misfit.refused_on_writing == *written)
                 continue;
             const QString shown = QString("substr(quote(%1), 1, 40)").arg(column.name);
             conditions << '(' + misfit.condition + ')';
@@ -160,14 +170,48 @@ std::optional<Breach> duplicate_in(Connection& connection, const SchemaTable& ta
                   QString("字段 %1 的值 %2 与另一行相同").arg(columns.join("、"), found.records[0][1].text())};
 }
 
-QString refused_text(const Breach& breach) {
-    const SchemaTable* table = Schema::instance().table(breach.table);
-    const QString key = table && !table->key.isEmpty() ? table->key.join(", ") : "rowid";
-    return QString("备份文件的表 %1 中有本系统不能接受的数据，无法恢复：%2 为 %3 的一行，%4。")
-        .arg(breach.table, key, breach.key, breach.what);
+// The number that the counter of `table`, numbering its column `generated`, goes on from: the greater of the last that
+// it drew, in the database `counters` where it has drawn any, and of the rows' own, in `rows`.
+QString counter_of(const QString& table, const QString& generated, const QString& counters, const QString& rows) {
+    const QString drawn =
+        counters.isEmpty()
+            ? "0"
+            : QString("(select max(seq) from %1.sqlite_sequence where name = '%2')").arg(counters, table);
+    return QString("max(coalesce(%1, 0), coalesce((select max(%2) from %3.%4), 0))").arg(drawn, generated, rows, table);
+}
+
+// What is wrong with the counter of `table`, which goes on from `counter`, if anything: the next row must get a whole
+// number that fits its column.
+std::optional<Breach> counter_breach(Connection& connection, const SchemaTable& table, const QString& counter) {
+    const SchemaColumn* generated = nullptr;
+    for (const SchemaColumn& column : table.columns)
+        if (column.generated)
+            generated = &column;
+    if (!generated)
+        return std::nullopt;
+    RecordSink found;
+    connection.run(Sql::from_source(QString("select substr(quote(last), 1, 40), %1, last >= ? from (select %2 as last)")
+                                        .arg(not_whole("last"), counter),
+                                    {largest_whole(*generated)}),
+                   {.sink = &found});
+    const Record& last = found.records.at(0);
+    if (last[1].flag())
+        return Breach{table.name, {}, QString("编号 %1 不是整数").arg(last[0].text())};
+    if (last[2].flag())
+        return Breach{table.name, {}, QString("编号已到 %1，不能再为新的记录编号").arg(last[0].text())};
+    return std::nullopt;
 }
 
 } // namespace
+
+QString refused_text(const Breach& breach, const QString& source, const QString& failed) {
+    if (breach.key.isEmpty())
+        return QString("%1的表 %2 的%3，%4。").arg(source, breach.table, breach.what, failed);
+    const SchemaTable* table = Schema::instance().table(breach.table);
+    const QString key = table && !table->key.isEmpty() ? table->key.join(", ") : "rowid";
+    return QString("%1的表 %2 中有本系统不能接受的数据，%3：%4 为 %5 的一行，%6。")
+        .arg(source, breach.table, failed, key, breach.key, breach.what);
+}
 
 void check_installed(Connection& connection) {
     const Value version = installed_version(connection);
@@ -249,6 +293,29 @@ void when_restoring(std::function<std::optional<Breach>(Connection&)> check) {
     restore_checks().push_back(std::move(check));
 }
 
+std::optional<Breach> refused_in(Connection& file) {
+    const bool counted = file.table_names().contains("sqlite_sequence");
+    for (const SchemaTable& table : Schema::instance().tables()) {
+        if (std::optional<Breach> misfit = misfit_in(file, table, "main", std::nullopt))
+            return misfit;
+        for (const SchemaIndex& index : table.indexes)
+            if (index.unique)
+                if (std::optional<Breach> twice = duplicate_in(file, table, "main", index.name))
+                    return twice;
+        if (std::optional<Breach> twice = duplicate_in(file, table, "main", {}))
+            return twice;
+        for (const SchemaColumn& column : table.columns)
+            if (column.generated)
+                if (std::optional<Breach> breach =
+                        counter_breach(file, table, counter_of(table.name, column.name, counted ? "main" : "", "main")))
+                    return breach;
+    }
+    for (const auto& check : restore_checks())
+        if (std::optional<Breach> breach = check(file))
+            return breach;
+    return std::nullopt;
+}
+
 QString installation_with_version(const Connection& connection) {
     return connection.installation_script() + "create table cyhopl_schema (version integer primary key);" +
            record_version();
@@ -321,21 +388,13 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
     for (const Copied& table : tables) {
         if (table.generated.isEmpty())
             continue;
-        const QString drawn =
-            counted ? QString("(select max(seq) from backup.sqlite_sequence where name = '%1')").arg(table.name) : "0";
-        fresh.run_script(
-            QString("delete from main.sqlite_sequence where name = '%1';"
-                    "insert into main.sqlite_sequence (name, seq) select '%1', last from (select max(coalesce(%2, 0), "
-                    "coalesce((select max(%3) from main.%1), 0)) as last) where last > 0")
-                .arg(table.name, drawn, table.generated));
-        // The next row's number must fit its column as well.
-        const qint64 largest = largest_whole(*Schema::instance().table(table.name)->column(table.generated));
-        const std::vector<Record> last = records(Sql::from_source(
-            "select seq from main.sqlite_sequence where name = ? and seq >= ?", {table.name, largest}));
-        if (!last.empty())
-            throw DatabaseError(DatabaseError::Cause::constraint,
-                                QString("备份文件的表 %1 的编号已到 %2，不能再为新的记录编号，无法恢复。")
-                                    .arg(table.name, last[0][0].text()));
+        const QString counter = counter_of(table.name, table.generated, counted ? "backup" : "", "main");
+        if (const std::optional<Breach> breach = counter_breach(fresh, *Schema::instance().table(table.name), counter))
+            throw DatabaseError(DatabaseError::Cause::constraint, refused_text(*breach));
+        fresh.run_script(QString("delete from main.sqlite_sequence where name = '%1';"
+                                 "insert into main.sqlite_sequence (name, seq) select '%1', last from (select %2 as "
+                                 "last) where last > 0")
+                             .arg(table.name, counter));
     }
     for (const Record& object : resting) {
         try {

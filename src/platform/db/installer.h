@@ -41,6 +41,12 @@ struct Breach {
 // layer that knows the tables can tell: each gives a row where it does not hold, if any. Each is run on the rows in
 // the order added, with the indexes in place, before they are committed. Added as the program starts.
 void when_restoring(std::function<std::optional<Breach>(Connection&)> check);
+// The first row of `file`, a database of this version, that holds what install_with_rows_of refuses: a value that
+// does not fit its column, a row that a unique index or the key keeps apart from another, a counter that leaves no
+// number for the next row, or a row where what when_restoring adds does not hold. It only reads.
+std::optional<Breach> refused_in(Connection& file);
+// The operator's words for `breach`, of a row of `source` which therefore `failed`.
+QString refused_text(const Breach& breach, const QString& source = "备份文件", const QString& failed = "无法恢复");
 // The statements that install the schema in an empty database, and record its version.
 QString installation_with_version(const Connection& connection);
 // Installs the schema in `fresh`, an empty file, and puts in its tables, in their place, the rows of those tables in

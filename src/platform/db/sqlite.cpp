@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QStorageInfo>
 #include <QThread>
+#include <QUrl>
 #include <cerrno>
 #include <cstring>
 #include <sqlite3.h>
@@ -132,9 +133,13 @@ DatabaseError write_failure(int system_error, const QString& file, const QString
 
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
     : file_(shown.isEmpty() ? file : shown) {
-    const int access = mode == Mode::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int access = mode == Mode::create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                       : mode == Mode::read ? SQLITE_OPEN_READONLY
+                                            : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const QByteArray name =
+        mode == Mode::as_it_stands ? QUrl::fromLocalFile(file).toEncoded() + "?immutable=1" : file.toUtf8();
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(file.toUtf8(), &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(name, &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK)
         throw file_failure(result, sqlite3_system_errno(handle), file_, sqlite3_errstr(result));
@@ -160,6 +165,43 @@ void SqliteConnection::keep_pages_read(bool keep) {
 
 void SqliteConnection::let_go_of_pages() {
     sqlite3_db_release_memory(handle_.get());
+}
+
+std::optional<Database::Stored> SqliteConnection::stored(const QString& table, const QString& column, const Sql& where,
+                                                         qint64 most) {
+    // Neither typeof() nor SQLite's incremental reading reads more of a value than what says how long it is.
+    RecordSink found;
+    run(Sql::from_source(QString("select rowid, typeof(%1) from %2 where").arg(column, table)) + where,
+        {.sink = &found, .first_row_only = true});
+    if (found.records.empty())
+        return std::nullopt;
+    const Value row = found.records[0][0];
+    const QString type = found.records[0][1].text();
+    Database::Stored stored;
+    if (type == "null")
+        return stored;
+    if (type != "text" && type != "blob") {
+        RecordSink number;
+        run(Sql::from_source(QString("select cast(%1 as text) from %2 where rowid = ?").arg(column, table), {row}),
+            {.sink = &number});
+        stored.bytes = number.first_cell().text().toUtf8();
+        stored.size = stored.bytes.size();
+        return stored;
+    }
+    sqlite3_blob* opened = nullptr;
+    const int result =
+        sqlite3_blob_open(handle_.get(), "main", table.toUtf8(), column.toUtf8(), row.integer(), 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, &sqlite3_blob_close);
+    if (result != SQLITE_OK)
+        throw last_error();
+    stored.size = sqlite3_blob_bytes(opened);
+    stored.too_large = stored.size > most;
+    if (!stored.too_large) {
+        stored.bytes.resize(stored.size);
+        if (sqlite3_blob_read(opened, stored.bytes.data(), int(stored.size), 0) != SQLITE_OK)
+            throw last_error();
+    }
+    return stored;
 }
 
 void SqliteConnection::adopt() {

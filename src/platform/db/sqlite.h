@@ -15,7 +15,9 @@ DatabaseError write_failure(int system_error, const QString& file, const QString
 // A connection to a standalone database file.
 class SqliteConnection final : public Connection {
 public:
-    enum class Mode { create, read };
+    // `as_it_stands` reads the file alone, neither locking it nor writing anything beside it, and leaves aside what a
+    // log or journal beside it holds.
+    enum class Mode { create, read, as_it_stands };
     // A file to write is refused at once if it can only be read. The operator is told of failures as of `shown`, the
     // file that this one will become, where it is not itself.
     SqliteConnection(const QString& file, Mode mode, const QString& shown = {});
@@ -34,6 +36,8 @@ public:
     void adopt() override;
     void keep_pages_read(bool keep) override;
     void let_go_of_pages() override;
+    std::optional<Database::Stored> stored(const QString& table, const QString& column, const Sql& where,
+                                           qint64 most) override;
 
     // Replaces everything here with a snapshot of `source`, in one transaction.
     void copy_from(SqliteConnection& source);

@@ -265,10 +265,14 @@ QString picture_file(const QString& file_name) {
     return namesakes.value(0);
 }
 
-QByteArray read_picture(const QString& path) {
+qint64 largest_picture_file() {
     // The decoders refuse a picture that would take more memory than this, and a picture's file is smaller than it.
-    const qint64 limit = QImageReader::allocationLimit() * qint64(1024 * 1024);
-    const QByteArray file = read_file(path, limit > 0 ? limit : largest_file);
+    const qint64 limit = QImageReader::allocationLimit();
+    return limit > 0 ? limit * 1024 * 1024 : largest_file;
+}
+
+QByteArray read_picture(const QString& path) {
+    const QByteArray file = read_file(path, largest_picture_file());
     // A decoder of pixels shows what it has of a picture cut short, and makes up the rest from whatever follows. A
     // drawing is read whole or not at all.
     QBuffer bytes;
@@ -280,6 +284,7 @@ QByteArray read_picture(const QString& path) {
     const QImage picture = decoded(drawing ? file : file + QByteArray(4096, '\0'));
     if (picture.isNull()) {
         // Four bytes a pixel, as the decoders count them.
+        const qint64 limit = QImageReader::allocationLimit() * qint64(1024 * 1024);
         const QSize size = reader.size();
         if (const double pixels = double(size.width()) * size.height(); limit > 0 && pixels * 4 > double(limit))
             throw Refusal(

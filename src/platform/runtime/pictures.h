@@ -17,6 +17,9 @@ QString picture_file(const QString& file_name);
 
 // In bytes: the most that a picture kept for a project or a unit takes, which every desk that shows it reads.
 constexpr qint64 largest_picture = 16 * 1024 * 1024;
+// The largest file of a picture that the program reads, as chosen or as stored: what the decoders take. Pictures that
+// earlier builds kept may be larger than `largest_picture`.
+qint64 largest_picture_file();
 
 // The bytes to keep of a picture file that the operator chose, once they are known to show the whole picture: the
 // picture's own, without what follows its end in the file; where they pass `largest_picture`, the picture as PNG,

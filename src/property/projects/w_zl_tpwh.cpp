@@ -7,6 +7,15 @@
 #include <QLabel>
 #include <QScrollArea>
 
+namespace {
+
+[[maybe_unused]] const bool bounded = [] {
+    Database::bound_stored("tb_zl_tpzlb", "fdi_tpnr", largest_picture_file());
+    return true;
+}();
+
+} // namespace
+
 // The pictures of one record.
 class w_zl_tpwh final : public wroot_response {
 public:
@@ -48,9 +57,14 @@ private:
     }
 
     void ue_tpxs() {
-        const QByteArray stored = sqlca.bytes("select fdi_tpnr from tb_zl_tpzlb where {}"_sql(current_picture()));
-        picture->setPixmap(QPixmap::fromImage(QImage::fromData(stored)));
+        const auto stored = sqlca.stored("tb_zl_tpzlb", "fdi_tpnr", current_picture());
+        picture->setPixmap(stored && !stored->too_large ? QPixmap::fromImage(QImage::fromData(stored->bytes))
+                                                        : QPixmap());
         apply_size();
+        if (stored && stored->too_large)
+            warning(QString("保存的图片有 %1 MB，超过了可以显示的 %2 MB，无法显示。")
+                        .arg(stored->size / 1024 / 1024)
+                        .arg(largest_picture_file() / 1024 / 1024));
     }
 
     void apply_size() {

@@ -57,7 +57,6 @@ QString ChartLayout::text() const {
 }
 
 ChartLayout ChartLayout::parse(const QString& text) {
-    constexpr const char* faulty = "保存的销控表格式不正确！";
     require(text.size() <= most_text, faulty);
     const QJsonObject chart = QJsonDocument::fromJson(text.toUtf8()).object();
     require(chart.contains("units"), faulty);

@@ -59,6 +59,8 @@ struct ChartLayout {
     static constexpr int most_rows = most_units_generated, most_columns = most_units_generated;
     static constexpr qint64 most_cells = 10 * most_units_generated;
     static constexpr qsizetype most_text = 8 << 20;
+    // What a layout that cannot be read is told as.
+    static constexpr const char* faulty = "保存的销控表格式不正确！";
 
     // As it is stored, and back. `parse` throws Refusal, saying what is wrong.
     QString text() const;

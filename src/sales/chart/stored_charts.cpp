@@ -11,6 +11,12 @@ namespace {
 
 constexpr const char* save_failed = "保存失败！";
 
+// A layout is UTF-8 as it is stored, of at most three bytes for each letter.
+[[maybe_unused]] const bool bounded = [] {
+    Database::bound_stored("tb_xs_xkb", "fds_dwyf", 3 * ChartLayout::most_text);
+    return true;
+}();
+
 void insert_chart(Fields fields, const ChartLayout& layout) {
     fields.insert(fields.end(), {{"fds_dwyf", layout.text()}, {"fds_czybm", gs_czybm}, {"fds_ywdbm", gs_ywdbm}});
     sqlca.insert("tb_xs_xkb", fields);
@@ -35,8 +41,17 @@ QString quoted_name(QString name) {
 } // namespace
 
 std::optional<QString> stored_chart(const QString& key) {
-    const auto row = sqlca.row("select fds_dwyf from tb_xs_xkb where fds_bm = ?"_sql(key));
-    return row ? std::optional((*row)[0].text()) : std::nullopt;
+    const auto stored = sqlca.stored("tb_xs_xkb", "fds_dwyf", "fds_bm = ?"_sql(key));
+    if (!stored)
+        return std::nullopt;
+    if (stored->too_large) {
+        Refusal refusal(ChartLayout::faulty, QString("它长 %1 字节，超过了销控表所能有的 %2 字节。")
+                                                 .arg(stored->size)
+                                                 .arg(Database::stored_bound("tb_xs_xkb", "fds_dwyf")));
+        refusal.title = "生成失败";
+        throw refusal;
+    }
+    return QString::fromUtf8(stored->bytes);
 }
 
 std::optional<ChartLayout> open_chart(const QString& text) {

@@ -10,7 +10,8 @@ inline QString building_chart_key(const QString& building, const QString& proper
     return property_type + building;
 }
 
-// The stored text of a layout; nothing when there is no such chart.
+// The stored text of a layout; nothing when there is no such chart. One longer than any layout is not read, but refused
+// as one that cannot be read.
 std::optional<QString> stored_chart(const QString& key);
 // The layout that `text` holds; nothing, once the operator has been told why, when it holds none.
 std::optional<ChartLayout> open_chart(const QString& text);

@@ -15,6 +15,12 @@
 
 namespace {
 
+// A stored document is no larger than the most that one may unpack to.
+[[maybe_unused]] const bool bounded = [] {
+    Database::bound_stored("tb_gy_tdmc", "fdi_bzmb", largest_document);
+    return true;
+}();
+
 const QString letter_of_intent = "001";
 constexpr int most_copies = 999;
 
@@ -45,9 +51,14 @@ OwnLetter own_letter(const QString& form, const QString& code) {
 }
 
 QByteArray standard_document(const QString& form) {
-    const QByteArray stored = sqlca.bytes("select fdi_bzmb from tb_gy_tdmc where fds_tdbm = ?"_sql(form));
-    if (!stored.isEmpty())
-        return stored;
+    const auto stored = sqlca.stored("tb_gy_tdmc", "fdi_bzmb", "fds_tdbm = ?"_sql(form));
+    if (stored && stored->too_large)
+        throw Refusal("生成模板失败!", QString("打印模板%1的标准文档有 %2 MB，超过了文档所能有的 %3 MB。")
+                                           .arg(form)
+                                           .arg(stored->size / 1024 / 1024)
+                                           .arg(largest_document / 1024 / 1024));
+    if (stored && !stored->bytes.isEmpty())
+        return stored->bytes;
     for (QDirIterator shipped(":/", {"letter_*.txt"}, QDir::Files, QDirIterator::Subdirectories); shipped.hasNext();)
         if (const QString path = shipped.next(); path.endsWith("/letter_" + form + ".txt"))
             return make_document(QString::fromUtf8(read_file(path)));

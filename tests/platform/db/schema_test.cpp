@@ -1,8 +1,10 @@
+#include "platform/db/file_copies.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
 #include "support/main/small_disk.h"
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QThread>
 #include <future>
@@ -25,6 +27,13 @@ Value trail(Database& database = sqlca) {
 }
 
 using Backup = DatabaseTest;
+
+// As a reader of the covers would bound them.
+[[maybe_unused]] const bool covers_bounded = [] {
+    Database::bound_stored("book", "cover", 1000);
+    Database::bound_stored("counter", "trail", 1000);
+    return true;
+}();
 
 } // namespace
 
@@ -108,6 +117,44 @@ DB_TEST(Schema, failures_say_what_was_violated) {
     EXPECT_THROW(sqlca.update("book", {{"price", "12a"}}, {}), DatabaseError);
     EXPECT_THROW(sqlca.update("book", {{"price = 1, copies", 1}}, {}), DatabaseError);
     EXPECT_EQ(sqlca.value("select count(*) from sale"_sql), Value(1));
+}
+
+// A stored text or blob is read only where it is no longer than what the program reads of its column, which is asked
+// for first; a text's letters count as their bytes.
+DB_TEST(Stored, values_are_read_only_within_their_bound) {
+    sqlca.insert("book", {{"code", "a"}});
+    const QByteArray bytes(1000, '\xff'), letters = QString(333, u'龍').toUtf8();
+    const struct {
+        const char* column;
+        Value value;
+        std::optional<QByteArray> read;
+        qint64 size;
+    } cases[] = {
+        {"cover", null, "", 0},
+        {"cover", "", "", 0},
+        {"cover", {}, bytes, 1000},
+        {"cover", {}, std::nullopt, 1001},
+        {"trail", QString::fromUtf8(letters), letters, 999},
+        {"trail", QString::fromUtf8(letters) + u'龍', std::nullopt, 1002},
+    };
+    for (const auto& stored : cases) {
+        SCOPED_TRACE(stored.size);
+        const bool cover = QByteArrayView(stored.column) == "cover";
+        const Sql row = cover ? "code = 'a'"_sql : "name = 'rules'"_sql;
+        if (!cover)
+            sqlca.update("counter", {{"trail", stored.value}}, row);
+        else if (stored.size > 0)
+            sqlca.put_bytes("book", "cover", QByteArray(stored.size, '\xff'), row);
+        else
+            sqlca.update("book", {{"cover", stored.value}}, row);
+        const auto read = sqlca.stored(cover ? "book" : "counter", stored.column, row);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->size, stored.size);
+        EXPECT_EQ(read->too_large, !stored.read.has_value());
+        EXPECT_EQ(read->bytes, stored.read.value_or(QByteArray()));
+    }
+    EXPECT_FALSE(sqlca.stored("book", "cover", "code = 'none'"_sql).has_value());
+    EXPECT_THROW(sqlca.stored("book", "title", "code = 'a'"_sql), DatabaseError);
 }
 
 DB_TEST(Installer, desks_that_start_together_install_once) {
@@ -378,6 +425,74 @@ TEST_F(Backup, a_restore_onto_a_full_disk_says_so_and_changes_nothing) {
     }
     EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
     EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// What is no backup of this program is refused at once, for what it is, however little room the office's disk has:
+// nothing of it is copied, and nothing is written beside it.
+TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
+    SmallDisk disk;
+    SKIP_WITHOUT(disk);
+    const QString folder = directory() + "/chosen", file = folder + "/备份.db";
+    QDir().mkpath(folder);
+    // Each larger than the office's disk.
+    const auto padded = [&](const QStringList& statements) {
+        Database made;
+        made.open_bare({.file = file});
+        for (const QString& statement : statements + QStringList{"create table padding (b blob)",
+                                                                 "insert into padding values (zeroblob(1048576))"})
+            made.execute(Sql::from_source(statement));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString told;
+    } cases[] = {
+        {"no database", [&] { overwrite(file, QByteArray(1024 * 1024, 'x')); },
+         QString("数据库文件 %1 已损坏，或不是本系统的数据库。").arg(QDir::toNativeSeparators(file))},
+        {"another program's database", [&] { padded({}); }, "这不是本系统的数据库。"},
+        {"a database of a newer version",
+         [&] {
+             sqlca.backup_to(file);
+             padded({"update cyhopl_schema set version = version + 1"});
+         },
+         QString("数据库的版本（%1）比本程序的版本（%2）新，请先升级程序。")
+             .arg(Schema::version + 1)
+             .arg(Schema::version)},
+    };
+    sqlca.open({.file = disk.file("office.db")});
+    sqlca.insert("book", {{"code", "live"}});
+    const auto guard = qScopeGuard([&] { sqlca.open(address()); });
+    for (const auto& chosen : cases) {
+        SCOPED_TRACE(chosen.what);
+        QFile::remove(file);
+        chosen.make();
+        EXPECT_THAT([&] { sqlca.restore_from(file); },
+                    testing::ThrowsMessage<DatabaseError>(testing::Eq(chosen.told.toStdString())));
+        EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+        EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"备份.db"});
+    }
+}
+
+// A restore holds its lock for as long as it works: a start on the same machine takes the restore for stopped only once
+// its process has ended, however long ago it began, and a second restore waits for it only a while.
+TEST_F(Backup, a_long_restore_keeps_its_files_and_a_second_one_is_told) {
+    const QString backup = directory() + "/备份.db", staged = address().file + ".restoring";
+    sqlca.backup_to(backup);
+    const auto working = db::restoring(address().file);
+    overwrite(staged, QByteArray(5000, 'x'));
+    // Longer ago than a desk elsewhere that no longer refreshed it would be taken for stopped.
+    std::filesystem::last_write_time(db::native_path(staged + ".lock"),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Database().open(address());
+    EXPECT_TRUE(QFile::exists(staged));
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_THAT([&] { sqlca.restore_from(backup); },
+                testing::ThrowsMessage<DatabaseError>(testing::Eq("另一个工作站正在恢复这个数据库，请稍后重试。")));
+    EXPECT_LT(waited.elapsed(), 30'000);
+    EXPECT_TRUE(QFile::exists(staged));
 }
 
 // A backup that is stopped half way leaves no file under a name of its own: a later one clears what it left, and the
@@ -654,6 +769,11 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
          "备份文件的表 sale 的编号已到 9223372036854775807，不能再为新的记录编号，无法恢复。"},
         {{"insert into sale (code) values ('a')", "update sqlite_sequence set seq = 2147483647"},
          "备份文件的表 sale 的编号已到 2147483647，不能再为新的记录编号，无法恢复。"},
+        {{"insert into sale (code) values ('a')", "update sqlite_sequence set seq = 'zzz'"},
+         "备份文件的表 sale 的编号 'zzz' 不是整数，无法恢复。"},
+        {{"insert into sale (code) values ('a')", "update sqlite_sequence set seq = 9.5"},
+         "备份文件的表 sale 的编号 9.5 不是整数，无法恢复。"},
+        {{"update book set cover = zeroblob(1001)"}, in_a("cover 的值 X'" + QString(38, '0') + " 超过 1000 字节")},
         {{"drop index book_live_title", "insert into book (code, title, withdrawn) values ('b', 't', 0)"},
          refused.arg("book", "code 为 b 的一行，字段 title 的值 't' 与另一行相同")},
         {{"alter table book rename to book_before", "create table book as select * from book_before",
