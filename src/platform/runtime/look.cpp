@@ -93,6 +93,21 @@ QColor look::blend(const QColor& from, const QColor& to, qreal share) {
     return {between(from.red(), to.red()), between(from.green(), to.green()), between(from.blue(), to.blue())};
 }
 
+void look::paint_in_bands(QPainter& painter, const QRect& area, const std::function<void()>& paint) {
+    // A row of a rounded frame makes at most six spans.
+    constexpr int band = 12;
+    const bool clipped = painter.hasClipping();
+    const QRegion clip = painter.clipRegion();
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        painter.setClipRect(QRect(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top)));
+        if (clipped)
+            painter.setClipRegion(clip, Qt::IntersectClip);
+        paint();
+    }
+    painter.setClipRegion(clip);
+    painter.setClipping(clipped);
+}
+
 void look::fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush) {
     const auto fill = [&](const QRect& piece) {
         constexpr int band = 64;

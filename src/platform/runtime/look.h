@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
 
 class QBrush;
 class QPainter;
@@ -29,5 +30,8 @@ QColor blend(const QColor& from, const QColor& to, qreal share);
 // Fills `area` in bands of 64 rows, piece by piece within the painter's clip. Qt's raster engine shares a blend of 96
 // rows or more among the threads of its pool, and waits for them; a blend of fewer rows it does at once.
 void fill_in_bands(QPainter& painter, const QRect& area, const QBrush& brush);
+// Paints `area` with `paint` band by band, each clipped to a few rows: a smoothed shape makes several spans a row, and
+// the engine shares a blend of 96 spans or more among its pool in the same way. The painter's clip is put back.
+void paint_in_bands(QPainter& painter, const QRect& area, const std::function<void()>& paint);
 
 } // namespace look

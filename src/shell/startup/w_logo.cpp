@@ -45,14 +45,9 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QColor(255, 255, 255, 130));
         painter.setBrush(QColor(255, 255, 255, lit_ ? 255 : 24));
-        // Its smoothed edges make a blend of more spans than Qt's raster engine does at once: it would start a thread
-        // of its pool for them, and wait for it at each button, before the logo is on the screen. Band by band, the
-        // same pixels are done at once (look::fill_in_bands).
-        for (int top = 0; top < height(); top += band) {
-            painter.setClipRect(0, top, width(), band);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-        }
-        painter.setClipping(false);
+        // Its smoothed edges would have the raster engine wait for its pool at each button, before the logo is shown.
+        look::paint_in_bands(painter, rect(),
+                             [&] { painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5); });
         QFont letters = font();
         letters.setPixelSize(15);
         letters.setLetterSpacing(QFont::AbsoluteSpacing, 4);
@@ -61,8 +56,6 @@ private:
         painter.drawText(rect().adjusted(4, 0, 0, -1), Qt::AlignCenter, text());
     }
 
-    // Rows of the frame painted together: a row of it makes at most six spans.
-    static constexpr int band = 12;
     int number_;
     bool lit_ = false;
 };
