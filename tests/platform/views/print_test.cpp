@@ -242,6 +242,31 @@ TEST_F(Printing, EveryGraphTypeDrawsItsSeriesInTheChosenColour) {
     }
 }
 
+// Placing a row in its category and series takes a few looks, however many of them the rows bring; both keep the
+// order in which they first came.
+TEST(Graphs, PlaceEachRowInAFewLooksKeepingTheOrderOfFirstAppearance) {
+    constexpr int count = 6'000;
+    // Distinct names come twice each, from the last down.
+    const auto name = [](bool distinct, int row) { return distinct ? QString("n%1").arg((count - row) / 2) : "同"; };
+    for (const auto& [categories, series] : {std::pair(true, false), {false, true}, {true, true}}) {
+        DataStore store(Definition{.style = Style::graph,
+                                   .columns = {{.name = "c", .type = Type::text},
+                                               {.name = "s", .type = Type::text},
+                                               {.name = "v", .type = Type::number}},
+                                   .graph = {.category = "c", .value = "v", .series = "s"}});
+        for (int row = 0; row < count; ++row)
+            store.add_row({{"c", name(categories, row)}, {"s", name(series, row)}, {"v", 1}});
+        const auto before = graph_names_looked_at();
+        const GraphData data = graph_data(store);
+        EXPECT_LE(graph_names_looked_at() - before, 2 * count);
+        for (const auto& [names, distinct] : {std::pair(data.categories, categories), {data.series, series}}) {
+            EXPECT_EQ(names.size(), distinct ? count / 2 + 1 : 1);
+            EXPECT_EQ(names.front(), name(distinct, 0));
+            EXPECT_EQ(names.back(), name(distinct, count - 1));
+        }
+    }
+}
+
 TEST_F(Printing, APictureIsTheFileThatItsRowNamesFittedIntoItsBox) {
     gs_workpath = directory();
     QDir().mkpath(work_file("bmp"));

@@ -1,5 +1,7 @@
 #include "platform/views/graph/graph.h"
 
+#include <atomic>
+
 namespace {
 
 QColor chosen(const QString& name, const QColor& usual) {
@@ -12,11 +14,26 @@ QString name_for(const DataStore& store, const QString& rule, DataRow row) {
     return name.isEmpty() ? "（空）" : name;
 }
 
-qsizetype place_in(QStringList& names, const QString& name) {
-    if (!names.contains(name))
-        names << name;
-    return names.indexOf(name);
-}
+std::atomic<std::uint64_t> names_looked_at_so_far = 0;
+
+// Names in the order in which they first came, each found in one look however many there are.
+class Places {
+public:
+    explicit Places(QStringList& names) : names_(names) {}
+
+    qsizetype of(const QString& name) {
+        names_looked_at_so_far.fetch_add(1, std::memory_order_relaxed);
+        if (const auto found = places_.constFind(name); found != places_.cend())
+            return *found;
+        places_.insert(name, names_.size());
+        names_ << name;
+        return names_.size() - 1;
+    }
+
+private:
+    QStringList& names_;
+    QHash<QString, qsizetype> places_;
+};
 
 } // namespace
 
@@ -46,9 +63,10 @@ GraphData graph_data(const DataStore& store) {
     GraphData data;
     if (graph.series.isEmpty())
         data.series << graph.value_label;
+    Places categories(data.categories), series_names(data.series);
     for (const DataRow row : store.rows()) {
-        const auto category = place_in(data.categories, name_for(store, graph.category, row));
-        const auto series = graph.series.isEmpty() ? 0 : place_in(data.series, name_for(store, graph.series, row));
+        const auto category = categories.of(name_for(store, graph.category, row));
+        const auto series = graph.series.isEmpty() ? 0 : series_names.of(name_for(store, graph.series, row));
         data.values.resize(data.series.size());
         data.values[series].resize(data.categories.size());
         Value& sum = data.values[series][category];
@@ -59,6 +77,10 @@ GraphData graph_data(const DataStore& store) {
     for (Values& values : data.values)
         values.resize(data.categories.size());
     return data;
+}
+
+std::uint64_t graph_names_looked_at() {
+    return names_looked_at_so_far;
 }
 
 QColor text_colour(const GraphDef& graph) {
