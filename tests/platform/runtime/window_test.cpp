@@ -396,7 +396,8 @@ DB_TEST_IN(Windows, DatabaseTest, a_wait_for_the_server_is_shown_and_ends_at_its
 }
 
 // Over a window narrower than the panel, as the login is, the panel keeps within it and its lines are broken to its
-// width rather than cut at its edges; and each kind of wait says what it waits for.
+// width rather than cut at its edges, at a pause or before what the desk is doing rather than within a word; and each
+// kind of wait says what it waits for.
 TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_for) {
     using namespace std::chrono_literals;
     using enum db::Wait::Kind;
@@ -426,9 +427,22 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
             const QWidget* panel = bar->parentWidget();
             EXPECT_TRUE(small->rect().contains(panel->geometry())) << first_line;
             const auto* line = panel->findChild<QLabel*>();
-            EXPECT_TRUE(line->text().startsWith(first_line)) << line->text().toStdString();
+            const auto words = [](QString text) { return text.remove(u'\n').remove(u' '); };
+            EXPECT_TRUE(words(line->text()).startsWith(words(first_line))) << line->text().toStdString();
             EXPECT_TRUE(line->wordWrap());
             EXPECT_GE(line->height(), line->heightForWidth(line->width())) << first_line;
+            const QStringList lines = line->text().split(u'\n');
+            EXPECT_GT(lines.size(), 2) << first_line;
+            for (qsizetype at = 0; at < lines.size(); ++at) {
+                EXPECT_LE(line->fontMetrics().horizontalAdvance(lines[at]), line->contentsRect().width())
+                    << lines[at].toStdString();
+                // Within Chinese text, only at a pause or before "正在"; else where a space was.
+                const auto chinese = [](QChar letter) { return letter.unicode() >= 0x2e80; };
+                EXPECT_TRUE(QString("，、；：。…").contains(lines[at].back()) || at + 1 == lines.size() ||
+                            lines[at + 1].startsWith("正在") || !chinese(lines[at].back()) ||
+                            !chinese(lines[at + 1].front()))
+                    << lines[at].toStdString();
+            }
             EXPECT_EQ(bar->text(), "已等待 4 秒");
         });
     desk.run([&] {
