@@ -49,11 +49,18 @@ QString text_of(const db::Wait& wait, qint64 bound) {
 // no such place that fits is left to the label's own breaking.
 QString broken_at_pauses(const QString& text, const QFontMetrics& metrics, int width) {
     const QString pauses = "，、；：。";
+    // As the label measures a line that it breaks, which may differ by a pixel from the sum of its letters.
+    const auto fits = [&](const QString& line) {
+        const auto height = [&](int across) {
+            return metrics.boundingRect(QRect(0, 0, across, QWIDGETSIZE_MAX), Qt::TextWordWrap, line).height();
+        };
+        return height(width) <= height(QWIDGETSIZE_MAX);
+    };
     // The last place where `rest` may break that leaves a line that fits; 0 if none.
     const auto last_fitting = [&](const QString& rest, const auto& may_break) {
         qsizetype cut = 0;
         for (qsizetype at = 1; at < rest.size(); ++at)
-            if (may_break(rest, at) && metrics.horizontalAdvance(rest.left(at).trimmed()) <= width)
+            if (may_break(rest, at) && fits(rest.left(at).trimmed()))
                 cut = at;
         return cut;
     };
@@ -63,7 +70,7 @@ QString broken_at_pauses(const QString& text, const QFontMetrics& metrics, int w
     const auto at_space = [](const QString& rest, qsizetype at) { return rest[at] == u' '; };
     QStringList lines;
     for (QString rest : text.split(u'\n')) {
-        while (metrics.horizontalAdvance(rest) > width) {
+        while (!fits(rest)) {
             qsizetype cut = last_fitting(rest, at_pause);
             if (cut == 0)
                 cut = last_fitting(rest, at_space);
