@@ -51,8 +51,9 @@ void shut(int socket) {
 constexpr milliseconds told_after{3'000};
 // And then told of again, and the windows painted, as often as this.
 constexpr milliseconds slice{500};
-// The step of the question whether a statement waits for a lock.
+// The step of the question whether a statement waits for a lock, which is asked from this long.
 constexpr milliseconds asking_slice{50};
+constexpr milliseconds asked_after = told_after - slice;
 // How long a request to cancel may wait for the server, to connect and then for its answer.
 constexpr milliseconds cancel_bound{2'000};
 
@@ -208,7 +209,9 @@ public:
                 waits_.give_up(bound_);
                 return false;
             }
-            if (kind_ == Wait::Kind::answer && so_far >= told_after && !waits_.quiet_) {
+            // Asked a little before the wait is first told, so that it is told from the first as what it is.
+            const bool may_ask = kind_ == Wait::Kind::answer && !waits_.quiet_;
+            if (may_ask && so_far >= asked_after) {
                 if (!lock_question_)
                     lock_question_.emplace(waits_.address_, libpq().PQbackendPID(handle));
                 // Said at once.
@@ -223,9 +226,11 @@ public:
                 tell(so_far, false);
             }
             // The question of a lock is taken on in shorter slices, until it has its answer.
-            const milliseconds next = so_far < told_from                                 ? told_from - so_far
-                                      : lock_question_ && !lock_question_->is_answered() ? asking_slice
-                                                                                         : slice;
+            milliseconds next = so_far < told_from ? told_from - so_far : slice;
+            if (may_ask && !lock_question_)
+                next = std::min(next, asked_after - so_far);
+            else if (lock_question_ && !lock_question_->is_answered())
+                next = asking_slice;
             if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound_ - so_far))) {
                 silent_since_ = Clock::now();
                 return true;

@@ -226,8 +226,8 @@ SERVER_TEST_F(SlowAnswers, a_wait_is_told_and_ends_with_the_answer_that_comes) {
     EXPECT_TRUE(std::ranges::all_of(told, [](const db::Wait& wait) { return wait.kind == db::Wait::Kind::answer; }));
 }
 
-// A statement that waits for a lock which another desk's save holds says so, rather than that the server may have
-// stopped.
+// A statement that waits for a lock which another desk's save holds says so from the first, rather than that the
+// server may have stopped.
 SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
     add_book("a");
     Database& other = other_desk();
@@ -245,6 +245,8 @@ SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
     EXPECT_FALSE(failure) << failure->reason().toStdString();
     const auto waiting = std::ranges::find(told, db::Wait::Kind::another_save, &db::Wait::kind);
     ASSERT_NE(waiting, told.end());
+    // From its first telling: never as a server that may have stopped.
+    EXPECT_EQ(waiting, told.begin());
     EXPECT_GE(waiting->waited, 3s);
     EXPECT_LT(waiting->waited, 4s);
     EXPECT_TRUE(told.back().over);
