@@ -1,5 +1,6 @@
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/db/database.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
@@ -8,6 +9,8 @@
 #include "support/office/office.h"
 
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QScopeGuard>
 #include <QSysInfo>
 
 namespace {
@@ -126,7 +129,8 @@ TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {
 }
 
 // A server that takes the connection and says nothing may be off, or out of reach, or too busy: he chooses whether to
-// try again, with the settings read afresh, or to leave.
+// try again, with the settings read afresh, or to leave. The first try is shown only after its first seconds, as any
+// wait; his own try again from its start, over the window that the box leaves.
 SERVER_TEST_F(StartUp, AServerThatDoesNotAnswerInTimeIsTriedAgainOrLeft) {
     sqlca.close();
     const DatabaseAddress office = address();
@@ -139,11 +143,32 @@ SERVER_TEST_F(StartUp, AServerThatDoesNotAnswerInTimeIsTriedAgainOrLeft) {
                                      "若服务器的地址不对，请检查配置文件 %2 中的 Host、Port。")
                                  .arg(silent.port())
                                  .arg(QDir::toNativeSeparators(sinifile()));
+    using namespace std::chrono_literals;
+    struct Told {
+        std::chrono::milliseconds waited;
+        bool over, shown;
+    };
+    static std::vector<Told> told;
+    static const auto shows = db::on_wait;
+    told.clear();
+    db::on_wait = [](const db::Wait& wait) {
+        shows(wait);
+        const QWidget* logo = find_window("w_logo");
+        const auto* panel = logo ? logo->findChild<QProgressBar*>() : nullptr;
+        told.push_back({wait.waited, wait.over, panel && panel->isVisible() && !QApplication::activeModalWidget()});
+    };
+    const auto told_as_before = qScopeGuard([] { db::on_wait = shows; });
     silent_server();
     start_program();
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->button(QMessageBox::Yes)->text() + box->button(QMessageBox::No)->text(), "重试退出");
+    EXPECT_THAT(told, IsEmpty());
+    desk.answer(question, Answer::yes);
+    ASSERT_GE(told.size(), 2U);
+    EXPECT_LT(told.front().waited, 500ms);
+    EXPECT_TRUE(told.front().shown);
+    EXPECT_TRUE(told.back().over);
     desk.answer(question, Answer::no);
     EXPECT_EQ(desk.read_box(), "");
     EXPECT_THAT(open_windows(), IsEmpty());

@@ -51,8 +51,9 @@ void shut(int socket) {
 constexpr milliseconds told_after{3'000};
 // And then told of again, and the windows painted, as often as this.
 constexpr milliseconds slice{500};
-// The step of the question whether a statement waits for a lock.
+// The step of the question whether a statement waits for a lock, which is asked from this long.
 constexpr milliseconds asking_slice{50};
+constexpr milliseconds asked_after = told_after - slice;
 // How long a request to cancel may wait for the server, to connect and then for its answer.
 constexpr milliseconds cancel_bound{2'000};
 
@@ -68,6 +69,11 @@ std::set<QString>& cancelling() {
     return *servers;
 }
 std::atomic<int> cancels{0};
+
+// The servers that the desk, on this thread, last gave up on or could not connect to. The operator has been told so,
+// and the next connection to one of them is his own try again, as 重试 or the action after a lost connection: it is
+// shown from its start, so that what told him does not stand on the screen meanwhile as if nothing were being done.
+thread_local std::set<QString> failed_servers;
 
 // Asks the server, over a connection of its own and on a thread of its own, to cancel what its `process` runs, within
 // bounds.
@@ -179,7 +185,9 @@ int cancels_under_way() {
 // The wait of one statement, from its sending to its last answer; or of a connection, until it is made.
 class ServerWaits::Waiting {
 public:
-    Waiting(ServerWaits& waits, milliseconds bound, Wait::Kind kind) : waits_(waits), bound_(bound), kind_(kind) {}
+    // Told of from its start where `at_once`, else after a few seconds.
+    Waiting(ServerWaits& waits, milliseconds bound, Wait::Kind kind, bool at_once = false)
+        : waits_(waits), bound_(bound), kind_(kind), at_once_(at_once) {}
     ~Waiting() {
         waits_.last_silence_ = silent();
         if (told_)
@@ -194,14 +202,16 @@ public:
             libpq().SSL_pending(libpq().PQsslStruct(handle, "OpenSSL")) > 0)
             return true;
         // Within a wait that is already shown, from the start.
-        const milliseconds told_from = OneWait::is_under_way() ? milliseconds(0) : told_after;
+        const milliseconds told_from = at_once_ || OneWait::is_under_way() ? milliseconds(0) : told_after;
         for (;;) {
             const milliseconds so_far = silent();
             if (so_far >= bound_) {
                 waits_.give_up(bound_);
                 return false;
             }
-            if (kind_ == Wait::Kind::answer && so_far >= told_after && !waits_.quiet_) {
+            // Asked a little before the wait is first told, so that it is told from the first as what it is.
+            const bool may_ask = kind_ == Wait::Kind::answer && !waits_.quiet_;
+            if (may_ask && so_far >= asked_after) {
                 if (!lock_question_)
                     lock_question_.emplace(waits_.address_, libpq().PQbackendPID(handle));
                 // Said at once.
@@ -216,9 +226,11 @@ public:
                 tell(so_far, false);
             }
             // The question of a lock is taken on in shorter slices, until it has its answer.
-            const milliseconds next = so_far < told_from                                 ? told_from - so_far
-                                      : lock_question_ && !lock_question_->is_answered() ? asking_slice
-                                                                                         : slice;
+            milliseconds next = so_far < told_from ? told_from - so_far : slice;
+            if (may_ask && !lock_question_)
+                next = std::min(next, asked_after - so_far);
+            else if (lock_question_ && !lock_question_->is_answered())
+                next = asking_slice;
             if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound_ - so_far))) {
                 silent_since_ = Clock::now();
                 return true;
@@ -237,6 +249,7 @@ private:
     ServerWaits& waits_;
     const milliseconds bound_;
     Wait::Kind kind_;
+    const bool at_once_;
     Clock::time_point silent_since_ = Clock::now(), last_told_;
     bool told_ = false;
     std::optional<LockQuestion> lock_question_;
@@ -247,14 +260,22 @@ ServerWaits::ServerWaits(PGconn* handle, const DatabaseAddress& address, bool qu
       bound_(address.timeout), quiet_(quiet) {}
 
 bool ServerWaits::connected() {
-    Waiting waiting(*this, connection_bound(address_), Wait::Kind::connection);
-    // libpq asks to be let write first.
-    for (PostgresPollingStatusType next = PGRES_POLLING_WRITING;; next = libpq().PQconnectPoll(handle_)) {
-        if (next == PGRES_POLLING_OK)
-            return true;
-        if (next == PGRES_POLLING_FAILED || !waiting.until_ready(next == PGRES_POLLING_WRITING))
-            return false;
-    }
+    const bool made = [this] {
+        Waiting waiting(*this, connection_bound(address_), Wait::Kind::connection,
+                        !quiet_ && failed_servers.contains(server_));
+        // libpq asks to be let write first.
+        for (PostgresPollingStatusType next = PGRES_POLLING_WRITING;; next = libpq().PQconnectPoll(handle_)) {
+            if (next == PGRES_POLLING_OK)
+                return true;
+            if (next == PGRES_POLLING_FAILED || !waiting.until_ready(next == PGRES_POLLING_WRITING))
+                return false;
+        }
+    }();
+    if (!quiet_ && made)
+        failed_servers.erase(server_);
+    else if (!quiet_)
+        failed_servers.insert(server_);
+    return made;
 }
 
 PGresult* ServerWaits::awaited(int sent) {
@@ -312,6 +333,8 @@ bool ServerWaits::put(Waiting& waiting, const std::function<int()>& attempt) {
 void ServerWaits::give_up(milliseconds bound) {
     if (!quiet_ && libpq().PQstatus(handle_) == CONNECTION_OK)
         cancel(address_, server_, libpq().PQbackendPID(handle_));
+    if (!quiet_)
+        failed_servers.insert(server_);
     given_up_ = QString("数据库服务器 %1 %2 秒没有应答，本次操作已取消。")
                     .arg(server_)
                     .arg(std::chrono::duration_cast<std::chrono::seconds>(bound).count());

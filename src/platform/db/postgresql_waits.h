@@ -21,8 +21,9 @@ public:
     // Told to on_wait unless `quiet`.
     ServerWaits(PGconn* handle, const DatabaseAddress& address, bool quiet = false);
 
-    // Makes the connection that started_connection began, within the bound of a connection. False where it failed,
-    // or was given up on.
+    // Makes the connection that started_connection began, within the bound of a connection; shown from its start where
+    // the desk's last connection to the server failed, or it gave up on the server. False where it failed, or was
+    // given up on.
     bool connected();
     // What was `sent` has its answers, as PQexec would wait for them: the last, or the first that is not a command's
     // end. Null where nothing went out; libpq then says why.

@@ -44,6 +44,46 @@ QString text_of(const db::Wait& wait, qint64 bound) {
         .arg(bound);
 }
 
+// The text broken where it must be to fit `width`, at a pause (after "，", "；" and the like) or before what the desk
+// is doing ("正在……"), else at a space, as around a server's address; so that no word is broken in two. A stretch with
+// no such place that fits is left to the label's own breaking.
+QString broken_at_pauses(const QString& text, const QFontMetrics& metrics, int width) {
+    const QString pauses = "，、；：。";
+    // As the label measures a line that it breaks, which may differ by a pixel from the sum of its letters.
+    const auto fits = [&](const QString& line) {
+        const auto height = [&](int across) {
+            return metrics.boundingRect(QRect(0, 0, across, QWIDGETSIZE_MAX), Qt::TextWordWrap, line).height();
+        };
+        return height(width) <= height(QWIDGETSIZE_MAX);
+    };
+    // The last place where `rest` may break that leaves a line that fits; 0 if none.
+    const auto last_fitting = [&](const QString& rest, const auto& may_break) {
+        qsizetype cut = 0;
+        for (qsizetype at = 1; at < rest.size(); ++at)
+            if (may_break(rest, at) && fits(rest.left(at).trimmed()))
+                cut = at;
+        return cut;
+    };
+    const auto at_pause = [&](const QString& rest, qsizetype at) {
+        return pauses.contains(rest[at - 1]) || QStringView(rest).sliced(at).startsWith(u"正在");
+    };
+    const auto at_space = [](const QString& rest, qsizetype at) { return rest[at] == u' '; };
+    QStringList lines;
+    for (QString rest : text.split(u'\n')) {
+        while (!fits(rest)) {
+            qsizetype cut = last_fitting(rest, at_pause);
+            if (cut == 0)
+                cut = last_fitting(rest, at_space);
+            if (cut == 0)
+                break;
+            lines << rest.left(cut).trimmed();
+            rest = rest.sliced(cut).trimmed();
+        }
+        lines << rest;
+    }
+    return lines.join(u'\n');
+}
+
 // A window of which something is being painted, as a statement may be run for it.
 bool is_painting(const QWidget* window) {
     const QList<QWidget*> parts = window->findChildren<QWidget*>();
@@ -140,8 +180,12 @@ void Progress::show() {
         // Over a small window, as the login's, its lines are broken to the window's width rather than cut by it.
         if (const int room = host->width() - 2 * panel->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
             panel->width() > room) {
-            for (QLabel* line : panel->findChildren<QLabel*>())
+            const QMargins around = panel->layout()->contentsMargins();
+            const int text_room = room - around.left() - around.right() - 2 * panel->frameWidth();
+            for (QLabel* line : panel->findChildren<QLabel*>()) {
+                line->setText(broken_at_pauses(line->text(), line->fontMetrics(), text_room));
                 line->setWordWrap(true);
+            }
             bar_->setMinimumWidth(0);
             panel->resize(room, panel->layout()->totalHeightForWidth(room));
         }

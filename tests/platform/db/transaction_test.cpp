@@ -226,8 +226,8 @@ SERVER_TEST_F(SlowAnswers, a_wait_is_told_and_ends_with_the_answer_that_comes) {
     EXPECT_TRUE(std::ranges::all_of(told, [](const db::Wait& wait) { return wait.kind == db::Wait::Kind::answer; }));
 }
 
-// A statement that waits for a lock which another desk's save holds says so, rather than that the server may have
-// stopped.
+// A statement that waits for a lock which another desk's save holds says so from the first, rather than that the
+// server may have stopped.
 SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
     add_book("a");
     Database& other = other_desk();
@@ -245,6 +245,8 @@ SERVER_TEST_F(SlowAnswers, a_wait_for_another_desks_save_says_so) {
     EXPECT_FALSE(failure) << failure->reason().toStdString();
     const auto waiting = std::ranges::find(told, db::Wait::Kind::another_save, &db::Wait::kind);
     ASSERT_NE(waiting, told.end());
+    // From its first telling: never as a server that may have stopped.
+    EXPECT_EQ(waiting, told.begin());
     EXPECT_GE(waiting->waited, 3s);
     EXPECT_LT(waiting->waited, 4s);
     EXPECT_TRUE(told.back().over);
@@ -316,7 +318,8 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
     EXPECT_EQ(books(other_desk()), 1 + int(sqlca.exists("select 1 from book where code = 'c'"_sql)));
 }
 
-// A connection that the server takes and never answers is shown as any other wait, and given up on at its bound.
+// A connection that the server takes and never answers is shown as any other wait, and given up on at its bound; the
+// next one to that server from its start.
 SERVER_TEST_F(SlowAnswers, a_connection_that_has_no_answer_is_told_and_given_up_at_its_bound) {
     const SilentPort silent;
     DatabaseAddress nowhere = address();
@@ -335,6 +338,15 @@ SERVER_TEST_F(SlowAnswers, a_connection_that_has_no_answer_is_told_and_given_up_
     EXPECT_EQ(told.front().kind, db::Wait::Kind::connection);
     EXPECT_GE(told.front().waited, 3s);
     EXPECT_EQ(told.front().bound, 4s);
+    EXPECT_TRUE(told.back().over);
+
+    // The operator has been told, and the next try is his own: it is shown from its start.
+    told.clear();
+    nowhere.timeout = 2s;
+    EXPECT_TRUE(failure_of([&] { desk.open(nowhere); }).first);
+    ASSERT_GE(told.size(), 2U);
+    EXPECT_LT(told.front().waited, 500ms);
+    EXPECT_EQ(told.front().kind, db::Wait::Kind::connection);
     EXPECT_TRUE(told.back().over);
 }
 

@@ -396,7 +396,8 @@ DB_TEST_IN(Windows, DatabaseTest, a_wait_for_the_server_is_shown_and_ends_at_its
 }
 
 // Over a window narrower than the panel, as the login is, the panel keeps within it and its lines are broken to its
-// width rather than cut at its edges; and each kind of wait says what it waits for.
+// width rather than cut at its edges, at a pause or before what the desk is doing rather than within a word; and each
+// kind of wait says what it waits for.
 TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_for) {
     using namespace std::chrono_literals;
     using enum db::Wait::Kind;
@@ -405,7 +406,6 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
     desk.run([&] {
         small = new QWidget(nullptr, Qt::Dialog);
         small->setAttribute(Qt::WA_DeleteOnClose);
-        small->resize(300, 260);
         small->show();
         small->activateWindow();
     });
@@ -418,19 +418,39 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
         {another_save, "其他用户正在保存，正在等待其保存完毕……"},
         {outcome, "保存时数据库服务器 127.0.0.1:5432 没有应答，正在查询是否已保存……"},
     };
-    for (const auto& [kind, first_line] : kinds)
-        desk.run([&] {
-            db::on_wait({.server = "127.0.0.1:5432", .waited = 4s, .bound = 60s, .kind = kind});
-            const auto* bar = small->findChild<QProgressBar*>();
-            ASSERT_TRUE(bar);
-            const QWidget* panel = bar->parentWidget();
-            EXPECT_TRUE(small->rect().contains(panel->geometry())) << first_line;
-            const auto* line = panel->findChild<QLabel*>();
-            EXPECT_TRUE(line->text().startsWith(first_line)) << line->text().toStdString();
-            EXPECT_TRUE(line->wordWrap());
-            EXPECT_GE(line->height(), line->heightForWidth(line->width())) << first_line;
-            EXPECT_EQ(bar->text(), "已等待 4 秒");
-        });
+    // Widths a few pixels apart, as the text's own measure and the label's may differ by a little.
+    for (int width = 300; width <= 420; width += 5)
+        for (const auto& [kind, first_line] : kinds)
+            desk.run([&] {
+                if (small->width() != width) {
+                    db::on_wait({.over = true});
+                    small->resize(width, 260);
+                }
+                db::on_wait({.server = "127.0.0.1:5432", .waited = 4s, .bound = 60s, .kind = kind});
+                const auto* bar = small->findChild<QProgressBar*>();
+                ASSERT_TRUE(bar);
+                const QWidget* panel = bar->parentWidget();
+                EXPECT_TRUE(small->rect().contains(panel->geometry())) << first_line << width;
+                const auto* line = panel->findChild<QLabel*>();
+                const auto words = [](QString text) { return text.remove(u'\n').remove(u' '); };
+                EXPECT_TRUE(words(line->text()).startsWith(words(first_line))) << line->text().toStdString();
+                EXPECT_TRUE(line->wordWrap());
+                EXPECT_GE(line->height(), line->heightForWidth(line->width())) << first_line << width;
+                const QStringList lines = line->text().split(u'\n');
+                EXPECT_GT(lines.size(), 2) << first_line << width;
+                // As the label lays it out: it breaks none of them again.
+                EXPECT_EQ(line->heightForWidth(line->width()), line->heightForWidth(QWIDGETSIZE_MAX))
+                    << first_line << width;
+                for (qsizetype at = 0; at < lines.size(); ++at) {
+                    // Within Chinese text, only at a pause or before "正在"; else where a space was.
+                    const auto chinese = [](QChar letter) { return letter.unicode() >= 0x2e80; };
+                    EXPECT_TRUE(QString("，、；：。…").contains(lines[at].back()) || at + 1 == lines.size() ||
+                                lines[at + 1].startsWith("正在") || !chinese(lines[at].back()) ||
+                                !chinese(lines[at + 1].front()))
+                        << lines[at].toStdString();
+                }
+                EXPECT_EQ(bar->text(), "已等待 4 秒");
+            });
     desk.run([&] {
         db::on_wait({.over = true});
         EXPECT_FALSE(small->findChild<QProgressBar*>());
