@@ -1,5 +1,6 @@
 #include "database/codes.h"
 #include "framework/parameters.h"
+#include "platform/core/work.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
@@ -240,9 +241,9 @@ DB_TEST_F(Settlement, a_long_file_finds_each_room_by_its_number) {
     write_workbook(desk.file("areas.xls"), table);
     open_building();
     desk.will_choose_file(desk.file("areas.xls"));
-    const std::int64_t searched = DataStore::rows_searched();
+    const std::int64_t searched = work::rows_searched.count();
     desk.click("导入");
-    EXPECT_LT(DataStore::rows_searched() - searched, 100);
+    EXPECT_LT(work::rows_searched.count() - searched, 100);
     EXPECT_EQ(desk.grid("dw_1").find("fds_fjh", "1-102")["fdn_jzmj"], 102);
 }
 

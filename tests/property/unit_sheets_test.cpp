@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
+#include "platform/core/work.h"
 #include "platform/files/table.h"
 #include "property/prices/prices.h"
 #include "support/office/sales_office.h"
@@ -587,12 +588,12 @@ DB_TEST_F(UnitSheets, an_import_looks_each_room_up_and_a_large_one_shows_its_pro
         rooms << QString("9-%1").arg(i);
     desk.will_choose_file(new_rooms(rooms));
     const int statements = sqlca.statements_run();
-    const std::int64_t searched = DataStore::rows_searched();
+    const std::int64_t searched = work::rows_searched.count();
     const BarsShown bars;
     desk.click("导入");
     desk.see("已导入 3000 套房间，请核对后保存。");
     EXPECT_LT(sqlca.statements_run() - statements, 20);
-    EXPECT_LT(DataStore::rows_searched() - searched, 100);
+    EXPECT_LT(work::rows_searched.count() - searched, 100);
     EXPECT_GE(bars.shown, 1);
     desk.click("保存");
     EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_dyhm = '9' and fdb_scbs = 0"_sql), 3'000);

@@ -22,6 +22,12 @@ private:
 inline Counter nodes_read;
 // The objects of page layouts that were placed on pages, listed, hit, or gone through to find one by its name.
 inline Counter objects_handled;
+// The fields that the stores computed for a row.
+inline Counter fields_computed;
+// The rows that the stores' searches tested.
+inline Counter rows_searched;
+// The names of categories and series that graphs looked up to place their rows.
+inline Counter graph_names_placed;
 
 // How much `counter` went up while `work` ran.
 inline std::int64_t done_by(const Counter& counter, const std::function<void()>& work) {

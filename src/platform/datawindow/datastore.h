@@ -157,8 +157,6 @@ public:
     DataRow find(const QString& column, const Value& value) const;
     DataRow find_if(const std::function<bool(DataRow)>& test) const;
     DataRow find_where(const QString& rule, int from = 1) const;
-    // How many rows the searches of this thread's stores have tested, for measuring their work.
-    static std::int64_t rows_searched();
     // Stays in force over a retrieve. Empty shows every row.
     void set_filter(const QString& rule);
     void set_filter(std::function<bool(DataRow)> test);
@@ -220,6 +218,3 @@ private:
     void start_from(const CompletedDefinition& completed);
     std::shared_ptr<StoreState> state_;
 };
-
-// How many times the stores have computed a field for a row: what computing takes, counted rather than timed.
-std::uint64_t fields_computed();

@@ -1,8 +1,8 @@
 #include "platform/core/text.h"
+#include "platform/core/work.h"
 #include "platform/datawindow/store_state.h"
 
 #include <QSet>
-#include <atomic>
 #include <cmath>
 #include <unordered_set>
 
@@ -12,8 +12,6 @@ using Op = Expression::Op;
 using RowRange = std::pair<int, int>;
 
 constexpr int max_rules_kept = 2000;
-
-std::atomic<std::uint64_t> fields_computed_so_far = 0;
 
 // % stands for any text and _ for any character.
 bool is_like(QStringView text, QStringView pattern) {
@@ -94,7 +92,7 @@ public:
         const auto key = std::tuple(id_, index, is_total_);
         if (const auto found = s_.computed.find(key); found != s_.computed.end())
             return found->second;
-        fields_computed_so_far.fetch_add(1, std::memory_order_relaxed);
+        work::fields_computed.add(1);
         const Value value = of(*s_.plans[index].compute);
         const int places = s_.definition.columns[index].places;
         return s_.computed[key] = places >= 0 && value.type() == Type::number ? value.number().round(places) : value;
@@ -347,10 +345,6 @@ const std::vector<RowRange>& StoreState::groups(int level) {
         previous = std::move(values);
     }
     return known.ranges = std::move(ranges);
-}
-
-std::uint64_t fields_computed() {
-    return fields_computed_so_far;
 }
 
 Value DataStore::evaluate(const QString& rule, DataRow row, const RuleScope& scope) const {

@@ -1,11 +1,12 @@
 #include "platform/core/text.h"
+#include "platform/core/work.h"
 #include "platform/datawindow/store_state.h"
+
+#include <QScopeGuard>
 
 // Finding, filtering and sorting.
 
 namespace {
-
-thread_local std::int64_t searched = 0;
 
 template <class Key>
 void rank(std::vector<std::pair<Key, int>> keyed, std::vector<int>& ranks, int& last_rank) {
@@ -164,13 +165,11 @@ DataRow DataStore::find(const QString& column, const Value& value) const {
     return find_if([&](DataRow row) { return state_->value(row.id_, index) == wanted; });
 }
 
-std::int64_t DataStore::rows_searched() {
-    return searched;
-}
-
 DataRow DataStore::find_if(const std::function<bool(DataRow)>& test) const {
+    std::int64_t tested = 0;
+    const auto counted = qScopeGuard([&] { work::rows_searched.add(tested); });
     for (int number = 1; number <= row_count(); ++number) {
-        ++searched;
+        ++tested;
         if (test(row(number)))
             return row(number);
     }
@@ -179,8 +178,10 @@ DataRow DataStore::find_if(const std::function<bool(DataRow)>& test) const {
 
 DataRow DataStore::find_where(const QString& rule, int from) const {
     const StoreState::Rule test = state_->rule(rule);
+    std::int64_t tested = 0;
+    const auto counted = qScopeGuard([&] { work::rows_searched.add(tested); });
     for (int number = std::max(from, 1); number <= row_count(); ++number) {
-        ++searched;
+        ++tested;
         if (state_->evaluate(*test, state_->rows->id_at(number)).flag())
             return row(number);
     }

@@ -208,10 +208,10 @@ TEST(Definitions, ComputeTheirFieldsWithinABoundOrAreRefused) {
         qsizetype letters = 0;
         for (const ColumnDef& column : store.definition().columns)
             letters += column.compute.size();
-        const auto before = fields_computed();
+        const auto before = work::fields_computed.count();
         for (const ColumnDef& column : store.definition().columns)
             store.row(1).shown(column.name);
-        EXPECT_LE(fields_computed() - before, 64 * letters);
+        EXPECT_LE(work::fields_computed.count() - before, 64 * letters);
         EXPECT_EQ(store.row(1)[last].text(), value);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/views/print/print.h"
 
 #include "platform/core/text.h"
+#include "platform/core/work.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/graph/graph.h"
@@ -256,9 +257,9 @@ TEST(Graphs, PlaceEachRowInAFewLooksKeepingTheOrderOfFirstAppearance) {
                                    .graph = {.category = "c", .value = "v", .series = "s"}});
         for (int row = 0; row < count; ++row)
             store.add_row({{"c", name(categories, row)}, {"s", name(series, row)}, {"v", 1}});
-        const auto before = graph_names_looked_at();
+        const auto before = work::graph_names_placed.count();
         const GraphData data = graph_data(store);
-        EXPECT_LE(graph_names_looked_at() - before, 2 * count);
+        EXPECT_LE(work::graph_names_placed.count() - before, 2 * count);
         for (const auto& [names, distinct] : {std::pair(data.categories, categories), {data.series, series}}) {
             EXPECT_EQ(names.size(), distinct ? count / 2 + 1 : 1);
             EXPECT_EQ(names.front(), name(distinct, 0));

@@ -1,6 +1,6 @@
 #include "platform/views/graph/graph.h"
 
-#include <atomic>
+#include "platform/core/work.h"
 
 namespace {
 
@@ -14,15 +14,13 @@ QString name_for(const DataStore& store, const QString& rule, DataRow row) {
     return name.isEmpty() ? "（空）" : name;
 }
 
-std::atomic<std::uint64_t> names_looked_at_so_far = 0;
-
 // Names in the order in which they first came, each found in one look however many there are.
 class Places {
 public:
     explicit Places(QStringList& names) : names_(names) {}
 
     qsizetype of(const QString& name) {
-        names_looked_at_so_far.fetch_add(1, std::memory_order_relaxed);
+        work::graph_names_placed.add(1);
         if (const auto found = places_.constFind(name); found != places_.cend())
             return *found;
         places_.insert(name, names_.size());
@@ -77,10 +75,6 @@ GraphData graph_data(const DataStore& store) {
     for (Values& values : data.values)
         values.resize(data.categories.size());
     return data;
-}
-
-std::uint64_t graph_names_looked_at() {
-    return names_looked_at_so_far;
 }
 
 QColor text_colour(const GraphDef& graph) {

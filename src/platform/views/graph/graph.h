@@ -18,9 +18,6 @@ struct GraphData {
     std::vector<Values> values;
 };
 GraphData graph_data(const DataStore& store);
-// How many names of categories and series graph_data has looked at to place its rows: its work, counted rather than
-// timed.
-std::uint64_t graph_names_looked_at();
 
 // The colours in force, defaults included. Series count from 0.
 QColor text_colour(const GraphDef& graph);
