@@ -98,15 +98,7 @@ int main(int argc, char** argv) {
                     QString("正在迁移 %p%：%1 / %2 行，%3").arg(filling.rows).arg(filling.of_rows).arg(filling.table));
             },
             [&](const Database::Upgrading& upgrading) {
-                if (upgrading.bound.count() > 0) {
-                    line.show(int(upgrading.waited.count() * 100 / upgrading.bound.count()),
-                              QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……已等待 %2 秒，%3 秒内仍未"
-                                      "完成时，将不再等待。")
-                                  .arg(Schema::version)
-                                  .arg(upgrading.waited.count())
-                                  .arg(upgrading.bound.count()));
-                    return;
-                }
+                // The directory is claimed: no desk upgrades the file meanwhile, and a wait for one says nothing new.
                 line.show(upgrading.done * 100 / std::max(upgrading.of, 1),
                           QString("正在将数据库从版本 %1 升级到版本 %2 %p%%3")
                               .arg(upgrading.from)
