@@ -168,7 +168,8 @@ protected:
 
     // Every row is on the server as in the file, which the desks now find there; a desk sells, takes a receipt and
     // voids it, each numbered on from the file's counters and the cashier's book.
-    void move_and_work_on(const QString& salesperson, const QString& unit) {
+    void move_and_work_on(const QString& salesperson, const QString& unit,
+                          const std::function<void(const Database::Upgrading&)>& upgrading = {}) {
         const QString cashier = in_file("select fds_czybm from tb_gy_czyb where fds_czybh = 'CW01'"_sql).text();
         const qint64 sales = counter(serial_kind::sale).number().to_integer(),
                      receipts = counter(serial_kind::receipt).number().to_integer();
@@ -177,7 +178,7 @@ protected:
                 .text();
         ASSERT_FALSE(form.isEmpty());
 
-        const OfficeMoved moved = move_office(work_, server_);
+        const OfficeMoved moved = move_office(work_, server_, {}, upgrading);
         for (const char* journal : {"-wal", "-shm"})
             EXPECT_FALSE(QFile::exists(file_.file + journal)) << journal;
         const std::map<QString, QStringList> rows = file_rows();
@@ -217,7 +218,16 @@ protected:
     void move_old_office(const QString& kept) {
         take_old_office(kept);
         const int version = int(in_file("select max(version) from cyhopl_schema"_sql).integer());
-        move_and_work_on("00100002", "001001001000003");
+        std::vector<Database::Upgrading> told;
+        move_and_work_on("00100002", "001001001000003", [&](const Database::Upgrading& part) { told.push_back(part); });
+        // The upgrade told each of its parts, up to the end, as the start would; an office of this version has none.
+        if (version < Schema::version) {
+            ASSERT_GE(told.size(), 2u);
+            EXPECT_EQ(told.front().from, version);
+            EXPECT_EQ(told.back().done, told.back().of);
+        } else {
+            EXPECT_THAT(told, testing::IsEmpty());
+        }
         // An upgrade kept its copy of the office as the build left it; an office of this version needs none.
         EXPECT_EQ(QFile::exists(Database::copy_before_upgrade(file_.file, version)), version < Schema::version);
         EXPECT_EQ(sqlca.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));

@@ -1,4 +1,5 @@
 #include "functions/server.h"
+#include "platform/db/watch.h"
 #include "platform/files/table.h"
 #include "sms/entry/entry.h"
 #include "sms/outbox/outbox.h"
@@ -8,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QMessageBox>
+#include <set>
 
 namespace {
 
@@ -216,6 +218,30 @@ DB_TEST_F(Messaging, an_import_adds_the_numbers_of_a_workbook_or_a_text_file) {
     desk.click("短信发送");
     desk.answer("是否发送3条短信？", Answer::yes);
     EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001", "13800000003", "13900000001"));
+}
+
+// An import asks the database as many questions for a file of 300 numbers as for one of a single number: the time that
+// they were submitted is asked for once.
+DB_TEST_F(Messaging, an_import_asks_the_database_the_same_whatever_its_rows) {
+    start_writing("您好");
+    std::vector<int> statements;
+    for (const int numbers : {1, 300}) {
+        FileTable table{.columns = {{"手机"}}};
+        for (int line = 0; line < numbers; ++line)
+            table.rows.push_back({QString::number(13900000000LL + line)});
+        const QString text_file = desk.file(QString("numbers%1.txt").arg(numbers));
+        write_tab_text(text_file, table);
+        desk.will_choose_file(text_file);
+        int counted = 0;
+        db::watch.succeeded = [&](const db::TracedStatement&) { ++counted; };
+        desk.click("资料导入");
+        db::watch.succeeded = nullptr;
+        statements.push_back(counted);
+    }
+    EXPECT_EQ(statements[0], statements[1]);
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 301);
+    const auto times = desk.column("dw_1", "fdd_tjsj");
+    EXPECT_EQ(std::set(times.begin() + 1, times.end()).size(), 1u);
 }
 
 // However many numbers a file gets wrong, the operator closes one box, and the others are added.

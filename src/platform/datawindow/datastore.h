@@ -6,6 +6,17 @@
 #include <functional>
 #include <memory>
 
+// How far a save of many rows has come: `written` of the `of` rows that it deletes, changes and adds. A save of more
+// than `told_above` rows is told of at its start, at each hundredth of its rows, and once it is `over`, however it
+// ended; a smaller one is not. Set by the layer that has windows, which may show it but run nothing meanwhile, as the
+// save's transaction is open.
+struct SaveProgress {
+    static constexpr qsizetype told_above = 2'000;
+    qsizetype written = 0, of = 0;
+    bool over = false;
+};
+inline void (*on_save_progress)(const SaveProgress&) = nullptr;
+
 class DataStore;
 struct StoreState;
 struct CompletedDefinition;

@@ -16,12 +16,22 @@ public:
 
     // In the order that frees a key before it is used again.
     void write() {
-        for (const RowId id : select(Buffer::deleted, &Writer::needs_delete))
+        const std::vector<RowId> deleted = select(Buffer::deleted, &Writer::needs_delete),
+                                 updated = kept_rows(&Writer::needs_update),
+                                 inserted = kept_rows(&Writer::needs_insert);
+        Told told(std::ssize(deleted) + std::ssize(updated) + std::ssize(inserted));
+        for (const RowId id : deleted) {
             erase(id);
-        for (const RowId id : kept_rows(&Writer::needs_update))
+            told.step();
+        }
+        for (const RowId id : updated) {
             update(id);
-        for (const RowId id : kept_rows(&Writer::needs_insert))
+            told.step();
+        }
+        for (const RowId id : inserted) {
             insert(id);
+            told.step();
+        }
         pass_over_the_rest();
     }
 
@@ -35,6 +45,34 @@ public:
 
 private:
     using Test = bool (Writer::*)(const HeldRow&) const;
+
+    // What on_save_progress hears of a save of many rows.
+    class Told {
+    public:
+        explicit Told(qsizetype rows)
+            : progress_{.of = rows}, told_(rows > SaveProgress::told_above && on_save_progress) {
+            if (told_)
+                on_save_progress(progress_);
+        }
+        ~Told() {
+            if (told_) {
+                progress_.over = true;
+                on_save_progress(progress_);
+            }
+        }
+        Told(const Told&) = delete;
+        Told& operator=(const Told&) = delete;
+
+        void step() {
+            ++progress_.written;
+            if (told_ && progress_.written * 100 / progress_.of != (progress_.written - 1) * 100 / progress_.of)
+                on_save_progress(progress_);
+        }
+
+    private:
+        SaveProgress progress_;
+        const bool told_;
+    };
 
     std::vector<RowId> select(Buffer buffer, Test test) const {
         std::vector<RowId> ids;

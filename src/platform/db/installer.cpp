@@ -20,11 +20,11 @@ Value installed_version(Connection& connection) {
     return version.first_cell();
 }
 
-// In one transaction, like the installation.
+// In one transaction, like the installation; one that waits for another installer only a moment where `soon`.
 template <class Work>
-void installing(Connection& connection, const Work& work) {
+void installing(Connection& connection, const Work& work, bool soon = false) {
     QScopeGuard undo([&] { connection.rollback(); });
-    connection.begin_installing();
+    soon ? connection.begin_installing_soon() : connection.begin_installing();
     work();
     connection.commit();
     undo.dismiss();
@@ -253,14 +253,17 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
         try {
             if (before_upgrade)
                 before_upgrade(version);
-            installing(connection, [&] {
-                if (const Value now = installed_version(connection); now.integer() < Schema::version) {
-                    connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
-                    for (const auto& [before, work] : upgrade_work())
-                        if (now.integer() < before)
-                            work(connection);
-                }
-            });
+            installing(
+                connection,
+                [&] {
+                    if (const Value now = installed_version(connection); now.integer() < Schema::version) {
+                        connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
+                        for (const auto& [before, work] : upgrade_work())
+                            if (now.integer() < before)
+                                work(connection);
+                    }
+                },
+                true);
             return;
         } catch (const DatabaseError& error) {
             if (error.cause != DatabaseError::Cause::conflict || waited() >= another_upgrade_bound)

@@ -101,11 +101,8 @@ public:
         has_turn_ = true;
         begin();
     }
-    void begin_installing() override {
-        run_script("begin isolation level read committed; set local lock_timeout = 0;"
-                   "select pg_advisory_xact_lock(hashtext('cyhopl installer'))");
-        transaction_id_ = last_value("select pg_current_xact_id()");
-    }
+    void begin_installing() override { begin_installing_within("0"); }
+    void begin_installing_soon() override { begin_installing_within("'1s'"); }
 
     void commit() override {
         PGresult* answer = exec("commit");
@@ -447,6 +444,14 @@ private:
         // Syntax errors and names that are not there, but not a right that is lacking.
         error.as_written = state.startsWith("42") && state != "42501";
         throw error;
+    }
+
+    // Once it has the lock, what the installation then waits for is waited for as long as the server is heard from.
+    void begin_installing_within(const char* lock_wait) {
+        run_script(QString("begin isolation level read committed; set local lock_timeout = %1;"
+                           "select pg_advisory_xact_lock(hashtext('cyhopl installer')); set local lock_timeout = 0")
+                       .arg(lock_wait));
+        transaction_id_ = last_value("select pg_current_xact_id()");
     }
 
     DatabaseAddress address_;

@@ -1,5 +1,6 @@
 #include "platform/runtime/progress.h"
 
+#include "platform/datawindow/datastore.h"
 #include "platform/db/database.h"
 #include "platform/runtime/layout.h"
 
@@ -132,6 +133,23 @@ void show_server_wait(const db::Wait& wait) {
 }
 
 [[maybe_unused]] const bool server_waits_shown = (db::on_wait = show_server_wait, true);
+
+// A save of many rows, over the window that saves it. Painted without the event loop, it takes nothing that the
+// operator does while the save's transaction is open.
+std::unique_ptr<Progress> save_shown;
+
+void show_save_progress(const SaveProgress& saving) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || QThread::currentThread() != qApp->thread())
+        return;
+    if (saving.over)
+        return save_shown.reset();
+    if (!save_shown)
+        save_shown =
+            std::make_unique<Progress>("正在保存……", int(std::min<qsizetype>(saving.of, INT_MAX)), front_window());
+    save_shown->reach(int(std::min<qsizetype>(saving.written, INT_MAX)), "%p%");
+}
+
+[[maybe_unused]] const bool saves_shown = (on_save_progress = show_save_progress, true);
 
 } // namespace
 

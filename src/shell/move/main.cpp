@@ -2,6 +2,8 @@
 
 #include "shell/move/office_move.h"
 
+#include "platform/db/schema.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <iostream>
@@ -45,6 +47,34 @@ void print(std::ostream& stream, const QString& text) {
     stream << text.toStdString();
 }
 
+// One line of the standard error that says how far the work has come, written over as it goes on.
+class ProgressLine {
+public:
+    // `text` with `percent` in place of its %p, where it says something new.
+    void show(int percent, QString text) {
+        text.replace("%p", QString::number(percent));
+        if (text == shown_)
+            return;
+        // A wide letter takes two places of the terminal.
+        qsizetype width = 0;
+        for (const QChar letter : text)
+            width += letter.unicode() >= 0x2e80 ? 2 : 1;
+        print(std::cerr, '\r' + text + QString(std::max<qsizetype>(width_ - width, 0) + 2, ' '));
+        shown_ = text;
+        width_ = width;
+    }
+    // The line as it stands is kept, and what comes next begins below it.
+    void end() {
+        if (!std::exchange(shown_, {}).isEmpty())
+            std::cerr << '\n';
+        width_ = 0;
+    }
+
+private:
+    QString shown_;
+    qsizetype width_ = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -55,24 +85,30 @@ int main(int argc, char** argv) {
         std::cerr << usage;
         return 2;
     }
-    // The percentage on the progress line, once there is one.
-    int shown = -1;
-    const auto end_progress_line = [&] {
-        if (std::exchange(shown, -1) >= 0)
-            std::cerr << '\n';
-    };
+    ProgressLine line;
     try {
-        const OfficeMoved moved = move_office(arguments[1], *server, [&](const Database::Filling& filling) {
-            const int percent = int(filling.rows * 100 / std::max<qint64>(filling.of_rows, 1));
-            if (percent == std::exchange(shown, percent))
-                return;
-            print(std::cerr, QString("\r正在迁移 %1%：%2 / %3 行，%4  ")
-                                 .arg(percent)
-                                 .arg(filling.rows)
-                                 .arg(filling.of_rows)
-                                 .arg(filling.table));
-        });
-        end_progress_line();
+        const OfficeMoved moved = move_office(
+            arguments[1], *server,
+            [&, moved_percent = -1](const Database::Filling& filling) mutable {
+                const int percent = int(filling.rows * 100 / std::max<qint64>(filling.of_rows, 1));
+                if (percent == std::exchange(moved_percent, percent))
+                    return;
+                line.show(
+                    percent,
+                    QString("正在迁移 %p%：%1 / %2 行，%3").arg(filling.rows).arg(filling.of_rows).arg(filling.table));
+            },
+            [&](const Database::Upgrading& upgrading) {
+                // The directory is claimed: no desk upgrades the file meanwhile, and a wait for one says nothing new.
+                line.show(upgrading.done * 100 / std::max(upgrading.of, 1),
+                          QString("正在将数据库从版本 %1 升级到版本 %2 %p%%3")
+                              .arg(upgrading.from)
+                              .arg(Schema::version)
+                              .arg(upgrading.part.isEmpty() ? "" : "：" + upgrading.part));
+                // What the upgrade did stays on the screen above the move's own line.
+                if (upgrading.done == upgrading.of)
+                    line.end();
+            });
+        line.end();
         const QString host = server->host.isEmpty() ? "localhost" : server->host;
         print(std::cout, QString("已迁移 %1 张表，共 %2 行，收款合计 %3 元。\n")
                              .arg(moved.tables)
@@ -90,12 +126,12 @@ int main(int argc, char** argv) {
                                       moved.sslmode == "prefer" ? "，即服务器支持时加密，但也接受不加密的连接" : ""));
         return 0;
     } catch (const Refusal& refusal) {
-        end_progress_line();
+        line.end();
         print(std::cerr,
               "cyhopl-move: " + refusal.text() + '\n' + (refusal.detail.isEmpty() ? "" : refusal.detail + '\n'));
         return 1;
     } catch (const std::exception& error) {
-        end_progress_line();
+        line.end();
         std::cerr << "cyhopl-move: " << error.what() << '\n';
         return 1;
     }

@@ -60,7 +60,8 @@ OfficeMoved moved_earlier(const Database::Filler& filler) {
 } // namespace
 
 OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
-                        const std::function<void(const Database::Filling&)>& progress) {
+                        const std::function<void(const Database::Filling&)>& progress,
+                        const std::function<void(const Database::Upgrading&)>& upgrading) {
     require(!named.name.isEmpty() && named.file.isEmpty(), "请指定数据库服务器上的数据库。");
     require(!names_standalone(named.name),
             "数据库名 " + named.name + " 指的是单机版的数据库文件，请为服务器上的数据库另取一个名字。");
@@ -118,7 +119,7 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
         // As the program would at its next start, with the copy that it keeps of the older version.
         try {
             Database office;
-            office.open({.file = file});
+            office.open({.file = file}, upgrading);
         } catch (const DatabaseError& error) {
             throw refusal_for(error);
         }

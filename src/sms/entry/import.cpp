@@ -1,4 +1,5 @@
 #include "functions/export_import.h"
+#include "functions/server.h"
 #include "platform/core/text.h"
 #include "platform/files/import_limits.h"
 #include "platform/files/table.h"
@@ -61,8 +62,10 @@ void import_recipients(MessageEntry& entry) {
     warn_of_each(imported.warnings, imported.warnings.size() == 1 ? "这个号码没有导入。" : "这些号码没有导入。",
                  "信息提示");
 
-    const Message common{
-        .scheduled = entry.scheduled_time(), .category = entry.category(), .category_name = entry.category_title()};
+    const Message common{.scheduled = entry.scheduled_time(),
+                         .category = entry.category(),
+                         .category_name = entry.category_title(),
+                         .submitted = get_datetime()};
     ImportProgress progress(imported.numbers.size());
     for (const QString& number : imported.numbers) {
         progress.step();

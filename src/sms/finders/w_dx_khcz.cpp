@@ -1,6 +1,7 @@
 #include "controls/inputs/tick_box.h"
 #include "framework/pictures.h"
 #include "framework/sheet.h"
+#include "functions/server.h"
 #include "platform/views/grid/hint.h"
 #include "sms/entry/entry.h"
 #include "sms/outbox/outbox.h"
@@ -69,7 +70,8 @@ private:
         require(entry != nullptr, "请先打开短信信息录入窗口！");
         const sms::Message common{.scheduled = entry->scheduled_time(),
                                   .category = entry->category(),
-                                  .category_name = sms::category_name(entry->category())};
+                                  .category_name = sms::category_name(entry->category()),
+                                  .submitted = get_datetime()};
         std::vector<sms::Message> messages;
         for (const DataRow row : residents->rows()) {
             if (row["fdb_xzbz"].integer() != 1)

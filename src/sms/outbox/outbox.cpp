@@ -30,7 +30,7 @@ void add_to_list(DataStore& list, const Message& message) {
     check_fits_outbox(message.number, message.text);
     list.add_row({{"fdv_sjhm", message.number},
                   {"fdv_dxnr", message.text},
-                  {"fdd_tjsj", get_datetime()},
+                  {"fdd_tjsj", message.submitted ? *message.submitted : get_datetime()},
                   {"fdd_kssj", message.scheduled},
                   {"fdi_dxlb", message.category},
                   {"fdv_dxlbmc", message.category_name},

@@ -18,6 +18,9 @@ struct Message {
     // 0 and empty for none.
     int category = 0;
     QString category_name;
+    // When the operator submitted it: the database's now where it is not given, as for one typed; the many of one
+    // import or choice share the time that the database gave once for all of them.
+    std::optional<DateTime> submitted;
 };
 
 // Refuses a number or a text that the outbox cannot hold whole; nothing is ever cut.

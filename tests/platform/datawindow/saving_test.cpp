@@ -2,6 +2,12 @@
 
 namespace {
 
+// Where the test hears what on_save_progress is told.
+std::vector<SaveProgress>*& heard() {
+    static std::vector<SaveProgress>* told = nullptr;
+    return told;
+}
+
 struct Saving : DatabaseTest {
     Saving() {
         items.retrieve();
@@ -196,6 +202,44 @@ DB_TEST_F(Saving, ReadsManyRowsBackInFewQueries) {
     sales.save();
     EXPECT_LE(sqlca.statements_run() - before, count + 4);
     EXPECT_EQ(sales.sum("amount"), count);
+}
+
+// A save of more than a few thousand rows tells how far it has come, from its start to its end, even where it fails; a
+// smaller one says nothing.
+DB_TEST_F(Saving, OfManyRowsTellsHowFarItHasCome) {
+    std::vector<SaveProgress> told;
+    heard() = &told;
+    const QScopeGuard restore([previous = on_save_progress] { on_save_progress = previous; });
+    on_save_progress = [](const SaveProgress& progress) { heard()->push_back(progress); };
+    for (const qsizetype rows : {SaveProgress::told_above, SaveProgress::told_above + 1}) {
+        SCOPED_TRACE(rows);
+        told.clear();
+        DataStore batch{"d_sales"};
+        for (qsizetype i = 0; i < rows; ++i)
+            batch.add_row({{"item", "none"}});
+        if (rows <= SaveProgress::told_above) {
+            batch.save();
+            EXPECT_THAT(told, testing::IsEmpty());
+            continue;
+        }
+        // Cut short halfway, and then saved whole.
+        sqlca.fail_statement(int(rows / 2));
+        EXPECT_THROW(batch.save(), DatabaseError);
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(told.back().over);
+        EXPECT_LT(told.back().written, rows);
+        told.clear();
+        batch.save();
+        ASSERT_GE(told.size(), 3u);
+        EXPECT_EQ(told.front().written, 0);
+        for (const SaveProgress& progress : told) {
+            EXPECT_EQ(progress.of, rows);
+            EXPECT_EQ(progress.over, &progress == &told.back());
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(told, {}, &SaveProgress::written));
+        EXPECT_EQ(told.back().written, rows);
+        EXPECT_LE(told.size(), 102u);
+    }
 }
 
 } // namespace

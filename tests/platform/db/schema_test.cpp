@@ -282,6 +282,36 @@ TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that
     EXPECT_EQ(told.back().done, told.back().of);
 }
 
+// On a server, likewise: the desk waits for another's upgrade in steps, telling each, rather than on the server's lock
+// with nothing said.
+SERVER_TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_server_waits_for_that_upgrade) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    const std::unique_ptr<db::Connection> upgrading = db::connect_to_server(address());
+    upgrading->begin_installing();
+    upgrading->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
+    std::future<void> upgraded = std::async(std::launch::async, [&] {
+        QThread::sleep(5);
+        upgrading->commit();
+    });
+    std::vector<Database::Upgrading> told;
+    Database desk;
+    EXPECT_NO_THROW(desk.open(address(), [&](const Database::Upgrading& part) { told.push_back(part); }));
+    upgraded.get();
+    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    std::vector<qint64> waits;
+    for (const Database::Upgrading& part : told)
+        if (part.bound.count() > 0) {
+            EXPECT_EQ(part.bound, std::chrono::seconds(300));
+            waits.push_back(part.waited.count());
+        }
+    // Told again each second or so, from the first.
+    ASSERT_GE(waits.size(), 3u);
+    EXPECT_LE(waits.front(), 1);
+    EXPECT_GE(waits.back(), 3);
+    EXPECT_EQ(told.back().done, told.back().of);
+}
+
 DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) {
     make_older(sqlca, engine());
     // The unique index that it lacks cannot be made again.

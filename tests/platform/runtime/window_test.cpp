@@ -1,3 +1,4 @@
+#include "platform/datawindow/datastore.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
@@ -455,6 +456,24 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
         db::on_wait({.over = true});
         EXPECT_FALSE(small->findChild<QProgressBar*>());
         small->close();
+    });
+}
+
+// A save of many rows shows how far it has come over the window that saves, painted without the event loop, and the
+// panel goes with the save's end.
+TEST(Windows, a_long_save_shows_how_far_it_has_come) {
+    Desk desk;
+    desk.open("w_sheet");
+    desk.run([&] {
+        for (const qsizetype written : {0, 2500}) {
+            on_save_progress({.written = written, .of = 5000});
+            const auto* bar = desk.window()->findChild<QProgressBar*>();
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->parentWidget()->findChild<QLabel*>()->text(), "正在保存……");
+            EXPECT_EQ(bar->text(), written == 0 ? "0%" : "50%");
+        }
+        on_save_progress({.written = 5000, .of = 5000, .over = true});
+        EXPECT_FALSE(desk.window()->findChild<QProgressBar*>());
     });
 }
 
