@@ -25,7 +25,8 @@ public:
     explicit ImportProgress(qsizetype rows);
     void step() { progress_.step(); }
 
-    static constexpr qsizetype shown_at_once = 2'000;
+    // As many as a save tells its progress above.
+    static constexpr qsizetype shown_at_once = SaveProgress::told_above;
 
 private:
     Progress progress_;
