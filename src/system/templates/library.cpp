@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/files/file.h"
+#include "platform/files/json.h"
 #include "platform/runtime/workpath.h"
 #include "system/printing/page_setup.h"
 
@@ -138,9 +139,15 @@ Definition as_read_now(const Definition& adjusted) {
 }
 
 LibraryContents read_library(const QString& path) {
-    const QJsonObject file = QJsonDocument::fromJson(read_file(path, largest_library)).object();
+    const QString damaged = QString("文件%1已损坏，或者不是套打模板库！").arg(path);
+    QJsonObject file;
+    try {
+        file = read_json(read_file(path, largest_library)).object();
+    } catch (const Error& error) {
+        throw Refusal(damaged, error.text());
+    }
     if (file["format"].toString() != format || !file["entries"].isObject())
-        throw Refusal(QString("文件%1已损坏，或者不是套打模板库！").arg(path));
+        throw Refusal(damaged);
     return {file["entries"].toObject(), file["unadjusted"].toObject()};
 }
 
