@@ -152,8 +152,7 @@ DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
             use();
             ADD_FAILURE() << "a library nested too deep is read";
         } catch (const Refusal& refusal) {
-            EXPECT_EQ(refusal.text(), QString("文件%1已损坏，或者不是套打模板库！").arg(library_path()));
-            EXPECT_EQ(refusal.detail, "嵌套太深");
+            EXPECT_EQ(refusal.text(), QString("文件%1已损坏：嵌套太深。").arg(library_path()));
         }
     }
     EXPECT_EQ(read_file(library_path()), nested);

@@ -64,7 +64,7 @@ ChartLayout ChartLayout::parse(const QString& text) {
     try {
         chart = read_json(text.toUtf8()).object();
     } catch (const Error& error) {
-        throw Refusal(faulty, error.text());
+        throw Refusal(QString("保存的销控表%1，无法读取！").arg(error.text()));
     }
     require(chart.contains("units"), faulty);
 

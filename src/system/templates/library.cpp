@@ -139,15 +139,16 @@ Definition as_read_now(const Definition& adjusted) {
 }
 
 LibraryContents read_library(const QString& path) {
-    const QString damaged = QString("文件%1已损坏，或者不是套打模板库！").arg(path);
     QJsonObject file;
     try {
         file = read_json(read_file(path, largest_library)).object();
+    } catch (const Refusal&) {
+        throw;
     } catch (const Error& error) {
-        throw Refusal(damaged, error.text());
+        throw Refusal(QString("文件%1已损坏：%2。").arg(path, error.text()));
     }
     if (file["format"].toString() != format || !file["entries"].isObject())
-        throw Refusal(damaged);
+        throw Refusal(QString("文件%1已损坏，或者不是套打模板库！").arg(path));
     return {file["entries"].toObject(), file["unadjusted"].toObject()};
 }
 

@@ -103,8 +103,7 @@ TEST(ChartLayout, refuses_a_stored_text_nested_too_deep) {
             on_small_stack([&] { ChartLayout::parse(stored_grid(0, 0, 0, floors)); });
             ADD_FAILURE() << depth << " levels are taken";
         } catch (const Refusal& refusal) {
-            EXPECT_EQ(refusal.text(), "保存的销控表格式不正确！") << depth;
-            EXPECT_EQ(refusal.detail, "嵌套太深") << depth;
+            EXPECT_EQ(refusal.text(), "保存的销控表嵌套太深，无法读取！") << depth;
         }
     }
     const QString title = QString("[{\"").repeated(100'000);
