@@ -142,7 +142,7 @@ void check_folder_depth(QByteArrayView file) {
 }
 
 // The depth of a compound file's directory, as the library walks it, or nothing where it is no sound compound file:
-// its chains of sectors or its links go astray, or an entry is linked to twice.
+// its chains of sectors go astray.
 std::optional<int> directory_depth(QByteArrayView file) {
     constexpr quint32 end_of_chain = 0xFFFFFFFE, no_entry = 0xFFFFFFFF;
     constexpr qsizetype header = 512, fat_in_header = 109, entry_size = 128;
@@ -186,25 +186,41 @@ std::optional<int> directory_depth(QByteArrayView file) {
         chain.push_back(index);
     }
     const quint64 entries = chain.size() * entries_per_sector;
-    const auto link = [&](quint32 entry, int which) {
-        return number(sector_at(chain[entry / entries_per_sector]) + entry % entries_per_sector * entry_size + 68 +
-                      4 * which);
+    const auto at = [&](quint32 entry, qsizetype offset) {
+        return sector_at(chain[entry / entries_per_sector]) + entry % entries_per_sector * entry_size + offset;
     };
+    const auto type = [&](quint32 entry) {
+        const qsizetype place = at(entry, 66);
+        return place < file.size() ? quint8(file[place]) : quint8(0);
+    };
+    const auto link = [&](quint32 entry, int which) { return number(at(entry, 68 + 4 * which)); };
 
-    // Down the left, right and child links from the root, each entry once.
+    // As the library goes: from each entry to its left and right siblings and then, in a storage, to its first child;
+    // each entry once, and only one of a known type.
+    constexpr quint8 storage = 1, stream = 2, root = 5;
     std::vector<bool> reached(entries);
-    std::vector<std::pair<quint32, int>> waiting{{0, 1}};
+    // The entries being walked, each with the link that it goes on to next.
+    std::vector<std::pair<quint32, int>> walked;
     int deepest = 0;
-    while (!waiting.empty()) {
-        const auto [entry, depth] = waiting.back();
-        waiting.pop_back();
+    const auto enter = [&](quint32 entry) {
         if (entry >= entries || reached[entry])
-            return std::nullopt;
+            return;
         reached[entry] = true;
-        deepest = std::max(deepest, depth);
-        for (int which = 0; which < 3; ++which)
-            if (const quint32 linked = link(entry, which); linked != no_entry)
-                waiting.emplace_back(linked, depth + 1);
+        if (type(entry) != storage && type(entry) != stream && type(entry) != root)
+            return;
+        walked.emplace_back(entry, 0);
+        deepest = std::max(deepest, int(walked.size()));
+    };
+    enter(0);
+    while (!walked.empty()) {
+        const auto [entry, which] = walked.back();
+        if (which == 3 || (which == 2 && type(entry) == stream)) {
+            walked.pop_back();
+            continue;
+        }
+        ++walked.back().second;
+        if (const quint32 linked = link(entry, which); which == 2 || linked != entry)
+            enter(linked);
     }
     return deepest;
 }
