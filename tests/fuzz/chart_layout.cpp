@@ -1,7 +1,7 @@
 // A chart's stored layout is read or refused, and one that was read is stored and read back the same.
+#include "sales/chart/chart_layout.h"
 #include "fuzz/fuzz.h"
 #include "platform/core/error.h"
-#include "sales/chart/chart_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ChartLayout read;
