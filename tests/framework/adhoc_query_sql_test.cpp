@@ -91,6 +91,16 @@ DB_TEST_F(Query, makes_its_select_with_bound_values_and_the_tables_it_names) {
         EXPECT_EQ(found(), expected) << shown.join(' ').toStdString();
     }
     EXPECT_THAT(query.tables(), ElementsAre("tb_zl_dlb"));
+
+    // However many alternatives there are, the statement nests a few levels, as the database takes it.
+    query.shown = {"房号"};
+    query.sorts.clear();
+    query.conditions.assign(200, where("房号", "=", "none"));
+    for (RowCondition& condition : query.conditions)
+        condition.or_next = true;
+    query.conditions.back() = where("房号", "=", "O'N%-402");
+    EXPECT_EQ(found(), QStringList{"O'N%-402"});
+
     query.shown = {"项目"};
     query.conditions = {where("房号", "=", "1-101")};
     EXPECT_THAT(query.tables(), ElementsAre("tb_zl_xmb", "tb_zl_fczlb", "tb_zl_dlb"));

@@ -6,6 +6,7 @@
 #include "platform/files/document.h"
 #include "platform/files/spreadsheet.h"
 #include "platform/files/table.h"
+#include "sales/chart/chart_layout.h"
 #include "smsclient/frame.h"
 #include "smsclient/messages.h"
 #include "smsclient/password_cipher.h"
@@ -82,6 +83,15 @@ void forms() {
     seed("form", "long-key.yaml", "? \"" + QByteArray(1100, 'x') + "\"\n:\n  title: a\n");
 }
 
+void charts() {
+    const ChartLayout building = lay_out_building(
+        "1号楼", {{"a", {1, "东"}, {2, "2"}, {1, "01"}}, {"b", {2, "西"}, {1, "1"}, {2, "02"}}}, {.ii_width = 420});
+    seed("chart-layout", "building.json", building.text().toUtf8());
+    ChartLayout grid = wf_create_grid("\"东区\" {x}", 2, 2, {});
+    grid.cells[1] = {"", "会所"};
+    seed("chart-layout", "grid.json", grid.text().toUtf8());
+}
+
 void settings() {
     const QTemporaryDir desk;
     QDir::setCurrent(desk.path());
@@ -133,6 +143,7 @@ int main(int argc, char** argv) {
     text_files();
     documents();
     forms();
+    charts();
     settings();
     conditions();
     gateway();

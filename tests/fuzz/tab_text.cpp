@@ -16,6 +16,17 @@ bool is_unambiguous_gbk(const QByteArray& written) {
     return !written.startsWith("\xEF\xBB\xBF") && (utf8.hasError() || !std::ranges::any_of(text, is_chinese));
 }
 
+// A single column whose every line holds a comma reads as columns between commas, and is refused as such, saying so.
+bool reads_as_commas(const QByteArray& written) {
+    if (written.contains('\t'))
+        return false;
+    return std::ranges::all_of(written.split('\n'), [](QByteArray line) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line.isEmpty() || line.contains(',');
+    });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_tab_text(copy, {.columns = std::vector<FileTable::Column>(rows.front().size()), .rows = rows});
     QFile written(copy);
     fuzz::require(written.open(QIODevice::ReadOnly), "the copy cannot be read");
-    if (is_unambiguous_gbk(written.readAll()))
+    if (const QByteArray bytes = written.readAll(); is_unambiguous_gbk(bytes) && !reads_as_commas(bytes))
         fuzz::require(read_tab_text(copy) == rows, "a text file that was read reads back otherwise");
     return 0;
 }

@@ -153,11 +153,25 @@ DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
     EXPECT_TRUE(layout_of("t_project_card") == changed);
     EXPECT_TRUE(library_entry(library_path(), "t_project_card_td"));
 
-    const QByteArray cut = read_file(library_path()).chopped(40);
+    const QByteArray sound = read_file(library_path());
+    const QByteArray cut = sound.chopped(40);
     write_atomically(library_path(), cut);
     EXPECT_THROW(layout_of("t_project_card"), Refusal);
     EXPECT_THROW(save_layout(changed), Refusal);
     EXPECT_EQ(read_file(library_path()), cut);
+
+    const QByteArray nested = R"({"more": )" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "," + sound.mid(1);
+    write_atomically(library_path(), nested);
+    for (const std::function<void()>& use :
+         {std::function([] { layout_of("t_project_card"); }), std::function([&] { save_layout(changed); })}) {
+        try {
+            use();
+            ADD_FAILURE() << "a library nested too deep is read";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), QString("文件%1已损坏：嵌套太深。").arg(library_path()));
+        }
+    }
+    EXPECT_EQ(read_file(library_path()), nested);
 }
 
 // Desks that share the working directory each see what another last saved.

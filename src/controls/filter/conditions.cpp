@@ -6,25 +6,39 @@
 
 namespace {
 
+// `all` joined in halves: a statement of many conditions nests a few levels, where a database refuses one that nests
+// some fifty.
+template <class Outcome, class Join>
+Outcome folded(const std::vector<Outcome>& all, const Join& join, std::size_t first = 0, std::size_t count = 0) {
+    if (count == 0)
+        count = all.size();
+    if (count == 1)
+        return all[first];
+    const std::size_t half = count / 2;
+    return join(folded(all, join, first, half), folded(all, join, first + half, count - half));
+}
+
 // Joins the conditions' outcomes by their connectors and brackets. The outcome is a bool or an Sql.
 template <class Test>
 auto joined(const RowConditions& conditions, const Test& test) {
     using Outcome = decltype(test(conditions.front()));
     // Within one pair of brackets: the alternatives that are complete, and the one that is being read.
     struct Level {
-        std::optional<Outcome> any, all;
+        std::vector<Outcome> any, all;
 
-        void add(const Outcome& next) { all = all ? *all && next : next; }
-        Outcome end_alternative() {
-            if (all)
-                any = any ? *any || *all : *all;
-            all.reset();
-            return *any;
+        void add(const Outcome& next) { all.push_back(next); }
+        void end_alternative() {
+            if (!all.empty())
+                any.push_back(folded(std::exchange(all, {}), [](auto a, auto b) { return a && b; }));
+        }
+        Outcome outcome() {
+            end_alternative();
+            return folded(any, [](auto a, auto b) { return a || b; });
         }
     };
     std::vector<Level> levels(1);
     const auto close = [&] {
-        const Outcome inner = levels.back().end_alternative();
+        const Outcome inner = levels.back().outcome();
         levels.pop_back();
         levels.back().add(inner);
     };
@@ -38,7 +52,7 @@ auto joined(const RowConditions& conditions, const Test& test) {
     }
     while (levels.size() > 1)
         close();
-    return levels.back().end_alternative();
+    return levels.back().outcome();
 }
 
 // Given whether the cell lies before and whether it lies after what was asked for.

@@ -37,3 +37,9 @@ inline void require(bool condition, const QString& refusal) {
     if (!condition)
         throw Refusal(refusal);
 }
+
+// The cause told wherever something from outside nests deeper than its reader goes: an expression, a definition, a
+// stored layout, a document's parts.
+inline QString nested_too_deep() {
+    return "嵌套太深";
+}

@@ -120,7 +120,7 @@ private:
 
     Tree nested(Tree (Parser::*part)()) {
         if (++nesting_ > max_nesting)
-            fail("嵌套太深");
+            fail(nested_too_deep());
         const auto done = qScopeGuard([&] { --nesting_; });
         return (this->*part)();
     }

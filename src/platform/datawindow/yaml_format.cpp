@@ -1,5 +1,6 @@
 #include "platform/datawindow/yaml_format.h"
 
+#include "platform/core/text.h"
 #include "platform/core/work.h"
 #include "platform/datawindow/yaml_values.h"
 #include "platform/db/sql.h"
@@ -433,22 +434,38 @@ namespace {
 
 // What reading a document may visit. An alias stands for its anchor's node wherever it is written, so that a text of
 // a few aliases of aliases, or of one that holds itself, stands for more than any memory holds. Without aliases a text
-// has at most a node for each of its bytes, and no definition nests deeper than a few levels.
+// has at most a node for each of its bytes, and no definition nests deeper than a few levels. The parser itself goes as
+// deep as the text nests, to a bound of its own of some hundred levels, which takes a few hundred kilobytes of stack.
 constexpr qsizetype most_nodes_beyond_bytes = 1000;
 constexpr int deepest_nesting = 32;
 
-void count_nodes(const YAML::Node& node, int depth, qsizetype& room) {
+// Where a text nests too deep: the line, quoted from its start. The parser stands somewhere within the line or after
+// it.
+Error too_deep(const QByteArray& text, const YAML::Mark& at) {
+    constexpr qsizetype quoted = 200;
+    qsizetype start = 0;
+    for (int line = 0; line < at.line; ++line) {
+        const qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+    const QString line = QString::fromUtf8(text.mid(start, quoted)).section(u'\n', 0, 0);
+    return Error(QString("第 %1 行格式有误：“%2”%3").arg(at.line + 1).arg(excerpt(line.trimmed()), nested_too_deep()));
+}
+
+void count_nodes(const YAML::Node& node, int depth, qsizetype& room, const QByteArray& text) {
     if (--room < 0)
         throw Error("别名展开后的内容太多");
     if (depth > deepest_nesting)
-        throw Error("嵌套的层次太多");
+        throw too_deep(text, node.Mark());
     if (node.IsSequence()) {
         for (const YAML::Node& item : node)
-            count_nodes(item, depth + 1, room);
+            count_nodes(item, depth + 1, room, text);
     } else if (node.IsMap()) {
         for (const auto& entry : node) {
-            count_nodes(entry.first, depth + 1, room);
-            count_nodes(entry.second, depth + 1, room);
+            count_nodes(entry.first, depth + 1, room, text);
+            count_nodes(entry.second, depth + 1, room, text);
         }
     }
 }
@@ -459,6 +476,8 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
     YAML::Node document;
     try {
         document = YAML::Load(text.toStdString());
+    } catch (const YAML::DeepRecursion& error) {
+        throw too_deep(text, error.mark);
     } catch (const YAML::Exception& error) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
@@ -466,7 +485,7 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
         const qsizetype most = text.size() + most_nodes_beyond_bytes;
         qsizetype room = most;
         const auto counted = qScopeGuard([&] { work::nodes_read.add(most - std::max<qsizetype>(room, 0)); });
-        count_nodes(document, 0, room);
+        count_nodes(document, 0, room, text);
     }
     return document;
 }

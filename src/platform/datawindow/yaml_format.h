@@ -2,6 +2,7 @@
 
 #include "platform/datawindow/definition.h"
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 // Whose text is read: the program's own definitions, compiled in, or any other.

@@ -4,6 +4,9 @@
 #include "platform/core/library.h"
 #include "platform/files/file.h"
 
+#include <QtEndian>
+#include <set>
+
 // Its casts are plain ones, so that they need nothing from the library before it is loaded.
 #define G_DISABLE_CAST_CHECKS
 #include <gsf/gsf.h>
@@ -117,6 +120,111 @@ bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive,
     return true;
 }
 
+// The library reads the folders of an archive, and the directory of a compound file, by going down each in turn, and
+// drops them so too: a file of some kilobytes whose folders nest tens of thousands deep, or of some megabytes whose
+// entries link one to the next, goes deeper than a stack holds. A workbook or a document nests a few levels, and a
+// compound file that some writer kept as a list some dozens.
+constexpr int deepest_folder = 256;
+
+[[noreturn]] void refuse_nesting() {
+    throw Refusal(QString("文件%1，无法读取。").arg(nested_too_deep()));
+}
+
+// Every name that the library may take from the archive's directory, wherever that is found, is looked at.
+void check_folder_depth(QByteArrayView file) {
+    constexpr QByteArrayView entry("PK\x01\x02");
+    constexpr qsizetype name_at = 46;
+    for (qsizetype at = 0; (at = file.indexOf(entry, at)) >= 0 && at + name_at <= file.size(); at += entry.size()) {
+        const qsizetype length = qFromLittleEndian<quint16>(file.data() + at + 28);
+        if (file.sliced(at + name_at, std::min(length, file.size() - at - name_at)).count('/') > deepest_folder)
+            refuse_nesting();
+    }
+}
+
+// The depth of a compound file's directory, as the library walks it, or nothing where it is no sound compound file:
+// its chains of sectors go astray.
+std::optional<int> directory_depth(QByteArrayView file) {
+    constexpr quint32 end_of_chain = 0xFFFFFFFE, no_entry = 0xFFFFFFFF;
+    constexpr qsizetype header = 512, fat_in_header = 109, entry_size = 128;
+    // Beyond the end of the file, what ends every chain and link.
+    const auto number = [&](qsizetype at) {
+        return at >= 0 && at + 4 <= file.size() ? qFromLittleEndian<quint32>(file.data() + at) : no_entry;
+    };
+    if (file.size() < header || !file.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return std::nullopt;
+    const int shift = qFromLittleEndian<quint16>(file.data() + 0x1E);
+    if (shift != 9 && shift != 12)
+        return std::nullopt;
+    const qsizetype sector = qsizetype(1) << shift, per_sector = sector / 4, entries_per_sector = sector / entry_size;
+    const quint64 sectors = (file.size() - 1) / sector;
+    const auto sector_at = [&](quint32 index) { return (qsizetype(index) + 1) * sector; };
+
+    // The sectors of the table of sectors: the first in the header, the others in a chain of their own.
+    const quint32 fat_count = number(0x2C);
+    std::vector<quint32> fat;
+    for (qsizetype i = 0; i < fat_in_header && fat.size() < fat_count; ++i)
+        fat.push_back(number(0x4C + 4 * i));
+    std::set<quint32> seen;
+    for (quint32 more = number(0x44); fat.size() < fat_count; more = number(sector_at(more) + sector - 4)) {
+        if (more >= sectors || !seen.insert(more).second)
+            return std::nullopt;
+        for (qsizetype i = 0; i < per_sector - 1 && fat.size() < fat_count; ++i)
+            fat.push_back(number(sector_at(more) + 4 * i));
+    }
+    const auto next_sector = [&](quint32 index) {
+        const quint64 place = index / per_sector;
+        return place < fat.size() && fat[place] < sectors ? number(sector_at(fat[place]) + 4 * (index % per_sector))
+                                                          : no_entry;
+    };
+
+    // The directory's sectors.
+    std::vector<quint32> chain;
+    seen.clear();
+    for (quint32 index = number(0x30); index != end_of_chain; index = next_sector(index)) {
+        if (index >= sectors || !seen.insert(index).second)
+            return std::nullopt;
+        chain.push_back(index);
+    }
+    const quint64 entries = chain.size() * entries_per_sector;
+    const auto at = [&](quint32 entry, qsizetype offset) {
+        return sector_at(chain[entry / entries_per_sector]) + entry % entries_per_sector * entry_size + offset;
+    };
+    const auto type = [&](quint32 entry) {
+        const qsizetype place = at(entry, 66);
+        return place < file.size() ? quint8(file[place]) : quint8(0);
+    };
+    const auto link = [&](quint32 entry, int which) { return number(at(entry, 68 + 4 * which)); };
+
+    // As the library goes: from each entry to its left and right siblings and then, in a storage, to its first child;
+    // each entry once, and only one of a known type.
+    constexpr quint8 storage = 1, stream = 2, root = 5;
+    std::vector<bool> reached(entries);
+    // The entries being walked, each with the link that it goes on to next.
+    std::vector<std::pair<quint32, int>> walked;
+    int deepest = 0;
+    const auto enter = [&](quint32 entry) {
+        if (entry >= entries || reached[entry])
+            return;
+        reached[entry] = true;
+        if (type(entry) != storage && type(entry) != stream && type(entry) != root)
+            return;
+        walked.emplace_back(entry, 0);
+        deepest = std::max(deepest, int(walked.size()));
+    };
+    enter(0);
+    while (!walked.empty()) {
+        const auto [entry, which] = walked.back();
+        if (which == 3 || (which == 2 && type(entry) == stream)) {
+            walked.pop_back();
+            continue;
+        }
+        ++walked.back().second;
+        if (const quint32 linked = link(entry, which); which == 2 || linked != entry)
+            enter(linked);
+    }
+    return deepest;
+}
+
 void check_packed(bool succeeded) {
     if (!succeeded)
         throw Refusal("无法生成文件，可能是内存不足。");
@@ -158,6 +266,11 @@ QByteArray pack_compound(const char* stream, const QByteArray& contents) {
 }
 
 std::optional<QByteArray> unpack_compound(const QByteArray& file, const char* stream) {
+    const std::optional<int> depth = directory_depth(file);
+    if (!depth)
+        return std::nullopt;
+    if (*depth > deepest_folder)
+        refuse_nesting();
     const Input container = open_container(file, gsf().gsf_infile_msole_new);
     if (!container)
         return std::nullopt;
@@ -177,6 +290,7 @@ QByteArray pack_zip(const Archive& archive) {
 }
 
 std::optional<Archive> unpack_zip(const QByteArray& file, qint64 largest) {
+    check_folder_depth(file);
     const Input container = open_container(file, gsf().gsf_infile_zip_new);
     Archive archive;
     qint64 room = std::min(largest, std::max(freely_unpacked, most_unpacked_per_byte * file.size()));

@@ -4,6 +4,7 @@
 #include "platform/core/mask.h"
 #include "platform/core/text.h"
 #include "platform/files/containers.h"
+#include "platform/files/xml_depth.h"
 
 #include <QXmlStreamReader>
 
@@ -91,13 +92,19 @@ Words read_words(const QByteArray& xml, Count& count) {
         Count::refuse();
     Words words;
     QXmlStreamReader in(xml);
+    ElementDepth depth;
     while (!in.atEnd()) {
         in.readNext();
+        if (!depth.follow(in))
+            throw Refusal(QString("文档%1，无法填写：一封信的内容最多嵌套%2层。")
+                              .arg(nested_too_deep())
+                              .arg(ElementDepth::deepest));
         const QStringView name = in.qualifiedName();
         if (in.isStartElement()) {
             if (name == u"w:t") {
                 const qsizetype start = words.text.size();
                 words.text += in.readElementText();
+                depth.follow(in); // The end of the element, which that read.
                 words.runs.push_back({start, words.text.size()});
             } else if (name == u"w:br" || name == u"w:cr" || name == u"w:txbxContent") {
                 words.text += u'\n';

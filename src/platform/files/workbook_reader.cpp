@@ -4,6 +4,7 @@
 #include "platform/files/file.h"
 #include "platform/files/import_limits.h"
 #include "platform/files/table.h"
+#include "platform/files/xml_depth.h"
 
 #include <QDateTime>
 #include <QXmlStreamReader>
@@ -360,6 +361,8 @@ public:
             feed();
             token = QXmlStreamReader::readNext();
         }
+        if (!depth_.follow(*this))
+            throw Refusal(QString("工作簿%1，无法读取。").arg(nested_too_deep()));
         return token;
     }
 
@@ -396,6 +399,7 @@ private:
     }
 
     QByteArray bytes_;
+    ElementDepth depth_;
     qsizetype fed_ = 0;
     // The bytes fed since the last tag began.
     qsizetype text_ = 0;

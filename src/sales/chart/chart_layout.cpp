@@ -1,6 +1,7 @@
 #include "sales/chart/chart_layout.h"
 
 #include "platform/core/error.h"
+#include "platform/files/json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -58,7 +59,12 @@ QString ChartLayout::text() const {
 
 ChartLayout ChartLayout::parse(const QString& text) {
     require(text.size() <= most_text, faulty);
-    const QJsonObject chart = QJsonDocument::fromJson(text.toUtf8()).object();
+    QJsonObject chart;
+    try {
+        chart = read_json(text.toUtf8()).object();
+    } catch (const Error& error) {
+        throw Refusal(QString("保存的销控表%1，无法读取！").arg(error.text()));
+    }
     require(chart.contains("units"), faulty);
 
     ChartLayout layout{.title = chart["t_title"].toString(),

@@ -4,6 +4,7 @@
 #include "platform/datawindow/columns.h"
 #include "platform/db/database.h"
 #include "platform/files/file.h"
+#include "platform/files/json.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/workpath.h"
 #include "system/printing/page_setup.h"
@@ -261,7 +262,14 @@ std::optional<QString> computation_fault(const Definition& layout) {
 }
 
 LibraryContents read_library(const QString& path) {
-    const QJsonObject file = QJsonDocument::fromJson(read_file(path, largest_library)).object();
+    QJsonObject file;
+    try {
+        file = read_json(read_file(path, largest_library)).object();
+    } catch (const Refusal&) {
+        throw;
+    } catch (const Error& error) {
+        throw Refusal(QString("文件%1已损坏：%2。").arg(path, error.text()));
+    }
     if (file["format"].toString() != format || !file["entries"].isObject())
         throw Refusal(QString("文件%1已损坏，或者不是套打模板库！").arg(path));
     return {file["entries"].toObject(), file["unadjusted"].toObject()};

@@ -3,6 +3,7 @@
 #include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
+#include "support/main/small_stack.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ DB_TEST(Definitions, NameTheirFaults) {
         {"d: {style: list}", "“list”不是"},
         {"d: {like: d_none}", "d_none"},
         {"d: [", "格式有误"},
-        {"d: &a {<<: *a}", "层次太多"},
+        {"d: &a {<<: *a}", "嵌套太深"},
         {"d: {update: nowhere}", "nowhere"},
         {"d: {select: select code from item, columns: {cdoe: x}}", "没有列 cdoe"},
         {"d: {select: 'select code from item where code = :b', arguments: [a]}", ":b"},
@@ -287,7 +288,7 @@ TEST(Definitions, AreReadInWorkInProportionToTheirText) {
         groups += ",{by: *b}";
     const std::pair<QString, const char*> faults[] = {
         {groups + "]\n", "别名展开后的内容太多"},
-        {"d: {groups: [&a [*a]]}", "嵌套的层次太多"},
+        {"d: {groups: [&a [*a]]}", "嵌套太深"},
     };
     for (const auto& [text, fault] : faults) {
         const std::int64_t nodes = work::done_by(work::nodes_read, [&] {
@@ -297,6 +298,27 @@ TEST(Definitions, AreReadInWorkInProportionToTheirText) {
     }
     // What aliases save writing is read.
     EXPECT_EQ(Definition::parse("d: {groups: [{by: &b [a, b]}, {by: *b}]}").groups.back().by, QStringList({"a", "b"}));
+}
+
+// However deep a text nests, in braces, brackets, indents or dashes, it is refused on a small stack as nested too deep,
+// naming the line and quoting it; below the parser's own bound as well as past it.
+TEST(Definitions, NestedTooDeepAreRefusedNamingWhere) {
+    const auto nested = [](int depth, const QString& open, const QString& close) {
+        return "d:\n  style: page\n  groups: " + open.repeated(depth) + "x" + close.repeated(depth) + "\n";
+    };
+    QString indented = "d:\n";
+    for (int i = 1; i < 2'000; ++i)
+        indented += QString(i, u' ') + "a:\n";
+    const std::pair<QString, const char*> texts[] = {
+        {nested(100'000, "[", "]"), "第 3 行格式有误：“groups: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…”嵌套太深"},
+        {nested(100'000, "{a: ", "}"), "嵌套太深"},
+        {nested(40, "[", "]"), "第 3 行格式有误：“groups: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…”嵌套太深"},
+        {"d:\n  groups:\n  " + QString("- ").repeated(100'000) + "x\n", "嵌套太深"},
+        {indented, "嵌套太深"},
+    };
+    for (const auto& [text, fault] : texts)
+        EXPECT_THAT([&] { on_small_stack([&] { Definition::parse(text); }); }, fails_with(fault))
+            << text.left(60).toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/error.h"
 #include "platform/files/containers.h"
+#include "support/main/small_stack.h"
 
 #include <QtEndian>
 #include <gmock/gmock.h>
@@ -37,7 +38,65 @@ std::string unpacked(const QByteArray& file) {
     }
 }
 
+// A compound file of 512-byte sectors whose root and `entries` streams each link to the next: the directory that some
+// writers keep as a list. The first sectors hold the table of sectors, the directory follows.
+QByteArray listed_compound(int entries) {
+    constexpr quint32 end = 0xFFFFFFFE, none = 0xFFFFFFFF;
+    const int directory = (entries + 1 + 3) / 4;
+    int tables = 1;
+    while ((tables + directory + 127) / 128 > tables)
+        ++tables;
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    out.writeRawData(QByteArray(16, '\0'), 16);
+    out << quint16(0x3E) << quint16(3) << quint16(0xFFFE) << quint16(9) << quint16(6);
+    out.writeRawData(QByteArray(6, '\0'), 6);
+    out << quint32(0) << quint32(tables) << quint32(tables) << quint32(0) << quint32(4096) << end << quint32(0) << end
+        << quint32(0);
+    for (int i = 0; i < 109; ++i)
+        out << (i < tables ? quint32(i) : none);
+    for (int i = 0; i < tables * 128; ++i)
+        out << (i < tables                   ? 0xFFFFFFFD
+                : i < tables + directory - 1 ? quint32(i + 1)
+                : i < tables + directory     ? end
+                                             : none);
+    for (int i = 0; i < directory * 4; ++i) {
+        const QString name = i == 0 ? "Root Entry" : QString("s%1").arg(i);
+        QByteArray written(64, '\0');
+        for (int c = 0; c < name.size(); ++c)
+            written[2 * c] = name[c].toLatin1();
+        out.writeRawData(written, 64);
+        const bool used = i <= entries;
+        out << quint16(used ? 2 * name.size() + 2 : 0) << quint8(!used ? 0 : i == 0 ? 5 : 2) << quint8(1);
+        // The root's child is the first stream, and each stream's right sibling the next.
+        out << none << (i > 0 && i < entries ? quint32(i + 1) : none) << (i == 0 ? quint32(1) : none);
+        out.writeRawData(QByteArray(36, '\0'), 36);
+        out << end << quint32(0) << quint32(0);
+    }
+    return file;
+}
+
 } // namespace
+
+// However deep an archive's folders or a compound file's directory nest, the file is refused as nested too deep, on a
+// small stack; as deep as any that is written is read.
+TEST(Containers, ThatNestTooDeepAreRefused) {
+    const QByteArray name(60'000, 'a'), folders = QByteArray("a/").repeated(30'000);
+    const QByteArray zip = pack_zip({{name, "x"}});
+    const QByteArray deep_zip = QByteArray(zip).replace(name, folders);
+    const QByteArray shallow_zip = QByteArray(zip).replace(name, QByteArray("a/").repeated(100) + name.left(59'800));
+    const char* refused = "文件嵌套太深，无法读取。";
+    on_small_stack([&] {
+        EXPECT_EQ(unpacked(deep_zip), refused);
+        EXPECT_EQ(unpacked(shallow_zip), "damaged"); // Its path is longer than any that an archive of ours holds.
+        EXPECT_EQ(unpacked(pack_zip({{folders.left(200) + "b", "x"}})), folders.left(200).toStdString() + "b:1 ");
+        EXPECT_THAT([&] { unpack_compound(listed_compound(50'000), "s1"); },
+                    testing::ThrowsMessage<Refusal>(testing::StrEq(refused)));
+        EXPECT_EQ(unpack_compound(listed_compound(200), "s200"), QByteArray());
+    });
+}
 
 // An archive may unpack to a hundred times its own size, or to its first 8 MB, and one that would unpack to more is
 // refused before it is unpacked, whatever its files claim.

@@ -166,6 +166,8 @@ TEST(Document, ATemplateOfMoreThanALettersWordsIsRefused) {
     };
     const QByteArray most = paragraph(run(QString(999'999, u'字')));
     ASSERT_EQ(document_text(pack_zip({{"word/document.xml", body(most)}})).size(), 1'000'000);
+    const QByteArray deep = QByteArray("<w:r>").repeated(200) + run("&amp;a") + QByteArray("</w:r>").repeated(200);
+    ASSERT_EQ(filled(pack_zip({{"word/document.xml", body(paragraph(deep))}}), {{"a", "甲"}}), "甲\n");
     struct Case {
         const char* what;
         Archive files;
@@ -182,6 +184,10 @@ TEST(Document, ATemplateOfMoreThanALettersWordsIsRefused) {
         {"more markup around its words",
          {{"word/document.xml", body(paragraph(QByteArray(5'000'000, ' ')))}},
          "文档太大"},
+        {"runs nested in one another",
+         {{"word/document.xml", body(paragraph(QByteArray("<w:r>").repeated(200'000) + run("&amp;a") +
+                                               QByteArray("</w:r>").repeated(200'000)))}},
+         "文档嵌套太深"},
         {"a file that unpacks to more than a document may",
          {{"word/document.xml", body(paragraph(run("&a")))},
           {"word/media/image1.png", QByteArray(largest_document + 1, '\0')}},

@@ -244,6 +244,20 @@ TEST_F(TableFile, ACellOfMoreTextThanASpreadsheetHoldsIsRefusedWithItsPlace) {
     }
 }
 
+// However deep the elements of its parts nest, a workbook is refused as nested too deep, having kept none of them.
+TEST_F(TableFile, AWorkbookNestedTooDeepIsRefused) {
+    const QByteArray nested = QByteArray("<r>").repeated(200'000) + "<t>楼</t>" + QByteArray("</r>").repeated(200'000);
+    const QByteArray deep = QByteArray("<r>").repeated(200) + "<t>楼</t>" + QByteArray("</r>").repeated(200);
+    const auto in_a_cell = [](const QByteArray& text) {
+        return R"(<c r="A2" t="inlineStr"><is>)" + text + "</is></c>";
+    };
+    EXPECT_EQ(refusal(one_sheet_xlsx(in_a_cell(nested), ""), read_workbook), "工作簿嵌套太深，无法读取。");
+    EXPECT_EQ(refusal(one_sheet_xlsx(R"(<c r="A2" t="s"><v>0</v></c>)", "<si>" + nested + "</si>"), read_workbook),
+              "工作簿嵌套太深，无法读取。");
+    write_atomically(path, one_sheet_xlsx(in_a_cell(deep), ""));
+    EXPECT_EQ(read_workbook(path).back(), Values{"楼"});
+}
+
 TEST_F(TableFile, ForeignAndHugeFilesAreRefused) {
     using testing::HasSubstr;
     const QByteArray workbook = read_file(made_elsewhere);

@@ -3,6 +3,7 @@
 #include "sales/chart/chart_contents.h"
 #include "sales/chart/chart_layout.h"
 #include "support/main/printers.h"
+#include "support/main/small_stack.h"
 
 #include <QScrollBar>
 #include <gmock/gmock.h>
@@ -91,6 +92,22 @@ TEST(ChartLayout, refuses_a_stored_text_beyond_what_a_building_needs) {
         EXPECT_EQ(ChartLayout::parse(largest.text()), largest) << rows << " × " << columns;
     }
     EXPECT_EQ(ChartLayout::parse(stored_grid(0, 0, 0)).cells.size(), 0);
+}
+
+// However deep a stored text nests, it is refused as nested too deep, on a small stack; brackets within its texts are
+// letters like any other.
+TEST(ChartLayout, refuses_a_stored_text_nested_too_deep) {
+    for (const int depth : {40, 1'000, 100'000}) {
+        const QString floors = ",\"floors\":" + QString("[").repeated(depth) + QString("]").repeated(depth);
+        try {
+            on_small_stack([&] { ChartLayout::parse(stored_grid(0, 0, 0, floors)); });
+            ADD_FAILURE() << depth << " levels are taken";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.text(), "保存的销控表嵌套太深，无法读取！") << depth;
+        }
+    }
+    const QString title = QString("[{\"").repeated(100'000);
+    on_small_stack([&] { EXPECT_EQ(ChartLayout::parse(wf_create_grid(title, 1, 1, {}).text()).title, title); });
 }
 
 TEST(ChartCanvas, counts_the_width_of_many_columns_without_overflowing) {
