@@ -65,9 +65,8 @@ QString gbk_left(QStringView text, int width) {
 }
 
 QString excerpt(QStringView text) {
-    constexpr int quoted = 40;
     qsizetype length = 0;
-    for (int characters = 0; characters < quoted && length < text.size(); ++characters)
+    for (int characters = 0; characters < excerpt_length && length < text.size(); ++characters)
         length += text[length].isHighSurrogate() && length + 1 < text.size() ? 2 : 1;
     return length == text.size() ? text.toString() : text.first(length).toString() + u'…';
 }

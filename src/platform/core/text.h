@@ -31,8 +31,9 @@ QByteArray pinyin_key(QStringView text);
 // "张三A" gives "zsa".
 QString pinyin_initials(QStringView text);
 
-// How a message quotes a value that came from outside: its first 40 characters, and "…" where it goes on, so that a
-// long one leaves the message readable.
+// How a message quotes a value that came from outside: its first `excerpt_length` characters, and "…" where it goes
+// on, so that a long one leaves the message readable.
+constexpr int excerpt_length = 40;
 QString excerpt(QStringView text);
 
 // Not empty, and nothing but 0-9.

@@ -1,5 +1,6 @@
 #include "platform/db/installer.h"
 
+#include "platform/core/text.h"
 #include "platform/db/filling.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
@@ -75,6 +76,12 @@ QString not_whole(const QString& c) {
     return QString("%1 >= '' or %1 <> cast(%1 as integer)").arg(c);
 }
 
+// How a breach quotes the value of `column`: as SQL writes it, one letter past what an excerpt keeps, so that the
+// excerpt shows where it goes on.
+QString shown(const QString& column) {
+    return QString("substr(quote(%1), 1, %2)").arg(column).arg(excerpt_length + 1);
+}
+
 // Each is quick, for every row is read.
 std::vector<Misfit> misfits(const SchemaTable& table, const SchemaColumn& column) {
     const QString& c = column.name;
@@ -124,24 +131,27 @@ QString key_of(const SchemaTable& table) {
 // where that is not known.
 std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table, const QString& schema,
                                 std::optional<bool> written) {
-    QStringList conditions, whats;
+    QStringList conditions, which, values;
+    // What each condition says of its column's value.
+    QStringList whats;
     for (const SchemaColumn& column : table.columns)
         for (const Misfit& misfit : misfits(table, column)) {
             if (written && misfit.refused_on_writing == *written)
                 continue;
-            const QString shown = QString("substr(quote(%1), 1, 40)").arg(column.name);
             conditions << '(' + misfit.condition + ')';
-            whats << QString("when %1 then '字段 %2 的值 ' || %3 || ' %4'")
-                         .arg(misfit.condition, column.name, shown, misfit.what);
+            which << QString("when %1 then %2").arg(misfit.condition).arg(whats.size());
+            values << QString("when %1 then %2").arg(misfit.condition, shown(column.name));
+            whats << QString("字段 %1 的值 %2 %3").arg(column.name, "%1", misfit.what);
         }
     RecordSink found;
-    connection.run(
-        Sql::from_source(QString("select %1, case %2 end from %3.%4 where %5 limit 1")
-                             .arg(key_of(table), whats.join(' '), schema, table.name, conditions.join(" or "))),
-        {.sink = &found});
+    connection.run(Sql::from_source(QString("select %1, case %2 end, case %3 end from %4.%5 where %6 limit 1")
+                                        .arg(key_of(table), which.join(' '), values.join(' '), schema, table.name,
+                                             conditions.join(" or "))),
+                   {.sink = &found});
     if (found.records.empty())
         return std::nullopt;
-    return Breach{table.name, found.records[0][0].text(), found.records[0][1].text()};
+    const Record& row = found.records[0];
+    return Breach{table.name, row[0].text(), whats.at(row[1].integer()).arg(excerpt(row[2].text()))};
 }
 
 // The later of two rows of `table`, in the database `schema` of `connection`, that have the same values of its unique
@@ -154,20 +164,23 @@ std::optional<Breach> duplicate_in(Connection& connection, const SchemaTable& ta
         if (unique.unique && unique.name == index)
             columns = unique.columns, condition = unique.condition;
     for (const QString& column : columns)
-        values << QString("substr(quote(%1), 1, 40)").arg(column);
+        values << shown(column);
     if (columns.isEmpty())
         return std::nullopt;
     // SQLite takes the other columns from the row of the largest rowid.
     RecordSink found;
-    connection.run(Sql::from_source(QString("select %1, %2, max(rowid) from %3.%4 %5 group by %6 having count(*) > 1 "
+    connection.run(Sql::from_source(QString("select %1, max(rowid), %2 from %3.%4 %5 group by %6 having count(*) > 1 "
                                             "limit 1")
-                                        .arg(key_of(table), values.join(" || ', ' || "), schema, table.name,
+                                        .arg(key_of(table), values.join(", "), schema, table.name,
                                              condition.isEmpty() ? "" : "where " + condition, columns.join(", "))),
                    {.sink = &found});
     if (found.records.empty())
         return std::nullopt;
+    QStringList same;
+    for (qsizetype place = 2; place < std::ssize(found.records[0].values()); ++place)
+        same << excerpt(found.records[0].values()[place].text());
     return Breach{table.name, found.records[0][0].text(),
-                  QString("字段 %1 的值 %2 与另一行相同").arg(columns.join("、"), found.records[0][1].text())};
+                  QString("字段 %1 的值 %2 与另一行相同").arg(columns.join("、"), same.join(", "))};
 }
 
 // The number that the counter of `table`, numbering its column `generated`, goes on from: the greater of the last that
@@ -190,15 +203,16 @@ std::optional<Breach> counter_breach(Connection& connection, const SchemaTable& 
     if (!generated)
         return std::nullopt;
     RecordSink found;
-    connection.run(Sql::from_source(QString("select substr(quote(last), 1, 40), %1, last >= ? from (select %2 as last)")
-                                        .arg(not_whole("last"), counter),
-                                    {largest_whole(*generated)}),
-                   {.sink = &found});
+    connection.run(
+        Sql::from_source(
+            QString("select %1, %2, last >= ? from (select %3 as last)").arg(shown("last"), not_whole("last"), counter),
+            {largest_whole(*generated)}),
+        {.sink = &found});
     const Record& last = found.records.at(0);
     if (last[1].flag())
-        return Breach{table.name, {}, QString("编号 %1 不是整数").arg(last[0].text())};
+        return Breach{table.name, {}, QString("编号 %1 不是整数").arg(excerpt(last[0].text()))};
     if (last[2].flag())
-        return Breach{table.name, {}, QString("编号已到 %1，不能再为新的记录编号").arg(last[0].text())};
+        return Breach{table.name, {}, QString("编号已到 %1，不能再为新的记录编号").arg(excerpt(last[0].text()))};
     return std::nullopt;
 }
 
