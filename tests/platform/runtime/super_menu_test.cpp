@@ -34,7 +34,8 @@ struct Item {
         return image;
     }
     QColor at(int x, int y) {
-        painter.end();
+        if (painter.isActive())
+            painter.end();
         return image.pixelColor(x, y);
     }
 };
