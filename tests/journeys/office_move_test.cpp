@@ -138,10 +138,17 @@ protected:
         return files;
     }
 
-    // The move's refusal; the server stays empty and the office's folder as it was.
+    // The names in the working directory, its office's folder among them.
+    QStringList working_directory() const {
+        return QDir(work_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // The move's refusal; the server stays empty, the office's folder as it was, and the working directory holds
+    // nothing new.
     QString refusal(const std::function<void(const Database::Filling&)>& progress = {}) {
         const auto before = file_rows();
         const auto files = folder();
+        const QStringList names_before = working_directory();
         QString text;
         try {
             move_office(work_, server_, progress);
@@ -161,6 +168,7 @@ protected:
         for (const auto& [name, bytes] : files)
             EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name.toStdString() << " has changed";
         EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
+        EXPECT_EQ(working_directory(), names_before);
         return text;
     }
 
@@ -190,6 +198,7 @@ protected:
         EXPECT_EQ(moved.received, in_file("select sum(fdn_skje) from tb_cw_skzd"_sql).number());
 
         EXPECT_TRUE(QFile::exists(work_file("cyhopl-standalone.ini")));
+        EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
         const DatabaseAddress configured = configured_database();
         EXPECT_EQ(configured.file, "");
         EXPECT_EQ(configured.name, server_.name);
