@@ -2,6 +2,7 @@
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
+#include "support/main/named_pipe.h"
 #include "support/main/small_disk.h"
 
 #include <QElapsedTimer>
@@ -501,6 +502,50 @@ TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
         EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
         EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"备份.db"});
+    }
+}
+
+// A chosen path is taken for what it names: a folder, a pipe or a device is refused at once for what it is, nothing of
+// it copied, and a backup is restored however its path is spelt.
+TEST_F(Backup, a_chosen_path_that_names_no_file_is_refused_at_once_and_a_backup_however_spelt_is_restored) {
+    const QString backup = directory() + "/backup.db", folder = directory() + "/chosen";
+    sqlca.insert("book", {{"code", "kept"}});
+    sqlca.backup_to(backup);
+    QDir().mkpath(folder + "/备份.db");
+    ASSERT_TRUE(QFile::link(backup, folder + "/link.db"));
+    const NamedPipe pipe(folder + "/pipe.db");
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const struct {
+        QString chosen, told;
+    } cases[] = {
+        {folder + "/备份.db", native(folder + "/备份.db") + " 是文件夹，不是数据库文件。"},
+        {pipe.path(), native(pipe.path()) + " 不是普通文件，不是数据库文件。"},
+        {"/dev/zero", native("/dev/zero") + " 不是普通文件，不是数据库文件。"},
+        // As a share on the network is named.
+        {'/' + backup, {}},
+        {folder + "/link.db", {}},
+    };
+    for (const auto& [chosen, told] : cases) {
+        SCOPED_TRACE(chosen.toStdString());
+        if (chosen == pipe.path() && !pipe.unavailable().isEmpty())
+            continue;
+        sqlca.execute("delete from book"_sql);
+        sqlca.insert("book", {{"code", "live"}});
+        QElapsedTimer took;
+        took.start();
+        if (told.isEmpty()) {
+            sqlca.restore_from(chosen);
+            EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"kept"});
+        } else {
+            EXPECT_THAT([&] { sqlca.restore_from(chosen); },
+                        testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+            // Nor is it opened as an office.
+            EXPECT_THAT([&] { Database().open({.file = chosen}); },
+                        testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+            EXPECT_LT(took.elapsed(), 4000);
+            EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+        }
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 }
 
