@@ -1,4 +1,5 @@
 #include "platform/db/file_copies.h"
+#include "platform/db/installer.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
@@ -9,6 +10,7 @@
 #include <QLockFile>
 #include <QThread>
 #include <future>
+#include <sqlite3.h>
 
 namespace {
 
@@ -21,6 +23,16 @@ void overwrite(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// `file` as a copy of `clean` that `statements` changed, as another program might have.
+void copy_changed(const QString& clean, const QString& file, const QStringList& statements) {
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(clean, file));
+    Database changed;
+    changed.open_bare({.file = file});
+    for (const QString& statement : statements)
+        changed.execute(Sql::from_source(statement));
 }
 
 Value trail(Database& database = sqlca) {
@@ -549,6 +561,48 @@ TEST_F(Backup, a_chosen_path_that_names_no_file_is_refused_at_once_and_a_backup_
     }
 }
 
+// A value far past its column's bound is quoted from its first letters alone, and read once for the check and once
+// for the quotation: not quoted whole, which for a large one SQLite refuses to do, nor read again for each way in
+// which it might not fit. A restore is refused for it, quoting it so.
+TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_size) {
+    constexpr qint64 size = 50 * 1024 * 1024;
+    const struct {
+        QStringList statements;
+        QString what;
+    } cases[] = {
+        {{QString("update book set cover = zeroblob(%1)").arg(size)},
+         "字段 cover 的值 X'" + QString(38, '0') + "… 超过 1000 字节"},
+        {{"alter table book rename to book_before", "create table book as select * from book_before",
+          QString("update book set title = replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
+         "字段 title 的值 '" + QString(39, 'x') + "… 超过 10 个字符"},
+    };
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
+    sqlca.backup_to(clean);
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.what.toStdString());
+        copy_changed(clean, file, backup.statements);
+        {
+            db::SqliteConnection checked(file, db::SqliteConnection::Mode::read);
+            // What the pages read take is bounded apart.
+            checked.keep_pages_read(false);
+            sqlite3_int64 now = 0, most = 0;
+            sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &most, 1);
+            const std::optional<db::Breach> breach = db::refused_in(checked);
+            sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &most, 0);
+            ASSERT_TRUE(breach);
+            EXPECT_EQ(std::tuple(breach->table, breach->key, breach->what), std::tuple("book", "a", backup.what));
+            EXPECT_LT(most, 5 * size / 2) << most / 1024 / 1024 << " MB";
+        }
+        EXPECT_THAT(
+            [&] { sqlca.restore_from(file); },
+            testing::ThrowsMessage<DatabaseError>(testing::Eq(
+                ("备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 a 的一行，" + backup.what + "。")
+                    .toStdString())));
+        EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
+    }
+}
+
 // A restore holds its lock for as long as it works: a start on the same machine takes the restore for stopped only once
 // its process has ended, however long ago it began, and a second restore waits for it only a while.
 TEST_F(Backup, a_long_restore_keeps_its_files_and_a_second_one_is_told) {
@@ -870,14 +924,7 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
     const QByteArray office = contents(address().file), log = contents(address().file + "-wal");
     for (const auto& backup : cases) {
         SCOPED_TRACE(backup.told.toStdString());
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(clean, file));
-        {
-            Database changed;
-            changed.open_bare({.file = file});
-            for (const QString& statement : backup.statements)
-                changed.execute(Sql::from_source(statement));
-        }
+        copy_changed(clean, file, backup.statements);
         const QByteArray brought = contents(file);
         EXPECT_THAT([&] { sqlca.restore_from(file); },
                     testing::ThrowsMessage<DatabaseError>(testing::Eq(backup.told.toStdString())));
