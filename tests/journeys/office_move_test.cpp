@@ -13,9 +13,11 @@
 #include "support/engines/engines.h"
 #include "support/invariants/invariants.h"
 #include "support/main/environment.h"
+#include "support/main/named_pipe.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -138,10 +140,17 @@ protected:
         return files;
     }
 
-    // The move's refusal; the server stays empty and the office's folder as it was.
+    // The names in the working directory, its office's folder among them.
+    QStringList working_directory() const {
+        return QDir(work_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // The move's refusal; the server stays empty, the office's folder as it was, and the working directory holds
+    // nothing new.
     QString refusal(const std::function<void(const Database::Filling&)>& progress = {}) {
         const auto before = file_rows();
         const auto files = folder();
+        const QStringList names_before = working_directory();
         QString text;
         try {
             move_office(work_, server_, progress);
@@ -161,6 +170,7 @@ protected:
         for (const auto& [name, bytes] : files)
             EXPECT_TRUE(after.contains(name) && after.at(name) == bytes) << name.toStdString() << " has changed";
         EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");
+        EXPECT_EQ(working_directory(), names_before);
         return text;
     }
 
@@ -190,6 +200,7 @@ protected:
         EXPECT_EQ(moved.received, in_file("select sum(fdn_skje) from tb_cw_skzd"_sql).number());
 
         EXPECT_TRUE(QFile::exists(work_file("cyhopl-standalone.ini")));
+        EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
         const DatabaseAddress configured = configured_database();
         EXPECT_EQ(configured.file, "");
         EXPECT_EQ(configured.name, server_.name);
@@ -669,6 +680,34 @@ SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     EXPECT_THAT(said.toStdString(), HasSubstr("没有指定 sslmode"));
     EXPECT_EQ(configured_database().sslmode, qEnvironmentVariable("PGSSLMODE", "prefer"));
     EXPECT_FALSE(server_is_empty());
+}
+
+// A folder or a pipe where the office's file should be is refused at once for what it is.
+SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
+    const QString shown = QDir::toNativeSeparators(file_.file);
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder);
+        std::optional<NamedPipe> pipe;
+        if (folder) {
+            ASSERT_TRUE(QDir().mkpath(file_.file));
+        } else {
+            ASSERT_TRUE(QDir().rmdir(file_.file));
+            if (!pipe.emplace(file_.file).unavailable().isEmpty())
+                GTEST_SKIP() << pipe->unavailable().toStdString();
+        }
+        QElapsedTimer took;
+        took.start();
+        try {
+            move_office(work_, server_);
+            ADD_FAILURE() << "the move went through";
+        } catch (const Refusal& refused) {
+            EXPECT_EQ(refused.text(), "数据库文件 " + shown + " 无法迁移：" + shown +
+                                          (folder ? " 是文件夹，不是数据库文件。" : " 不是普通文件，不是数据库文件。"));
+        }
+        EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_TRUE(server_is_empty());
+        EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
+    }
 }
 
 // A file that fails its integrity check is not moved.

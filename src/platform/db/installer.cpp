@@ -77,9 +77,13 @@ QString not_whole(const QString& c) {
 }
 
 // How a breach quotes the value of `column`: as SQL writes it, one letter past what an excerpt keeps, so that the
-// excerpt shows where it goes on.
+// excerpt shows where it goes on. A text or a blob is cut before it is quoted, as its quotation takes more than its
+// size again: the first letters or bytes of it are all that the quotation's first letters show.
 QString shown(const QString& column) {
-    return QString("substr(quote(%1), 1, %2)").arg(column).arg(excerpt_length + 1);
+    return QString("substr(quote(case when typeof(%1) in ('text', 'blob') then substr(%1, 1, %2) else %1 end), 1, %3)")
+        .arg(column)
+        .arg(excerpt_length)
+        .arg(excerpt_length + 1);
 }
 
 // Each is quick, for every row is read.
@@ -131,27 +135,35 @@ QString key_of(const SchemaTable& table) {
 // where that is not known.
 std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table, const QString& schema,
                                 std::optional<bool> written) {
-    QStringList conditions, which, values;
-    // What each condition says of its column's value.
-    QStringList whats;
+    QStringList conditions, which;
+    // What each condition says of its column's value, and of which column.
+    QStringList whats, columns;
     for (const SchemaColumn& column : table.columns)
         for (const Misfit& misfit : misfits(table, column)) {
             if (written && misfit.refused_on_writing == *written)
                 continue;
             conditions << '(' + misfit.condition + ')';
             which << QString("when %1 then %2").arg(misfit.condition).arg(whats.size());
-            values << QString("when %1 then %2").arg(misfit.condition, shown(column.name));
             whats << QString("字段 %1 的值 %2 %3").arg(column.name, "%1", misfit.what);
+            columns << column.name;
         }
     RecordSink found;
-    connection.run(Sql::from_source(QString("select %1, case %2 end, case %3 end from %4.%5 where %6 limit 1")
-                                        .arg(key_of(table), which.join(' '), values.join(' '), schema, table.name,
-                                             conditions.join(" or "))),
-                   {.sink = &found});
+    connection.run(
+        Sql::from_source(QString("select %1, rowid, case %2 end from %3.%4 where %5 limit 1")
+                             .arg(key_of(table), which.join(' '), schema, table.name, conditions.join(" or "))),
+        {.sink = &found});
     if (found.records.empty())
         return std::nullopt;
     const Record& row = found.records[0];
-    return Breach{table.name, row[0].text(), whats.at(row[1].integer()).arg(excerpt(row[2].text()))};
+    const qsizetype what = row[2].integer();
+    // The value is quoted by a statement of its own, from its row alone, so that a large one is not held again
+    // beside the copies that the conditions of the search took of it.
+    RecordSink quoted;
+    connection.run(
+        Sql::from_source(
+            QString("select %1 from %2.%3 where rowid = ?").arg(shown(columns.at(what)), schema, table.name), {row[1]}),
+        {.sink = &quoted});
+    return Breach{table.name, row[0].text(), whats.at(what).arg(excerpt(quoted.first_cell().text()))};
 }
 
 // The later of two rows of `table`, in the database `schema` of `connection`, that have the same values of its unique

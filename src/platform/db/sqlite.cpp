@@ -101,6 +101,14 @@ void put_cell(RowSink& sink, int column, sqlite3_value* cell, Type declared) {
     sink.text_cell(column, text);
 }
 
+// The URI of a file as SQLite reads one. Its authority is left empty, so that a path which begins with two slashes,
+// as one of a share on the network does, keeps them rather than giving its first part for a host.
+QByteArray uri_of(const QString& file) {
+    const QString path = QDir::fromNativeSeparators(file);
+    const QByteArray authority = path.startsWith('/') ? "//" : QDir::isAbsolutePath(path) ? "///" : "";
+    return "file:" + authority + QUrl::toPercentEncoding(path, "/:");
+}
+
 // SQLite ends its message with "index 'name'" or with "table.a, table.b".
 QString violated_index(const QString& message) {
     QString culprit = message.section(": ", 1);
@@ -133,11 +141,16 @@ DatabaseError write_failure(int system_error, const QString& file, const QString
 
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
     : file_(shown.isEmpty() ? file : shown) {
+    // SQLite would wait for a named pipe's writer without end, or read a device as if it were a file.
+    if (const QFileInfo named(file); named.exists() && !named.isFile())
+        throw DatabaseError(
+            DatabaseError::Cause::connection,
+            QString(named.isDir() ? "%1 是文件夹，不是数据库文件。" : "%1 不是普通文件，不是数据库文件。")
+                .arg(QDir::toNativeSeparators(file)));
     const int access = mode == Mode::create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                        : mode == Mode::read ? SQLITE_OPEN_READONLY
                                             : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const QByteArray name =
-        mode == Mode::as_it_stands ? QUrl::fromLocalFile(file).toEncoded() + "?immutable=1" : file.toUtf8();
+    const QByteArray name = mode == Mode::as_it_stands ? uri_of(file) + "?immutable=1" : file.toUtf8();
     sqlite3* handle = nullptr;
     const int result = sqlite3_open_v2(name, &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);

@@ -1,13 +1,16 @@
 #include "platform/db/file_copies.h"
+#include "platform/db/installer.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
+#include "support/main/named_pipe.h"
 #include "support/main/small_disk.h"
 
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QThread>
 #include <future>
+#include <sqlite3.h>
 
 namespace {
 
@@ -20,6 +23,16 @@ void overwrite(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// `file` as a copy of `clean` that `statements` changed, as another program might have.
+void copy_changed(const QString& clean, const QString& file, const QStringList& statements) {
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(clean, file));
+    Database changed;
+    changed.open_bare({.file = file});
+    for (const QString& statement : statements)
+        changed.execute(Sql::from_source(statement));
 }
 
 Value trail(Database& database = sqlca) {
@@ -504,6 +517,92 @@ TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
     }
 }
 
+// A chosen path is taken for what it names: a folder, a pipe or a device is refused at once for what it is, nothing of
+// it copied, and a backup is restored however its path is spelt.
+TEST_F(Backup, a_chosen_path_that_names_no_file_is_refused_at_once_and_a_backup_however_spelt_is_restored) {
+    const QString backup = directory() + "/backup.db", folder = directory() + "/chosen";
+    sqlca.insert("book", {{"code", "kept"}});
+    sqlca.backup_to(backup);
+    QDir().mkpath(folder + "/备份.db");
+    ASSERT_TRUE(QFile::link(backup, folder + "/link.db"));
+    const NamedPipe pipe(folder + "/pipe.db");
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const struct {
+        QString chosen, told;
+    } cases[] = {
+        {folder + "/备份.db", native(folder + "/备份.db") + " 是文件夹，不是数据库文件。"},
+        {pipe.path(), native(pipe.path()) + " 不是普通文件，不是数据库文件。"},
+        {"/dev/zero", native("/dev/zero") + " 不是普通文件，不是数据库文件。"},
+        // As a share on the network is named.
+        {'/' + backup, {}},
+        {folder + "/link.db", {}},
+    };
+    for (const auto& [chosen, told] : cases) {
+        SCOPED_TRACE(chosen.toStdString());
+        if (chosen == pipe.path() && !pipe.unavailable().isEmpty())
+            continue;
+        sqlca.execute("delete from book"_sql);
+        sqlca.insert("book", {{"code", "live"}});
+        QElapsedTimer took;
+        took.start();
+        if (told.isEmpty()) {
+            sqlca.restore_from(chosen);
+            EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"kept"});
+        } else {
+            EXPECT_THAT([&] { sqlca.restore_from(chosen); },
+                        testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+            // Nor is it opened as an office.
+            EXPECT_THAT([&] { Database().open({.file = chosen}); },
+                        testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+            EXPECT_LT(took.elapsed(), 4000);
+            EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+        }
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
+// A value far past its column's bound is quoted from its first letters alone, and read once for the check and once
+// for the quotation: not quoted whole, which for a large one SQLite refuses to do, nor read again for each way in
+// which it might not fit. A restore is refused for it, quoting it so.
+TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_size) {
+    constexpr qint64 size = 50 * 1024 * 1024;
+    const struct {
+        QStringList statements;
+        QString what;
+    } cases[] = {
+        {{QString("update book set cover = zeroblob(%1)").arg(size)},
+         "字段 cover 的值 X'" + QString(38, '0') + "… 超过 1000 字节"},
+        {{"alter table book rename to book_before", "create table book as select * from book_before",
+          QString("update book set title = replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
+         "字段 title 的值 '" + QString(39, 'x') + "… 超过 10 个字符"},
+    };
+    sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
+    const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
+    sqlca.backup_to(clean);
+    for (const auto& backup : cases) {
+        SCOPED_TRACE(backup.what.toStdString());
+        copy_changed(clean, file, backup.statements);
+        {
+            db::SqliteConnection checked(file, db::SqliteConnection::Mode::read);
+            // What the pages read take is bounded apart.
+            checked.keep_pages_read(false);
+            sqlite3_int64 now = 0, most = 0;
+            sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &most, 1);
+            const std::optional<db::Breach> breach = db::refused_in(checked);
+            sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &most, 0);
+            ASSERT_TRUE(breach);
+            EXPECT_EQ(std::tuple(breach->table, breach->key, breach->what), std::tuple("book", "a", backup.what));
+            EXPECT_LT(most, 5 * size / 2) << most / 1024 / 1024 << " MB";
+        }
+        EXPECT_THAT(
+            [&] { sqlca.restore_from(file); },
+            testing::ThrowsMessage<DatabaseError>(testing::Eq(
+                ("备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 a 的一行，" + backup.what + "。")
+                    .toStdString())));
+        EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
+    }
+}
+
 // A restore holds its lock for as long as it works: a start on the same machine takes the restore for stopped only once
 // its process has ended, however long ago it began, and a second restore waits for it only a while.
 TEST_F(Backup, a_long_restore_keeps_its_files_and_a_second_one_is_told) {
@@ -825,14 +924,7 @@ TEST_F(Backup, a_file_without_a_table_of_the_program_or_with_rows_that_it_refuse
     const QByteArray office = contents(address().file), log = contents(address().file + "-wal");
     for (const auto& backup : cases) {
         SCOPED_TRACE(backup.told.toStdString());
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(clean, file));
-        {
-            Database changed;
-            changed.open_bare({.file = file});
-            for (const QString& statement : backup.statements)
-                changed.execute(Sql::from_source(statement));
-        }
+        copy_changed(clean, file, backup.statements);
         const QByteArray brought = contents(file);
         EXPECT_THAT([&] { sqlca.restore_from(file); },
                     testing::ThrowsMessage<DatabaseError>(testing::Eq(backup.told.toStdString())));
