@@ -2,8 +2,28 @@
 #include "platform/datawindow/datastore.h"
 #include "platform/datawindow/expression.h"
 #include "platform/datawindow/select_text.h"
+#include "platform/datawindow/yaml_format.h"
 #include "platform/db/database.h"
 #include "support/engines/engines.h"
+
+#include <QDirIterator>
+
+// The program's own files of definitions, with their anchors and aliases, are read as they stand at each start; they
+// would be read as well as a text from outside, within what its aliases may stand for.
+TEST(Definitions, OwnFilesWouldBeReadAsATextFromOutside) {
+    int files = 0;
+    for (QDirIterator resources(":/", {"*.yaml"}, QDir::Files, QDirIterator::Subdirectories); resources.hasNext();) {
+        QFile file(resources.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        try {
+            load_yaml(file.readAll());
+            ++files;
+        } catch (const Error& error) {
+            ADD_FAILURE() << file.fileName().toStdString() << ": " << error.what();
+        }
+    }
+    EXPECT_GT(files, 0);
+}
 
 DB_TEST(Definitions, AllLoadRunAndSurviveBeingWritten) {
     ASSERT_FALSE(definition_names().isEmpty());

@@ -5,7 +5,7 @@
 #include "platform/datawindow/yaml_values.h"
 #include "platform/db/sql.h"
 
-#include <QScopeGuard>
+#include <unordered_map>
 
 // The stored form of a definition. Each struct has one table of properties, which serves reading and writing.
 
@@ -454,21 +454,81 @@ Error too_deep(const QByteArray& text, const YAML::Mark& at) {
     return Error(QString("第 %1 行格式有误：“%2”%3").arg(at.line + 1).arg(excerpt(line.trimmed()), nested_too_deep()));
 }
 
-void count_nodes(const YAML::Node& node, int depth, qsizetype& room, const QByteArray& text) {
-    if (--room < 0)
-        throw Error("别名展开后的内容太多");
-    if (depth > deepest_nesting)
-        throw too_deep(text, node.Mark());
-    if (node.IsSequence()) {
-        for (const YAML::Node& item : node)
-            count_nodes(item, depth + 1, room, text);
-    } else if (node.IsMap()) {
-        for (const auto& entry : node) {
-            count_nodes(entry.first, depth + 1, room, text);
-            count_nodes(entry.second, depth + 1, room, text);
+// Goes through a document as its aliases stand for it, and refuses it once that is more nodes than the text could
+// hold written out, or nests deeper than any definition. An alias is its anchor's very node, so that a list or a map
+// met again counts the nodes and the depth that it was found to hold the first time, and is not gone through again:
+// the refusal comes after going through no more than the text's own nodes, however much its aliases stand for.
+class Expansion {
+public:
+    explicit Expansion(const QByteArray& text) : text_(text), room_(text.size() + most_nodes_beyond_bytes) {}
+    ~Expansion() { work::nodes_read.add(gone_through_); }
+    Expansion(const Expansion&) = delete;
+    Expansion& operator=(const Expansion&) = delete;
+
+    void check(const YAML::Node& document) { go_through(document, 0); }
+
+private:
+    // What a node stands for: itself and all below it, and how many levels go below it.
+    struct Extent {
+        qsizetype nodes = 1;
+        int below = 0;
+    };
+    struct Counted {
+        YAML::Node node;
+        Extent extent;
+    };
+
+    Extent go_through(const YAML::Node& node, int depth) {
+        ++gone_through_;
+        const bool collection = node.IsSequence() || node.IsMap();
+        // One met again where it would nest too deep is gone through again, to name the line where it does.
+        if (const Counted* counted = collection ? counted_before(node) : nullptr;
+            counted && depth + counted->extent.below <= deepest_nesting) {
+            take(counted->extent.nodes);
+            return counted->extent;
         }
+        take(1);
+        if (depth > deepest_nesting)
+            throw too_deep(text_, node.Mark());
+        Extent extent;
+        const auto add = [&](const YAML::Node& inner) {
+            const Extent its = go_through(inner, depth + 1);
+            extent.nodes += its.nodes;
+            extent.below = std::max(extent.below, its.below + 1);
+        };
+        if (node.IsSequence()) {
+            for (const YAML::Node& item : node)
+                add(item);
+        } else if (node.IsMap()) {
+            for (const auto& entry : node) {
+                add(entry.first);
+                add(entry.second);
+            }
+        }
+        if (collection)
+            counted_.emplace(node.Mark().pos, Counted{node, extent});
+        return extent;
     }
-}
+
+    void take(qsizetype nodes) {
+        room_ -= nodes;
+        if (room_ < 0)
+            throw Error("别名展开后的内容太多");
+    }
+
+    const Counted* counted_before(const YAML::Node& node) const {
+        const auto [first, last] = counted_.equal_range(node.Mark().pos);
+        const auto found = std::find_if(first, last, [&](const auto& each) { return each.second.node.is(node); });
+        return found == last ? nullptr : &found->second;
+    }
+
+    const QByteArray& text_;
+    qsizetype room_;
+    std::int64_t gone_through_ = 0;
+    // Each list and map gone through whole, by where it begins in the text: those nested in one another may begin at
+    // the same place.
+    std::unordered_multimap<int, Counted> counted_;
+};
 
 } // namespace
 
@@ -481,12 +541,8 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
     } catch (const YAML::Exception& error) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
-    if (source == YamlSource::outside) {
-        const qsizetype most = text.size() + most_nodes_beyond_bytes;
-        qsizetype room = most;
-        const auto counted = qScopeGuard([&] { work::nodes_read.add(most - std::max<qsizetype>(room, 0)); });
-        count_nodes(document, 0, room, text);
-    }
+    if (source == YamlSource::outside)
+        Expansion(text).check(document);
     return document;
 }
 

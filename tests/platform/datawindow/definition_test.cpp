@@ -277,8 +277,9 @@ TEST_F(DamagedDefinitions, AreRefusedOrWork) {
 }
 
 // Aliases stand for their anchors' nodes wherever they are written: a text that they would make larger than any memory,
-// or endless, is refused, naming the cause, after going through no more nodes than it has bytes. How long that takes is
-// the benchmark's definition_aliases.
+// endless, or deeper than a definition nests, is refused, naming the cause. An alias is gone through once, not as
+// often as it is written, so that the refusal comes once the anchors that it has gone through stand for more nodes
+// than the text has bytes, which is what the benchmark's definition_aliases times.
 TEST(Definitions, AreReadInWorkInProportionToTheirText) {
     QString by = "[c0";
     for (int i = 1; i < 100'000; ++i)
@@ -286,18 +287,43 @@ TEST(Definitions, AreReadInWorkInProportionToTheirText) {
     QString groups = "d:\n  style: page\n  groups: [{by: &b " + by + "]}";
     while (groups.size() < 4'000'000)
         groups += ",{by: *b}";
-    const std::pair<QString, const char*> faults[] = {
-        {groups + "]\n", "别名展开后的内容太多"},
-        {"d: {groups: [&a [*a]]}", "嵌套太深"},
+    QString laughs = "a: &a [x,x,x,x,x,x,x,x,x,x]\n";
+    for (char anchor = 'b'; anchor <= 'i'; ++anchor)
+        laughs +=
+            QString("%1: &%1 [%2]\n").arg(QChar(anchor), QStringList(10, QString('*') + QChar(anchor - 1)).join(','));
+    const QString thirty_deep = QString("[").repeated(30) + "x" + QString("]").repeated(30);
+    struct Fault {
+        QString text;
+        const char* cause;
+        std::int64_t most_nodes;
     };
-    for (const auto& [text, fault] : faults) {
+    const Fault faults[] = {
+        // The list once, then three nodes for each group until they stand for more than 4 MB.
+        {groups + "]\n", "别名展开后的内容太多", 100'001 + 1'000},
+        {laughs, "别名展开后的内容太多", 100},
+        {"d: {groups: [&a [*a]]}", "嵌套太深", 100},
+        {"d:\n  a: &x " + thirty_deep + "\n  b: {c: {d: [*x]}}\n",
+         "第 2 行格式有误：“a: &x [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[x]]]…”嵌套太深", 100},
+    };
+    for (const auto& [text, cause, most_nodes] : faults) {
         const std::int64_t nodes = work::done_by(work::nodes_read, [&] {
-            EXPECT_THAT([&] { Definition::parse(text); }, fails_with(fault)) << text.left(60).toStdString();
+            EXPECT_THAT([&] { Definition::parse(text); }, fails_with(cause)) << text.left(60).toStdString();
         });
-        EXPECT_LE(nodes, 2 * text.size()) << text.left(60).toStdString();
+        EXPECT_LE(nodes, most_nodes) << text.left(60).toStdString();
     }
-    // What aliases save writing is read.
+    // What aliases save writing is read, up to as many nodes as the text has bytes and a thousand more: here 66 groups
+    // of 300 columns, all but the first of them aliases.
     EXPECT_EQ(Definition::parse("d: {groups: [{by: &b [a, b]}, {by: *b}]}").groups.back().by, QStringList({"a", "b"}));
+    QStringList columns;
+    for (int i = 0; i < 300; ++i)
+        columns << QString("c%1").arg(i);
+    const QString aliased =
+        "d: {groups: [{by: &b [" + columns.join(',') + "]}" + QString(",{by: *b}").repeated(65) + "]}";
+    // The document, d, its map, groups and their list, and for each group its map, by and the list of its columns.
+    const qsizetype nodes = 5 + 66 * (3 + columns.size());
+    const QString at_most = aliased + QString(nodes - 1'000 - aliased.size(), u' ');
+    EXPECT_EQ(Definition::parse(at_most).groups.at(65).by, columns);
+    EXPECT_THAT([&] { Definition::parse(at_most.chopped(1)); }, fails_with("别名展开后的内容太多"));
 }
 
 // However deep a text nests, in braces, brackets, indents or dashes, it is refused on a small stack as nested too deep,
