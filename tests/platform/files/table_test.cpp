@@ -344,6 +344,12 @@ TEST_F(TableFile, TabTextIsReadInTheEncodingsThatEditorsSave) {
     EXPECT_EQ(read_tab_text(path), (Rows{{"€", "1"}}));
 }
 
+// A line ends as any editor ends it, each end alike in one file.
+TEST_F(TableFile, TabTextLinesEndAsEditorsEndThem) {
+    write_atomically(path, "a\t1\r\nb\t2\rc\t3\nd\t4\r\r\ne\r");
+    EXPECT_EQ(read_tab_text(path), (Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {null, null}, {"e", null}}));
+}
+
 // The import reads tab-separated text only; a spreadsheet's comma-separated file would read as one column.
 TEST_F(TableFile, CommaSeparatedTextIsRefusedAsNotTheTextThatIsRead) {
     const struct {
