@@ -84,26 +84,83 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
     return true;
 }
 
-int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines) {
+int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines, ImportProgress* progress) {
+    // Once the dialog has closed, no window is active until the desktop's events are taken.
+    const QPointer<QWidget> asking = QApplication::activeWindow();
     const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return 0;
+    ImportProgress own;
+    ImportProgress& shown = progress ? *progress : own;
+    shown.begin(progress != nullptr, asking);
     try {
-        if (!names_workbook(path))
-            return import_rows(dw, read_tab_text(path), 1, lines);
-        std::vector<Values> rows = read_workbook(path);
-        if (!rows.empty()) {
+        const bool workbook = names_workbook(path);
+        // Of a workbook's rows, the first is its heading.
+        const ReadingTold told = [&](Reading reading) {
+            reading.rows -= workbook && reading.rows > 0;
+            shown.read(reading);
+        };
+        std::vector<Values> rows = workbook ? read_workbook(path, told) : read_tab_text(path, told);
+        if (workbook && !rows.empty()) {
             check_headings(rows.front(), headings);
             rows.erase(rows.begin());
         }
-        return import_rows(dw, rows, 2, lines);
+        return import_rows(dw, rows, workbook ? 2 : 1, lines,
+                           [&](qsizetype checked) { shown.checked(checked, std::ssize(rows)); });
     } catch (const Refusal& refusal) {
+        shown.end();
         warning(refusal.text(), refusal.detail);
         return -1;
     }
 }
 
-ImportProgress::ImportProgress(qsizetype rows) : progress_("正在导入……", int(std::min<qsizetype>(rows, INT_MAX))) {
-    if (rows > shown_at_once)
-        progress_.reach(0, "%p%");
+namespace {
+
+// The shares of the bar, in proportion to what each part takes of 房产资料's import of 100,000 rooms: reading the file
+// a twentieth, checking its cells a quarter, and entering its rooms the rest.
+constexpr int reading_share = 5, checking_share = 25, entering_share = 70;
+
+} // namespace
+
+ImportProgress::ImportProgress(qsizetype rows) : progress_(std::in_place, "正在导入……", steps) {
+    enter(rows);
+}
+
+void ImportProgress::begin(bool entered, QWidget* host) {
+    paint_windows_now();
+    progress_.emplace("正在导入……", steps, host);
+    const int whole = reading_share + checking_share + (entered ? entering_share : 0);
+    checking_ = steps * reading_share / whole;
+    entering_ = steps * (reading_share + checking_share) / whole;
+}
+
+void ImportProgress::read(const Reading& reading) {
+    reach(0, checking_, reading.read, reading.of, reading.rows);
+}
+
+void ImportProgress::checked(qsizetype rows, qsizetype of) {
+    reach(checking_, entering_ - checking_, rows, of, of);
+}
+
+void ImportProgress::enter(qsizetype rows) {
+    entered_ = 0;
+    to_enter_ = rows;
+    reach(entering_, steps - entering_, 0, rows, rows);
+}
+
+void ImportProgress::step() {
+    reach(entering_, steps - entering_, ++entered_, to_enter_, to_enter_);
+}
+
+void ImportProgress::reach(int first, int share, qint64 done, qint64 of, qsizetype rows) {
+    if (!progress_)
+        return;
+    const int to = std::max(reached_, first + int(of > 0 ? share * std::min(done, of) / of : 0));
+    if (!shown_ && rows > shown_at_once) {
+        shown_ = true;
+        reached_ = to;
+        return progress_->reach(reached_, "%p%");
+    }
+    if (to > reached_)
+        progress_->step(to - std::exchange(reached_, to));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/datawindow/datastore.h"
+#include "platform/files/table.h"
 #include "platform/runtime/progress.h"
 
 // Asks for the file that an export writes. A workbook is written in the Excel 97-2003 format, so a name with a newer
@@ -12,22 +13,50 @@ QString choose_file_to_export(const QString& title, const QString& filter);
 // With `as_printheader` a workbook starts with the title and the header lines. False when nothing was written.
 bool f_export(const DataStore& as_dw, int as_printheader = 1);
 
+class ImportProgress;
+
 // Asks for a file and adds its rows, filling the columns from left to right; a workbook's first row is its heading.
 // Returns how many were added: 0 when cancelled, and -1, once the reason was shown, when the file is refused whole.
 // Given `headings`, a workbook is refused whose columns are headed otherwise. `lines` receives the line of the file
-// that each row added came from.
-int f_import(DataStore& dw, const QStringList& headings = {}, std::vector<int>* lines = nullptr);
+// that each row added came from. Given `progress`, its bar goes on over what the caller then does with the rows.
+int f_import(DataStore& dw, const QStringList& headings = {}, std::vector<int>* lines = nullptr,
+             ImportProgress* progress = nullptr);
 
-// The bar over what an import does with the rows that it has read, one step a row: a file of more than a few thousand
-// rows shows it from the start, a smaller one once its work has taken a noticeable time.
+// The bar over an import, from the moment its file is chosen to the end of what is done with the rows: the file's
+// bytes as they are read, then its rows as their cells are checked, then its rows as the caller enters them, each in
+// its share of one bar that never goes back. A file of more than a few thousand rows shows it from the moment that as
+// many are found, a smaller one once its work has taken a noticeable time.
 class ImportProgress {
 public:
+    // Shows nothing until f_import is given a file, and then goes on over entering its rows.
+    ImportProgress() = default;
+    // Over entering `rows` alone, that were read otherwise.
     explicit ImportProgress(qsizetype rows);
-    void step() { progress_.step(); }
 
     // As many as a save tells its progress above.
     static constexpr qsizetype shown_at_once = SaveProgress::told_above;
 
+    // The file chosen: the windows are painted again, before its reading takes every event. With `entered`, the
+    // caller goes on over its rows. Over `host`, by default the window that is active when the bar first shows.
+    void begin(bool entered, QWidget* host = nullptr);
+    void read(const Reading& reading);
+    void checked(qsizetype rows, qsizetype of);
+    // Goes on over entering `rows`, one step a row.
+    void enter(qsizetype rows);
+    void step();
+    // Gone from the screen, as before a message.
+    void end() { progress_.reset(); }
+
 private:
-    Progress progress_;
+    static constexpr int steps = 1'000;
+
+    // Of the steps, those of each part, from `first` to `first + share`, over `done` of `of`.
+    void reach(int first, int share, qint64 done, qint64 of, qsizetype rows);
+
+    std::optional<Progress> progress_;
+    int reached_ = 0;
+    // Where checking and entering begin.
+    int checking_ = 0, entering_ = 0;
+    qsizetype entered_ = 0, to_enter_ = 0;
+    bool shown_ = false;
 };

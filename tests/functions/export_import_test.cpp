@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressBar>
 
 using testing::ElementsAre;
 
@@ -128,4 +129,64 @@ TEST_F(ExportImport, AWrongFileIsToldInAFewWords) {
     desk.see("所选文件不是用制表符分隔各列的文本文件。");
     EXPECT_EQ(imported, -1);
     EXPECT_EQ(buffer.row_count(), 0);
+}
+
+namespace {
+
+// The bars that come on the screen while it lives: how many, and how far the first was full and how many rows `store`
+// held as it came.
+struct BarsShown : QObject {
+    explicit BarsShown(const DataStore& store) : store(store) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* bar = qobject_cast<QProgressBar*>(object);
+        if (bar && event->type() == QEvent::Show && shown++ == 0) {
+            rows_at_first = store.row_count();
+            connect(bar, &QProgressBar::valueChanged, this, [this, bar](int value) {
+                if (part < 0)
+                    part = double(value) / bar->maximum();
+            });
+        }
+        return false;
+    }
+    const DataStore& store;
+    int shown = 0, rows_at_first = -1;
+    // How much of the bar was full as it was first seen.
+    double part = -1;
+};
+
+} // namespace
+
+// A file of more rows than a save tells its progress above shows its bar as soon as it is being read, and as its cells
+// are checked, before any row is added; one of as many rows shows none. The rows are imported as without.
+TEST_F(ExportImport, ALargeFileShowsHowFarItsReadingHasCome) {
+    QWidget screen;
+    screen.resize(800, 600);
+    screen.show();
+    for (const qsizetype rows : {SaveProgress::told_above, SaveProgress::told_above + 1})
+        for (const char* name : {"编号.xls", "编号.txt"}) {
+            SCOPED_TRACE(QString("%1 %2").arg(rows).arg(name).toStdString());
+            FileTable table{.columns = {{"编号"}, {"方式"}, {"金额"}}};
+            for (int i = 0; i < rows; ++i)
+                table.rows.push_back({QString::number(i), i % 2 ? "转账" : "现金", Decimal(i) / 100});
+            const QString path = desk.file(name);
+            names_workbook(path) ? write_workbook(path, table) : write_tab_text(path, table);
+            buffer.reset();
+            const BarsShown bars(buffer);
+            start_import(path);
+            ASSERT_EQ(imported, rows);
+            const DataRow last = buffer.row(int(rows));
+            EXPECT_EQ(last["code"], Value(QString::number(rows - 1)));
+            EXPECT_EQ(last["way"], Value(rows % 2 ? 0 : 1));
+            EXPECT_EQ(last["amount"], Value(Decimal(int(rows) - 1) / 100));
+            EXPECT_FALSE(screen.findChild<QProgressBar*>());
+            if (rows <= SaveProgress::told_above) {
+                EXPECT_EQ(bars.shown, 0);
+                continue;
+            }
+            EXPECT_EQ(bars.shown, 1);
+            EXPECT_EQ(bars.rows_at_first, 0);
+            // Its first part is the reading of the file, which takes a small share of the time.
+            EXPECT_GE(bars.part, 0);
+            EXPECT_LT(bars.part, 0.1);
+        }
 }

@@ -571,7 +571,7 @@ struct BarsShown : QObject {
 
 // Each room that an import enters is looked up among those that the project holds, stored and listed, so that its work
 // grows with its rows alone, where each was searched for among all the rows before it; and a large import shows how far
-// it has come.
+// it has come in one bar, from its reading to the last room entered.
 DB_TEST_F(UnitSheets, an_import_looks_each_room_up_and_a_large_one_shows_its_progress) {
     const QString other = sample::add_building(project, 2);
     change(8, {{"fds_dlbm", other}});
@@ -586,6 +586,22 @@ DB_TEST_F(UnitSheets, an_import_looks_each_room_up_and_a_large_one_shows_its_pro
     QStringList rooms{"1-401"};
     for (int i = 1; rooms.size() < 3'000; ++i)
         rooms << QString("9-%1").arg(i);
+    // The bar shows as the file is read, before its last cell is found not to fit.
+    {
+        std::vector<Values> cells = read_workbook(new_rooms(rooms));
+        FileTable table;
+        for (const Value& heading : cells.front())
+            table.columns.push_back({heading.text(), {}});
+        table.rows.assign(cells.begin() + 1, cells.end());
+        const auto area = std::ranges::find(cells.front(), Value("套内面积")) - cells.front().begin();
+        table.rows.back()[area] = "七十";
+        write_workbook(desk.file("rooms.xls"), table);
+        desk.will_choose_file(desk.file("rooms.xls"));
+        const BarsShown bars;
+        desk.click("导入");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("第3001行"));
+        EXPECT_EQ(bars.shown, 1);
+    }
     desk.will_choose_file(new_rooms(rooms));
     const int statements = sqlca.statements_run();
     const std::int64_t searched = work::rows_searched.count();
@@ -594,7 +610,7 @@ DB_TEST_F(UnitSheets, an_import_looks_each_room_up_and_a_large_one_shows_its_pro
     desk.see("已导入 3000 套房间，请核对后保存。");
     EXPECT_LT(sqlca.statements_run() - statements, 20);
     EXPECT_LT(work::rows_searched.count() - searched, 100);
-    EXPECT_GE(bars.shown, 1);
+    EXPECT_EQ(bars.shown, 1);
     desk.click("保存");
     EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_dyhm = '9' and fdb_scbs = 0"_sql), 3'000);
 }

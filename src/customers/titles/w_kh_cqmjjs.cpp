@@ -208,7 +208,8 @@ private:
     void ue_action_import() override {
         DataStore lines("d_import");
         std::vector<int> file_lines;
-        if (f_import(lines, {}, &file_lines) < 1)
+        ImportProgress progress;
+        if (f_import(lines, {}, &file_lines, &progress) < 1)
             return;
         struct Entry {
             DataRow unit;
@@ -221,7 +222,7 @@ private:
             if (const QString room = unit["fds_fjh"].text().toUpper(); !listed.contains(room))
                 listed.insert(room, unit);
         std::vector<Entry> entries;
-        ImportProgress progress(lines.row_count());
+        progress.enter(lines.row_count());
         for (const DataRow line : lines.rows()) {
             progress.step();
             const DataRow unit = listed.value(line["fds_zd1"].text().trimmed().toUpper());

@@ -3,6 +3,7 @@
 #include "platform/core/error.h"
 #include "platform/core/text.h"
 #include "platform/core/value.h"
+#include "platform/files/table.h"
 
 // What an import says of a cell that it refuses, and `why`.
 inline Refusal import_refusal(int line, int place, QStringView cell, const QString& why) {
@@ -29,3 +30,26 @@ inline std::vector<Values> squared(std::vector<Values> rows) {
         row.resize(width);
     return rows;
 }
+
+// What a reader tells of how far it has come: at its start, with the rows that it knows of then, at each thousandth of
+// the way, and at its end.
+class ReadingTeller {
+public:
+    ReadingTeller(const ReadingTold& told, qint64 of, qsizetype rows = 0)
+        : told_(told), reading_{.of = of, .rows = rows} {
+        if (told_)
+            told_(reading_);
+    }
+
+    void at(qint64 read, qsizetype rows) {
+        if (!told_ || (read < reading_.of && (read - reading_.read) * 1'000 < reading_.of))
+            return;
+        reading_ = {.read = read, .of = reading_.of, .rows = rows};
+        told_(reading_);
+    }
+    void at_end(qsizetype rows) { at(reading_.of, rows); }
+
+private:
+    const ReadingTold& told_;
+    Reading reading_;
+};

@@ -2,6 +2,8 @@
 
 #include "platform/core/value.h"
 
+#include <functional>
+
 // Rows as they leave for a workbook or a text file. A row may be shorter than `columns`.
 struct FileTable {
     struct Column {
@@ -25,6 +27,16 @@ struct FileTable {
 // holds one is refused.
 inline constexpr int longest_cell = 32'767;
 
+// How far the reading of a file has come: `read` of the `of` that it holds, in the reader's own measure (the bytes of a
+// workbook, the letters of a text), and how many rows it holds as far as is known then: a text's lines are counted
+// first, a sheet's rows from what its start says. A reader tells it at each thousandth of the way, from its start to
+// its end.
+struct Reading {
+    qint64 read = 0, of = 0;
+    qsizetype rows = 0;
+};
+using ReadingTold = std::function<void(const Reading&)>;
+
 // Whether its extension is a workbook's, in any case.
 bool names_workbook(const QString& path);
 
@@ -34,7 +46,7 @@ void write_workbook(const QString& path, const FileTable& table);
 // The active sheet from its first row on, headings included, and the rows that a full sheet left to the next ones under
 // the same frozen title and headings. All rows are equally long; an empty cell is null, and a formula gives its last
 // result: a failed one gives its error value as a text, and a number too large for a Decimal is a text too.
-std::vector<Values> read_workbook(const QString& path);
+std::vector<Values> read_workbook(const QString& path, const ReadingTold& told = {});
 
 // Why a cell's text is no number or date, where the file holds more than a text: the error value of a failed formula
 // ("#DIV/0!"), or a number too large for the program or none at all ("1E+308", "INF", "NAN"), as the workbook's cells
@@ -46,4 +58,4 @@ QString cell_fault(QStringView text);
 void write_tab_text(const QString& path, const FileTable& table);
 // Every line, as texts. All rows are equally long; an empty field is null. Unicode files are recognised too. A file
 // whose columns stand between commas is refused.
-std::vector<Values> read_tab_text(const QString& path);
+std::vector<Values> read_tab_text(const QString& path, const ReadingTold& told = {});

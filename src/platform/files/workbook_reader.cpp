@@ -26,7 +26,7 @@ void expect(bool sound) {
 // Walks over the records of a stream and the fields within them, and never past the end of either.
 class Records {
 public:
-    Records(QByteArrayView stream, qint64 offset) {
+    Records(QByteArrayView stream, qint64 offset) : start_(stream.data()) {
         expect(offset <= stream.size());
         rest_ = stream.sliced(offset);
     }
@@ -40,6 +40,8 @@ public:
     }
 
     qsizetype left() const { return body_.size(); }
+    // How far into the stream it has read.
+    qsizetype offset() const { return body_.data() - start_; }
 
     template <class Number>
     Number read() {
@@ -82,6 +84,7 @@ private:
 
     void continue_record() { expect(next() == Record::continuation); }
 
+    const char* start_;
     QByteArrayView body_;
     QByteArrayView rest_;
 };
@@ -189,7 +192,7 @@ bool alike(const Values& a, const Values& b) {
 
 class WorkbookReader {
 public:
-    explicit WorkbookReader(QByteArrayView stream) {
+    WorkbookReader(QByteArrayView stream, const ReadingTold& told) : teller_(told, stream.size()) {
         read_book(Records(stream, 0));
         expect(active_sheet_ < sheets_.size());
         read_sheet(Records(stream, sheets_[active_sheet_]));
@@ -215,10 +218,13 @@ public:
 
     std::vector<Values> take_rows() { return std::move(rows_); }
 
+    ReadingTeller& teller() { return teller_; }
+
 private:
     void read_book(Records in) {
         expect(in.next() == Record::begin && in.read<quint16>() == biff::version);
         for (Record type; (type = in.next()) != Record::end;) {
+            teller_.at(in.offset(), 0);
             switch (type) {
             case Record::password: throw Refusal("工作簿设有密码，请取消密码后再导入。");
             case Record::book_window:
@@ -242,8 +248,10 @@ private:
                 in.skip(4);
                 const quint32 count = in.read<quint32>();
                 check_import_size(texts_.size() + count, 1);
-                for (quint32 i = 0; i < count; ++i)
+                for (quint32 i = 0; i < count; ++i) {
                     texts_ << in.text();
+                    teller_.at(in.offset(), 0);
+                }
                 break;
             }
             default: break;
@@ -259,6 +267,7 @@ private:
         expect(in.next() == Record::begin);
         for (int depth = 1; depth > 0;) {
             const Record type = in.next();
+            teller_.at(in.offset(), qsizetype(std::max(rows_.size(), extent_)));
             depth += (type == Record::begin) - (type == Record::end);
             if (depth == 1)
                 read_cells(type, in);
@@ -329,6 +338,7 @@ private:
         put_cell(rows_, width_, row_, column_, std::move(value));
     }
 
+    ReadingTeller teller_;
     std::vector<quint32> sheets_;
     std::size_t active_sheet_ = 0;
     QDate day_zero_ = biff::day_zero;
@@ -368,6 +378,8 @@ public:
 
     // Whether a text was cut since it was asked last.
     bool take_cut() { return std::exchange(cut_, false); }
+    // How many of its bytes the reader has been given.
+    qsizetype fed() const { return fed_; }
 
 private:
     static constexpr qsizetype piece = 64 * 1024;
@@ -410,17 +422,26 @@ private:
 // formulas as the .xls holds, in XML within a zip archive.
 class XlsxReader {
 public:
-    explicit XlsxReader(Archive archive) : archive_(std::move(archive)) {
-        const QString sheet = active_sheet();
+    // Told of its way through the shared texts and the sheet, which hold nearly all of a large workbook's bytes.
+    XlsxReader(Archive archive, const ReadingTold& told)
+        : archive_(std::move(archive)), sheet_(active_sheet()), teller_(told, size_of(shared_texts) + size_of(sheet_)) {
         read_styles();
         read_shared_texts();
-        read_sheet(sheet);
+        read_sheet(sheet_);
     }
 
     std::vector<Values> take_rows() { return std::move(rows_); }
 
+    ReadingTeller& teller() { return teller_; }
+
 private:
     static constexpr int max_columns = 16384;
+    static constexpr const char* shared_texts = "xl/sharedStrings.xml";
+
+    qsizetype size_of(const QString& name) const {
+        const auto found = archive_.find(name);
+        return found == archive_.end() ? 0 : found->second.size();
+    }
 
     // A part that must be there.
     Part part(const QString& name) const {
@@ -519,11 +540,12 @@ private:
     }
 
     void read_shared_texts() {
-        if (!archive_.contains("xl/sharedStrings.xml"))
+        if (!archive_.contains(shared_texts))
             return;
-        Part texts = part("xl/sharedStrings.xml");
+        Part texts = part(shared_texts);
         walk(texts, [&](QStringView name) {
             if (name == u"si") {
+                teller_.at(texts.fed(), 0);
                 check_import_size(texts_.size() + 1, 1);
                 texts_ << text_within(texts);
             }
@@ -532,10 +554,12 @@ private:
 
     void read_sheet(const QString& name) {
         Part sheet = part(name);
+        const qsizetype before = size_of(shared_texts);
         std::size_t row = 0;
         int column = 0;
         walk(sheet, [&](QStringView element) {
             if (element == u"row") {
+                teller_.at(before + sheet.fed(), std::ssize(rows_));
                 const int number = attribute(sheet, u"r").toInt();
                 row = number > 0 ? number - 1 : rows_.size();
                 column = 0;
@@ -608,7 +632,10 @@ private:
     }
 
     Archive archive_;
+    // Set as the sheet is found.
     QDate day_zero_ = biff::day_zero;
+    const QString sheet_;
+    ReadingTeller teller_;
     std::vector<Shown> formats_;
     QStringList texts_;
     std::vector<Values> rows_;
@@ -628,15 +655,21 @@ QString cell_fault(QStringView text) {
     return {};
 }
 
-std::vector<Values> read_workbook(const QString& path) {
+std::vector<Values> read_workbook(const QString& path, const ReadingTold& told) {
     const QByteArray file = read_file(path);
     if (file.startsWith("PK")) {
         std::optional<Archive> archive = unpack_zip(file);
         expect(archive.has_value());
-        return squared(XlsxReader(std::move(*archive)).take_rows());
+        XlsxReader reader(std::move(*archive), told);
+        std::vector<Values> rows = squared(reader.take_rows());
+        reader.teller().at_end(std::ssize(rows));
+        return rows;
     }
     const auto stream = unpack_compound(file, biff::stream_name);
     if (!stream)
         throw Refusal("所选文件不是 Excel 工作簿，或者已经损坏。");
-    return squared(WorkbookReader(*stream).take_rows());
+    WorkbookReader reader(*stream, told);
+    std::vector<Values> rows = squared(reader.take_rows());
+    reader.teller().at_end(std::ssize(rows));
+    return rows;
 }

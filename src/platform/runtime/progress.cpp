@@ -123,13 +123,8 @@ void show_server_wait(const db::Wait& wait) {
     }
     server_wait->reach(int(duration_cast<seconds>(wait.waited).count()), "已等待 %v 秒");
     // No event is taken meanwhile, the window system's either: what it uncovers, as a menu closes or a window moves
-    // away, is not asked to be painted. So each window is painted, and the whole of it put on the screen again.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !is_painting(window)) {
-            window->repaint();
-            if (QBackingStore* store = window->backingStore())
-                store->flush(window->rect());
-        }
+    // away, is not asked to be painted.
+    paint_windows_now();
 }
 
 [[maybe_unused]] const bool server_waits_shown = (db::on_wait = show_server_wait, true);
@@ -162,8 +157,8 @@ Progress::~Progress() {
     QApplication::restoreOverrideCursor();
 }
 
-void Progress::step() {
-    ++done_;
+void Progress::step(int count) {
+    done_ += count;
     const int quiet_milliseconds = window_ ? 50 : 300;
     if (since_shown_.hasExpired(quiet_milliseconds)) {
         show();
@@ -223,4 +218,13 @@ void Progress::show() {
     window->repaint();
     if (QBackingStore* store = window->backingStore())
         store->flush(window->rect());
+}
+
+void paint_windows_now() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !is_painting(window)) {
+            window->repaint();
+            if (QBackingStore* store = window->backingStore())
+                store->flush(window->rect());
+        }
 }

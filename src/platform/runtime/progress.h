@@ -16,7 +16,8 @@ public:
     explicit Progress(QString text, int steps = 0, QWidget* host = nullptr);
     ~Progress();
 
-    void step();
+    // `count` steps more.
+    void step(int count = 1);
     // Shows at once that `done` of the steps are done, in the bar's words: "%v 秒".
     void reach(int done, const QString& format);
 
@@ -32,3 +33,7 @@ private:
     QProgressBar* bar_ = nullptr;
     QString format_;
 };
+
+// Paints every window that is shown and puts it on the screen at once, without the event loop: over what a dialog that
+// has just closed still leaves there, before work that takes no event.
+void paint_windows_now();

@@ -144,7 +144,8 @@ void check_imported(const Value& value, const ColumnDef& column, int line, int p
     }
 }
 
-int import_rows(DataStore& store, const std::vector<Values>& rows, int first_line, std::vector<int>* lines) {
+int import_rows(DataStore& store, const std::vector<Values>& rows, int first_line, std::vector<int>* lines,
+                const std::function<void(qsizetype)>& checked) {
     std::vector<std::pair<ColumnDef, QHash<QString, Value>>> targets;
     for (const ColumnDef& column : store.definition().columns)
         if (column.compute.isEmpty())
@@ -176,6 +177,8 @@ int import_rows(DataStore& store, const std::vector<Values>& rows, int first_lin
             kept_lines.push_back(line);
         }
         ++line;
+        if (checked)
+            checked(line - first_line);
     }
     for (const Fields& fields : records)
         store.add_row(fields);

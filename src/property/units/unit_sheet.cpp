@@ -276,7 +276,8 @@ void UnitSheet::ue_action_import() {
         plain.initial = null;
     }
     DataStore file(file_columns);
-    if (f_import(file, headings) <= 0)
+    ImportProgress progress;
+    if (f_import(file, headings, nullptr, &progress) <= 0)
         return;
 
     QMultiHash<QString, DataRow> listed;
@@ -288,7 +289,7 @@ void UnitSheet::ue_action_import() {
         rooms.clear();
         RoomsInUse in_use(*units);
         const QScopedValueRollback checking(rooms_in_use_, &in_use);
-        ImportProgress progress(file.row_count());
+        progress.enter(file.row_count());
         for (const DataRow line : file.rows()) {
             progress.step();
             if (file.value_at(line.number(), 0).text() == "合计")
@@ -309,6 +310,7 @@ void UnitSheet::ue_action_import() {
             }
         }
     });
+    progress.end();
     message(QString("已导入 %1 套房间，请核对后保存。").arg(rooms.size()));
 }
 

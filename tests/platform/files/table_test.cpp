@@ -33,10 +33,10 @@ protected:
         return (python.readAllStandardOutput() + python.readAllStandardError()).toStdString();
     }
 
-    std::string refusal(const QByteArray& contents, Rows (*read)(const QString&)) {
+    std::string refusal(const QByteArray& contents, Rows (*read)(const QString&, const ReadingTold&)) {
         write_atomically(path, contents);
         try {
-            read(path);
+            read(path, {});
             return "accepted";
         } catch (const Refusal& refused) {
             return refused.what();
@@ -82,6 +82,37 @@ TEST_F(TableFile, RowsBeyondOneSheetGoOnUnderTheHeadingsAndAreReadBack) {
     ASSERT_EQ(read.size(), 65'539u);
     EXPECT_EQ(Rows(read.begin(), read.begin() + 3), (Rows{{"编号表"}, {"编号"}, {"1"}}));
     EXPECT_EQ(Rows(read.end() - 4, read.end()), (Rows{{"65534"}, {"65535"}, {"65536"}, {"65537"}}));
+}
+
+// Each reader tells how far it has come, from its start to its end and never back, and reads what it reads without.
+TEST_F(TableFile, EachReaderTellsHowFarItHasCome) {
+    FileTable table{.title = "编号表", .columns = {{"编号"}, {"名称"}}};
+    for (int i = 1; i <= 70'000; ++i)
+        table.rows.push_back({i, QString("房间%1").arg(i % 100)});
+    const QString text = folder.filePath("编号.txt"), modern = folder.filePath("房源.xlsx");
+    write_workbook(path, table);
+    write_tab_text(text, table);
+    write_atomically(modern, spreadsheet_xlsx());
+    for (const auto& [file, read] :
+         {std::pair{path, &read_workbook}, {text, &read_tab_text}, {modern, &read_workbook}}) {
+        SCOPED_TRACE(file.toStdString());
+        std::vector<Reading> told;
+        const Rows rows = read(file, [&](const Reading& reading) { told.push_back(reading); });
+        EXPECT_EQ(rows, read(file, {}));
+        ASSERT_GE(told.size(), 2u);
+        EXPECT_EQ(told.front().read, 0);
+        EXPECT_EQ(told.back().read, told.back().of);
+        EXPECT_EQ(told.back().rows, std::ssize(rows));
+        EXPECT_TRUE(std::ranges::is_sorted(told, {}, &Reading::read));
+        EXPECT_LE(told.size(), 1'003u);
+        if (rows.size() > 1'000) {
+            EXPECT_GE(told.size(), 900u);
+            // The rows are known as they are found, long before the end.
+            const auto known = std::ranges::find_if(told, [](const Reading& reading) { return reading.rows > 2'000; });
+            ASSERT_NE(known, told.end());
+            EXPECT_LT(known->read * 10, known->of);
+        }
+    }
 }
 
 TEST_F(TableFile, ASheetThatEndsInEmptyRowsIsFollowedByTheNext) {
@@ -311,6 +342,12 @@ TEST_F(TableFile, TabTextIsReadInTheEncodingsThatEditorsSave) {
     // The euro sign of Windows' GBK, which GB18030 writes otherwise.
     write_atomically(path, "\x80\t1");
     EXPECT_EQ(read_tab_text(path), (Rows{{"€", "1"}}));
+}
+
+// A line ends as any editor ends it, each end alike in one file.
+TEST_F(TableFile, TabTextLinesEndAsEditorsEndThem) {
+    write_atomically(path, "a\t1\r\nb\t2\rc\t3\nd\t4\r\r\ne\r");
+    EXPECT_EQ(read_tab_text(path), (Rows{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {null, null}, {"e", null}}));
 }
 
 // The import reads tab-separated text only; a spreadsheet's comma-separated file would read as one column.

@@ -42,4 +42,13 @@ TEST(Import, RefusesWhatDoesNotFitAndThenAddsNothing) {
     }
 }
 
+// Each row checked is told, an empty one too, before any is added.
+TEST(Import, TellsHowManyRowsItHasChecked) {
+    DataStore store(Definition::parse("d: {columns: {room: {type: \"varchar(6)\"}}}"));
+    std::vector<std::pair<qsizetype, int>> told;
+    const auto checked = [&](qsizetype rows) { told.emplace_back(rows, store.row_count()); };
+    EXPECT_EQ(import_rows(store, {{"101"}, {null}, {"102"}}, 2, nullptr, checked), 2);
+    EXPECT_THAT(told, testing::ElementsAre(std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}));
+}
+
 } // namespace
