@@ -26,6 +26,13 @@ public:
     std::function<Outcome()> ask_again;
 };
 
+// The commit that was in doubt is found, as the next transaction is to begin, to have gone through. That transaction is
+// not begun: it may be the operator's second try at what is now stored.
+class CommitKept : public DatabaseError {
+public:
+    CommitKept() : DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。") {}
+};
+
 // What the two engines do, each in its own way. Every failure is a DatabaseError.
 class Connection {
 public:

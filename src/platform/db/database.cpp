@@ -239,6 +239,8 @@ void Database::State::send_commit() {
     attempt([this](db::Connection& engine) {
         try {
             engine.commit();
+            if (std::exchange(doubt_next_commit, false))
+                throw db::CommitInDoubt([] { return db::Outcome::committed; });
         } catch (const db::CommitInDoubt& unanswered) {
             doubt = unanswered;
             throw;
@@ -252,7 +254,7 @@ void Database::State::settle_doubt() {
     const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
     doubt.reset();
     if (outcome == db::Outcome::committed)
-        throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+        throw db::CommitKept();
     if (outcome == db::Outcome::unknown)
         throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
 }
@@ -588,6 +590,9 @@ int Database::statements_run() const {
 }
 void Database::fail_statement(int n) {
     state_->statements_until_fault = n;
+}
+void Database::doubt_next_commit() {
+    state_->doubt_next_commit = true;
 }
 
 Refusal refusal_for(const DatabaseError& error, const QString& failure) {

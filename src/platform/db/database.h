@@ -261,6 +261,8 @@ public:
     // now.
     int statements_run() const;
     void fail_statement(int n);
+    // For tests: the next commit goes through, but is told as one whose answer was lost; asked again, it went through.
+    void doubt_next_commit();
 
 private:
     struct State;

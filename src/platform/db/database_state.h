@@ -31,6 +31,7 @@ struct Database::State {
     bool read_only = false;
     int statements_run = 0;
     int statements_until_fault = 0;
+    bool doubt_next_commit = false;
 
     void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {});
     static void install_on(db::Connection& fresh, const DatabaseAddress& to,
