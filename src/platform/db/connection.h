@@ -69,6 +69,9 @@ public:
     virtual QString upgrade_script(int version) = 0;
     // The database has turned out to be ours, so its settings may be changed.
     virtual void adopt() {}
+    // From now on a statement waits for a lock that another connection holds for as long as this, told as a wait for
+    // another desk's save, and then fails as a conflict that waited for the lock; 10 seconds before.
+    virtual void wait_for_locks(std::chrono::milliseconds) {}
     // Whether the pages that statements read stay in memory for the next ones, as many as the engine's cache holds,
     // or only the few that it needs. Not a statement: it is neither counted nor failed.
     virtual void keep_pages_read(bool) {}
@@ -93,6 +96,9 @@ public:
 std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
 // How many requests to cancel a statement that a server kept waiting are on their way, to any server.
 int cancels_under_way();
+
+// A wait is told once it has lasted this long, and then again as often as this, the windows painted each time.
+constexpr std::chrono::milliseconds told_after{3'000}, told_every{500};
 
 // Tells on_wait, if it is set, of a wait; what it throws is dropped.
 void tell_of_wait(const Wait& wait) noexcept;

@@ -144,6 +144,8 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
                                 error.reason());
         }
     }
+    // Once the office is open: its start waits for another desk's lock as it always did.
+    fresh->wait_for_locks(to.timeout);
     address = to;
     doubt.reset();
     connection = std::move(fresh);
@@ -215,7 +217,8 @@ int Database::State::run(const Sql& statement, db::RunOptions options) {
         try {
             return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
         } catch (const DatabaseError& error) {
-            if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
+            if (transaction || error.cause != Cause::conflict || error.waited_for_lock ||
+                !patience.wait_for_another_attempt())
                 throw;
         }
     }
@@ -288,7 +291,8 @@ void Database::State::transact(const std::function<void()>& work, bool retry_dup
             // What the engine said decides, for `work` may have put it into words of its own.
             const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
             rollback();
-            const bool retry = failure && (failure->cause == Cause::conflict ||
+            // One that waited for another desk's lock has waited as long as the desk waits.
+            const bool retry = failure && ((failure->cause == Cause::conflict && !failure->waited_for_lock) ||
                                            (!failure->index.isEmpty() && duplicates_allowed-- > 0));
             if (!retry || !patience.wait_for_another_attempt())
                 throw;

@@ -48,8 +48,10 @@ struct Database::State {
         if (transaction && transaction->failure)
             throw *transaction->failure;
         try {
-            if (!transaction && connection->is_lost())
+            if (!transaction && connection->is_lost()) {
                 connection = db::connect_to_server(address);
+                connection->wait_for_locks(address.timeout);
+            }
             ++statements_run;
             if (db::watch.before)
                 db::watch.before();
