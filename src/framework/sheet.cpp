@@ -4,10 +4,51 @@
 #include "framework/report_list.h"
 #include "platform/runtime/pictures.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
 namespace {
+
+// The window whose save last went unanswered: what it holds may have been stored.
+QPointer<Window> doubted;
+
+void remember_doubted_window() {
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
+    doubted = front ? Window::of(front) : nullptr;
+    if (!doubted)
+        doubted = working_sheet();
+}
+
+// That save was kept after all, and every window shows what the database holds: the one that saved it in place of its
+// edits, which are what was stored; every other where it has nothing unsaved.
+void show_what_is_stored() {
+    const QPointer<Window> saved = std::exchange(doubted, nullptr);
+    for (Window* window : open_windows()) {
+        try {
+            // A view read again may make others anew, as a list's drop-down is.
+            std::vector<QPointer<DataWindow>> views;
+            for (QWidget* child : window->findChildren<QWidget*>())
+                if (auto* view = dynamic_cast<DataWindow*>(child); view && Window::of(view) == window)
+                    views.emplace_back(view);
+            for (const QPointer<DataWindow>& view : views) {
+                if (!view)
+                    continue;
+                if (view->modified() || view->has_pending_text()) {
+                    if (window != saved)
+                        continue;
+                    view->revert();
+                }
+                if (view->holds_retrieval())
+                    view->refresh();
+            }
+        } catch (const Error&) {
+            // The operator is told that the save was kept, which matters more; this window shows what it showed.
+        }
+    }
+}
+
+[[maybe_unused]] const bool doubts_followed = (save_doubts = {remember_doubted_window, show_what_is_stored}, true);
 
 // The same for every sheet, and read from text once.
 const std::vector<std::pair<QString, QKeySequence>>& operation_keys() {

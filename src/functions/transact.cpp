@@ -39,8 +39,19 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
             const Refusal told = refusal_for(error, "数据已经保存，但窗口未能刷新。");
             return warning(told.text(), told.detail);
         }
+        // An earlier save that went unanswered was kept: the operator must not enter it again.
+        if (dynamic_cast<const db::CommitKept*>(&error)) {
+            if (save_doubts.kept)
+                save_doubts.kept();
+            Refusal kept = refusal_for(error, "数据已经保存！");
+            kept.title = title;
+            kept.notice = true;
+            throw kept;
+        }
         // The commit went out unanswered: no step is known to have failed, and the whole save may have been kept.
         const bool in_doubt = dynamic_cast<const db::CommitInDoubt*>(&error) != nullptr;
+        if (in_doubt && save_doubts.in_doubt)
+            save_doubts.in_doubt();
         Refusal refusal = refusal_for(error, in_doubt                ? "无法确定是否已经保存！"
                                              : failed_step.isEmpty() ? failure
                                                                      : failed_step);

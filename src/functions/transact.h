@@ -7,6 +7,15 @@
 // window names one for it. Inside another `transact` it is one step of that save, with a failure text of its own.
 void transact(const QString& failure, const std::function<void()>& work, const QString& title = {});
 
+// Told, before the operator is, that a save's commit went unanswered, and then that such a save was kept after all,
+// which the next save finds out as it begins: that one stores nothing, and is refused under a heading that says that
+// the data is saved. So that the windows can show what the database holds.
+struct SaveDoubts {
+    void (*in_doubt)() = nullptr;
+    void (*kept)() = nullptr;
+};
+inline SaveDoubts save_doubts;
+
 // Saves several stores, in this order, all or none.
 void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_and_failures);
 

@@ -124,6 +124,25 @@ DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     desk.see("该收据已经退费或作废，请检查！");
 }
 
+// A receipt's commit went unanswered, and the next 保存 finds that it went through: the cashier reads that it is saved,
+// and her window shows the money taken without her finding the deal again, so that nothing offers to take it twice.
+DB_TEST_F(CashierDesk, a_receipt_whose_commit_went_unanswered_and_was_kept_is_told_and_shown_as_saved) {
+    find("销售");
+    start_receipt();
+    sqlca.doubt_next_commit();
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(),
+              "无法确定是否已经保存！\n保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    desk.click("退出");
+    EXPECT_THAT(desk.column("dw_5", "fds_sjh"), ElementsAre("0000001"));
+    EXPECT_EQ(first_paid(), "300000");
+    desk.click("收据收款");
+    desk.see("请先输入本次付款金额！");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(1));
+}
+
 DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     add_reservation(customer);
     sqlca.insert("tb_kh_rhdjb",

@@ -73,4 +73,21 @@ DB_TEST_F(SingleSheet, a_save_that_meets_a_lost_connection_keeps_the_edits_for_t
     EXPECT_THAT(stored_names(), ElementsAre("销售部"));
 }
 
+// The commit of a new record went unanswered and is found at the next 保存 to have gone through: the sheet says so,
+// and shows the stored record in place of the edit, which a further 保存 would store a second time.
+DB_TEST_F(SingleSheet, a_record_found_kept_after_its_commit_went_unanswered_is_shown_as_stored) {
+    desk.open("w_departments");
+    desk.click("新增");
+    desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
+    sqlca.doubt_next_commit();
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    EXPECT_TRUE(desk.grid("dw_master").modified());
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_FALSE(desk.grid("dw_master").modified());
+    EXPECT_THAT(desk.column("dw_master", "fds_bmmc"), ElementsAre("销售部"));
+    EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+}
+
 } // namespace

@@ -26,6 +26,13 @@ public:
     std::function<Outcome()> ask_again;
 };
 
+// The commit that was in doubt is found, as the next transaction is to begin, to have gone through. That transaction is
+// not begun: it may be the operator's second try at what is now stored.
+class CommitKept : public DatabaseError {
+public:
+    CommitKept() : DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。") {}
+};
+
 // What the two engines do, each in its own way. Every failure is a DatabaseError.
 class Connection {
 public:
@@ -62,6 +69,9 @@ public:
     virtual QString upgrade_script(int version) = 0;
     // The database has turned out to be ours, so its settings may be changed.
     virtual void adopt() {}
+    // From now on a statement waits for a lock that another connection holds for as long as this, told as a wait for
+    // another desk's save, and then fails as a conflict that waited for the lock; 10 seconds before.
+    virtual void wait_for_locks(std::chrono::milliseconds) {}
     // Whether the pages that statements read stay in memory for the next ones, as many as the engine's cache holds,
     // or only the few that it needs. Not a statement: it is neither counted nor failed.
     virtual void keep_pages_read(bool) {}
@@ -86,6 +96,9 @@ public:
 std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
 // How many requests to cancel a statement that a server kept waiting are on their way, to any server.
 int cancels_under_way();
+
+// A wait is told once it has lasted this long, and then again as often as this, the windows painted each time.
+constexpr std::chrono::milliseconds told_after{3'000}, told_every{500};
 
 // Tells on_wait, if it is set, of a wait; what it throws is dropped.
 void tell_of_wait(const Wait& wait) noexcept;

@@ -144,6 +144,8 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
                                 error.reason());
         }
     }
+    // Once the office is open: its start waits for another desk's lock as it always did.
+    fresh->wait_for_locks(to.timeout);
     address = to;
     doubt.reset();
     connection = std::move(fresh);
@@ -215,7 +217,8 @@ int Database::State::run(const Sql& statement, db::RunOptions options) {
         try {
             return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
         } catch (const DatabaseError& error) {
-            if (transaction || error.cause != Cause::conflict || !patience.wait_for_another_attempt())
+            if (transaction || error.cause != Cause::conflict || error.waited_for_lock ||
+                !patience.wait_for_another_attempt())
                 throw;
         }
     }
@@ -239,6 +242,8 @@ void Database::State::send_commit() {
     attempt([this](db::Connection& engine) {
         try {
             engine.commit();
+            if (std::exchange(doubt_next_commit, false))
+                throw db::CommitInDoubt([] { return db::Outcome::committed; });
         } catch (const db::CommitInDoubt& unanswered) {
             doubt = unanswered;
             throw;
@@ -252,7 +257,7 @@ void Database::State::settle_doubt() {
     const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
     doubt.reset();
     if (outcome == db::Outcome::committed)
-        throw DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+        throw db::CommitKept();
     if (outcome == db::Outcome::unknown)
         throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
 }
@@ -286,7 +291,8 @@ void Database::State::transact(const std::function<void()>& work, bool retry_dup
             // What the engine said decides, for `work` may have put it into words of its own.
             const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
             rollback();
-            const bool retry = failure && (failure->cause == Cause::conflict ||
+            // One that waited for another desk's lock has waited as long as the desk waits.
+            const bool retry = failure && ((failure->cause == Cause::conflict && !failure->waited_for_lock) ||
                                            (!failure->index.isEmpty() && duplicates_allowed-- > 0));
             if (!retry || !patience.wait_for_another_attempt())
                 throw;
@@ -588,6 +594,9 @@ int Database::statements_run() const {
 }
 void Database::fail_statement(int n) {
     state_->statements_until_fault = n;
+}
+void Database::doubt_next_commit() {
+    state_->doubt_next_commit = true;
 }
 
 Refusal refusal_for(const DatabaseError& error, const QString& failure) {

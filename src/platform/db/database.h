@@ -33,6 +33,9 @@ public:
     // The trouble may pass by itself, so that trying again may work: a server that did not answer in time, or was too
     // busy to take the connection, or a connection that was lost.
     bool may_pass = false;
+    // A conflict: the statement waited for another desk's lock for as long as the desk waits for one, so that trying
+    // again would only wait as long again.
+    bool waited_for_lock = false;
 };
 
 // What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the
@@ -93,19 +96,21 @@ struct DatabaseAddress {
     // libpq's sslmode: "require" and stronger refuse an unencrypted connection. Empty leaves it to libpq.
     QString sslmode;
     // How long a server's statement waits for its answer before the desk gives up on it, as on a lost connection; and
-    // connecting, for at most 10 seconds.
+    // connecting, for at most 10 seconds. A statement waits as long for another desk's lock, on a file too, before it
+    // fails as busy.
     std::chrono::milliseconds timeout{60'000};
 };
 
 namespace db {
 
-// A statement that its server has not answered for a few seconds, or a connection that it has not taken.
+// A statement that its server has not answered for a few seconds, or a connection that it has not taken; or on a file,
+// a statement that waits for another desk's save.
 struct Wait {
     // What the desk waits for: a statement's answer; a new connection; the end of another desk's save, whose lock the
     // statement waits for; or, after a commit that had no answer, the server's word on what became of it.
     enum class Kind { answer, connection, another_save, outcome };
 
-    // "127.0.0.1:5432"
+    // "127.0.0.1:5432"; empty for a file.
     QString server;
     std::chrono::milliseconds waited{}, bound{};
     // The answer came, or the desk gave up on it: the last time that the wait is told.
@@ -261,6 +266,8 @@ public:
     // now.
     int statements_run() const;
     void fail_statement(int n);
+    // For tests: the next commit goes through, but is told as one whose answer was lost; asked again, it went through.
+    void doubt_next_commit();
 
 private:
     struct State;

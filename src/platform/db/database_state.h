@@ -31,6 +31,7 @@ struct Database::State {
     bool read_only = false;
     int statements_run = 0;
     int statements_until_fault = 0;
+    bool doubt_next_commit = false;
 
     void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {});
     static void install_on(db::Connection& fresh, const DatabaseAddress& to,
@@ -47,8 +48,10 @@ struct Database::State {
         if (transaction && transaction->failure)
             throw *transaction->failure;
         try {
-            if (!transaction && connection->is_lost())
+            if (!transaction && connection->is_lost()) {
                 connection = db::connect_to_server(address);
+                connection->wait_for_locks(address.timeout);
+            }
             ++statements_run;
             if (db::watch.before)
                 db::watch.before();

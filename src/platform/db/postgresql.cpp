@@ -102,6 +102,9 @@ public:
         begin();
     }
     void begin_installing() override { begin_installing_within("0"); }
+    void wait_for_locks(std::chrono::milliseconds most) override {
+        run_script(QString("set lock_timeout = %1").arg(std::max<qint64>(most.count(), 1)));
+    }
     void begin_installing_soon() override { begin_installing_within("'1s'"); }
 
     void commit() override {
@@ -433,8 +436,14 @@ private:
                 return DatabaseError(Cause::connection, "数据库服务器的磁盘空间不足，数据没有保存。", {}, message);
             if (state == "2200H")
                 return numbers_used_up(numbered_by(message), message);
-            if (state == "40001" || state == "40P01" || state == "55P03")
+            if (state == "40001" || state == "40P01")
                 return DatabaseError(Cause::conflict, busy_text, {}, message);
+            // The wait was told as what it was; the server's words would add only that it ended.
+            if (state == "55P03") {
+                DatabaseError busy(Cause::conflict, busy_text);
+                busy.waited_for_lock = true;
+                return busy;
+            }
             if (state.startsWith("23") || state == "22001" || state == "22003")
                 return DatabaseError(Cause::constraint, message,
                                      state == "23505" ? field(PG_DIAG_CONSTRAINT_NAME) : "");

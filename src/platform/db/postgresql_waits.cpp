@@ -47,10 +47,11 @@ void shut(int socket) {
 #endif
 }
 
-// A statement that has had no answer for this long is shown to be waiting.
-constexpr milliseconds told_after{3'000};
-// And then told of again, and the windows painted, as often as this.
-constexpr milliseconds slice{500};
+// A statement that has had no answer for told_after is shown to be waiting, and then told of again in slices.
+constexpr milliseconds slice = told_every;
+// A statement that waits for another desk's lock is ended by the server, at the bound; the desk gives up on it itself
+// only where that end has not come this long after.
+constexpr milliseconds lock_slack{2'000};
 // The step of the question whether a statement waits for a lock, which is asked from this long.
 constexpr milliseconds asking_slice{50};
 constexpr milliseconds asked_after = told_after - slice;
@@ -190,8 +191,9 @@ public:
         : waits_(waits), bound_(bound), kind_(kind), at_once_(at_once) {}
     ~Waiting() {
         waits_.last_silence_ = silent();
+        // As long as it lasted, rather than the moment since its answer.
         if (told_)
-            tell(silent(), true);
+            tell(std::min(std::max(heard_after_, silent()), bound_), true);
     }
 
     // Until the socket can be read, or else written where `or_written`. False when the bound has passed, and the
@@ -205,7 +207,8 @@ public:
         const milliseconds told_from = at_once_ || OneWait::is_under_way() ? milliseconds(0) : told_after;
         for (;;) {
             const milliseconds so_far = silent();
-            if (so_far >= bound_) {
+            const milliseconds given_up_at = kind_ == Wait::Kind::another_save ? bound_ + lock_slack : bound_;
+            if (so_far >= given_up_at) {
                 waits_.give_up(bound_);
                 return false;
             }
@@ -223,7 +226,7 @@ public:
             if (so_far >= told_from && (!told_ || Clock::now() - last_told_ >= slice)) {
                 told_ = true;
                 last_told_ = Clock::now();
-                tell(so_far, false);
+                tell(std::min(so_far, bound_), false);
             }
             // The question of a lock is taken on in shorter slices, until it has its answer.
             milliseconds next = so_far < told_from ? told_from - so_far : slice;
@@ -231,7 +234,8 @@ public:
                 next = std::min(next, asked_after - so_far);
             else if (lock_question_ && !lock_question_->is_answered())
                 next = asking_slice;
-            if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, bound_ - so_far))) {
+            if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, given_up_at - so_far))) {
+                heard_after_ = std::max(heard_after_, silent());
                 silent_since_ = Clock::now();
                 return true;
             }
@@ -251,6 +255,7 @@ private:
     Wait::Kind kind_;
     const bool at_once_;
     Clock::time_point silent_since_ = Clock::now(), last_told_;
+    milliseconds heard_after_{};
     bool told_ = false;
     std::optional<LockQuestion> lock_question_;
 };

@@ -19,7 +19,8 @@ namespace {
 
 using Cause = DatabaseError::Cause;
 
-constexpr int busy_timeout_ms = 10'000;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 #ifdef Q_OS_WIN
 // Windows' own numbers, as SQLite gives them there.
@@ -160,7 +161,7 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString
     if (mode == Mode::create && sqlite3_db_readonly(handle, "main") == 1)
         throw file_failure(SQLITE_READONLY, 0, file_, sqlite3_errstr(SQLITE_READONLY));
     sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, busy_timeout_ms);
+    sqlite3_busy_handler(handle, &SqliteConnection::wait_for_writer, this);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     install_exact_arithmetic(handle);
     // What a statement deletes or replaces is overwritten, so that the file keeps nothing of it in its free space.
@@ -219,12 +220,46 @@ std::optional<Database::Stored> SqliteConnection::stored(const QString& table, c
 
 void SqliteConnection::adopt() {
     // Changing the journal mode does not wait for other connections by itself.
-    const QDeadlineTimer deadline(busy_timeout_ms);
+    const QDeadlineTimer deadline(lock_wait_.count());
     while (sqlite3_exec(handle_.get(), "pragma journal_mode = wal", nullptr, nullptr, nullptr) != SQLITE_OK) {
         if (last_error().cause != Cause::conflict || deadline.hasExpired())
             throw last_error();
         QThread::msleep(10);
     }
+}
+
+void SqliteConnection::wait_for_locks(milliseconds most) {
+    lock_wait_ = most;
+    tells_lock_waits_ = true;
+}
+
+int SqliteConnection::wait_for_writer(void* connection, int tries) {
+    auto& self = *static_cast<SqliteConnection*>(connection);
+    const Clock::time_point now = Clock::now();
+    if (tries == 0)
+        self.waiting_since_ = now;
+    const auto waited = std::chrono::duration_cast<milliseconds>(now - self.waiting_since_);
+    if (waited >= self.lock_wait_) {
+        self.waited_out_ = true;
+        return 0;
+    }
+    if (self.tells_lock_waits_ && waited >= told_after && (!self.told_ || now - self.last_told_ >= told_every)) {
+        self.told_ = true;
+        self.last_told_ = now;
+        tell_of_wait({.waited = waited, .bound = self.lock_wait_, .kind = Wait::Kind::another_save});
+    }
+    QThread::msleep(std::min<qint64>(10, (self.lock_wait_ - waited).count()));
+    return 1;
+}
+
+void SqliteConnection::end_lock_wait() {
+    waited_out_ = false;
+    if (std::exchange(told_, false))
+        tell_of_wait(
+            {.waited = std::min(lock_wait_, std::chrono::duration_cast<milliseconds>(Clock::now() - waiting_since_)),
+             .bound = lock_wait_,
+             .over = true,
+             .kind = Wait::Kind::another_save});
 }
 
 DatabaseError SqliteConnection::last_error() const {
@@ -262,7 +297,15 @@ DatabaseError SqliteConnection::engine_error() const {
             return numbers_used_up(*table, {});
         return file_failure(code, system_error, file_, message);
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return {Cause::conflict, busy_text, {}, message};
+    case SQLITE_LOCKED: {
+        DatabaseError busy(Cause::conflict, busy_text, {}, message);
+        // The wait was told as what it was; SQLite's words would add only that it ended.
+        if (waited_out_ && tells_lock_waits_) {
+            busy.detail.clear();
+            busy.waited_for_lock = true;
+        }
+        return busy;
+    }
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_READONLY:
@@ -281,7 +324,9 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& portable) {
     const QByteArray text = translate(portable, Dialect::sqlite).toUtf8();
     sqlite3_stmt* made = nullptr;
     const char* rest = nullptr;
-    if (sqlite3_prepare_v3(handle_.get(), text, -1, SQLITE_PREPARE_PERSISTENT, &made, &rest) != SQLITE_OK) {
+    const int prepared = sqlite3_prepare_v3(handle_.get(), text, -1, SQLITE_PREPARE_PERSISTENT, &made, &rest);
+    const QScopeGuard ended([this] { end_lock_wait(); });
+    if (prepared != SQLITE_OK) {
         DatabaseError error = last_error();
         // What fails to prepare for none of the reasons that have a cause of their own is what SQLite cannot read.
         error.as_written = error.cause == Cause::statement;
@@ -314,6 +359,7 @@ void SqliteConnection::bind(sqlite3_stmt* statement, int place, const Value& val
 
 bool SqliteConnection::step(sqlite3_stmt* statement) {
     const int result = sqlite3_step(statement);
+    const QScopeGuard ended([this] { end_lock_wait(); });
     if (result != SQLITE_ROW && result != SQLITE_DONE)
         throw last_error();
     return result == SQLITE_ROW;
@@ -368,7 +414,9 @@ std::vector<ResultColumn> SqliteConnection::describe(const Sql& statement) {
 }
 
 void SqliteConnection::run_script(const QString& script) {
-    if (sqlite3_exec(handle_.get(), script.toUtf8(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    const int result = sqlite3_exec(handle_.get(), script.toUtf8(), nullptr, nullptr, nullptr);
+    const QScopeGuard ended([this] { end_lock_wait(); });
+    if (result != SQLITE_OK)
         throw last_error();
 }
 

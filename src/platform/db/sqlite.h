@@ -34,6 +34,7 @@ public:
     QString installation_script() const override;
     QString upgrade_script(int version) override;
     void adopt() override;
+    void wait_for_locks(std::chrono::milliseconds most) override;
     void keep_pages_read(bool keep) override;
     void let_go_of_pages() override;
     std::optional<Database::Stored> stored(const QString& table, const QString& column, const Sql& where,
@@ -62,12 +63,21 @@ private:
     DatabaseError engine_error() const;
     // The table whose counter has drawn the last number that it can, if any.
     std::optional<QString> counter_used_up() const;
+    // SQLite's busy handler: another desk writes, and this one waits for it, up to lock_wait_, and says so.
+    static int wait_for_writer(void* connection, int tries);
+    // The statement that waited has ended, one way or the other.
+    void end_lock_wait();
 
     QString file_;
     std::unique_ptr<sqlite3, Closer> handle_;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
     // What must outlive the open transaction even if that is rolled back.
     std::vector<Sql> apart_;
+    std::chrono::milliseconds lock_wait_{10'000};
+    bool tells_lock_waits_ = false;
+    // Of the wait of the running statement, if it has waited.
+    std::chrono::steady_clock::time_point waiting_since_, last_told_;
+    bool told_ = false, waited_out_ = false;
 };
 
 } // namespace db

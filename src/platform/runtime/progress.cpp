@@ -28,9 +28,10 @@ QString text_of(const db::Wait& wait, qint64 bound) {
             .arg(wait.server)
             .arg(bound);
     case another_save:
-        return QString("其他用户正在保存，正在等待其保存完毕……\n数据库服务器 %1 上的这些数据正被其他用户保存；%2 秒内仍"
-                       "没有保存完毕时，本次操作将取消。")
-            .arg(wait.server)
+        return QString(
+                   "其他用户正在保存，正在等待其保存完毕……\n%1这些数据正被其他用户保存；%2 秒内仍没有保存完毕时，本次"
+                   "操作将取消。")
+            .arg(wait.server.isEmpty() ? QString() : QString("数据库服务器 %1 上的").arg(wait.server))
             .arg(bound);
     case outcome:
         return QString("保存时数据库服务器 %1 没有应答，正在查询是否已保存……\n它可能太忙，或已停止工作；到 %2 秒仍无法"
