@@ -83,6 +83,26 @@ void forms() {
     seed("form", "long-key.yaml", "? \"" + QByteArray(1100, 'x') + "\"\n:\n  title: a\n");
 }
 
+// The program's computed fields, each below the names of its definition's columns, in UTF-16.
+void rules() {
+    const auto seed_rule = [](const QString& name, const QString& text) {
+        seed("rule", name, QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    };
+    seed_rule("half-letter.txt", QString("fds_bz\nfds_bz + '") + QChar(0xD800) + "𠮷'");
+    QSet<QString> seeded;
+    for (const QString& name : definition_names()) {
+        QStringList columns;
+        for (const ColumnDef& column : definition(name).columns)
+            columns << column.name;
+        for (const ColumnDef& column : definition(name).columns) {
+            if (column.compute.isEmpty() || seeded.contains(column.compute))
+                continue;
+            seeded << column.compute;
+            seed_rule(QString("%1.txt").arg(seeded.size()), columns.join(u' ') + '\n' + column.compute);
+        }
+    }
+}
+
 void charts() {
     const ChartLayout building = lay_out_building(
         "1号楼", {{"a", {1, "东"}, {2, "2"}, {1, "01"}}, {"b", {2, "西"}, {1, "1"}, {2, "02"}}}, {.ii_width = 420});
@@ -143,6 +163,7 @@ int main(int argc, char** argv) {
     text_files();
     documents();
     forms();
+    rules();
     charts();
     settings();
     conditions();

@@ -4,6 +4,7 @@
 #include "platform/runtime/workpath.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
+#include "support/main/growth.h"
 #include "support/office/office.h"
 #include "system/templates/design_surface.h"
 #include "system/templates/form_print.h"
@@ -141,6 +142,20 @@ protected:
 };
 
 } // namespace
+
+// A specimen shows each {column} of a text as the column's label, in work in proportion to the text, where each mark
+// had its like replaced through the whole text.
+TEST(Specimens, LabelTheMarksOfATextInOnePass) {
+    Definition layout{.name = "t_marks", .columns = {{.name = "fds_xmmc", .label = "项目名称"}}};
+    const auto specimen_text = [&](const QString& text) {
+        layout.objects = {{.name = "t_1", .at = {0, 0, 50, 8}, .content = text}};
+        return specimen_of(layout).object(u"t_1")->content;
+    };
+    EXPECT_EQ(specimen_text("{fds_xmmc}{ fds_xmmc }{fds_kfs} {{fds_xmmc}}"),
+              "{'项目名称'}{'项目名称'}{fds_kfs} {{'项目名称'}}");
+    EXPECT_LT(tenfold_growth([&](int marks, int) { specimen_text(QString("{fds_xmmc} ").repeated(marks)); }, 2'000),
+              30);
+}
 
 DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {
     EXPECT_FALSE(layout_of("t_project_card").untrusted);

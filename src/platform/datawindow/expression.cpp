@@ -26,7 +26,11 @@ struct Token {
 // Recursive descent, from the loosest operator to the tightest.
 class Parser {
 public:
-    Parser(const QString& rule, const Definition& definition) : rule_(rule), definition_(definition) { advance(); }
+    Parser(const QString& rule, const Definition& definition) : rule_(rule), definition_(definition) {
+        if (const qsizetype broken = first_broken_letter(rule_); broken < rule_.size())
+            fail("无法识别的字符", broken);
+        advance();
+    }
 
     Tree whole() {
         Tree tree = expression();
@@ -42,6 +46,19 @@ private:
             QString("表达式“%1”第 %2 个字符处有误：%3。").arg(excerpt(rule_), QString::number(position + 1), reason));
     }
 
+    // Where half of a letter that takes two units of UTF-16 stands alone, if anywhere.
+    static qsizetype first_broken_letter(const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            else if (text[i].isSurrogate())
+                return i;
+        }
+        return text.size();
+    }
+
+    // The rule is read once, token by token. The library is told that the text was checked, above: it would check
+    // the whole rest of the rule again at each token.
     void advance() {
         static const QRegularExpression pattern(R"((\d{4}-\d\d?-\d\d?(?: \d\d?:\d\d(?::\d\d)?)?))"
                                                 R"(|((?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))"
@@ -53,8 +70,9 @@ private:
         token_ = {.position = next_};
         if (next_ == rule_.size())
             return;
-        const auto match =
-            pattern.match(rule_, next_, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto match = pattern.match(rule_, next_, QRegularExpression::NormalMatch,
+                                         QRegularExpression::AnchorAtOffsetMatchOption |
+                                             QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!match.hasMatch())
             fail(rule_[next_] == u'\'' || rule_[next_] == u'"' ? "引号不成对" : "无法识别的字符");
         next_ = match.capturedEnd();

@@ -9,18 +9,23 @@
 
 namespace {
 
-// The } that closes the rule starting at `from`; -1 for none.
-qsizetype closing_brace(const QString& text, qsizetype from) {
-    QChar quote;
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (!quote.isNull())
-            quote = text[i] == quote ? QChar() : quote;
-        else if (text[i] == u'\'' || text[i] == u'"')
-            quote = text[i];
-        else if (text[i] == u'}')
-            return i;
+// For each place of `text`, the } that closes a rule starting there, passing over what is quoted; -1 for none. Found
+// in one pass from the end, so that a text whose marks never close costs its length, and not its length at each mark.
+std::vector<qsizetype> closing_braces(const QString& text) {
+    std::vector<qsizetype> closing(text.size() + 1, -1);
+    qsizetype next_single = -1, next_double = -1;
+    for (qsizetype i = text.size() - 1; i >= 0; --i) {
+        if (text[i] == u'}') {
+            closing[i] = i;
+        } else if (text[i] == u'\'' || text[i] == u'"') {
+            const qsizetype quote_end = text[i] == u'\'' ? next_single : next_double;
+            closing[i] = quote_end < 0 ? -1 : closing[quote_end + 1];
+            (text[i] == u'\'' ? next_single : next_double) = i;
+        } else {
+            closing[i] = closing[i + 1];
+        }
     }
-    return -1;
+    return closing;
 }
 
 // Where the drawing that is going on, if any, takes note of a lost connection.
@@ -163,9 +168,10 @@ QString DataStore::show_as(int column, const Value& value) const {
 QString DataStore::fill_in(const QString& text, DataRow row, const RuleScope& scope) const {
     StoreState& s = *state_;
     QString filled;
+    const std::vector<qsizetype> closing = closing_braces(text);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const bool doubled = text[i] == u'{' && i + 1 < text.size() && text[i + 1] == u'{';
-        const qsizetype end = text[i] == u'{' && !doubled ? closing_brace(text, i) : -1;
+        const qsizetype end = text[i] == u'{' && !doubled ? closing[i] : -1;
         if (end < 0) {
             filled += text[i];
             i += doubled;

@@ -20,14 +20,18 @@ QString quoted(QString text) {
     return "'" + text.remove(special) + "'";
 }
 
-// Each {column} becomes a rule that yields the column's label.
+// Each {column} becomes a rule that yields the column's label, in one pass over the text.
 QString with_labels(const Definition& layout, const QString& text) {
     static const QRegularExpression mark(R"(\{\s*(\w+)\s*\})");
-    QString labelled = text;
-    for (const QRegularExpressionMatch& match : mark.globalMatch(text))
-        if (const QString label = label_of(layout, match.captured(1)); !label.isEmpty())
-            labelled.replace(match.captured(), "{" + quoted(label) + "}");
-    return labelled;
+    QString labelled;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : mark.globalMatch(text)) {
+        if (const QString label = label_of(layout, match.captured(1)); !label.isEmpty()) {
+            labelled += text.mid(done, match.capturedStart() - done) + "{" + quoted(label) + "}";
+            done = match.capturedEnd();
+        }
+    }
+    return labelled + text.mid(done);
 }
 
 } // namespace

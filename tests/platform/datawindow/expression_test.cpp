@@ -1,6 +1,7 @@
 #include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
+#include "support/main/growth.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST(Expressions, TellWhereTheyAreWrong) {
         {QString(100'000, u'('), "嵌套太深"},
         {QString(100'000, u'-'), "嵌套太深"},
         {QString("1+").repeated(100'000) + "1", "太长"},
+        {QString("t = '") + QChar(0xD800) + "'", "第 6 个字符处有误：无法识别的字符"},
     };
     for (const auto& fault : faults)
         EXPECT_THAT([&] { numbers.evaluate(fault.first); }, fails_with(fault.second));
@@ -68,6 +70,48 @@ TEST(Expressions, TellWhereTheyAreWrong) {
     EXPECT_THAT([&] { numbers.evaluate(QString(200'000, u'(') + "1"); },
                 testing::ThrowsMessage<Error>(testing::StrEq(
                     QString("表达式“%1…”第 33 个字符处有误：嵌套太深。").arg(QString(40, u'(')).toStdString())));
+}
+
+// A rule, or a text with marks, ten times as long takes about ten times the work to read, where going through the rest
+// of it again at each token or mark took a hundred.
+TEST(Expressions, AreReadInTimeInProportionToTheirLength) {
+    const DataStore numbers("d_numbers");
+    // A tenth of the longest that a stored layout was seen to hold: rules, and a text whose marks never close.
+    const struct {
+        const char* form;
+        int count;
+        QString (*made)(int count);
+        bool rule = true;
+    } readings[] = {
+        {"in", 20'000, [](int items) { return "if(n in (" + QString("1, ").repeated(items - 1) + "1.5), 1, 0)"; }},
+        {"case", 2'000, [](int arms) { return "case(n " + QString("when 1 then 0 ").repeated(arms) + "else 1)"; }},
+        {"{", 20'000, [](int marks) { return QString("{ '").repeated(marks); }, false},
+    };
+    for (const auto& [form, count, made, rule] : readings) {
+        const double growth = tenfold_growth(
+            [&](int count, int round) {
+                // Another text at each round, which the store has not compiled yet.
+                const QString text = made(count) + QString(round, u' ');
+                if (rule)
+                    EXPECT_EQ(numbers.evaluate(text, numbers.row(2)), 1);
+                else
+                    EXPECT_EQ(numbers.fill_in(text), text);
+            },
+            count);
+        EXPECT_LT(growth, 30) << form;
+    }
+}
+
+// A mark ends at the first } outside quotes; one that never ends is shown as it stands, and a mark may begin inside it.
+TEST(Expressions, FillTheMarksOfATextThatEnd) {
+    const DataStore numbers("d_numbers");
+    const std::pair<const char*, const char*> texts[] = {
+        {R"({ '{t} "{'}"})", R"({t} "{"})"},
+        {"{ '{t}", "{ 'a"},
+        {"{{t}} {'}'}", "{t}} }"},
+    };
+    for (const auto& [text, filled] : texts)
+        EXPECT_EQ(numbers.fill_in(text, numbers.row(2)), filled) << text;
 }
 
 TEST(Expressions, SurviveDamage) {
