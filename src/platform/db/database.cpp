@@ -118,13 +118,14 @@ const Value& Record::operator[](const QString& column) const {
 }
 
 void Database::State::connect(const DatabaseAddress& to, bool install,
-                              const std::function<void(const Upgrading&)>& upgrading) {
+                              const std::function<void(const Upgrading&)>& upgrading,
+                              const std::function<void(const UpgradeWait&)>& waiting) {
     std::unique_ptr<db::Connection> fresh;
     if (to.file.isEmpty()) {
         check_sslmode(to.sslmode);
         fresh = db::connect_to_server(to);
         if (install)
-            install_on(*fresh, to, upgrading);
+            install_on(*fresh, to, upgrading, waiting);
     } else {
         try {
             QDir().mkpath(QFileInfo(to.file).absolutePath());
@@ -132,7 +133,7 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
                 db::remove_abandoned_copies(to.file);
             fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
             if (install) {
-                install_on(*fresh, to, upgrading);
+                install_on(*fresh, to, upgrading, waiting);
                 db::work_on_earlier_copies(to.file);
             }
         } catch (const DatabaseError& error) {
@@ -150,12 +151,12 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
 }
 
 void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to,
-                                 const std::function<void(const Upgrading&)>& upgrading) {
+                                 const std::function<void(const Upgrading&)>& upgrading,
+                                 const std::function<void(const UpgradeWait&)>& waiting) {
     auto* file = dynamic_cast<SqliteConnection*>(&fresh);
     bool upgraded = false;
     // Each part goes through the whole office once, give or take.
     Upgrading told{.of = file ? 4 : 1};
-    // Once it has waited for another desk, it goes on saying so while it tries again.
     const auto tell = [&](const QString& part) {
         told.part = part;
         if (upgrading)
@@ -176,12 +177,7 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
             }
             tell("升级表、视图和规则");
         },
-        [&](const db::WaitForUpgrade& wait) {
-            told.waited = wait.waited;
-            told.bound = wait.bound;
-            if (upgrading)
-                upgrading(told);
-        });
+        waiting);
     fresh.adopt();
     // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
     if (file && upgraded) {
@@ -310,9 +306,10 @@ SqliteConnection& Database::State::standalone(const QString& other_file) const {
 Database::Database() : state_(std::make_unique<State>()) {}
 Database::~Database() = default;
 
-void Database::open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading) {
+void Database::open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading,
+                    const std::function<void(const UpgradeWait&)>& waiting) {
     close();
-    state_->connect(address, true, upgrading);
+    state_->connect(address, true, upgrading, waiting);
 }
 
 void Database::open_bare(const DatabaseAddress& address) {

@@ -32,9 +32,11 @@ struct Database::State {
     int statements_run = 0;
     int statements_until_fault = 0;
 
-    void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {});
+    void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {},
+                 const std::function<void(const UpgradeWait&)>& waiting = {});
     static void install_on(db::Connection& fresh, const DatabaseAddress& to,
-                           const std::function<void(const Upgrading&)>& upgrading);
+                           const std::function<void(const Upgrading&)>& upgrading,
+                           const std::function<void(const UpgradeWait&)>& waiting);
 
     // Everything that reaches the engine goes through here.
     template <class Action>

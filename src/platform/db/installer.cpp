@@ -239,7 +239,7 @@ void check_installed(Connection& connection) {
 }
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade,
-                      const std::function<void(const WaitForUpgrade&)>& waiting) {
+                      const std::function<void(const Database::UpgradeWait&)>& waiting) {
     if (connection.table_names().isEmpty()) {
         connection.check_fit_to_fill();
         installing(connection, [&] {

@@ -23,28 +23,32 @@ public:
     explicit UpgradeShown(QWidget* host) : host_(host) {}
 
     void operator()(const Database::Upgrading& upgrading) {
-        const bool waits = upgrading.bound.count() > 0;
-        if (!shown_ || waits != waits_) {
-            shown_.reset();
-            waits_ = waits;
-            shown_ = std::make_unique<Progress>(
-                waits
-                    ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
-                          .arg(Schema::version)
-                          .arg(upgrading.bound.count())
-                    : QString("正在将数据库从版本 %1 升级到版本 %2，请稍候……").arg(upgrading.from).arg(Schema::version),
-                int(waits ? upgrading.bound.count() : upgrading.of), host_);
-        }
-        if (waits)
-            shown_->reach(int(upgrading.waited.count()), "已等待 %v 秒");
-        else
-            shown_->reach(upgrading.done, upgrading.part.isEmpty() ? "%p%" : upgrading.part + "  %p%");
+        show(QString("正在将数据库从版本 %1 升级到版本 %2，请稍候……").arg(upgrading.from).arg(Schema::version),
+             upgrading.of);
+        shown_->reach(upgrading.done, upgrading.part.isEmpty() ? "%p%" : upgrading.part + "  %p%");
+    }
+
+    void operator()(const Database::UpgradeWait& wait) {
+        show(QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
+                 .arg(Schema::version)
+                 .arg(wait.bound.count()),
+             int(wait.bound.count()));
+        shown_->reach(int(wait.waited.count()), "已等待 %v 秒");
     }
 
 private:
+    // A panel of `text`, in place of one that said something else.
+    void show(const QString& text, int steps) {
+        if (shown_ && text == text_)
+            return;
+        shown_.reset();
+        text_ = text;
+        shown_ = std::make_unique<Progress>(text, steps, host_);
+    }
+
     QPointer<QWidget> host_;
     std::unique_ptr<Progress> shown_;
-    bool waits_ = false;
+    QString text_;
 };
 
 // A server that may answer later is asked again, for as long as the operator wants; the settings are read afresh
@@ -54,7 +58,7 @@ void connect_database(QWidget* host) {
         const DatabaseAddress address = configured_database();
         try {
             UpgradeShown shown(host);
-            return sqlca.open(address, std::ref(shown));
+            return sqlca.open(address, std::ref(shown), std::ref(shown));
         } catch (const db::UpgradeFailed& error) {
             // The settings are right: the database is the trouble.
             throw refusal_for(error);

@@ -270,15 +270,18 @@ TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that
         upgrading.commit();
     });
     std::vector<Database::Upgrading> told;
+    std::vector<Database::UpgradeWait> waits;
     Database desk;
-    EXPECT_NO_THROW(desk.open(address(), [&](const Database::Upgrading& part) { told.push_back(part); }));
+    EXPECT_NO_THROW(desk.open(
+        address(), [&](const Database::Upgrading& part) { told.push_back(part); },
+        [&](const Database::UpgradeWait& wait) { waits.push_back(wait); }));
     upgraded.get();
     EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    ASSERT_FALSE(waits.empty());
+    EXPECT_GE(waits.front().waited.count(), 10);
+    EXPECT_EQ(waits.front().bound, std::chrono::seconds(300));
     ASSERT_FALSE(told.empty());
-    const auto waited = std::ranges::find_if(told, [](const auto& part) { return part.bound.count() > 0; });
-    ASSERT_NE(waited, told.end());
-    EXPECT_GE(waited->waited.count(), 10);
-    EXPECT_EQ(waited->from, 3);
+    EXPECT_EQ(told.front().from, 3);
     EXPECT_EQ(told.back().done, told.back().of);
 }
 
@@ -295,20 +298,21 @@ SERVER_TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_server_waits
         upgrading->commit();
     });
     std::vector<Database::Upgrading> told;
+    std::vector<qint64> waits;
     Database desk;
-    EXPECT_NO_THROW(desk.open(address(), [&](const Database::Upgrading& part) { told.push_back(part); }));
+    EXPECT_NO_THROW(desk.open(
+        address(), [&](const Database::Upgrading& part) { told.push_back(part); },
+        [&](const Database::UpgradeWait& wait) {
+            EXPECT_EQ(wait.bound, std::chrono::seconds(300));
+            waits.push_back(wait.waited.count());
+        }));
     upgraded.get();
     EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    std::vector<qint64> waits;
-    for (const Database::Upgrading& part : told)
-        if (part.bound.count() > 0) {
-            EXPECT_EQ(part.bound, std::chrono::seconds(300));
-            waits.push_back(part.waited.count());
-        }
     // Told again each second or so, from the first.
     ASSERT_GE(waits.size(), 3u);
     EXPECT_LE(waits.front(), 1);
     EXPECT_GE(waits.back(), 3);
+    ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().done, told.back().of);
 }
 
