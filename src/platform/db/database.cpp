@@ -163,6 +163,11 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
             upgrading(told);
         ++told.done;
     };
+    // Desks over a file take turns at its upgrade; a server's upgrade holds a lock of its own. A folder where the turn
+    // cannot be written cannot take the copy either, which says so.
+    const std::unique_ptr<db::WorkLock> turn = file ? db::upgrading(to.file) : nullptr;
+    // Of the version that the upgrade was tried from; once each, though it is tried again after a wait.
+    std::optional<int> copied, cleared;
     db::install_if_empty(
         fresh,
         [&](int older) {
@@ -170,14 +175,25 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
             told.from = older;
             told.done = 0;
             if (file) {
-                tell("复制升级前的数据库");
-                db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
-                tell("整理数据库文件");
-                file->clear_free_space_of_version(older);
+                if (copied != older) {
+                    tell("复制升级前的数据库");
+                    db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
+                    copied = older;
+                } else {
+                    ++told.done;
+                }
+                if (cleared != older) {
+                    tell("整理数据库文件");
+                    file->clear_free_space_of_version(older);
+                    cleared = older;
+                } else {
+                    ++told.done;
+                }
             }
             tell("升级表、视图和规则");
         },
-        waiting);
+        waiting,
+        turn ? std::function<bool()>([&] { return turn->try_lock(1'000) || !turn->is_held_elsewhere(); }) : nullptr);
     fresh.adopt();
     // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
     if (file && upgraded) {

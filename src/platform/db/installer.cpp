@@ -239,7 +239,8 @@ void check_installed(Connection& connection) {
 }
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade,
-                      const std::function<void(const Database::UpgradeWait&)>& waiting) {
+                      const std::function<void(const Database::UpgradeWait&)>& waiting,
+                      const std::function<bool()>& take_turn) {
     if (connection.table_names().isEmpty()) {
         connection.check_fit_to_fill();
         installing(connection, [&] {
@@ -263,22 +264,34 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     QElapsedTimer since;
     since.start();
     const auto waited = [&] { return std::chrono::seconds(since.elapsed() / 1000); };
+    bool has_turn = !take_turn;
     for (int version = older;;) {
         try {
-            if (before_upgrade)
-                before_upgrade(version);
-            installing(
-                connection,
-                [&] {
-                    if (const Value now = installed_version(connection); now.integer() < Schema::version) {
-                        connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
-                        for (const auto& [before, work] : upgrade_work())
-                            if (now.integer() < before)
-                                work(connection);
-                    }
-                },
-                true);
-            return;
+            // What the desk that had the turn before this one left.
+            if (!has_turn && (has_turn = take_turn()))
+                version = int(installed_version(connection).integer());
+            if (version == Schema::version)
+                return;
+            if (has_turn) {
+                if (before_upgrade)
+                    before_upgrade(version);
+                installing(
+                    connection,
+                    [&] {
+                        if (const Value now = installed_version(connection); now.integer() < Schema::version) {
+                            connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
+                            for (const auto& [before, work] : upgrade_work())
+                                if (now.integer() < before)
+                                    work(connection);
+                        }
+                    },
+                    true);
+                return;
+            }
+            if (waited() >= another_upgrade_bound)
+                throw failed(DatabaseError(DatabaseError::Cause::conflict, busy_text));
+        } catch (const UpgradeFailed&) {
+            throw;
         } catch (const DatabaseError& error) {
             if (error.cause != DatabaseError::Cause::conflict || waited() >= another_upgrade_bound)
                 throw failed(error);

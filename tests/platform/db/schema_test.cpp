@@ -256,33 +256,66 @@ DB_TEST(Installer, tells_how_far_the_upgrade_has_come) {
     EXPECT_THAT(told, testing::IsEmpty());
 }
 
+// How many copies before an upgrade have been written.
+int copies_written = 0;
+[[maybe_unused]] const bool copies_counted = [] {
+    db::when_copying_before_upgrade([](db::Connection&) { return false; }, [](db::Connection&) { ++copies_written; });
+    return true;
+}();
+
 // Desks started at once on an office in a shared folder: while one upgrades it, holding the file for longer than a
 // save is waited for, the other waits for that upgrade, telling how long it has waited, and then opens the office that
-// the first brought up to date.
+// the first brought up to date. It copies the office aside once at most, however often it tries again; and where the
+// other has taken its turn at the upgrade, as this program does, it says that it waits from the start, and copies
+// nothing.
 TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that_upgrade) {
     make_older(sqlca, engine());
     sqlca.close();
-    db::SqliteConnection upgrading(address().file, db::SqliteConnection::Mode::create);
-    upgrading.begin();
-    upgrading.run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
-    std::future<void> upgraded = std::async(std::launch::async, [&] {
-        QThread::sleep(12);
-        upgrading.commit();
-    });
-    std::vector<Database::Upgrading> told;
-    std::vector<Database::UpgradeWait> waits;
-    Database desk;
-    EXPECT_NO_THROW(desk.open(
-        address(), [&](const Database::Upgrading& part) { told.push_back(part); },
-        [&](const Database::UpgradeWait& wait) { waits.push_back(wait); }));
-    upgraded.get();
-    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    ASSERT_FALSE(waits.empty());
-    EXPECT_GE(waits.front().waited.count(), 10);
-    EXPECT_EQ(waits.front().bound, std::chrono::seconds(300));
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front().from, 3);
-    EXPECT_EQ(told.back().done, told.back().of);
+    const struct {
+        const char* other;
+        std::chrono::seconds held, first_told;
+        int copies;
+    } cases[] = {
+        {"an upgrade that holds the file alone", std::chrono::seconds(12), std::chrono::seconds(11), 1},
+        {"an upgrade that has taken its turn", std::chrono::seconds(5), std::chrono::seconds(1), 0},
+    };
+    for (const auto& other : cases) {
+        SCOPED_TRACE(other.other);
+        sqlca.open_bare(address());
+        sqlca.execute("delete from cyhopl_schema where version > 3"_sql);
+        sqlca.close();
+        std::unique_ptr<db::WorkLock> turn = db::upgrading(address().file);
+        if (other.copies == 0) {
+            ASSERT_TRUE(turn->try_lock(0));
+        }
+        auto upgrading = std::make_unique<db::SqliteConnection>(address().file, db::SqliteConnection::Mode::create);
+        upgrading->begin();
+        upgrading->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
+        std::future<void> upgraded = std::async(std::launch::async, [&] {
+            QThread::sleep(other.held.count());
+            upgrading->commit();
+            upgrading.reset();
+            turn.reset();
+        });
+        copies_written = 0;
+        std::vector<Database::Upgrading> told;
+        std::vector<Database::UpgradeWait> waits;
+        Database desk;
+        EXPECT_NO_THROW(desk.open(
+            address(), [&](const Database::Upgrading& part) { told.push_back(part); },
+            [&](const Database::UpgradeWait& wait) { waits.push_back(wait); }));
+        upgraded.get();
+        EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        EXPECT_EQ(copies_written, other.copies);
+        ASSERT_FALSE(waits.empty());
+        EXPECT_LE(waits.front().waited, other.first_told);
+        EXPECT_GE(waits.back().waited, other.held - std::chrono::seconds(2));
+        EXPECT_EQ(waits.front().bound, std::chrono::seconds(300));
+        // It began its own upgrade only where nothing told it that another desk had.
+        EXPECT_EQ(told.empty(), other.copies == 0);
+        for (const Database::Upgrading& part : told)
+            EXPECT_EQ(part.from, 3);
+    }
 }
 
 // On a server, likewise: the desk waits for another's upgrade in steps, telling each, rather than on the server's lock
