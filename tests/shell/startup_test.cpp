@@ -181,6 +181,29 @@ SERVER_TEST_F(StartUp, AServerThatDoesNotAnswerInTimeIsTriedAgainOrLeft) {
     EXPECT_TRUE(sqlca.is_open());
 }
 
+// A program that holds the office's file alone may let go of it: he chooses whether to try again or to leave, and the
+// office opens once it has.
+TEST_F(StartUp, AFileThatAnotherProgramHoldsIsTriedAgainOrLeft) {
+    sqlca.close();
+    const DatabaseAddress office = configured_database();
+    Database().open(office);
+    auto holder = std::make_unique<Database>();
+    holder->open_bare(office);
+    holder->execute(Sql::from_source("pragma locking_mode = exclusive"));
+    holder->begin();
+    holder->execute("delete from tb_gy_errmsg"_sql);
+    start_program();
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->button(QMessageBox::Yes) && box->button(QMessageBox::No));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text() + box->button(QMessageBox::No)->text(), "重试退出");
+    holder.reset();
+    desk.answer("数据库文件 " + QDir::toNativeSeparators(office.file) + " 正被其他程序占用。", Answer::yes);
+    // The office that it opened has no super user yet.
+    EXPECT_EQ(desk.window_class(), "w_admsin");
+    EXPECT_TRUE(sqlca.is_open());
+}
+
 // A damaged standalone office is the file's trouble; a server's database that is not there may be a misspelt name.
 DB_TEST_F(StartUp, AnOfficeThatCannotBeOpenedPointsAtTheSettingsOnlyWhereTheyMayBeWrong) {
     sqlca.close();

@@ -137,12 +137,15 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
                 db::work_on_earlier_copies(to.file);
             }
         } catch (const DatabaseError& error) {
-            // Desks wait for each other's saves; a file held for longer than that is held by another program.
+            // Desks wait for each other's saves; a file held for longer than that is held by another program, which
+            // may let go of it. Below, the engine's own words alone: no other desk is saving.
             if (error.cause != Cause::conflict)
                 throw;
-            throw DatabaseError(Cause::connection,
-                                QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
-                                error.reason());
+            DatabaseError held(Cause::connection,
+                               QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
+                               error.detail);
+            held.may_pass = true;
+            throw held;
         }
     }
     address = to;
