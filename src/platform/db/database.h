@@ -131,10 +131,12 @@ public:
         int from = 0, done = 0, of = 0;
         QString part;
     };
-    // How long open has waited for another desk that holds the same database, as one that upgrades it does, of at most
-    // `bound`.
+    // How long open has waited for another desk that holds the same database, of at most `bound`: one that upgrades
+    // it, or one that holds a table which this desk's upgrade changes, as a desk of an older build still at work does.
     struct UpgradeWait {
+        enum class For { another_upgrade, held_table };
         std::chrono::seconds waited{}, bound{};
+        For kind = For::another_upgrade;
     };
     // Connects, and installs the schema if the database is empty, or brings it up to date, telling `upgrading` of each
     // part, and `waiting` of each step of a wait for another desk. One that is not this program's, or is newer than the

@@ -1,4 +1,5 @@
 #include "platform/db/file_copies.h"
+#include "platform/db/installer.h"
 #include "platform/db/schema.h"
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
@@ -6,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <future>
 
@@ -347,6 +349,86 @@ SERVER_TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_server_waits
     EXPECT_GE(waits.back(), 3);
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back().done, told.back().of);
+}
+
+// A desk of an older build still at work holds a table that the upgrade changes: the desk that upgrades says so, and
+// waits for it in steps as for another desk's upgrade, rather than on the server's lock until it gives the server up
+// for silent; and then upgrades.
+SERVER_TEST_F(Backup, an_upgrade_waits_for_a_table_that_another_desk_holds) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    Database older_desk;
+    older_desk.open_bare(address());
+    older_desk.begin();
+    older_desk.execute("lock table book in access exclusive mode"_sql);
+    std::future<void> let_go = std::async(std::launch::async, [&] {
+        QThread::sleep(4);
+        older_desk.rollback();
+    });
+    std::vector<Database::Upgrading> told;
+    std::vector<Database::UpgradeWait> waits;
+    Database desk;
+    EXPECT_NO_THROW(desk.open(
+        address(), [&](const Database::Upgrading& part) { told.push_back(part); },
+        [&](const Database::UpgradeWait& wait) { waits.push_back(wait); }));
+    let_go.get();
+    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+    ASSERT_GE(waits.size(), 2u);
+    EXPECT_LE(waits.front().waited.count(), 1);
+    EXPECT_GE(waits.back().waited.count(), 2);
+    for (const Database::UpgradeWait& wait : waits)
+        EXPECT_EQ(wait.kind, Database::UpgradeWait::For::held_table);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().done, told.back().of);
+}
+
+// A wait that reaches its bound says what did not end in time, and that it may pass; the office stays as it was.
+DB_TEST(Installer, a_wait_for_another_desk_that_does_not_let_go_says_so) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    const auto bound = db::upgrade_wait_bound;
+    const auto bound_again = qScopeGuard([&] { db::upgrade_wait_bound = bound; });
+    db::upgrade_wait_bound = std::chrono::seconds(2);
+    const struct {
+        const char* other;
+        bool on_file;
+        QString text;
+    } cases[] = {
+        {"another desk's upgrade", true,
+         QString("其他用户正在将数据库升级到版本 %1，2 秒内没有完成，已不再等待。请稍后重试。").arg(Schema::version)},
+        {"a table that another desk holds", false,
+         QString("其他用户正在使用数据库中的表，2 秒内没有使用完毕，数据库没有升级到版本 %1，保持原样。请稍后重试。")
+             .arg(Schema::version)},
+    };
+    for (const auto& other : cases) {
+        if (!other.on_file && engine() == Engine::sqlite)
+            continue;
+        SCOPED_TRACE(other.other);
+        // Another desk that upgrades holds its turn at it; one that holds a table, the table.
+        const std::unique_ptr<db::WorkLock> turn = engine() == Engine::sqlite ? db::upgrading(address().file) : nullptr;
+        const std::unique_ptr<db::Connection> holder =
+            engine() == Engine::sqlite ? nullptr : db::connect_to_server(address());
+        if (turn) {
+            ASSERT_TRUE(turn->try_lock(0));
+        } else if (other.on_file) {
+            holder->begin_installing();
+        } else {
+            holder->begin();
+            holder->run_script("lock table book in access exclusive mode");
+        }
+        try {
+            Database().open(address());
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.text(), other.text);
+            EXPECT_TRUE(error.may_pass);
+        }
+        if (holder)
+            holder->rollback();
+        Database before;
+        before.open_bare(address());
+        EXPECT_EQ(before.value("select max(version) from cyhopl_schema"_sql), Value(3));
+    }
 }
 
 DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) {
