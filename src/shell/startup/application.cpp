@@ -41,6 +41,12 @@ public:
         shown_->reach(int(wait.waited.count()), "已等待 %v 秒");
     }
 
+    // `text` at once, over what a box that has just closed leaves on the screen, until something else is told.
+    void at_once(const QString& text) {
+        show(text, 0);
+        shown_->reach(0, {});
+    }
+
 private:
     // A panel of `text`, in place of one that said something else.
     void show(const QString& text, int steps) {
@@ -56,13 +62,17 @@ private:
     QString text_;
 };
 
-// A server that may answer later is asked again, for as long as the operator wants; the settings are read afresh
-// each time, so that they may be mended meanwhile.
+// A server that may answer later, or a file that another program may let go of, is asked again, for as long as the
+// operator wants; the settings are read afresh each time, so that they may be mended meanwhile.
 void connect_database(QWidget* host) {
+    // His try again, which at a file says nothing of itself while it waits for the file.
+    bool again = false;
     for (;;) {
         const DatabaseAddress address = configured_database();
         try {
             UpgradeShown shown(host);
+            if (std::exchange(again, false) && !address.file.isEmpty())
+                shown.at_once("正在重新打开数据库文件 " + QDir::toNativeSeparators(address.file) + "……");
             return sqlca.open(address, std::ref(shown), std::ref(shown));
         } catch (const db::UpgradeFailed& error) {
             // The settings are right: the database is the trouble.
@@ -89,6 +99,7 @@ void connect_database(QWidget* host) {
             if (!try_again(refusal, "退出"))
                 // He has read why.
                 throw Refusal();
+            again = true;
         }
     }
 }
