@@ -169,31 +169,38 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
     // Desks over a file take turns at its upgrade; a server's upgrade holds a lock of its own. A folder where the turn
     // cannot be written cannot take the copy either, which says so.
     const std::unique_ptr<db::WorkLock> turn = file ? db::upgrading(to.file) : nullptr;
-    // Of the version that the upgrade was tried from; once each, though it is tried again after a wait.
-    std::optional<int> copied, cleared;
+    // Tried again after a wait, the upgrade does again only what did not get done, and tells only that: what it told
+    // last, the wait, stands meanwhile.
+    bool copied = false, cleared = false, told_upgrade = false;
     db::install_if_empty(
         fresh,
         [&](int older) {
             upgraded = true;
-            told.from = older;
+            if (told.from != older) {
+                told.from = older;
+                copied = cleared = told_upgrade = false;
+            }
             told.done = 0;
             if (file) {
-                if (copied != older) {
+                if (!copied) {
                     tell("复制升级前的数据库");
                     db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
-                    copied = older;
+                    copied = true;
                 } else {
                     ++told.done;
                 }
-                if (cleared != older) {
+                if (!cleared) {
                     tell("整理数据库文件");
                     file->clear_free_space_of_version(older);
-                    cleared = older;
+                    cleared = true;
                 } else {
                     ++told.done;
                 }
             }
-            tell("升级表、视图和规则");
+            if (!std::exchange(told_upgrade, true))
+                tell("升级表、视图和规则");
+            else
+                ++told.done;
         },
         waiting,
         turn ? std::function<bool()>([&] { return turn->try_lock(1'000) || !turn->is_held_elsewhere(); }) : nullptr);

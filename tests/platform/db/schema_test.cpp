@@ -378,7 +378,8 @@ SERVER_TEST_F(Backup, an_upgrade_waits_for_a_table_that_another_desk_holds) {
     EXPECT_GE(waits.back().waited.count(), 2);
     for (const Database::UpgradeWait& wait : waits)
         EXPECT_EQ(wait.kind, Database::UpgradeWait::For::held_table);
-    ASSERT_FALSE(told.empty());
+    // Its part and its end, each once however often it was tried again, so that the wait is not told away.
+    ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told.back().done, told.back().of);
 }
 
