@@ -258,12 +258,30 @@ DB_TEST(Installer, tells_how_far_the_upgrade_has_come) {
     EXPECT_THAT(told, testing::IsEmpty());
 }
 
+namespace {
+
+// What a desk that opens the office is told: the upgrade's parts, and each step of a wait for another desk.
+struct Told {
+    std::vector<Database::Upgrading> parts;
+    std::vector<Database::UpgradeWait> waits;
+};
+
+Told opened_telling(Database& desk, const DatabaseAddress& address) {
+    Told told;
+    EXPECT_NO_THROW(desk.open(
+        address, [&](const Database::Upgrading& part) { told.parts.push_back(part); },
+        [&](const Database::UpgradeWait& wait) { told.waits.push_back(wait); }));
+    return told;
+}
+
 // How many copies before an upgrade have been written.
 int copies_written = 0;
 [[maybe_unused]] const bool copies_counted = [] {
     db::when_copying_before_upgrade([](db::Connection&) { return false; }, [](db::Connection&) { ++copies_written; });
     return true;
 }();
+
+} // namespace
 
 // Desks started at once on an office in a shared folder: while one upgrades it, holding the file for longer than a
 // save is waited for, the other waits for that upgrade, telling how long it has waited, and then opens the office that
@@ -300,12 +318,8 @@ TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that
             turn.reset();
         });
         copies_written = 0;
-        std::vector<Database::Upgrading> told;
-        std::vector<Database::UpgradeWait> waits;
         Database desk;
-        EXPECT_NO_THROW(desk.open(
-            address(), [&](const Database::Upgrading& part) { told.push_back(part); },
-            [&](const Database::UpgradeWait& wait) { waits.push_back(wait); }));
+        const auto [told, waits] = opened_telling(desk, address());
         upgraded.get();
         EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
         EXPECT_EQ(copies_written, other.copies);
@@ -321,66 +335,44 @@ TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that
 }
 
 // On a server, likewise: the desk waits for another's upgrade in steps, telling each, rather than on the server's lock
-// with nothing said.
-SERVER_TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_server_waits_for_that_upgrade) {
+// with nothing said. So it does for a desk of an older build still at work that holds a table which the upgrade
+// changes, saying so, rather than wait on the table's lock until it gives the server up for silent; and then upgrades.
+SERVER_TEST_F(Backup, a_desk_that_starts_while_another_holds_the_server_waits_for_it) {
     make_older(sqlca, engine());
-    sqlca.close();
-    const std::unique_ptr<db::Connection> upgrading = db::connect_to_server(address());
-    upgrading->begin_installing();
-    upgrading->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
-    std::future<void> upgraded = std::async(std::launch::async, [&] {
-        QThread::sleep(5);
-        upgrading->commit();
-    });
-    std::vector<Database::Upgrading> told;
-    std::vector<qint64> waits;
-    Database desk;
-    EXPECT_NO_THROW(desk.open(
-        address(), [&](const Database::Upgrading& part) { told.push_back(part); },
-        [&](const Database::UpgradeWait& wait) {
+    using enum Database::UpgradeWait::For;
+    for (const auto kind : {another_upgrade, held_table}) {
+        SCOPED_TRACE(int(kind));
+        sqlca.open_bare(address());
+        sqlca.execute("delete from cyhopl_schema where version > 3"_sql);
+        sqlca.close();
+        const std::unique_ptr<db::Connection> other = db::connect_to_server(address());
+        if (kind == another_upgrade) {
+            other->begin_installing();
+            other->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
+        } else {
+            other->begin();
+            other->run_script("lock table book in access exclusive mode");
+        }
+        std::future<void> let_go = std::async(std::launch::async, [&] {
+            QThread::sleep(5);
+            other->commit();
+        });
+        Database desk;
+        const auto [told, waits] = opened_telling(desk, address());
+        let_go.get();
+        EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        // Told again each second or so, from the first.
+        ASSERT_GE(waits.size(), 3u);
+        EXPECT_LE(waits.front().waited.count(), 1);
+        EXPECT_GE(waits.back().waited.count(), 3);
+        for (const Database::UpgradeWait& wait : waits) {
+            EXPECT_EQ(wait.kind, kind);
             EXPECT_EQ(wait.bound, std::chrono::seconds(300));
-            waits.push_back(wait.waited.count());
-        }));
-    upgraded.get();
-    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    // Told again each second or so, from the first.
-    ASSERT_GE(waits.size(), 3u);
-    EXPECT_LE(waits.front(), 1);
-    EXPECT_GE(waits.back(), 3);
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back().done, told.back().of);
-}
-
-// A desk of an older build still at work holds a table that the upgrade changes: the desk that upgrades says so, and
-// waits for it in steps as for another desk's upgrade, rather than on the server's lock until it gives the server up
-// for silent; and then upgrades.
-SERVER_TEST_F(Backup, an_upgrade_waits_for_a_table_that_another_desk_holds) {
-    make_older(sqlca, engine());
-    sqlca.close();
-    Database older_desk;
-    older_desk.open_bare(address());
-    older_desk.begin();
-    older_desk.execute("lock table book in access exclusive mode"_sql);
-    std::future<void> let_go = std::async(std::launch::async, [&] {
-        QThread::sleep(4);
-        older_desk.rollback();
-    });
-    std::vector<Database::Upgrading> told;
-    std::vector<Database::UpgradeWait> waits;
-    Database desk;
-    EXPECT_NO_THROW(desk.open(
-        address(), [&](const Database::Upgrading& part) { told.push_back(part); },
-        [&](const Database::UpgradeWait& wait) { waits.push_back(wait); }));
-    let_go.get();
-    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    ASSERT_GE(waits.size(), 2u);
-    EXPECT_LE(waits.front().waited.count(), 1);
-    EXPECT_GE(waits.back().waited.count(), 2);
-    for (const Database::UpgradeWait& wait : waits)
-        EXPECT_EQ(wait.kind, Database::UpgradeWait::For::held_table);
-    // Its part and its end, each once however often it was tried again, so that the wait is not told away.
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told.back().done, told.back().of);
+        }
+        // Its part and its end, each once however often it was tried again, so that the wait is not told away.
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told.back().done, told.back().of);
+    }
 }
 
 // A wait that reaches its bound says what did not end in time, and that it may pass; the office stays as it was.
