@@ -8,6 +8,7 @@
 #include "support/desk/pdf.h"
 #include "support/office/office.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -16,6 +17,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 
 class StartUp : public Office {};
@@ -178,6 +180,46 @@ SERVER_TEST_F(StartUp, AServerThatDoesNotAnswerInTimeIsTriedAgainOrLeft) {
     configure_database(office);
     desk.answer(question, Answer::yes);
     EXPECT_EQ(desk.window_class(), "w_logo");
+    EXPECT_TRUE(sqlca.is_open());
+}
+
+// What a panel's lines say as they are painted.
+class PaintedLines final : public QObject {
+public:
+    PaintedLines() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (const auto* line = qobject_cast<QLabel*>(watched); line && event->type() == QEvent::Paint)
+            painted << line->text();
+        return false;
+    }
+
+    QStringList painted;
+};
+
+// A program that holds the office's file alone may let go of it: he chooses whether to try again or to leave, and the
+// office opens once it has. His try again says so from its start, over what the box leaves on the screen, as the file
+// may still be held for a while.
+TEST_F(StartUp, AFileThatAnotherProgramHoldsIsTriedAgainOrLeft) {
+    sqlca.close();
+    const DatabaseAddress office = configured_database();
+    Database().open(office);
+    auto holder = std::make_unique<Database>();
+    holder->open_bare(office);
+    holder->execute(Sql::from_source("pragma locking_mode = exclusive"));
+    holder->begin();
+    holder->execute("delete from tb_gy_errmsg"_sql);
+    start_program();
+    const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->button(QMessageBox::Yes) && box->button(QMessageBox::No));
+    EXPECT_EQ(box->button(QMessageBox::Yes)->text() + box->button(QMessageBox::No)->text(), "重试退出");
+    holder.reset();
+    const PaintedLines lines;
+    desk.answer("数据库文件 " + QDir::toNativeSeparators(office.file) + " 正被其他程序占用。", Answer::yes);
+    EXPECT_THAT(lines.painted, Contains("正在重新打开数据库文件 " + QDir::toNativeSeparators(office.file) + "……"));
+    // The office that it opened has no super user yet.
+    EXPECT_EQ(desk.window_class(), "w_admsin");
     EXPECT_TRUE(sqlca.is_open());
 }
 

@@ -53,7 +53,8 @@ public:
     // A transaction that waits for any other installer, and then sees what that one made.
     virtual void begin_installing() = 0;
     // As begin_installing, but where another installer holds on for longer than a moment, it fails as a conflict, so
-    // that the caller may say that it waits and try again, within a bound of its own.
+    // that the caller may say that it waits and try again, within a bound of its own; and so does a statement of the
+    // transaction that waits as long for a lock that another desk holds.
     virtual void begin_installing_soon() { begin_installing(); }
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;

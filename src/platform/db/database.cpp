@@ -118,13 +118,14 @@ const Value& Record::operator[](const QString& column) const {
 }
 
 void Database::State::connect(const DatabaseAddress& to, bool install,
-                              const std::function<void(const Upgrading&)>& upgrading) {
+                              const std::function<void(const Upgrading&)>& upgrading,
+                              const std::function<void(const UpgradeWait&)>& waiting) {
     std::unique_ptr<db::Connection> fresh;
     if (to.file.isEmpty()) {
         check_sslmode(to.sslmode);
         fresh = db::connect_to_server(to);
         if (install)
-            install_on(*fresh, to, upgrading);
+            install_on(*fresh, to, upgrading, waiting);
     } else {
         try {
             QDir().mkpath(QFileInfo(to.file).absolutePath());
@@ -132,16 +133,19 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
                 db::remove_abandoned_copies(to.file);
             fresh = std::make_unique<SqliteConnection>(to.file, SqliteConnection::Mode::create);
             if (install) {
-                install_on(*fresh, to, upgrading);
+                install_on(*fresh, to, upgrading, waiting);
                 db::work_on_earlier_copies(to.file);
             }
         } catch (const DatabaseError& error) {
-            // Desks wait for each other's saves; a file held for longer than that is held by another program.
+            // Desks wait for each other's saves; a file held for longer than that is held by another program, which
+            // may let go of it. Below, the engine's own words alone: no other desk is saving.
             if (error.cause != Cause::conflict)
                 throw;
-            throw DatabaseError(Cause::connection,
-                                QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
-                                error.reason());
+            DatabaseError held(Cause::connection,
+                               QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
+                               error.detail);
+            held.may_pass = true;
+            throw held;
         }
     }
     // Once the office is open: its start waits for another desk's lock as it always did.
@@ -152,38 +156,56 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
 }
 
 void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to,
-                                 const std::function<void(const Upgrading&)>& upgrading) {
+                                 const std::function<void(const Upgrading&)>& upgrading,
+                                 const std::function<void(const UpgradeWait&)>& waiting) {
     auto* file = dynamic_cast<SqliteConnection*>(&fresh);
     bool upgraded = false;
     // Each part goes through the whole office once, give or take.
     Upgrading told{.of = file ? 4 : 1};
-    // Once it has waited for another desk, it goes on saying so while it tries again.
     const auto tell = [&](const QString& part) {
         told.part = part;
         if (upgrading)
             upgrading(told);
         ++told.done;
     };
+    // Desks over a file take turns at its upgrade; a server's upgrade holds a lock of its own. A folder where the turn
+    // cannot be written cannot take the copy either, which says so.
+    const std::unique_ptr<db::WorkLock> turn = file ? db::upgrading(to.file) : nullptr;
+    // Tried again after a wait, the upgrade does again only what did not get done, and tells only that: what it told
+    // last, the wait, stands meanwhile.
+    bool copied = false, cleared = false, told_upgrade = false;
     db::install_if_empty(
         fresh,
         [&](int older) {
             upgraded = true;
-            told.from = older;
+            if (told.from != older) {
+                told.from = older;
+                copied = cleared = told_upgrade = false;
+            }
             told.done = 0;
             if (file) {
-                tell("复制升级前的数据库");
-                db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
-                tell("整理数据库文件");
-                file->clear_free_space_of_version(older);
+                if (!copied) {
+                    tell("复制升级前的数据库");
+                    db::write_copy_before_upgrade(*file, Database::copy_before_upgrade(to.file, older), older);
+                    copied = true;
+                } else {
+                    ++told.done;
+                }
+                if (!cleared) {
+                    tell("整理数据库文件");
+                    file->clear_free_space_of_version(older);
+                    cleared = true;
+                } else {
+                    ++told.done;
+                }
             }
-            tell("升级表、视图和规则");
+            if (!std::exchange(told_upgrade, true))
+                tell("升级表、视图和规则");
+            else
+                ++told.done;
         },
-        [&](const db::WaitForUpgrade& wait) {
-            told.waited = wait.waited;
-            told.bound = wait.bound;
-            if (upgrading)
-                upgrading(told);
-        });
+        waiting,
+        turn ? std::function<bool()>([&] { return turn->try_lock(1'000) || !turn->is_held_elsewhere(); }) : nullptr);
     fresh.adopt();
     // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
     if (file && upgraded) {
@@ -316,9 +338,10 @@ SqliteConnection& Database::State::standalone(const QString& other_file) const {
 Database::Database() : state_(std::make_unique<State>()) {}
 Database::~Database() = default;
 
-void Database::open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading) {
+void Database::open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading,
+                    const std::function<void(const UpgradeWait&)>& waiting) {
     close();
-    state_->connect(address, true, upgrading);
+    state_->connect(address, true, upgrading, waiting);
 }
 
 void Database::open_bare(const DatabaseAddress& address) {

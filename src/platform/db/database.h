@@ -131,16 +131,23 @@ public:
     ~Database();
 
     // How far open has come with bringing a database of an older version up to this one: `done` of the `of` parts of
-    // the upgrade, and the one under way. Once another desk has held the same database, as one that upgrades it does,
-    // how long this one has waited for that, of at most `bound`, which is otherwise 0.
+    // the upgrade, and the one under way.
     struct Upgrading {
         int from = 0, done = 0, of = 0;
         QString part;
+    };
+    // How long open has waited for another desk that holds the same database, of at most `bound`: one that upgrades
+    // it, or one that holds a table which this desk's upgrade changes, as a desk of an older build still at work does.
+    struct UpgradeWait {
+        enum class For { another_upgrade, held_table };
         std::chrono::seconds waited{}, bound{};
+        For kind = For::another_upgrade;
     };
     // Connects, and installs the schema if the database is empty, or brings it up to date, telling `upgrading` of each
-    // part. One that is not this program's, or is newer than the program, is refused and left untouched.
-    void open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading = {});
+    // part, and `waiting` of each step of a wait for another desk. One that is not this program's, or is newer than the
+    // program, is refused and left untouched.
+    void open(const DatabaseAddress& address, const std::function<void(const Upgrading&)>& upgrading = {},
+              const std::function<void(const UpgradeWait&)>& waiting = {});
     // Connects to whatever is there: for administration.
     void open_bare(const DatabaseAddress& address);
     void close();

@@ -33,9 +33,11 @@ struct Database::State {
     int statements_until_fault = 0;
     bool doubt_next_commit = false;
 
-    void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {});
+    void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {},
+                 const std::function<void(const UpgradeWait&)>& waiting = {});
     static void install_on(db::Connection& fresh, const DatabaseAddress& to,
-                           const std::function<void(const Upgrading&)>& upgrading);
+                           const std::function<void(const Upgrading&)>& upgrading,
+                           const std::function<void(const UpgradeWait&)>& waiting);
 
     // Everything that reaches the engine goes through here.
     template <class Action>

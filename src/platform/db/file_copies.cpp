@@ -200,6 +200,10 @@ std::unique_ptr<WorkLock> restoring(const QString& live) {
     return lock;
 }
 
+std::unique_ptr<WorkLock> upgrading(const QString& live) {
+    return std::make_unique<WorkLock>(live + ".upgrading.lock");
+}
+
 void remove_abandoned_copies(const QString& live) {
     const auto [folder, names] = copies_before_upgrade(live);
     remove_abandoned(folder, names);

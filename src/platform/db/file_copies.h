@@ -27,6 +27,8 @@ public:
 
     // Waits at most `wait` milliseconds for another desk to let go of it, or to be found stopped.
     bool try_lock(int wait);
+    // The last try failed because another desk holds it, not because its file could not be written.
+    bool is_held_elsewhere() const { return lock_.error() == QLockFile::LockFailedError; }
 
 private:
     void refresh_while_held();
@@ -54,6 +56,10 @@ QStringList restore_files(const QString& live);
 // Held while a restore of `live` works in its files. Throws DatabaseError when another desk has held it for
 // longer than a restore's first steps take, as it restores the same office.
 std::unique_ptr<WorkLock> restoring(const QString& live);
+// Held while a desk upgrades `live`, from the copy that it keeps of the older version to the upgrade's end, so that
+// another desk that finds the office older waits for that upgrade from the start, rather than copying the office aside
+// again; not yet taken.
+std::unique_ptr<WorkLock> upgrading(const QString& live);
 // The copies before an upgrade that a desk stopped while it wrote them, with their journals, and what a restore that
 // was stopped left. One that another desk is writing now stays.
 void remove_abandoned_copies(const QString& live);

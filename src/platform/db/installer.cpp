@@ -31,10 +31,6 @@ void installing(Connection& connection, const Work& work, bool soon = false) {
     undo.dismiss();
 }
 
-// Longer than an upgrade of a large office takes on a slow shared folder: each of its few passes through the rows
-// takes seconds there.
-constexpr std::chrono::seconds another_upgrade_bound{300};
-
 struct UpgradeWork {
     // The offices of this version and later have no need of it.
     int before;
@@ -251,7 +247,8 @@ void check_installed(Connection& connection) {
 }
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade,
-                      const std::function<void(const WaitForUpgrade&)>& waiting) {
+                      const std::function<void(const Database::UpgradeWait&)>& waiting,
+                      const std::function<bool()>& take_turn) {
     if (connection.table_names().isEmpty()) {
         connection.check_fit_to_fill();
         installing(connection, [&] {
@@ -271,32 +268,62 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
             error.reason());
     };
     // Another desk may be upgrading it, and hold it for longer than a save is waited for: this one waits for that
-    // upgrade, and then finds it done.
+    // upgrade, and then finds it done. Or a desk may hold a table that the upgrade changes: it waits for that desk.
+    using enum Database::UpgradeWait::For;
+    const auto not_let_go = [&](const Database::UpgradeWait& wait) {
+        DatabaseError error(
+            DatabaseError::Cause::connection,
+            wait.kind == another_upgrade
+                ? QString("其他用户正在将数据库升级到版本 %1，%2 秒内没有完成，已不再等待。请稍后重试。")
+                      .arg(Schema::version)
+                      .arg(wait.bound.count())
+                : QString("其他用户正在使用数据库中的表，%1 秒内没有使用完毕，数据库没有升级到版本 "
+                          "%2，保持原样。请稍后重试。")
+                      .arg(wait.bound.count())
+                      .arg(Schema::version));
+        error.may_pass = true;
+        return error;
+    };
     QElapsedTimer since;
     since.start();
     const auto waited = [&] { return std::chrono::seconds(since.elapsed() / 1000); };
+    bool has_turn = !take_turn;
     for (int version = older;;) {
+        // Once the upgrade has begun, what holds it up is a table.
+        bool began = false;
         try {
-            if (before_upgrade)
-                before_upgrade(version);
-            installing(
-                connection,
-                [&] {
-                    if (const Value now = installed_version(connection); now.integer() < Schema::version) {
-                        connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
-                        for (const auto& [before, work] : upgrade_work())
-                            if (now.integer() < before)
-                                work(connection);
-                    }
-                },
-                true);
-            return;
+            // What the desk that had the turn before this one left.
+            if (!has_turn && (has_turn = take_turn()))
+                version = int(installed_version(connection).integer());
+            if (version == Schema::version)
+                return;
+            if (has_turn) {
+                if (before_upgrade)
+                    before_upgrade(version);
+                installing(
+                    connection,
+                    [&] {
+                        began = true;
+                        if (const Value now = installed_version(connection); now.integer() < Schema::version) {
+                            connection.run_script(connection.upgrade_script(int(now.integer())) + record_version());
+                            for (const auto& [before, work] : upgrade_work())
+                                if (now.integer() < before)
+                                    work(connection);
+                        }
+                    },
+                    true);
+                return;
+            }
         } catch (const DatabaseError& error) {
-            if (error.cause != DatabaseError::Cause::conflict || waited() >= another_upgrade_bound)
+            if (error.cause != DatabaseError::Cause::conflict)
                 throw failed(error);
         }
+        const Database::UpgradeWait wait{
+            .waited = waited(), .bound = upgrade_wait_bound, .kind = began ? held_table : another_upgrade};
+        if (wait.waited >= wait.bound)
+            throw not_let_go(wait);
         if (waiting)
-            waiting({.waited = waited(), .bound = another_upgrade_bound});
+            waiting(wait);
         // Some conflicts are told without the engine's own wait.
         QThread::msleep(200);
         try {

@@ -455,10 +455,11 @@ private:
         throw error;
     }
 
-    // Once it has the lock, what the installation then waits for is waited for as long as the server is heard from.
+    // A lock that the installation then waits for, as a table that an older desk holds, is waited for as long as the
+    // installer's: so that one which soon fails lets the caller say which it waits for.
     void begin_installing_within(const char* lock_wait) {
         run_script(QString("begin isolation level read committed; set local lock_timeout = %1;"
-                           "select pg_advisory_xact_lock(hashtext('cyhopl installer')); set local lock_timeout = 0")
+                           "select pg_advisory_xact_lock(hashtext('cyhopl installer'))")
                        .arg(lock_wait));
         transaction_id_ = last_value("select pg_current_xact_id()");
     }

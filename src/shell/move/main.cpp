@@ -98,7 +98,6 @@ int main(int argc, char** argv) {
                     QString("正在迁移 %p%：%1 / %2 行，%3").arg(filling.rows).arg(filling.of_rows).arg(filling.table));
             },
             [&](const Database::Upgrading& upgrading) {
-                // The directory is claimed: no desk upgrades the file meanwhile, and a wait for one says nothing new.
                 line.show(upgrading.done * 100 / std::max(upgrading.of, 1),
                           QString("正在将数据库从版本 %1 升级到版本 %2 %p%%3")
                               .arg(upgrading.from)

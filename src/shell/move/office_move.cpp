@@ -116,7 +116,8 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
         } catch (const DatabaseError& error) {
             throw refusal_for(error, left_empty);
         }
-        // As the program would at its next start, with the copy that it keeps of the older version.
+        // As the program would at its next start, with the copy that it keeps of the older version. The directory is
+        // claimed: no desk upgrades the file meanwhile, so there is no wait for one to tell.
         try {
             Database office;
             office.open({.file = file}, upgrading);

@@ -23,38 +23,57 @@ public:
     explicit UpgradeShown(QWidget* host) : host_(host) {}
 
     void operator()(const Database::Upgrading& upgrading) {
-        const bool waits = upgrading.bound.count() > 0;
-        if (!shown_ || waits != waits_) {
-            shown_.reset();
-            waits_ = waits;
-            shown_ = std::make_unique<Progress>(
-                waits
-                    ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
-                          .arg(Schema::version)
-                          .arg(upgrading.bound.count())
-                    : QString("正在将数据库从版本 %1 升级到版本 %2，请稍候……").arg(upgrading.from).arg(Schema::version),
-                int(waits ? upgrading.bound.count() : upgrading.of), host_);
-        }
-        if (waits)
-            shown_->reach(int(upgrading.waited.count()), "已等待 %v 秒");
-        else
-            shown_->reach(upgrading.done, upgrading.part.isEmpty() ? "%p%" : upgrading.part + "  %p%");
+        show(QString("正在将数据库从版本 %1 升级到版本 %2，请稍候……").arg(upgrading.from).arg(Schema::version),
+             upgrading.of);
+        shown_->reach(upgrading.done, upgrading.part.isEmpty() ? "%p%" : upgrading.part + "  %p%");
+    }
+
+    void operator()(const Database::UpgradeWait& wait) {
+        show(wait.kind == Database::UpgradeWait::For::another_upgrade
+                 ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
+                       .arg(Schema::version)
+                       .arg(wait.bound.count())
+                 : QString("其他用户正在使用数据库中的表，正在等待其使用完毕……\n升级到版本 %1 要用到这些表；%2 秒内仍"
+                           "没有使用完毕时，将不再等待。")
+                       .arg(Schema::version)
+                       .arg(wait.bound.count()),
+             int(wait.bound.count()));
+        shown_->reach(int(wait.waited.count()), "已等待 %v 秒");
+    }
+
+    // `text` at once, over what a box that has just closed leaves on the screen, until something else is told.
+    void at_once(const QString& text) {
+        show(text, 0);
+        shown_->reach(0, {});
     }
 
 private:
+    // A panel of `text`, in place of one that said something else.
+    void show(const QString& text, int steps) {
+        if (shown_ && text == text_)
+            return;
+        shown_.reset();
+        text_ = text;
+        shown_ = std::make_unique<Progress>(text, steps, host_);
+    }
+
     QPointer<QWidget> host_;
     std::unique_ptr<Progress> shown_;
-    bool waits_ = false;
+    QString text_;
 };
 
-// A server that may answer later is asked again, for as long as the operator wants; the settings are read afresh
-// each time, so that they may be mended meanwhile.
+// A server that may answer later, or a file that another program may let go of, is asked again, for as long as the
+// operator wants; the settings are read afresh each time, so that they may be mended meanwhile.
 void connect_database(QWidget* host) {
+    // His try again, which at a file says nothing of itself while it waits for the file.
+    bool again = false;
     for (;;) {
         const DatabaseAddress address = configured_database();
         try {
             UpgradeShown shown(host);
-            return sqlca.open(address, std::ref(shown));
+            if (std::exchange(again, false) && !address.file.isEmpty())
+                shown.at_once("正在重新打开数据库文件 " + QDir::toNativeSeparators(address.file) + "……");
+            return sqlca.open(address, std::ref(shown), std::ref(shown));
         } catch (const db::UpgradeFailed& error) {
             // The settings are right: the database is the trouble.
             throw refusal_for(error);
@@ -80,6 +99,7 @@ void connect_database(QWidget* host) {
             if (!try_again(refusal, "退出"))
                 // He has read why.
                 throw Refusal();
+            again = true;
         }
     }
 }

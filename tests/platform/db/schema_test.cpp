@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <future>
 #include <sqlite3.h>
@@ -269,60 +270,170 @@ DB_TEST(Installer, tells_how_far_the_upgrade_has_come) {
     EXPECT_THAT(told, testing::IsEmpty());
 }
 
+namespace {
+
+// What a desk that opens the office is told: the upgrade's parts, and each step of a wait for another desk.
+struct Told {
+    std::vector<Database::Upgrading> parts;
+    std::vector<Database::UpgradeWait> waits;
+};
+
+Told opened_telling(Database& desk, const DatabaseAddress& address) {
+    Told told;
+    EXPECT_NO_THROW(desk.open(
+        address, [&](const Database::Upgrading& part) { told.parts.push_back(part); },
+        [&](const Database::UpgradeWait& wait) { told.waits.push_back(wait); }));
+    return told;
+}
+
+// How many copies before an upgrade have been written.
+int copies_written = 0;
+[[maybe_unused]] const bool copies_counted = [] {
+    db::when_copying_before_upgrade([](db::Connection&) { return false; }, [](db::Connection&) { ++copies_written; });
+    return true;
+}();
+
+} // namespace
+
 // Desks started at once on an office in a shared folder: while one upgrades it, holding the file for longer than a
 // save is waited for, the other waits for that upgrade, telling how long it has waited, and then opens the office that
-// the first brought up to date.
+// the first brought up to date. It copies the office aside once at most, however often it tries again; and where the
+// other has taken its turn at the upgrade, as this program does, it says that it waits from the start, and copies
+// nothing.
 TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that_upgrade) {
     make_older(sqlca, engine());
     sqlca.close();
-    db::SqliteConnection upgrading(address().file, db::SqliteConnection::Mode::create);
-    upgrading.begin();
-    upgrading.run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
-    std::future<void> upgraded = std::async(std::launch::async, [&] {
-        QThread::sleep(12);
-        upgrading.commit();
-    });
-    std::vector<Database::Upgrading> told;
-    Database desk;
-    EXPECT_NO_THROW(desk.open(address(), [&](const Database::Upgrading& part) { told.push_back(part); }));
-    upgraded.get();
-    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    ASSERT_FALSE(told.empty());
-    const auto waited = std::ranges::find_if(told, [](const auto& part) { return part.bound.count() > 0; });
-    ASSERT_NE(waited, told.end());
-    EXPECT_GE(waited->waited.count(), 10);
-    EXPECT_EQ(waited->from, 3);
-    EXPECT_EQ(told.back().done, told.back().of);
+    const struct {
+        const char* other;
+        std::chrono::seconds held, first_told;
+        int copies;
+    } cases[] = {
+        {"an upgrade that holds the file alone", std::chrono::seconds(12), std::chrono::seconds(11), 1},
+        {"an upgrade that has taken its turn", std::chrono::seconds(5), std::chrono::seconds(1), 0},
+    };
+    for (const auto& other : cases) {
+        SCOPED_TRACE(other.other);
+        sqlca.open_bare(address());
+        sqlca.execute("delete from cyhopl_schema where version > 3"_sql);
+        sqlca.close();
+        std::unique_ptr<db::WorkLock> turn = db::upgrading(address().file);
+        if (other.copies == 0) {
+            ASSERT_TRUE(turn->try_lock(0));
+        }
+        auto upgrading = std::make_unique<db::SqliteConnection>(address().file, db::SqliteConnection::Mode::create);
+        upgrading->begin();
+        upgrading->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
+        std::future<void> upgraded = std::async(std::launch::async, [&] {
+            QThread::sleep(other.held.count());
+            upgrading->commit();
+            upgrading.reset();
+            turn.reset();
+        });
+        copies_written = 0;
+        Database desk;
+        const auto [told, waits] = opened_telling(desk, address());
+        upgraded.get();
+        EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        EXPECT_EQ(copies_written, other.copies);
+        ASSERT_FALSE(waits.empty());
+        EXPECT_LE(waits.front().waited, other.first_told);
+        EXPECT_GE(waits.back().waited, other.held - std::chrono::seconds(2));
+        EXPECT_EQ(waits.front().bound, std::chrono::seconds(300));
+        // It began its own upgrade only where nothing told it that another desk had.
+        EXPECT_EQ(told.empty(), other.copies == 0);
+        for (const Database::Upgrading& part : told)
+            EXPECT_EQ(part.from, 3);
+    }
 }
 
 // On a server, likewise: the desk waits for another's upgrade in steps, telling each, rather than on the server's lock
-// with nothing said.
-SERVER_TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_server_waits_for_that_upgrade) {
+// with nothing said. So it does for a desk of an older build still at work that holds a table which the upgrade
+// changes, saying so, rather than wait on the table's lock until it gives the server up for silent; and then upgrades.
+SERVER_TEST_F(Backup, a_desk_that_starts_while_another_holds_the_server_waits_for_it) {
+    make_older(sqlca, engine());
+    using enum Database::UpgradeWait::For;
+    for (const auto kind : {another_upgrade, held_table}) {
+        SCOPED_TRACE(int(kind));
+        sqlca.open_bare(address());
+        sqlca.execute("delete from cyhopl_schema where version > 3"_sql);
+        sqlca.close();
+        const std::unique_ptr<db::Connection> other = db::connect_to_server(address());
+        if (kind == another_upgrade) {
+            other->begin_installing();
+            other->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
+        } else {
+            other->begin();
+            other->run_script("lock table book in access exclusive mode");
+        }
+        std::future<void> let_go = std::async(std::launch::async, [&] {
+            QThread::sleep(5);
+            other->commit();
+        });
+        Database desk;
+        const auto [told, waits] = opened_telling(desk, address());
+        let_go.get();
+        EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+        // Told again each second or so, from the first.
+        ASSERT_GE(waits.size(), 3u);
+        EXPECT_LE(waits.front().waited.count(), 1);
+        EXPECT_GE(waits.back().waited.count(), 3);
+        for (const Database::UpgradeWait& wait : waits) {
+            EXPECT_EQ(wait.kind, kind);
+            EXPECT_EQ(wait.bound, std::chrono::seconds(300));
+        }
+        // Its part and its end, each once however often it was tried again, so that the wait is not told away.
+        ASSERT_EQ(told.size(), 2u);
+        EXPECT_EQ(told.back().done, told.back().of);
+    }
+}
+
+// A wait that reaches its bound says what did not end in time, and that it may pass; the office stays as it was.
+DB_TEST(Installer, a_wait_for_another_desk_that_does_not_let_go_says_so) {
     make_older(sqlca, engine());
     sqlca.close();
-    const std::unique_ptr<db::Connection> upgrading = db::connect_to_server(address());
-    upgrading->begin_installing();
-    upgrading->run_script(QString("insert into cyhopl_schema values (%1)").arg(Schema::version));
-    std::future<void> upgraded = std::async(std::launch::async, [&] {
-        QThread::sleep(5);
-        upgrading->commit();
-    });
-    std::vector<Database::Upgrading> told;
-    Database desk;
-    EXPECT_NO_THROW(desk.open(address(), [&](const Database::Upgrading& part) { told.push_back(part); }));
-    upgraded.get();
-    EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
-    std::vector<qint64> waits;
-    for (const Database::Upgrading& part : told)
-        if (part.bound.count() > 0) {
-            EXPECT_EQ(part.bound, std::chrono::seconds(300));
-            waits.push_back(part.waited.count());
+    const auto bound = db::upgrade_wait_bound;
+    const auto bound_again = qScopeGuard([&] { db::upgrade_wait_bound = bound; });
+    db::upgrade_wait_bound = std::chrono::seconds(2);
+    const struct {
+        const char* other;
+        bool on_file;
+        QString text;
+    } cases[] = {
+        {"another desk's upgrade", true,
+         QString("其他用户正在将数据库升级到版本 %1，2 秒内没有完成，已不再等待。请稍后重试。").arg(Schema::version)},
+        {"a table that another desk holds", false,
+         QString("其他用户正在使用数据库中的表，2 秒内没有使用完毕，数据库没有升级到版本 %1，保持原样。请稍后重试。")
+             .arg(Schema::version)},
+    };
+    for (const auto& other : cases) {
+        if (!other.on_file && engine() == Engine::sqlite)
+            continue;
+        SCOPED_TRACE(other.other);
+        // Another desk that upgrades holds its turn at it; one that holds a table, the table.
+        const std::unique_ptr<db::WorkLock> turn = engine() == Engine::sqlite ? db::upgrading(address().file) : nullptr;
+        const std::unique_ptr<db::Connection> holder =
+            engine() == Engine::sqlite ? nullptr : db::connect_to_server(address());
+        if (turn) {
+            ASSERT_TRUE(turn->try_lock(0));
+        } else if (other.on_file) {
+            holder->begin_installing();
+        } else {
+            holder->begin();
+            holder->run_script("lock table book in access exclusive mode");
         }
-    // Told again each second or so, from the first.
-    ASSERT_GE(waits.size(), 3u);
-    EXPECT_LE(waits.front(), 1);
-    EXPECT_GE(waits.back(), 3);
-    EXPECT_EQ(told.back().done, told.back().of);
+        try {
+            Database().open(address());
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.text(), other.text);
+            EXPECT_TRUE(error.may_pass);
+        }
+        if (holder)
+            holder->rollback();
+        Database before;
+        before.open_bare(address());
+        EXPECT_EQ(before.value("select max(version) from cyhopl_schema"_sql), Value(3));
+    }
 }
 
 DB_TEST(Installer, a_failed_upgrade_leaves_the_database_as_it_was_and_says_why) {
