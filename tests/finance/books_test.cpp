@@ -78,6 +78,13 @@ protected:
 DB_TEST_F(BookRegister, a_book_is_issued_enabled_stopped_and_returned) {
     start_issue();
     desk.click("确定");
+    desk.see("保存成功！");
+    // The dialog stays open on the book as it is stored.
+    const QString shown = desk.shown("dw_1", "fds_kshm") + '-' + desk.shown("dw_1", "fds_jshm");
+    EXPECT_EQ(shown, "00000101-00000200");
+    EXPECT_EQ(sqlca.value("select fds_kshm || '-' || fds_jshm from tb_cw_sjglb where fds_lybh = ?"_sql(
+                  desk.shown("dw_1", "fds_lybh"))),
+              shown);
     desk.click("退出");
     desk.click("票据启用");
     desk.see("该票据号已经启用！");
@@ -110,6 +117,7 @@ DB_TEST_F(BookRegister, a_department_book_serves_once_the_site_says_so) {
     const QString taken_meanwhile = wf_getlybm();
     sqlca.insert("tb_cw_sjglb", {{"fds_lybm", taken_meanwhile}});
     desk.click("确定");
+    desk.see("保存成功！");
     desk.click("退出");
     enable_book(code_after(taken_meanwhile, 4), get_datetime());
     EXPECT_THROW(book_in_use(bill_type::invoice), Refusal);
@@ -133,10 +141,13 @@ DB_TEST_F(BookRegister, a_number_that_another_desk_advanced_is_kept) {
     const QString book = wf_getlybm();
     start_issue();
     desk.click("确定");
+    desk.see("保存成功！");
     advance_book({.code = book, .first = "0000001", .last = "9999999"}, "0000101");
     desk.fill("dw_1", {{"fds_jshm", "300"}});
-    desk.click("确定");
-    desk.click("确定");
+    for (int twice = 0; twice < 2; ++twice) {
+        desk.click("确定");
+        desk.see("保存成功！");
+    }
     desk.click("退出");
     EXPECT_EQ(books().last(), "0002 0000102-00000300 0");
 
@@ -177,6 +188,7 @@ DB_TEST_F(BookRegister, a_book_is_issued_by_the_server_s_clock) {
     std::optional<TimeZoneSetting> ahead(std::in_place, "Etc/GMT-12");
     start_issue();
     desk.click("确定");
+    desk.see("保存成功！");
     desk.click("退出");
     const DateTime server = get_datetime();
     ahead.reset();

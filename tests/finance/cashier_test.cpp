@@ -668,6 +668,28 @@ DB_TEST_F(CashierDesk, a_transfer_offers_a_limited_salesperson_the_receipts_of_h
     EXPECT_THAT(desk.grid("dw_1").column_values("fds_sklsh"), testing::ElementsAre(Value(own)));
 }
 
+// Where the numbers come from books, one who holds none, as the super user never can, is told who takes the money.
+DB_TEST_F(CashierDesk, one_without_a_book_is_told_who_takes_the_money) {
+    const QString refused = "请先启用票据后再打印收据！\n";
+    const struct {
+        const char* mode;
+        QString told;
+    } cases[] = {
+        {"1", refused + "收款的须是个人领用了票据的职员：在“票据领退”中为他个人领用一本并启用。超级用户不能领用票据。"},
+        {"2", refused +
+                  "收款的须是所在部门领用了票据的职员：在“票据领退”中为其部门领用一本并启用。超级用户不属于任何部门。"},
+    };
+    sit_down(super_user_code);
+    find("销售");
+    desk.double_click("dw_2", 1, "fdn_sqje");
+    for (const auto& [mode, told] : cases) {
+        sqlca.update("tb_gy_xtcsb", {{"fds_sjdy", mode}}, {});
+        desk.click("收据收款");
+        EXPECT_EQ(desk.read_box(), told) << mode;
+        EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
+    }
+}
+
 DB_TEST_F(CashierDesk, an_invoice_needs_a_book_or_a_typed_number_and_prints_as_an_invoice) {
     find("销售");
     start_receipt("发票收款");

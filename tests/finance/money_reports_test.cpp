@@ -6,6 +6,7 @@
 #include "platform/core/text.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
+#include "platform/views/grid/table.h"
 #include "support/office/sales_office.h"
 #include "system/reports/report_sheet.h"
 
@@ -123,6 +124,41 @@ DB_TEST_F(MoneyReports, every_report_finds_the_same_house_money_and_arrears) {
     )"_sql(DateTime(f_getsysdate(), QTime(23, 59, 59))));
     EXPECT_EQ(total("v_cw_qkmxb_fdn_sqje"), owed.number()) << "arrears";
     EXPECT_EQ(owed.number(), Decimal(2200000) - 350000);
+}
+
+// On the page that a 1024 × 768 screen leaves a sheet, each list of receipts keeps its amounts whole in their column,
+// and its line of totals whole beside them, where the column is.
+DB_TEST_F(MoneyReports, the_lists_of_receipts_show_amounts_and_totals_whole_where_their_column_is) {
+    const struct {
+        const char *code, *definition, *amounts, *totals;
+    } reports[] = {
+        {"000014", "d_rept_skmxb", "fdn_skje", "合计：350,000.00  收：650,000.00  退：-300,000.00"},
+        {"000015", "d_rept_skjlb", "tb_cw_jsmxb_fdn_jsje", "收：650,000.00  退：-300,000.00  合计：350,000.00"},
+    };
+    for (const auto& [code, definition, amounts, totals] : reports) {
+        SCOPED_TRACE(code);
+        open_report("w_report_cw", code, definition);
+        desk.run([&] { desk.window()->resize(1000, 600); });
+        desk.click("刷新");
+        const DataWindow& report = desk.grid("dw_1");
+        GridTable& table = *table_of(report);
+        const int section = table.section_of(amounts);
+        desk.run([&] { table.scroll_to(0, section); });
+        QFont bold = report.font();
+        bold.setBold(true);
+        int widest = 0;
+        for (int line = 0; line < table.lines().count(); ++line)
+            widest = std::max(widest, report.fontMetrics().horizontalAdvance(table.text_at(line, section)));
+        const int end = table.x_of(section) + table.width_of(section);
+        EXPECT_GE(table.width_of(section) - 2 * GridTable::padding, widest);
+        EXPECT_LT(table.width_of(section), QFontMetrics(bold).horizontalAdvance(totals)) << "not widened to its totals";
+        EXPECT_TRUE(table.x_of(section) >= 0 && end <= table.cells()->width()) << "in sight";
+
+        QString painted;
+        desk.run([&] { painted = painted_totals(report); });
+        EXPECT_THAT(painted.toStdString(), testing::HasSubstr(QString(totals).toStdString()));
+        desk.close();
+    }
 }
 
 // Besides the fixture's money, the first sale pays in the period an area difference of 1,234.56, a deed tax of

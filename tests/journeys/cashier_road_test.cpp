@@ -90,12 +90,14 @@ protected:
         desk.click("新增");
         desk.fill("dw_1", {{"fds_kshm", "1"}, {"fds_jshm", "50"}});
         desk.click("确定");
+        desk.see("保存成功！");
         desk.click("退出");
         // A book of receipts handed out by mistake goes back unused.
         desk.click("收据");
         desk.click("新增");
         desk.fill("dw_1", {{"fds_kshm", "101"}, {"fds_jshm", "200"}});
         desk.click("确定");
+        desk.see("保存成功！");
         desk.click("退出");
         ASSERT_THAT(desk.column("dw_2", "fds_kshm"), ElementsAre("0000001", "00000001", "00000101"));
         desk.select("dw_2", 3);

@@ -217,6 +217,7 @@ protected:
         desk.click("新增");
         desk.fill("dw_1", {{"fds_kshm", "1"}, {"fds_jshm", "50"}});
         desk.click("确定");
+        desk.see("保存成功！");
         desk.click("退出");
         desk.click("票据启用");
         desk.click("确定");

@@ -13,13 +13,20 @@ DB_TEST(SampleOffice, is_mostly_sold_keeps_the_invariants_and_is_never_made_twic
     };
     EXPECT_NEAR(units("fds_fczt <> '0'"_sql), 70, 12);
     expect_invariants();
-    // Whoever tries it takes money from a book of his own, which does not overlap the cashier's.
+    // Its books are those that its windows can issue: the cashier takes the money from his, and the super user, who
+    // can hold none, is told who takes it.
     const auto next_receipt = [](const QString& number) {
         sample::sit_down(sqlca.value("select fds_czybm from tb_gy_czyb where fds_czybh = ?"_sql(number)).text());
-        return book_in_use(bill_type::receipt).value().next_number;
+        try {
+            return book_in_use(bill_type::receipt).value().next_number;
+        } catch (const Refusal& refusal) {
+            return refusal.text() + '\n' + refusal.detail;
+        }
     };
-    EXPECT_EQ(next_receipt("ADMIN"), "9000001");
-    EXPECT_TRUE(number_below(next_receipt("CW01"), "9000001"));
+    EXPECT_EQ(next_receipt("ADMIN"),
+              "请先启用票据后再打印收据！\n收款的须是个人领用了票据的职员：在“票据领退”中为他个人领用一本"
+              "并启用。超级用户不能领用票据。");
+    EXPECT_TRUE(number_below("0000001", next_receipt("CW01")));
 
     EXPECT_THROW(sample::make_office(10), Error);
     EXPECT_EQ(units({}), 100);

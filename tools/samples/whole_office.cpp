@@ -63,9 +63,8 @@ private:
 
         cashier_ = add_operator("CW01", "李静", rights_under({"04"}), {{"fds_bmbm", "066002"}, {"fds_ygxb", "女"}});
         add_limits(cashier_);
+        // The super user holds none, as in an office of his making: the cashier takes the money.
         add_receipt_book(cashier_, 9'000'000);
-        // Whoever tries the office as its super user takes money too.
-        add_receipt_book(super_user_code, 999'999, 9'000'001);
         // Each sees the business reminder at the start, as new staff and the super user of a new office do.
         sqlca.update("tb_gy_czyb", {{"fdb_ckts", 1}}, {});
     }

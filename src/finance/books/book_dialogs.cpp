@@ -7,7 +7,7 @@
 
 namespace {
 
-// One book on a form. It stays open after 确定, and answers "保存" once anything was stored.
+// One book on a form. It says so once 确定 has stored it, stays open, and answers "保存" once anything was stored.
 class BookDialog : public wroot_sheet {
 protected:
     BookDialog(const QString& title, const QString& picture, const QString& definition)
@@ -35,16 +35,15 @@ protected:
     virtual void store() = 0;
 
     DataWindow* const form;
-    // What the operator is told after `store`, if anything.
-    QString success;
+    // What the operator is told after `store`.
+    QString success = "保存成功！";
 
 private:
     void confirm_book() {
         require(form->accept_text(), {});
         store();
         set_result("保存");
-        if (!success.isEmpty())
-            message(success);
+        message(success);
     }
 };
 
@@ -135,7 +134,6 @@ public:
     using Parameter = QString;
     explicit w_cw_pjly_xg(const QString& code) : BookDialog("票据修改", "06_01_4.gif", "d_cw_pjly_xg"), code_(code) {
         lay_out(Column{form, buttons()});
-        success = "保存成功！";
     }
 
 private:

@@ -14,6 +14,13 @@ constexpr const char* book_per_department = "2";
 
 constexpr int widest_book_number = 10;
 
+// Who takes money where the numbers come from books: not the super user, who holds none and is of no department.
+QString who_takes_money(const Value& mode) {
+    return mode == book_per_operator
+               ? "收款的须是个人领用了票据的职员：在“票据领退”中为他个人领用一本并启用。超级用户不能领用票据。"
+               : "收款的须是所在部门领用了票据的职员：在“票据领退”中为其部门领用一本并启用。超级用户不属于任何部门。";
+}
+
 QString padded(const QString& typed, int digits) {
     QString number = typed.trimmed();
     if (!is_digits(number))
@@ -77,10 +84,10 @@ std::optional<ReceiptBook> book_in_use(const QString& bill_type) {
     const Value holder = mode == book_per_operator
                              ? gs_czybm
                              : sqlca.value("select fds_bmbm from tb_gy_czyb where fds_czybm = ?"_sql(gs_czybm));
+    const Sql enabled = "fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0"_sql(holder, bill_type);
     DataStore books("d_cw_pjglb");
-    require(books.retrieve_where(
-                "fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0"_sql(holder, bill_type)) > 0,
-            "请先启用票据后再打印收据！");
+    if (books.retrieve_where(enabled) == 0)
+        throw Refusal("请先启用票据后再打印收据！", who_takes_money(mode));
     ReceiptBook book = book_of(books.row(1));
     book.next_number = number_offered(book.code);
     return book;

@@ -79,9 +79,11 @@ bool is_repeat(const DataStore& store, int row, int column) {
 
 QString total_text(const DataStore& store, int column, const RuleScope& scope) {
     const ColumnDef& def = store.definition().columns[column];
-    if (def.total.isEmpty())
-        return {};
-    const Value total = store.total(def.name, scope);
+    return def.total.isEmpty() ? QString() : shown_total(store, column, store.total(def.name, scope));
+}
+
+QString shown_total(const DataStore& store, int column, const Value& total) {
+    const ColumnDef& def = store.definition().columns[column];
     if (def.total == "count" || total.type() != def.type || def.check || shows_names(def))
         return format(total, {});
     return store.show_as(column, total);

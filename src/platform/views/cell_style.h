@@ -33,3 +33,5 @@ std::vector<int> shown_columns(const Definition& definition);
 bool is_repeat(const DataStore& store, int row, int column);
 // A column's total over the scope, as it is shown; empty where it has none.
 QString total_text(const DataStore& store, int column, const RuleScope& scope = {});
+// The same, of a total worked out already, of a column that has one.
+QString shown_total(const DataStore& store, int column, const Value& total);

@@ -457,6 +457,37 @@ TEST_F(Grid, a_text_that_gives_up_room_keeps_its_total_whole) {
     }
 }
 
+// A sentence under amounts reads on to the left over the columns that have no total, so that the amounts keep the
+// room that they need and stay in sight on the page of a 1024 × 768 screen; its own column grows for it only by what
+// those leave it.
+TEST_F(Grid, a_sentence_under_amounts_leaves_them_in_sight_and_shows_whole_beside_them) {
+    const QString sentence = "合计：124,578,586.00  收：124,678,586.00  退：-100,000.00";
+    QFont bold = dw.font();
+    bold.setBold(true);
+    const int widest = dw.fontMetrics().horizontalAdvance("123,456,789.00"),
+              needed = QFontMetrics(bold).horizontalAdvance(sentence);
+    const auto totals = [&] {
+        QString painted;
+        desk.run([&] { painted = painted_totals(dw); });
+        return painted.toStdString();
+    };
+    desk.run([&] { dw.set_definition("d_test_takings"), dw.retrieve(), desk.window()->resize(1000, 400); });
+    const int amount = table().section_of("amount");
+    const auto end_of = [&](int section) { return table().x_of(section) + table().width_of(section); };
+    EXPECT_GE(table().width_of(amount) - 2 * GridTable::padding, widest);
+    EXPECT_LT(table().width_of(amount), needed);
+    EXPECT_LE(end_of(amount), table().cells()->width()) << "the amounts are in sight";
+    // Over 所属项目 to 收款金额, in sight too.
+    const int first = table().x_of(table().section_of("project"));
+    EXPECT_GE(first, 0);
+    EXPECT_GE(end_of(amount) - first - 2 * GridTable::padding, needed);
+    EXPECT_THAT(totals(), testing::HasSubstr(sentence.toStdString()));
+
+    desk.run([&] { dw.column("due").change([](ColumnDef& column) { column.total = "sum"; }); });
+    EXPECT_GE(table().width_of(amount) - 2 * GridTable::padding, needed) << "with no room before it";
+    EXPECT_THAT(totals(), testing::HasSubstr(sentence.toStdString()));
+}
+
 TEST_F(Grid, a_column_keeps_room_for_its_heading_in_the_font_of_the_moment) {
     const QString label = "一个写得很长很长的摘要";
     const auto room = [&] { return dw.cell_rect(dw.row(1), "remark").width(); };

@@ -1,8 +1,10 @@
 #include "support/desk/desk.h"
 
 #include "platform/runtime/look.h"
+#include "platform/views/grid/bands.h"
 #include "platform/views/grid/table.h"
 #include "support/desk/app_thread.h"
+#include "support/desk/recording_device.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -151,6 +154,15 @@ GridTable* table_of(const DataWindow& view) {
         if (auto* table = dynamic_cast<GridTable*>(child))
             return table;
     return nullptr;
+}
+
+QString painted_totals(const DataWindow& view) {
+    RecordingDevice canvas;
+    QPainter painter(&canvas);
+    for (QWidget* child : view.findChildren<QWidget*>())
+        if (auto* totals = dynamic_cast<TotalsBand*>(child))
+            totals->render(&painter);
+    return canvas.texts().join("");
 }
 
 QListView* open_list(const QComboBox& box) {

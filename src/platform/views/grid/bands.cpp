@@ -56,10 +56,15 @@ void TitleBand::paintEvent(QPaintEvent*) {
 
 void TotalsBand::read() {
     totals_.clear();
+    reaches_.clear();
     bool any = false;
     for (int section = 0; section < table_.section_count(); ++section) {
-        totals_ << total_text(table_.host(), table_.place_of(section));
-        any |= !table_.column(section).total.isEmpty();
+        const ColumnDef& column = table_.column(section);
+        const Value total = column.total.isEmpty() ? Value() : table_.host().total(column.name);
+        totals_ << (column.total.isEmpty() ? QString() : shown_total(table_.host(), table_.place_of(section), total));
+        reaches_.push_back(total.type() == Type::text && column.type == Type::number &&
+                           alignment_of(column).testFlag(Qt::AlignRight));
+        any |= !column.total.isEmpty();
     }
     setFixedHeight(line_height(this) + 2);
     setVisible(any);
@@ -84,8 +89,10 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {
         for (int section = 0; section < totals_.size(); ++section) {
-            const QRect room(table_.x_of(section) + GridTable::padding, 1,
-                             table_.width_of(section) - 2 * GridTable::padding, height() - 1);
+            const int first = reaches_[section] ? table_.reach_of_total(section) : section;
+            const int end = table_.x_of(section) + table_.width_of(section);
+            const QRect room(table_.x_of(first) + GridTable::padding, 1,
+                             end - table_.x_of(first) - 2 * GridTable::padding, height() - 1);
             const int alignment = static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter);
             painter.drawText(room, alignment,
                              painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));

@@ -22,13 +22,17 @@ private:
     std::vector<QStringList> lines_;
 };
 
-// The totals, which stay under their columns while the rows scroll.
+// The totals, which stay under their columns while the rows scroll. A total that is a text of its own under numbers,
+// such as "合计：… 收：… 退：…", ends where they end and reads on to the left, over the columns before it that have
+// no total, as a number's digits would.
 class TotalsBand final : public QWidget {
 public:
     explicit TotalsBand(const GridTable& table) : table_(table) {}
     void read();
     // 0 for a section without a total.
     int width_needed(int section) const;
+    // Whether its total may show over the columns before it.
+    bool reaches(int section) const { return reaches_[section]; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,4 +40,5 @@ protected:
 private:
     const GridTable& table_;
     QStringList totals_;
+    std::vector<bool> reaches_;
 };

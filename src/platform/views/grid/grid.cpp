@@ -91,7 +91,7 @@ void GridPresentation::refresh() {
         totals_->read();
         widths_.measure();
         for (int section = 0; section < table_->section_count(); ++section)
-            widths_.need_total(section, totals_->width_needed(section));
+            widths_.need_total(section, totals_->width_needed(section), totals_->reaches(section));
         widths_.fit();
     }
     if (std::exchange(revealed_, host().current()) != host().current())

@@ -186,6 +186,12 @@ QRect GridTable::caption_rect(int top, int height) const {
     return rect;
 }
 
+int GridTable::reach_of_total(int section) const {
+    while (section > 0 && column(section - 1).total.isEmpty())
+        --section;
+    return section;
+}
+
 void GridTable::set_cursor_section(int section) {
     if (std::exchange(cursor_section_, section) != section)
         cells_->update();

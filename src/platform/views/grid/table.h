@@ -56,6 +56,9 @@ public:
     QRect rect_of(int line, int section) const;
     // Where the caption of a totals line goes: over the first columns that have no total.
     QRect caption_rect(int top, int height) const;
+    // The first section that a total may show over which reads on to the left: that one, or the first of those just
+    // before it that have no total.
+    int reach_of_total(int section) const;
 
     // The sections' widths, given at once.
     void set_widths(const std::vector<int>& widths);

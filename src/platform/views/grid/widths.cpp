@@ -85,9 +85,26 @@ bool ColumnWidths::need(int section, int width) {
     return true;
 }
 
-void ColumnWidths::need_total(int section, int width) {
+void ColumnWidths::need_total(int section, int width, bool reaches) {
+    const QString& name = table_.column(section).name;
+    if (reaches) {
+        totals_.remove(name);
+        reaching_totals_[name] = width;
+        return;
+    }
+    reaching_totals_.remove(name);
     need(section, width);
-    totals_[table_.column(section).name] = width;
+    totals_[name] = width;
+}
+
+void ColumnWidths::make_room_for_totals(std::vector<int>& widths) const {
+    if (!by_hand_.isEmpty())
+        return;
+    for (int section = 0; section < table_.section_count(); ++section) {
+        const int total = reaching_totals_.value(table_.column(section).name);
+        const auto first = widths.begin() + table_.reach_of_total(section);
+        widths[section] += std::max(total - std::accumulate(first, widths.begin() + section + 1, 0), 0);
+    }
 }
 
 void ColumnWidths::fit() {
@@ -129,6 +146,7 @@ void ColumnWidths::fit() {
     else if (spare > 0)
         // A few columns in a wide window stay together, where the eye can follow a row.
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);
+    make_room_for_totals(widths);
     table_.set_widths(widths);
 }
 

@@ -10,10 +10,11 @@ class GridTable;
 // How wide a grid's columns are: as the definition says, or as their headings and a sample of their cells need, with
 // the spare room shared out. An amount, a date, a total and a text of up to 20 characters (a code, a telephone number,
 // an identity number) are never cut short, unless the operator narrows the column himself or the definition gives a
-// text its width: where they do not all fit, the grid scrolls across. A longer text gives up room, down to 20
-// characters, when that lets every column into a window that is a little too narrow, and shows whole under the
-// pointer; and before a column that is typed into is left beyond the edge, a text that is only read gives up more,
-// down to its heading.
+// text its width: where they do not all fit, the grid scrolls across. A total that reads on to the left over the
+// columns before it that have none widens its own only by what they leave it, so that the amounts above it stay in
+// sight. A longer text gives up room, down to 20 characters, when that lets every column into a window that is a
+// little too narrow, and shows whole under the pointer; and before a column that is typed into is left beyond the
+// edge, a text that is only read gives up more, down to its heading.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}
@@ -22,8 +23,9 @@ public:
     void measure();
     // Whether that section has to grow for a cell of that width.
     bool need(int section, int width);
-    // Its total needs that width, which a text does not give up either.
-    void need_total(int section, int width);
+    // Its total needs that width, which a text does not give up either; one that `reaches` over the columns before it
+    // needs of its own only what they leave it.
+    void need_total(int section, int width, bool reaches);
     // Gives the sections their sizes.
     void fit();
     // The operator has set that section's size; from now on the others stay as they are too. Returns it in the
@@ -38,9 +40,11 @@ private:
     // Whether a column that is typed into would end beyond `room` at those widths.
     bool typed_beyond(const std::vector<int>& widths, int room) const;
     bool typed_into() const;
+    // Where a total that reaches over the columns before it would be cut short at these widths, widens its own.
+    void make_room_for_totals(std::vector<int>& widths) const;
 
     GridTable& table_;
     // By column name.
-    QHash<QString, int> needed_, totals_;
+    QHash<QString, int> needed_, totals_, reaching_totals_;
     QSet<QString> by_hand_;
 };
