@@ -3,9 +3,11 @@
 #include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
 #include "support/main/small_disk.h"
+#include "support/main/small_stack.h"
 #include "support/office/sales_office.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -198,6 +200,106 @@ DB_TEST_F(Filter, a_condition_that_the_settings_file_keeps_reaches_the_database_
         if (!told.isEmpty())
             desk.see(told);
         EXPECT_EQ(rooms(desk.grid("dw_master")), found);
+        desk.close();
+    }
+}
+
+// Up to the bound, brackets mean what they say to the database and to the rows in memory, in the shape that nests the
+// statement deepest and in one whose brackets change what is chosen; past it, in brackets or in the joins of many
+// conditions within fewer brackets, they are refused at once, however many, on a desk's small stack.
+DB_TEST_F(Filter, conditions_nest_up_to_the_bound_and_no_deeper) {
+    constexpr int bound = 12;
+    // Each condition after the first opens a bracket, after `crowd` more that it holds, and the last closes them all.
+    // Alternating, "3" and ("zz" or ("0" and ("zz" or … "2"))) means "3" and "2", where without brackets it would be
+    // "2"; otherwise "0" or ("0" or (… "4")) finds what "4" finds.
+    const auto nested = [](int depth, bool alternating, int crowd = 0) {
+        const FilterField room{.name = "room", .caption = "房间_号"};
+        RowConditions conditions;
+        for (int i = 0; i <= depth; ++i) {
+            const bool last = i == depth;
+            const QString typed = !alternating ? (last ? "4" : "0") : last ? "2" : i == 0 ? "3" : i % 2 ? "zz" : "0";
+            conditions.push_back(*make_condition(room, alternating ? Comparison::contains : Comparison::lacks, typed));
+            conditions.back().opens = i > 0;
+            conditions.back().or_next = !alternating || i % 2 == 1;
+            if (!last)
+                conditions.insert(conditions.end(), crowd, conditions.back());
+        }
+        conditions.back().closes = depth;
+        return conditions;
+    };
+    const struct {
+        RowConditions conditions;
+        QString found;
+    } cases[] = {
+        {nested(1, false), "101 102 201 202 301 302"},
+        {nested(bound, false), "101 102 201 202 301 302"},
+        {nested(2, true), "302"},
+        {nested(bound, true), "302"},
+        {nested(1, false, 200), "101 102 201 202 301 302"},
+        {nested(bound + 1, false), ""},
+        {nested(bound + 1, true), ""},
+        {nested(6, false, 40), ""},
+        {nested(100'000, false), ""},
+    };
+    DataStore asked("d_test_filtered_units");
+    for (const auto mode : {str_result_column::retrieve_again, str_result_column::filter_rows}) {
+        asked.retrieve();
+        for (const auto& [conditions, found] : cases) {
+            SCOPED_TRACE(testing::Message() << conditions.size() << " conditions, mode " << int(mode));
+            const auto choose = [&] {
+                if (mode == str_result_column::retrieve_again)
+                    retrieve_by(asked, conditions);
+                else
+                    filter_by(asked, conditions);
+            };
+            QElapsedTimer clock;
+            clock.start();
+            if (found.isEmpty()) {
+                EXPECT_THAT([&] { on_small_stack(choose); },
+                            testing::ThrowsMessage<Refusal>(testing::StrEq("查询条件嵌套太深，最多嵌套12层。")));
+                EXPECT_LT(clock.elapsed(), 1000);
+            } else {
+                on_small_stack(choose);
+                EXPECT_EQ(rooms(asked), found);
+            }
+        }
+    }
+}
+
+// Conditions that the settings file keeps are refused as the window runs them where their brackets nest past the bound,
+// as where they do not pair up, and the window goes on with all its rows; within it they mean what they say.
+DB_TEST_F(Filter, brackets_that_the_settings_file_nests_past_the_bound_are_refused) {
+    constexpr int bound = 12;
+    // ((… 面积 = 120 and (房号 like 30 or 房号 like 101)…)), in brackets `around` deep.
+    const auto kept = [](int around) {
+        return QStringList{QString(around, u'(') + ",面积_建筑,=,120,and", "(,房间_号,like,30,or",
+                           ",房间_号,like,101" + QString(around + 1, u')') + ",and"};
+    };
+    const QString all = "101 102 201 202 301 302 401 402";
+    const struct {
+        QStringList kept;
+        QString told, found;
+    } cases[] = {
+        {kept(bound - 1), "", "302"},
+        {kept(bound), "查询条件嵌套太深，最多嵌套12层,请改正；\r\n\r\n否则，所有查询条件将被忽略。", all},
+        {kept(100'000), "查询条件嵌套太深，最多嵌套12层,请改正；\r\n\r\n否则，所有查询条件将被忽略。", all},
+    };
+    desk.open("w_test_fixed_query");
+    const QString section = desk.window()->windowTitle();
+    desk.close();
+    for (const auto& [kept, told, found] : cases) {
+        SCOPED_TRACE(kept.first().left(20).toStdString());
+        for (int row = 0; row < kept.size(); ++row)
+            write_profile_string(section, "WhereClause" + QString::number(row + 1), kept[row]);
+        desk.open("w_test_fixed_query");
+        QElapsedTimer clock;
+        clock.start();
+        desk.click("执行");
+        if (!told.isEmpty())
+            desk.see(told);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(rooms(desk.grid("dw_master")), found);
+        EXPECT_EQ(desk.text("st_count"), QString("共检索了%1条记录").arg(found.count(u' ') + 1));
         desk.close();
     }
 }

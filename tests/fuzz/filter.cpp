@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const RowConditions conditions =
         fuzz::conditions_from(QString::fromUtf8(fuzz::bytes(data, size)).split(u'\n'), fields);
-    if (unclosed_brackets(conditions) != 0)
+    // Conditions that nest past the bound are refused, which the brackets harness tries.
+    if (unclosed_brackets(conditions) != 0 || nests_too_deep(conditions))
         return 0;
     const Sql where = conditions_sql(conditions, [](const QString& name) { return Sql::column(name); });
     sqlca.rows("select fds_fcbm from tb_zl_fczlb"_sql.narrowed(where));

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QueryColumn& column : query.offered)
         fields.push_back(query_field(column));
     query.conditions = fuzz::conditions_from(lines.mid(2), fields);
-    if (query.shown.isEmpty() || unclosed_brackets(query.conditions) != 0)
+    if (query.shown.isEmpty() || unclosed_brackets(query.conditions) != 0 || nests_too_deep(query.conditions))
         return 0;
     sqlca.rows(query.select());
     return 0;

@@ -128,6 +128,19 @@ void settings() {
 void conditions() {
     seed("filter", "each.txt", "0like,01\n(1>=,12.5|\n2<,3)\n4=,2024-03-01\n5=,一室\n5like,两\n6not like,%_\n3<>,");
     seed("filter", "brackets.txt", "((0=,a|\n0=,b)|\n1>,1)");
+    // As deep as the bound, in the shape that nests the statement deepest and in one that alternates, and past it:
+    // each line after the first opens a bracket, taking `middle` in turn, and the last closes them all. Then a query
+    // window's conditions as the settings file keeps them, whose outer brackets stand on one line.
+    const auto chain = [](const QString& first, const QStringList& middle, const QString& last) {
+        QString lines = first;
+        for (int i = 0; i < 11; ++i)
+            lines += "\n(" + middle[i % middle.size()];
+        return (lines + "\n(" + last + QString(12, u')')).toUtf8();
+    };
+    seed("brackets", "or.txt", chain("2not like,0|", {"2not like,0|"}, "2not like,4"));
+    seed("brackets", "alternating.txt", chain("2like,3", {"2like,zz|", "2like,0"}, "2like,2"));
+    seed("brackets", "too-deep.txt", "(" + chain("2like,3|", {"3<,1|", "0>=,2024-03-01"}, "1=,其他"));
+    seed("brackets", "kept.txt", "(((((((((((3=,120\n(2like,30|\n2like,101))))))))))))\n1like,待");
     seed("query", "shown.txt", "0123\n1A\n0like,O'N%\n(4=,1号楼|\n5like,花园)\n3>=,2024-1-1");
 }
 

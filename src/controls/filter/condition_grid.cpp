@@ -74,8 +74,14 @@ QString as_opening_brackets(const QString& typed) {
 }
 
 int take_closing_brackets(QString& value) {
+    value = value.trimmed();
+    qsizetype unopened = value.count(u')') - value.count(u'('), end = value.size();
     int count = 0;
-    for (value = value.trimmed(); value.endsWith(u')') && value.count(u')') > value.count(u'('); ++count)
-        value = value.chopped(1).trimmed();
+    for (; unopened > 0 && end > 0 && value[end - 1] == u')'; ++count, --unopened) {
+        --end;
+        while (end > 0 && value[end - 1].isSpace())
+            --end;
+    }
+    value.truncate(end);
     return count;
 }

@@ -18,27 +18,28 @@ Outcome folded(const std::vector<Outcome>& all, const Join& join, std::size_t fi
     return join(folded(all, join, first, half), folded(all, join, first + half, count - half));
 }
 
-// Joins the conditions' outcomes by their connectors and brackets. The outcome is a bool or an Sql.
-template <class Test>
-auto joined(const RowConditions& conditions, const Test& test) {
+// Joins the conditions' outcomes by their connectors and brackets, with `both` for "and" and `either` for "or". The
+// outcome is a bool, an Sql, or how many joins lie above the condition that lies deepest.
+template <class Test, class Both, class Either>
+auto joined(const RowConditions& conditions, const Test& test, const Both& both, const Either& either) {
     using Outcome = decltype(test(conditions.front()));
     // Within one pair of brackets: the alternatives that are complete, and the one that is being read.
     struct Level {
         std::vector<Outcome> any, all;
 
         void add(const Outcome& next) { all.push_back(next); }
-        void end_alternative() {
+        void end_alternative(const Both& both) {
             if (!all.empty())
-                any.push_back(folded(std::exchange(all, {}), [](auto a, auto b) { return a && b; }));
+                any.push_back(folded(std::exchange(all, {}), both));
         }
-        Outcome outcome() {
-            end_alternative();
-            return folded(any, [](auto a, auto b) { return a || b; });
+        Outcome outcome(const Both& both, const Either& either) {
+            end_alternative(both);
+            return folded(any, either);
         }
     };
     std::vector<Level> levels(1);
     const auto close = [&] {
-        const Outcome inner = levels.back().outcome();
+        const Outcome inner = levels.back().outcome(both, either);
         levels.pop_back();
         levels.back().add(inner);
     };
@@ -48,11 +49,27 @@ auto joined(const RowConditions& conditions, const Test& test) {
         for (int i = 0; i < condition.closes && levels.size() > 1; ++i)
             close();
         if (condition.or_next)
-            levels.back().end_alternative();
+            levels.back().end_alternative(both);
     }
     while (levels.size() > 1)
         close();
-    return levels.back().outcome();
+    return levels.back().outcome(both, either);
+}
+
+// The most brackets that stand open at once; one closed that was not opened closes nothing.
+int bracket_depth(const RowConditions& conditions) {
+    // Wide enough for any count of brackets that texts can hold.
+    qint64 depth = 0, deepest = 0;
+    for (const RowCondition& condition : conditions) {
+        deepest = std::max(deepest, depth += condition.opens);
+        depth = std::max<qint64>(depth - condition.closes, 0);
+    }
+    return static_cast<int>(std::min<qint64>(deepest, std::numeric_limits<int>::max()));
+}
+
+void require_shallow(const RowConditions& conditions) {
+    if (nests_too_deep(conditions))
+        throw Refusal(conditions_too_deep() + "。");
 }
 
 // Given whether the cell lies before and whether it lies after what was asked for.
@@ -151,18 +168,39 @@ int unclosed_brackets(const RowConditions& conditions) {
     return depth == 0 ? lowest : depth;
 }
 
+bool nests_too_deep(const RowConditions& conditions) {
+    if (bracket_depth(conditions) > deepest_nesting)
+        return true;
+    const auto taller = [](int a, int b) { return std::max(a, b) + 1; };
+    return !conditions.empty() &&
+           joined(
+               conditions, [](const RowCondition&) { return 0; }, taller, taller) > deepest_nesting;
+}
+
+QString conditions_too_deep() {
+    return QString("查询条件%1，最多嵌套%2层").arg(nested_too_deep()).arg(deepest_nesting);
+}
+
 Sql conditions_sql(const RowConditions& conditions, const std::function<Sql(const QString&)>& column) {
     if (conditions.empty())
         return {};
-    return joined(conditions, [&](const RowCondition& one) { return condition_sql(one, column(one.column)); });
+    require_shallow(conditions);
+    return joined(
+        conditions, [&](const RowCondition& one) { return condition_sql(one, column(one.column)); },
+        [](const Sql& a, const Sql& b) { return a && b; }, [](const Sql& a, const Sql& b) { return a || b; });
 }
 
 bool conditions_hold(const RowConditions& conditions, DataRow row) {
-    return conditions.empty() ||
-           joined(conditions, [&](const RowCondition& one) { return condition_holds(one, row[one.column]); });
+    if (conditions.empty())
+        return true;
+    require_shallow(conditions);
+    return joined(
+        conditions, [&](const RowCondition& one) { return condition_holds(one, row[one.column]); },
+        [](bool a, bool b) { return a && b; }, [](bool a, bool b) { return a || b; });
 }
 
 void filter_by(DataStore& store, RowConditions conditions, const QString& standing) {
+    require_shallow(conditions);
     store.set_filter([&store, conditions = std::move(conditions), standing](DataRow row) {
         const auto holds = [&](const QString& rule) { return rule_holds(store, rule, row, rule.isEmpty()); };
         return holds(store.definition().filter) && holds(standing) && conditions_hold(conditions, row);

@@ -37,8 +37,15 @@ std::optional<RowCondition> make_condition(const FilterField& field, Comparison 
 
 // Opening brackets less closing ones. Negative as soon as one is closed that was not opened.
 int unclosed_brackets(const RowConditions& conditions);
+// How deep conditions may nest, in brackets and in the joins that the statement makes of many: as deep as the filter
+// dialog's twelve rows can, each inside the one before, and well within what the database reads of a statement.
+inline constexpr int deepest_nesting = 12;
+bool nests_too_deep(const RowConditions& conditions);
+// What conditions that nest deeper are refused with.
+QString conditions_too_deep();
 
 // With every value bound; `column` gives the SQL for a column's name. No conditions give the empty Sql.
+// It and the three below throw Refusal for conditions that nest too deep.
 Sql conditions_sql(const RowConditions& conditions, const std::function<Sql(const QString&)>& column);
 bool conditions_hold(const RowConditions& conditions, DataRow row);
 

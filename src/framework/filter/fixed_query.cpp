@@ -73,6 +73,10 @@ std::optional<RowConditions> sound_conditions(ConditionGrid& grid) {
         condition->or_next = row["logical"] == "or";
         conditions[i] = *condition;
     }
+    if (nests_too_deep(conditions)) {
+        message(conditions_too_deep() + or_ignored, input_error);
+        return std::nullopt;
+    }
     return conditions;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/db/dialect.h"
 
 #include "platform/core/datetime.h"
+#include "platform/db/database.h"
 #include "platform/db/schema.h"
 
 namespace db {
@@ -98,10 +99,15 @@ bool names_datetime(const Token& token) {
     return column && column->type == Type::datetime;
 }
 
+// The translator goes a step deeper for each bracket and CASE within another, and its stack holds no more than these:
+// deeper than any statement of the program's, and than SQLite reads one.
+constexpr int deepest_nesting = 100;
+
 // Rewrites one run of tokens. It knows expressions only: every other word passes through as it is.
 class Translator {
 public:
-    Translator(Tokens tokens, Dialect dialect) : tokens_(tokens), dialect_(dialect) {}
+    Translator(Tokens tokens, Dialect dialect, int nesting = 0)
+        : tokens_(tokens), dialect_(dialect), nesting_(nesting) {}
 
     QString run() {
         QString text;
@@ -126,13 +132,29 @@ private:
         return place < tokens_.size() && tokens_[place].is(spelling);
     }
 
+    bool is_sign(std::size_t place) const {
+        return place < tokens_.size() && tokens_[place].kind == Token::Kind::symbol &&
+               tokens_[place].is_any({u"-", u"+"});
+    }
+
+    // Signs may stand before it.
     bool starts_operand(std::size_t place) const {
+        while (is_sign(place))
+            ++place;
         if (place >= tokens_.size())
             return false;
         const Token& token = tokens_[place];
         if (token.kind == Token::Kind::symbol)
-            return token.is(u"(") || (token.is_any({u"-", u"+"}) && starts_operand(place + 1));
+            return token.is(u"(");
         return token.kind != Token::Kind::word || !is_keyword(token);
+    }
+
+    // A part of this run, read a step deeper.
+    QString inner(Tokens part) const {
+        if (nesting_ >= deepest_nesting)
+            throw DatabaseError(DatabaseError::Cause::statement,
+                                QString("SQL 语句%1，最多嵌套%2层。").arg(nested_too_deep()).arg(deepest_nesting));
+        return Translator(part, dialect_, nesting_ + 1).run();
     }
 
     bool sees_operator(std::initializer_list<QStringView> signs) const {
@@ -147,7 +169,7 @@ private:
             ++at_;
         QStringList keys;
         for (Tokens key : split(tokens_.subspan(start, at_ - start), u",")) {
-            keys << translate(key, dialect_);
+            keys << inner(key);
             if (!key.empty() && !(key.size() > 2 && key[key.size() - 2].is(u"nulls")))
                 keys.back() += key.back().is(u"desc") ? " nulls last" : " nulls first";
         }
@@ -159,13 +181,19 @@ private:
         const std::size_t start = at_;
         QString text = product();
         const std::size_t first_end = at_;
+        // There each sign is a call on what stands before it: the calls' names go in front at the end, where copying
+        // the text behind a name at each sign would cost the square of its length.
+        QString calls;
         while (sees_operator({u"+", u"-"})) {
             const bool adds = tokens_[at_++].is(u"+");
-            if (dialect_ == Dialect::sqlite)
-                text = (adds ? "exact_add(" : "exact_subtract(") + text + ", " + product() + ')';
-            else
+            if (dialect_ == Dialect::sqlite) {
+                calls.prepend(adds ? "exact_add(" : "exact_subtract(");
+                text += ", " + product() + ')';
+            } else {
                 text += (adds ? " + " : " - ") + product();
+            }
         }
+        text.prepend(calls);
         const Tokens whole = tokens_.subspan(start, at_ - start);
         if (dialect_ == Dialect::stored_sqlite && at_ > first_end && std::ranges::any_of(whole, names_fraction) &&
             std::ranges::none_of(whole, [](const Token& token) {
@@ -188,14 +216,24 @@ private:
     }
 
     QString operand() {
+        // Signs before it, with a blank between two minuses, which together would begin a comment.
+        QString signs;
+        for (; is_sign(at_); ++at_) {
+            signs += tokens_[at_].text;
+            if (is(at_ + 1, u"-"))
+                signs += ' ';
+        }
         const Token& token = tokens_[at_];
         if (token.is(u"("))
-            return '(' + translate(bracket(), dialect_) + ')';
+            return signs + '(' + inner(bracket()) + ')';
         if (token.is(u"case"))
-            return case_expression();
+            return signs + case_expression();
         ++at_;
+        return signs + unsigned_operand(token);
+    }
+
+    QString unsigned_operand(const Token& token) {
         switch (token.kind) {
-        case Token::Kind::symbol: return token.text.toString() + (is(at_, u"-") ? " " : "") + operand();
         case Token::Kind::parameter: return (on_server() ? '$' : '?') + QString::number(token.ordinal + 1);
         case Token::Kind::string: return compared_with_datetime(at_ - 1) ? moment(token) : token.text.toString();
         case Token::Kind::word:
@@ -215,7 +253,7 @@ private:
         for (int open = 1; at_ < tokens_.size(); ++at_) {
             open += is(at_, u"case") - is(at_, u"end");
             if (open == 0)
-                return "case " + translate(tokens_.subspan(start, at_++ - start), dialect_) + " end";
+                return "case " + inner(tokens_.subspan(start, at_++ - start)) + " end";
         }
         return "case " + spelled(tokens_.subspan(start));
     }
@@ -235,26 +273,26 @@ private:
         QString text = call(function, bracket());
         while ((is(at_, u"filter") || is(at_, u"over")) && is(at_ + 1, u"(")) {
             text += ' ' + tokens_[at_++].name();
-            text += " (" + translate(bracket(), dialect_) + ')';
+            text += " (" + inner(bracket()) + ')';
         }
         return text;
     }
 
-    QString call(const Token& function, Tokens inner) const {
-        if (function.is(u"cast") && inner.size() > 2 && inner.back().is_any({u"datetime", u"timestamp"}))
+    QString call(const Token& function, Tokens within) const {
+        if (function.is(u"cast") && within.size() > 2 && within.back().is_any({u"datetime", u"timestamp"}))
             return filled(on_server() ? QStringView(u"cast(#1 as timestamp)") : u"datetime(#1)",
-                          {translate(inner.first(inner.size() - 2), dialect_)});
+                          {inner(within.first(within.size() - 2))});
         for (const Helper& helper : helpers) {
             if (!function.is(helper.name))
                 continue;
             QStringList arguments;
-            for (Tokens argument : split(inner, u","))
-                arguments << translate(argument, dialect_);
+            for (Tokens argument : split(within, u","))
+                arguments << inner(argument);
             if (std::size_t(arguments.size()) == helper.arguments)
                 return filled(on_server() ? helper.postgresql : helper.sqlite, arguments);
             return function.text.toString() + '(' + arguments.join(", ") + ')';
         }
-        return function.text.toString() + '(' + translate(inner, dialect_) + ')';
+        return function.text.toString() + '(' + inner(within) + ')';
     }
 
     // fdd_x <= '2026-01-31', or either end of a BETWEEN.
@@ -273,6 +311,7 @@ private:
 
     Tokens tokens_;
     Dialect dialect_;
+    int nesting_;
     std::size_t at_ = 0;
 };
 

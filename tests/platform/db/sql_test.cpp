@@ -1,7 +1,10 @@
 #include "platform/core/error.h"
+#include "platform/db/dialect.h"
 #include "platform/db/sql.h"
 #include "support/main/printers.h"
+#include "support/main/small_stack.h"
 
+#include <QElapsedTimer>
 #include <gmock/gmock.h>
 
 namespace {
@@ -69,4 +72,46 @@ TEST(Sql, whole_statements_register_themselves_without_being_run) {
     EXPECT_THAT(literal_statements(), testing::Contains("select 41 from book where 1 = 1 and code = ?"));
     EXPECT_TRUE(
         std::ranges::none_of(literal_statements(), [](const QString& text) { return text.contains("select 42"); }));
+}
+
+// The translator follows a statement as deep as it nests, in brackets or in CASE, on a desk's small stack, and refuses
+// one that nests past its bound at once; a long sum or a long run of signs costs what its length does.
+TEST(Translation, goes_as_deep_as_its_bound_and_as_long_as_the_text) {
+    const auto nested = [](int depth, const QString& open, const QString& close) {
+        return "select " + open.repeated(depth) + "1" + close.repeated(depth);
+    };
+    const QString terms = "1" + QString(" + 1").repeated(99'999);
+    const QString signs = "select " + QString("- ").repeated(100'000) + "1";
+    const QString signed_one = "select " + QString("- ").repeated(99'999) + "-1";
+    const QString too_deep = "SQL 语句嵌套太深，最多嵌套100层。";
+    const struct {
+        QString portable, sqlite, postgresql;
+    } cases[] = {
+        {nested(100, "(", ")"), nested(100, "(", ")"), nested(100, "(", ")")},
+        {nested(100, "case when 1 then ", " end"), nested(100, "case when 1 then ", " end"),
+         nested(100, "case when 1 then ", " end")},
+        {nested(101, "(", ")"), too_deep, too_deep},
+        {nested(101, "abs(", ")"), too_deep, too_deep},
+        {nested(101, "case when 1 then ", " end"), too_deep, too_deep},
+        {nested(100'000, "(", ")"), too_deep, too_deep},
+        {"select " + terms, "select " + QString("exact_add(").repeated(99'999) + "1" + QString(", 1)").repeated(99'999),
+         "select " + terms},
+        {signs, signed_one, signed_one},
+    };
+    for (const auto& [portable, sqlite, postgresql] : cases) {
+        for (const auto& [dialect, expected] :
+             {std::pair(db::Dialect::sqlite, sqlite), {db::Dialect::postgresql, postgresql}}) {
+            SCOPED_TRACE(portable.left(40).toStdString());
+            QElapsedTimer clock;
+            clock.start();
+            QString translated;
+            try {
+                on_small_stack([&] { translated = db::translate(portable, dialect); });
+            } catch (const Error& error) {
+                translated = error.text();
+            }
+            EXPECT_TRUE(translated == expected) << translated.left(80).toStdString();
+            EXPECT_LT(clock.elapsed(), 1000);
+        }
+    }
 }
