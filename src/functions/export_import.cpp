@@ -85,14 +85,12 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
 }
 
 int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines, ImportProgress* progress) {
-    // Once the dialog has closed, no window is active until the desktop's events are taken.
-    const QPointer<QWidget> asking = QApplication::activeWindow();
     const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return 0;
     ImportProgress own;
     ImportProgress& shown = progress ? *progress : own;
-    shown.begin(progress != nullptr, asking);
+    shown.begin(progress != nullptr);
     try {
         const bool workbook = names_workbook(path);
         // Of a workbook's rows, the first is its heading.
@@ -126,9 +124,9 @@ ImportProgress::ImportProgress(qsizetype rows) : progress_(std::in_place, "正�
     enter(rows);
 }
 
-void ImportProgress::begin(bool entered, QWidget* host) {
+void ImportProgress::begin(bool entered) {
     paint_windows_now();
-    progress_.emplace("正在导入……", steps, host);
+    progress_.emplace("正在导入……", steps);
     const int whole = reading_share + checking_share + (entered ? entering_share : 0);
     checking_ = steps * reading_share / whole;
     entering_ = steps * (reading_share + checking_share) / whole;

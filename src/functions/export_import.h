@@ -37,8 +37,8 @@ public:
     static constexpr qsizetype shown_at_once = SaveProgress::told_above;
 
     // The file chosen: the windows are painted again, before its reading takes every event. With `entered`, the
-    // caller goes on over its rows. Over `host`, by default the window that is active when the bar first shows.
-    void begin(bool entered, QWidget* host = nullptr);
+    // caller goes on over its rows. Over the window in front.
+    void begin(bool entered);
     void read(const Reading& reading);
     void checked(qsizetype rows, qsizetype of);
     // Goes on over entering `rows`, one step a row.
