@@ -85,33 +85,39 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
 }
 
 int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines, ImportProgress* progress) {
-    // Once the dialog has closed, no window is active until the desktop's events are taken.
-    const QPointer<QWidget> asking = QApplication::activeWindow();
     const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return 0;
     ImportProgress own;
     ImportProgress& shown = progress ? *progress : own;
-    shown.begin(progress != nullptr, asking);
+    shown.begin(progress != nullptr);
     try {
-        const bool workbook = names_workbook(path);
-        // Of a workbook's rows, the first is its heading.
-        const ReadingTold told = [&](Reading reading) {
-            reading.rows -= workbook && reading.rows > 0;
-            shown.read(reading);
-        };
-        std::vector<Values> rows = workbook ? read_workbook(path, told) : read_tab_text(path, told);
-        if (workbook && !rows.empty()) {
-            check_headings(rows.front(), headings);
-            rows.erase(rows.begin());
-        }
-        return import_rows(dw, rows, workbook ? 2 : 1, lines,
-                           [&](qsizetype checked) { shown.checked(checked, std::ssize(rows)); });
+        const ImportedFile file = read_imported_file(path, shown);
+        check_headings(file.heading, headings);
+        return import_rows(dw, file.rows, file.first_line, lines,
+                           [&](qsizetype checked) { shown.checked(checked, std::ssize(file.rows)); });
     } catch (const Refusal& refusal) {
-        shown.end();
+        shown.hide();
         warning(refusal.text(), refusal.detail);
         return -1;
     }
+}
+
+ImportedFile read_imported_file(const QString& path, ImportProgress& progress) {
+    if (!names_workbook(path))
+        return {.rows = read_tab_text(path, [&](const Reading& reading) { progress.read(reading); })};
+    // Of a workbook's rows, the first is its heading.
+    ImportedFile file{.rows = read_workbook(path,
+                                            [&](Reading reading) {
+                                                reading.rows -= reading.rows > 0;
+                                                progress.read(reading);
+                                            }),
+                      .first_line = 2};
+    if (!file.rows.empty()) {
+        file.heading = std::move(file.rows.front());
+        file.rows.erase(file.rows.begin());
+    }
+    return file;
 }
 
 namespace {
@@ -122,16 +128,19 @@ constexpr int reading_share = 5, checking_share = 25, entering_share = 70;
 
 } // namespace
 
-ImportProgress::ImportProgress(qsizetype rows) : progress_(std::in_place, "正在导入……", steps) {
-    enter(rows);
-}
-
-void ImportProgress::begin(bool entered, QWidget* host) {
-    paint_windows_now();
-    progress_.emplace("正在导入……", steps, host);
+void ImportProgress::begin(bool entered) {
+    begun_ = true;
     const int whole = reading_share + checking_share + (entered ? entering_share : 0);
     checking_ = steps * reading_share / whole;
     entering_ = steps * (reading_share + checking_share) / whole;
+    show();
+}
+
+void ImportProgress::show() {
+    paint_windows_now();
+    progress_.emplace("正在导入……", steps);
+    if (shown_)
+        progress_->reach(reached_, "%p%");
 }
 
 void ImportProgress::read(const Reading& reading) {
@@ -153,8 +162,10 @@ void ImportProgress::step() {
 }
 
 void ImportProgress::reach(int first, int share, qint64 done, qint64 of, qsizetype rows) {
-    if (!progress_)
+    if (!begun_)
         return;
+    if (!progress_)
+        show();
     const int to = std::max(reached_, first + int(of > 0 ? share * std::min(done, of) / of : 0));
     if (!shown_ && rows > shown_at_once) {
         shown_ = true;

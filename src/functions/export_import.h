@@ -22,38 +22,51 @@ class ImportProgress;
 int f_import(DataStore& dw, const QStringList& headings = {}, std::vector<int>* lines = nullptr,
              ImportProgress* progress = nullptr);
 
+// What an import reads of a file: a workbook's rows under its heading, or a text file's lines.
+struct ImportedFile {
+    // A workbook's first row; empty for a text file.
+    Values heading;
+    std::vector<Values> rows;
+    // The line of the file that rows[0] came from.
+    int first_line = 1;
+};
+// Reads the file at `path` as an import, telling `progress` how far the reading has come.
+ImportedFile read_imported_file(const QString& path, ImportProgress& progress);
+
 // The bar over an import, from the moment its file is chosen to the end of what is done with the rows: the file's
 // bytes as they are read, then its rows as their cells are checked, then its rows as the caller enters them, each in
 // its share of one bar that never goes back. A file of more than a few thousand rows shows it from the moment that as
 // many are found, a smaller one once its work has taken a noticeable time.
 class ImportProgress {
 public:
-    // Shows nothing until f_import is given a file, and then goes on over entering its rows.
+    // Shows nothing until it begins, as f_import begins it once its file is chosen.
     ImportProgress() = default;
-    // Over entering `rows` alone, that were read otherwise.
-    explicit ImportProgress(qsizetype rows);
 
     // As many as a save tells its progress above.
     static constexpr qsizetype shown_at_once = SaveProgress::told_above;
 
     // The file chosen: the windows are painted again, before its reading takes every event. With `entered`, the
-    // caller goes on over its rows. Over `host`, by default the window that is active when the bar first shows.
-    void begin(bool entered, QWidget* host = nullptr);
+    // caller goes on over its rows. Over the window in front.
+    void begin(bool entered);
     void read(const Reading& reading);
     void checked(qsizetype rows, qsizetype of);
     // Goes on over entering `rows`, one step a row.
     void enter(qsizetype rows);
     void step();
-    // Gone from the screen, as before a message.
-    void end() { progress_.reset(); }
+    // Gone from the screen, as before a message; an import that goes on then shows it again where it stood.
+    void hide() { progress_.reset(); }
 
 private:
     static constexpr int steps = 1'000;
 
+    // Paints the windows again, over what a dialog or a box left on the screen, and puts up the hourglass, and the bar
+    // where it stood if it was shown.
+    void show();
     // Of the steps, those of each part, from `first` to `first + share`, over `done` of `of`.
     void reach(int first, int share, qint64 done, qint64 of, qsizetype rows);
 
     std::optional<Progress> progress_;
+    bool begun_ = false;
     int reached_ = 0;
     // Where checking and entering begin.
     int checking_ = 0, entering_ = 0;

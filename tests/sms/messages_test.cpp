@@ -1,3 +1,4 @@
+#include "functions/export_import.h"
 #include "functions/server.h"
 #include "platform/db/watch.h"
 #include "platform/files/table.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <set>
 
 namespace {
@@ -279,6 +282,101 @@ DB_TEST_F(Messaging, a_number_too_long_is_refused_with_its_file_and_its_cell) {
                   "文件：" +
                   QDir::toNativeSeparators(text_file));
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+}
+
+namespace {
+
+// The bars that come on the screen while it lives: how many, how far they were full at each value that they showed in
+// turn, how many rows `list` held and how many milliseconds it had lived as the first came, and whether one was on the
+// screen as a box came up.
+struct BarsSeen : QObject {
+    explicit BarsSeen(const DataStore& list) : list(list) {
+        qApp->installEventFilter(this);
+        lived.start();
+    }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* bar = qobject_cast<QProgressBar*>(object)) {
+            if (shown++ == 0) {
+                rows_at_first = list.row_count();
+                first_after = lived.elapsed();
+            }
+            connect(bar, &QProgressBar::valueChanged, this,
+                    [this, bar](int value) { values.push_back(double(value) / bar->maximum()); });
+        } else if (qobject_cast<QMessageBox*>(object)) {
+            const QWidgetList widgets = QApplication::allWidgets();
+            bar_under_box |= std::ranges::any_of(widgets, [](const QWidget* widget) {
+                return qobject_cast<const QProgressBar*>(widget) && widget->isVisible();
+            });
+        }
+        return false;
+    }
+    const DataStore& list;
+    QElapsedTimer lived;
+    int shown = 0, rows_at_first = -1;
+    qint64 first_after = -1;
+    std::vector<double> values;
+    bool bar_under_box = false;
+};
+
+} // namespace
+
+// A file of more numbers than a save tells its progress above shows its bar from its reading on, before any number is
+// added, also when a number refuses it; one of as many shows none, unless its work takes a noticeable time. A box comes
+// with no bar on the screen, and after a box of the numbers that are wrong the bar goes on from where it stood: it
+// never goes back.
+DB_TEST_F(Messaging, a_large_import_shows_one_bar_from_the_reading_of_its_file) {
+    start_writing("您好");
+    const int few = int(ImportProgress::shown_at_once);
+    const struct {
+        int numbers;
+        const char* file;
+        // The row that holds a number of too few digits, which is warned of, or one too long, which refuses the file.
+        int wrong = 0, too_long = 0;
+    } imports[] = {
+        {few, "few.xls"},
+        {few, "few.txt"},
+        {few + 1, "many.xls"},
+        {few + 1, "many.txt"},
+        {3'000, "wrong.xls", 1'500},
+        {3'000, "long.xls", 0, 3'000},
+        {3'000, "long.txt", 0, 3'000},
+    };
+    for (const auto& [numbers, name, wrong, too_long] : imports) {
+        SCOPED_TRACE(name);
+        FileTable table{.columns = {{"手机"}}};
+        for (int row = 1; row <= numbers; ++row)
+            table.rows.push_back({row == wrong      ? QString("1390000")
+                                  : row == too_long ? QString(21, '1')
+                                                    : QString::number(13900000000LL + row)});
+        const QString path = desk.file(name);
+        names_workbook(path) ? write_workbook(path, table) : write_tab_text(path, table);
+        const DataStore& list = desk.grid("dw_1");
+        const int before = list.row_count();
+        const BarsSeen seen(list);
+        desk.will_choose_file(path);
+        desk.click("资料导入");
+        if (wrong)
+            desk.see(QString("在 %1 行的接收手机号:'1390000'有错,请检查!").arg(wrong + 1));
+        if (too_long) {
+            EXPECT_TRUE(desk.read_box().contains("文件中的数据均未导入！"));
+        }
+        EXPECT_EQ(list.row_count(), too_long ? before : before + numbers - (wrong ? 1 : 0));
+        EXPECT_FALSE(desk.window()->findChild<QProgressBar*>());
+        if (numbers <= few) {
+            // Only after the 300 ms that a bar waits for, which a busy machine may take to import as many.
+            EXPECT_TRUE(seen.shown == 0 || seen.first_after >= 300) << seen.first_after;
+            continue;
+        }
+        EXPECT_EQ(seen.shown, wrong ? 2 : 1);
+        EXPECT_EQ(seen.rows_at_first, before);
+        EXPECT_FALSE(seen.bar_under_box);
+        // As the file is read, which takes the first twentieth of the bar.
+        ASSERT_THAT(seen.values, Not(IsEmpty()));
+        EXPECT_LT(seen.values.front(), 0.05);
+        EXPECT_TRUE(std::ranges::is_sorted(seen.values));
+    }
 }
 
 DB_TEST_F(Messaging, the_console_shows_an_operators_own_messages_of_today) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStyle>
 #include <QThread>
@@ -94,17 +95,42 @@ bool is_painting(const QWidget* window) {
            });
 }
 
-// The window at work, else the one in front, whether or not the desktop has made it active.
+// The windows that have been active, the latest last, each once, as Qt tells each change from the application's start:
+// which one stands in front, that the list of top-level windows does not tell.
+std::vector<QPointer<QWidget>> activated;
+
+void remember_active_window() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return;
+    std::erase_if(activated, [active](const QPointer<QWidget>& window) { return !window || window == active; });
+    activated.emplace_back(active);
+}
+
+void follow_active_windows() {
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QObject::connect(application, &QGuiApplication::focusWindowChanged, application, remember_active_window);
+}
+
+Q_COREAPP_STARTUP_FUNCTION(follow_active_windows)
+
+// The window at work, else the one in front, whether or not the desktop has made it active: right after a dialog has
+// closed, none is until the desktop's events are taken, and the one in front is the last that was active of those
+// still shown. Any that is shown while none has been active yet.
 QWidget* front_window() {
     if (QWidget* active = QApplication::activeWindow())
         return active;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    const auto shown = [](const QWidget* window) {
+        return window && window->isVisible() &&
+               (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
+    };
+    if (const auto last = std::find_if(activated.rbegin(), activated.rend(), shown); last != activated.rend())
+        return *last;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto front = std::find_if(windows.rbegin(), windows.rend(), [](const QWidget* window) {
-        return window->isVisible() && (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog);
-    });
-    return front == windows.rend() ? nullptr : *front;
+    const auto any = std::find_if(windows.rbegin(), windows.rend(), shown);
+    return any == windows.rend() ? nullptr : *any;
 }
 
 // The operator sees why the desk does not go on, and its windows are painted, but nothing that he does is taken

@@ -310,7 +310,7 @@ void UnitSheet::ue_action_import() {
             }
         }
     });
-    progress.end();
+    progress.hide();
     message(QString("已导入 %1 套房间，请核对后保存。").arg(rooms.size()));
 }
 

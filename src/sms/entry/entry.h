@@ -37,7 +37,9 @@ struct ImportedNumbers {
     QStringList numbers;
     QStringList warnings;
 };
-// Refuses a number too long for the outbox, naming its cell.
-ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line);
+// Refuses a number too long for the outbox, naming its cell. `checked` is told how many rows have been checked, after
+// each.
+ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line,
+                           const std::function<void(qsizetype)>& checked = {});
 
 } // namespace sms

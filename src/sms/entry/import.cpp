@@ -16,7 +16,8 @@ MessageEntry* open_entry() {
     return dynamic_cast<MessageEntry*>(find_window("w_qf_dxlr"));
 }
 
-ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line) {
+ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line,
+                           const std::function<void(qsizetype)>& checked) {
     ImportedNumbers found;
     for (int line = first_line; const Values& row : rows) {
         const QString number = row.empty() ? QString() : row.front().text().trimmed();
@@ -32,6 +33,8 @@ ImportedNumbers numbers_in(const std::vector<Values>& rows, int first_line) {
                 found.numbers.append(number);
         }
         ++line;
+        if (checked)
+            checked(line - first_line);
     }
     return found;
 }
@@ -43,30 +46,30 @@ void import_recipients(MessageEntry& entry) {
     const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
     if (path.isEmpty())
         return;
+    ImportProgress progress;
+    progress.begin(true);
     ImportedNumbers imported;
     try {
-        if (names_workbook(path)) {
-            std::vector<Values> rows = read_workbook(path);
-            if (!rows.empty())
-                rows.erase(rows.begin());
-            imported = numbers_in(rows, 2);
-        } else {
-            imported = numbers_in(read_tab_text(path), 1);
-        }
+        const ImportedFile file = read_imported_file(path, progress);
+        imported = numbers_in(file.rows, file.first_line,
+                              [&](qsizetype checked) { progress.checked(checked, std::ssize(file.rows)); });
     } catch (Refusal& refusal) {
         // A cell that the box quotes by its start could be in any file.
         if (const QString file = QDir::toNativeSeparators(path); !refusal.text().contains(file))
             refusal.detail += (refusal.detail.isEmpty() ? "" : "\n") + QString("文件：%1").arg(file);
         throw;
     }
-    warn_of_each(imported.warnings, imported.warnings.size() == 1 ? "这个号码没有导入。" : "这些号码没有导入。",
-                 "信息提示");
+    if (!imported.warnings.isEmpty()) {
+        progress.hide();
+        warn_of_each(imported.warnings, imported.warnings.size() == 1 ? "这个号码没有导入。" : "这些号码没有导入。",
+                     "信息提示");
+    }
 
     const Message common{.scheduled = entry.scheduled_time(),
                          .category = entry.category(),
                          .category_name = entry.category_title(),
                          .submitted = get_datetime()};
-    ImportProgress progress(imported.numbers.size());
+    progress.enter(imported.numbers.size());
     for (const QString& number : imported.numbers) {
         progress.step();
         Message one = common;

@@ -4,11 +4,13 @@
 #include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/progress.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -730,3 +732,38 @@ TEST(Layouts, a_tab_page_shows_at_its_real_size) {
 }
 
 } // namespace
+
+// Right after a dialog has closed no window is active until the desktop's events are taken: a panel then goes over the
+// window that was active before it, whichever other windows are shown.
+TEST(Windows, a_panel_shown_as_a_dialog_closes_goes_over_the_window_that_was_active) {
+    Desk desk;
+    std::vector<std::unique_ptr<QWidget>> windows;
+    desk.run([&] {
+        for (int i = 0; i < 4; ++i) {
+            windows.push_back(std::make_unique<QWidget>());
+            windows.back()->resize(400, 300);
+            windows.back()->show();
+        }
+    });
+    for (const auto& active : windows) {
+        QPointer<QDialog> dialog;
+        desk.run([&] { active->activateWindow(); });
+        desk.run([&] {
+            ASSERT_EQ(QApplication::activeWindow(), active.get());
+            dialog = new QDialog(active.get());
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+            dialog->activateWindow();
+        });
+        desk.run([&] {
+            ASSERT_EQ(QApplication::activeWindow(), dialog);
+            dialog->close();
+            EXPECT_EQ(QApplication::activeWindow(), nullptr);
+            Progress progress("正在导入……", 10);
+            progress.reach(1, "%p%");
+            const auto* bar = active->findChild<QProgressBar*>();
+            ASSERT_TRUE(bar);
+            EXPECT_TRUE(bar->isVisible());
+        });
+    }
+}
