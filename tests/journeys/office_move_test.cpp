@@ -4,6 +4,8 @@
 #include "functions/server.h"
 #include "journeys/kept_offices.h"
 #include "platform/core/text.h"
+#include "platform/db/file_copies.h"
+#include "platform/db/installer.h"
 #include "platform/db/schema.h"
 #include "platform/runtime/workpath.h"
 #include "samples/records.h"
@@ -637,6 +639,89 @@ SERVER_TEST_F(OfficeMove, that_waited_for_another_says_what_the_other_took) {
     QFile settings(other + "/cyhopl.ini");
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_THAT(settings.readAll().toStdString(), HasSubstr("DatabaseName=anywhere"));
+}
+
+// An older office whose file another program holds while the move upgrades it: the move's lines say what it waits
+// for, as a desk's start says it, and for how long so far, and once the file is let go it upgrades the office below
+// them and moves it.
+SERVER_TEST_F(OfficeMove, whose_file_is_held_during_its_upgrade_tells_the_wait_and_goes_on) {
+    take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
+    Database holder;
+    holder.open_bare(file_);
+    holder.begin();
+    holder.execute("delete from tb_gy_errmsg"_sql);
+    QProcess move;
+    move.start(QCoreApplication::applicationDirPath() + "/cyhopl-move",
+               {work_, "DatabaseName=" + server_.name, "Host=" + server_.host, "Port=" + QString::number(server_.port),
+                "User=" + server_.user});
+    const QString waits =
+        QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n300 秒内仍未完成时，将不再等待。\n")
+            .arg(Schema::version);
+    QByteArray said;
+    const QDeadlineTimer deadline(60'000);
+    while (!QString::fromUtf8(said).contains(waits + "\r已等待 ") && !deadline.hasExpired() &&
+           move.state() != QProcess::NotRunning) {
+        move.waitForReadyRead(100);
+        said += move.readAllStandardError();
+    }
+    holder.rollback();
+    holder.close();
+    ASSERT_TRUE(move.waitForFinished(120'000));
+    const QString lines = QString::fromUtf8(said + move.readAllStandardError());
+    EXPECT_EQ(move.exitCode(), 0) << lines.toStdString();
+    EXPECT_EQ(lines.count(waits), 1) << lines.toStdString();
+    EXPECT_THAT(lines.toStdString(), testing::ContainsRegex("\r已等待 [0-9]+ 秒 *\n"));
+    EXPECT_LT(lines.indexOf(waits), lines.indexOf(QString("升级到版本 %1 100%").arg(Schema::version)));
+    EXPECT_FALSE(server_is_empty());
+}
+
+// A file that another program holds alone is told as a desk's start tells it, with the engine's words below, rather
+// than as another desk's save; the server stays empty.
+SERVER_TEST_F(OfficeMove, whose_file_another_program_holds_alone_says_so) {
+    make_sample_office();
+    {
+        Database holder;
+        holder.open_bare(file_);
+        holder.execute(Sql::from_source("pragma locking_mode = exclusive"));
+        holder.begin();
+        holder.execute("delete from tb_gy_errmsg"_sql);
+        try {
+            move_office(work_, server_);
+            ADD_FAILURE() << "the move went through";
+        } catch (const Refusal& refused) {
+            EXPECT_EQ(refused.text(), "数据库文件 " + QDir::toNativeSeparators(file_.file) + " 正被其他程序占用。");
+            EXPECT_EQ(refused.detail, "database is locked");
+        }
+    }
+    EXPECT_TRUE(server_is_empty());
+    EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
+}
+
+// A move that waits for another desk's upgrade of the file for as long as a desk waits says which did not finish, and
+// leaves the file and the server as they were.
+SERVER_TEST_F(OfficeMove, whose_upgrade_waits_past_its_bound_says_what_did_not_finish) {
+    take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
+    const Value version = in_file("select max(version) from cyhopl_schema"_sql);
+    const auto bound = db::upgrade_wait_bound;
+    const auto bound_again = qScopeGuard([&] { db::upgrade_wait_bound = bound; });
+    db::upgrade_wait_bound = std::chrono::seconds(2);
+    const std::unique_ptr<db::WorkLock> turn = db::upgrading(file_.file);
+    ASSERT_TRUE(turn->try_lock(0));
+    std::vector<Database::UpgradeWait> waits;
+    try {
+        move_office(work_, server_, {}, {}, [&](const Database::UpgradeWait& wait) { waits.push_back(wait); });
+        ADD_FAILURE() << "the move went through";
+    } catch (const Refusal& refused) {
+        EXPECT_EQ(refused.text(), QString("其他用户正在将数据库升级到版本 %1，2 秒内没有完成，已不再等待。请稍后重试。")
+                                      .arg(Schema::version));
+    }
+    ASSERT_FALSE(waits.empty());
+    for (const Database::UpgradeWait& wait : waits) {
+        EXPECT_EQ(wait.kind, Database::UpgradeWait::For::another_upgrade);
+        EXPECT_EQ(wait.bound, std::chrono::seconds(2));
+    }
+    EXPECT_EQ(in_file("select max(version) from cyhopl_schema"_sql), version);
+    EXPECT_TRUE(server_is_empty());
 }
 
 // A directory that the move refuses for want of its file is left as it was.

@@ -137,15 +137,9 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
                 db::work_on_earlier_copies(to.file);
             }
         } catch (const DatabaseError& error) {
-            // Desks wait for each other's saves; a file held for longer than that is held by another program, which
-            // may let go of it. Below, the engine's own words alone: no other desk is saving.
             if (error.cause != Cause::conflict)
                 throw;
-            DatabaseError held(Cause::connection,
-                               QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(to.file)), {},
-                               error.detail);
-            held.may_pass = true;
-            throw held;
+            throw held_by_another_program(to.file, error);
         }
     }
     // Once the office is open: its start waits for another desk's lock as it always did.
@@ -620,6 +614,14 @@ void Database::fail_statement(int n) {
 }
 void Database::doubt_next_commit() {
     state_->doubt_next_commit = true;
+}
+
+DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy) {
+    DatabaseError held(Cause::connection,
+                       QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(file)), {},
+                       busy.detail);
+    held.may_pass = true;
+    return held;
 }
 
 Refusal refusal_for(const DatabaseError& error, const QString& failure) {

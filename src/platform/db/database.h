@@ -38,6 +38,10 @@ public:
     bool waited_for_lock = false;
 };
 
+// The office's `file`, which `busy` found held for longer than desks wait for each other's saves: by another program,
+// which may let go of it. Below, the engine's own words alone, since no other desk is saving.
+DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy);
+
 // What an operator is told of a database's failure: `failure`, or the error's own text where none is given, in the
 // box, and the rest below it, where the engine's own words may stand.
 Refusal refusal_for(const DatabaseError& error, const QString& failure = {});
@@ -142,6 +146,10 @@ public:
         enum class For { another_upgrade, held_table };
         std::chrono::seconds waited{}, bound{};
         For kind = For::another_upgrade;
+
+        // What the desk says while it waits: what for and until when, in two lines; and how long so far.
+        QString text() const;
+        QString so_far() const;
     };
     // Connects, and installs the schema if the database is empty, or brings it up to date, telling `upgrading` of each
     // part, and `waiting` of each step of a wait for another desk. One that is not this program's, or is newer than the

@@ -10,6 +10,21 @@
 #include <QThread>
 #include <limits>
 
+QString Database::UpgradeWait::text() const {
+    return kind == For::another_upgrade
+               ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
+                     .arg(Schema::version)
+                     .arg(bound.count())
+               : QString("其他用户正在使用数据库中的表，正在等待其使用完毕……\n升级到版本 %1 要用到这些表；%2 秒内仍"
+                         "没有使用完毕时，将不再等待。")
+                     .arg(Schema::version)
+                     .arg(bound.count());
+}
+
+QString Database::UpgradeWait::so_far() const {
+    return QString("已等待 %1 秒").arg(waited.count());
+}
+
 namespace db {
 namespace {
 

@@ -50,9 +50,32 @@ void print(std::ostream& stream, const QString& text) {
 // One line of the standard error that says how far the work has come, written over as it goes on.
 class ProgressLine {
 public:
-    // `text` with `percent` in place of its %p, where it says something new.
+    // `text` with `percent` in place of its %p, where it says something new; below a wait, which stays as it ended.
     void show(int percent, QString text) {
+        if (std::exchange(waiting_, false))
+            end();
         text.replace("%p", QString::number(percent));
+        write(text);
+    }
+    // On the line, how long a wait has lasted; above it, what the wait is for, where the last wait told was for
+    // something else. An upgrade that goes on after the wait, or tries again, goes on below.
+    void show(const Database::UpgradeWait& wait) {
+        const QString text = wait.text();
+        if (!std::exchange(waiting_, true) || text != told_wait_)
+            end();
+        if (text != std::exchange(told_wait_, text))
+            print(std::cerr, text + '\n');
+        write(wait.so_far());
+    }
+    // The line as it stands is kept, and what comes next begins below it.
+    void end() {
+        if (!std::exchange(shown_, {}).isEmpty())
+            std::cerr << '\n';
+        width_ = 0;
+    }
+
+private:
+    void write(const QString& text) {
         if (text == shown_)
             return;
         // A wide letter takes two places of the terminal.
@@ -63,16 +86,12 @@ public:
         shown_ = text;
         width_ = width;
     }
-    // The line as it stands is kept, and what comes next begins below it.
-    void end() {
-        if (!std::exchange(shown_, {}).isEmpty())
-            std::cerr << '\n';
-        width_ = 0;
-    }
 
-private:
     QString shown_;
     qsizetype width_ = 0;
+    // The line says how long a wait has lasted; what the last wait told was for.
+    bool waiting_ = false;
+    QString told_wait_;
 };
 
 } // namespace
@@ -106,7 +125,8 @@ int main(int argc, char** argv) {
                 // What the upgrade did stays on the screen above the move's own line.
                 if (upgrading.done == upgrading.of)
                     line.end();
-            });
+            },
+            [&](const Database::UpgradeWait& wait) { line.show(wait); });
         line.end();
         const QString host = server->host.isEmpty() ? "localhost" : server->host;
         print(std::cout, QString("已迁移 %1 张表，共 %2 行，收款合计 %3 元。\n")

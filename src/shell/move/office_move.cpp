@@ -61,7 +61,8 @@ OfficeMoved moved_earlier(const Database::Filler& filler) {
 
 OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
                         const std::function<void(const Database::Filling&)>& progress,
-                        const std::function<void(const Database::Upgrading&)>& upgrading) {
+                        const std::function<void(const Database::Upgrading&)>& upgrading,
+                        const std::function<void(const Database::UpgradeWait&)>& waiting) {
     require(!named.name.isEmpty() && named.file.isEmpty(), "请指定数据库服务器上的数据库。");
     require(!names_standalone(named.name),
             "数据库名 " + named.name + " 指的是单机版的数据库文件，请为服务器上的数据库另取一个名字。");
@@ -70,13 +71,16 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
     const QString file = standalone_file(directory);
     DirectoryClaim claim;
     require(claim.claim(), "工作目录 " + native(directory) + " 中的数据库正在使用，请先退出程序。");
-    const auto damaged = [&](const DatabaseError& error) {
+    // Desks wait for each other's saves; a file held for longer than that is held by another program.
+    const auto unmovable = [&](const DatabaseError& error) {
+        if (error.cause == DatabaseError::Cause::conflict)
+            return refusal_for(held_by_another_program(file, error));
         return Refusal("数据库文件 " + native(file) + " 无法迁移：" + error.text(), error.detail);
     };
     try {
         Database::check_backup(file, true);
     } catch (const DatabaseError& error) {
-        throw damaged(error);
+        throw unmovable(error);
     }
     // The connections that only read the file leave its journal behind; the last one that may write takes it away.
     const QScopeGuard tidy([&] {
@@ -117,10 +121,11 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
             throw refusal_for(error, left_empty);
         }
         // As the program would at its next start, with the copy that it keeps of the older version. The directory is
-        // claimed: no desk upgrades the file meanwhile, so there is no wait for one to tell.
+        // claimed, but a desk of another directory may upgrade a file in a shared folder meanwhile, and another
+        // program may hold the file: the upgrade waits for either, and says so.
         try {
             Database office;
-            office.open({.file = file}, upgrading);
+            office.open({.file = file}, upgrading, waiting);
         } catch (const DatabaseError& error) {
             throw refusal_for(error);
         }
@@ -131,7 +136,7 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
                 try {
                     checked.get();
                 } catch (const DatabaseError& error) {
-                    throw damaged(error);
+                    throw unmovable(error);
                 }
                 const QStringList broken = broken_invariants();
                 if (!broken.isEmpty())

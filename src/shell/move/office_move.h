@@ -23,8 +23,10 @@ struct OfficeMoved {
 // otherwise left as it was. A database that an earlier move of this same file filled is taken as it is, and only the
 // settings are written. Throws Refusal, saying why, when the directory holds no standalone office, another program has
 // it open, the file is damaged, or the server cannot be reached, is not empty or cannot take the office; then nothing
-// has changed on the server. `progress` is told how far the copy has come, and `upgrading` how far the file's upgrade
-// has, as Database::open tells it. Leaves `sqlca` closed.
+// has changed on the server. `progress` is told how far the copy has come, `upgrading` how far the file's upgrade
+// has, and `waiting` how long the upgrade has waited for another desk or program that holds the file, as
+// Database::open tells them. Leaves `sqlca` closed.
 OfficeMoved move_office(const QString& directory, const DatabaseAddress& server,
                         const std::function<void(const Database::Filling&)>& progress = {},
-                        const std::function<void(const Database::Upgrading&)>& upgrading = {});
+                        const std::function<void(const Database::Upgrading&)>& upgrading = {},
+                        const std::function<void(const Database::UpgradeWait&)>& waiting = {});

@@ -29,16 +29,8 @@ public:
     }
 
     void operator()(const Database::UpgradeWait& wait) {
-        show(wait.kind == Database::UpgradeWait::For::another_upgrade
-                 ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
-                       .arg(Schema::version)
-                       .arg(wait.bound.count())
-                 : QString("其他用户正在使用数据库中的表，正在等待其使用完毕……\n升级到版本 %1 要用到这些表；%2 秒内仍"
-                           "没有使用完毕时，将不再等待。")
-                       .arg(Schema::version)
-                       .arg(wait.bound.count()),
-             int(wait.bound.count()));
-        shown_->reach(int(wait.waited.count()), "已等待 %v 秒");
+        show(wait.text(), int(wait.bound.count()));
+        shown_->reach(int(wait.waited.count()), wait.so_far());
     }
 
     // `text` at once, over what a box that has just closed leaves on the screen, until something else is told.
