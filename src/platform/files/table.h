@@ -26,6 +26,9 @@ struct FileTable {
 // What a spreadsheet holds in a cell, in UTF-16 characters: a longer text is written cut there, and a workbook that
 // holds one is refused.
 inline constexpr int longest_cell = 32'767;
+// Beyond the numbers that a workbook's cells are read and written as, well within what a Decimal holds: a cell's
+// larger number is read as the text that it shows ("1E+37"), and a larger Decimal is written as its digits.
+inline constexpr double largest_cell_number = 1e37;
 
 // How far the reading of a file has come: `read` of the `of` that it holds, in the reader's own measure (the bytes of a
 // workbook, the letters of a text), and how many rows it holds as far as is known then: a text's lines are counted

@@ -135,8 +135,6 @@ Value error_value(QStringView shown) {
 }
 
 // Beyond what a Decimal holds, or no number at all, it is read as what the file says: "1E+308", "-INF", "NAN".
-constexpr double largest_number = 1e37;
-
 QString unheld_number(double held) {
     if (std::isnan(held))
         return "NAN";
@@ -147,7 +145,7 @@ QString unheld_number(double held) {
 
 // A number as its cell's mask shows it: a date, a code with its zeros, or a number.
 Value cell_number(double held, const Shown& shown, QDate day_zero) {
-    if (!(std::abs(held) < largest_number))
+    if (!(std::abs(held) < largest_cell_number))
         return unheld_number(held);
     // To the end of the year 9999, the last that a spreadsheet shows as a date.
     const qint64 zero = DateTime(day_zero).seconds();
@@ -650,7 +648,7 @@ QString cell_fault(QStringView text) {
     bool number = false;
     const double held = text.toDouble(&number);
     const QStringView unsigned_text = text.startsWith(u'-') || text.startsWith(u'+') ? text.sliced(1) : text;
-    if ((number && !(std::abs(held) < largest_number)) || unsigned_text == u"INF" || unsigned_text == u"NAN")
+    if ((number && !(std::abs(held) < largest_cell_number)) || unsigned_text == u"INF" || unsigned_text == u"NAN")
         return "这个数值太大，或者不是有效的数值。";
     return {};
 }

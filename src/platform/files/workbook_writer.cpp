@@ -164,12 +164,13 @@ private:
     u32 uses_ = 0;
 };
 
-// The number that a cell holds for `value`; nothing for a text, and for what a spreadsheet would garble: more than 15
-// digits, or a date before its calendar begins. Such a number is written as its text, digit for digit.
+// The number that a cell holds for `value`; nothing for a text, and for what a spreadsheet would garble or a workbook
+// reads as a text: more than 15 digits, a number beyond the largest that a cell is read as, or a date before its
+// calendar begins. Such a number is written as its text, digit for digit.
 std::optional<double> cell_number(const Value& value) {
-    if (value.type() == Type::number && value.number().abs() < 1'000'000'000'000'000) {
+    if (value.type() == Type::number) {
         const double number = value.number().to_double();
-        if (Decimal::from_double(number) == value.number())
+        if (std::abs(number) < largest_cell_number && Decimal::from_double(number) == value.number())
             return number;
     }
     if (value.type() == Type::datetime && value.date() >= QDate(1900, 3, 1))

@@ -186,18 +186,21 @@ QByteArray one_row_workbook(const std::vector<std::pair<biff::Record, QByteArray
         begin + record(biff::Record::sheet, little_endian(quint32(book), quint16(0)) + QByteArray(2, 0)) + end + sheet);
 }
 
+std::pair<biff::Record, QByteArray> number_cell(double held) {
+    return {biff::Record::number, little_endian(held)};
+}
+
 // What a cell holds that no Decimal does is read as the spreadsheet shows it, and the import can say what it was.
 TEST_F(TableFile, NumbersBeyondADecimalAndErrorValuesReadAsTheFileHoldsThem) {
     using biff::Record;
-    const auto number = [](double held) { return std::pair{Record::number, little_endian(held)}; };
     const QByteArray failed_formula = little_endian(quint8(2), quint8(0), quint8(0x07), quint8(0), quint16(0),
                                                     quint16(0xFFFF), quint16(0), quint32(0));
-    write_atomically(path, one_row_workbook({number(1e308),
-                                             number(-std::numeric_limits<double>::infinity()),
-                                             number(std::numeric_limits<double>::quiet_NaN()),
+    write_atomically(path, one_row_workbook({number_cell(1e308),
+                                             number_cell(-std::numeric_limits<double>::infinity()),
+                                             number_cell(std::numeric_limits<double>::quiet_NaN()),
                                              {Record::flag_or_error, little_endian(quint8(0x2A), quint8(1))},
                                              {Record::formula, failed_formula},
-                                             number(-2.5)}));
+                                             number_cell(-2.5)}));
     const Rows read = read_workbook(path);
     EXPECT_EQ(read, (Rows{{"1E+308", "-INF", "NAN", "#N/A", "#DIV/0!", -2.5_d}}));
 
@@ -212,6 +215,20 @@ TEST_F(TableFile, NumbersBeyondADecimalAndErrorValuesReadAsTheFileHoldsThem) {
         EXPECT_EQ(fault.contains("错误值"), error_value) << text.toStdString();
         EXPECT_EQ(fault.contains("太大"), beyond) << text.toStdString();
     }
+}
+
+// A number that a cell holds, however large, is read as that number and written again as a number, up to the largest
+// that is read as one.
+TEST_F(TableFile, LargeNumbersReadFromAWorkbookAreWrittenBackAsNumbers) {
+    write_atomically(path, one_row_workbook({number_cell(-3.39375418693102e34), number_cell(1e18),
+                                             number_cell(9.99999999999999e36), number_cell(1e37)}));
+    const Rows read = read_workbook(path);
+    ASSERT_EQ(read, (Rows{{-33937541869310200000000000000000000_d, 1000000000000000000_d,
+                           9999999999999990000000000000000000000_d, "1E+37"}}));
+    write_workbook(path, {.columns = std::vector<FileTable::Column>(4), .rows = read});
+    EXPECT_EQ(read_workbook(path), read);
+    EXPECT_EQ(xlrd("print(*[f'{cell.ctype}:{cell.value}' for cell in book.sheet_by_index(0).row(0)])"),
+              "2:-3.39375418693102e+34 2:1e+18 2:9.99999999999999e+36 1:1E+37\n");
 }
 
 TEST_F(TableFile, ReadsTheActiveSheetOfAnOfficeOpenWorkbookAsOfTheOlderOne) {
