@@ -641,9 +641,9 @@ SERVER_TEST_F(OfficeMove, that_waited_for_another_says_what_the_other_took) {
     EXPECT_THAT(settings.readAll().toStdString(), HasSubstr("DatabaseName=anywhere"));
 }
 
-// An older office whose file another program holds while the move upgrades it: the move's lines say what it waits
-// for, as a desk's start says it, and for how long so far, and once the file is let go it upgrades the office below
-// them and moves it.
+// An older office whose file another program holds while the move upgrades it: the move's lines say that it waits for
+// whoever holds the file, as a desk's start says it, and for how long so far, and once the file is let go the part
+// that waited goes on below them, and the move upgrades the office and moves it.
 SERVER_TEST_F(OfficeMove, whose_file_is_held_during_its_upgrade_tells_the_wait_and_goes_on) {
     take_old_office(":/journeys/old_offices/office-" + kept_builds().value(0) + ".db");
     Database holder;
@@ -655,7 +655,8 @@ SERVER_TEST_F(OfficeMove, whose_file_is_held_during_its_upgrade_tells_the_wait_a
                {work_, "DatabaseName=" + server_.name, "Host=" + server_.host, "Port=" + QString::number(server_.port),
                 "User=" + server_.user});
     const QString waits =
-        QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n300 秒内仍未完成时，将不再等待。\n")
+        QString("其他用户或程序正在使用数据库文件，正在等待其使用完毕……\n升级到版本 %1 要用到这个文件；"
+                "300 秒内仍没有使用完毕时，将不再等待。\n")
             .arg(Schema::version);
     QByteArray said;
     const QDeadlineTimer deadline(60'000);
@@ -672,6 +673,11 @@ SERVER_TEST_F(OfficeMove, whose_file_is_held_during_its_upgrade_tells_the_wait_a
     EXPECT_EQ(lines.count(waits), 1) << lines.toStdString();
     EXPECT_THAT(lines.toStdString(), testing::ContainsRegex("\r已等待 [0-9]+ 秒 *\n"));
     EXPECT_LT(lines.indexOf(waits), lines.indexOf(QString("升级到版本 %1 100%").arg(Schema::version)));
+    // The part that waited goes on below the wait.
+    EXPECT_THAT(
+        lines.mid(lines.lastIndexOf("已等待 ")).toStdString(),
+        testing::ContainsRegex(
+            QString("\n\r正在将数据库从版本 [0-9]+ 升级到版本 %1 [0-9]+%：").arg(Schema::version).toStdString()));
     EXPECT_FALSE(server_is_empty());
 }
 

@@ -156,12 +156,33 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
     bool upgraded = false;
     // Each part goes through the whole office once, give or take.
     Upgrading told{.of = file ? 4 : 1};
+    // The part under way, told again once a wait within it is over.
+    Upgrading under_way;
     const auto tell = [&](const QString& part) {
         told.part = part;
+        under_way = told;
         if (upgrading)
             upgrading(told);
         ++told.done;
     };
+    // A part that waits for a desk or another program that holds the file says so, from the first seconds of the
+    // wait to its end or its bound, and then goes on as it was told.
+    if (file)
+        file->tell_lock_waits_to(
+            [&](const db::Wait& wait) {
+                const auto bound = std::chrono::duration_cast<std::chrono::seconds>(wait.bound);
+                if (!wait.over && waiting)
+                    waiting({.waited = std::chrono::duration_cast<std::chrono::seconds>(wait.waited),
+                             .bound = bound,
+                             .kind = UpgradeWait::For::held_file});
+                else if (wait.over && wait.waited < wait.bound && upgrading && under_way.of > 0)
+                    upgrading(under_way);
+            },
+            db::upgrade_wait_bound);
+    QScopeGuard untold([&] {
+        if (file)
+            file->tell_lock_waits_to({}, {});
+    });
     // Desks over a file take turns at its upgrade; a server's upgrade holds a lock of its own. A folder where the turn
     // cannot be written cannot take the copy either, which says so.
     const std::unique_ptr<db::WorkLock> turn = file ? db::upgrading(to.file) : nullptr;
@@ -200,6 +221,9 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
         },
         waiting,
         turn ? std::function<bool()>([&] { return turn->try_lock(1'000) || !turn->is_held_elsewhere(); }) : nullptr);
+    untold.dismiss();
+    if (file)
+        file->tell_lock_waits_to({}, {});
     fresh.adopt();
     // Before the office opens, the file alone holds what the upgrade made of it, and nothing of what it replaced.
     if (file && upgraded) {

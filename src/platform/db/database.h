@@ -141,9 +141,10 @@ public:
         QString part;
     };
     // How long open has waited for another desk that holds the same database, of at most `bound`: one that upgrades
-    // it, or one that holds a table which this desk's upgrade changes, as a desk of an older build still at work does.
+    // it, or one that holds a table which this desk's upgrade changes, as a desk of an older build still at work does;
+    // or on a file, for a desk or another program that holds the file, as one that saves does.
     struct UpgradeWait {
-        enum class For { another_upgrade, held_table };
+        enum class For { another_upgrade, held_table, held_file };
         std::chrono::seconds waited{}, bound{};
         For kind = For::another_upgrade;
 

@@ -10,15 +10,31 @@
 #include <QThread>
 #include <limits>
 
+namespace {
+
+// Who holds what the upgrade needs, other than another desk's upgrade, and what the upgrade needs of it.
+struct Holder {
+    QString who, what;
+};
+
+Holder holder_of(Database::UpgradeWait::For kind) {
+    return kind == Database::UpgradeWait::For::held_table ? Holder{"其他用户正在使用数据库中的表", "这些表"}
+                                                          : Holder{"其他用户或程序正在使用数据库文件", "这个文件"};
+}
+
+} // namespace
+
 QString Database::UpgradeWait::text() const {
-    return kind == For::another_upgrade
-               ? QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
-                     .arg(Schema::version)
-                     .arg(bound.count())
-               : QString("其他用户正在使用数据库中的表，正在等待其使用完毕……\n升级到版本 %1 要用到这些表；%2 秒内仍"
-                         "没有使用完毕时，将不再等待。")
-                     .arg(Schema::version)
-                     .arg(bound.count());
+    if (kind == For::another_upgrade)
+        return QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
+            .arg(Schema::version)
+            .arg(bound.count());
+    const Holder holder = holder_of(kind);
+    return QString("%1，正在等待其使用完毕……\n升级到版本 %2 要用到%3；%4 秒内仍没有使用完毕时，将不再等待。")
+        .arg(holder.who)
+        .arg(Schema::version)
+        .arg(holder.what)
+        .arg(bound.count());
 }
 
 QString Database::UpgradeWait::so_far() const {
@@ -292,8 +308,8 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
                 ? QString("其他用户正在将数据库升级到版本 %1，%2 秒内没有完成，已不再等待。请稍后重试。")
                       .arg(Schema::version)
                       .arg(wait.bound.count())
-                : QString("其他用户正在使用数据库中的表，%1 秒内没有使用完毕，数据库没有升级到版本 "
-                          "%2，保持原样。请稍后重试。")
+                : QString("%1，%2 秒内没有使用完毕，数据库没有升级到版本 %3，保持原样。请稍后重试。")
+                      .arg(holder_of(wait.kind).who)
                       .arg(wait.bound.count())
                       .arg(Schema::version));
         error.may_pass = true;
@@ -333,8 +349,14 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
             if (error.cause != DatabaseError::Cause::conflict)
                 throw failed(error);
         }
-        const Database::UpgradeWait wait{
-            .waited = waited(), .bound = upgrade_wait_bound, .kind = began ? held_table : another_upgrade};
+        // Where desks take turns, only the turn held by another is another desk's upgrade; with the turn, what holds
+        // this one up holds the file. A server's upgrade that has begun waits for a table.
+        const Database::UpgradeWait wait{.waited = waited(),
+                                         .bound = upgrade_wait_bound,
+                                         .kind = !has_turn   ? another_upgrade
+                                                 : take_turn ? held_file
+                                                 : began     ? held_table
+                                                             : another_upgrade};
         if (wait.waited >= wait.bound)
             throw not_let_go(wait);
         if (waiting)

@@ -162,6 +162,8 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString
         throw file_failure(SQLITE_READONLY, 0, file_, sqlite3_errstr(SQLITE_READONLY));
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_handler(handle, &SqliteConnection::wait_for_writer, this);
+    // Often enough that a long statement, as a vacuum, tells at once that its wait is over, and too seldom to cost.
+    sqlite3_progress_handler(handle, 1000, &SqliteConnection::went_on, this);
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     install_exact_arithmetic(handle);
     // What a statement deletes or replaces is overwritten, so that the file keeps nothing of it in its free space.
@@ -231,6 +233,17 @@ void SqliteConnection::adopt() {
 void SqliteConnection::wait_for_locks(milliseconds most) {
     lock_wait_ = most;
     tells_lock_waits_ = true;
+    told_of_lock_wait_ = {};
+}
+
+void SqliteConnection::tell_lock_waits_to(std::function<void(const Wait&)> told, milliseconds most) {
+    tells_lock_waits_ = bool(told);
+    lock_wait_ = told ? most : untold_lock_wait;
+    told_of_lock_wait_ = std::move(told);
+}
+
+void SqliteConnection::tell_of_lock_wait(const Wait& wait) const {
+    told_of_lock_wait_ ? told_of_lock_wait_(wait) : tell_of_wait(wait);
 }
 
 int SqliteConnection::wait_for_writer(void* connection, int tries) {
@@ -246,16 +259,23 @@ int SqliteConnection::wait_for_writer(void* connection, int tries) {
     if (self.tells_lock_waits_ && waited >= told_after && (!self.told_ || now - self.last_told_ >= told_every)) {
         self.told_ = true;
         self.last_told_ = now;
-        tell_of_wait({.waited = waited, .bound = self.lock_wait_, .kind = Wait::Kind::another_save});
+        self.tell_of_lock_wait({.waited = waited, .bound = self.lock_wait_, .kind = Wait::Kind::another_save});
     }
     QThread::msleep(std::min<qint64>(10, (self.lock_wait_ - waited).count()));
     return 1;
 }
 
+int SqliteConnection::went_on(void* connection) {
+    auto& self = *static_cast<SqliteConnection*>(connection);
+    if (self.told_)
+        self.end_lock_wait();
+    return 0;
+}
+
 void SqliteConnection::end_lock_wait() {
     waited_out_ = false;
     if (std::exchange(told_, false))
-        tell_of_wait(
+        tell_of_lock_wait(
             {.waited = std::min(lock_wait_, std::chrono::duration_cast<milliseconds>(Clock::now() - waiting_since_)),
              .bound = lock_wait_,
              .over = true,

@@ -35,6 +35,10 @@ public:
     QString upgrade_script(int version) override;
     void adopt() override;
     void wait_for_locks(std::chrono::milliseconds most) override;
+    // Until wait_for_locks, a statement waits for a lock for as long as `most`, each wait told to `told` rather than
+    // as another desk's save: for the work on the file that opens it, which waits for whoever holds it. Without
+    // `told`, it waits as it did before either was called.
+    void tell_lock_waits_to(std::function<void(const Wait&)> told, std::chrono::milliseconds most);
     void keep_pages_read(bool keep) override;
     void let_go_of_pages() override;
     std::optional<Database::Stored> stored(const QString& table, const QString& column, const Sql& where,
@@ -65,16 +69,21 @@ private:
     std::optional<QString> counter_used_up() const;
     // SQLite's busy handler: another desk writes, and this one waits for it, up to lock_wait_, and says so.
     static int wait_for_writer(void* connection, int tries);
-    // The statement that waited has ended, one way or the other.
+    // SQLite's progress handler: a statement that waited for a lock goes on, so its wait has ended.
+    static int went_on(void* connection);
+    // The statement that waited has ended, one way or the other, or goes on.
     void end_lock_wait();
+    void tell_of_lock_wait(const Wait& wait) const;
 
     QString file_;
     std::unique_ptr<sqlite3, Closer> handle_;
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
     // What must outlive the open transaction even if that is rolled back.
     std::vector<Sql> apart_;
-    std::chrono::milliseconds lock_wait_{10'000};
+    static constexpr std::chrono::milliseconds untold_lock_wait{10'000};
+    std::chrono::milliseconds lock_wait_ = untold_lock_wait;
     bool tells_lock_waits_ = false;
+    std::function<void(const Wait&)> told_of_lock_wait_;
     // Of the wait of the running statement, if it has waited.
     std::chrono::steady_clock::time_point waiting_since_, last_told_;
     bool told_ = false, waited_out_ = false;

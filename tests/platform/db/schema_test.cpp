@@ -272,16 +272,22 @@ DB_TEST(Installer, tells_how_far_the_upgrade_has_come) {
 
 namespace {
 
-// What a desk that opens the office is told: the upgrade's parts, and each step of a wait for another desk.
+// What a desk that opens the office is told: the upgrade's parts, and each step of a wait for another desk; and of
+// each part, how many steps of a wait were told before it.
 struct Told {
     std::vector<Database::Upgrading> parts;
     std::vector<Database::UpgradeWait> waits;
+    std::vector<std::size_t> waits_before;
 };
 
 Told opened_telling(Database& desk, const DatabaseAddress& address) {
     Told told;
     EXPECT_NO_THROW(desk.open(
-        address, [&](const Database::Upgrading& part) { told.parts.push_back(part); },
+        address,
+        [&](const Database::Upgrading& part) {
+            told.parts.push_back(part);
+            told.waits_before.push_back(told.waits.size());
+        },
         [&](const Database::UpgradeWait& wait) { told.waits.push_back(wait); }));
     return told;
 }
@@ -295,21 +301,24 @@ int copies_written = 0;
 
 } // namespace
 
-// Desks started at once on an office in a shared folder: while one upgrades it, holding the file for longer than a
-// save is waited for, the other waits for that upgrade, telling how long it has waited, and then opens the office that
-// the first brought up to date. It copies the office aside once at most, however often it tries again; and where the
-// other has taken its turn at the upgrade, as this program does, it says that it waits from the start, and copies
-// nothing.
+// Desks started at once on an office in a shared folder. Where another desk has taken its turn at the upgrade, as this
+// program does, this one says from the start that it waits for that upgrade, copies nothing, and then opens the office
+// that the other brought up to date. Where one holds the file for longer than a save is waited for without the turn,
+// as another program does, this one's part that needs the file says from its first seconds that it waits for whoever
+// holds the file, telling how long so far, and goes on with that part once the file is let go; it copies the office
+// aside once.
 TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that_upgrade) {
     make_older(sqlca, engine());
     sqlca.close();
+    using enum Database::UpgradeWait::For;
     const struct {
         const char* other;
         std::chrono::seconds held, first_told;
         int copies;
+        Database::UpgradeWait::For kind;
     } cases[] = {
-        {"an upgrade that holds the file alone", std::chrono::seconds(12), std::chrono::seconds(11), 1},
-        {"an upgrade that has taken its turn", std::chrono::seconds(5), std::chrono::seconds(1), 0},
+        {"a program that holds the file alone", std::chrono::seconds(8), std::chrono::seconds(3), 1, held_file},
+        {"an upgrade that has taken its turn", std::chrono::seconds(5), std::chrono::seconds(1), 0, another_upgrade},
     };
     for (const auto& other : cases) {
         SCOPED_TRACE(other.other);
@@ -331,18 +340,33 @@ TEST_F(Backup, a_desk_that_starts_while_another_upgrades_the_file_waits_for_that
         });
         copies_written = 0;
         Database desk;
-        const auto [told, waits] = opened_telling(desk, address());
+        const auto [told, waits, waits_before] = opened_telling(desk, address());
         upgraded.get();
         EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
         EXPECT_EQ(copies_written, other.copies);
         ASSERT_FALSE(waits.empty());
         EXPECT_LE(waits.front().waited, other.first_told);
         EXPECT_GE(waits.back().waited, other.held - std::chrono::seconds(2));
-        EXPECT_EQ(waits.front().bound, std::chrono::seconds(300));
-        // It began its own upgrade only where nothing told it that another desk had.
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            EXPECT_EQ(waits[i].kind, other.kind);
+            EXPECT_EQ(waits[i].bound, std::chrono::seconds(300));
+            if (i > 0) {
+                EXPECT_LE(waits[i - 1].waited, waits[i].waited);
+            }
+        }
+        // It began its own upgrade only where nothing told it that another desk had; the part that waited for the
+        // file is told again as the wait ends.
         EXPECT_EQ(told.empty(), other.copies == 0);
         for (const Database::Upgrading& part : told)
             EXPECT_EQ(part.from, 3);
+        if (other.copies > 0) {
+            const auto after = std::ranges::find(waits_before, waits.size());
+            ASSERT_NE(after, waits_before.end());
+            const Database::Upgrading& went_on = told[std::size_t(after - waits_before.begin())];
+            EXPECT_EQ(went_on.part, "整理数据库文件");
+            ASSERT_NE(after, waits_before.begin());
+            EXPECT_EQ(told[std::size_t(after - waits_before.begin()) - 1].part, went_on.part);
+        }
     }
 }
 
@@ -370,7 +394,7 @@ SERVER_TEST_F(Backup, a_desk_that_starts_while_another_holds_the_server_waits_fo
             other->commit();
         });
         Database desk;
-        const auto [told, waits] = opened_telling(desk, address());
+        const auto [told, waits, waits_before] = opened_telling(desk, address());
         let_go.get();
         EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
         // Told again each second or so, from the first.
@@ -394,28 +418,39 @@ DB_TEST(Installer, a_wait_for_another_desk_that_does_not_let_go_says_so) {
     const auto bound = db::upgrade_wait_bound;
     const auto bound_again = qScopeGuard([&] { db::upgrade_wait_bound = bound; });
     db::upgrade_wait_bound = std::chrono::seconds(2);
+    enum class Holder { turn, file, table };
     const struct {
         const char* other;
-        bool on_file;
+        Holder holder;
         QString text;
     } cases[] = {
-        {"another desk's upgrade", true,
+        {"another desk's upgrade", Holder::turn,
          QString("其他用户正在将数据库升级到版本 %1，2 秒内没有完成，已不再等待。请稍后重试。").arg(Schema::version)},
-        {"a table that another desk holds", false,
+        {"a file that another program holds", Holder::file,
+         QString(
+             "其他用户或程序正在使用数据库文件，2 秒内没有使用完毕，数据库没有升级到版本 %1，保持原样。请稍后重试。")
+             .arg(Schema::version)},
+        {"a table that another desk holds", Holder::table,
          QString("其他用户正在使用数据库中的表，2 秒内没有使用完毕，数据库没有升级到版本 %1，保持原样。请稍后重试。")
              .arg(Schema::version)},
     };
     for (const auto& other : cases) {
-        if (!other.on_file && engine() == Engine::sqlite)
+        // A file has no table of its own for a desk to hold, and a server no file.
+        if (other.holder != Holder::turn && (other.holder == Holder::file) != (engine() == Engine::sqlite))
             continue;
         SCOPED_TRACE(other.other);
-        // Another desk that upgrades holds its turn at it; one that holds a table, the table.
+        // Another desk that upgrades holds its turn at it, or on a server the installer's lock; one that holds a
+        // table, the table; a program that holds the file, its lock.
         const std::unique_ptr<db::WorkLock> turn = engine() == Engine::sqlite ? db::upgrading(address().file) : nullptr;
         const std::unique_ptr<db::Connection> holder =
-            engine() == Engine::sqlite ? nullptr : db::connect_to_server(address());
-        if (turn) {
+            engine() == Engine::sqlite ? std::unique_ptr<db::Connection>(std::make_unique<db::SqliteConnection>(
+                                             address().file, db::SqliteConnection::Mode::create))
+                                       : db::connect_to_server(address());
+        if (other.holder == Holder::file) {
+            holder->run_script("begin immediate");
+        } else if (turn) {
             ASSERT_TRUE(turn->try_lock(0));
-        } else if (other.on_file) {
+        } else if (other.holder == Holder::turn) {
             holder->begin_installing();
         } else {
             holder->begin();
@@ -428,8 +463,7 @@ DB_TEST(Installer, a_wait_for_another_desk_that_does_not_let_go_says_so) {
             EXPECT_EQ(error.text(), other.text);
             EXPECT_TRUE(error.may_pass);
         }
-        if (holder)
-            holder->rollback();
+        holder->rollback();
         Database before;
         before.open_bare(address());
         EXPECT_EQ(before.value("select max(version) from cyhopl_schema"_sql), Value(3));
