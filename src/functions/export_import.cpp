@@ -63,6 +63,10 @@ QString choose_file_to_export(const QString& title, const QString& filter) {
     return path;
 }
 
+QString choose_file_to_import() {
+    return choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
+}
+
 bool f_export(const DataStore& as_dw, int as_printheader) {
     const QString path = choose_file_to_export("选择文件类型", "Excel Files (*.xls);;Text Files (*.TXT)");
     if (path.isEmpty())
@@ -85,7 +89,7 @@ bool f_export(const DataStore& as_dw, int as_printheader) {
 }
 
 int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines, ImportProgress* progress) {
-    const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
+    const QString path = choose_file_to_import();
     if (path.isEmpty())
         return 0;
     ImportProgress own;

@@ -8,6 +8,8 @@
 // workbook's ending (.xlsx, .xlsm, .xlsb) is given .xls in its place, and replacing a file already there under that
 // name is asked first. Empty when cancelled.
 QString choose_file_to_export(const QString& title, const QString& filter);
+// Asks for the file that an import reads: a workbook or a tab-separated text. Empty when cancelled.
+QString choose_file_to_import();
 
 // Asks for a file and writes the rows as they are shown: a workbook, which is then opened, or tab-separated text.
 // With `as_printheader` a workbook starts with the title and the header lines. False when nothing was written.

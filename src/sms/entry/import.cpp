@@ -43,7 +43,7 @@ void import_recipients(MessageEntry& entry) {
     const QString text = entry.message_text();
     require(!text.isEmpty(), "请输入群发内容！");
     check_fits_outbox({}, text);
-    const QString path = choose_file_to_open("选择文件", "Excel 文件 (*.xls *.xlsx);;Text 文件 (*.TXT)");
+    const QString path = choose_file_to_import();
     if (path.isEmpty())
         return;
     ImportProgress progress;
