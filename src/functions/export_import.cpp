@@ -166,8 +166,8 @@ void ImportProgress::enter(qsizetype rows) {
     reach(entering_, steps - entering_, 0, rows, rows);
 }
 
-void ImportProgress::step() {
-    reach(entering_, steps - entering_, ++entered_, to_enter_, to_enter_);
+void ImportProgress::step(qsizetype rows) {
+    reach(entering_, steps - entering_, entered_ += rows, to_enter_, to_enter_);
 }
 
 void ImportProgress::reach(int first, int share, qint64 done, qint64 of, qsizetype rows) {
