@@ -108,19 +108,24 @@ int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines
 }
 
 ImportedFile read_imported_file(const QString& path, ImportProgress& progress) {
-    if (!names_workbook(path))
-        return {.rows = read_tab_text(path, [&](const Reading& reading) { progress.read(reading); })};
-    // Of a workbook's rows, the first is its heading.
-    ImportedFile file{.rows = read_workbook(path,
-                                            [&](Reading reading) {
-                                                reading.rows -= reading.rows > 0;
-                                                progress.read(reading);
-                                            }),
-                      .first_line = 2};
-    if (!file.rows.empty()) {
-        file.heading = std::move(file.rows.front());
-        file.rows.erase(file.rows.begin());
+    ImportedFile file;
+    if (!names_workbook(path)) {
+        file.rows = read_tab_text(path, [&](const Reading& reading) { progress.read(reading); });
+    } else {
+        // Of a workbook's rows, the first is its heading.
+        file.rows = read_workbook(path, [&](Reading reading) {
+            reading.rows -= reading.rows > 0;
+            progress.read(reading);
+        });
+        file.first_line = 2;
+        if (!file.rows.empty()) {
+            file.heading = std::move(file.rows.front());
+            file.rows.erase(file.rows.begin());
+        }
     }
+    // Told as such, since an import that adds nothing is otherwise taken for one whose dialog was cancelled.
+    if (std::ranges::all_of(file.rows, [](const Values& row) { return std::ranges::all_of(row, &Value::is_blank); }))
+        throw Refusal("文件中没有数据可导入！", QString("文件：%1").arg(QDir::toNativeSeparators(path)));
     return file;
 }
 
@@ -161,8 +166,8 @@ void ImportProgress::enter(qsizetype rows) {
     reach(entering_, steps - entering_, 0, rows, rows);
 }
 
-void ImportProgress::step() {
-    reach(entering_, steps - entering_, ++entered_, to_enter_, to_enter_);
+void ImportProgress::step(qsizetype rows) {
+    reach(entering_, steps - entering_, entered_ += rows, to_enter_, to_enter_);
 }
 
 void ImportProgress::reach(int first, int share, qint64 done, qint64 of, qsizetype rows) {

@@ -54,7 +54,7 @@ public:
     void checked(qsizetype rows, qsizetype of);
     // Goes on over entering `rows`, one step a row.
     void enter(qsizetype rows);
-    void step();
+    void step(qsizetype rows = 1);
     // Gone from the screen, as before a message; an import that goes on then shows it again where it stood.
     void hide() { progress_.reset(); }
 

@@ -8,6 +8,7 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QProgressBar>
 #include <malloc.h>
 #include <random>
 
@@ -509,6 +510,48 @@ DB_TEST_F(Settlement, an_imported_area_out_of_bounds_is_refused_with_its_place_a
         EXPECT_EQ(desk.read_box(), refusal);
         EXPECT_EQ((Values{room["fds_hxmc"], room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]}), before);
     }
+}
+
+// A large import shows one bar over the whole of its work: the units' areas are set and what follows from them is
+// worked out under it, where the bar stood full while that took the most time.
+DB_TEST_F(Settlement, a_large_import_shows_its_bar_over_the_areas_that_it_sets) {
+    const sample::UnitType type{.name = "C户型", .area = 90, .code = type_a};
+    FileTable file{.columns = {{"房间号"}, {"户型"}, {"套内"}, {"公摊"}, {"附设"}}};
+    // Enough that setting their areas takes several times as long as the bar waits between two moves.
+    for (int place = 1; std::ssize(file.rows) < 3 * SaveProgress::told_above; ++place) {
+        sample::add_unit(building, type, {.floor = 9, .place = place, .unit_price = 10'000});
+        file.rows.push_back({QString("1-9%1").arg(place, 2, 10, QChar(u'0')), "大三房", 70, 20, 0});
+    }
+    open_building();
+    const DataWindow& units = desk.grid("dw_1");
+    // How far the bar stood, and how many units held their new area, each time that it moved.
+    struct Watch : QObject {
+        explicit Watch(const DataWindow& units) : units(units) { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (auto* bar = qobject_cast<QProgressBar*>(object); bar && event->type() == QEvent::Show)
+                connect(bar, &QProgressBar::valueChanged, this,
+                        [this, bar](int value) { moves.emplace_back(double(value) / bar->maximum(), set()); });
+            return false;
+        }
+        std::ptrdiff_t set() const {
+            return std::ranges::count_if(units.rows(), [](DataRow unit) { return unit["fdn_tnmj"] == Value(70); });
+        }
+        const DataWindow& units;
+        std::vector<std::pair<double, std::ptrdiff_t>> moves;
+    } watch(units);
+    write_workbook(desk.file("areas.xls"), file);
+    desk.will_choose_file(desk.file("areas.xls"));
+    desk.click("导入");
+    const auto all = std::ssize(file.rows);
+    EXPECT_EQ(watch.set(), all);
+    // Before the first unit is set the bar stands short of its end, and it moves on while they are set.
+    for (const auto& [part, set] : watch.moves) {
+        if (set == 0) {
+            EXPECT_LT(part, 0.75);
+        }
+    }
+    EXPECT_TRUE(
+        std::ranges::any_of(watch.moves, [&](const auto& move) { return move.second > 0 && move.second < all; }));
 }
 
 // Answering No before a slip prints what is stored, and the edits stay on the screen to be saved later.

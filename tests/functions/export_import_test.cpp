@@ -131,6 +131,20 @@ TEST_F(ExportImport, AWrongFileIsToldInAFewWords) {
     EXPECT_EQ(buffer.row_count(), 0);
 }
 
+// A file that holds no row is told as such, where it was taken for a dialog that was cancelled.
+TEST_F(ExportImport, AFileWithoutRowsIsTold) {
+    write_atomically(desk.file("empty.txt"), {});
+    write_atomically(desk.file("blank.txt"), to_gbk(u"\r\n\t\t\r\n"));
+    write_workbook(desk.file("heading.xls"), {.columns = {{"编号"}, {"方式"}}});
+    for (const char* name : {"empty.txt", "blank.txt", "heading.xls"}) {
+        SCOPED_TRACE(name);
+        start_import(desk.file(name));
+        EXPECT_EQ(desk.read_box(), "文件中没有数据可导入！\n文件：" + QDir::toNativeSeparators(desk.file(name)));
+        EXPECT_EQ(imported, -1);
+        EXPECT_EQ(buffer.row_count(), 0);
+    }
+}
+
 namespace {
 
 // The bars that come on the screen while it lives: how many, and how far the first was full and how many rows `store`

@@ -58,10 +58,17 @@ Figures start_up(Offices& offices) {
     // the middle ratio is left as it is by a spell over some rounds and by the one luckiest start of either.
     const QStringList line{QApplication::font().toString(), sappname};
     Starts empty, chinese, program;
+    // The program and its anchor take turns at going first, so that neither always starts on what the other left
+    // behind: the files that it brought into the cache, or a process still ending.
     for (int run = 0; run < 30; ++run) {
         empty.again("empty-window");
-        chinese.again("empty-window", line);
-        program.again("cyhopl", {directory});
+        if (run % 2 == 0) {
+            chinese.again("empty-window", line);
+            program.again("cyhopl", {directory});
+        } else {
+            program.again("cyhopl", {directory});
+            chinese.again("empty-window", line);
+        }
     }
     detail(QString("to the logo %1, a window with a line of Chinese %2, an empty window %3, the middle of 30 starts")
                .arg(ms(middle_of(program.seconds)), ms(middle_of(chinese.seconds)), ms(middle_of(empty.seconds))));

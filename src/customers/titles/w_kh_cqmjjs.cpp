@@ -222,7 +222,9 @@ private:
             if (const QString room = unit["fds_fjh"].text().toUpper(); !listed.contains(room))
                 listed.insert(room, unit);
         std::vector<Entry> entries;
-        progress.enter(lines.row_count());
+        // The bar goes over the lines as they are matched, and then over the units found as their areas are set and
+        // what follows from them is worked out, which takes the most time.
+        progress.enter(2 * lines.row_count());
         for (const DataRow line : lines.rows()) {
             progress.step();
             const DataRow unit = listed.value(line["fds_zd1"].text().trimmed().toUpper());
@@ -239,7 +241,9 @@ private:
                 entry.areas.emplace_back(column, *area);
             }
         }
+        progress.step(lines.row_count() - std::ssize(entries));
         for (const auto& [unit, unit_type, areas] : entries) {
+            progress.step();
             unit.set("fds_hxmc", unit_type);
             for (const auto& [column, area] : areas) {
                 unit.set(column, area);

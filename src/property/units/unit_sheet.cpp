@@ -50,10 +50,14 @@ Value code_named(DataStore& store, const ColumnDef& column, const QString& text)
 // deleted, kept up to date as the import changes them.
 class UnitSheet::RoomsInUse {
 public:
-    explicit RoomsInUse(const DataStore& units) {
-        for (const DataRow unit : units.rows())
+    // `each` is called for each unit as it is listed.
+    explicit RoomsInUse(const DataStore& units, const std::function<void()>& each = {}) {
+        for (const DataRow unit : units.rows()) {
             if (!unit["fdb_scbs"].flag())
                 listed_.insert(key_of(unit), unit);
+            if (each)
+                each();
+        }
     }
 
     // As wf_pdfh has it.
@@ -280,16 +284,19 @@ void UnitSheet::ue_action_import() {
     if (f_import(file, headings, nullptr, &progress) <= 0)
         return;
 
+    // The bar goes over the units listed as they are looked up, twice, and then over the file's lines.
+    progress.enter(2 * qsizetype(units->row_count()) + file.row_count());
     QMultiHash<QString, DataRow> listed;
-    for (const DataRow unit : units->rows())
+    for (const DataRow unit : units->rows()) {
         if (!unit["fdb_scbs"].flag())
             listed.insert(unit["fds_fjh"].text(), unit);
+        progress.step();
+    }
     QSet<QString> rooms;
     as_one_change([&] {
         rooms.clear();
-        RoomsInUse in_use(*units);
+        RoomsInUse in_use(*units, [&] { progress.step(); });
         const QScopedValueRollback checking(rooms_in_use_, &in_use);
-        progress.enter(file.row_count());
         for (const DataRow line : file.rows()) {
             progress.step();
             if (file.value_at(line.number(), 0).text() == "合计")
