@@ -1,5 +1,7 @@
+#include "finance/cashier/receipts.h"
 #include "framework/parameters.h"
 #include "framework/report_list.h"
+#include "functions/server.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
@@ -32,6 +34,19 @@ protected:
                 return list->objectName();
         return {};
     }
+
+    // Every value of every row, in the order listed.
+    QStringList listed() const {
+        const DataWindow& shown = desk.grid("dw_1");
+        QStringList rows;
+        for (int i = 1; i <= shown.row_count(); ++i) {
+            QStringList values;
+            for (const ColumnDef& column : shown.definition().columns)
+                values << shown.row(i)[column.name].text();
+            rows << values.join('|');
+        }
+        return rows;
+    }
 };
 
 DB_TEST_F(Catalogue, every_report_opens_refreshes_and_prints) {
@@ -58,6 +73,70 @@ DB_TEST_F(Catalogue, every_report_opens_refreshes_and_prints) {
         desk.click("确定");
         ASSERT_EQ(desk.printed().size(), before + 1);
         EXPECT_FALSE(Pdf(desk.printed().back()).text().isEmpty());
+        while (desk.window())
+            desk.close();
+    }
+}
+
+// Two of each on one day: sales of each type, receipts and a receipt with its refund, reservations, refunds, unit
+// changes and resales. Each report lists them in one order, however the database happens to read its tables: SQLite
+// reads them backwards, and the server groups by sorting or by hashing, and reads through its indexes.
+DB_TEST_F(Catalogue, every_report_lists_its_rows_in_one_order) {
+    const QDate today = f_getsysdate();
+    std::vector<QString> sales;
+    const QString types[] = {sale_type::contracted, sale_type::booked, sale_type::ordered, sale_type::contracted};
+    const QString modes[] = {purchase_mode::lump_sum, purchase_mode::mortgage, purchase_mode::instalments};
+    for (int i = 1; i <= 8; ++i)
+        sales.push_back(
+            add_sale(add_customer(i % 2 ? "张三" : "李四"), unit(i), {.type = types[i % 4], .mode = modes[i % 3]}));
+    // Units of more types, one of each sold by another salesperson.
+    const QString other = sample::add_operator("XS02", "刘洋", {}, {{"fdb_xsy", 1}});
+    for (const QString name : {"C户型", "D户型", "E户型"}) {
+        const sample::UnitType type = sample::add_unit_type(project, {name, 90, "001002"});
+        const int place = name.front().unicode() - 'A' + 1;
+        add_sale(sample::add_customer(project, other, "赵六"),
+                 sample::add_unit(building, type, {.floor = 5, .place = place, .unit_price = 10000}));
+        sample::add_unit(building, type, {.floor = 6, .place = place, .unit_price = 10000});
+    }
+    for (const QString& sale : sales)
+        add_receipt(sale, 10000);
+    refund_receipt(add_receipt(sales[0], 5000), {.day = today});
+    refund_receipt(add_receipt(sales[1], 5000), {.day = today});
+    add_reservation(add_customer("王五"));
+    add_reservation(add_customer("王五"));
+    const char* const kinds[] = {change_kind::refund, change_kind::unit_change, change_kind::resale};
+    for (int i = 2; i < 8; ++i)
+        sqlca.execute(R"(
+            insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdd_thfrq, fds_fcbm, fds_xmbm, fdn_tffj, fds_hhfcbm)
+            select fds_xsdjh, ?, ?, fds_fcbm, fds_xmbm, 0, '' from tb_xs_xsdjb where fds_xsdjh = ?
+        )"_sql(kinds[i / 2 - 1], today, sales[i]));
+
+    // Each other way to read, as the statements that take it up and those that drop it again.
+    struct Way {
+        QStringList take, drop;
+    };
+    const std::vector<Way> ways =
+        engine() == Engine::sqlite
+            ? std::vector<Way>{{{"pragma reverse_unordered_selects = 1"}, {"pragma reverse_unordered_selects = 0"}}}
+            : std::vector<Way>{{{"set enable_hashagg = off"}, {"reset enable_hashagg"}},
+                               {{"set enable_sort = off", "set enable_seqscan = off"},
+                                {"reset enable_sort", "reset enable_seqscan"}}};
+    const auto run = [](const QStringList& statements) {
+        for (const QString& statement : statements)
+            sqlca.execute(Sql::from_source(statement));
+    };
+    for (const Record& report : sqlca.rows("select * from tb_gy_bbmc order by fds_bbbm"_sql)) {
+        const QString code = report["fds_bbbm"].text();
+        SCOPED_TRACE((code + ' ' + report["fds_bbmc"].text()).toStdString());
+        open(code, report["fds_flmc"].text());
+        refresh();
+        const QStringList first = listed();
+        for (const Way& way : ways) {
+            run(way.take);
+            desk.click("刷新");
+            run(way.drop);
+            EXPECT_EQ(listed(), first) << way.take.join("; ").toStdString();
+        }
         while (desk.window())
             desk.close();
     }

@@ -16,7 +16,10 @@ public:
     explicit w_test_graph(const ReportEntry& entry) : woot_query_tb(entry, "试验", "d_test_graph") {}
 
 private:
-    void refresh() override { report->retrieve(); }
+    QString refresh() override {
+        report->retrieve();
+        return {};
+    }
 };
 REGISTER_WINDOW(w_test_graph);
 

@@ -22,9 +22,9 @@ public:
     }
 
 private:
-    void refresh() override {
-        set_remark(days.caption("{录入}:"));
+    QString refresh() override {
         f_setwhere(*report, days.condition("fdd_srsj"_sql));
+        return days.caption("{录入}:");
     }
 
     DateRange days{"uo_4", "uo_5"};

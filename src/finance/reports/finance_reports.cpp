@@ -12,12 +12,11 @@ public:
     }
 
 private:
-    void refresh() override {
-        if (days.given())
-            set_remark(days.caption(" 收款日期："));
+    QString refresh() override {
         f_setwhere(*report, untouched_by(receipt_state::voided) && gs_sqxm("tb_cw_skzd.fds_xmbm"_sql) &&
                                 days.condition("tb_cw_skzd.fdd_sfrq"_sql) &&
                                 own_deal_records("tb_cw_skzd.fds_djbh"_sql, Memberships::included));
+        return days.caption(" 收款日期：");
     }
 
     DateRange days{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};
@@ -98,15 +97,14 @@ private:
         return left_out.isEmpty() ? Sql() : !one_of(item, left_out);
     }
 
-    void refresh() override {
+    QString refresh() override {
         const Sql fee = fees();
         const QDate day = cut_off();
-        if (is_fds_bbbm != "000039")
-            set_remark(" 催款日期：" + day.toString(Qt::ISODate));
         f_setwhere(*report, between_days("v_cw_qkmxb_fdd_ysrq"_sql, {}, day) && fee &&
                                 own_deal_records("v_cw_qkmxb_fds_djbh"_sql, Memberships::included) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
                                                  "tb_zl_fczlb_fds_dlbm"_sql));
+        return is_fds_bbbm == "000039" ? QString() : " 催款日期：" + day.toString(Qt::ISODate);
     }
 
     uo_xp_textbox* days_ahead = named("uo_5", new uo_xp_textbox);
@@ -129,16 +127,17 @@ public:
     }
 
 private:
-    void refresh() override {
+    QString refresh() override {
         require(!estate.project->is_bm().isEmpty(), "请选择项目！");
         require(period.given(), "请输入统计日期！");
+        const Values moments = period.moments();
         const bool by_contract = day_kind->text() == "合同日期";
-        set_remark(period.caption(" 统计日期:") + "    " + range.caption(by_contract ? "合同日期:" : "销售日期:"));
         report->retrieve_where(range.condition(by_contract ? "v_xs_xsfc.fdd_htrq"_sql : "v_xs_xsfc.fdd_xsrq"_sql) &&
                                    estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                                     "v_xs_xsfc.fds_dlbm"_sql) &&
                                    own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out),
-                               {period.first_moment(), period.last_moment()});
+                               moments);
+        return period.caption(" 统计日期:") + "    " + range.caption(by_contract ? "合同日期:" : "销售日期:");
     }
 
     DateRange period{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};

@@ -9,7 +9,10 @@ public:
     explicit w_report_xmwh(const ReportEntry& entry) : woot_query(entry, "项目资料报表", "d_rept_xmzlb") {}
 
 private:
-    void refresh() override { f_setwhere(*report, report->has_column("fds_xmbm") ? gs_sqxm("fds_xmbm"_sql) : Sql()); }
+    QString refresh() override {
+        f_setwhere(*report, report->has_column("fds_xmbm") ? gs_sqxm("fds_xmbm"_sql) : Sql());
+        return {};
+    }
 };
 
 REGISTER_WINDOW(w_report_xmwh);
@@ -23,11 +26,10 @@ public:
     }
 
 private:
-    void refresh() override {
+    QString refresh() override {
         if (!report->definition().columns.empty())
             f_setwhere(*report, condition());
-        if (is_of_one_project())
-            set_remark(project->text());
+        return is_of_one_project() ? project->text() : QString();
     }
 
     bool is_of_one_project() const { return QStringList{"000035", "000036", "000037"}.contains(is_fds_bbbm); }

@@ -14,7 +14,7 @@ public:
 
 private:
     // A report that joins its units' buyers shows those of the sales that the operator may see.
-    void refresh() override {
+    QString refresh() override {
         const QStringList tables = SelectText(report->definition().select).tables();
         if (tables.contains("tb_zl_fczlb"))
             f_setwhere(*report,
@@ -27,6 +27,7 @@ private:
                                     estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                                      "v_xs_xsfc.fds_dlbm"_sql) &&
                                     own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out));
+        return {};
     }
 
     EstateChoice estate{EstateChoice::of_reports()};

@@ -20,13 +20,13 @@ protected:
     }
 
 private:
-    void refresh() override {
-        set_remark(days.caption(QString(" ") + kind_.day + ":"));
+    QString refresh() override {
         f_setwhere(*report, "tb_xs_thfjlb.fds_lx = ? and tb_xs_xsdjb_fdb_scbs = 0"_sql(kind_.kind) &&
                                 days.condition("tb_xs_thfjlb.fdd_thfrq"_sql) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "tb_zl_fczlb_fds_wylx"_sql,
                                                  "tb_zl_fczlb_fds_dlbm"_sql) &&
                                 own_deal_records("tb_xs_thfjlb.fds_xsdjh"_sql, Memberships::left_out));
+        return days.caption(QString(" ") + kind_.day + ":");
     }
 
     const ChangeKind kind_;

@@ -17,13 +17,14 @@ public:
 private:
     bool is_area_chart() const { return is_fds_bbbm == "000045"; }
 
-    void refresh() override {
+    QString refresh() override {
         const Sql chosen = gs_sqxm("tb_zl_fczlb.fds_xmbm"_sql) &&
                            equals_if_given("tb_zl_fczlb.fds_xmbm"_sql, project->is_bm()) &&
                            equals_if_given("tb_zl_fczlb.fds_wylx"_sql, property_type->is_bm());
         const Sql day = day_kind->text() == "合同日期" ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql;
         f_setwhere(*report, is_area_chart() ? "tb_zl_fczlb.fdb_scbs = 0"_sql && chosen
                                             : "tb_xs_xsdjb.fds_xszt <> '1'"_sql && chosen && days.condition(day));
+        return {};
     }
 
     ProjectAndType lists;

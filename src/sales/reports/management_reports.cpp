@@ -14,23 +14,28 @@ public:
     }
 
 private:
-    void refresh() override {
+    QString refresh() override {
         if (is_fds_bbbm == "000053") {
             report->retrieve({gs_czybm});
-            return;
+            return {};
         }
         require(period.given(), "请输入统计日期！");
+        Values moments = period.moments();
         const QString days = period.caption("", "-");
         if (is_fds_bbbm == "000050" || is_fds_bbbm == "000055") {
-            set_remark((is_fds_bbbm == "000050" ? "销售日期：" : "统计日期：") + days);
-            report->retrieve({period.first_moment(), period.last_moment(), gs_czybm});
-        } else if (is_fds_bbbm == "000051") {
-            set_remark("销售日期：" + days);
-            f_setwhere(*report, period.condition("tb_xs_xsdjb.fdd_xsrq"_sql) && gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
-        } else if (is_fds_bbbm == "000052") {
-            set_remark("合同日期：" + days);
-            report->retrieve({period.first_moment(), period.last_moment()});
+            moments.push_back(gs_czybm);
+            report->retrieve(moments);
+            return (is_fds_bbbm == "000050" ? "销售日期：" : "统计日期：") + days;
         }
+        if (is_fds_bbbm == "000051") {
+            f_setwhere(*report, period.condition("tb_xs_xsdjb.fdd_xsrq"_sql) && gs_sqxm("tb_xs_xsdjb.fds_xmbm"_sql));
+            return "销售日期：" + days;
+        }
+        if (is_fds_bbbm == "000052") {
+            report->retrieve(moments);
+            return "合同日期：" + days;
+        }
+        return {};
     }
 
     DateRange period{"uo_2", "uo_3", f_getsysdate(), f_getsysdate()};
@@ -46,11 +51,11 @@ public:
     }
 
 private:
-    void refresh() override {
+    QString refresh() override {
         report->set_filter("");
-        set_remark(" 统计项目：" + project->text() + "    物业类型:" + property_type->text() + "    金额单位:(万元)");
         if (is_fds_bbbm == "000065" || is_fds_bbbm == "000066")
             report->retrieve({is_fds_bbbm == "000065" ? "1" : "2", project->is_bm(), property_type->is_bm()});
+        return " 统计项目：" + project->text() + "    物业类型:" + property_type->text() + "    金额单位:(万元)";
     }
 
     ProjectAndType lists;

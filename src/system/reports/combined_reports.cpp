@@ -13,10 +13,11 @@ protected:
         set_conditions(Row{"统计日期：", period.editors(), "项目：", project, stretch});
     }
 
-    // Refuses without a project or a period.
-    void require_choice() const {
+    // The period's moments; refuses without a project or a period, or with one that ends before it begins.
+    Values require_choice() const {
         require(!project->is_bm().isEmpty(), "请选择项目!");
         require(period.given(), "请输入统计日期！");
+        return period.moments();
     }
     QString days() const { return period.caption("统计日期："); }
 
@@ -32,11 +33,12 @@ public:
     explicit w_report_zhtjb(const ReportEntry& entry) : CombinedReport(entry, "综合报表") {}
 
 private:
-    void refresh() override {
-        require_choice();
-        set_remark("项目：" + project->text() + "    " + days());
+    QString refresh() override {
+        Values arguments = require_choice();
+        arguments.push_back(project->is_bm());
         if (!report->definition().columns.empty())
-            report->retrieve({period.first_moment(), period.last_moment(), project->is_bm()});
+            report->retrieve(arguments);
+        return "项目：" + project->text() + "    " + days();
     }
 };
 
@@ -50,17 +52,16 @@ public:
 private:
     QString own_filter() const override { return "fds_xmbm = '" + QString(project->is_bm()).replace("'", "''") + "'"; }
 
-    void refresh() override {
-        require_choice();
+    QString refresh() override {
+        Values arguments = require_choice();
         if (report->definition().columns.empty())
-            return;
+            return {};
         static const std::map<QString, QString> bases{{"000058", "2"}, {"000059", "1"}, {"000062", "3"}};
-        Values arguments{period.first_moment(), period.last_moment()};
         if (const auto basis = bases.find(is_fds_bbbm); basis != bases.end())
             arguments.push_back(basis->second);
         report->retrieve(arguments);
         report->set_filter(own_filter());
-        set_remark(" " + days() + "    项目：" + project->text());
+        return " " + days() + "    项目：" + project->text();
     }
 };
 

@@ -23,9 +23,9 @@ struct ReportEntry {
 //         }
 //
 //     private:
-//         void refresh() override {
-//             set_remark(days.caption(" 退房日期:"));
+//         QString refresh() override {
 //             f_setwhere(*report, days.condition("fdd_thfrq"_sql) && estate.condition());
+//             return days.caption(" 退房日期:");
 //         }
 //
 //         DateRange days{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};
@@ -43,15 +43,15 @@ protected:
     woot_query(const ReportEntry& entry, const QString& title, const QString& own_definition = {})
         : woot_query(entry, title, own_definition, Kind::table) {}
 
-    // 刷新: fills `report`. A Refusal leaves it as it was.
-    virtual void refresh() = 0;
+    // 刷新: checks the conditions given, fills `report` with them, and returns what it was filled with, as the line
+    // under the title says it: the conditions applied and only those, or empty for none. The sheet writes that line
+    // once the rows are read; a Refusal leaves the report and the line as they were.
+    virtual QString refresh() = 0;
     // The toolbar's 刷新 stands where other sheets have 删除, and sends its event.
-    void ue_action_del() final { refresh(); }
+    void ue_action_del() final { set_remark(refresh()); }
 
     // The controls above the report; once, in the constructor.
     void set_conditions(const LayoutItem& bar);
-    // The line under the title that says what was asked for; in a `page` layout, the text t_bz. Empty for none.
-    void set_remark(const QString& text);
     // For a report whose columns depend on what is asked. Drops the rows; title, remark, paper and fields are kept.
     void use_definition(Definition shown);
     void use_definition(const QString& name) { use_definition(definition(name)); }
@@ -75,6 +75,8 @@ private:
     friend class woot_query_tb;
     enum class Kind { table, graph };
     woot_query(const ReportEntry& entry, const QString& title, const QString& own_definition, Kind kind);
+    // The line under the title that says what was asked for; in a `page` layout, the text t_bz. Empty for none.
+    void set_remark(const QString& text);
 
     const Kind kind_;
     QWidget* const conditions_ = new QWidget(this);

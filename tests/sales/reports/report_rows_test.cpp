@@ -4,6 +4,9 @@
 #include "support/office/sales_office.h"
 #include "system/reports/report_sheet.h"
 
+using testing::HasSubstr;
+using testing::Not;
+
 namespace {
 
 // Four sales of 滨江花园 in January and February 2026:
@@ -180,6 +183,79 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
                 EXPECT_EQ(got.number(), *amount) << column;
             else
                 EXPECT_EQ(got.text(), total) << column;
+        }
+        desk.close();
+    }
+}
+
+// The line under a report's title says the days that its rows were read with, and only those: a period that ends
+// before it begins is refused before anything changes, and one left open reads every day and says none.
+DB_TEST_F(ReportRows, a_heading_says_the_days_that_the_rows_were_read_with) {
+    const struct {
+        const char* window;
+        const char* code;
+        const char* definition;
+        const char* first;
+        const char* last;
+        // It reads every day while a day is not given.
+        bool open;
+        // Fields filled first.
+        std::vector<std::pair<const char*, const char*>> fields;
+    } reports[] = {
+        {"w_report_cw", "000014", "d_rept_skmxb", "uo_4", "uo_5", true, {}},
+        {"w_report_tf", "000024", "d_rept_tfjlb", "uo_4", "uo_5", true, {}},
+        {"w_report_xsdj", "000020", "d_rept_xsdjb", "uo_4", "uo_5", true, {}},
+        {"w_report_xsdj", "000020", "d_rept_xsdjb", "uo_6", "uo_7", true, {{"uo_4", ""}}},
+        {"w_report_aj", "000028", "d_rept_ajblb", "uo_4", "uo_5", true, {}},
+        {"w_report_ldcx", "000050", "d_ldcx_xsb", "uo_2", "uo_3", false, {}},
+        {"w_report_ldcx", "000051", "d_ldcx_hx", "uo_2", "uo_3", false, {}},
+        {"w_report_ldcx", "000052", "d_ldcx_xsyj", "uo_2", "uo_3", false, {}},
+        {"w_report_ldcx", "000055", "d_ldcx_cwtj", "uo_2", "uo_3", false, {}},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", false, {{"ddlb_2", "滨江花园"}}},
+        {"w_report_cwtz",
+         "000067",
+         "d_report_cwsktz",
+         "uo_6",
+         "uo_7",
+         true,
+         {{"ddlb_2", "滨江花园"}, {"uo_4", "2025-01-01"}, {"uo_5", "2025-12-31"}}},
+        {"w_report_zhtjb", "000056", "d_xs_zhhzb", "uo_4", "uo_5", false, {}},
+    };
+    const auto heading = [&] {
+        QStringList lines;
+        for (const QStringList& line : desk.grid("dw_1").definition().header)
+            lines << line.join(' ');
+        return lines.join('\n');
+    };
+    const auto listed = [&] {
+        const DataWindow& shown = desk.grid("dw_1");
+        QStringList rows;
+        for (int i = 1; i <= shown.row_count(); ++i)
+            rows << shown.row(i)[shown.definition().columns.front().name].text();
+        return rows;
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(QString("%1 %2").arg(report.code).arg(report.first).toStdString());
+        desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
+        for (const auto& [field, text] : report.fields)
+            desk.fill(field, text);
+        desk.fill(report.first, "2026-02-01");
+        desk.fill(report.last, "2026-02-28");
+        desk.click("刷新");
+        const QString read_with = heading();
+        EXPECT_THAT(read_with.toStdString(), AllOf(HasSubstr("2026-02-01"), HasSubstr("2026-02-28")));
+        const QStringList rows = listed();
+
+        desk.fill(report.first, "2026-03-01");
+        desk.click("刷新");
+        desk.see("结束日期不能早于开始日期！");
+        EXPECT_EQ(heading(), read_with);
+        EXPECT_EQ(listed(), rows);
+
+        if (report.open) {
+            desk.fill(report.first, "");
+            desk.click("刷新");
+            EXPECT_THAT(heading().toStdString(), Not(HasSubstr("2026-0")));
         }
         desk.close();
     }
