@@ -175,6 +175,36 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_THROW(page_count(contract), Error);
 }
 
+// A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room is
+// refused, with the text that made it grow.
+TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
+    const auto grow = [](DataStore& slip, int lines) {
+        add_fees(slip);
+        slip.change_definition([&](Definition& d) {
+            PageObject& from = *d.object(u"from");
+            from.content += QString("\n另付").repeated(lines - 1);
+            from.label = "交款说明";
+            from.wrap = true;
+            from.at.setHeight(0);
+        });
+    };
+    DataStore slip("t_slip");
+    grow(slip, 4);
+    const Pdf pdf = printed(slip);
+    ASSERT_EQ(pdf.page_count(), 2);
+    EXPECT_EQ(pdf.text(2), "收款收据\n今收到 李四 交来\n另付\n另付\n另付\n契税 45.50\n45.50");
+    EXPECT_NEAR(pdf.place_of("首期款").center().y(), 45 + 4 * 5.556 + 7 + 3, 0.5);
+    EXPECT_NEAR(pdf.place_of("320,000.00").center().y(), 110 + 3, 0.5);
+
+    for (const auto& [lines, refused] :
+         {std::pair(11, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"),
+          {120, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"}}) {
+        DataStore taller("t_slip");
+        grow(taller, lines);
+        EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << lines;
+    }
+}
+
 TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
     DataStore form(Definition{
         .style = Style::form,

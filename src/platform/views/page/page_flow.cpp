@@ -85,6 +85,17 @@ double clean_cut(const FilledBand& band, double from, double limit) {
     return cut > from + hair ? cut : limit;
 }
 
+// How a band is called where it is named.
+QString band_name(Band band) {
+    switch (band) {
+    case Band::header: return "页眉";
+    case Band::footer: return "页脚";
+    case Band::summary: return "汇总";
+    case Band::detail: break;
+    }
+    return "明细";
+}
+
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
@@ -111,6 +122,10 @@ private:
     std::shared_ptr<const FilledBand> fill(Band which, int number) const;
     void start_page(int row);
     void pour(const std::shared_ptr<const FilledBand>& band);
+    // Refuses the layout, since `what` does not fit. Names the texts that made the page's header and footer grow.
+    [[noreturn]] void refuse(const QString& what) const;
+    // A band that must be split does not go on over pages with less room than this between the header and the footer.
+    static constexpr double least_room = 5;
 
     const DataStore& store_;
     const PageLayout& layout_;
@@ -169,8 +184,22 @@ void Flow::start_page(int row) {
     pages_.emplace_back();
     const auto header = fill(Band::header, row), footer = fill(Band::footer, row);
     y_ = top_ = header->height;
-    bottom_ = std::max(top_ + 5, height_ - footer->height);
-    pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, height_ - footer->height}};
+    bottom_ = height_ - footer->height;
+    pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, bottom_}};
+    if (bottom_ < top_ - hair)
+        refuse("页眉和页脚高出了纸张");
+}
+
+void Flow::refuse(const QString& what) const {
+    QStringList grown;
+    for (const Slice& slice : pages_.back() | std::views::take(2))
+        for (const Item& item : slice.band->items)
+            if (grows(*item.object) && item.at.height() > hair)
+                grown << band_name(item.object->band) + "的“" +
+                             (item.object->label.isEmpty() ? item.object->name : item.object->label) + "”";
+    grown.removeDuplicates();
+    throw Error("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
+                "，没有打印。");
 }
 
 void Flow::pour(const std::shared_ptr<const FilledBand>& band) {
@@ -192,6 +221,8 @@ void Flow::pour(const std::shared_ptr<const FilledBand>& band) {
             y_ += band->height - from;
             return;
         } else {
+            if (bottom_ - top_ < least_room)
+                refuse("页眉和页脚之间放不下" + band_name(band->items.front().object->band));
             to = clean_cut(*band, from, to);
         }
         pages_.back().push_back({band, from, to, y_});
