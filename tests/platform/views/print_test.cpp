@@ -10,6 +10,7 @@
 #include "platform/views/print/printout.h"
 #include "support/desk/pdf.h"
 #include "support/engines/engines.h"
+#include "support/main/growth.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,6 +48,10 @@ protected:
         slip.add_row({{"payer", "李四"}, {"fee", "契税"}, {"amount", 45.5_d}});
     }
 };
+
+PageObject text(QString content, QRectF at, bool wrap = false) {
+    return {.name = "t", .kind = PageObject::Kind::text, .at = at, .content = std::move(content), .wrap = wrap};
+}
 
 std::string page_text(const Pdf& pdf, int page = 0) {
     return pdf.text(page).toStdString();
@@ -316,4 +321,89 @@ TEST_F(Printing, APictureIsTheFileThatItsRowNamesFittedIntoItsBox) {
         EXPECT_EQ(page.pixelColor(inside), QColor(Qt::red));
     for (const QPoint outside : {QPoint(30, 18), QPoint(30, 42), QPoint(52, 30)})
         EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white));
+}
+
+// A field stands where its value is printed, far along a line, whether the line is shrunk into its box or aligned
+// in it.
+TEST_F(Printing, AFieldStandsWhereItsValueIsPrintedFarAlongALine) {
+    using enum Align;
+    for (const auto& [size, align] : {std::pair(10.5, left), {2.0, left}, {2.0, centre}, {2.0, right}}) {
+        DataStore sheet("t_sheet");
+        sheet.add_row({{"fee", "首期款"}});
+        sheet.change_definition([&](Definition& d) {
+            PageObject line =
+                text(QString("款").repeated(250) + " {fee} " + QString("元").repeated(30), {0, 10, 210, 8});
+            line.size = size;
+            line.align = align;
+            d.objects = {line};
+        });
+        const Pdf pdf = printed(sheet);
+        const QRectF first = pdf.place_of("款款"), value = pdf.place_of("首期款"), last = pdf.place_of("元元");
+        const double before = first.left(), after = 210 - last.right();
+        EXPECT_NEAR(align == left ? before : align == right ? after : before - after, 0, 0.2) << size;
+        if (size > 10)
+            EXPECT_NEAR(after, 0, 0.2);
+        else
+            EXPECT_GT(before + after, 5);
+        const std::vector<PlacedObject> placed = Printout(sheet).objects(1);
+        ASSERT_EQ(placed.size(), 2);
+        EXPECT_EQ(placed[1].column, "fee");
+        EXPECT_NEAR(placed[1].at.left(), value.left(), 0.1) << size;
+        EXPECT_NEAR(placed[1].at.right(), value.right(), 0.1) << size;
+    }
+}
+
+// A paragraph that runs over two pages is laid out once, but what tells the page is filled in again for each.
+TEST_F(Printing, WhatTellsThePageIsFilledInOnEachPageThatAParagraphRunsOver) {
+    for (const QString mark : {"{page()}", "{number}"}) {
+        DataStore sheet("t_sheet");
+        sheet.add_row({{"fee", "首期款"}});
+        sheet.change_definition([&](Definition& d) {
+            const QString told = "页码" + mark + "。";
+            d.objects = {text(told + QString("条款内容。").repeated(700) + told, {0, 0, 180, 0}, true)};
+        });
+        const Pdf pdf = printed(sheet);
+        ASSERT_EQ(pdf.page_count(), 2);
+        EXPECT_THAT(page_text(pdf, 1), HasSubstr("页码1。"));
+        EXPECT_THAT(page_text(pdf, 2), HasSubstr("页码2。"));
+    }
+}
+
+// A page ten times as full takes about ten times the work to lay out and to paint, where going through all the marks
+// of a text again for each of them took a hundred.
+TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
+    const struct {
+        const char* what;
+        int count;
+        std::vector<PageObject> (*made)(int count);
+    } sheets[] = {
+        {"marks in a paragraph", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 0}, true)};
+         }},
+        {"marks on a line", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
+         }},
+    };
+    QImage sheet(21, 30, QImage::Format_RGB32);
+    for (const auto& [what, count, made] : sheets) {
+        DataStore store("t_sheet");
+        store.add_row({{"fee", "首期款"}});
+        const double growth = tenfold_growth(
+            [&](int count, int round) {
+                store.change_definition([&](Definition& d) {
+                    d.objects = made(count);
+                    // Another text at each round, which no cache holds.
+                    d.objects.front().content += QString(round, u' ');
+                });
+                const Printout printout(store);
+                QPainter painter(&sheet);
+                painter.scale(0.1, 0.1);
+                for (int page = 1; page <= printout.page_count(); ++page)
+                    printout.paint(painter, page);
+            },
+            count);
+        EXPECT_LT(growth, 30) << what;
+    }
 }

@@ -20,8 +20,10 @@ struct Item {
     QRectF at;
     // A page may end between its lines, which are this high and fill it down to `text_bottom`.
     double line_height = 0, text_bottom = 0;
-    // Its {columns}.
+    // Its {columns}, from the top down.
     std::vector<PlacedObject> fields;
+    // The text that it was measured by, where it serves every page that its band runs over.
+    std::optional<TextBlock> text;
 };
 
 // A band as it turns out for one row.
@@ -32,6 +34,13 @@ struct FilledBand {
     double height = 0;
     // Below this there is nothing to see.
     double ink_bottom = 0;
+
+    // A band that stands whole on one page is painted once, and lays its texts out again for that rather than keep
+    // every page's texts all the while.
+    void once() {
+        for (Item& item : items)
+            item.text.reset();
+    }
 };
 
 // The part of a band between two heights, at `y` on its page.
@@ -58,10 +67,9 @@ void measure_text(Item& item, const TextBlock& text, int row) {
         item.line_height = text.line_height() * fit.m22();
         item.text_bottom = item.at.top() + text.height() * fit.m22();
     }
-    for (const Blank& blank : text.blanks())
-        if (!blank.column.isEmpty())
-            for (const QRectF& place : text.places_of(blank))
-                item.fields.push_back({item.object->name, blank.column, row, fit.mapRect(place)});
+    for (const auto& [blank, line, at] : text.places())
+        if (const QString& column = text.blanks()[blank].column; !column.isEmpty())
+            item.fields.push_back({item.object->name, column, row, fit.mapRect(at)});
 }
 
 // The lowest place, at most at `limit`, that runs through no line of text and no picture.
@@ -119,9 +127,9 @@ public:
     }
 
 private:
-    std::shared_ptr<const FilledBand> fill(Band which, int number) const;
+    std::shared_ptr<FilledBand> fill(Band which, int number) const;
     void start_page(int row);
-    void pour(const std::shared_ptr<const FilledBand>& band);
+    void pour(const std::shared_ptr<FilledBand>& band);
     // Refuses the layout, since `what` does not fit. Names the texts that made the page's header and footer grow.
     [[noreturn]] void refuse(const QString& what) const;
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
@@ -136,12 +144,11 @@ private:
     double top_ = 0, bottom_ = 0, y_ = 0;
 };
 
-std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
+std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
     auto band = std::make_shared<FilledBand>(FilledBand{number, scope_});
     RuleScope scope = scope_;
     scope.page = static_cast<int>(pages_.size());
     const DataRow row = store_.row(number);
-    std::vector<std::optional<TextBlock>> texts;
     // By the top of the texts that grew; of those side by side, the tallest counts.
     std::map<double, double> growth;
     work::objects_handled.add(static_cast<std::int64_t>(layout_.objects.size()));
@@ -149,12 +156,11 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
         if (object.band != which || !is_shown(store_, object, row, scope))
             continue;
         Item& item = band->items.emplace_back(Item{&object, object.at});
-        auto& text = texts.emplace_back();
         if (has_text(object) && (object.wrap || (object.kind == Kind::text && object.content.contains('{'))))
-            text = text_of(store_, object, row, scope);
+            item.text = text_of(store_, object, row, scope);
         if (grows(object)) {
-            item.at.setHeight(text->height());
-            growth[object.at.top()] = std::max(growth[object.at.top()], text->height());
+            item.at.setHeight(item.text->height());
+            growth[object.at.top()] = std::max(growth[object.at.top()], item.text->height());
         }
     }
 
@@ -164,13 +170,15 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
             sum += grown->second;
         return sum;
     };
-    for (auto text = texts.begin(); Item & item : band->items) {
+    for (Item& item : band->items) {
         const QRectF& designed = item.object->at;
         item.at.translate(0, growth_above(designed.top()));
         if (item.object->kind == Kind::box || item.object->kind == Kind::line)
             item.at.setBottom(designed.bottom() + growth_above(designed.bottom()));
-        if (const auto& block = *text++)
-            measure_text(item, *block, number);
+        if (item.text)
+            measure_text(item, *item.text, number);
+        if (item.text && text_tells_page(store_, *item.object))
+            item.text.reset();
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
     }
     if (band->ink_bottom > tallest_band)
@@ -183,6 +191,8 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
 void Flow::start_page(int row) {
     pages_.emplace_back();
     const auto header = fill(Band::header, row), footer = fill(Band::footer, row);
+    header->once();
+    footer->once();
     y_ = top_ = header->height;
     bottom_ = height_ - footer->height;
     pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, bottom_}};
@@ -202,7 +212,7 @@ void Flow::refuse(const QString& what) const {
                 "，没有打印。");
 }
 
-void Flow::pour(const std::shared_ptr<const FilledBand>& band) {
+void Flow::pour(const std::shared_ptr<FilledBand>& band) {
     std::set<double> breaks;
     for (const Item& item : band->items)
         if (item.object->new_page)
@@ -217,6 +227,8 @@ void Flow::pour(const std::shared_ptr<const FilledBand>& band) {
         if (forced != breaks.end() && *forced <= to) {
             to = *forced;
         } else if (to >= band->ink_bottom - hair || band->items.empty()) {
+            if (from == 0)
+                band->once();
             pages_.back().push_back({band, from, band->ink_bottom + 1, y_});
             y_ += band->height - from;
             return;
@@ -241,7 +253,8 @@ void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, 
         painter.setClipRect(QRectF(QPointF(-1000, slice.from - 0.1), QPointF(2000, slice.to + 0.1)), Qt::IntersectClip);
     for (const Item& item : slice.band->items)
         if (slice.holds(item.at))
-            paint_object(painter, item.at, store, *item.object, store.row(slice.band->row), scope);
+            paint_object(painter, item.at, store, *item.object, store.row(slice.band->row), scope,
+                         item.text ? &*item.text : nullptr);
     painter.restore();
 }
 
