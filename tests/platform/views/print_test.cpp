@@ -53,6 +53,14 @@ PageObject text(QString content, QRectF at, bool wrap = false) {
     return {.name = "t", .kind = PageObject::Kind::text, .at = at, .content = std::move(content), .wrap = wrap};
 }
 
+// Texts one below another, `pitch` millimetres apart, each named by its number.
+std::vector<PageObject> stacked(int count, double pitch) {
+    std::vector<PageObject> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(text("条目" + zero_padded(i, 5), {0, i * pitch, 40, 6}));
+    return objects;
+}
+
 std::string page_text(const Pdf& pdf, int page = 0) {
     return pdf.text(page).toStdString();
 }
@@ -369,8 +377,29 @@ TEST_F(Printing, WhatTellsThePageIsFilledInOnEachPageThatAParagraphRunsOver) {
     }
 }
 
+// Of a detail band taller than the page, each object stands on one page, between clean breaks, in its order.
+TEST_F(Printing, ATallDetailBandPrintsEachOfItsObjectsOnceInOrder) {
+    DataStore sheet("t_sheet");
+    sheet.add_row({{"fee", "首期款"}});
+    sheet.change_definition([](Definition& d) { d.objects = stacked(300, 7); });
+    const Pdf pdf = printed(sheet);
+    ASSERT_EQ(pdf.page_count(), 8);
+    for (int i = 0, previous = 1; i < 300; ++i) {
+        const QString label = "条目" + zero_padded(i, 5);
+        EXPECT_EQ(pdf.text().count(label), 1) << i;
+        EXPECT_GE(pdf.page_of(label), previous) << i;
+        previous = pdf.page_of(label);
+    }
+    const Printout printout(sheet);
+    int listed = 0;
+    for (int page = 1; page <= 8; ++page)
+        listed += static_cast<int>(printout.objects(page).size());
+    EXPECT_EQ(listed, 300);
+}
+
 // A page ten times as full takes about ten times the work to lay out and to paint, where going through all the marks
-// of a text again for each of them took a hundred.
+// of a text again for each of them, or all the objects of a band for each try at a page break and for each page, took
+// a hundred.
 TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
     const struct {
         const char* what;
@@ -385,6 +414,8 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
          [](int marks) {
              return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
          }},
+        {"overlapping texts", 4'000, [](int count) { return stacked(count, 0.5); }},
+        {"texts 1 mm apart", 4'000, [](int count) { return stacked(count, 7); }},
     };
     QImage sheet(21, 30, QImage::Format_RGB32);
     for (const auto& [what, count, made] : sheets) {
