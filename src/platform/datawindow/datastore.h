@@ -180,6 +180,8 @@ public:
     Value evaluate(const QString& rule, DataRow row = {}, const RuleScope& scope = {}) const;
     // A text with its {rules} filled in.
     QString fill_in(const QString& text, DataRow row = {}, const RuleScope& scope = {}) const;
+    // Whether the rule may yield another value on another page: it asks for the page, or reads a column that does.
+    bool tells_page(const QString& rule) const;
     // A column's `total`, all of whose aggregates cover the scope.
     Value total(const QString& column, const RuleScope& scope = {}) const;
     // The first and last row of each group of that level, from 1.

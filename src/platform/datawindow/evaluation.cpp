@@ -351,6 +351,20 @@ Value DataStore::evaluate(const QString& rule, DataRow row, const RuleScope& sco
     return state_->evaluate(*state_->rule(rule), row.id_, scope);
 }
 
+bool DataStore::tells_page(const QString& rule) const {
+    const StoreState& s = *state_;
+    std::unordered_set<int> seen;
+    const std::function<bool(const Expression&)> asks = [&](const Expression& node) {
+        if (node.op == Op::page || node.op == Op::page_count)
+            return true;
+        if (node.op == Op::column && seen.insert(node.index).second)
+            if (const auto& compute = s.plans[node.index].compute; compute && asks(*compute))
+                return true;
+        return std::ranges::any_of(node.operands, [&](const auto& operand) { return asks(*operand); });
+    };
+    return asks(*state_->rule(rule));
+}
+
 Value DataStore::total(const QString& name, const RuleScope& scope) const {
     static const std::map<QString, Op> simple{
         {"sum", Op::sum}, {"avg", Op::average}, {"count", Op::count}, {"min", Op::minimum}, {"max", Op::maximum}};

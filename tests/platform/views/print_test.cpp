@@ -10,6 +10,7 @@
 #include "platform/views/print/printout.h"
 #include "support/desk/pdf.h"
 #include "support/engines/engines.h"
+#include "support/main/growth.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,6 +48,18 @@ protected:
         slip.add_row({{"payer", "李四"}, {"fee", "契税"}, {"amount", 45.5_d}});
     }
 };
+
+PageObject text(QString content, QRectF at, bool wrap = false) {
+    return {.name = "t", .kind = PageObject::Kind::text, .at = at, .content = std::move(content), .wrap = wrap};
+}
+
+// Texts one below another, `pitch` millimetres apart, each named by its number.
+std::vector<PageObject> stacked(int count, double pitch) {
+    std::vector<PageObject> objects;
+    for (int i = 0; i < count; ++i)
+        objects.push_back(text("条目" + zero_padded(i, 5), {0, i * pitch, 40, 6}));
+    return objects;
+}
 
 std::string page_text(const Pdf& pdf, int page = 0) {
     return pdf.text(page).toStdString();
@@ -175,6 +188,36 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_THROW(page_count(contract), Error);
 }
 
+// A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room is
+// refused, with the text that made it grow.
+TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
+    const auto grow = [](DataStore& slip, int lines) {
+        add_fees(slip);
+        slip.change_definition([&](Definition& d) {
+            PageObject& from = *d.object(u"from");
+            from.content += QString("\n另付").repeated(lines - 1);
+            from.label = "交款说明";
+            from.wrap = true;
+            from.at.setHeight(0);
+        });
+    };
+    DataStore slip("t_slip");
+    grow(slip, 4);
+    const Pdf pdf = printed(slip);
+    ASSERT_EQ(pdf.page_count(), 2);
+    EXPECT_EQ(pdf.text(2), "收款收据\n今收到 李四 交来\n另付\n另付\n另付\n契税 45.50\n45.50");
+    EXPECT_NEAR(pdf.place_of("首期款").center().y(), 45 + 4 * 5.556 + 7 + 3, 0.5);
+    EXPECT_NEAR(pdf.place_of("320,000.00").center().y(), 110 + 3, 0.5);
+
+    for (const auto& [lines, refused] :
+         {std::pair(11, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"),
+          {120, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"}}) {
+        DataStore taller("t_slip");
+        grow(taller, lines);
+        EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << lines;
+    }
+}
+
 TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
     DataStore form(Definition{
         .style = Style::form,
@@ -286,4 +329,112 @@ TEST_F(Printing, APictureIsTheFileThatItsRowNamesFittedIntoItsBox) {
         EXPECT_EQ(page.pixelColor(inside), QColor(Qt::red));
     for (const QPoint outside : {QPoint(30, 18), QPoint(30, 42), QPoint(52, 30)})
         EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white));
+}
+
+// A field stands where its value is printed, far along a line, whether the line is shrunk into its box or aligned
+// in it.
+TEST_F(Printing, AFieldStandsWhereItsValueIsPrintedFarAlongALine) {
+    using enum Align;
+    for (const auto& [size, align] : {std::pair(10.5, left), {2.0, left}, {2.0, centre}, {2.0, right}}) {
+        DataStore sheet("t_sheet");
+        sheet.add_row({{"fee", "首期款"}});
+        sheet.change_definition([&](Definition& d) {
+            PageObject line =
+                text(QString("款").repeated(250) + " {fee} " + QString("元").repeated(30), {0, 10, 210, 8});
+            line.size = size;
+            line.align = align;
+            d.objects = {line};
+        });
+        const Pdf pdf = printed(sheet);
+        const QRectF first = pdf.place_of("款款"), value = pdf.place_of("首期款"), last = pdf.place_of("元元");
+        const double before = first.left(), after = 210 - last.right();
+        EXPECT_NEAR(align == left ? before : align == right ? after : before - after, 0, 0.2) << size;
+        if (size > 10)
+            EXPECT_NEAR(after, 0, 0.2);
+        else
+            EXPECT_GT(before + after, 5);
+        const std::vector<PlacedObject> placed = Printout(sheet).objects(1);
+        ASSERT_EQ(placed.size(), 2);
+        EXPECT_EQ(placed[1].column, "fee");
+        EXPECT_NEAR(placed[1].at.left(), value.left(), 0.1) << size;
+        EXPECT_NEAR(placed[1].at.right(), value.right(), 0.1) << size;
+    }
+}
+
+// A paragraph that runs over two pages is laid out once, but what tells the page is filled in again for each.
+TEST_F(Printing, WhatTellsThePageIsFilledInOnEachPageThatAParagraphRunsOver) {
+    for (const QString mark : {"{page()}", "{number}"}) {
+        DataStore sheet("t_sheet");
+        sheet.add_row({{"fee", "首期款"}});
+        sheet.change_definition([&](Definition& d) {
+            const QString told = "页码" + mark + "。";
+            d.objects = {text(told + QString("条款内容。").repeated(700) + told, {0, 0, 180, 0}, true)};
+        });
+        const Pdf pdf = printed(sheet);
+        ASSERT_EQ(pdf.page_count(), 2);
+        EXPECT_THAT(page_text(pdf, 1), HasSubstr("页码1。"));
+        EXPECT_THAT(page_text(pdf, 2), HasSubstr("页码2。"));
+    }
+}
+
+// Of a detail band taller than the page, each object stands on one page, between clean breaks, in its order.
+TEST_F(Printing, ATallDetailBandPrintsEachOfItsObjectsOnceInOrder) {
+    DataStore sheet("t_sheet");
+    sheet.add_row({{"fee", "首期款"}});
+    sheet.change_definition([](Definition& d) { d.objects = stacked(300, 7); });
+    const Pdf pdf = printed(sheet);
+    ASSERT_EQ(pdf.page_count(), 8);
+    for (int i = 0, previous = 1; i < 300; ++i) {
+        const QString label = "条目" + zero_padded(i, 5);
+        EXPECT_EQ(pdf.text().count(label), 1) << i;
+        EXPECT_GE(pdf.page_of(label), previous) << i;
+        previous = pdf.page_of(label);
+    }
+    const Printout printout(sheet);
+    int listed = 0;
+    for (int page = 1; page <= 8; ++page)
+        listed += static_cast<int>(printout.objects(page).size());
+    EXPECT_EQ(listed, 300);
+}
+
+// A page ten times as full takes about ten times the work to lay out and to paint, where going through all the marks
+// of a text again for each of them, or all the objects of a band for each try at a page break and for each page, took
+// a hundred.
+TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
+    const struct {
+        const char* what;
+        int count;
+        std::vector<PageObject> (*made)(int count);
+    } sheets[] = {
+        {"marks in a paragraph", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 0}, true)};
+         }},
+        {"marks on a line", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
+         }},
+        {"overlapping texts", 4'000, [](int count) { return stacked(count, 0.5); }},
+        {"texts 1 mm apart", 4'000, [](int count) { return stacked(count, 7); }},
+    };
+    QImage sheet(21, 30, QImage::Format_RGB32);
+    for (const auto& [what, count, made] : sheets) {
+        DataStore store("t_sheet");
+        store.add_row({{"fee", "首期款"}});
+        const double growth = tenfold_growth(
+            [&](int count, int round) {
+                store.change_definition([&](Definition& d) {
+                    d.objects = made(count);
+                    // Another text at each round, which no cache holds.
+                    d.objects.front().content += QString(round, u' ');
+                });
+                const Printout printout(store);
+                QPainter painter(&sheet);
+                painter.scale(0.1, 0.1);
+                for (int page = 1; page <= printout.page_count(); ++page)
+                    printout.paint(painter, page);
+            },
+            count);
+        EXPECT_LT(growth, 30) << what;
+    }
 }

@@ -20,8 +20,10 @@ struct Item {
     QRectF at;
     // A page may end between its lines, which are this high and fill it down to `text_bottom`.
     double line_height = 0, text_bottom = 0;
-    // Its {columns}.
+    // Its {columns}, from the top down.
     std::vector<PlacedObject> fields;
+    // The text that it was measured by, where it serves every page that its band runs over.
+    std::optional<TextBlock> text;
 };
 
 // A band as it turns out for one row.
@@ -32,12 +34,21 @@ struct FilledBand {
     double height = 0;
     // Below this there is nothing to see.
     double ink_bottom = 0;
+
+    // A band that stands whole on one page is painted once, and lays its texts out again for that rather than keep
+    // every page's texts all the while.
+    void once() {
+        for (Item& item : items)
+            item.text.reset();
+    }
 };
 
 // The part of a band between two heights, at `y` on its page.
 struct Slice {
     std::shared_ptr<const FilledBand> band;
     double from = 0, to = 0, y = 0;
+    // Of a band that is not whole, the items that may stand in it, in the band's order.
+    std::vector<int> near;
 
     bool is_whole() const { return from == 0 && to >= band->ink_bottom - hair; }
     bool holds(const QRectF& at) const {
@@ -58,38 +69,97 @@ void measure_text(Item& item, const TextBlock& text, int row) {
         item.line_height = text.line_height() * fit.m22();
         item.text_bottom = item.at.top() + text.height() * fit.m22();
     }
-    for (const Blank& blank : text.blanks())
-        if (!blank.column.isEmpty())
-            for (const QRectF& place : text.places_of(blank))
-                item.fields.push_back({item.object->name, blank.column, row, fit.mapRect(place)});
+    for (const auto& [blank, line, at] : text.places())
+        if (const QString& column = text.blanks()[blank].column; !column.isEmpty())
+            item.fields.push_back({item.object->name, column, row, fit.mapRect(at)});
 }
 
-// The lowest place, at most at `limit`, that runs through no line of text and no picture.
-double clean_cut(const FilledBand& band, double from, double limit) {
-    double cut = limit;
-    for (bool moved = true; moved && cut > from + hair;) {
-        moved = false;
-        for (const Item& item : band.items) {
-            const double top = item.at.top();
-            const double bottom = item.line_height > 0 ? item.text_bottom : item.at.bottom();
-            if (item.object->kind == Kind::line || item.object->kind == Kind::box || cut >= bottom - hair)
-                continue;
-            const double above =
-                item.line_height > 0 ? top + std::floor((cut - top + hair) / item.line_height) * item.line_height : top;
-            if (cut > top + hair && above < cut - hair) {
-                cut = above;
-                moved = true;
+// The items of a band by the height at which they start, for the pages that it runs over one after another.
+class Reach {
+public:
+    explicit Reach(const FilledBand& band) : band_(band) {
+        for (int i = 0; i < static_cast<int>(band.items.size()); ++i) {
+            const Item& item = band.items[i];
+            QRectF extent = item.at.normalized();
+            // A field may stand out of a text too short for its line.
+            if (!item.fields.empty())
+                extent |= item.fields.front().at.normalized() | item.fields.back().at.normalized();
+            extents_.push_back(extent);
+            by_top_.push_back(i);
+        }
+        std::ranges::stable_sort(by_top_, {}, [&](int i) { return extents_[i].top(); });
+    }
+
+    // Those that start above `to` and end below `from`, and perhaps a few more, by their tops. `from` only goes down
+    // the band.
+    const std::vector<int>& near(double from, double to) {
+        // Far enough to be sure.
+        constexpr double beyond = 1;
+        std::erase_if(near_, [&](int i) { return extents_[i].bottom() < from - beyond; });
+        for (; next_ < by_top_.size() && extents_[by_top_[next_]].top() <= to + beyond; ++next_)
+            near_.push_back(by_top_[next_]);
+        return near_;
+    }
+
+    // The lowest place, at most at `limit`, that runs through no line of text and no picture.
+    double clean_cut(double from, double limit) {
+        const std::vector<int>& near = this->near(from, limit);
+        double cut = limit;
+        // From the lowest top up, so that one round mostly finds it.
+        for (bool moved = true; moved && cut > from + hair;) {
+            moved = false;
+            for (const int i : near | std::views::reverse) {
+                const Item& item = band_.items[i];
+                const double top = item.at.top();
+                const double bottom = item.line_height > 0 ? item.text_bottom : item.at.bottom();
+                if (item.object->kind == Kind::line || item.object->kind == Kind::box || cut >= bottom - hair)
+                    continue;
+                const double above = item.line_height > 0
+                                         ? top + std::floor((cut - top + hair) / item.line_height) * item.line_height
+                                         : top;
+                if (cut > top + hair && above < cut - hair) {
+                    cut = above;
+                    moved = true;
+                }
             }
         }
+        return cut > from + hair ? cut : limit;
     }
-    return cut > from + hair ? cut : limit;
+
+    // Those that may stand between the heights, in the band's order.
+    std::vector<int> between(double from, double to) {
+        std::vector<int> held = near(from, to);
+        std::ranges::sort(held);
+        return held;
+    }
+
+private:
+    const FilledBand& band_;
+    std::vector<QRectF> extents_;
+    std::vector<int> by_top_;
+    std::size_t next_ = 0;
+    std::vector<int> near_;
+};
+
+// How a band is called where it is named.
+QString band_name(Band band) {
+    switch (band) {
+    case Band::header: return "页眉";
+    case Band::footer: return "页脚";
+    case Band::summary: return "汇总";
+    case Band::detail: break;
+    }
+    return "明细";
 }
 
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
     Flow(const DataStore& store, const PageLayout& layout, double height)
-        : store_(store), layout_(layout), height_(height) {}
+        : store_(store), layout_(layout), height_(height) {
+        for (const PageObject& object : layout_.objects)
+            objects_[static_cast<std::size_t>(object.band)].push_back(&object);
+    }
 
     std::vector<std::vector<Slice>> pages() && {
         std::vector<std::pair<int, int>> documents{{1, store_.row_count()}};
@@ -108,72 +178,95 @@ public:
     }
 
 private:
-    std::shared_ptr<const FilledBand> fill(Band which, int number) const;
+    std::shared_ptr<FilledBand> fill(Band which, int number) const;
     void start_page(int row);
-    void pour(const std::shared_ptr<const FilledBand>& band);
+    void pour(const std::shared_ptr<FilledBand>& band);
+    // Refuses the layout, since `what` does not fit. Names the texts that made the page's header and footer grow.
+    [[noreturn]] void refuse(const QString& what) const;
+    // A band that must be split does not go on over pages with less room than this between the header and the footer.
+    static constexpr double least_room = 5;
 
     const DataStore& store_;
     const PageLayout& layout_;
     const double height_;
+    std::array<std::vector<const PageObject*>, 4> objects_;
     RuleScope scope_;
     std::vector<std::vector<Slice>> pages_;
     // The room between the header and the footer, and how far it is filled.
     double top_ = 0, bottom_ = 0, y_ = 0;
 };
 
-std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
+std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
     auto band = std::make_shared<FilledBand>(FilledBand{number, scope_});
     RuleScope scope = scope_;
     scope.page = static_cast<int>(pages_.size());
     const DataRow row = store_.row(number);
-    std::vector<std::optional<TextBlock>> texts;
     // By the top of the texts that grew; of those side by side, the tallest counts.
     std::map<double, double> growth;
-    work::objects_handled.add(static_cast<std::int64_t>(layout_.objects.size()));
-    for (const PageObject& object : layout_.objects) {
-        if (object.band != which || !is_shown(store_, object, row, scope))
+    const std::vector<const PageObject*>& objects = objects_[static_cast<std::size_t>(which)];
+    work::objects_handled.add(static_cast<std::int64_t>(objects.size()));
+    for (const PageObject* object : objects) {
+        if (!is_shown(store_, *object, row, scope))
             continue;
-        Item& item = band->items.emplace_back(Item{&object, object.at});
-        auto& text = texts.emplace_back();
-        if (has_text(object) && (object.wrap || (object.kind == Kind::text && object.content.contains('{'))))
-            text = text_of(store_, object, row, scope);
-        if (grows(object)) {
-            item.at.setHeight(text->height());
-            growth[object.at.top()] = std::max(growth[object.at.top()], text->height());
+        Item& item = band->items.emplace_back(Item{object, object->at});
+        if (has_text(*object) && (object->wrap || (object->kind == Kind::text && object->content.contains('{'))))
+            item.text = text_of(store_, *object, row, scope);
+        if (grows(*object)) {
+            item.at.setHeight(item.text->height());
+            growth[object->at.top()] = std::max(growth[object->at.top()], item.text->height());
         }
     }
 
+    // What the texts above a height grew by in all.
+    std::vector<std::pair<double, double>> grown_above{{-std::numeric_limits<double>::infinity(), 0}};
+    for (const auto& [top, grown] : growth)
+        grown_above.emplace_back(top, grown_above.back().second + grown);
     const auto growth_above = [&](double y) {
-        double sum = 0;
-        for (auto grown = growth.begin(); grown != growth.lower_bound(y); ++grown)
-            sum += grown->second;
-        return sum;
+        return std::prev(std::ranges::lower_bound(grown_above, y, {}, &std::pair<double, double>::first))->second;
     };
-    for (auto text = texts.begin(); Item & item : band->items) {
+    for (Item& item : band->items) {
         const QRectF& designed = item.object->at;
         item.at.translate(0, growth_above(designed.top()));
         if (item.object->kind == Kind::box || item.object->kind == Kind::line)
             item.at.setBottom(designed.bottom() + growth_above(designed.bottom()));
-        if (const auto& block = *text++)
-            measure_text(item, *block, number);
+        if (item.text)
+            measure_text(item, *item.text, number);
+        if (item.text && text_tells_page(store_, *item.object))
+            item.text.reset();
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
     }
     if (band->ink_bottom > tallest_band)
         throw Error("打印格式有误：内容超出了可打印的长度。");
     const double designed = layout_.bands[static_cast<int>(which)];
-    band->height = designed > 0 ? designed + growth_above(std::numeric_limits<double>::max()) : band->ink_bottom;
+    band->height = designed > 0 ? designed + grown_above.back().second : band->ink_bottom;
     return band;
 }
 
 void Flow::start_page(int row) {
     pages_.emplace_back();
     const auto header = fill(Band::header, row), footer = fill(Band::footer, row);
+    header->once();
+    footer->once();
     y_ = top_ = header->height;
-    bottom_ = std::max(top_ + 5, height_ - footer->height);
-    pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, height_ - footer->height}};
+    bottom_ = height_ - footer->height;
+    pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, bottom_}};
+    if (bottom_ < top_ - hair)
+        refuse("页眉和页脚高出了纸张");
 }
 
-void Flow::pour(const std::shared_ptr<const FilledBand>& band) {
+void Flow::refuse(const QString& what) const {
+    QStringList grown;
+    for (const Slice& slice : pages_.back() | std::views::take(2))
+        for (const Item& item : slice.band->items)
+            if (grows(*item.object) && item.at.height() > hair)
+                grown << band_name(item.object->band) + "的“" +
+                             (item.object->label.isEmpty() ? item.object->name : item.object->label) + "”";
+    grown.removeDuplicates();
+    throw Error("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
+                "，没有打印。");
+}
+
+void Flow::pour(const std::shared_ptr<FilledBand>& band) {
     std::set<double> breaks;
     for (const Item& item : band->items)
         if (item.object->new_page)
@@ -182,22 +275,44 @@ void Flow::pour(const std::shared_ptr<const FilledBand>& band) {
     // Empty room at the foot of a band may hang over the margin.
     if (y_ > top_ && !band->items.empty() && y_ + band->ink_bottom > bottom_ + hair)
         start_page(band->row);
+    std::optional<Reach> reach;
+    const auto reached = [&]() -> Reach& { return reach ? *reach : reach.emplace(*band); };
     for (double from = 0;;) {
         double to = from + bottom_ - y_;
         const auto forced = y_ > top_ ? breaks.lower_bound(from) : breaks.upper_bound(from + hair);
         if (forced != breaks.end() && *forced <= to) {
             to = *forced;
         } else if (to >= band->ink_bottom - hair || band->items.empty()) {
-            pages_.back().push_back({band, from, band->ink_bottom + 1, y_});
+            Slice& last = pages_.back().emplace_back(Slice{band, from, band->ink_bottom + 1, y_});
+            if (last.is_whole())
+                band->once();
+            else
+                last.near = reached().between(from, last.to);
             y_ += band->height - from;
             return;
         } else {
-            to = clean_cut(*band, from, to);
+            if (bottom_ - top_ < least_room)
+                refuse("页眉和页脚之间放不下" + band_name(band->items.front().object->band));
+            to = reached().clean_cut(from, to);
         }
-        pages_.back().push_back({band, from, to, y_});
+        Slice& slice = pages_.back().emplace_back(Slice{band, from, to, y_});
+        if (!slice.is_whole())
+            slice.near = reached().between(from, to);
         start_page(band->row);
         from = to;
     }
+}
+
+// The items of the band that may stand in the slice.
+std::vector<const Item*> items_of(const Slice& slice) {
+    std::vector<const Item*> items;
+    if (slice.is_whole())
+        for (const Item& item : slice.band->items)
+            items.push_back(&item);
+    else
+        for (const int i : slice.near)
+            items.push_back(&slice.band->items[static_cast<std::size_t>(i)]);
+    return items;
 }
 
 void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, int page, int page_count) {
@@ -208,9 +323,10 @@ void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, 
     painter.translate(0, slice.y - slice.from);
     if (!slice.is_whole())
         painter.setClipRect(QRectF(QPointF(-1000, slice.from - 0.1), QPointF(2000, slice.to + 0.1)), Qt::IntersectClip);
-    for (const Item& item : slice.band->items)
-        if (slice.holds(item.at))
-            paint_object(painter, item.at, store, *item.object, store.row(slice.band->row), scope);
+    for (const Item* item : items_of(slice))
+        if (slice.holds(item->at))
+            paint_object(painter, item->at, store, *item->object, store.row(slice.band->row), scope,
+                         item->text ? &*item->text : nullptr);
     painter.restore();
 }
 
@@ -225,10 +341,18 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
         object.at.translate(0, slice.y - slice.from);
         objects.push_back(std::move(object));
     };
-    for (const Item& item : slice.band->items) {
-        const PageObject& object = *item.object;
-        add({object.name, object.kind == Kind::column ? object.content : QString(), slice.band->row, item.at});
-        std::ranges::for_each(item.fields, add);
+    for (const Item* item : items_of(slice)) {
+        const PageObject& object = *item->object;
+        add({object.name, object.kind == Kind::column ? object.content : QString(), slice.band->row, item->at});
+        // The fields go down the text's lines.
+        auto fields = std::span(item->fields);
+        if (!slice.is_whole())
+            fields = std::span(
+                std::ranges::partition_point(
+                    fields, [&](const PlacedObject& field) { return field.at.normalized().bottom() < slice.from - 1; }),
+                std::ranges::partition_point(
+                    fields, [&](const PlacedObject& field) { return field.at.normalized().top() <= slice.to + 1; }));
+        std::ranges::for_each(fields, add);
     }
 }
 

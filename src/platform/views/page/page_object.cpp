@@ -34,12 +34,17 @@ QString as_blank(const QString& text, const ColumnDef* column) {
     return QString(2, space) + text + QString(2, space);
 }
 
+// A {rule} in a text, or {{ for a brace.
+const QRegularExpression& marks() {
+    static const QRegularExpression rule(R"(\{\{|\{((?:[^{}'"]|'[^']*'|"[^"]*")+)\})");
+    return rule;
+}
+
 QString fill_in(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope,
                 std::vector<Blank>& blanks) {
-    static const QRegularExpression rule(R"(\{\{|\{((?:[^{}'"]|'[^']*'|"[^"]*")+)\})");
     QString text;
     qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : rule.globalMatch(object.content)) {
+    for (const QRegularExpressionMatch& match : marks().globalMatch(object.content)) {
         text += object.content.mid(done, match.capturedStart() - done);
         done = match.capturedEnd();
         if (!match.hasCaptured(1)) {
@@ -132,6 +137,18 @@ bool is_shown(const DataStore& store, const PageObject& object, DataRow row, con
     return rule_holds(store, object.visible, row, true, scope);
 }
 
+bool text_tells_page(const DataStore& store, const PageObject& object) {
+    if (!object.colour.isEmpty() && store.tells_page(object.colour))
+        return true;
+    if (object.kind == Kind::compute)
+        return store.tells_page(object.content);
+    if (object.kind == Kind::text)
+        for (const QRegularExpressionMatch& match : marks().globalMatch(object.content))
+            if (match.hasCaptured(1) && store.tells_page(match.captured(1)))
+                return true;
+    return false;
+}
+
 bool has_text(const PageObject& object) {
     return object.kind == Kind::text || object.kind == Kind::column || object.kind == Kind::compute;
 }
@@ -167,7 +184,7 @@ TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row,
 }
 
 void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
-                  const RuleScope& scope) {
+                  const RuleScope& scope, const TextBlock* text) {
     const bool data_only = object.preprinted && store.definition().overprint;
     if (!data_only) {
         if (const QColor background = rule_colour(store, object.background, row, scope); background.isValid())
@@ -188,9 +205,9 @@ void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, c
     }
     if (!has_text(object))
         return;
-    const TextBlock text = text_of(store, object, row, scope);
+    const TextBlock laid = text ? *text : text_of(store, object, row, scope);
     if (data_only && object.kind == Kind::text)
-        text.paint_blanks(painter, text_box(object, at), vertical_alignment(object));
+        laid.paint_blanks(painter, text_box(object, at), vertical_alignment(object));
     else
-        text.paint(painter, text_box(object, at), vertical_alignment(object));
+        laid.paint(painter, text_box(object, at), vertical_alignment(object));
 }

@@ -12,5 +12,9 @@ QRectF text_box(const PageObject& object, const QRectF& at);
 Qt::Alignment vertical_alignment(const PageObject& object);
 // The text of a text, a column or a computed field, laid out in the object's width.
 TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope = {});
+// Whether its text or its colour may differ from page to page, so that what `text_of` gave for one page does not serve
+// another.
+bool text_tells_page(const DataStore& store, const PageObject& object);
+// With the text that `text_of` gave, where it is at hand.
 void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
-                  const RuleScope& scope = {});
+                  const RuleScope& scope = {}, const TextBlock* text = nullptr);

@@ -48,62 +48,101 @@ double Lettering::width_of(const QString& text) const {
 }
 
 TextBlock::TextBlock(QString text, Lettering lettering, double width, Align align, bool wrap, std::vector<Blank> blanks)
-    : lettering_(std::move(lettering)), width_(width), align_(align), blanks_(std::move(blanks)) {
+    : lettering_(std::move(lettering)), width_(width), align_(align) {
     // Each keeps the text's length, by which the blanks are found.
     text.replace('\r', QChar(0x200B)).replace('\t', ' ').replace('\n', QChar::LineSeparator);
-    layout_ = std::make_shared<QTextLayout>(text, font_of(lettering_));
+    auto laid = std::make_shared<Laid>(text, font_of(lettering_), std::move(blanks));
+    QTextLayout& layout = laid->layout;
     QTextOption option;
-    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    // A line that does not wrap is laid out in stretches side by side, since finding a place on a line takes work in
+    // proportion to the letters before it there.
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
     option.setUseDesignMetrics(true);
     if (align == Align::justified && wrap) {
         option.setAlignment(Qt::AlignJustify);
-    } else if (align == Align::justified && layout_->text().size() > 1) {
-        QFont spread = layout_->font();
-        const double spare = std::max(0.0, width - lettering_.width_of(layout_->text()));
-        const int gaps = static_cast<int>(layout_->text().size()) - 1;
+    } else if (align == Align::justified && text.size() > 1) {
+        QFont spread = layout.font();
+        const double spare = std::max(0.0, width - lettering_.width_of(text));
+        const int gaps = static_cast<int>(text.size()) - 1;
         spread.setLetterSpacing(QFont::AbsoluteSpacing, spare * units / gaps);
         QTextCharFormat last;
-        last.setFont(layout_->font());
+        last.setFont(layout.font());
         last.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         last.setFontLetterSpacing(0);
-        layout_->setFont(spread);
-        layout_->setFormats({{gaps, 1, last}});
+        layout.setFont(spread);
+        layout.setFormats({{gaps, 1, last}});
     }
-    layout_->setTextOption(option);
-    layout_->setCacheEnabled(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    constexpr int stretch = 200;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (wrap)
+            line.setLineWidth(width * units);
+        else
+            line.setNumColumns(stretch);
+        const int end = line.textStart() + line.textLength();
+        if (wrap || end >= text.size() || text[end - 1] == QChar::LineSeparator)
+            laid->rows.push_back(line.lineNumber() + 1);
+    }
+    layout.endLayout();
 
     // Chinese characters stand from 0.88 of their size above the baseline to 0.12 below it.
-    const double baseline = line_height() / 2 + 0.38 * lettering_.points * millimetres_per_point;
-    layout_->beginLayout();
-    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-        line.setLineWidth(width * units);
-        line.setPosition({indent_of(line.lineNumber()) * units,
-                          (line.lineNumber() * line_height() + baseline) * units - line.ascent()});
-        widest_ = std::max(widest_, line.naturalTextWidth() / units);
+    baseline_ = line_height() / 2 + 0.38 * lettering_.points * millimetres_per_point;
+    for (int row = 0; row < static_cast<int>(laid->rows.size()) - 1; ++row) {
+        // The stretches' advances, trailing spaces included but for the last.
+        std::vector<double> advances;
+        double natural = 0;
+        for (int i = laid->rows[row]; i < laid->rows[row + 1]; ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const bool last = i + 1 == laid->rows[row + 1];
+            advances.push_back(last ? line.naturalTextWidth()
+                                    : line.cursorToX(line.textStart() + line.textLength()) - line.x());
+            natural += advances.back();
+        }
+        widest_ = std::max(widest_, natural / units);
+        const double spare = std::max(0.0, width_ - natural / units);
+        double across = (align_ == Align::right ? spare : align_ == Align::centre ? spare / 2 : 0) * units;
+        for (int i = laid->rows[row]; i < laid->rows[row + 1]; ++i) {
+            QTextLine line = layout.lineAt(i);
+            line.setPosition({across, (row * line_height() + baseline_) * units - line.ascent()});
+            across += advances[static_cast<std::size_t>(i - laid->rows[row])];
+        }
     }
-    layout_->endLayout();
+    place_blanks(*laid);
+    laid_ = std::move(laid);
 }
 
-int TextBlock::line_count() const {
-    return layout_->lineCount();
-}
-
-double TextBlock::indent_of(int line) const {
-    const double spare = std::max(0.0, width_ - layout_->lineAt(line).naturalTextWidth() / units);
-    return align_ == Align::right ? spare : align_ == Align::centre ? spare / 2 : 0;
-}
-
-std::vector<QRectF> TextBlock::places_of(const Blank& blank) const {
-    std::vector<QRectF> places;
-    for (int i = 0; i < line_count(); ++i) {
-        const QTextLine line = layout_->lineAt(i);
-        const int from = std::max(blank.start, line.textStart());
-        const int to = std::min(blank.start + blank.length, line.textStart() + line.textLength());
-        if (from < to)
-            places.emplace_back(QPointF(line.cursorToX(from) / units, i * line_height()),
-                                QPointF(line.cursorToX(to) / units, (i + 1) * line_height()));
+void TextBlock::place_blanks(Laid& laid) const {
+    std::vector<Blank>& blanks = laid.blanks;
+    std::ranges::stable_sort(blanks, {}, &Blank::start);
+    // The blanks follow one another, so each line goes on from the first that reaches it, and on a line each place
+    // from the stretch of the one before.
+    std::size_t first = 0;
+    for (int row = 0; row + 1 < static_cast<int>(laid.rows.size()); ++row) {
+        const int first_line = laid.rows[row], end_line = laid.rows[row + 1];
+        const QTextLine last = laid.layout.lineAt(end_line - 1);
+        const int start = laid.layout.lineAt(first_line).textStart(), end = last.textStart() + last.textLength();
+        int line = first_line;
+        const auto x_at = [&](int position) {
+            while (line + 1 < end_line && laid.layout.lineAt(line + 1).textStart() <= position)
+                ++line;
+            return laid.layout.lineAt(line).cursorToX(position) / units;
+        };
+        while (first < blanks.size() && blanks[first].start + blanks[first].length <= start)
+            ++first;
+        for (std::size_t blank = first; blank < blanks.size() && blanks[blank].start < end; ++blank) {
+            const int from = std::max(blanks[blank].start, start);
+            const int to = std::min(blanks[blank].start + blanks[blank].length, end);
+            if (from < to) {
+                const double left = x_at(from);
+                laid.places.push_back(
+                    {static_cast<int>(blank), row,
+                     QRectF(QPointF(left, row * line_height()), QPointF(x_at(to), (row + 1) * line_height()))});
+            }
+        }
     }
-    return places;
 }
 
 QTransform TextBlock::fitted_to(const QRectF& box, Qt::Alignment vertical) const {
@@ -120,47 +159,68 @@ QTransform TextBlock::fitted_to(const QRectF& box, Qt::Alignment vertical) const
         .scale(scale, scale);
 }
 
-void TextBlock::each_line(QPainter& painter, const QTransform& fit,
-                          const std::function<void(const QTextLine&)>& draw) const {
+std::pair<int, int> TextBlock::lines_in_sight(QPainter& painter, const QTransform& fit) const {
+    if (!painter.hasClipping())
+        return {0, line_count()};
     painter.save();
     painter.setTransform(fit, true);
-    const bool clipped = painter.hasClipping();
     const QRectF sight = painter.clipBoundingRect();
+    painter.restore();
+    // A tenth of a line that shows is none.
+    const double margin = line_height() / 10;
+    const auto line_at = [&](double y) { return std::clamp(y / line_height(), 0.0, double(line_count())); };
+    return {static_cast<int>(std::floor(line_at(sight.top() + margin))),
+            static_cast<int>(std::ceil(line_at(sight.bottom() - margin)))};
+}
+
+std::span<const BlankPlace> TextBlock::places_on(std::pair<int, int> lines) const {
+    const auto on = [](const BlankPlace& place) { return place.line; };
+    const auto first = std::ranges::lower_bound(laid_->places, lines.first, {}, on);
+    return {first, std::ranges::lower_bound(first, laid_->places.end(), lines.second, {}, on)};
+}
+
+void TextBlock::enter_layout(QPainter& painter, const QTransform& fit) const {
+    painter.setTransform(fit, true);
     painter.scale(1 / units, 1 / units);
     painter.setPen(lettering_.colour);
-    for (int i = 0; i < line_count(); ++i) {
-        const double margin = line_height() / 10;
-        if (!clipped || ((i + 1) * line_height() - margin > sight.top() && i * line_height() + margin < sight.bottom()))
-            draw(layout_->lineAt(i));
-    }
-    painter.restore();
 }
 
 void TextBlock::paint(QPainter& painter, const QRectF& box, Qt::Alignment vertical) const {
     const QTransform fit = fitted_to(box, vertical);
-    each_line(painter, fit, [&](const QTextLine& line) { line.draw(&painter, {}); });
+    const auto lines = lines_in_sight(painter, fit);
+    painter.save();
+    enter_layout(painter, fit);
+    for (int i = laid_->rows[lines.first]; i < laid_->rows[lines.second]; ++i)
+        laid_->layout.lineAt(i).draw(&painter, {});
+    painter.restore();
 
     const double below =
         line_height() / 2 + std::min(line_height() / 2 - 0.15, 0.62 * lettering_.points * millimetres_per_point);
     painter.save();
     painter.setPen(rule_pen(lettering_.colour, 0.15));
-    for (const Blank& blank : blanks_)
-        for (const QRectF& place : blank.underlined ? places_of(blank) : std::vector<QRectF>())
-            painter.drawLine(fit.map(QLineF(place.left(), place.top() + below, place.right(), place.top() + below)));
+    for (const BlankPlace& place : places_on(lines))
+        if (const QRectF& at = place.at; blanks()[place.blank].underlined)
+            painter.drawLine(fit.map(QLineF(at.left(), at.top() + below, at.right(), at.top() + below)));
     painter.restore();
 }
 
 void TextBlock::paint_blanks(QPainter& painter, const QRectF& box, Qt::Alignment vertical) const {
-    each_line(painter, fitted_to(box, vertical), [&](const QTextLine& line) {
-        painter.setFont(layout_->font());
-        for (const Blank& blank : blanks_) {
-            const int from = std::max(blank.start, line.textStart());
-            const int to = std::min(blank.start + blank.length, line.textStart() + line.textLength());
-            if (from < to)
-                painter.drawText(QPointF(line.cursorToX(from), line.y() + line.ascent()),
-                                 layout_->text().mid(from, to - from));
-        }
-    });
+    const QTransform fit = fitted_to(box, vertical);
+    const auto lines = lines_in_sight(painter, fit);
+    painter.save();
+    enter_layout(painter, fit);
+    painter.setFont(laid_->layout.font());
+    const QString& text = laid_->layout.text();
+    for (const BlankPlace& place : places_on(lines)) {
+        const Blank& blank = blanks()[place.blank];
+        const QTextLine first = laid_->layout.lineAt(laid_->rows[place.line]);
+        const QTextLine last = laid_->layout.lineAt(laid_->rows[place.line + 1] - 1);
+        const int from = std::max(blank.start, first.textStart());
+        const int to = std::min(blank.start + blank.length, last.textStart() + last.textLength());
+        painter.drawText(QPointF(place.at.left(), (place.line * line_height() + baseline_)) * units,
+                         text.mid(from, to - from));
+    }
+    painter.restore();
 }
 
 QPen rule_pen(const QColor& colour, double millimetres) {

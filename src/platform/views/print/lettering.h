@@ -4,13 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QTextLayout>
 #include <QTransform>
-#include <functional>
 #include <memory>
+#include <span>
 
 class QPainter;
-class QTextLayout;
-class QTextLine;
 
 // Text on paper. It is measured in millimetres and for no device, so lines and pages break alike on all of them.
 
@@ -39,17 +38,24 @@ struct Blank {
     bool operator==(const Blank&) const = default;
 };
 
+// Where a blank stands on one of the lines that it touches, from the block's corner.
+struct BlankPlace {
+    int blank = 0, line = 0;
+    QRectF at;
+};
+
 // A text broken into lines.
 class TextBlock {
 public:
     TextBlock(QString text, Lettering lettering, double width, Align align, bool wrap, std::vector<Blank> blanks = {});
 
-    int line_count() const;
+    int line_count() const { return static_cast<int>(laid_->rows.size()) - 1; }
     double line_height() const { return lettering_.line_height(); }
     double height() const { return line_count() * line_height(); }
-    const std::vector<Blank>& blanks() const { return blanks_; }
-    // One for each line that the blank touches, from the block's corner.
-    std::vector<QRectF> places_of(const Blank& blank) const;
+    // In the order of the text.
+    const std::vector<Blank>& blanks() const { return laid_->blanks; }
+    // By their lines, and on a line by their blanks.
+    const std::vector<BlankPlace>& places() const { return laid_->places; }
 
     // Lines outside the painter's clip are left out. A text too large for the box is shrunk: no figure is cut off.
     void paint(QPainter& painter, const QRectF& box, Qt::Alignment vertical = Qt::AlignVCenter) const;
@@ -59,16 +65,31 @@ public:
     QTransform fitted_to(const QRectF& box, Qt::Alignment vertical) const;
 
 private:
-    double indent_of(int line) const;
-    // Calls `draw` for each line in sight, with the painter in the layout's units.
-    void each_line(QPainter& painter, const QTransform& fit, const std::function<void(const QTextLine&)>& draw) const;
+    struct Laid {
+        Laid(const QString& text, const QFont& font, std::vector<Blank> blanks)
+            : layout(text, font), blanks(std::move(blanks)) {}
 
-    std::shared_ptr<QTextLayout> layout_;
+        QTextLayout layout;
+        std::vector<Blank> blanks;
+        // Where each line's stretches begin among the layout's lines, and where the last ends.
+        std::vector<int> rows{0};
+        std::vector<BlankPlace> places;
+    };
+
+    void place_blanks(Laid& laid) const;
+    // From the first line that shows in the painter's clip to the one after the last.
+    std::pair<int, int> lines_in_sight(QPainter& painter, const QTransform& fit) const;
+    std::span<const BlankPlace> places_on(std::pair<int, int> lines) const;
+    // The painter in the layout's units.
+    void enter_layout(QPainter& painter, const QTransform& fit) const;
+
+    std::shared_ptr<const Laid> laid_;
     Lettering lettering_;
     double width_;
     double widest_ = 0;
+    // Of the first line, from its top.
+    double baseline_ = 0;
     Align align_;
-    std::vector<Blank> blanks_;
 };
 
 // A thin line, of the same weight on every device.
