@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/core/work.h"
+#include "platform/runtime/progress.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/graph/graph.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -286,4 +288,35 @@ TEST_F(Printing, APictureIsTheFileThatItsRowNamesFittedIntoItsBox) {
         EXPECT_EQ(page.pixelColor(inside), QColor(Qt::red));
     for (const QPoint outside : {QPoint(30, 18), QPoint(30, 42), QPoint(52, 30)})
         EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white));
+}
+
+// Esc, as 取消 on the bar, ends a long print while its pages are still being laid out, and nothing is written.
+TEST_F(Printing, EscEndsALongPrintWhileItIsLaidOut) {
+    Definition letter;
+    letter.name = "t_long_letter";
+    letter.style = Style::page;
+    letter.paper.size = {210, 297};
+    letter.columns.push_back({.name = "number", .type = Type::number});
+    constexpr int paragraphs = 40, rows = 10'000;
+    for (int i = 0; i < paragraphs; ++i)
+        letter.objects.push_back({.name = QString("p%1").arg(i),
+                                  .kind = PageObject::Kind::text,
+                                  .at = QRectF(10, i * 6.0, 150, 6),
+                                  .content = QString("第{number}封信的第%1段").arg(i),
+                                  .wrap = true});
+    letter.bands[int(Band::detail)] = paragraphs * 6.0;
+    DataStore letters;
+    letters.set_definition(letter);
+    for (int row = 1; row <= rows; ++row)
+        letters.add_row({{"number", row}});
+
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    const QString path = directory() + "/letters.pdf";
+    const std::int64_t handled =
+        work::done_by(work::objects_handled, [&] { EXPECT_THROW(save_pdf(letters, path), Cancelled); });
+    EXPECT_LT(handled, std::int64_t(rows) * paragraphs);
+    EXPECT_FALSE(QFile::exists(path));
 }

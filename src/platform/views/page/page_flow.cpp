@@ -88,8 +88,8 @@ double clean_cut(const FilledBand& band, double from, double limit) {
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
-    Flow(const DataStore& store, const PageLayout& layout, double height)
-        : store_(store), layout_(layout), height_(height) {}
+    Flow(const DataStore& store, const PageLayout& layout, double height, const std::function<void()>& on_step)
+        : store_(store), layout_(layout), height_(height), on_step_(on_step) {}
 
     std::vector<std::vector<Slice>> pages() && {
         std::vector<std::pair<int, int>> documents{{1, store_.row_count()}};
@@ -115,6 +115,8 @@ private:
     const DataStore& store_;
     const PageLayout& layout_;
     const double height_;
+    // Called as each object of a band is laid out, and again as it is placed.
+    const std::function<void()>& on_step_;
     RuleScope scope_;
     std::vector<std::vector<Slice>> pages_;
     // The room between the header and the footer, and how far it is filled.
@@ -131,6 +133,8 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
     std::map<double, double> growth;
     work::objects_handled.add(static_cast<std::int64_t>(layout_.objects.size()));
     for (const PageObject& object : layout_.objects) {
+        if (on_step_)
+            on_step_();
         if (object.band != which || !is_shown(store_, object, row, scope))
             continue;
         Item& item = band->items.emplace_back(Item{&object, object.at});
@@ -150,6 +154,8 @@ std::shared_ptr<const FilledBand> Flow::fill(Band which, int number) const {
         return sum;
     };
     for (auto text = texts.begin(); Item & item : band->items) {
+        if (on_step_)
+            on_step_();
         const QRectF& designed = item.object->at;
         item.at.translate(0, growth_above(designed.top()));
         if (item.object->kind == Kind::box || item.object->kind == Kind::line)
@@ -234,11 +240,11 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
 
 } // namespace
 
-Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room) {
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const std::function<void()>& on_step) {
     // The slices point into it.
     const auto kept = std::make_shared<const PageLayout>(std::move(layout));
     Pagination pagination;
-    for (std::vector<Slice>& slices : Flow(store, *kept, room.height()).pages()) {
+    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), on_step).pages()) {
         PrintedPage& page = pagination.pages.emplace_back();
         for (const Slice& slice : slices) {
             page.last_row = std::max(page.last_row, slice.band->row);

@@ -1,6 +1,7 @@
 #include "platform/views/print/print.h"
 
 #include "platform/core/error.h"
+#include "platform/db/database.h"
 #include "platform/files/file.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
@@ -37,16 +38,30 @@ QPageLayout page_layout(const Paper& paper) {
             paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter};
 }
 
+// The bar of a print, while it lays the document out and while it paints the pages. Nothing may wait for the operator
+// inside a transaction: there it takes no press.
+Progress printing(int pages) {
+    return Progress("正在打印…", pages, nullptr,
+                    sqlca.in_transaction() ? Progress::Cancel::not_offered : Progress::Cancel::offered);
+}
+
 void send(const Printout& printout, const std::vector<int>& pages, QPagedPaintDevice& device) {
     const QString failed = "打印失败，请检查打印机！";
     QPainter painter;
     require(painter.begin(&device), failed);
     painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
-    Progress progress("正在打印…", static_cast<int>(pages.size()));
-    for (bool first = true; const int page : pages) {
-        require(std::exchange(first, false) || device.newPage(), failed);
-        printout.paint(painter, page);
-        progress.step();
+    Progress progress = printing(static_cast<int>(pages.size()));
+    try {
+        for (bool first = true; const int page : pages) {
+            require(std::exchange(first, false) || device.newPage(), failed);
+            printout.paint(painter, page);
+            progress.step();
+        }
+    } catch (const Cancelled&) {
+        // The printer prints none of the pages that it has been sent.
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        throw;
     }
     require(painter.end(), failed);
 }
@@ -86,8 +101,15 @@ std::vector<int> pages_to_print(const PrintOptions& options, int count) {
     return pages;
 }
 
+std::shared_ptr<const Printout> lay_out_to_print(const DataStore& store) {
+    Progress progress = printing(0);
+    return std::make_shared<const Printout>(store, [&progress] { progress.step(); });
+}
+
 bool print(const DataStore& store, const PrintOptions& options) {
-    const Printout printout(store);
+    const std::shared_ptr<const Printout> laid_out =
+        options.laid_out && &options.laid_out->store() == &store ? options.laid_out : lay_out_to_print(store);
+    const Printout& printout = *laid_out;
     const std::vector<int> pages = pages_to_print(options, printout.page_count());
     const Paper& paper = store.definition().paper;
     QString file = options.file;
@@ -148,8 +170,9 @@ bool print_drawing(const QString& title, const std::function<void(QPagedPaintDev
 }
 
 void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options) {
-    const Printout printout(store);
-    write_atomically(path, pdf_of(printout, pages_to_print(options, printout.page_count()), store.definition().paper));
+    const std::shared_ptr<const Printout> printout = lay_out_to_print(store);
+    write_atomically(path,
+                     pdf_of(*printout, pages_to_print(options, printout->page_count()), store.definition().paper));
 }
 
 int page_count(const DataStore& store) {
@@ -161,7 +184,10 @@ int page_of_row(const DataStore& store, int row) {
 }
 
 QString pages_of_row(const DataStore& store, int row) {
-    const Printout printout(store);
+    return pages_of_row(Printout(store), row);
+}
+
+QString pages_of_row(const Printout& printout, int row) {
     const int first = printout.page_of_row(row), last = printout.last_page_of_row(row);
     return first == last ? QString::number(first) : QString("%1-%2").arg(first).arg(last);
 }

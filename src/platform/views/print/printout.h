@@ -32,8 +32,10 @@ struct Pagination {
 // and holds only until the store changes.
 class Printout {
 public:
-    explicit Printout(const DataStore& store);
+    // `on_step` is called now and then while the store is laid out, and may throw to end it.
+    explicit Printout(const DataStore& store, const std::function<void()>& on_step = {});
 
+    const DataStore& store() const { return *store_; }
     QSizeF sheet() const { return sheet_; }
     int page_count() const { return static_cast<int>(pagination_.pages.size()); }
     int page_of_row(int row) const;
