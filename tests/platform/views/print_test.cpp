@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/core/work.h"
+#include "platform/files/file.h"
 #include "platform/runtime/progress.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/crosstab/crosstab.h"
@@ -12,6 +13,7 @@
 #include "support/desk/pdf.h"
 #include "support/engines/engines.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
@@ -288,6 +290,40 @@ TEST_F(Printing, APictureIsTheFileThatItsRowNamesFittedIntoItsBox) {
         EXPECT_EQ(page.pixelColor(inside), QColor(Qt::red));
     for (const QPoint outside : {QPoint(30, 18), QPoint(30, 42), QPoint(52, 30)})
         EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white));
+}
+
+// A picture that is not there, or that Qt will not read, leaves its box empty; the printout names it once, with why.
+TEST_F(Printing, APictureThatIsMissingOrRefusedLeavesItsBoxEmptyAndIsNamed) {
+    gs_workpath = directory();
+    QDir().mkpath(work_file("bmp"));
+    // 12,000 × 12,000 pixels, as its header says: more than Qt decodes.
+    QBuffer bitmap;
+    bitmap.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&bitmap, "bmp");
+    QByteArray huge = bitmap.data();
+    for (const int at : {18, 22})
+        for (int place = 0; place < 4; ++place)
+            huge[at + place] = char(12'000 >> (8 * place));
+    write_atomically(work_file("bmp/huge.png"), huge);
+
+    DataStore leaflet("t_leaflet");
+    for (const char* plan : {"A9", "huge", "A9"})
+        leaflet.add_row({{"plan", plan}});
+    const Printout printout(leaflet);
+    QImage page(100, 100, QImage::Format_RGB32);
+    for (int number = 1; number <= printout.page_count(); ++number) {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        printout.paint(painter, number);
+        painter.end();
+        EXPECT_EQ(page.pixelColor(30, 30), QColor(Qt::white)) << number;
+    }
+    const std::vector<UnprintedPicture>& unprinted = printout.unprinted_pictures();
+    ASSERT_EQ(unprinted.size(), 2U);
+    EXPECT_EQ(unprinted[0].name, "A9.png");
+    EXPECT_EQ(unprinted[0].cause, "找不到该图片文件。");
+    EXPECT_EQ(unprinted[1].name, "huge.png");
+    EXPECT_THAT(unprinted[1].cause.toStdString(), HasSubstr("该图片太大，无法显示：它有 12000 × 12000 像素"));
 }
 
 // Esc, as 取消 on the bar, ends a long print while its pages are still being laid out, and nothing is written.

@@ -276,3 +276,17 @@ DB_TEST_F(Printing, esc_while_the_dialog_lays_a_long_document_out_leaves_it_open
     ASSERT_EQ(desk.window_class(), "w_dw_print_options");
     desk.close();
 }
+
+// A picture that could not be printed is named once the rest has been.
+DB_TEST_F(Printing, a_picture_that_is_not_printed_is_named) {
+    desk.run([this] {
+        document->change_definition([](Definition& layout) {
+            layout.objects.push_back(
+                {.name = "logo", .kind = PageObject::Kind::picture, .at = QRectF(0, 0, 30, 30), .content = "logo.png"});
+        });
+    });
+    ask();
+    desk.click("cb_ok");
+    EXPECT_EQ(desk.read_box(), "以下图片没有打印出来：\n“logo.png”：找不到该图片文件。\n其余内容已打印。");
+    EXPECT_EQ(pages_of(desk.printed().back()), "12345");
+}

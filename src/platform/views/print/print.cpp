@@ -66,6 +66,15 @@ void send(const Printout& printout, const std::vector<int>& pages, QPagedPaintDe
     require(painter.end(), failed);
 }
 
+// Once the pages have gone out.
+void tell_unprinted_pictures(const Printout& printout) {
+    QStringList pictures;
+    for (const auto& [name, cause] : printout.unprinted_pictures())
+        pictures << QString("“%1”：%2").arg(name, cause);
+    if (!pictures.isEmpty() && !sqlca.in_transaction())
+        warning("以下图片没有打印出来：\n" + listing(pictures), "其余内容已打印。");
+}
+
 QByteArray pdf_of(const Printout& printout, const std::vector<int>& pages, const Paper& paper) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -112,6 +121,10 @@ bool print(const DataStore& store, const PrintOptions& options) {
     const Printout& printout = *laid_out;
     const std::vector<int> pages = pages_to_print(options, printout.page_count());
     const Paper& paper = store.definition().paper;
+    const auto printed = [&] {
+        tell_unprinted_pictures(printout);
+        return true;
+    };
     QString file = options.file;
     if (file.isEmpty()) {
         QPrinter* device = printer();
@@ -120,7 +133,7 @@ bool print(const DataStore& store, const PrintOptions& options) {
         if (device->outputFormat() == QPrinter::NativeFormat && can_spool()) {
             spool(device->printerName(), pdf_of(printout, pages, paper),
                   {.title = sappname, .paper = page_layout(paper).pageSize(), .sides = device->duplex()});
-            return true;
+            return printed();
         }
         if (device->outputFormat() == QPrinter::NativeFormat) {
             // Lengths count from the paper's edge, not from where this printer can begin.
@@ -131,12 +144,12 @@ bool print(const DataStore& store, const PrintOptions& options) {
             device->setCopyCount(1);
             device->setDocName(sappname);
             send(printout, pages, *device);
-            return true;
+            return printed();
         }
         file = device->outputFileName();
     }
     write_atomically(file, pdf_of(printout, pages, paper));
-    return true;
+    return printed();
 }
 
 bool print_pdf(const QByteArray& pdf, const QString& title) {
@@ -173,6 +186,7 @@ void save_pdf(const DataStore& store, const QString& path, const PrintOptions& o
     const std::shared_ptr<const Printout> printout = lay_out_to_print(store);
     write_atomically(path,
                      pdf_of(*printout, pages_to_print(options, printout->page_count()), store.definition().paper));
+    tell_unprinted_pictures(*printout);
 }
 
 int page_count(const DataStore& store) {

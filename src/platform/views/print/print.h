@@ -31,6 +31,7 @@ std::shared_ptr<const Printout> lay_out_to_print(const DataStore& store);
 
 // False when the operator named no file for a desk that has no printer. Throws Refusal when the options leave no page,
 // or when the printer or the file fails; Cancelled where the operator pressed the bar's 取消, and nothing is printed.
+// Where a picture could not be printed, the rest is, and the operator is told which and why.
 bool print(const DataStore& store, const PrintOptions& options = {});
 // Prints a PDF file as it stands, with the same checks. False when the operator named no file for a desk that has no
 // printer.

@@ -6,8 +6,12 @@
 #include "platform/views/print/styles.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
+
+// The pictures that the page being painted could not draw go there.
+std::vector<UnprintedPicture>* unprinted_on_page = nullptr;
 
 Pagination paginate_crosstab(const DataStore& source, QSizeF room, const std::function<void()>& on_step) {
     const auto table = std::make_shared<DataStore>(cross_tabulate(source));
@@ -32,6 +36,12 @@ Pagination paginate(const DataStore& store, QSizeF room, const std::function<voi
 }
 
 } // namespace
+
+void picture_not_printed(const QString& name, const QString& cause) {
+    if (unprinted_on_page &&
+        std::ranges::find(*unprinted_on_page, name, &UnprintedPicture::name) == unprinted_on_page->end())
+        unprinted_on_page->push_back({name, cause});
+}
 
 Printout::Printout(const DataStore& store, const std::function<void()>& on_step)
     : store_(&store), sheet_(sheet_size(store.definition().paper)) {
@@ -59,6 +69,8 @@ void Printout::paint(QPainter& painter, int page) const {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(origin_);
     painter.scale(pagination_.scale, pagination_.scale);
+    const auto outer = std::exchange(unprinted_on_page, &unprinted_);
+    const auto restore = qScopeGuard([&] { unprinted_on_page = outer; });
     pagination_.pages.at(page - 1).paint(painter, page, page_count());
     painter.restore();
 }
