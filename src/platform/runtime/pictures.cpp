@@ -58,10 +58,14 @@ QString theme_folder() {
     return "/usr/share/icons/breeze";
 }
 
+const QHash<QString, ThemeIcon>& theme_icons() {
+    static const QHash<QString, ThemeIcon> table = read_table();
+    return table;
+}
+
 // The theme's icon for a picture of that bare name, or its icon for any picture.
 ThemeIcon theme_icon(const QString& picture) {
-    static const QHash<QString, ThemeIcon> table = read_table();
-    return table.value(picture, table.value("*"));
+    return theme_icons().value(picture, theme_icons().value("*"));
 }
 
 // Draws a theme icon from the drawing made for the nearest size. The theme is read directly, because Qt finds one
@@ -263,6 +267,11 @@ QString picture_file(const QString& file_name) {
         if (path.endsWith(tail, Qt::CaseInsensitive))
             return path;
     return namesakes.value(0);
+}
+
+bool has_picture(const QString& file_name) {
+    const QString name = bare_name(file_name);
+    return !name.isEmpty() && name != "*" && (theme_icons().contains(name) || !picture_file(file_name).isEmpty());
 }
 
 qint64 largest_picture_file() {

@@ -14,6 +14,9 @@ QPixmap picture(const QString& file_name, QSize size);
 
 // The office's own file of that name, or "" when it has none.
 QString picture_file(const QString& file_name);
+// Whether the name stands for a picture: the office's own file, or an icon that pictures.txt gives it; not the neutral
+// icon of a name that neither knows.
+bool has_picture(const QString& file_name);
 
 // In bytes: the most that a picture kept for a project or a unit takes, which every desk that shows it reads.
 constexpr qint64 largest_picture = 16 * 1024 * 1024;

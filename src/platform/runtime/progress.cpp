@@ -3,14 +3,18 @@
 #include "platform/datawindow/datastore.h"
 #include "platform/db/database.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/messages.h"
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QThread>
+#include <QWindow>
 
 namespace {
 
@@ -173,24 +177,94 @@ void show_save_progress(const SaveProgress& saving) {
 
 [[maybe_unused]] const bool saves_shown = (on_save_progress = show_save_progress, true);
 
+// While a bar takes the window system's events to see its 取消 pressed, the operator's presses and keys reach nothing
+// else, as under a dialog: no window closes, and no field takes the keyboard and gives up what it holds. Esc presses
+// 取消 too. A dialog that something else opens meanwhile takes its own as usual.
+class OnlyCancel final : public QObject {
+public:
+    OnlyCancel(const QAbstractButton& button, bool& cancelled)
+        : button_(button), cancelled_(cancelled), modal_(QApplication::activeModalWidget()) {
+        qApp->installEventFilter(this);
+    }
+    ~OnlyCancel() override { qApp->removeEventFilter(this); }
+    OnlyCancel(const OnlyCancel&) = delete;
+    OnlyCancel& operator=(const OnlyCancel&) = delete;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (QApplication::activeModalWidget() != modal_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                cancelled_ = true;
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: return !on_button(receiver, static_cast<const QMouseEvent&>(*event));
+        case QEvent::Close: return event->spontaneous();
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::FocusAboutToChange: return true;
+        default: return false;
+        }
+    }
+
+private:
+    // The window's events come before the widget's, and are let through only over the button.
+    bool on_button(const QObject* receiver, const QMouseEvent& mouse) const {
+        if (receiver == &button_)
+            return true;
+        const QWidget* window = button_.window();
+        if (receiver != window->windowHandle())
+            return false;
+        return QRect(button_.mapTo(window, QPoint()), button_.size()).contains(mouse.position().toPoint());
+    }
+
+    const QAbstractButton& button_;
+    bool& cancelled_;
+    const QWidget* const modal_;
+};
+
 } // namespace
 
-Progress::Progress(QString text, int steps, QWidget* host) : text_(std::move(text)), steps_(steps), host_(host) {
+Progress::Progress(QString text, int steps, QWidget* host, Cancel cancel)
+    : text_(std::move(text)), steps_(steps), host_(host), cancel_(cancel) {
+    if (cancel_ == Cancel::offered)
+        require_no_transaction(text_);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     since_shown_.start();
 }
 
 Progress::~Progress() {
+    delete window_;
     QApplication::restoreOverrideCursor();
 }
 
 void Progress::step(int count) {
     done_ += count;
-    const int quiet_milliseconds = window_ ? 50 : 300;
+    // Once shown, it is shown again at once over the window in front where its own has closed.
+    const int quiet_milliseconds = bar_ ? 50 : 300;
     if (since_shown_.hasExpired(quiet_milliseconds)) {
         show();
         since_shown_.restart();
     }
+    take_cancel();
 }
 
 void Progress::reach(int done, const QString& format) {
@@ -200,22 +274,58 @@ void Progress::reach(int done, const QString& format) {
     since_shown_.restart();
 }
 
+void Progress::start(int steps) {
+    steps_ = steps;
+    done_ = 0;
+    if (window_) {
+        bar_->setRange(0, steps_);
+        show();
+    }
+    take_cancel();
+}
+
+void Progress::take_cancel() {
+    if (cancelled_)
+        throw Cancelled();
+    if (cancel_ == Cancel::not_offered || !window_ || (since_taken_.isValid() && !since_taken_.hasExpired(50)))
+        return;
+    since_taken_.start();
+    {
+        const OnlyCancel only(*cancel_button_, cancelled_);
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+    }
+    if (cancelled_)
+        throw Cancelled();
+}
+
 void Progress::show() {
+    // Its host has closed.
+    if (window_ && !window_->isVisible())
+        delete window_;
     const bool first = !window_;
     if (first) {
         // A child of the window at work rather than one of its own: it can be painted without the event loop. Right
         // after a dialog has closed, the desktop may not have made any window active yet.
-        QWidget* host = host_ ? host_.get() : front_window();
+        QWidget* host = host_ && host_->isVisible() ? host_.get() : front_window();
         if (!host)
             return;
         auto* panel = new QFrame(host);
-        window_.reset(panel);
+        window_ = panel;
         panel->setFrameStyle(QFrame::StyledPanel);
         panel->setAutoFillBackground(true);
         bar_ = new QProgressBar;
         bar_->setRange(0, steps_);
         bar_->setMinimumWidth(320);
-        Column{text_, bar_}.fill(panel, 20);
+        if (cancel_ == Cancel::offered) {
+            auto* button = new QPushButton("取消");
+            // The field that has the keyboard keeps it.
+            button->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(button, &QAbstractButton::clicked, panel, [this] { cancelled_ = true; });
+            cancel_button_ = button;
+            Column{text_, bar_, Row{stretch, button}}.fill(panel, 20);
+        } else {
+            Column{text_, bar_}.fill(panel, 20);
+        }
         panel->adjustSize();
         // Over a small window, as the login's, its lines are broken to the window's width rather than cut by it.
         if (const int room = host->width() - 2 * panel->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);

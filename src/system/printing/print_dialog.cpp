@@ -2,6 +2,7 @@
 
 #include "platform/runtime/help.h"
 #include "platform/runtime/printers.h"
+#include "platform/views/print/printout.h"
 
 PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
     : wroot_response({.title = "打印", .size = {520, 0}}), request(request) {
@@ -70,11 +71,15 @@ void PrintDialog::accept() {
         throw Refusal("没有安装打印机，请检查！", to_a_file);
     }
     const DataStore& store = *request.store;
+    // The print goes on with this layout; 取消 on its bar leaves the dialog open.
+    const std::shared_ptr<const Printout> laid_out = lay_out_to_print(store);
     PrintOptions chosen{.collate = collate->isChecked(),
-                        .range = current_page->isChecked() ? pages_of_row(store, store.current_row()) : range->text(),
-                        .sides = static_cast<PrintOptions::Sides>(sides->currentIndex())};
+                        .range =
+                            current_page->isChecked() ? pages_of_row(*laid_out, store.current_row()) : range->text(),
+                        .sides = static_cast<PrintOptions::Sides>(sides->currentIndex()),
+                        .laid_out = laid_out};
     // Pages that are not there are refused while they can still be corrected.
-    pages_to_print(chosen, page_count(store));
+    pages_to_print(chosen, laid_out->page_count());
     chosen.copies = std::max(1, int(copies->value().integer()));
     if (to_file->isChecked()) {
         chosen.file = choose_file_to_save("保存文件", "PDF 文件 (*.pdf)");

@@ -2,6 +2,8 @@
 
 #include "platform/core/text.h"
 #include "platform/core/work.h"
+#include "platform/files/file.h"
+#include "platform/runtime/progress.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/graph/graph.h"
@@ -12,8 +14,10 @@
 #include "support/engines/engines.h"
 #include "support/main/growth.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -437,4 +441,69 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
             count);
         EXPECT_LT(growth, 30) << what;
     }
+}
+
+// A picture that is not there, or that Qt will not read, leaves its box empty; the printout names it once, with why.
+TEST_F(Printing, APictureThatIsMissingOrRefusedLeavesItsBoxEmptyAndIsNamed) {
+    gs_workpath = directory();
+    QDir().mkpath(work_file("bmp"));
+    // 12,000 × 12,000 pixels, as its header says: more than Qt decodes.
+    QBuffer bitmap;
+    bitmap.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&bitmap, "bmp");
+    QByteArray huge = bitmap.data();
+    for (const int at : {18, 22})
+        for (int place = 0; place < 4; ++place)
+            huge[at + place] = char(12'000 >> (8 * place));
+    write_atomically(work_file("bmp/huge.png"), huge);
+
+    DataStore leaflet("t_leaflet");
+    for (const char* plan : {"A9", "huge", "A9"})
+        leaflet.add_row({{"plan", plan}});
+    const Printout printout(leaflet);
+    QImage page(100, 100, QImage::Format_RGB32);
+    for (int number = 1; number <= printout.page_count(); ++number) {
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        printout.paint(painter, number);
+        painter.end();
+        EXPECT_EQ(page.pixelColor(30, 30), QColor(Qt::white)) << number;
+    }
+    const std::vector<UnprintedPicture>& unprinted = printout.unprinted_pictures();
+    ASSERT_EQ(unprinted.size(), 2U);
+    EXPECT_EQ(unprinted[0].name, "A9.png");
+    EXPECT_EQ(unprinted[0].cause, "找不到该图片文件。");
+    EXPECT_EQ(unprinted[1].name, "huge.png");
+    EXPECT_THAT(unprinted[1].cause.toStdString(), HasSubstr("该图片太大，无法显示：它有 12000 × 12000 像素"));
+}
+
+// Esc, as 取消 on the bar, ends a long print while its pages are still being laid out, and nothing is written.
+TEST_F(Printing, EscEndsALongPrintWhileItIsLaidOut) {
+    Definition letter;
+    letter.name = "t_long_letter";
+    letter.style = Style::page;
+    letter.paper.size = {210, 297};
+    letter.columns.push_back({.name = "number", .type = Type::number});
+    constexpr int paragraphs = 40, rows = 10'000;
+    for (int i = 0; i < paragraphs; ++i)
+        letter.objects.push_back({.name = QString("p%1").arg(i),
+                                  .kind = PageObject::Kind::text,
+                                  .at = QRectF(10, i * 6.0, 150, 6),
+                                  .content = QString("第{number}封信的第%1段").arg(i),
+                                  .wrap = true});
+    letter.bands[int(Band::detail)] = paragraphs * 6.0;
+    DataStore letters;
+    letters.set_definition(letter);
+    for (int row = 1; row <= rows; ++row)
+        letters.add_row({{"number", row}});
+
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    const QString path = directory() + "/letters.pdf";
+    const std::int64_t handled =
+        work::done_by(work::objects_handled, [&] { EXPECT_THROW(save_pdf(letters, path), Cancelled); });
+    EXPECT_LT(handled, std::int64_t(rows) * paragraphs);
+    EXPECT_FALSE(QFile::exists(path));
 }

@@ -1,12 +1,16 @@
+#include "platform/core/work.h"
 #include "platform/runtime/messages.h"
 #include "platform/views/print/print.h"
+#include "platform/views/print/printout.h"
 #include "support/desk/pdf.h"
 #include "support/desk/print_queue.h"
 #include "support/office/office.h"
 #include "system/printing/print_options.h"
 #include "system/templates/library.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -238,3 +242,51 @@ DB_TEST_F(Printing, a_band_is_fitted_to_one_or_two_copies_a_page) {
 }
 
 } // namespace
+
+// 确定 lays the document out once, for the pages that it checks, 当前页 among them, and for the print.
+DB_TEST_F(Printing, the_dialog_lays_the_document_out_once) {
+    const std::int64_t once =
+        work::done_by(work::objects_handled, [this] { desk.run([this] { const Printout laid_out(*document); }); });
+    ask();
+    desk.fill("rb_current_page", "1");
+    EXPECT_EQ(work::done_by(work::objects_handled, [this] { desk.click("cb_ok"); }), once);
+    EXPECT_EQ(desk.printed().size(), 1U);
+}
+
+// Esc, as 取消 on the bar that 确定 shows while it lays out a long document, leaves the dialog open, and nothing is
+// printed.
+DB_TEST_F(Printing, esc_while_the_dialog_lays_a_long_document_out_leaves_it_open) {
+    desk.run([this] {
+        document->change_definition([](Definition& layout) {
+            for (int i = 0; i < 20'000; ++i)
+                layout.objects.push_back({.name = QString("p%1").arg(i),
+                                          .at = QRectF(0, i % 190, 150, 6),
+                                          .content = QString("第{number}页的第%1段").arg(i),
+                                          .wrap = true});
+        });
+    });
+    ask();
+    QWidget* dialog = desk.window();
+    auto& ok = desk.control<QAbstractButton>("cb_ok");
+    desk.run([&] {
+        QCoreApplication::postEvent(dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        ok.click();
+    });
+    EXPECT_THAT(desk.printed(), IsEmpty());
+    ASSERT_EQ(desk.window_class(), "w_dw_print_options");
+    desk.close();
+}
+
+// A picture that could not be printed is named once the rest has been.
+DB_TEST_F(Printing, a_picture_that_is_not_printed_is_named) {
+    desk.run([this] {
+        document->change_definition([](Definition& layout) {
+            layout.objects.push_back(
+                {.name = "logo", .kind = PageObject::Kind::picture, .at = QRectF(0, 0, 30, 30), .content = "logo.png"});
+        });
+    });
+    ask();
+    desk.click("cb_ok");
+    EXPECT_EQ(desk.read_box(), "以下图片没有打印出来：\n“logo.png”：找不到该图片文件。\n其余内容已打印。");
+    EXPECT_EQ(pages_of(desk.printed().back()), "12345");
+}

@@ -155,8 +155,8 @@ QString band_name(Band band) {
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
-    Flow(const DataStore& store, const PageLayout& layout, double height)
-        : store_(store), layout_(layout), height_(height) {
+    Flow(const DataStore& store, const PageLayout& layout, double height, const std::function<void()>& on_step)
+        : store_(store), layout_(layout), height_(height), on_step_(on_step) {
         for (const PageObject& object : layout_.objects)
             objects_[static_cast<std::size_t>(object.band)].push_back(&object);
     }
@@ -190,6 +190,8 @@ private:
     const PageLayout& layout_;
     const double height_;
     std::array<std::vector<const PageObject*>, 4> objects_;
+    // Called as each object of a band is laid out, and again as it is placed.
+    const std::function<void()>& on_step_;
     RuleScope scope_;
     std::vector<std::vector<Slice>> pages_;
     // The room between the header and the footer, and how far it is filled.
@@ -206,6 +208,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
     const std::vector<const PageObject*>& objects = objects_[static_cast<std::size_t>(which)];
     work::objects_handled.add(static_cast<std::int64_t>(objects.size()));
     for (const PageObject* object : objects) {
+        if (on_step_)
+            on_step_();
         if (!is_shown(store_, *object, row, scope))
             continue;
         Item& item = band->items.emplace_back(Item{object, object->at});
@@ -225,6 +229,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
         return std::prev(std::ranges::lower_bound(grown_above, y, {}, &std::pair<double, double>::first))->second;
     };
     for (Item& item : band->items) {
+        if (on_step_)
+            on_step_();
         const QRectF& designed = item.object->at;
         item.at.translate(0, growth_above(designed.top()));
         if (item.object->kind == Kind::box || item.object->kind == Kind::line)
@@ -358,11 +364,11 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
 
 } // namespace
 
-Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room) {
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const std::function<void()>& on_step) {
     // The slices point into it.
     const auto kept = std::make_shared<const PageLayout>(std::move(layout));
     Pagination pagination;
-    for (std::vector<Slice>& slices : Flow(store, *kept, room.height()).pages()) {
+    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), on_step).pages()) {
         PrintedPage& page = pagination.pages.emplace_back();
         for (const Slice& slice : slices) {
             page.last_row = std::max(page.last_row, slice.band->row);

@@ -4,6 +4,7 @@
 #include "platform/core/mask.h"
 #include "platform/runtime/pictures.h"
 #include "platform/views/cell_style.h"
+#include "platform/views/print/printout.h"
 
 #include <QMultiHash>
 #include <QPainter>
@@ -68,9 +69,26 @@ QColor ink_of(const DataStore& store, const PageObject& object, DataRow row, con
     return colour.isValid() ? colour : QColor(Qt::black);
 }
 
+// Why the office's own file does not show.
+QString refusal_of_picture(const QString& file) {
+    try {
+        read_picture(file);
+    } catch (const Error& refused) {
+        return refused.text();
+    }
+    return "该文件无法读取，或者不是可以显示的图片。";
+}
+
+// A picture that the form names and that cannot be drawn leaves its place empty, and the print says so.
 void paint_picture(QPainter& painter, const QRectF& at, const QString& name) {
+    if (name.trimmed().isEmpty())
+        return;
+    if (!has_picture(name))
+        return picture_not_printed(name, "找不到该图片文件。");
     const QString file = picture_file(name);
     const QPixmap pixmap = file.isEmpty() ? picture(name, {256, 256}) : QPixmap(file);
+    if (pixmap.isNull())
+        return picture_not_printed(name, refusal_of_picture(file));
     QRectF fitted({}, QSizeF(pixmap.size()).scaled(at.size(), Qt::KeepAspectRatio));
     fitted.moveCenter(at.center());
     painter.drawPixmap(fitted, pixmap, pixmap.rect());

@@ -1,6 +1,7 @@
 #include "platform/views/print/print.h"
 
 #include "platform/core/error.h"
+#include "platform/db/database.h"
 #include "platform/files/file.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
@@ -37,18 +38,41 @@ QPageLayout page_layout(const Paper& paper) {
             paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter};
 }
 
+// The bar of a print, while it lays the document out and while it paints the pages. Nothing may wait for the operator
+// inside a transaction: there it takes no press.
+Progress printing(int pages) {
+    return Progress("正在打印…", pages, nullptr,
+                    sqlca.in_transaction() ? Progress::Cancel::not_offered : Progress::Cancel::offered);
+}
+
 void send(const Printout& printout, const std::vector<int>& pages, QPagedPaintDevice& device) {
     const QString failed = "打印失败，请检查打印机！";
     QPainter painter;
     require(painter.begin(&device), failed);
     painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
-    Progress progress("正在打印…", static_cast<int>(pages.size()));
-    for (bool first = true; const int page : pages) {
-        require(std::exchange(first, false) || device.newPage(), failed);
-        printout.paint(painter, page);
-        progress.step();
+    Progress progress = printing(static_cast<int>(pages.size()));
+    try {
+        for (bool first = true; const int page : pages) {
+            require(std::exchange(first, false) || device.newPage(), failed);
+            printout.paint(painter, page);
+            progress.step();
+        }
+    } catch (const Cancelled&) {
+        // The printer prints none of the pages that it has been sent.
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->abort();
+        throw;
     }
     require(painter.end(), failed);
+}
+
+// Once the pages have gone out.
+void tell_unprinted_pictures(const Printout& printout) {
+    QStringList pictures;
+    for (const auto& [name, cause] : printout.unprinted_pictures())
+        pictures << QString("“%1”：%2").arg(name, cause);
+    if (!pictures.isEmpty() && !sqlca.in_transaction())
+        warning("以下图片没有打印出来：\n" + listing(pictures), "其余内容已打印。");
 }
 
 QByteArray pdf_of(const Printout& printout, const std::vector<int>& pages, const Paper& paper) {
@@ -86,10 +110,21 @@ std::vector<int> pages_to_print(const PrintOptions& options, int count) {
     return pages;
 }
 
+std::shared_ptr<const Printout> lay_out_to_print(const DataStore& store) {
+    Progress progress = printing(0);
+    return std::make_shared<const Printout>(store, [&progress] { progress.step(); });
+}
+
 bool print(const DataStore& store, const PrintOptions& options) {
-    const Printout printout(store);
+    const std::shared_ptr<const Printout> laid_out =
+        options.laid_out && &options.laid_out->store() == &store ? options.laid_out : lay_out_to_print(store);
+    const Printout& printout = *laid_out;
     const std::vector<int> pages = pages_to_print(options, printout.page_count());
     const Paper& paper = store.definition().paper;
+    const auto printed = [&] {
+        tell_unprinted_pictures(printout);
+        return true;
+    };
     QString file = options.file;
     if (file.isEmpty()) {
         QPrinter* device = printer();
@@ -98,7 +133,7 @@ bool print(const DataStore& store, const PrintOptions& options) {
         if (device->outputFormat() == QPrinter::NativeFormat && can_spool()) {
             spool(device->printerName(), pdf_of(printout, pages, paper),
                   {.title = sappname, .paper = page_layout(paper).pageSize(), .sides = device->duplex()});
-            return true;
+            return printed();
         }
         if (device->outputFormat() == QPrinter::NativeFormat) {
             // Lengths count from the paper's edge, not from where this printer can begin.
@@ -109,12 +144,12 @@ bool print(const DataStore& store, const PrintOptions& options) {
             device->setCopyCount(1);
             device->setDocName(sappname);
             send(printout, pages, *device);
-            return true;
+            return printed();
         }
         file = device->outputFileName();
     }
     write_atomically(file, pdf_of(printout, pages, paper));
-    return true;
+    return printed();
 }
 
 bool print_pdf(const QByteArray& pdf, const QString& title) {
@@ -148,8 +183,10 @@ bool print_drawing(const QString& title, const std::function<void(QPagedPaintDev
 }
 
 void save_pdf(const DataStore& store, const QString& path, const PrintOptions& options) {
-    const Printout printout(store);
-    write_atomically(path, pdf_of(printout, pages_to_print(options, printout.page_count()), store.definition().paper));
+    const std::shared_ptr<const Printout> printout = lay_out_to_print(store);
+    write_atomically(path,
+                     pdf_of(*printout, pages_to_print(options, printout->page_count()), store.definition().paper));
+    tell_unprinted_pictures(*printout);
 }
 
 int page_count(const DataStore& store) {
@@ -161,7 +198,10 @@ int page_of_row(const DataStore& store, int row) {
 }
 
 QString pages_of_row(const DataStore& store, int row) {
-    const Printout printout(store);
+    return pages_of_row(Printout(store), row);
+}
+
+QString pages_of_row(const Printout& printout, int row) {
     const int first = printout.page_of_row(row), last = printout.last_page_of_row(row);
     return first == last ? QString::number(first) : QString("%1-%2").arg(first).arg(last);
 }

@@ -6,13 +6,17 @@
 #include "platform/views/print/styles.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
-Pagination paginate_crosstab(const DataStore& source, QSizeF room) {
+// The pictures that the page being painted could not draw go there.
+std::vector<UnprintedPicture>* unprinted_on_page = nullptr;
+
+Pagination paginate_crosstab(const DataStore& source, QSizeF room, const std::function<void()>& on_step) {
     const auto table = std::make_shared<DataStore>(cross_tabulate(source));
     table->retrieve();
-    Pagination pagination = paginate_report({*table, source}, room);
+    Pagination pagination = paginate_report({*table, source}, room, on_step);
     // The pages keep the table alive.
     for (PrintedPage& page : pagination.pages)
         page.paint = [table, paint = std::move(page.paint)](QPainter& painter, int number, int count) {
@@ -21,23 +25,30 @@ Pagination paginate_crosstab(const DataStore& source, QSizeF room) {
     return pagination;
 }
 
-Pagination paginate(const DataStore& store, QSizeF room) {
+Pagination paginate(const DataStore& store, QSizeF room, const std::function<void()>& on_step) {
     const Definition& definition = store.definition();
     switch (definition.style) {
-    case Style::page: return paginate_page(store, {definition.bands, definition.objects}, room);
-    case Style::form: return paginate_page(store, form_layout(definition, room.width()), room);
-    case Style::crosstab: return paginate_crosstab(store, room);
-    default: return paginate_report({store, store, definition.style == Style::graph}, room);
+    case Style::page: return paginate_page(store, {definition.bands, definition.objects}, room, on_step);
+    case Style::form: return paginate_page(store, form_layout(definition, room.width()), room, on_step);
+    case Style::crosstab: return paginate_crosstab(store, room, on_step);
+    default: return paginate_report({store, store, definition.style == Style::graph}, room, on_step);
     }
 }
 
 } // namespace
 
-Printout::Printout(const DataStore& store) : store_(&store), sheet_(sheet_size(store.definition().paper)) {
+void picture_not_printed(const QString& name, const QString& cause) {
+    if (unprinted_on_page &&
+        std::ranges::find(*unprinted_on_page, name, &UnprintedPicture::name) == unprinted_on_page->end())
+        unprinted_on_page->push_back({name, cause});
+}
+
+Printout::Printout(const DataStore& store, const std::function<void()>& on_step)
+    : store_(&store), sheet_(sheet_size(store.definition().paper)) {
     const Paper& paper = store.definition().paper;
     const double zoom = paper.zoom > 0 ? paper.zoom / 100.0 : 1;
     origin_ = {paper.margins.left(), paper.margins.top()};
-    pagination_ = paginate(store, (sheet_.shrunkBy(paper.margins) / zoom).expandedTo({10, 10}));
+    pagination_ = paginate(store, (sheet_.shrunkBy(paper.margins) / zoom).expandedTo({10, 10}), on_step);
     pagination_.scale *= zoom;
 }
 
@@ -58,6 +69,8 @@ void Printout::paint(QPainter& painter, int page) const {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(origin_);
     painter.scale(pagination_.scale, pagination_.scale);
+    const auto outer = std::exchange(unprinted_on_page, &unprinted_);
+    const auto restore = qScopeGuard([&] { unprinted_on_page = outer; });
     pagination_.pages.at(page - 1).paint(painter, page, page_count());
     painter.restore();
 }

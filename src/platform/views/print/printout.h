@@ -28,12 +28,21 @@ struct Pagination {
     double scale = 1;
 };
 
+// A picture that a page names and that could not be drawn on it, and why.
+struct UnprintedPicture {
+    QString name, cause;
+};
+// Told by what draws a picture while a printout paints a page; each name is kept once.
+void picture_not_printed(const QString& name, const QString& cause);
+
 // A store laid out on pages: the one source of preview, printer and PDF. It has at least one page, counts them from 1,
 // and holds only until the store changes.
 class Printout {
 public:
-    explicit Printout(const DataStore& store);
+    // `on_step` is called now and then while the store is laid out, and may throw to end it.
+    explicit Printout(const DataStore& store, const std::function<void()>& on_step = {});
 
+    const DataStore& store() const { return *store_; }
     QSizeF sheet() const { return sheet_; }
     int page_count() const { return static_cast<int>(pagination_.pages.size()); }
     int page_of_row(int row) const;
@@ -41,6 +50,8 @@ public:
     int last_page_of_row(int row) const;
     // The painter's unit must be the millimetre, and its origin the sheet's corner.
     void paint(QPainter& painter, int page) const;
+    // Those of the pages painted so far, in the order met.
+    const std::vector<UnprintedPicture>& unprinted_pictures() const { return unprinted_; }
 
     // The visible objects, from back to front.
     std::vector<PlacedObject> objects(int page) const;
@@ -52,4 +63,5 @@ private:
     QSizeF sheet_;
     QPointF origin_;
     Pagination pagination_;
+    mutable std::vector<UnprintedPicture> unprinted_;
 };

@@ -55,7 +55,8 @@ public:
     Report(const ReportParts& parts, QSizeF room);
 
     const ReportColumnPlan& plan() const { return plan_; }
-    std::vector<Run> break_into_runs() const;
+    // `on_step` is called for each line.
+    std::vector<Run> break_into_runs(const std::function<void()>& on_step) const;
     void paint(QPainter& painter, const Strip& strip, const Run& run, int page, int page_count) const;
 
 private:
@@ -129,7 +130,7 @@ double Report::line_height(int line) const {
     return height_for(most);
 }
 
-std::vector<Run> Report::break_into_runs() const {
+std::vector<Run> Report::break_into_runs(const std::function<void()>& on_step) const {
     std::set<int> page_starts;
     const std::vector<GroupDef>& groups = table_.definition().groups;
     for (int level = 1; level <= std::ssize(groups); ++level)
@@ -144,6 +145,8 @@ std::vector<Run> Report::break_into_runs() const {
     std::vector<Run> runs(1);
     double left = room_from(0);
     for (int i = 0; i < line_count_; ++i) {
+        if (on_step)
+            on_step();
         const Line line = i < lines_.count() ? lines_[i] : Line{Line::Kind::trailer, 1, table_.row_count()};
         const double height = std::min(line_height(i), room_from(i));
         // A group's header is never left alone at the foot of a page.
@@ -278,10 +281,10 @@ void Report::paint_totals(QPainter& painter, const Strip& strip, double y, doubl
 
 } // namespace
 
-Pagination paginate_report(const ReportParts& parts, QSizeF room) {
+Pagination paginate_report(const ReportParts& parts, QSizeF room, const std::function<void()>& on_step) {
     const auto report = std::make_shared<const Report>(parts, room);
     Pagination pagination{.scale = report->plan().scale};
-    for (const Run& run : report->break_into_runs())
+    for (const Run& run : report->break_into_runs(on_step))
         for (const Strip& strip : report->plan().strips)
             pagination.pages.push_back({run.last_row, [report, &strip, run](QPainter& painter, int page, int count) {
                                             report->paint(painter, strip, run, page, count);

@@ -12,14 +12,17 @@ struct ReportParts {
     // The owner's graph stands above the table, in place of the title.
     bool graph = false;
 };
-Pagination paginate_report(const ReportParts& parts, QSizeF room);
+// `on_step`, where given, is called now and then as the work goes on, and may throw to end it.
+Pagination paginate_report(const ReportParts& parts, QSizeF room, const std::function<void()>& on_step = {});
 
 // The bands and objects of a `page` layout.
 struct PageLayout {
     std::array<double, 4> bands{};
     std::vector<PageObject> objects;
 };
-Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room);
+// The same for `on_step`.
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room,
+                         const std::function<void()>& on_step = {});
 
 // A form as a page layout of that width.
 PageLayout form_layout(const Definition& form, double width);
