@@ -10,6 +10,11 @@ namespace {
 // The failure text of the innermost step that the database refused.
 QString failed_step;
 
+// What a save is told whose window showed what was kept in place of the edits made since.
+const QString edits_dropped =
+    "连接中断时的那次保存已经成功，窗口显示的是已经保存的数据，之后的修改没有保存，请重新输入。";
+const QString edits_dropped_elsewhere = "保存那次数据的窗口显示的是已经保存的数据，之后的修改没有保存，请重新输入。";
+
 void step(const QString& failure, const std::function<void()>& work) {
     try {
         work();
@@ -39,14 +44,23 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
             const Refusal told = refusal_for(error, "数据已经保存，但窗口未能刷新。");
             return warning(told.text(), told.detail);
         }
-        // An earlier save that went unanswered was kept: the operator must not enter it again.
+        // An earlier save that went unanswered was kept, before this one began: the operator must not enter it again.
         if (dynamic_cast<const db::CommitKept*>(&error)) {
-            if (save_doubts.kept)
-                save_doubts.kept();
-            Refusal kept = refusal_for(error, "数据已经保存！");
-            kept.title = title;
-            kept.notice = true;
-            throw kept;
+            const KeptSave found = save_doubts.kept ? save_doubts.kept() : KeptSave{};
+            if (found.repeated) {
+                Refusal kept = found.edits_dropped ? Refusal("修改没有保存！", edits_dropped)
+                                                   : refusal_for(error, "数据已经保存！");
+                kept.title = title;
+                kept.notice = !found.edits_dropped;
+                throw kept;
+            }
+            Refusal earlier("连接中断时的那次保存已经成功！",
+                            "请先查询核对，不要重复输入那次的数据。" +
+                                (found.edits_dropped ? edits_dropped_elsewhere : QString()) + "这次的数据接着保存。");
+            earlier.notice = true;
+            tell(earlier, title.isEmpty() ? gs_ts : title);
+            // This one is another, and is stored now.
+            return transact(failure, work, title);
         }
         // The commit went out unanswered: no step is known to have failed, and the whole save may have been kept.
         const bool in_doubt = dynamic_cast<const db::CommitInDoubt*>(&error) != nullptr;
