@@ -30,12 +30,14 @@ void step(const QString& failure, const std::function<void()>& work) {
 void transact(const QString& failure, const std::function<void()>& work, const QString& title) {
     if (sqlca.in_transaction())
         return step(failure, work);
-    bool committed = false;
+    bool committed = false, committing = false;
     try {
         failed_step.clear();
         sqlca.transaction_with_new_keys([&] {
             failed_step.clear();
+            committing = false;
             work();
+            committing = true;
             sqlca.on_commit_first([&committed] { committed = true; });
         });
     } catch (const DatabaseError& error) {
@@ -66,7 +68,9 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
         const bool in_doubt = dynamic_cast<const db::CommitInDoubt*>(&error) != nullptr;
         if (in_doubt && save_doubts.in_doubt)
             save_doubts.in_doubt();
+        // A commit that was refused is the whole save's failure, not that of its first step.
         Refusal refusal = refusal_for(error, in_doubt                ? "无法确定是否已经保存！"
+                                             : committing            ? "保存失败！"
                                              : failed_step.isEmpty() ? failure
                                                                      : failed_step);
         refusal.title = title;

@@ -136,6 +136,37 @@ DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_on
     EXPECT_EQ(books(), 0);
 }
 
+// The server ends the desk's connection while a rule of its statement waits for a lock: the operator reads that the
+// connection was lost and the server's first line, not the statements of the rule that it was running.
+DB_TEST_IN(Transactions, DatabaseTest, a_connection_ended_within_a_rule_is_told_in_the_servers_first_line,
+           Engine::postgresql) {
+    Database& other = other_desk();
+    other.begin();
+    other.execute("update counter set last = last + 1 where name = 'rules'"_sql);
+    const Value backend = sqlca.value(Sql::from_source("select pg_backend_pid()"));
+    auto ending = std::async(std::launch::async, [&] {
+        Database third;
+        third.open(address());
+        // Until the desk's statement waits for the lock.
+        while (!third.exists(
+            Sql::from_source("select 1 from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", {backend})))
+            QThread::msleep(20);
+        third.rows(Sql::from_source("select pg_terminate_backend(?, 5000)", {backend}));
+    });
+    std::optional<DatabaseError> failure;
+    try {
+        sqlca.transaction([] { sqlca.insert("sale", {{"code", "a"}}); });
+    } catch (const DatabaseError& error) {
+        failure = error;
+    }
+    ending.get();
+    other.rollback();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text(), "与数据库服务器的连接已中断，请稍后重试。");
+    EXPECT_THAT(failure->detail.toStdString(), testing::HasSubstr("terminating connection"));
+    EXPECT_FALSE(failure->detail.contains('\n')) << failure->detail.toStdString();
+}
+
 namespace {
 
 using namespace std::chrono_literals;
