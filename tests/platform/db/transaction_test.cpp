@@ -408,57 +408,66 @@ SERVER_TEST_F(SlowAnswers, a_request_to_cancel_is_bounded_and_one_at_a_time_for_
     EXPECT_EQ(db::cancels_under_way(), 0);
 }
 
-// A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.
 namespace {
 
 std::vector<db::Wait> waits_told;
 
 } // namespace
 
-// A save that waits for a row of another desk's save is one wait, told as that from its first telling to its end, whose
-// count only goes on, and which ends at the bound that it states, in our words alone: trying again would wait again.
+// A save, or a statement alone, that waits for a row of another desk's save is one wait, told as that from its first
+// telling to its end, whose count only goes on, and which ends at the bound that it states, in our words alone: trying
+// again would wait again. A file's save waits as it begins, a server's at its statement.
 DB_TEST(Transactions, a_wait_for_another_desks_lock_is_one_wait_that_ends_at_its_bound) {
     add_book("a");
-    DatabaseAddress quick = address();
-    quick.timeout = 4s;
-    sqlca.open(quick);
-    Database& other = other_desk();
-    other.begin();
-    other.execute("update book set code = 'b' where code = 'a'"_sql);
-    db::on_wait = [](const db::Wait& wait) { waits_told.push_back(wait); };
-    const auto restore = qScopeGuard([&] {
-        db::on_wait = nullptr;
-        waits_told.clear();
-        other.rollback();
-        sqlca.open(address());
-    });
-    const auto start = std::chrono::steady_clock::now();
-    std::optional<DatabaseError> failure;
-    try {
-        sqlca.transaction([] { sqlca.execute("update book set code = 'c' where code = 'a'"_sql); });
-    } catch (const DatabaseError& error) {
-        failure = error;
-    }
-    const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason(), "其他用户正在保存，数据库繁忙，请稍后重试。");
-    EXPECT_GE(took, 4s);
-    EXPECT_LT(took, 5s);
-    ASSERT_GE(waits_told.size(), 2U);
-    EXPECT_GE(waits_told.front().waited, 3s);
-    for (std::size_t i = 0; i < waits_told.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(waits_told[i].kind, db::Wait::Kind::another_save);
-        EXPECT_EQ(waits_told[i].bound, 4s);
-        EXPECT_EQ(waits_told[i].over, i + 1 == waits_told.size());
-        if (i > 0) {
-            EXPECT_GE(waits_told[i].waited, waits_told[i - 1].waited);
+    const auto update = [] { sqlca.execute("update book set code = 'c' where code = 'a'"_sql); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a save", [&] { sqlca.transaction(update); }},
+        {"a statement alone", update},
+    };
+    for (const auto& [way, wait] : ways) {
+        SCOPED_TRACE(way);
+        DatabaseAddress quick = address();
+        quick.timeout = 4s;
+        sqlca.open(quick);
+        Database& other = other_desk();
+        other.begin();
+        other.execute("update book set code = 'b' where code = 'a'"_sql);
+        db::on_wait = [](const db::Wait& told) { waits_told.push_back(told); };
+        const auto restore = qScopeGuard([&] {
+            db::on_wait = nullptr;
+            waits_told.clear();
+            other.rollback();
+            sqlca.open(address());
+        });
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<DatabaseError> failure;
+        try {
+            wait();
+        } catch (const DatabaseError& error) {
+            failure = error;
         }
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason(), "其他用户正在保存，数据库繁忙，请稍后重试。");
+        EXPECT_GE(took, 4s);
+        EXPECT_LT(took, 5s);
+        ASSERT_GE(waits_told.size(), 2U);
+        EXPECT_GE(waits_told.front().waited, 3s);
+        for (std::size_t i = 0; i < waits_told.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(waits_told[i].kind, db::Wait::Kind::another_save);
+            EXPECT_EQ(waits_told[i].bound, 4s);
+            EXPECT_EQ(waits_told[i].over, i + 1 == waits_told.size());
+            if (i > 0) {
+                EXPECT_GE(waits_told[i].waited, waits_told[i - 1].waited);
+            }
+        }
+        EXPECT_GE(waits_told.back().waited, 3'900ms);
+        EXPECT_EQ(books(), 1);
     }
-    EXPECT_GE(waits_told.back().waited, 3'900ms);
-    EXPECT_EQ(books(), 1);
 }
 
+// A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.
 DB_TEST(Transactions, a_statement_refused_as_written_is_told_apart) {
     add_book("a");
     const auto refused_as_written = [](const QString& statement) {
