@@ -10,10 +10,10 @@ namespace {
 // The failure text of the innermost step that the database refused.
 QString failed_step;
 
-// What a save is told whose window showed what was kept in place of the edits made since.
-const QString edits_dropped =
-    "连接中断时的那次保存已经成功，窗口显示的是已经保存的数据，之后的修改没有保存，请重新输入。";
-const QString edits_dropped_elsewhere = "保存那次数据的窗口显示的是已经保存的数据，之后的修改没有保存，请重新输入。";
+// What a save is told where the window of the one kept had edits made since, which are not stored. Its rows show what
+// is, in place of them; what it holds elsewhere may still show them.
+const QString edits_dropped = "连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。";
+const QString edits_dropped_elsewhere = "那次保存的窗口中之后的修改没有保存，请重新输入。";
 
 void step(const QString& failure, const std::function<void()>& work) {
     try {

@@ -11,7 +11,7 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
 struct KeptSave {
     // The save at hand is that one again, from the window that still holds it: it stores nothing.
     bool repeated = true;
-    // That window had edits made since, on top of what was kept; it shows what is stored in their place.
+    // That window had edits made since, on top of what was kept; its rows show what is stored in their place.
     bool edits_dropped = false;
 };
 

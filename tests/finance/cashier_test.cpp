@@ -165,8 +165,7 @@ DB_TEST_F(CashierDesk, the_save_after_a_receipt_found_kept_is_told_its_own_outco
     desk.fill("uo_6", "改过的备注");
     desk.click("保存");
     EXPECT_EQ(desk.read_box(),
-              "修改没有保存！\n连接中断时的那次保存已经成功，窗口显示的是已经保存的数据，之后的修改没有"
-              "保存，请重新输入。");
+              "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。");
     desk.click("退出");
     EXPECT_THAT(sqlca.texts("select fds_bz from tb_cw_skzd"_sql), ElementsAre(""));
 

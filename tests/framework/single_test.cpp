@@ -107,19 +107,31 @@ DB_TEST_F(SingleSheet, a_record_found_kept_after_its_commit_went_unanswered_is_s
 // another window's is stored; edits made since in the window that saved it are not, and it says so, showing what is
 // stored.
 DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
-    const QString kept = "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。这次的数据接着保存。";
+    const QString kept = "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。";
     const struct {
         const char* then;
+        bool edited, elsewhere;
         QString told;
         QStringList stored;
     } cases[] = {
-        {"again", "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。", {"销售部"}},
-        {"edited",
-         "修改没有保存！\n连接中断时的那次保存已经成功，窗口显示的是已经保存的数据，之后的修改没有保存，请重新输入。",
+        {"again",
+         false,
+         false,
+         "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。",
          {"销售部"}},
-        {"elsewhere", kept, {"销售部", "财务部"}},
+        {"edited",
+         true,
+         false,
+         "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。",
+         {"销售部"}},
+        {"elsewhere", false, true, kept + "这次的数据接着保存。", {"销售部", "财务部"}},
+        {"edited, then elsewhere",
+         true,
+         true,
+         kept + "那次保存的窗口中之后的修改没有保存，请重新输入。这次的数据接着保存。",
+         {"销售部", "财务部"}},
     };
-    for (const auto& [then, told, stored] : cases) {
+    for (const auto& [then, edited, elsewhere, told, stored] : cases) {
         SCOPED_TRACE(then);
         sqlca.execute("delete from tb_gy_bmb"_sql);
         desk.open("w_departments");
@@ -128,9 +140,9 @@ DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
         sqlca.doubt_next_commit();
         desk.click("保存");
         EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-        if (then == std::string_view("edited"))
+        if (edited)
             desk.fill("dw_master", {{"fds_bmmc", "销售一部"}});
-        if (then == std::string_view("elsewhere")) {
+        if (elsewhere) {
             desk.open("w_sections");
             desk.click("新增");
             desk.fill("dw_master", {{"fds_bmbm", "002"}, {"fds_bmmc", "财务部"}});
@@ -139,7 +151,7 @@ DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
         EXPECT_EQ(desk.read_box(), told);
         EXPECT_EQ(stored_names(), stored);
         EXPECT_FALSE(desk.grid("dw_master").modified());
-        if (then == std::string_view("elsewhere")) {
+        if (elsewhere) {
             EXPECT_EQ(desk.column("dw_master", "fds_bmmc"), stored);
             desk.close();
         }
