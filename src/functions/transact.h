@@ -16,9 +16,10 @@ struct KeptSave {
 };
 
 // Told, before the operator is, that a save's commit went unanswered, and then that such a save was kept after all,
-// which the next save finds out as it begins. So that the windows can show what the database holds. The operator is
-// told of the one kept; the save at hand is then stored, unless it is that one again, which is refused under a heading
-// that says that the data is saved, or under one that says that the edits since were not.
+// which the next transaction finds out as it begins. So that the windows can show what the database holds. The
+// operator is told of the one kept; the save at hand, or whatever began the transaction, then goes on, unless it is
+// that save again, which is refused under a heading that says that the data is saved, or under one that says that the
+// edits since were not.
 struct SaveDoubts {
     void (*in_doubt)() = nullptr;
     KeptSave (*kept)() = nullptr;
