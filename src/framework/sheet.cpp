@@ -6,36 +6,101 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 namespace {
 
-// The window whose save last went unanswered: what it holds may have been stored.
-QPointer<Window> doubted;
-
-void remember_doubted_window() {
+// The window that the operator works in: a dialog in front, else the window in front, else the sheet.
+Window* front_window() {
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
-    doubted = front ? Window::of(front) : nullptr;
-    if (!doubted)
-        doubted = working_sheet();
+    Window* window = front ? Window::of(front) : nullptr;
+    return window ? window : working_sheet();
 }
 
-// That save was kept after all, and every window shows what the database holds: the one that saved it in place of its
-// edits, which are what was stored; every other where it has nothing unsaved.
-void show_what_is_stored() {
-    const QPointer<Window> saved = std::exchange(doubted, nullptr);
+// Its views, and none of the windows that it holds.
+std::vector<QPointer<DataWindow>> views_of(Window* window) {
+    std::vector<QPointer<DataWindow>> views;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<DataWindow*>(child); view && Window::of(view) == window)
+            views.emplace_back(view);
+    return views;
+}
+
+// What a window holds that a save of it may store: its views' rows as they stand, and what is typed in its boxes.
+QStringList held_in(Window* window) {
+    QStringList held;
+    for (const QPointer<DataWindow>& view : views_of(window)) {
+        held << view->objectName() + (view->has_pending_text() ? "*" : "");
+        for (const Buffer buffer : {Buffer::primary, Buffer::filtered, Buffer::deleted})
+            for (const DataRow row : view->rows(buffer)) {
+                QString line = QString::number(int(buffer)) + QString::number(int(row.status()));
+                for (const ColumnDef& column : view->definition().columns)
+                    line += '\t' + row[column.name].text();
+                held << line;
+            }
+    }
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // A view's editor holds a cell of its rows, which are counted above.
+        bool in_view = false;
+        for (const QWidget* above = box->parentWidget(); above && above != window; above = above->parentWidget())
+            in_view = in_view || dynamic_cast<const DataWindow*>(above);
+        if (!in_view && Window::of(box) == window)
+            held << box->text();
+    }
+    return held;
+}
+
+// The window whose save last went unanswered, what it held when the operator was told, and the rows that the save
+// wrote: what it holds may have been stored.
+struct Doubted {
+    QPointer<Window> window;
+    QStringList held;
+    std::vector<std::pair<QPointer<DataWindow>, DataRow>> written;
+
+    // It still holds some of what the save wrote, as it was then or with edits since; not once it was read again.
+    bool holds_the_save() const {
+        if (!window)
+            return false;
+        return held_in(window) == held || std::ranges::any_of(written, [](const auto& view_and_row) {
+                   const auto& [view, row] = view_and_row;
+                   return view && row &&
+                          (row.status() != Status::unchanged ||
+                           std::ranges::count(view->rows(Buffer::deleted), row) > 0);
+               });
+    }
+};
+Doubted doubted;
+
+void remember_doubted_window() {
+    doubted = {.window = front_window()};
+    if (!doubted.window)
+        return;
+    doubted.held = held_in(doubted.window);
+    for (const QPointer<DataWindow>& view : views_of(doubted.window)) {
+        for (const Buffer buffer : {Buffer::primary, Buffer::filtered, Buffer::deleted})
+            for (const DataRow row : view->rows(buffer))
+                if (buffer == Buffer::deleted || row.status() != Status::unchanged)
+                    doubted.written.emplace_back(view, row);
+    }
+}
+
+// That save was kept after all, and every window shows what the database holds: the one that saved it, while it still
+// holds that save, in place of its edits, which are what was stored and what was entered since; every other where it
+// has nothing unsaved.
+KeptSave show_what_is_stored() {
+    const Doubted saved = std::exchange(doubted, {});
+    const bool holds = saved.holds_the_save();
+    const KeptSave found{.repeated = holds && front_window() == saved.window,
+                         .edits_dropped = holds && held_in(saved.window) != saved.held};
     for (Window* window : open_windows()) {
         try {
             // A view read again may make others anew, as a list's drop-down is.
-            std::vector<QPointer<DataWindow>> views;
-            for (QWidget* child : window->findChildren<QWidget*>())
-                if (auto* view = dynamic_cast<DataWindow*>(child); view && Window::of(view) == window)
-                    views.emplace_back(view);
-            for (const QPointer<DataWindow>& view : views) {
+            for (const QPointer<DataWindow>& view : views_of(window)) {
                 if (!view)
                     continue;
                 if (view->modified() || view->has_pending_text()) {
-                    if (window != saved)
+                    if (window != saved.window || !holds)
                         continue;
                     view->revert();
                 }
@@ -46,6 +111,7 @@ void show_what_is_stored() {
             // The operator is told that the save was kept, which matters more; this window shows what it showed.
         }
     }
+    return found;
 }
 
 [[maybe_unused]] const bool doubts_followed = (save_doubts = {remember_doubted_window, show_what_is_stored}, true);

@@ -143,6 +143,45 @@ DB_TEST_F(CashierDesk, a_receipt_whose_commit_went_unanswered_and_was_kept_is_to
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(1));
 }
 
+// After a receipt whose commit went unanswered and was kept, the next save is told of it and then has its own outcome:
+// what the cashier changed since in that receipt is not saved, and she is told so; another customer's receipt, taken
+// after a search, is stored.
+DB_TEST_F(CashierDesk, the_save_after_a_receipt_found_kept_is_told_its_own_outcome) {
+    add_sale(add_customer("李四"), unit(2), {.mode = purchase_mode::instalments});
+    const auto take_from = [&](const QString& buyer, int line) {
+        desk.fill("uo_5", buyer);
+        desk.click("查找");
+        desk.double_click("dw_2", line, "fdn_sqje");
+        desk.click("收据收款");
+    };
+    const auto save_unanswered = [&] {
+        sqlca.doubt_next_commit();
+        desk.click("保存");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    };
+    find("销售");
+    take_from("张三", 1);
+    save_unanswered();
+    desk.fill("uo_6", "改过的备注");
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(),
+              "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。");
+    desk.click("退出");
+    EXPECT_THAT(sqlca.texts("select fds_bz from tb_cw_skzd"_sql), ElementsAre(""));
+
+    take_from("李四", 1);
+    save_unanswered();
+    desk.click("退出");
+    take_from("张三", 2);
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(),
+              "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。这次的数据接着保存。");
+    desk.see("收据保存成功！");
+    desk.click("退出");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(3));
+    EXPECT_EQ(desk.grid("dw_2").row(2)["fdn_yfje"].number(), desk.grid("dw_2").row(2)["fdn_ysje"].number());
+}
+
 DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     add_reservation(customer);
     sqlca.insert("tb_kh_rhdjb",

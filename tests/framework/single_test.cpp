@@ -4,15 +4,28 @@
 
 namespace {
 
-class w_departments final : public wroot_single {
+// A sheet of the departments, under its own title.
+class departments_sheet : public wroot_single {
 public:
-    w_departments() : wroot_single({.title = "部门"}, "d_test_departments") {
+    explicit departments_sheet(const QString& title) : wroot_single({.title = title}, "d_test_departments") {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE"});
         lay_out(dw_master);
         dw_master->retrieve();
     }
 };
+
+class w_departments final : public departments_sheet {
+public:
+    w_departments() : departments_sheet("部门") {}
+};
 REGISTER_WINDOW(w_departments);
+
+// Another window of the same records.
+class w_sections final : public departments_sheet {
+public:
+    w_sections() : departments_sheet("科室") {}
+};
+REGISTER_WINDOW(w_sections);
 
 using SingleSheet = Office;
 
@@ -88,6 +101,64 @@ DB_TEST_F(SingleSheet, a_record_found_kept_after_its_commit_went_unanswered_is_s
     EXPECT_FALSE(desk.grid("dw_master").modified());
     EXPECT_THAT(desk.column("dw_master", "fds_bmmc"), ElementsAre("销售部"));
     EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+}
+
+// After a commit that went unanswered and was then kept, the next save is told of that one and gets its own outcome:
+// another window's is stored; edits made since in the window that saved it are not, and it says so, showing what is
+// stored.
+DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
+    const QString kept = "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。";
+    const struct {
+        const char* then;
+        bool edited, elsewhere;
+        QString told;
+        QStringList stored;
+    } cases[] = {
+        {"again",
+         false,
+         false,
+         "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。",
+         {"销售部"}},
+        {"edited",
+         true,
+         false,
+         "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。",
+         {"销售部"}},
+        {"elsewhere", false, true, kept + "这次的数据接着保存。", {"销售部", "财务部"}},
+        {"edited, then elsewhere",
+         true,
+         true,
+         kept + "那次保存的窗口中之后的修改没有保存，请重新输入。这次的数据接着保存。",
+         {"销售部", "财务部"}},
+    };
+    for (const auto& [then, edited, elsewhere, told, stored] : cases) {
+        SCOPED_TRACE(then);
+        sqlca.execute("delete from tb_gy_bmb"_sql);
+        desk.open("w_departments");
+        desk.click("新增");
+        desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
+        sqlca.doubt_next_commit();
+        desk.click("保存");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        if (edited)
+            desk.fill("dw_master", {{"fds_bmmc", "销售一部"}});
+        if (elsewhere) {
+            desk.open("w_sections");
+            desk.click("新增");
+            desk.fill("dw_master", {{"fds_bmbm", "002"}, {"fds_bmmc", "财务部"}});
+        }
+        desk.click("保存");
+        EXPECT_EQ(desk.read_box(), told);
+        EXPECT_EQ(stored_names(), stored);
+        EXPECT_FALSE(desk.grid("dw_master").modified());
+        if (elsewhere) {
+            EXPECT_EQ(desk.column("dw_master", "fds_bmmc"), stored);
+            desk.close();
+        }
+        EXPECT_THAT(desk.column("dw_master", "fds_bmmc"), ElementsAre("销售部"));
+        EXPECT_FALSE(desk.grid("dw_master").modified());
+        desk.close();
+    }
 }
 
 } // namespace

@@ -86,6 +86,31 @@ DB_TEST_F(Saving, a_commit_left_unanswered_is_told_as_not_known_to_be_saved) {
     EXPECT_TRUE(first.modified() && second.modified());
 }
 
+// The database refused the commit itself: the save is told as failed whole, not as its first step, and nothing of it is
+// kept.
+DB_TEST_F(Saving, a_refused_commit_is_told_as_the_save_that_failed) {
+    DataStore first("d_zl_zdwh_detail");
+    first.add_row({{"fds_zdbm", "900001"}, {"fds_bm", "900"}});
+    bool committing = false;
+    db::watch.before = [&] {
+        if (std::exchange(committing, false))
+            throw DatabaseError(DatabaseError::Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
+                                "FATAL:  terminating connection due to administrator command");
+    };
+    const Refusal refusal = refusal_of([&] {
+        transact("收据主单保存失败！", [&] {
+            transact("甲失败", [&] { first.save(); });
+            committing = true;
+        });
+    });
+    db::watch.before = nullptr;
+    EXPECT_EQ(refusal.text(), "保存失败！");
+    EXPECT_EQ(refusal.detail,
+              "与数据库服务器的连接已中断，请稍后重试。\nFATAL:  terminating connection due to administrator command");
+    EXPECT_TRUE(first.modified());
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_xtzdwh where fds_bm = '900'"_sql), Value(0));
+}
+
 DB_TEST_F(Saving, an_or_does_not_escape_the_stores_own_condition) {
     DataStore entries("d_zl_zdwh_detail");
     sqlca.execute("update tb_gy_xtzdwh set fdb_scbs = 1 where fds_zdbm = '066002'"_sql);

@@ -5,6 +5,7 @@
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/application.h"
+#include "shell/startup/directory_claim.h"
 #include "support/desk/pdf.h"
 #include "support/office/office.h"
 
@@ -13,6 +14,8 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -119,6 +122,31 @@ TEST_F(StartUp, ASecondStartInTheSameDirectoryIsRefused) {
     desk.run([&] { second.pfc_open(directory()); });
     desk.see("房地产销售管理系统正在运行, 不允许多次启动.");
     EXPECT_EQ(open_windows().size(), 1);
+}
+
+// Desks that start in one directory at the same moment, and leave it again, never hold it two at a time: not even one
+// that opened the file of a claim as that claim ended, and locked it once it was gone.
+TEST_F(StartUp, ClaimsOnTheDirectoryAtTheSameMomentHaveOneHolderAtATime) {
+    std::atomic<int> holders = 0, overlaps = 0, held = 0;
+    std::vector<std::thread> desks;
+    for (int desk = 0; desk < 6; ++desk)
+        desks.emplace_back([&] {
+            for (int attempt = 0; attempt < 3'000; ++attempt) {
+                DirectoryClaim claim;
+                if (!claim.claim())
+                    continue;
+                ++held;
+                if (++holders > 1)
+                    ++overlaps;
+                std::this_thread::yield();
+                --holders;
+            }
+        });
+    for (std::thread& desk : desks)
+        desk.join();
+    EXPECT_GT(held, 6);
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
 }
 
 TEST_F(StartUp, AServerThatIsNotThereGivesOneBoxThatNamesTheSettings) {

@@ -296,7 +296,7 @@ void Database::State::settle_doubt() {
         return;
     const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
     doubt.reset();
-    if (outcome == db::Outcome::committed)
+    if (outcome == db::Outcome::committed && !(db::on_commit_kept && db::on_commit_kept()))
         throw db::CommitKept();
     if (outcome == db::Outcome::unknown)
         throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");

@@ -125,6 +125,11 @@ struct Wait {
 // painting. A statement that it runs, or that a painting runs meanwhile, is refused with an empty text.
 inline void (*on_wait)(const Wait&) = nullptr;
 
+// Told, as a transaction is about to begin, that the last commit, which had gone unanswered, was kept after all, so
+// that the windows can say so and show what is stored. False refuses that transaction with db::CommitKept, for it is
+// the operator's second try at what is now stored; so does a program that does not set it.
+inline bool (*on_commit_kept)() = nullptr;
+
 } // namespace db
 
 // A connection. Every failure is a DatabaseError. A lone statement commits at once. After a lost connection the next

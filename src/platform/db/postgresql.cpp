@@ -412,8 +412,11 @@ private:
                                            : waits_.given_up();
     }
 
+    // The server's first line alone: what follows is where it was, the statements of a rule among them, and libpq's
+    // own account of the connection closing.
     DatabaseError dropped() const {
-        DatabaseError error(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {}, connection_message());
+        DatabaseError error(Cause::connection, "与数据库服务器的连接已中断，请稍后重试。", {},
+                            connection_message().section('\n', 0, 0));
         error.may_pass = true;
         return error;
     }

@@ -136,6 +136,37 @@ DB_TEST(Transactions, a_lost_connection_fails_the_running_action_and_the_next_on
     EXPECT_EQ(books(), 0);
 }
 
+// The server ends the desk's connection while a rule of its statement waits for a lock: the operator reads that the
+// connection was lost and the server's first line, not the statements of the rule that it was running.
+DB_TEST_IN(Transactions, DatabaseTest, a_connection_ended_within_a_rule_is_told_in_the_servers_first_line,
+           Engine::postgresql) {
+    Database& other = other_desk();
+    other.begin();
+    other.execute("update counter set last = last + 1 where name = 'rules'"_sql);
+    const Value backend = sqlca.value(Sql::from_source("select pg_backend_pid()"));
+    auto ending = std::async(std::launch::async, [&] {
+        Database third;
+        third.open(address());
+        // Until the desk's statement waits for the lock.
+        while (!third.exists(
+            Sql::from_source("select 1 from pg_stat_activity where pid = ? and wait_event_type = 'Lock'", {backend})))
+            QThread::msleep(20);
+        third.rows(Sql::from_source("select pg_terminate_backend(?, 5000)", {backend}));
+    });
+    std::optional<DatabaseError> failure;
+    try {
+        sqlca.transaction([] { sqlca.insert("sale", {{"code", "a"}}); });
+    } catch (const DatabaseError& error) {
+        failure = error;
+    }
+    ending.get();
+    other.rollback();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->text(), "与数据库服务器的连接已中断，请稍后重试。");
+    EXPECT_THAT(failure->detail.toStdString(), testing::HasSubstr("terminating connection"));
+    EXPECT_FALSE(failure->detail.contains('\n')) << failure->detail.toStdString();
+}
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -377,57 +408,66 @@ SERVER_TEST_F(SlowAnswers, a_request_to_cancel_is_bounded_and_one_at_a_time_for_
     EXPECT_EQ(db::cancels_under_way(), 0);
 }
 
-// A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.
 namespace {
 
 std::vector<db::Wait> waits_told;
 
 } // namespace
 
-// A save that waits for a row of another desk's save is one wait, told as that from its first telling to its end, whose
-// count only goes on, and which ends at the bound that it states, in our words alone: trying again would wait again.
+// A save, or a statement alone, that waits for a row of another desk's save is one wait, told as that from its first
+// telling to its end, whose count only goes on, and which ends at the bound that it states, in our words alone: trying
+// again would wait again. A file's save waits as it begins, a server's at its statement.
 DB_TEST(Transactions, a_wait_for_another_desks_lock_is_one_wait_that_ends_at_its_bound) {
     add_book("a");
-    DatabaseAddress quick = address();
-    quick.timeout = 4s;
-    sqlca.open(quick);
-    Database& other = other_desk();
-    other.begin();
-    other.execute("update book set code = 'b' where code = 'a'"_sql);
-    db::on_wait = [](const db::Wait& wait) { waits_told.push_back(wait); };
-    const auto restore = qScopeGuard([&] {
-        db::on_wait = nullptr;
-        waits_told.clear();
-        other.rollback();
-        sqlca.open(address());
-    });
-    const auto start = std::chrono::steady_clock::now();
-    std::optional<DatabaseError> failure;
-    try {
-        sqlca.transaction([] { sqlca.execute("update book set code = 'c' where code = 'a'"_sql); });
-    } catch (const DatabaseError& error) {
-        failure = error;
-    }
-    const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason(), "其他用户正在保存，数据库繁忙，请稍后重试。");
-    EXPECT_GE(took, 4s);
-    EXPECT_LT(took, 5s);
-    ASSERT_GE(waits_told.size(), 2U);
-    EXPECT_GE(waits_told.front().waited, 3s);
-    for (std::size_t i = 0; i < waits_told.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(waits_told[i].kind, db::Wait::Kind::another_save);
-        EXPECT_EQ(waits_told[i].bound, 4s);
-        EXPECT_EQ(waits_told[i].over, i + 1 == waits_told.size());
-        if (i > 0) {
-            EXPECT_GE(waits_told[i].waited, waits_told[i - 1].waited);
+    const auto update = [] { sqlca.execute("update book set code = 'c' where code = 'a'"_sql); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a save", [&] { sqlca.transaction(update); }},
+        {"a statement alone", update},
+    };
+    for (const auto& [way, wait] : ways) {
+        SCOPED_TRACE(way);
+        DatabaseAddress quick = address();
+        quick.timeout = 4s;
+        sqlca.open(quick);
+        Database& other = other_desk();
+        other.begin();
+        other.execute("update book set code = 'b' where code = 'a'"_sql);
+        db::on_wait = [](const db::Wait& told) { waits_told.push_back(told); };
+        const auto restore = qScopeGuard([&] {
+            db::on_wait = nullptr;
+            waits_told.clear();
+            other.rollback();
+            sqlca.open(address());
+        });
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<DatabaseError> failure;
+        try {
+            wait();
+        } catch (const DatabaseError& error) {
+            failure = error;
         }
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->reason(), "其他用户正在保存，数据库繁忙，请稍后重试。");
+        EXPECT_GE(took, 4s);
+        EXPECT_LT(took, 5s);
+        ASSERT_GE(waits_told.size(), 2U);
+        EXPECT_GE(waits_told.front().waited, 3s);
+        for (std::size_t i = 0; i < waits_told.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(waits_told[i].kind, db::Wait::Kind::another_save);
+            EXPECT_EQ(waits_told[i].bound, 4s);
+            EXPECT_EQ(waits_told[i].over, i + 1 == waits_told.size());
+            if (i > 0) {
+                EXPECT_GE(waits_told[i].waited, waits_told[i - 1].waited);
+            }
+        }
+        EXPECT_GE(waits_told.back().waited, 3'900ms);
+        EXPECT_EQ(books(), 1);
     }
-    EXPECT_GE(waits_told.back().waited, 3'900ms);
-    EXPECT_EQ(books(), 1);
 }
 
+// A statement that the engine cannot read, or that names what is not there, is told apart from every other failure.
 DB_TEST(Transactions, a_statement_refused_as_written_is_told_apart) {
     add_book("a");
     const auto refused_as_written = [](const QString& statement) {
