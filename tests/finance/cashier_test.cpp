@@ -437,6 +437,26 @@ DB_TEST_F(CashierDesk, the_entry_proposes_each_typed_amount_and_rounds_only_the_
     }
 }
 
+// Each schedule line paid shows its data once above its settlements, though two lines ask the same amount.
+DB_TEST_F(CashierDesk, the_settlements_show_their_line_once_above_them) {
+    replace_schedule(sale, {4800003_d, 4800003_d, 1600001_d});
+    find("销售");
+    for (const int row : {1, 2})
+        desk.double_click("dw_2", row, "fdn_sqje");
+    desk.click("收据收款");
+    desk.select("dw_1", 1);
+    desk.click("结算方式增加");
+    const GridTable& table = *table_of(desk.grid("dw_1"));
+    QStringList shown;
+    desk.run([&] {
+        for (int line = 0; line < 3; ++line)
+            for (const QString column : {"fds_ejfymc", "fdn_mxje", "fdn_jsje"})
+                shown << table.text_at(line, table.section_of(column));
+    });
+    EXPECT_EQ(shown, QStringList({"分期款", "4,800,003.00", "4,800,003.00", "", "", "0.00", "分期款", "4,800,003.00",
+                                  "4,800,003.00"}));
+}
+
 // A receipt and an invoice as printed, line by line.
 DB_TEST_F(CashierDesk, a_printed_receipt_shows_each_field_in_its_form) {
     struct Case {

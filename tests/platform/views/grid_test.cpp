@@ -569,6 +569,12 @@ TEST_F(Grid, a_repeat_is_suppressed_until_its_run_ends) {
     EXPECT_EQ(shown(), QStringList({"300,000.00", "0.00", ""}));
     desk.run([this] { dw.row(2).set("paid", 300000); });
     EXPECT_EQ(shown(), QStringList({"300,000.00", "", "0.00"}));
+
+    // One that repeats by a group shows once for each, whatever its values.
+    desk.run([this] { dw.column("paid").change([](ColumnDef& column) { column.repeats_by = "urged"; }); });
+    EXPECT_EQ(shown(), QStringList({"300,000.00", "300,000.00", "0.00"})) << "the same value in another group";
+    desk.run([this] { dw.row(3).set("urged", 1); });
+    EXPECT_EQ(shown(), QStringList({"300,000.00", "300,000.00", ""})) << "another value in the same group";
 }
 
 // A list shows its codes, telephone numbers and identity numbers whole, and scrolls across where they do not all fit;
