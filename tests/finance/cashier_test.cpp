@@ -251,6 +251,32 @@ DB_TEST_F(CashierDesk, the_receipts_listed_are_those_that_finding_the_deal_again
     EXPECT_EQ(listed(), (Values{kept, taken, refund}));
 }
 
+// Two desks pay one sale: after each save the list holds every receipt of the deal, and adds up to what the schedule
+// says was paid.
+DB_TEST_F(CashierDesk, the_receipts_listed_after_a_save_are_those_of_every_desk) {
+    const auto listed = [&] { return desk.grid("dw_5").column_values("fds_sklsh"); };
+    find("销售");
+    const QString before = take_on_line(sale + "001", 1000, f_getsysdate());
+    desk.select("dw_2", 2, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "5000"}});
+    desk.click("收据收款");
+    save();
+    desk.click("退出");
+    const Value taken = desk.grid("dw_5").get("fds_sklsh");
+    EXPECT_EQ(listed(), (Values{before, taken}));
+    EXPECT_EQ(desk.grid("dw_5").current_row(), 2);
+    EXPECT_EQ(desk.grid("dw_5").total("fdn_skje"), desk.grid("dw_2").total("fdn_yfje"));
+    EXPECT_EQ(desk.grid("dw_5").total("fdn_skje"), Value(Decimal(6000)));
+
+    const QString after = take_on_line(sale + "001", 2000, f_getsysdate());
+    desk.select("dw_5", 1);
+    const QString number = desk.shown("dw_5", "fds_sjh");
+    desk.click("收据作废");
+    desk.answer("你确定要将" + number + "收据作废吗？", Answer::yes);
+    EXPECT_EQ(listed(), (Values{taken, after}));
+    EXPECT_EQ(desk.grid("dw_5").total("fdn_skje"), desk.grid("dw_2").total("fdn_yfje"));
+}
+
 DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
     const QString reservation = add_reservation(customer);
     const QString number = sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)).text();
