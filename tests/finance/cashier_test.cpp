@@ -783,14 +783,24 @@ DB_TEST_F(CashierDesk, the_documents_of_a_sale_count_only_money_that_stayed) {
 }
 
 // On the page of the smallest screen served, the column that the cashier types into shows its heading and its amounts
-// whole, though the schedule needs a little more room than its pane.
+// whole, though the schedule needs a little more room than its pane; and so it stays once a receipt has filled the
+// columns beside it with figures of a 16,000,010.00 sale.
 DB_TEST_F(CashierDesk, the_amount_typed_is_shown_whole_on_a_small_page) {
+    replace_schedule(sale, {4800003_d, 4800003_d, 4800003_d, 1600001_d});
     find("销售");
     desk.run([&] { desk.window()->resize(1000, 600); });
     const GridTable& table = *table_of(desk.grid("dw_2"));
-    const int paid = table.section_of("fdn_bcfkje");
-    EXPECT_LE(table.x_of(paid) + table.width_of(paid), table.cells()->width());
-    EXPECT_GE(table.width_of(paid), table.headings().width_needed(paid));
+    const auto in_sight = [&] {
+        const int paid = table.section_of("fdn_bcfkje");
+        EXPECT_LE(table.x_of(paid) + table.width_of(paid), table.cells()->width());
+        EXPECT_GE(table.width_of(paid), table.headings().width_needed(paid));
+    };
+    in_sight();
+    start_receipt();
+    save();
+    desk.click("退出");
+    ASSERT_EQ(desk.grid("dw_2").row(1)["fdn_yfje"], Value(4800003_d));
+    in_sight();
 }
 
 } // namespace
