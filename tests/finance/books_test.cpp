@@ -94,6 +94,9 @@ DB_TEST_F(BookRegister, a_book_is_issued_enabled_stopped_and_returned) {
     EXPECT_EQ(desk.text("st_sjh"), "已启用票据号：0000001-0000100");
     desk.click("确定");
     desk.see("启用成功！");
+    // The dialog stays on the book as stored, which is now the one in use.
+    EXPECT_EQ(desk.text("st_sjh"), "已启用票据号：00000101-00000200");
+    desk.run([&] { EXPECT_FALSE(desk.grid("dw_1").modified()); });
     desk.close();
     EXPECT_THAT(books(), ElementsAre("0001 0000001-0000100 0", "0002 00000101-00000200 1"));
     EXPECT_EQ(book_in_use(bill_type::receipt)->next_number, "0000101");

@@ -290,6 +290,32 @@ DB_TEST_F(CashierDesk, the_receipts_listed_are_those_that_finding_the_deal_again
     EXPECT_EQ(listed(), (Values{kept, taken, refund}));
 }
 
+// Two desks pay one sale: after each save the list holds every receipt of the deal, and adds up to what the schedule
+// says was paid.
+DB_TEST_F(CashierDesk, the_receipts_listed_after_a_save_are_those_of_every_desk) {
+    const auto listed = [&] { return desk.grid("dw_5").column_values("fds_sklsh"); };
+    find("销售");
+    const QString before = take_on_line(sale + "001", 1000, f_getsysdate());
+    desk.select("dw_2", 2, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "5000"}});
+    desk.click("收据收款");
+    save();
+    desk.click("退出");
+    const Value taken = desk.grid("dw_5").get("fds_sklsh");
+    EXPECT_EQ(listed(), (Values{before, taken}));
+    EXPECT_EQ(desk.grid("dw_5").current_row(), 2);
+    EXPECT_EQ(desk.grid("dw_5").total("fdn_skje"), desk.grid("dw_2").total("fdn_yfje"));
+    EXPECT_EQ(desk.grid("dw_5").total("fdn_skje"), Value(Decimal(6000)));
+
+    const QString after = take_on_line(sale + "001", 2000, f_getsysdate());
+    desk.select("dw_5", 1);
+    const QString number = desk.shown("dw_5", "fds_sjh");
+    desk.click("收据作废");
+    desk.answer("你确定要将" + number + "收据作废吗？", Answer::yes);
+    EXPECT_EQ(listed(), (Values{taken, after}));
+    EXPECT_EQ(desk.grid("dw_5").total("fdn_skje"), desk.grid("dw_2").total("fdn_yfje"));
+}
+
 DB_TEST_F(CashierDesk, deals_are_found_by_kind_name_number_and_state) {
     const QString reservation = add_reservation(customer);
     const QString number = sqlca.value("select fds_yybh from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)).text();
@@ -474,6 +500,26 @@ DB_TEST_F(CashierDesk, the_entry_proposes_each_typed_amount_and_rounds_only_the_
         EXPECT_THAT(desk.column("dw_1", "fds_jsfs"), Each(Eq("现金")));
         desk.click("退出");
     }
+}
+
+// Each schedule line paid shows its data once above its settlements, though two lines ask the same amount.
+DB_TEST_F(CashierDesk, the_settlements_show_their_line_once_above_them) {
+    replace_schedule(sale, {4800003_d, 4800003_d, 1600001_d});
+    find("销售");
+    for (const int row : {1, 2})
+        desk.double_click("dw_2", row, "fdn_sqje");
+    desk.click("收据收款");
+    desk.select("dw_1", 1);
+    desk.click("结算方式增加");
+    const GridTable& table = *table_of(desk.grid("dw_1"));
+    QStringList shown;
+    desk.run([&] {
+        for (int line = 0; line < 3; ++line)
+            for (const QString column : {"fds_ejfymc", "fdn_mxje", "fdn_jsje"})
+                shown << table.text_at(line, table.section_of(column));
+    });
+    EXPECT_EQ(shown, QStringList({"分期款", "4,800,003.00", "4,800,003.00", "", "", "0.00", "分期款", "4,800,003.00",
+                                  "4,800,003.00"}));
 }
 
 // A receipt and an invoice as printed, line by line.
@@ -776,14 +822,24 @@ DB_TEST_F(CashierDesk, the_documents_of_a_sale_count_only_money_that_stayed) {
 }
 
 // On the page of the smallest screen served, the column that the cashier types into shows its heading and its amounts
-// whole, though the schedule needs a little more room than its pane.
+// whole, though the schedule needs a little more room than its pane; and so it stays once a receipt has filled the
+// columns beside it with figures of a 16,000,010.00 sale.
 DB_TEST_F(CashierDesk, the_amount_typed_is_shown_whole_on_a_small_page) {
+    replace_schedule(sale, {4800003_d, 4800003_d, 4800003_d, 1600001_d});
     find("销售");
     desk.run([&] { desk.window()->resize(1000, 600); });
     const GridTable& table = *table_of(desk.grid("dw_2"));
-    const int paid = table.section_of("fdn_bcfkje");
-    EXPECT_LE(table.x_of(paid) + table.width_of(paid), table.cells()->width());
-    EXPECT_GE(table.width_of(paid), table.headings().width_needed(paid));
+    const auto in_sight = [&] {
+        const int paid = table.section_of("fdn_bcfkje");
+        EXPECT_LE(table.x_of(paid) + table.width_of(paid), table.cells()->width());
+        EXPECT_GE(table.width_of(paid), table.headings().width_needed(paid));
+    };
+    in_sight();
+    start_receipt();
+    save();
+    desk.click("退出");
+    ASSERT_EQ(desk.grid("dw_2").row(1)["fdn_yfje"], Value(4800003_d));
+    in_sight();
 }
 
 } // namespace

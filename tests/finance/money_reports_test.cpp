@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr const char* cheque = "020002";
 const QString unbooked = "有些款项没有设置科目,导致生成的对应的凭证中没有科目，\r\n在导入时可能会出错，你确定吗?";
 
 // The live line of `fee` on the schedule of `deal`.
@@ -793,6 +794,65 @@ DB_TEST_F(OwedMoney, what_is_owed_is_what_is_asked_less_what_came_in_in_every_re
         EXPECT_EQ((Values{row[asked], row[came_in], row[owed]}), figures) << owed;
     }
     EXPECT_EQ(row["fdn_sqhj"], -123456.78_d);
+}
+
+// A receipt that pays two lines of the same amount on a sale of 16,000,010.00 split 30/30/30/10, the first of them in
+// cash and by cheque, and its refund of the same day, which carries its number.
+class ReceiptOfTwoLikeLines : public SalesOffice {
+protected:
+    ReceiptOfTwoLikeLines() {
+        sit_down(cashier);
+        const QString customer = add_customer("王五");
+        const QString sale = add_sale(customer, unit(3));
+        replace_schedule(sale, {4800003_d, 4800003_d, 4800003_d, 1600001_d});
+        const auto line = [&](const QString& suffix, std::vector<Settlement> settlements) {
+            return ReceiptLine{.schedule_line = sale + suffix,
+                               .fee_item = fee::instalment,
+                               .fee_name = "分期款",
+                               .amount = 4800003_d,
+                               .settlements = std::move(settlements)};
+        };
+        const std::optional<ReceiptBook> book = book_in_use(bill_type::receipt);
+        const QString taken =
+            save_receipt({.deal = {.kind = deal_kind::sale,
+                                   .key = sale,
+                                   .number = "1-201",
+                                   .customer = customer,
+                                   .customer_name = "王五",
+                                   .unit = unit(3),
+                                   .project = project},
+                          .number = book->next_number,
+                          .book = book,
+                          .day = f_getsysdate(),
+                          .lines = {line("101", {{.amount = 4000000_d}, {.method = cheque, .amount = 800003_d}}),
+                                    line("102", {{.amount = 4800003_d}})}});
+        refund_receipt(taken, {.day = f_getsysdate()});
+    }
+};
+
+// The header of each receipt shows once above its lines, and each line's data once above its settlements, whatever
+// values they repeat: on the screen the receipt's lines add up to what it took.
+DB_TEST_F(ReceiptOfTwoLikeLines, a_receipt_s_header_and_each_line_show_once_above_what_they_hold) {
+    desk.open("w_report_cw", ReportEntry{.code = "000015", .definition = "d_rept_skjlb", .name = "报表"});
+    for (const QString end : {"uo_4", "uo_5"})
+        desk.fill(end, f_getsysdate().toString(Qt::ISODate));
+    desk.click("刷新");
+    const DataWindow& report = desk.grid("dw_1");
+    ASSERT_EQ(report.row_count(), 6);
+    GridTable& table = *table_of(report);
+    const auto on_screen = [&](const QString& column) {
+        QStringList texts;
+        for (int line = 0; line < report.row_count(); ++line)
+            texts << table.text_at(line, table.section_of(column));
+        return texts;
+    };
+    EXPECT_EQ(on_screen("fds_sjh"), QStringList({"0000001", "", "", "0000001", "", ""}));
+    EXPECT_EQ(on_screen("fds_khmc"), QStringList({"王五", "", "", "王五", "", ""}));
+    EXPECT_EQ(on_screen("fdn_skje"), QStringList({"9,600,006.00", "", "", "-9,600,006.00", "", ""}));
+    EXPECT_EQ(on_screen("tb_cw_skmx_fdn_mxje"),
+              QStringList({"4,800,003.00", "", "4,800,003.00", "-4,800,003.00", "", "-4,800,003.00"}));
+    EXPECT_EQ(on_screen("tb_cw_jsmxb_fdn_jsje"), QStringList({"4,000,000.00", "800,003.00", "4,800,003.00",
+                                                              "-4,000,000.00", "-800,003.00", "-4,800,003.00"}));
 }
 
 } // namespace

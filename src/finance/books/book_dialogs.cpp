@@ -109,19 +109,25 @@ public:
 
 private:
     void open() override {
-        show_book(code_);
+        show_enabled();
         form->set("fdd_qysj", get_datetime());
         form->focus_on("fdd_qysj");
-        const Value range = sqlca.value(R"(
-            select trim(fds_kshm) || '-' || trim(fds_jshm) from tb_cw_sjglb
-            where fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0
-        )"_sql(text("fds_lyr"), text("fds_pjlx")));
-        enabled_range->setText("已启用票据号：" + range.or_else("无").text());
     }
 
     void store() override {
         require_filled(*form, "fdd_qysj", "请输入启用时间！");
         enable_book(code_, *form->get("fdd_qysj").datetime());
+        show_enabled();
+    }
+
+    // The book as it is stored, and the range of its holder's book of its type that is in use now.
+    void show_enabled() {
+        show_book(code_);
+        const Value range = sqlca.value(R"(
+            select trim(fds_kshm) || '-' || trim(fds_jshm) from tb_cw_sjglb
+            where fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0
+        )"_sql(text("fds_lyr"), text("fds_pjlx")));
+        enabled_range->setText("已启用票据号：" + range.or_else("无").text());
     }
 
     const QString code_;

@@ -174,21 +174,25 @@ private:
         f_setwhere(*related, "fds_khbm = ? and fds_djbh <> ?"_sql(deal("tb_kh_khzlb_fds_khbm"), deal_key()) &&
                                  (own.empty() ? Sql() : "fds_lx = ?"_sql(deal_kind::membership) || own));
         show_schedule(*schedule, deal_key());
+        show_receipts();
+    }
+
+    // The deal's receipts as they are stored, whichever desk took them: no void, and none that a void took back.
+    void show_receipts() {
         f_setwhere(*receipts, "fds_djbh = ?"_sql(deal_key()) && untouched_by(receipt_state::voided));
     }
 
     // Moving money.
 
-    // Shows the receipt or refund that was just written, if any, as it is stored, and the schedule as it is now.
+    // Once a receipt or refund was written, shows the deal's receipts and schedule as they are now, with that one
+    // current.
     void ue_rowcopy(const Value& serial) {
         if (serial.is_blank())
             return;
-        if (const DataRow shown = receipts->find("fds_sklsh", serial))
-            receipts->discard_row(shown);
-        DataStore written("d_cw_skjl_sheet");
-        if (written.retrieve_where("tb_cw_skzd.fds_sklsh = ?"_sql(serial)) > 0)
-            receipts->set_current(receipts->move_row(written.row(1)));
         show_schedule(*schedule, deal_key());
+        show_receipts();
+        if (const DataRow written = receipts->find("fds_sklsh", serial))
+            receipts->set_current(written);
     }
 
     void take_money(const QString& type) {
@@ -214,9 +218,9 @@ private:
         if (!confirm("你确定要将" + reversible_receipt(serial)["fds_sjh"].text() + "收据作废吗？"))
             return;
         void_receipt(serial);
-        // Neither the receipt nor its void is listed any more, as when the deal is found again.
-        receipts->discard_row(receipts->current());
+        // Neither the receipt nor its void is listed any more.
         show_schedule(*schedule, deal_key());
+        show_receipts();
     }
 
     // Documents.

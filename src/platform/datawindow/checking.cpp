@@ -13,6 +13,8 @@ void check_rules(const DataStore& store, StoreState& s) {
         rules << column.protect << column.visible << column.colour << column.background << column.border << column.bold
               << column.mask_by;
         store.total(column.name);
+        if (!column.repeats_by.isEmpty())
+            s.index_of(column.repeats_by);
     }
     for (const FormRow& row : d.layout) {
         for (const FormItem& item : row.items) {

@@ -47,6 +47,9 @@ struct ColumnDef {
     // "sum", "avg", "count", "min", "max", or a rule.
     QString total;
     bool suppress_repeats = false;
+    // The column whose value tells one group of rows from the next, where a `suppress_repeats` column shows once for
+    // each group (a receipt's header above its lines, say) rather than while the shown values repeat.
+    QString repeats_by;
     // Rules, for each row.
     QString protect, visible, colour, background, border, bold, mask_by;
 

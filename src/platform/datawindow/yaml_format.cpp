@@ -224,6 +224,7 @@ const Properties<ColumnDef>& properties() {
         PROPERTY(radio),      PROPERTY(list),
         PROPERTY(list_code),  PROPERTY(list_display),
         PROPERTY(list_where), PROPERTY(free_text),
+        PROPERTY(repeats_by),
     };
     return table;
 }

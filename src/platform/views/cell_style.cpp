@@ -71,6 +71,10 @@ bool is_repeat(const DataStore& store, int row, int column) {
     const auto& columns = store.definition().columns;
     if (row <= 1 || !columns[column].suppress_repeats)
         return false;
+    if (const QString& by = columns[column].repeats_by; !by.isEmpty()) {
+        const int key = store.column_index(by);
+        return store.value_at(row, key) == store.value_at(row - 1, key);
+    }
     for (int place = 0; place <= column; ++place)
         if (columns[place].suppress_repeats && store.value_at(row, place) != store.value_at(row - 1, place))
             return false;

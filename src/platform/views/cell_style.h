@@ -28,8 +28,9 @@ QColor rule_colour(const DataStore& store, const QString& rule, DataRow row, con
 
 // The columns of a grid or a report, by their places in definition.columns.
 std::vector<int> shown_columns(const Definition& definition);
-// Whether a `suppress_repeats` column leaves that cell empty: it, and each such column to its left, is as in the row
-// before. The first row of a group or of a page is for the caller to show all the same.
+// Whether a `suppress_repeats` column leaves that cell empty: its `repeats_by` column is as in the row before, or,
+// where it names none, it and each such column to its left are. The first row of a group or of a page is for the caller
+// to show all the same.
 bool is_repeat(const DataStore& store, int row, int column);
 // A column's total over the scope, as it is shown; empty where it has none.
 QString total_text(const DataStore& store, int column, const RuleScope& scope = {});

@@ -140,6 +140,7 @@ DB_TEST(Definitions, NameTheirFaults) {
         {"d: {columns: {a: {colour: 'rgb(1, 2)'}}}", "rgb"},
         {"d: {columns: {a: {list: ddw_shelves, list_where: shut = 1}}}", "shut"},
         {"d: {columns: {a: {}}, layout: [[a, b]]}", "没有列 b"},
+        {"d: {columns: {a: {suppress_repeats: true, repeats_by: b}}}", "没有列 b"},
         {"d: {footer: ['{pages()}']}", "pages"},
         {"d: {source: usp_none}", "usp_none"},
     };

@@ -569,6 +569,47 @@ TEST_F(Grid, a_repeat_is_suppressed_until_its_run_ends) {
     EXPECT_EQ(shown(), QStringList({"300,000.00", "0.00", ""}));
     desk.run([this] { dw.row(2).set("paid", 300000); });
     EXPECT_EQ(shown(), QStringList({"300,000.00", "", "0.00"}));
+
+    // One that repeats by a group shows once for each, whatever its values.
+    desk.run([this] { dw.column("paid").change([](ColumnDef& column) { column.repeats_by = "urged"; }); });
+    EXPECT_EQ(shown(), QStringList({"300,000.00", "300,000.00", "0.00"})) << "the same value in another group";
+    desk.run([this] { dw.row(3).set("urged", 1); });
+    EXPECT_EQ(shown(), QStringList({"300,000.00", "300,000.00", ""})) << "another value in the same group";
+}
+
+// A column that is typed into stays in sight as the amounts beside it widen past what the room holds, the first
+// columns scrolling out to the left; once the operator has scrolled it away, or sized a column himself, the cells are
+// left where he put them.
+TEST_F(Grid, the_column_typed_into_stays_in_sight_as_the_others_widen) {
+    const auto end_of = [&](int section) { return table().x_of(section) + table().width_of(section); };
+    const auto widen = [&](const Decimal& paid) {
+        desk.run([&] {
+            for (int row = 1; row <= dw.row_count(); ++row)
+                dw.row(row).set("paid", paid);
+        });
+    };
+    desk.run([&] {
+        dw.edit_only({"remark"});
+        desk.window()->resize(680, 320);
+    });
+    const int typed = table().section_of("remark");
+    ASSERT_LE(end_of(typed), table().cells()->width());
+    widen(123456789012_d);
+    EXPECT_GT(table().bar_across().value(), 0) << "the amounts no longer fit";
+    EXPECT_GE(table().x_of(typed), 0);
+    EXPECT_LE(end_of(typed), table().cells()->width());
+
+    desk.run([&] { table().bar_across().setValue(0); });
+    widen(9123456789012_d);
+    EXPECT_EQ(table().bar_across().value(), 0);
+
+    // Nor does a column that he widens himself move away from under the pointer.
+    desk.run([&] { table().bar_across().setValue(table().bar_across().maximum()); });
+    widen(123456789012_d);
+    ASSERT_LE(end_of(typed), table().cells()->width());
+    const int scrolled = table().bar_across().value();
+    drag("owed", true, 150);
+    EXPECT_EQ(table().bar_across().value(), scrolled);
 }
 
 // A list shows its codes, telephone numbers and identity numbers whole, and scrolls across where they do not all fit;

@@ -90,6 +90,12 @@ QString SalesOffice::add_line(const QString& sale, const QString& suffix, const 
     return line;
 }
 
+void SalesOffice::replace_schedule(const QString& sale, const std::vector<Decimal>& amounts) {
+    sqlca.update("tb_xs_fksjb", {{"fdb_scbs", 1}}, "fds_djbh = ?"_sql(sale));
+    for (int line = 1; const Decimal& amount : amounts)
+        add_line(sale, QString::number(100 + line++), fee::instalment, amount);
+}
+
 QString SalesOffice::take_on_line(const QString& line, const Decimal& amount, const QDate& day) {
     const Record billed = *sqlca.row(R"(
         select line.fds_djbh, line.fds_ejfybm, item.fds_ejfymc, sale.fds_fcbm, sale.fds_xmbm, sale.fds_khbm,

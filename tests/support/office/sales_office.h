@@ -46,6 +46,8 @@ protected:
     static void add_offer();
     // A line of `fee` owing `amount` on the schedule of `sale`, keyed the sale's number and `suffix`.
     static QString add_line(const QString& sale, const QString& suffix, const QString& fee, const Decimal& amount);
+    // In place of the schedule of `sale`, lines of 分期款 of these amounts, keyed 101, 102 and so on after its number.
+    static void replace_schedule(const QString& sale, const std::vector<Decimal>& amounts);
     // A receipt in cash, dated `day`, on the next form of the cashier's book, that pays `amount` on the sale's schedule
     // line `line` alone, as the cashier's window writes one; it is refused as she would be.
     static QString take_on_line(const QString& line, const Decimal& amount, const QDate& day);

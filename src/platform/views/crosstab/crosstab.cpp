@@ -68,7 +68,7 @@ Values key_of(DataRow row, const QStringList& columns) {
     return key;
 }
 
-// How a column looks, without what ties it to the source's rows.
+// How a column looks, without what ties it to the source's rows (as the column that its repeats go by).
 ColumnDef look_of(const ColumnDef& column) {
     return {.name = column.name,
             .type = column.type,

@@ -285,8 +285,11 @@ void GridTable::scroll_to(int line, int section) {
         --first;
     reveal(first);
     reveal(line);
-    if (section < 0)
-        return;
+    if (section >= 0)
+        scroll_across_to(section);
+}
+
+void GridTable::scroll_across_to(int section) {
     const int start = starts_[section], room = cells_->width();
     if (start < across_offset_ || widths_[section] > room)
         across_.setValue(start);

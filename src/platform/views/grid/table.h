@@ -64,6 +64,8 @@ public:
     void set_widths(const std::vector<int>& widths);
     void set_cursor_section(int section);
     void scroll_to(int line, int section = -1);
+    // Scrolls sideways, as little as it can, until the section shows whole or starts at the left edge.
+    void scroll_across_to(int section);
     void scroll_to_top();
     // The bar down the side, made when there are more lines than room for them; null until then.
     QScrollBar* bar_down() const { return down_; }

@@ -4,6 +4,7 @@
 #include "platform/views/editors/editor.h"
 #include "platform/views/grid/table.h"
 
+#include <QScrollBar>
 #include <numeric>
 
 namespace {
@@ -108,6 +109,8 @@ void ColumnWidths::make_room_for_totals(std::vector<int>& widths) const {
 }
 
 void ColumnWidths::fit() {
+    // Unless the operator has scrolled since, what was in sight then is still to be.
+    const QString kept = table_.bar_across().value() == kept_across_ ? kept_ : typed_in_sight();
     const int character = this->character();
     // What each needs, what it could do without, and how much of the spare room it should get.
     std::vector<int> widths, slack, appetite;
@@ -148,6 +151,21 @@ void ColumnWidths::fit() {
         share(widths, std::min(spare, std::max(sum(appetite), 480)), appetite);
     make_room_for_totals(widths);
     table_.set_widths(widths);
+    if (const int section = table_.section_of(kept); section >= 0 && by_hand_.isEmpty())
+        table_.scroll_across_to(section);
+    kept_ = typed_in_sight();
+    kept_across_ = table_.bar_across().value();
+}
+
+QString ColumnWidths::typed_in_sight() const {
+    for (int section = 0; section < table_.section_count(); ++section) {
+        const ColumnDef& column = table_.column(section);
+        const int start = table_.x_of(section);
+        if (table_.host().may_edit(column.name) && start >= 0 &&
+            start + table_.width_of(section) <= table_.cells()->width())
+            return column.name;
+    }
+    return {};
 }
 
 bool ColumnWidths::typed_beyond(const std::vector<int>& widths, int room) const {

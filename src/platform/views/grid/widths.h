@@ -14,7 +14,8 @@ class GridTable;
 // columns before it that have none widens its own only by what they leave it, so that the amounts above it stay in
 // sight. A longer text gives up room, down to 20 characters, when that lets every column into a window that is a
 // little too narrow, and shows whole under the pointer; and before a column that is typed into is left beyond the
-// edge, a text that is only read gives up more, down to its heading.
+// edge, a text that is only read gives up more, down to its heading. Where that is not enough, a column typed into that
+// was in sight stays in sight, and the first columns scroll out to the left, until the operator sizes a column himself.
 class ColumnWidths {
 public:
     explicit ColumnWidths(GridTable& table) : table_(table) {}
@@ -40,6 +41,8 @@ private:
     // Whether a column that is typed into would end beyond `room` at those widths.
     bool typed_beyond(const std::vector<int>& widths, int room) const;
     bool typed_into() const;
+    // The first column typed into that shows whole as the cells stand now; "" where none does.
+    QString typed_in_sight() const;
     // Where a total that reaches over the columns before it would be cut short at these widths, widens its own.
     void make_room_for_totals(std::vector<int>& widths) const;
 
@@ -47,4 +50,7 @@ private:
     // By column name.
     QHash<QString, int> needed_, totals_, reaching_totals_;
     QSet<QString> by_hand_;
+    // The column typed into that the last fit left in sight, and how far the cells were scrolled across then.
+    QString kept_;
+    int kept_across_ = 0;
 };
