@@ -801,6 +801,33 @@ SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
     }
 }
 
+// What stands beside the office's file as its log or journal, where it is no file, is refused at once for what it is,
+// and stays where it is.
+SERVER_TEST_F(OfficeMove, with_what_is_no_file_beside_its_file_is_refused_at_once_and_keeps_it) {
+    make_sample_office();
+    const QString shown = QDir::toNativeSeparators(file_.file);
+    for (const char* suffix : {"-wal", "-journal"}) {
+        SCOPED_TRACE(suffix);
+        const QString beside = file_.file + suffix;
+        const NamedPipe pipe(beside);
+        if (!pipe.unavailable().isEmpty())
+            GTEST_SKIP() << pipe.unavailable().toStdString();
+        QElapsedTimer took;
+        took.start();
+        try {
+            move_office(work_, server_);
+            ADD_FAILURE() << "the move went through";
+        } catch (const Refusal& refused) {
+            EXPECT_EQ(refused.text(), "数据库文件 " + shown + " 无法迁移：" + QDir::toNativeSeparators(beside) +
+                                          " 不是普通文件，不是数据库文件 " + shown + " 的日志文件。");
+        }
+        EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_TRUE(QFileInfo::exists(beside));
+        EXPECT_TRUE(server_is_empty());
+        EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
+    }
+}
+
 // A file that fails its integrity check is not moved.
 SERVER_TEST_F(OfficeMove, of_a_damaged_file_is_refused) {
     make_sample_office();

@@ -584,6 +584,9 @@ void Database::restore_from(const QString& file) {
     // backup's own folder is only read.
     const QString& office = state_->address.file;
     const QString staged = office + ".restoring", made = office + ".restored";
+    // It is read with what stands beside it as its log or journal, and so each must be a file that can be read.
+    for (const char* suffix : {"", "-wal", "-journal"})
+        db::check_readable(file + suffix, *suffix ? file : QString());
     // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
     // stands, which a log or journal beside it could still make one.
     try {

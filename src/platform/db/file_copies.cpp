@@ -187,8 +187,7 @@ void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::func
 QStringList restore_files(const QString& live) {
     QStringList files;
     for (const char* step : {".restoring", ".restored"})
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            files << live + step + suffix;
+        files << live + step << files_beside(live + step);
     return files;
 }
 

@@ -140,14 +140,36 @@ DatabaseError write_failure(int system_error, const QString& file, const QString
     return file_failure(full ? SQLITE_FULL : SQLITE_IOERR_WRITE, system_error, file, words);
 }
 
+QStringList files_beside(const QString& file) {
+    return {file + "-journal", file + "-wal", file + "-shm"};
+}
+
+void check_readable(const QString& file, const QString& beside) {
+    // SQLite would wait for a named pipe's writer without end, or read a device as if it were a file.
+    const QFileInfo named(file);
+    if (!named.exists())
+        return;
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString should_be = beside.isEmpty()
+                                  ? QString("数据库文件")
+                                  : QString("数据库文件 %1 的日志文件").arg(QDir::toNativeSeparators(beside));
+    if (!named.isFile())
+        throw DatabaseError(
+            Cause::connection,
+            QString(named.isDir() ? "%1 是文件夹，不是%2。" : "%1 不是普通文件，不是%2。").arg(shown, should_be));
+    // The system's words, below, say why: most often a right that is missing.
+    if (QFile opened(file); !opened.open(QIODevice::ReadOnly))
+        throw DatabaseError(Cause::connection, QString("无法读取%1 %2。").arg(should_be, shown), {},
+                            opened.errorString());
+}
+
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
     : file_(shown.isEmpty() ? file : shown) {
-    // SQLite would wait for a named pipe's writer without end, or read a device as if it were a file.
-    if (const QFileInfo named(file); named.exists() && !named.isFile())
-        throw DatabaseError(
-            DatabaseError::Cause::connection,
-            QString(named.isDir() ? "%1 是文件夹，不是数据库文件。" : "%1 不是普通文件，不是数据库文件。")
-                .arg(QDir::toNativeSeparators(file)));
+    check_readable(file);
+    // What SQLite keeps beside the file, which it opens too, unless it is to leave them aside.
+    if (mode != Mode::as_it_stands)
+        for (const QString& beside : files_beside(file))
+            check_readable(beside, file);
     const int access = mode == Mode::create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                        : mode == Mode::read ? SQLITE_OPEN_READONLY
                                             : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;

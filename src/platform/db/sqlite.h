@@ -12,6 +12,12 @@ namespace db {
 // Why `needed` bytes could not be written beside `file`, for the system's `system_error`, with `words` below.
 DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed);
 
+// The files that SQLite keeps beside a database `file`: its journal, its write-ahead log and that log's index.
+QStringList files_beside(const QString& file);
+// Throws unless `file` is a plain file that can be read, or is not there at all, saying what it is: `beside` names
+// the database file that it stands beside, as one of those that SQLite keeps there.
+void check_readable(const QString& file, const QString& beside = {});
+
 // A connection to a standalone database file.
 class SqliteConnection final : public Connection {
 public:

@@ -13,6 +13,12 @@
 #include <future>
 #include <sqlite3.h>
 
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QByteArray contents(const QString& path) {
@@ -704,6 +710,95 @@ TEST_F(Backup, a_chosen_path_that_names_no_file_is_refused_at_once_and_a_backup_
         }
         EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
     }
+}
+
+namespace {
+
+// While it lives, this thread may read and write a file only as the file's mode allows, as a desk that is not run as
+// the system's administrator.
+class HeldToModes {
+public:
+    HeldToModes() {
+#ifdef Q_OS_LINUX
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct held[2] = {saved_[0], saved_[1]};
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, held);
+#endif
+    }
+    ~HeldToModes() {
+#ifdef Q_OS_LINUX
+        syscall(SYS_capset, &header_, saved_);
+#endif
+    }
+    HeldToModes(const HeldToModes&) = delete;
+    HeldToModes& operator=(const HeldToModes&) = delete;
+
+#ifdef Q_OS_LINUX
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+#endif
+};
+
+} // namespace
+
+// A backup is read with its log and journal. Where one of them is no file, or any of its files cannot be read, the
+// restore is refused at once for that, naming that file of the backup and what it is; nothing of the backup is
+// touched, and the office stays as it was.
+TEST_F(Backup, a_backup_whose_files_cannot_all_be_read_is_refused_for_the_one_that_cannot) {
+    const QString backup = directory() + "/备份.db", log = backup + "-wal", journal = backup + "-journal";
+    sqlca.insert("book", {{"code", "kept"}});
+    sqlca.backup_to(backup);
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const QString of_backup = "数据库文件 " + native(backup) + " 的日志文件";
+    std::optional<NamedPipe> pipe;
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> make;
+        QString told;
+    } cases[] = {
+        {"a pipe for its log", log, [&] { pipe.emplace(log); }, native(log) + " 不是普通文件，不是" + of_backup + "。"},
+        {"a folder for its journal", journal, [&] { QDir().mkpath(journal); },
+         native(journal) + " 是文件夹，不是" + of_backup + "。"},
+        {"a file that cannot be read", backup, [&] { QFile::setPermissions(backup, QFile::WriteOwner); },
+         "无法读取数据库文件 " + native(backup) + "。"},
+        {"a log that cannot be read", log,
+         [&] {
+             overwrite(log, {});
+             QFile::setPermissions(log, QFile::WriteOwner);
+         },
+         "无法读取" + of_backup + " " + native(log) + "。"},
+    };
+    for (const auto& [what, file, make, told] : cases) {
+        SCOPED_TRACE(what);
+        sqlca.execute("delete from book"_sql);
+        sqlca.insert("book", {{"code", "live"}});
+        make();
+        if (pipe && !pipe->unavailable().isEmpty()) {
+            pipe.reset();
+            continue;
+        }
+        QElapsedTimer took;
+        took.start();
+        {
+            const HeldToModes held;
+            EXPECT_THAT([&] { sqlca.restore_from(backup); },
+                        testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+        }
+        EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_TRUE(QFileInfo::exists(file));
+        pipe.reset();
+        QDir().rmdir(journal);
+        QFile::remove(log);
+        QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    sqlca.restore_from(backup);
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"kept"});
 }
 
 // A value far past its column's bound is quoted from its first letters alone, and read once for the check and once
