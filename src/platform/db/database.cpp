@@ -628,6 +628,7 @@ void Database::restore_from(const QString& file) {
     }
     // Only the rows come back, into a database that this version makes afresh: a trigger, view or table that the file
     // brings of its own, or its own version of one of the program's, stays behind with it.
+    db::make_empty_like(made, office);
     SqliteConnection fresh(made, SqliteConnection::Mode::create, office);
     db::install_with_rows_of(fresh, staged);
     live.copy_from(fresh);

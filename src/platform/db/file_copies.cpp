@@ -108,6 +108,9 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
     // A name of its own, which no other desk writes.
     lock->try_lock(0);
     const QScopeGuard tidy([&] { QFile::remove(partial); });
+    // It holds all that the office does, so no one may read it who may not read the office. SQLite gives its journal
+    // the same.
+    make_empty_like(partial, live.path());
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
         copy.copy_from(live);
@@ -136,6 +139,14 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
 
 std::filesystem::path native_path(const QString& file) {
     return file.toStdU16String();
+}
+
+void make_empty_like(const QString& file, const QString& like) {
+    const QFileDevice::Permissions mode = QFile::permissions(like);
+    // Made with them, and given them again past the process's mask. Where it cannot be made, SQLite's opening of it
+    // says why, in its own words.
+    if (QFile made(file); made.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode))
+        made.setPermissions(mode);
 }
 
 WorkLock::WorkLock(const QString& file) : lock_(file) {}

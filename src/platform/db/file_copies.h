@@ -14,6 +14,9 @@
 namespace db {
 
 std::filesystem::path native_path(const QString& file);
+// Makes `file`, an empty one, that only those may read and write who may read and write `like`, before anything of
+// `like` goes into it; where it cannot be made, the opening of it says why.
+void make_empty_like(const QString& file, const QString& like);
 
 // Held while a desk works in a file beside the office, so that no other desk removes what it is writing. A desk on this
 // machine takes it for left by a stopped desk once that desk's process has ended; one elsewhere on the network, once

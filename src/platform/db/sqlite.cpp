@@ -544,6 +544,10 @@ void SqliteConnection::checkpoint() {
     run_script("pragma wal_checkpoint(truncate)");
 }
 
+QString SqliteConnection::path() const {
+    return QString::fromUtf8(sqlite3_db_filename(handle_.get(), "main"));
+}
+
 void SqliteConnection::copy_from(SqliteConnection& source) {
     prepared_.clear();
     sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");

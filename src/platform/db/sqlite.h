@@ -58,6 +58,8 @@ public:
     void clear_free_space_of_version(int version);
     // What the write-ahead log holds is written into the file, where a copy of the file alone finds it.
     void checkpoint();
+    // The file, as SQLite opened it.
+    QString path() const;
 
 private:
     struct Closer {

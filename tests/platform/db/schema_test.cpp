@@ -801,6 +801,27 @@ TEST_F(Backup, a_backup_whose_files_cannot_all_be_read_is_refused_for_the_one_th
     EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"kept"});
 }
 
+// A copy of an office, kept before an upgrade or written as a backup, may be read by whoever may read the office and
+// by no one else: it holds all that the office does.
+TEST_F(Backup, copies_of_an_office_may_be_read_as_the_office_may) {
+    using std::filesystem::perms;
+    const auto mode = [](const QString& file) { return std::filesystem::status(db::native_path(file)).permissions(); };
+    make_older(sqlca, engine());
+    const QString backup = directory() + "/备份.db", kept = Database::copy_before_upgrade(address().file, 3);
+    for (const perms office :
+         {perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write | perms::group_read}) {
+        SCOPED_TRACE(int(office));
+        std::filesystem::permissions(db::native_path(address().file), office);
+        QFile::remove(backup);
+        sqlca.backup_to(backup);
+        EXPECT_EQ(mode(backup), office);
+    }
+    sqlca.close();
+    Database().open(address());
+    ASSERT_TRUE(QFile::exists(kept));
+    EXPECT_EQ(mode(kept), perms::owner_read | perms::owner_write | perms::group_read);
+}
+
 // A value far past its column's bound is quoted from its first letters alone, and read once for the check and once
 // for the quotation: not quoted whole, which for a large one SQLite refuses to do, nor read again for each way in
 // which it might not fit. A restore is refused for it, quoting it so.
