@@ -16,6 +16,7 @@
 #include "support/invariants/invariants.h"
 #include "support/main/environment.h"
 #include "support/main/named_pipe.h"
+#include "support/main/peak_memory.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -826,6 +827,45 @@ SERVER_TEST_F(OfficeMove, with_what_is_no_file_beside_its_file_is_refused_at_onc
         EXPECT_TRUE(server_is_empty());
         EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
     }
+}
+
+// A value far past its column's bound is refused by its length, before anything of it is read or sent to the server,
+// in memory that does not grow with it.
+SERVER_TEST_F(OfficeMove, of_a_value_far_past_its_bound_is_refused_without_reading_it) {
+    make_sample_office();
+    const QString first = "(select min(rowid) from tb_kh_khzlb)";
+    {
+        Database file;
+        file.open_bare(file_);
+        for (
+            const QString& drop : file.texts(Sql::from_source(
+                "select 'drop trigger ' || name from sqlite_master where type = 'trigger' and tbl_name = 'tb_kh_khzlb'")))
+            file.execute(Sql::from_source(drop));
+        file.execute(Sql::from_source("pragma ignore_check_constraints = on"));
+        file.execute(Sql::from_source(
+            QString("update tb_kh_khzlb set fds_khmc = replace(hex(zeroblob(%1)), '0', 'x') where rowid = " + first)
+                .arg(100 * 1024 * 1024)));
+    }
+    const QString customer =
+        in_file(Sql::from_source("select fds_khbm from tb_kh_khzlb where rowid = " + first)).text();
+    QString refused;
+    const std::optional<qint64> moving = peak_growth([&] {
+        try {
+            move_office(work_, server_);
+            ADD_FAILURE() << "the move went through";
+        } catch (const Refusal& refusal) {
+            refused = refusal.text() + '\n' + refusal.detail;
+        }
+    });
+    EXPECT_THAT(refused.toStdString(),
+                testing::ContainsRegex(("文件的表 tb_kh_khzlb 中有本系统不能接受的数据，无法迁移：fds_khbm 为 " +
+                                        customer + " 的一行，字段 fds_khmc 的值 '" + QString(excerpt_length - 1, 'x') +
+                                        "… 超过 [0-9]+ 个字符。")
+                                           .toStdString()));
+    if (moving) {
+        EXPECT_LT(*moving, 100 * 1024 * 1024) << *moving / 1024 / 1024 << " MB";
+    }
+    EXPECT_TRUE(server_is_empty());
 }
 
 // A file that fails its integrity check is not moved.

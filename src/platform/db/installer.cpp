@@ -193,6 +193,80 @@ std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table
     return Breach{table.name, row[0].text(), whats.at(what).arg(excerpt(quoted.first_cell().text()))};
 }
 
+// The first row of `table`, in the database `schema` of `file`, with a text or a blob that is plainly too long for its
+// column, found by the values' lengths, which SQLite knows without reading them: so no such value is read, however
+// long. What is longer than its bound by a few letters alone is left to misfit_in, which reads it.
+std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& table, const QString& schema) {
+    struct Bounded {
+        const SchemaColumn* column;
+        // As stored; past the longest, in bytes, that fits.
+        qint64 stored, longest;
+    };
+    std::vector<Bounded> bounded;
+    // What the largest row may hold where each of those fits, with room for the rest of it.
+    qint64 fitting = 1024 * 1024;
+    for (const SchemaColumn& column : table.columns) {
+        const qint64 stored = Database::stored_bound(table.name, column.name);
+        // A letter takes no more than four bytes.
+        const qint64 longest = stored > 0                                    ? stored
+                               : !column.binary && column.type == Type::text ? 4 * qint64(column.width)
+                                                                             : 0;
+        if (longest > 0) {
+            bounded.push_back({&column, stored, longest});
+            fitting += longest;
+        }
+    }
+    if (bounded.empty())
+        return std::nullopt;
+    // Where no row is larger than that, as SQLite's count of its pages says, no value needs a closer look.
+    try {
+        RecordSink largest;
+        file.run(Sql::from_source(
+                     "select coalesce(max(mx_payload), 0) from dbstat where schema = ? and name = ? and aggregate = 1",
+                     {schema, table.name}),
+                 {.sink = &largest});
+        if (largest.first_cell().integer() <= fitting)
+            return std::nullopt;
+    } catch (const DatabaseError&) {
+        // A build of SQLite without that count: each row is looked at.
+    }
+    for (qint64 after = std::numeric_limits<qint64>::min();;) {
+        RecordSink rows;
+        file.run(
+            Sql::from_source(
+                QString("select rowid from %1.%2 where rowid > ? order by rowid limit 1000").arg(schema, table.name),
+                {after}),
+            {.sink = &rows});
+        if (rows.records.empty())
+            return std::nullopt;
+        for (const Record& row : rows.records) {
+            after = row[0].integer();
+            for (const auto& [column, stored, longest] : bounded) {
+                // What quotes the value: a byte of a blob, or a letter of a text, for each place of the excerpt.
+                const std::optional<SqliteConnection::Piece> piece =
+                    file.piece(schema, table.name, column->name, after, 4 * excerpt_length);
+                if (!piece || piece->size <= longest)
+                    continue;
+                const QString what = stored > 0 && piece->size > stored ? QString("超过 %1 字节").arg(stored)
+                                     : !piece->text                     ? QString("不是文字")
+                                                    : QString("超过 %1 个字符").arg(column->width);
+                // As SQL's quote() writes it, from the excerpt's letters alone.
+                const QString quoted =
+                    piece->text ? "'" + QString::fromUtf8(piece->first).left(excerpt_length).replace("'", "''") + "'"
+                                : "X'" + QString::fromLatin1(piece->first.left(excerpt_length).toHex().toUpper()) + "'";
+                RecordSink key;
+                file.run(Sql::from_source(
+                             QString("select %1 from %2.%3 where rowid = ?").arg(key_of(table), schema, table.name),
+                             {after}),
+                         {.sink = &key});
+                return Breach{
+                    table.name, key.first_cell().text(),
+                    QString("字段 %1 的值 %2 %3").arg(column->name, excerpt(quoted.left(excerpt_length + 1)), what)};
+            }
+        }
+    }
+}
+
 // The later of two rows of `table`, in the database `schema` of `connection`, that have the same values of its unique
 // index `index`, or of its key where it has no such index.
 std::optional<Breach> duplicate_in(Connection& connection, const SchemaTable& table, const QString& schema,
@@ -386,8 +460,18 @@ void when_restoring(std::function<std::optional<Breach>(Connection&)> check) {
     restore_checks().push_back(std::move(check));
 }
 
-std::optional<Breach> refused_in(Connection& file) {
+std::optional<Breach> oversized_in(SqliteConnection& file, const QString& schema) {
+    for (const SchemaTable& table : Schema::instance().tables())
+        if (std::optional<Breach> oversized = oversized_in(file, table, schema))
+            return oversized;
+    return std::nullopt;
+}
+
+std::optional<Breach> refused_in(SqliteConnection& file) {
+    if (std::optional<Breach> oversized = oversized_in(file))
+        return oversized;
     const bool counted = file.table_names().contains("sqlite_sequence");
+
     for (const SchemaTable& table : Schema::instance().tables()) {
         if (std::optional<Breach> misfit = misfit_in(file, table, "main", std::nullopt))
             return misfit;
@@ -428,6 +512,8 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
         return std::move(sink.records);
     };
     fresh.run(Sql::from_source("attach database ? as backup", {file}), {});
+    if (const std::optional<Breach> oversized = oversized_in(fresh, "backup"))
+        throw DatabaseError(DatabaseError::Cause::constraint, refused_text(*oversized));
     QScopeGuard undo([&] { fresh.rollback(); });
     fresh.begin();
     fresh.run_script(installation_with_version(fresh));

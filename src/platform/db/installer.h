@@ -47,7 +47,10 @@ void when_restoring(std::function<std::optional<Breach>(Connection&)> check);
 // The first row of `file`, a database of this version, that holds what install_with_rows_of refuses: a value that
 // does not fit its column, a row that a unique index or the key keeps apart from another, a counter that leaves no
 // number for the next row, or a row where what when_restoring adds does not hold. It only reads.
-std::optional<Breach> refused_in(Connection& file);
+std::optional<Breach> refused_in(SqliteConnection& file);
+// The first row of the database `schema` of `file` that holds a text or a blob far longer than its column takes, found
+// without reading any such value, however long: refused_in and install_with_rows_of look for it first.
+std::optional<Breach> oversized_in(SqliteConnection& file, const QString& schema = "main");
 // The operator's words for `breach`, of a row of `source` which therefore `failed`.
 QString refused_text(const Breach& breach, const QString& source = "备份文件", const QString& failed = "无法恢复");
 // The statements that install the schema in an empty database, and record its version.

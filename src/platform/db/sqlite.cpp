@@ -548,6 +548,28 @@ QString SqliteConnection::path() const {
     return QString::fromUtf8(sqlite3_db_filename(handle_.get(), "main"));
 }
 
+std::optional<SqliteConnection::Piece> SqliteConnection::piece(const QString& schema, const QString& table,
+                                                               const QString& column, qint64 rowid, qint64 first) {
+    // Its type alone is read.
+    RecordSink type;
+    run(Sql::from_source(QString("select typeof(%1) from %2.%3 where rowid = ?").arg(column, schema, table), {rowid}),
+        {.sink = &type});
+    const QString kind = type.first_cell().text();
+    if (kind != "text" && kind != "blob")
+        return std::nullopt;
+    sqlite3_blob* opened = nullptr;
+    const int result =
+        sqlite3_blob_open(handle_.get(), schema.toUtf8(), table.toUtf8(), column.toUtf8(), rowid, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, &sqlite3_blob_close);
+    if (result != SQLITE_OK)
+        throw last_error();
+    Piece piece{.text = kind == "text", .size = sqlite3_blob_bytes(opened)};
+    piece.first.resize(std::min(piece.size, first));
+    if (sqlite3_blob_read(opened, piece.first.data(), int(piece.first.size()), 0) != SQLITE_OK)
+        throw last_error();
+    return piece;
+}
+
 void SqliteConnection::copy_from(SqliteConnection& source) {
     prepared_.clear();
     sqlite3_backup* backup = sqlite3_backup_init(handle_.get(), "main", source.handle_.get(), "main");

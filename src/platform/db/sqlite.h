@@ -60,6 +60,15 @@ public:
     void checkpoint();
     // The file, as SQLite opened it.
     QString path() const;
+    // What `column` holds in the row `rowid` of `table`, in the database `schema`, where that is a text or a blob:
+    // which of them, its size in bytes, and its first `first` bytes, read without the rest of it.
+    struct Piece {
+        bool text = false;
+        qint64 size = 0;
+        QByteArray first;
+    };
+    std::optional<Piece> piece(const QString& schema, const QString& table, const QString& column, qint64 rowid,
+                               qint64 first);
 
 private:
     struct Closer {

@@ -4,6 +4,7 @@
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
 #include "support/main/named_pipe.h"
+#include "support/main/peak_memory.h"
 #include "support/main/small_disk.h"
 
 #include <QElapsedTimer>
@@ -822,11 +823,11 @@ TEST_F(Backup, copies_of_an_office_may_be_read_as_the_office_may) {
     EXPECT_EQ(mode(kept), perms::owner_read | perms::owner_write | perms::group_read);
 }
 
-// A value far past its column's bound is quoted from its first letters alone, and read once for the check and once
-// for the quotation: not quoted whole, which for a large one SQLite refuses to do, nor read again for each way in
-// which it might not fit. A restore is refused for it, quoting it so.
-TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_size) {
-    constexpr qint64 size = 50 * 1024 * 1024;
+// A value far past its column's bound is found by its length alone, and quoted from its first letters: it is never read
+// whole, neither for the check nor for the quotation, so that what the check and the restore take stays the same
+// however large the value. A restore is refused for it, quoting it so.
+TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it) {
+    constexpr qint64 size = 150 * 1024 * 1024;
     const struct {
         QStringList statements;
         QString what;
@@ -834,8 +835,8 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_si
         {{QString("update book set cover = zeroblob(%1)").arg(size)},
          "字段 cover 的值 X'" + QString(38, '0') + "… 超过 1000 字节"},
         {{"alter table book rename to book_before", "create table book as select * from book_before",
-          QString("update book set title = replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
-         "字段 title 的值 '" + QString(39, 'x') + "… 超过 10 个字符"},
+          QString("update book set title = 'it''s ' || replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
+         "字段 title 的值 'it''s " + QString(33, 'x') + "… 超过 10 个字符"},
     };
     sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
     const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
@@ -853,13 +854,19 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_si
             sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &most, 0);
             ASSERT_TRUE(breach);
             EXPECT_EQ(std::tuple(breach->table, breach->key, breach->what), std::tuple("book", "a", backup.what));
-            EXPECT_LT(most, 5 * size / 2) << most / 1024 / 1024 << " MB";
+            EXPECT_LT(most, 16 * 1024 * 1024) << most / 1024 / 1024 << " MB";
         }
-        EXPECT_THAT(
-            [&] { sqlca.restore_from(file); },
-            testing::ThrowsMessage<DatabaseError>(testing::Eq(
-                ("备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 a 的一行，" + backup.what + "。")
-                    .toStdString())));
+        const std::optional<qint64> restoring = peak_growth([&] {
+            EXPECT_THAT(
+                [&] { sqlca.restore_from(file); },
+                testing::ThrowsMessage<DatabaseError>(testing::Eq(
+                    ("备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 a 的一行，" + backup.what + "。")
+                        .toStdString())));
+        });
+        // The pages that the restore reads are kept as for any office.
+        if (restoring) {
+            EXPECT_LT(*restoring, 100 * 1024 * 1024) << *restoring / 1024 / 1024 << " MB";
+        }
         EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
     }
 }
