@@ -40,7 +40,7 @@ public:
 
 private:
     int attempts_ = 0;
-    QDeadlineTimer deadline_{15'000};
+    QDeadlineTimer deadline_{db::waits::conflict_retries.count()};
 };
 
 // Keeps a text cell as it came.
@@ -220,7 +220,9 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
                 ++told.done;
         },
         waiting,
-        turn ? std::function<bool()>([&] { return turn->try_lock(1'000) || !turn->is_held_elsewhere(); }) : nullptr);
+        turn ? std::function<bool()>(
+                   [&] { return turn->try_lock(int(db::waits::turn_try.count())) || !turn->is_held_elsewhere(); })
+             : nullptr);
     untold.dismiss();
     if (file)
         file->tell_lock_waits_to({}, {});

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/db/sql.h"
+#include "platform/db/waits.h"
 
 #include <chrono>
 #include <functional>
@@ -102,7 +103,7 @@ struct DatabaseAddress {
     // How long a server's statement waits for its answer before the desk gives up on it, as on a lost connection; and
     // connecting, for at most 10 seconds. A statement waits as long for another desk's lock, on a file too, before it
     // fails as busy.
-    std::chrono::milliseconds timeout{60'000};
+    std::chrono::milliseconds timeout = db::waits::answer;
 };
 
 namespace db {

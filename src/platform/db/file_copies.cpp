@@ -18,10 +18,6 @@ QString partial_name(const QString& file, const QString& id) {
     return file + '.' + id + ".part";
 }
 
-// A desk elsewhere on the network that has not refreshed its lock for this long is taken for stopped; its holder
-// refreshes it far more often.
-constexpr int stale_after = 10 * 60'000, refreshed_every = 60'000;
-
 // Held while the partial file is written, so that a start can tell one that is being written from one that was left
 // by a desk that was stopped.
 std::unique_ptr<WorkLock> writing(const QString& partial) {
@@ -166,7 +162,7 @@ bool WorkLock::try_lock(int wait) {
     qint64 pid = 0;
     QString host, program;
     const bool here = !lock_.getLockInfo(&pid, &host, &program) || host == QSysInfo::machineHostName();
-    lock_.setStaleLockTime(here ? 0 : stale_after);
+    lock_.setStaleLockTime(here ? 0 : int(waits::left_lock.count()));
     if (!lock_.tryLock(wait))
         return false;
     held_ = true;
@@ -176,7 +172,7 @@ bool WorkLock::try_lock(int wait) {
 
 void WorkLock::refresh_while_held() {
     std::unique_lock lock(mutex_);
-    while (!released_.wait_for(lock, std::chrono::milliseconds(refreshed_every), [this] { return !held_; })) {
+    while (!released_.wait_for(lock, waits::heartbeat, [this] { return !held_; })) {
         std::error_code ignored;
         std::filesystem::last_write_time(native_path(lock_.fileName()), std::filesystem::file_time_type::clock::now(),
                                          ignored);
@@ -204,8 +200,8 @@ QStringList restore_files(const QString& live) {
 
 std::unique_ptr<WorkLock> restoring(const QString& live) {
     std::unique_ptr<WorkLock> lock = writing(live + ".restoring");
-    // Longer than any restore's first steps, for a desk that is about to let go of it.
-    if (!lock->try_lock(5'000))
+    // For a desk that is about to let go of it.
+    if (!lock->try_lock(int(waits::restore_turn.count())))
         throw DatabaseError(DatabaseError::Cause::conflict, "另一个工作站正在恢复这个数据库，请稍后重试。");
     return lock;
 }

@@ -14,9 +14,8 @@ public:
 
 // Throws unless the database is this program's and no newer than it. It only reads.
 void check_installed(Connection& connection);
-// How long a desk waits for another that holds the database before its upgrade: longer than an upgrade of a large
-// office takes on a slow shared folder, where each of its few passes through the rows takes seconds. Tests shorten it.
-inline std::chrono::seconds upgrade_wait_bound{300};
+// How long a desk waits for another that holds the database before its upgrade (waits::upgrade). Tests shorten it.
+inline std::chrono::seconds upgrade_wait_bound = waits::upgrade;
 // Installs the schema in an empty database, or brings one of an older version up to it, each in one transaction; any
 // other must pass check_installed. `before_upgrade` is told the older version first, and may throw to leave it so; it
 // is told again only where the upgrade is tried again after a wait. Where desks that upgrade the same database take

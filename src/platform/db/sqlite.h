@@ -97,7 +97,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
     // What must outlive the open transaction even if that is rolled back.
     std::vector<Sql> apart_;
-    static constexpr std::chrono::milliseconds untold_lock_wait{10'000};
+    static constexpr std::chrono::milliseconds untold_lock_wait = waits::untold_lock;
     std::chrono::milliseconds lock_wait_ = untold_lock_wait;
     bool tells_lock_waits_ = false;
     std::function<void(const Wait&)> told_of_lock_wait_;
