@@ -220,8 +220,10 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
                 ++told.done;
         },
         waiting,
-        turn ? std::function<bool()>(
-                   [&] { return turn->try_lock(int(db::waits::turn_try.count())) || !turn->is_held_elsewhere(); })
+        turn ? std::function<db::TurnTry()>([&] {
+            const bool taken = turn->try_lock(int(db::waits::turn_try.count())) || !turn->is_held_elsewhere();
+            return db::TurnTry{.taken = taken, .silent = taken ? std::chrono::milliseconds() : turn->silent_for()};
+        })
              : nullptr);
     untold.dismiss();
     if (file)

@@ -145,7 +145,9 @@ public:
     // it, or one that holds a table which this desk's upgrade changes, as a desk of an older build still at work does;
     // or on a file, for a desk or another program that holds the file, as one that saves does.
     struct UpgradeWait {
-        enum class For { another_upgrade, held_table, held_file };
+        // Another desk's upgrade, or one whose desk has gone unheard for a while and may have stopped; a table, or the
+        // file, that a desk or a program holds.
+        enum class For { another_upgrade, unheard_upgrade, held_table, held_file };
         std::chrono::seconds waited{}, bound{};
         For kind = For::another_upgrade;
 

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -158,16 +159,42 @@ WorkLock::~WorkLock() {
 }
 
 bool WorkLock::try_lock(int wait) {
-    // Its process tells whether a desk of this machine still works; the time alone, whether one elsewhere does.
-    qint64 pid = 0;
-    QString host, program;
-    const bool here = !lock_.getLockInfo(&pid, &host, &program) || host == QSysInfo::machineHostName();
-    lock_.setStaleLockTime(here ? 0 : int(waits::left_lock.count()));
-    if (!lock_.tryLock(wait))
+    // Its process tells whether a desk of this machine still works; its heartbeat, whether one elsewhere does. The
+    // heartbeat is heard by this desk's clock, as the clocks of the office's desks may differ by minutes.
+    const bool elsewhere = listen();
+    lock_.setStaleLockTime(elsewhere ? int(waits::left_lock.count()) : 0);
+    if (elsewhere && silent_for() >= waits::heartbeat_silence)
+        lock_.removeStaleLockFile();
+    if (!lock_.tryLock(wait)) {
+        listen();
         return false;
+    }
+    heard_.clear();
     held_ = true;
     refresher_ = std::thread([this] { refresh_while_held(); });
     return true;
+}
+
+bool WorkLock::listen() {
+    qint64 pid = 0;
+    QString host, program;
+    if (!lock_.getLockInfo(&pid, &host, &program) || host == QSysInfo::machineHostName()) {
+        heard_.clear();
+        return false;
+    }
+    const QString heard =
+        QString("%1 %2 %3").arg(host).arg(pid).arg(QFileInfo(lock_.fileName()).lastModified().toMSecsSinceEpoch());
+    if (heard != heard_) {
+        heard_ = heard;
+        heard_at_ = std::chrono::steady_clock::now();
+    }
+    return true;
+}
+
+std::chrono::milliseconds WorkLock::silent_for() const {
+    if (heard_.isEmpty())
+        return {};
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - heard_at_);
 }
 
 void WorkLock::refresh_while_held() {

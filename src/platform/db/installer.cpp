@@ -25,6 +25,12 @@ Holder holder_of(Database::UpgradeWait::For kind) {
 } // namespace
 
 QString Database::UpgradeWait::text() const {
+    if (kind == For::unheard_upgrade)
+        return QString("正在将数据库升级到版本 %1 的工作站没有响应，可能已经停止……\n"
+                       "它 %2 秒没有响应时，将由本工作站升级；%3 秒内仍未完成时，将不再等待。")
+            .arg(Schema::version)
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(db::waits::heartbeat_silence).count())
+            .arg(bound.count());
     if (kind == For::another_upgrade)
         return QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
             .arg(Schema::version)
@@ -353,7 +359,7 @@ void check_installed(Connection& connection) {
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade,
                       const std::function<void(const Database::UpgradeWait&)>& waiting,
-                      const std::function<bool()>& take_turn) {
+                      const std::function<TurnTry()>& take_turn) {
     if (connection.table_names().isEmpty()) {
         connection.check_fit_to_fill();
         installing(connection, [&] {
@@ -378,7 +384,7 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     const auto not_let_go = [&](const Database::UpgradeWait& wait) {
         DatabaseError error(
             DatabaseError::Cause::connection,
-            wait.kind == another_upgrade
+            wait.kind == another_upgrade || wait.kind == unheard_upgrade
                 ? QString("其他用户正在将数据库升级到版本 %1，%2 秒内没有完成，已不再等待。请稍后重试。")
                       .arg(Schema::version)
                       .arg(wait.bound.count())
@@ -393,13 +399,19 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     since.start();
     const auto waited = [&] { return std::chrono::seconds(since.elapsed() / 1000); };
     bool has_turn = !take_turn;
+    // How long the desk that holds the turn has gone unheard.
+    std::chrono::milliseconds unheard{};
     for (int version = older;;) {
         // Once the upgrade has begun, what holds it up is a table.
         bool began = false;
         try {
             // What the desk that had the turn before this one left.
-            if (!has_turn && (has_turn = take_turn()))
-                version = int(installed_version(connection).integer());
+            if (!has_turn) {
+                const TurnTry tried = take_turn();
+                unheard = tried.silent;
+                if ((has_turn = tried.taken))
+                    version = int(installed_version(connection).integer());
+            }
             if (version == Schema::version)
                 return;
             if (has_turn) {
@@ -427,10 +439,11 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
         // this one up holds the file. A server's upgrade that has begun waits for a table.
         const Database::UpgradeWait wait{.waited = waited(),
                                          .bound = upgrade_wait_bound,
-                                         .kind = !has_turn   ? another_upgrade
-                                                 : take_turn ? held_file
-                                                 : began     ? held_table
-                                                             : another_upgrade};
+                                         .kind = !has_turn && unheard >= waits::heartbeat_late ? unheard_upgrade
+                                                 : !has_turn                                   ? another_upgrade
+                                                 : take_turn                                   ? held_file
+                                                 : began                                       ? held_table
+                                                                                               : another_upgrade};
         if (wait.waited >= wait.bound)
             throw not_let_go(wait);
         if (waiting)
@@ -471,7 +484,6 @@ std::optional<Breach> refused_in(SqliteConnection& file) {
     if (std::optional<Breach> oversized = oversized_in(file))
         return oversized;
     const bool counted = file.table_names().contains("sqlite_sequence");
-
     for (const SchemaTable& table : Schema::instance().tables()) {
         if (std::optional<Breach> misfit = misfit_in(file, table, "main", std::nullopt))
             return misfit;

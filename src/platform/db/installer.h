@@ -16,17 +16,23 @@ public:
 void check_installed(Connection& connection);
 // How long a desk waits for another that holds the database before its upgrade (waits::upgrade). Tests shorten it.
 inline std::chrono::seconds upgrade_wait_bound = waits::upgrade;
+// A try at this desk's turn at the upgrade: whether it took the turn, and otherwise for how long the desk that holds it
+// has not been heard from, zero while it is.
+struct TurnTry {
+    bool taken = false;
+    std::chrono::milliseconds silent{};
+};
 // Installs the schema in an empty database, or brings one of an older version up to it, each in one transaction; any
 // other must pass check_installed. `before_upgrade` is told the older version first, and may throw to leave it so; it
 // is told again only where the upgrade is tried again after a wait. Where desks that upgrade the same database take
-// turns outside it, `take_turn` tries for a moment to take this desk's, which it then keeps, and returns whether it
-// did. Where another desk holds the database meanwhile, as one that upgrades it does, or holds a table that the upgrade
-// changes, this one waits for it, telling `waiting` each time that it tries again, and then upgrades what is left to
-// upgrade, if anything. Throws UpgradeFailed when the upgrade fails, and a DatabaseError that may pass when the other
-// desk has not let go within upgrade_wait_bound.
+// turns outside it, `take_turn` tries for a moment to take this desk's, which it then keeps, and says whether it did;
+// a turn whose holder has gone unheard is told as such. Where another desk holds the database meanwhile, as one that
+// upgrades it does, or holds a table that the upgrade changes, this one waits for it, telling `waiting` each time that
+// it tries again, and then upgrades what is left to upgrade, if anything. Throws UpgradeFailed when the upgrade fails,
+// and a DatabaseError that may pass when the other desk has not let go within upgrade_wait_bound.
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade = {},
                       const std::function<void(const Database::UpgradeWait&)>& waiting = {},
-                      const std::function<bool()>& take_turn = {});
+                      const std::function<TurnTry()>& take_turn = {});
 // What an upgrade does beyond the schema's own statements, for what only the program can work out: each is run, in
 // the order added, in the upgrade's transaction once its statements have run. Added as the program starts, by the
 // layer that knows the tables. Offices of the version that a work came with never run it, so a new one raises

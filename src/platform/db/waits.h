@@ -42,10 +42,16 @@ inline constexpr milliseconds turn_try{1'000};
 
 // A desk that holds a lock on a file beside the office (its turn at the upgrade, a restore, a copy that it writes)
 // touches the lock as often as this, for as long as it holds it.
-inline constexpr milliseconds heartbeat{60'000};
-// A lock of a desk elsewhere on the network that the clock of the file's folder shows untouched for this long is taken
-// for left by a desk that stopped: many heartbeats, and far beyond any difference between the clocks of the office's
-// desks. (A desk on the same machine is known stopped at once, by its process.)
+inline constexpr milliseconds heartbeat{2'000};
+// A desk that waits for such a lock, held by a desk on another machine, takes that desk for stopped once it has seen no
+// heartbeat for this long by its own clock: many heartbeats, as a shared folder may show a change a few seconds late,
+// and well within `upgrade`, so that a turn left by a stopped desk is taken over within the wait. (A desk on the same
+// machine is known stopped at once, by its process.)
+inline constexpr milliseconds heartbeat_silence{20'000};
+// From this long without a heartbeat, the waiting desk says that the holder may have stopped.
+inline constexpr milliseconds heartbeat_late{3 * heartbeat.count()};
+// A lock that the clock of the file's folder shows untouched for this long is taken for left even at a single look
+// (a start's clearing of what stopped desks left): far beyond any difference between the clocks of the office's desks.
 inline constexpr milliseconds left_lock{10 * 60'000};
 // A second restore of the same office waits this long for the first to let go, longer than a restore's first steps.
 inline constexpr milliseconds restore_turn{5'000};
@@ -53,6 +59,7 @@ inline constexpr milliseconds restore_turn{5'000};
 static_assert(connecting_least <= connecting_most && connecting_most <= untold_lock);
 static_assert(told_after < untold_lock && untold_lock < conflict_retries && untold_lock < answer);
 static_assert(cancel <= server_lock_slack);
-static_assert(heartbeat * 5 < left_lock);
+static_assert(heartbeat * 5 < heartbeat_silence && heartbeat_late < heartbeat_silence);
+static_assert(heartbeat_silence * 5 < upgrade && upgrade < left_lock);
 
 } // namespace db::waits

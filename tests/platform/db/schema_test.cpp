@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QThread>
+#include <QUuid>
 #include <future>
 #include <sqlite3.h>
 
@@ -821,6 +822,58 @@ TEST_F(Backup, copies_of_an_office_may_be_read_as_the_office_may) {
     Database().open(address());
     ASSERT_TRUE(QFile::exists(kept));
     EXPECT_EQ(mode(kept), perms::owner_read | perms::owner_write | perms::group_read);
+}
+
+// A desk elsewhere on the network that holds the turn at the upgrade touches it as it works. While that is heard, a
+// desk that finds the office older waits for that upgrade up to the wait's bound; once it goes unheard, as when that
+// desk has stopped, this one says so, and takes the turn over within the wait and upgrades.
+TEST_F(Backup, a_turn_left_by_a_stopped_desk_elsewhere_is_taken_over_within_the_wait) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    const auto bound = db::upgrade_wait_bound;
+    const auto bound_again = qScopeGuard([&] { db::upgrade_wait_bound = bound; });
+    db::upgrade_wait_bound = std::chrono::seconds(25);
+    const QString turn = address().file + ".upgrading.lock";
+    using enum Database::UpgradeWait::For;
+    for (const bool heard : {true, false}) {
+        SCOPED_TRACE(heard);
+        overwrite(turn, "4242\ncyhopl\ndesk-elsewhere-" + QUuid::createUuid().toString(QUuid::Id128).toUtf8() + "\n");
+        std::promise<void> stop;
+        std::future<void> beating = std::async(std::launch::async, [&, stopped = stop.get_future()] {
+            while (heard && stopped.wait_for(std::chrono::seconds(2)) == std::future_status::timeout)
+                std::filesystem::last_write_time(db::native_path(turn), std::filesystem::file_time_type::clock::now());
+        });
+        std::vector<Database::UpgradeWait> waits;
+        std::optional<QString> refused;
+        Database desk;
+        try {
+            desk.open(address(), {}, [&](const Database::UpgradeWait& wait) { waits.push_back(wait); });
+        } catch (const DatabaseError& error) {
+            refused = error.text();
+        }
+        stop.set_value();
+        beating.get();
+        ASSERT_FALSE(waits.empty());
+        EXPECT_EQ(waits.front().kind, another_upgrade);
+        if (heard) {
+            EXPECT_EQ(refused, QString("其他用户正在将数据库升级到版本 %1，25 秒内没有完成，已不再等待。请稍后重试。")
+                                   .arg(Schema::version));
+            for (const Database::UpgradeWait& wait : waits)
+                EXPECT_EQ(wait.kind, another_upgrade);
+        } else {
+            ASSERT_EQ(refused, std::nullopt);
+            EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+            EXPECT_GE(waits.back().waited, std::chrono::seconds(15));
+            EXPECT_LT(waits.back().waited, std::chrono::seconds(25));
+            EXPECT_EQ(waits.back().kind, unheard_upgrade);
+            EXPECT_EQ(waits.back().text(),
+                      QString("正在将数据库升级到版本 %1 的工作站没有响应，可能已经停止……\n"
+                              "它 20 秒没有响应时，将由本工作站升级；25 秒内仍未完成时，将不再等待。")
+                          .arg(Schema::version));
+            // Its turn is let go of once it has upgraded.
+            EXPECT_FALSE(QFile::exists(turn));
+        }
+    }
 }
 
 // A value far past its column's bound is found by its length alone, and quoted from its first letters: it is never read
