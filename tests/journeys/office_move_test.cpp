@@ -774,18 +774,24 @@ SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     EXPECT_FALSE(server_is_empty());
 }
 
-// A folder or a pipe where the office's file should be is refused at once for what it is.
+// A folder or a pipe where the office's file, its log or its journal should be is refused at once for what it is, and
+// stays where it is.
 SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
     const QString shown = QDir::toNativeSeparators(file_.file);
-    for (const bool folder : {true, false}) {
-        SCOPED_TRACE(folder);
+    const struct {
+        const char* suffix;
+        bool folder;
+    } cases[] = {{"", true}, {"", false}, {"-wal", false}, {"-journal", false}};
+    for (const auto& [suffix, folder] : cases) {
+        const QString where = file_.file + suffix;
+        SCOPED_TRACE(where.toStdString() + (folder ? " folder" : " pipe"));
+        if (*suffix && !QFileInfo(file_.file).isFile())
+            make_sample_office();
         std::optional<NamedPipe> pipe;
         if (folder) {
-            ASSERT_TRUE(QDir().mkpath(file_.file));
-        } else {
-            ASSERT_TRUE(QDir().rmdir(file_.file));
-            if (!pipe.emplace(file_.file).unavailable().isEmpty())
-                GTEST_SKIP() << pipe->unavailable().toStdString();
+            ASSERT_TRUE(QDir().mkpath(where));
+        } else if (!pipe.emplace(where).unavailable().isEmpty()) {
+            GTEST_SKIP() << pipe->unavailable().toStdString();
         }
         QElapsedTimer took;
         took.start();
@@ -793,39 +799,17 @@ SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
             move_office(work_, server_);
             ADD_FAILURE() << "the move went through";
         } catch (const Refusal& refused) {
-            EXPECT_EQ(refused.text(), "数据库文件 " + shown + " 无法迁移：" + shown +
-                                          (folder ? " 是文件夹，不是数据库文件。" : " 不是普通文件，不是数据库文件。"));
+            EXPECT_EQ(refused.text(),
+                      "数据库文件 " + shown + " 无法迁移：" + QDir::toNativeSeparators(where) +
+                          (folder ? " 是文件夹，不是" : " 不是普通文件，不是") +
+                          (*suffix ? "数据库文件 " + shown + " 的日志文件。" : QString("数据库文件。")));
         }
         EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_TRUE(QFileInfo::exists(where));
         EXPECT_TRUE(server_is_empty());
         EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
-    }
-}
-
-// What stands beside the office's file as its log or journal, where it is no file, is refused at once for what it is,
-// and stays where it is.
-SERVER_TEST_F(OfficeMove, with_what_is_no_file_beside_its_file_is_refused_at_once_and_keeps_it) {
-    make_sample_office();
-    const QString shown = QDir::toNativeSeparators(file_.file);
-    for (const char* suffix : {"-wal", "-journal"}) {
-        SCOPED_TRACE(suffix);
-        const QString beside = file_.file + suffix;
-        const NamedPipe pipe(beside);
-        if (!pipe.unavailable().isEmpty())
-            GTEST_SKIP() << pipe.unavailable().toStdString();
-        QElapsedTimer took;
-        took.start();
-        try {
-            move_office(work_, server_);
-            ADD_FAILURE() << "the move went through";
-        } catch (const Refusal& refused) {
-            EXPECT_EQ(refused.text(), "数据库文件 " + shown + " 无法迁移：" + QDir::toNativeSeparators(beside) +
-                                          " 不是普通文件，不是数据库文件 " + shown + " 的日志文件。");
-        }
-        EXPECT_LT(took.elapsed(), 4000);
-        EXPECT_TRUE(QFileInfo::exists(beside));
-        EXPECT_TRUE(server_is_empty());
-        EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
+        if (folder)
+            QDir().rmdir(where);
     }
 }
 
