@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -201,8 +202,10 @@ std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table
 
 // The first row of `table`, in the database `schema` of `file`, with a text or a blob that is plainly too long for its
 // column, found by the values' lengths, which SQLite knows without reading them: so no such value is read, however
-// long. What is longer than its bound by a few letters alone is left to misfit_in, which reads it.
-std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& table, const QString& schema) {
+// long. What is longer than its bound by a few letters alone is left to misfit_in, which reads it. `largest_row`, where
+// it is known, is the size of the table's largest row, and spares the look at each row where that fits.
+std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& table, const QString& schema,
+                                   std::optional<qint64> largest_row) {
     struct Bounded {
         const SchemaColumn* column;
         // As stored; past the longest, in bytes, that fits.
@@ -224,18 +227,9 @@ std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& ta
     }
     if (bounded.empty())
         return std::nullopt;
-    // Where no row is larger than that, as SQLite's count of its pages says, no value needs a closer look.
-    try {
-        RecordSink largest;
-        file.run(Sql::from_source(
-                     "select coalesce(max(mx_payload), 0) from dbstat where schema = ? and name = ? and aggregate = 1",
-                     {schema, table.name}),
-                 {.sink = &largest});
-        if (largest.first_cell().integer() <= fitting)
-            return std::nullopt;
-    } catch (const DatabaseError&) {
-        // A build of SQLite without that count: each row is looked at.
-    }
+    // Where no row is larger than that, no value needs a closer look.
+    if (largest_row && *largest_row <= fitting)
+        return std::nullopt;
     for (qint64 after = std::numeric_limits<qint64>::min();;) {
         RecordSink rows;
         file.run(
@@ -474,9 +468,27 @@ void when_restoring(std::function<std::optional<Breach>(Connection&)> check) {
 }
 
 std::optional<Breach> oversized_in(SqliteConnection& file, const QString& schema) {
-    for (const SchemaTable& table : Schema::instance().tables())
-        if (std::optional<Breach> oversized = oversized_in(file, table, schema))
+    // The largest row of each table, as SQLite's count of its pages says, in one pass through them.
+    std::optional<std::map<QString, qint64>> largest;
+    try {
+        RecordSink rows;
+        file.run(Sql::from_source("select lower(name), max(mx_payload) from dbstat where schema = ? and aggregate = 1 "
+                                  "group by lower(name)",
+                                  {schema}),
+                 {.sink = &rows});
+        largest.emplace();
+        for (const Record& table : rows.records)
+            (*largest)[table[0].text()] = table[1].integer();
+    } catch (const DatabaseError&) {
+        // A build of SQLite without that count: each row of a table is looked at.
+    }
+    for (const SchemaTable& table : Schema::instance().tables()) {
+        std::optional<qint64> largest_row;
+        if (largest)
+            largest_row = largest->contains(table.name.toLower()) ? largest->at(table.name.toLower()) : 0;
+        if (std::optional<Breach> oversized = oversized_in(file, table, schema, largest_row))
             return oversized;
+    }
     return std::nullopt;
 }
 

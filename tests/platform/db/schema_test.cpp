@@ -887,7 +887,8 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it)
     } cases[] = {
         {{QString("update book set cover = zeroblob(%1)").arg(size)},
          "字段 cover 的值 X'" + QString(38, '0') + "… 超过 1000 字节"},
-        {{"alter table book rename to book_before", "create table book as select * from book_before",
+        // Named as another program might have written it.
+        {{"alter table book rename to book_before", "create table BOOK as select * from book_before",
           QString("update book set title = 'it''s ' || replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
          "字段 title 的值 'it''s " + QString(33, 'x') + "… 超过 10 个字符"},
     };
