@@ -157,8 +157,9 @@ void check_readable(const QString& file, const QString& beside) {
         throw DatabaseError(
             Cause::connection,
             QString(named.isDir() ? "%1 是文件夹，不是%2。" : "%1 不是普通文件，不是%2。").arg(shown, should_be));
-    // The system's words, below, say why: most often a right that is missing.
-    if (QFile opened(file); !opened.open(QIODevice::ReadOnly))
+    // The system's words, below, say why: most often a right that is missing. A log that another desk's connection
+    // took away meanwhile, as the last one to close does, is not there to be read.
+    if (QFile opened(file); !opened.open(QIODevice::ReadOnly) && QFileInfo::exists(file))
         throw DatabaseError(Cause::connection, QString("无法读取%1 %2。").arg(should_be, shown), {},
                             opened.errorString());
 }
