@@ -16,6 +16,7 @@
 #include "support/invariants/invariants.h"
 #include "support/main/environment.h"
 #include "support/main/named_pipe.h"
+#include "support/main/peak_memory.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -773,18 +774,24 @@ SERVER_TEST_F(OfficeMove, by_the_command_of_the_page_on_installing) {
     EXPECT_FALSE(server_is_empty());
 }
 
-// A folder or a pipe where the office's file should be is refused at once for what it is.
+// A folder or a pipe where the office's file, its log or its journal should be is refused at once for what it is, and
+// stays where it is.
 SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
     const QString shown = QDir::toNativeSeparators(file_.file);
-    for (const bool folder : {true, false}) {
-        SCOPED_TRACE(folder);
+    const struct {
+        const char* suffix;
+        bool folder;
+    } cases[] = {{"", true}, {"", false}, {"-wal", false}, {"-journal", false}};
+    for (const auto& [suffix, folder] : cases) {
+        const QString where = file_.file + suffix;
+        SCOPED_TRACE(where.toStdString() + (folder ? " folder" : " pipe"));
+        if (*suffix && !QFileInfo(file_.file).isFile())
+            make_sample_office();
         std::optional<NamedPipe> pipe;
         if (folder) {
-            ASSERT_TRUE(QDir().mkpath(file_.file));
-        } else {
-            ASSERT_TRUE(QDir().rmdir(file_.file));
-            if (!pipe.emplace(file_.file).unavailable().isEmpty())
-                GTEST_SKIP() << pipe->unavailable().toStdString();
+            ASSERT_TRUE(QDir().mkpath(where));
+        } else if (!pipe.emplace(where).unavailable().isEmpty()) {
+            GTEST_SKIP() << pipe->unavailable().toStdString();
         }
         QElapsedTimer took;
         took.start();
@@ -792,13 +799,57 @@ SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
             move_office(work_, server_);
             ADD_FAILURE() << "the move went through";
         } catch (const Refusal& refused) {
-            EXPECT_EQ(refused.text(), "数据库文件 " + shown + " 无法迁移：" + shown +
-                                          (folder ? " 是文件夹，不是数据库文件。" : " 不是普通文件，不是数据库文件。"));
+            EXPECT_EQ(refused.text(),
+                      "数据库文件 " + shown + " 无法迁移：" + QDir::toNativeSeparators(where) +
+                          (folder ? " 是文件夹，不是" : " 不是普通文件，不是") +
+                          (*suffix ? "数据库文件 " + shown + " 的日志文件。" : QString("数据库文件。")));
         }
         EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_TRUE(QFileInfo::exists(where));
         EXPECT_TRUE(server_is_empty());
         EXPECT_FALSE(QFile::exists(work_file("cyhopl.lock")));
+        if (folder)
+            QDir().rmdir(where);
     }
+}
+
+// A value far past its column's bound is refused by its length, before anything of it is read or sent to the server,
+// in memory that does not grow with it.
+SERVER_TEST_F(OfficeMove, of_a_value_far_past_its_bound_is_refused_without_reading_it) {
+    make_sample_office();
+    const QString first = "(select min(rowid) from tb_kh_khzlb)";
+    {
+        Database file;
+        file.open_bare(file_);
+        for (
+            const QString& drop : file.texts(Sql::from_source(
+                "select 'drop trigger ' || name from sqlite_master where type = 'trigger' and tbl_name = 'tb_kh_khzlb'")))
+            file.execute(Sql::from_source(drop));
+        file.execute(Sql::from_source("pragma ignore_check_constraints = on"));
+        file.execute(Sql::from_source(
+            QString("update tb_kh_khzlb set fds_khmc = replace(hex(zeroblob(%1)), '0', 'x') where rowid = " + first)
+                .arg(100 * 1024 * 1024)));
+    }
+    const QString customer =
+        in_file(Sql::from_source("select fds_khbm from tb_kh_khzlb where rowid = " + first)).text();
+    QString refused;
+    const std::optional<qint64> moving = peak_growth([&] {
+        try {
+            move_office(work_, server_);
+            ADD_FAILURE() << "the move went through";
+        } catch (const Refusal& refusal) {
+            refused = refusal.text() + '\n' + refusal.detail;
+        }
+    });
+    EXPECT_THAT(refused.toStdString(),
+                testing::ContainsRegex(("文件的表 tb_kh_khzlb 中有本系统不能接受的数据，无法迁移：fds_khbm 为 " +
+                                        customer + " 的一行，字段 fds_khmc 的值 '" + QString(excerpt_length - 1, 'x') +
+                                        "… 超过 [0-9]+ 个字符。")
+                                           .toStdString()));
+    if (moving) {
+        EXPECT_LT(*moving, 100 * 1024 * 1024) << *moving / 1024 / 1024 << " MB";
+    }
+    EXPECT_TRUE(server_is_empty());
 }
 
 // A file that fails its integrity check is not moved.

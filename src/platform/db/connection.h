@@ -98,8 +98,7 @@ std::unique_ptr<Connection> connect_to_server(const DatabaseAddress& address);
 // How many requests to cancel a statement that a server kept waiting are on their way, to any server.
 int cancels_under_way();
 
-// A wait is told once it has lasted this long, and then again as often as this, the windows painted each time.
-constexpr std::chrono::milliseconds told_after{3'000}, told_every{500};
+using waits::told_after, waits::told_every;
 
 // Tells on_wait, if it is set, of a wait; what it throws is dropped.
 void tell_of_wait(const Wait& wait) noexcept;

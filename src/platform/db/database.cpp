@@ -40,7 +40,7 @@ public:
 
 private:
     int attempts_ = 0;
-    QDeadlineTimer deadline_{15'000};
+    QDeadlineTimer deadline_{db::waits::conflict_retries.count()};
 };
 
 // Keeps a text cell as it came.
@@ -220,7 +220,11 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
                 ++told.done;
         },
         waiting,
-        turn ? std::function<bool()>([&] { return turn->try_lock(1'000) || !turn->is_held_elsewhere(); }) : nullptr);
+        turn ? std::function<db::TurnTry()>([&] {
+            const bool taken = turn->try_lock(int(db::waits::turn_try.count())) || !turn->is_held_elsewhere();
+            return db::TurnTry{.taken = taken, .silent = taken ? std::chrono::milliseconds() : turn->silent_for()};
+        })
+             : nullptr);
     untold.dismiss();
     if (file)
         file->tell_lock_waits_to({}, {});
@@ -584,6 +588,9 @@ void Database::restore_from(const QString& file) {
     // backup's own folder is only read.
     const QString& office = state_->address.file;
     const QString staged = office + ".restoring", made = office + ".restored";
+    // It is read with what stands beside it as its log or journal, and so each must be a file that can be read.
+    for (const char* suffix : {"", "-wal", "-journal"})
+        db::check_readable(file + suffix, *suffix ? file : QString());
     // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
     // stands, which a log or journal beside it could still make one.
     try {
@@ -625,6 +632,7 @@ void Database::restore_from(const QString& file) {
     }
     // Only the rows come back, into a database that this version makes afresh: a trigger, view or table that the file
     // brings of its own, or its own version of one of the program's, stays behind with it.
+    db::make_empty_like(made, office);
     SqliteConnection fresh(made, SqliteConnection::Mode::create, office);
     db::install_with_rows_of(fresh, staged);
     live.copy_from(fresh);

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/db/sql.h"
+#include "platform/db/waits.h"
 
 #include <chrono>
 #include <functional>
@@ -102,7 +103,7 @@ struct DatabaseAddress {
     // How long a server's statement waits for its answer before the desk gives up on it, as on a lost connection; and
     // connecting, for at most 10 seconds. A statement waits as long for another desk's lock, on a file too, before it
     // fails as busy.
-    std::chrono::milliseconds timeout{60'000};
+    std::chrono::milliseconds timeout = db::waits::answer;
 };
 
 namespace db {
@@ -149,7 +150,9 @@ public:
     // it, or one that holds a table which this desk's upgrade changes, as a desk of an older build still at work does;
     // or on a file, for a desk or another program that holds the file, as one that saves does.
     struct UpgradeWait {
-        enum class For { another_upgrade, held_table, held_file };
+        // Another desk's upgrade, or one whose desk has gone unheard for a while and may have stopped; a table, or the
+        // file, that a desk or a program holds.
+        enum class For { another_upgrade, unheard_upgrade, held_table, held_file };
         std::chrono::seconds waited{}, bound{};
         For kind = For::another_upgrade;
 

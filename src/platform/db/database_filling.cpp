@@ -64,6 +64,12 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     check_fit_to_fill();
     SqliteConnection source(file, SqliteConnection::Mode::read);
     const std::vector<Copied> tables = db::copied_tables();
+    const auto refusal = [](const db::Breach& breach) {
+        return DatabaseError(Cause::rule, db::refused_text(breach, "文件", "无法迁移"));
+    };
+    // A value far past its bound is found by its length before anything reads it, here or on the server.
+    if (const std::optional<db::Breach> oversized = db::oversized_in(source))
+        throw refusal(*oversized);
 
     // What the file holds, to be matched before the commit.
     Totals expected = counted(source, tables);
@@ -94,9 +100,6 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
         SqliteConnection checked(file, SqliteConnection::Mode::read);
         return db::refused_in(checked);
     });
-    const auto refusal = [](const db::Breach& breach) {
-        return DatabaseError(Cause::rule, db::refused_text(breach, "文件", "无法迁移"));
-    };
 
     const auto run_script = [this](const QString& script) {
         state_->attempt([&](db::Connection& engine) { engine.run_script(script); });

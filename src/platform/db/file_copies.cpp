@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -17,10 +18,6 @@ namespace {
 QString partial_name(const QString& file, const QString& id) {
     return file + '.' + id + ".part";
 }
-
-// A desk elsewhere on the network that has not refreshed its lock for this long is taken for stopped; its holder
-// refreshes it far more often.
-constexpr int stale_after = 10 * 60'000, refreshed_every = 60'000;
 
 // Held while the partial file is written, so that a start can tell one that is being written from one that was left
 // by a desk that was stopped.
@@ -108,6 +105,9 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
     // A name of its own, which no other desk writes.
     lock->try_lock(0);
     const QScopeGuard tidy([&] { QFile::remove(partial); });
+    // It holds all that the office does, so no one may read it who may not read the office. SQLite gives its journal
+    // the same.
+    make_empty_like(partial, live.path());
     {
         SqliteConnection copy(partial, SqliteConnection::Mode::create, file);
         copy.copy_from(live);
@@ -138,6 +138,14 @@ std::filesystem::path native_path(const QString& file) {
     return file.toStdU16String();
 }
 
+void make_empty_like(const QString& file, const QString& like) {
+    const QFileDevice::Permissions mode = QFile::permissions(like);
+    // Made with them, and given them again past the process's mask. Where it cannot be made, SQLite's opening of it
+    // says why, in its own words.
+    if (QFile made(file); made.open(QIODevice::WriteOnly | QIODevice::NewOnly, mode))
+        made.setPermissions(mode);
+}
+
 WorkLock::WorkLock(const QString& file) : lock_(file) {}
 
 WorkLock::~WorkLock() {
@@ -151,21 +159,47 @@ WorkLock::~WorkLock() {
 }
 
 bool WorkLock::try_lock(int wait) {
-    // Its process tells whether a desk of this machine still works; the time alone, whether one elsewhere does.
-    qint64 pid = 0;
-    QString host, program;
-    const bool here = !lock_.getLockInfo(&pid, &host, &program) || host == QSysInfo::machineHostName();
-    lock_.setStaleLockTime(here ? 0 : stale_after);
-    if (!lock_.tryLock(wait))
+    // Its process tells whether a desk of this machine still works; its heartbeat, whether one elsewhere does. The
+    // heartbeat is heard by this desk's clock, as the clocks of the office's desks may differ by minutes.
+    const bool elsewhere = listen();
+    lock_.setStaleLockTime(elsewhere ? int(waits::left_lock.count()) : 0);
+    if (elsewhere && silent_for() >= waits::heartbeat_silence)
+        lock_.removeStaleLockFile();
+    if (!lock_.tryLock(wait)) {
+        listen();
         return false;
+    }
+    heard_.clear();
     held_ = true;
     refresher_ = std::thread([this] { refresh_while_held(); });
     return true;
 }
 
+bool WorkLock::listen() {
+    qint64 pid = 0;
+    QString host, program;
+    if (!lock_.getLockInfo(&pid, &host, &program) || host == QSysInfo::machineHostName()) {
+        heard_.clear();
+        return false;
+    }
+    const QString heard =
+        QString("%1 %2 %3").arg(host).arg(pid).arg(QFileInfo(lock_.fileName()).lastModified().toMSecsSinceEpoch());
+    if (heard != heard_) {
+        heard_ = heard;
+        heard_at_ = std::chrono::steady_clock::now();
+    }
+    return true;
+}
+
+std::chrono::milliseconds WorkLock::silent_for() const {
+    if (heard_.isEmpty())
+        return {};
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - heard_at_);
+}
+
 void WorkLock::refresh_while_held() {
     std::unique_lock lock(mutex_);
-    while (!released_.wait_for(lock, std::chrono::milliseconds(refreshed_every), [this] { return !held_; })) {
+    while (!released_.wait_for(lock, waits::heartbeat, [this] { return !held_; })) {
         std::error_code ignored;
         std::filesystem::last_write_time(native_path(lock_.fileName()), std::filesystem::file_time_type::clock::now(),
                                          ignored);
@@ -187,15 +221,14 @@ void when_copying_before_upgrade(std::function<bool(Connection&)> due, std::func
 QStringList restore_files(const QString& live) {
     QStringList files;
     for (const char* step : {".restoring", ".restored"})
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            files << live + step + suffix;
+        files << live + step << files_beside(live + step);
     return files;
 }
 
 std::unique_ptr<WorkLock> restoring(const QString& live) {
     std::unique_ptr<WorkLock> lock = writing(live + ".restoring");
-    // Longer than any restore's first steps, for a desk that is about to let go of it.
-    if (!lock->try_lock(5'000))
+    // For a desk that is about to let go of it.
+    if (!lock->try_lock(int(waits::restore_turn.count())))
         throw DatabaseError(DatabaseError::Cause::conflict, "另一个工作站正在恢复这个数据库，请稍后重试。");
     return lock;
 }

@@ -14,10 +14,15 @@
 namespace db {
 
 std::filesystem::path native_path(const QString& file);
+// Makes `file`, an empty one, that only those may read and write who may read and write `like`, before anything of
+// `like` goes into it; where it cannot be made, the opening of it says why.
+void make_empty_like(const QString& file, const QString& like);
 
-// Held while a desk works in a file beside the office, so that no other desk removes what it is writing. A desk on this
-// machine takes it for left by a stopped desk once that desk's process has ended; one elsewhere on the network, once
-// it has gone some minutes without being refreshed, which its holder does while it works, however long that takes.
+// Held while a desk works in a file beside the office, so that no other desk removes what it is writing. Its holder
+// touches it at each heartbeat while it works, however long that takes (waits::heartbeat). A desk on this machine
+// takes it for left by a stopped desk once that desk's process has ended; one elsewhere on the network, once the desk
+// that tries for it again and again has seen no heartbeat for waits::heartbeat_silence, or at a single look once it
+// has gone untouched for waits::left_lock.
 class WorkLock {
 public:
     explicit WorkLock(const QString& file);
@@ -29,11 +34,19 @@ public:
     bool try_lock(int wait);
     // The last try failed because another desk holds it, not because its file could not be written.
     bool is_held_elsewhere() const { return lock_.error() == QLockFile::LockFailedError; }
+    // For how long the tries have seen no heartbeat of the desk elsewhere that holds it; zero while they see one, or
+    // while a desk on this machine holds it.
+    std::chrono::milliseconds silent_for() const;
 
 private:
     void refresh_while_held();
+    // Notes what the lock shows of its holder, and whether that is a desk elsewhere.
+    bool listen();
 
     QLockFile lock_;
+    // The holder elsewhere and the time of its last heartbeat, as the tries saw them, and when they saw it change.
+    QString heard_;
+    std::chrono::steady_clock::time_point heard_at_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool held_ = false;

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QThread>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -25,6 +26,12 @@ Holder holder_of(Database::UpgradeWait::For kind) {
 } // namespace
 
 QString Database::UpgradeWait::text() const {
+    if (kind == For::unheard_upgrade)
+        return QString("正在将数据库升级到版本 %1 的工作站没有响应，可能已经停止……\n"
+                       "它 %2 秒没有响应时，将由本工作站升级；%3 秒内仍未完成时，将不再等待。")
+            .arg(Schema::version)
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(db::waits::heartbeat_silence).count())
+            .arg(bound.count());
     if (kind == For::another_upgrade)
         return QString("其他用户正在将数据库升级到版本 %1，正在等待其完成……\n%2 秒内仍未完成时，将不再等待。")
             .arg(Schema::version)
@@ -193,6 +200,73 @@ std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table
     return Breach{table.name, row[0].text(), whats.at(what).arg(excerpt(quoted.first_cell().text()))};
 }
 
+// The first row of `table`, in the database `schema` of `file`, with a text or a blob that is plainly too long for its
+// column, found by the values' lengths, which SQLite knows without reading them: so no such value is read, however
+// long. What is longer than its bound by a few letters alone is left to misfit_in, which reads it. `largest_row`, where
+// it is known, is the size of the table's largest row, and spares the look at each row where that fits.
+std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& table, const QString& schema,
+                                   std::optional<qint64> largest_row) {
+    struct Bounded {
+        const SchemaColumn* column;
+        // As stored; past the longest, in bytes, that fits.
+        qint64 stored, longest;
+    };
+    std::vector<Bounded> bounded;
+    // What the largest row may hold where each of those fits, with room for the rest of it.
+    qint64 fitting = 1024 * 1024;
+    for (const SchemaColumn& column : table.columns) {
+        const qint64 stored = Database::stored_bound(table.name, column.name);
+        // A letter takes no more than four bytes.
+        const qint64 longest = stored > 0                                    ? stored
+                               : !column.binary && column.type == Type::text ? 4 * qint64(column.width)
+                                                                             : 0;
+        if (longest > 0) {
+            bounded.push_back({&column, stored, longest});
+            fitting += longest;
+        }
+    }
+    if (bounded.empty())
+        return std::nullopt;
+    // Where no row is larger than that, no value needs a closer look.
+    if (largest_row && *largest_row <= fitting)
+        return std::nullopt;
+    for (qint64 after = std::numeric_limits<qint64>::min();;) {
+        RecordSink rows;
+        file.run(
+            Sql::from_source(
+                QString("select rowid from %1.%2 where rowid > ? order by rowid limit 1000").arg(schema, table.name),
+                {after}),
+            {.sink = &rows});
+        if (rows.records.empty())
+            return std::nullopt;
+        for (const Record& row : rows.records) {
+            after = row[0].integer();
+            for (const auto& [column, stored, longest] : bounded) {
+                // What quotes the value: a byte of a blob, or a letter of a text, for each place of the excerpt.
+                const std::optional<SqliteConnection::Piece> piece =
+                    file.piece(schema, table.name, column->name, after, 4 * excerpt_length);
+                if (!piece || piece->size <= longest)
+                    continue;
+                const QString what = stored > 0 && piece->size > stored ? QString("超过 %1 字节").arg(stored)
+                                     : !piece->text                     ? QString("不是文字")
+                                                    : QString("超过 %1 个字符").arg(column->width);
+                // As SQL's quote() writes it, from the excerpt's letters alone.
+                const QString quoted =
+                    piece->text ? "'" + QString::fromUtf8(piece->first).left(excerpt_length).replace("'", "''") + "'"
+                                : "X'" + QString::fromLatin1(piece->first.left(excerpt_length).toHex().toUpper()) + "'";
+                RecordSink key;
+                file.run(Sql::from_source(
+                             QString("select %1 from %2.%3 where rowid = ?").arg(key_of(table), schema, table.name),
+                             {after}),
+                         {.sink = &key});
+                return Breach{
+                    table.name, key.first_cell().text(),
+                    QString("字段 %1 的值 %2 %3").arg(column->name, excerpt(quoted.left(excerpt_length + 1)), what)};
+            }
+        }
+    }
+}
+
 // The later of two rows of `table`, in the database `schema` of `connection`, that have the same values of its unique
 // index `index`, or of its key where it has no such index.
 std::optional<Breach> duplicate_in(Connection& connection, const SchemaTable& table, const QString& schema,
@@ -279,7 +353,7 @@ void check_installed(Connection& connection) {
 
 void install_if_empty(Connection& connection, const std::function<void(int version)>& before_upgrade,
                       const std::function<void(const Database::UpgradeWait&)>& waiting,
-                      const std::function<bool()>& take_turn) {
+                      const std::function<TurnTry()>& take_turn) {
     if (connection.table_names().isEmpty()) {
         connection.check_fit_to_fill();
         installing(connection, [&] {
@@ -304,7 +378,7 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     const auto not_let_go = [&](const Database::UpgradeWait& wait) {
         DatabaseError error(
             DatabaseError::Cause::connection,
-            wait.kind == another_upgrade
+            wait.kind == another_upgrade || wait.kind == unheard_upgrade
                 ? QString("其他用户正在将数据库升级到版本 %1，%2 秒内没有完成，已不再等待。请稍后重试。")
                       .arg(Schema::version)
                       .arg(wait.bound.count())
@@ -319,13 +393,19 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
     since.start();
     const auto waited = [&] { return std::chrono::seconds(since.elapsed() / 1000); };
     bool has_turn = !take_turn;
+    // How long the desk that holds the turn has gone unheard.
+    std::chrono::milliseconds unheard{};
     for (int version = older;;) {
         // Once the upgrade has begun, what holds it up is a table.
         bool began = false;
         try {
             // What the desk that had the turn before this one left.
-            if (!has_turn && (has_turn = take_turn()))
-                version = int(installed_version(connection).integer());
+            if (!has_turn) {
+                const TurnTry tried = take_turn();
+                unheard = tried.silent;
+                if ((has_turn = tried.taken))
+                    version = int(installed_version(connection).integer());
+            }
             if (version == Schema::version)
                 return;
             if (has_turn) {
@@ -353,10 +433,11 @@ void install_if_empty(Connection& connection, const std::function<void(int versi
         // this one up holds the file. A server's upgrade that has begun waits for a table.
         const Database::UpgradeWait wait{.waited = waited(),
                                          .bound = upgrade_wait_bound,
-                                         .kind = !has_turn   ? another_upgrade
-                                                 : take_turn ? held_file
-                                                 : began     ? held_table
-                                                             : another_upgrade};
+                                         .kind = !has_turn && unheard >= waits::heartbeat_late ? unheard_upgrade
+                                                 : !has_turn                                   ? another_upgrade
+                                                 : take_turn                                   ? held_file
+                                                 : began                                       ? held_table
+                                                                                               : another_upgrade};
         if (wait.waited >= wait.bound)
             throw not_let_go(wait);
         if (waiting)
@@ -386,7 +467,34 @@ void when_restoring(std::function<std::optional<Breach>(Connection&)> check) {
     restore_checks().push_back(std::move(check));
 }
 
-std::optional<Breach> refused_in(Connection& file) {
+std::optional<Breach> oversized_in(SqliteConnection& file, const QString& schema) {
+    // The largest row of each table, as SQLite's count of its pages says, in one pass through them.
+    std::optional<std::map<QString, qint64>> largest;
+    try {
+        RecordSink rows;
+        file.run(Sql::from_source("select lower(name), max(mx_payload) from dbstat where schema = ? and aggregate = 1 "
+                                  "group by lower(name)",
+                                  {schema}),
+                 {.sink = &rows});
+        largest.emplace();
+        for (const Record& table : rows.records)
+            (*largest)[table[0].text()] = table[1].integer();
+    } catch (const DatabaseError&) {
+        // A build of SQLite without that count: each row of a table is looked at.
+    }
+    for (const SchemaTable& table : Schema::instance().tables()) {
+        std::optional<qint64> largest_row;
+        if (largest)
+            largest_row = largest->contains(table.name.toLower()) ? largest->at(table.name.toLower()) : 0;
+        if (std::optional<Breach> oversized = oversized_in(file, table, schema, largest_row))
+            return oversized;
+    }
+    return std::nullopt;
+}
+
+std::optional<Breach> refused_in(SqliteConnection& file) {
+    if (std::optional<Breach> oversized = oversized_in(file))
+        return oversized;
     const bool counted = file.table_names().contains("sqlite_sequence");
     for (const SchemaTable& table : Schema::instance().tables()) {
         if (std::optional<Breach> misfit = misfit_in(file, table, "main", std::nullopt))
@@ -428,6 +536,8 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
         return std::move(sink.records);
     };
     fresh.run(Sql::from_source("attach database ? as backup", {file}), {});
+    if (const std::optional<Breach> oversized = oversized_in(fresh, "backup"))
+        throw DatabaseError(DatabaseError::Cause::constraint, refused_text(*oversized));
     QScopeGuard undo([&] { fresh.rollback(); });
     fresh.begin();
     fresh.run_script(installation_with_version(fresh));

@@ -51,7 +51,9 @@ public:
         libpq().PQsetnonblocking(handle_.get(), 1);
         const std::vector<QStringList> server =
             rows_of("set datestyle = iso; set bytea_output = hex; set standard_conforming_strings = on;"
-                    "set lock_timeout = '10s'; set jit = off;"
+                    "set lock_timeout = " +
+                    QByteArray::number(qint64(waits::untold_lock.count())) +
+                    "; set jit = off;"
                     "select stats_reset, pg_is_in_recovery() from pg_stat_bgwriter");
         // A standby takes no write, and refuses every statement once transactions are serialisable.
         if (server[0][1] == "t")

@@ -51,12 +51,12 @@ void shut(int socket) {
 constexpr milliseconds slice = told_every;
 // A statement that waits for another desk's lock is ended by the server, at the bound; the desk gives up on it itself
 // only where that end has not come this long after.
-constexpr milliseconds lock_slack{2'000};
+constexpr milliseconds lock_slack = waits::server_lock_slack;
 // The step of the question whether a statement waits for a lock, which is asked from this long.
 constexpr milliseconds asking_slice{50};
 constexpr milliseconds asked_after = told_after - slice;
 // How long a request to cancel may wait for the server, to connect and then for its answer.
-constexpr milliseconds cancel_bound{2'000};
+constexpr milliseconds cancel_bound = waits::cancel;
 
 // The servers that a request to cancel is on its way to, one at a time for each: a server that has not answered the
 // statement may not answer the request either, and a desk that gives up again meanwhile sends no other. Never
@@ -175,8 +175,8 @@ PGconn* started_connection(const DatabaseAddress& address) {
 }
 
 std::chrono::milliseconds connection_bound(const DatabaseAddress& address) {
-    // libpq takes no less than 2 seconds.
-    return std::chrono::seconds(std::clamp<qint64>((address.timeout.count() + 999) / 1000, 2, 10));
+    return std::chrono::seconds(std::clamp<qint64>((address.timeout.count() + 999) / 1000,
+                                                   waits::connecting_least.count(), waits::connecting_most.count()));
 }
 
 int cancels_under_way() {

@@ -140,14 +140,37 @@ DatabaseError write_failure(int system_error, const QString& file, const QString
     return file_failure(full ? SQLITE_FULL : SQLITE_IOERR_WRITE, system_error, file, words);
 }
 
+QStringList files_beside(const QString& file) {
+    return {file + "-journal", file + "-wal", file + "-shm"};
+}
+
+void check_readable(const QString& file, const QString& beside) {
+    // SQLite would wait for a named pipe's writer without end, or read a device as if it were a file.
+    const QFileInfo named(file);
+    if (!named.exists())
+        return;
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString should_be = beside.isEmpty()
+                                  ? QString("数据库文件")
+                                  : QString("数据库文件 %1 的日志文件").arg(QDir::toNativeSeparators(beside));
+    if (!named.isFile())
+        throw DatabaseError(
+            Cause::connection,
+            QString(named.isDir() ? "%1 是文件夹，不是%2。" : "%1 不是普通文件，不是%2。").arg(shown, should_be));
+    // The system's words, below, say why: most often a right that is missing. A log that another desk's connection
+    // took away meanwhile, as the last one to close does, is not there to be read.
+    if (QFile opened(file); !opened.open(QIODevice::ReadOnly) && QFileInfo::exists(file))
+        throw DatabaseError(Cause::connection, QString("无法读取%1 %2。").arg(should_be, shown), {},
+                            opened.errorString());
+}
+
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
     : file_(shown.isEmpty() ? file : shown) {
-    // SQLite would wait for a named pipe's writer without end, or read a device as if it were a file.
-    if (const QFileInfo named(file); named.exists() && !named.isFile())
-        throw DatabaseError(
-            DatabaseError::Cause::connection,
-            QString(named.isDir() ? "%1 是文件夹，不是数据库文件。" : "%1 不是普通文件，不是数据库文件。")
-                .arg(QDir::toNativeSeparators(file)));
+    check_readable(file);
+    // What SQLite keeps beside the file, which it opens too, unless it is to leave them aside.
+    if (mode != Mode::as_it_stands)
+        for (const QString& beside : files_beside(file))
+            check_readable(beside, file);
     const int access = mode == Mode::create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                        : mode == Mode::read ? SQLITE_OPEN_READONLY
                                             : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
@@ -520,6 +543,32 @@ void SqliteConnection::clear_free_space_of_version(int version) {
 void SqliteConnection::checkpoint() {
     // Desks that read meanwhile are waited for, as for a save.
     run_script("pragma wal_checkpoint(truncate)");
+}
+
+QString SqliteConnection::path() const {
+    return QString::fromUtf8(sqlite3_db_filename(handle_.get(), "main"));
+}
+
+std::optional<SqliteConnection::Piece> SqliteConnection::piece(const QString& schema, const QString& table,
+                                                               const QString& column, qint64 rowid, qint64 first) {
+    // Its type alone is read.
+    RecordSink type;
+    run(Sql::from_source(QString("select typeof(%1) from %2.%3 where rowid = ?").arg(column, schema, table), {rowid}),
+        {.sink = &type});
+    const QString kind = type.first_cell().text();
+    if (kind != "text" && kind != "blob")
+        return std::nullopt;
+    sqlite3_blob* opened = nullptr;
+    const int result =
+        sqlite3_blob_open(handle_.get(), schema.toUtf8(), table.toUtf8(), column.toUtf8(), rowid, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, &sqlite3_blob_close);
+    if (result != SQLITE_OK)
+        throw last_error();
+    Piece piece{.text = kind == "text", .size = sqlite3_blob_bytes(opened)};
+    piece.first.resize(std::min(piece.size, first));
+    if (sqlite3_blob_read(opened, piece.first.data(), int(piece.first.size()), 0) != SQLITE_OK)
+        throw last_error();
+    return piece;
 }
 
 void SqliteConnection::copy_from(SqliteConnection& source) {

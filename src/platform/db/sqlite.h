@@ -12,6 +12,12 @@ namespace db {
 // Why `needed` bytes could not be written beside `file`, for the system's `system_error`, with `words` below.
 DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed);
 
+// The files that SQLite keeps beside a database `file`: its journal, its write-ahead log and that log's index.
+QStringList files_beside(const QString& file);
+// Throws unless `file` is a plain file that can be read, or is not there at all, saying what it is: `beside` names
+// the database file that it stands beside, as one of those that SQLite keeps there.
+void check_readable(const QString& file, const QString& beside = {});
+
 // A connection to a standalone database file.
 class SqliteConnection final : public Connection {
 public:
@@ -52,6 +58,17 @@ public:
     void clear_free_space_of_version(int version);
     // What the write-ahead log holds is written into the file, where a copy of the file alone finds it.
     void checkpoint();
+    // The file, as SQLite opened it.
+    QString path() const;
+    // What `column` holds in the row `rowid` of `table`, in the database `schema`, where that is a text or a blob:
+    // which of them, its size in bytes, and its first `first` bytes, read without the rest of it.
+    struct Piece {
+        bool text = false;
+        qint64 size = 0;
+        QByteArray first;
+    };
+    std::optional<Piece> piece(const QString& schema, const QString& table, const QString& column, qint64 rowid,
+                               qint64 first);
 
 private:
     struct Closer {
@@ -80,7 +97,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
     // What must outlive the open transaction even if that is rolled back.
     std::vector<Sql> apart_;
-    static constexpr std::chrono::milliseconds untold_lock_wait{10'000};
+    static constexpr std::chrono::milliseconds untold_lock_wait = waits::untold_lock;
     std::chrono::milliseconds lock_wait_ = untold_lock_wait;
     bool tells_lock_waits_ = false;
     std::function<void(const Wait&)> told_of_lock_wait_;

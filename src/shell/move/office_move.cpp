@@ -129,10 +129,21 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
         } catch (const DatabaseError& error) {
             throw refusal_for(error);
         }
-        // The whole check, while the rows are copied; it is done before the commit.
-        std::future<void> checked = std::async(std::launch::async, [file] { Database::check_backup(file); });
+        // The whole check, while the rows are copied; it is done before the commit. It begins with the copy, once the
+        // file's values have been found to fit by their lengths: it reads what the indexes hold, however long.
+        std::future<void> checked;
+        const auto check = [&] {
+            if (!checked.valid())
+                checked = std::async(std::launch::async, [file] { Database::check_backup(file); });
+        };
         try {
-            const Database::Filled filled = sqlca.fill_from(file, progress, [&] {
+            const auto copying = [&](const Database::Filling& filling) {
+                check();
+                if (progress)
+                    progress(filling);
+            };
+            const Database::Filled filled = sqlca.fill_from(file, copying, [&] {
+                check();
                 try {
                     checked.get();
                 } catch (const DatabaseError& error) {

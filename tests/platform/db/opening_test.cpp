@@ -1,8 +1,10 @@
 // What an operator is told when a database cannot be opened, reached or written.
 #include "support/engines/engines.h"
 #include "support/main/environment.h"
+#include "support/main/named_pipe.h"
 #include "support/main/small_disk.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
@@ -332,4 +334,36 @@ DB_TEST_IN(Opening, DatabaseTest, a_server_database_not_made_in_utf8_is_refused_
         EXPECT_THAT(error->suspects, IsEmpty());
         EXPECT_THAT(objects_in(server), IsEmpty());
     }
+}
+
+// What stands beside an office as its journal, its log or the log's index is refused at once for what it is, where it
+// is no file, as the office itself would be, and stays where it is.
+TEST(Opening, WhatIsNoFileBesideAnOfficeIsRefusedAtOnceAndKept) {
+    const QTemporaryDir folder;
+    const QString office = folder.filePath("office.db");
+    Database().open({.file = office});
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        for (const bool pipe : {true, false}) {
+            const QString beside = office + suffix;
+            SCOPED_TRACE(beside.toStdString() + (pipe ? " pipe" : " folder"));
+            std::optional<NamedPipe> named;
+            if (pipe) {
+                if (!named.emplace(beside).unavailable().isEmpty())
+                    GTEST_SKIP() << named->unavailable().toStdString();
+            } else {
+                ASSERT_TRUE(QDir().mkpath(beside));
+            }
+            QElapsedTimer took;
+            took.start();
+            const std::optional<DatabaseError> error = opening({.file = office});
+            EXPECT_LT(took.elapsed(), 4000);
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->text(), QString("%1 %2，不是数据库文件 %3 的日志文件。")
+                                         .arg(shown(beside), pipe ? "不是普通文件" : "是文件夹", shown(office)));
+            EXPECT_TRUE(QFileInfo::exists(beside));
+            if (!pipe)
+                QDir().rmdir(beside);
+        }
+    }
+    EXPECT_FALSE(opening({.file = office}));
 }

@@ -4,14 +4,22 @@
 #include "platform/db/sqlite.h"
 #include "support/engines/engines.h"
 #include "support/main/named_pipe.h"
+#include "support/main/peak_memory.h"
 #include "support/main/small_disk.h"
 
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QScopeGuard>
 #include <QThread>
+#include <QUuid>
 #include <future>
 #include <sqlite3.h>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -706,20 +714,183 @@ TEST_F(Backup, a_chosen_path_that_names_no_file_is_refused_at_once_and_a_backup_
     }
 }
 
-// A value far past its column's bound is quoted from its first letters alone, and read once for the check and once
-// for the quotation: not quoted whole, which for a large one SQLite refuses to do, nor read again for each way in
-// which it might not fit. A restore is refused for it, quoting it so.
-TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_size) {
-    constexpr qint64 size = 50 * 1024 * 1024;
+namespace {
+
+// While it lives, this thread may read and write a file only as the file's mode allows, as a desk that is not run as
+// the system's administrator.
+class HeldToModes {
+public:
+    HeldToModes() {
+#ifdef Q_OS_LINUX
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct held[2] = {saved_[0], saved_[1]};
+        held[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header_, held);
+#endif
+    }
+    ~HeldToModes() {
+#ifdef Q_OS_LINUX
+        syscall(SYS_capset, &header_, saved_);
+#endif
+    }
+    HeldToModes(const HeldToModes&) = delete;
+    HeldToModes& operator=(const HeldToModes&) = delete;
+
+#ifdef Q_OS_LINUX
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+#endif
+};
+
+} // namespace
+
+// A backup is read with its log and journal. Where one of them is no file, or any of its files cannot be read, the
+// restore is refused at once for that, naming that file of the backup and what it is; nothing of the backup is
+// touched, and the office stays as it was.
+TEST_F(Backup, a_backup_whose_files_cannot_all_be_read_is_refused_for_the_one_that_cannot) {
+    const QString backup = directory() + "/备份.db", log = backup + "-wal", journal = backup + "-journal";
+    sqlca.insert("book", {{"code", "kept"}});
+    sqlca.backup_to(backup);
+    const auto native = [](const QString& path) { return QDir::toNativeSeparators(path); };
+    const QString of_backup = "数据库文件 " + native(backup) + " 的日志文件";
+    std::optional<NamedPipe> pipe;
+    const struct {
+        const char* what;
+        QString file;
+        std::function<void()> make;
+        QString told;
+    } cases[] = {
+        {"a pipe for its log", log, [&] { pipe.emplace(log); }, native(log) + " 不是普通文件，不是" + of_backup + "。"},
+        {"a folder for its journal", journal, [&] { QDir().mkpath(journal); },
+         native(journal) + " 是文件夹，不是" + of_backup + "。"},
+        {"a file that cannot be read", backup, [&] { QFile::setPermissions(backup, QFile::WriteOwner); },
+         "无法读取数据库文件 " + native(backup) + "。"},
+        {"a log that cannot be read", log,
+         [&] {
+             overwrite(log, {});
+             QFile::setPermissions(log, QFile::WriteOwner);
+         },
+         "无法读取" + of_backup + " " + native(log) + "。"},
+    };
+    for (const auto& [what, file, make, told] : cases) {
+        SCOPED_TRACE(what);
+        sqlca.execute("delete from book"_sql);
+        sqlca.insert("book", {{"code", "live"}});
+        make();
+        if (pipe && !pipe->unavailable().isEmpty()) {
+            pipe.reset();
+            continue;
+        }
+        QElapsedTimer took;
+        took.start();
+        {
+            const HeldToModes held;
+            EXPECT_THAT([&] { sqlca.restore_from(backup); },
+                        testing::ThrowsMessage<DatabaseError>(testing::Eq(told.toStdString())));
+        }
+        EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+        EXPECT_EQ(QDir(directory()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_TRUE(QFileInfo::exists(file));
+        pipe.reset();
+        QDir().rmdir(journal);
+        QFile::remove(log);
+        QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    sqlca.restore_from(backup);
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"kept"});
+}
+
+// A copy of an office, kept before an upgrade or written as a backup, may be read by whoever may read the office and
+// by no one else: it holds all that the office does.
+TEST_F(Backup, copies_of_an_office_may_be_read_as_the_office_may) {
+    using std::filesystem::perms;
+    const auto mode = [](const QString& file) { return std::filesystem::status(db::native_path(file)).permissions(); };
+    make_older(sqlca, engine());
+    const QString backup = directory() + "/备份.db", kept = Database::copy_before_upgrade(address().file, 3);
+    for (const perms office :
+         {perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write | perms::group_read}) {
+        SCOPED_TRACE(int(office));
+        std::filesystem::permissions(db::native_path(address().file), office);
+        QFile::remove(backup);
+        sqlca.backup_to(backup);
+        EXPECT_EQ(mode(backup), office);
+    }
+    sqlca.close();
+    Database().open(address());
+    ASSERT_TRUE(QFile::exists(kept));
+    EXPECT_EQ(mode(kept), perms::owner_read | perms::owner_write | perms::group_read);
+}
+
+// A desk elsewhere on the network that holds the turn at the upgrade touches it as it works. While that is heard, a
+// desk that finds the office older waits for that upgrade up to the wait's bound; once it goes unheard, as when that
+// desk has stopped, this one says so, and takes the turn over within the wait and upgrades.
+TEST_F(Backup, a_turn_left_by_a_stopped_desk_elsewhere_is_taken_over_within_the_wait) {
+    make_older(sqlca, engine());
+    sqlca.close();
+    const auto bound = db::upgrade_wait_bound;
+    const auto bound_again = qScopeGuard([&] { db::upgrade_wait_bound = bound; });
+    db::upgrade_wait_bound = std::chrono::seconds(25);
+    const QString turn = address().file + ".upgrading.lock";
+    using enum Database::UpgradeWait::For;
+    for (const bool heard : {true, false}) {
+        SCOPED_TRACE(heard);
+        overwrite(turn, "4242\ncyhopl\ndesk-elsewhere-" + QUuid::createUuid().toString(QUuid::Id128).toUtf8() + "\n");
+        std::promise<void> stop;
+        std::future<void> beating = std::async(std::launch::async, [&, stopped = stop.get_future()] {
+            while (heard && stopped.wait_for(std::chrono::seconds(2)) == std::future_status::timeout)
+                std::filesystem::last_write_time(db::native_path(turn), std::filesystem::file_time_type::clock::now());
+        });
+        std::vector<Database::UpgradeWait> waits;
+        std::optional<QString> refused;
+        Database desk;
+        try {
+            desk.open(address(), {}, [&](const Database::UpgradeWait& wait) { waits.push_back(wait); });
+        } catch (const DatabaseError& error) {
+            refused = error.text();
+        }
+        stop.set_value();
+        beating.get();
+        ASSERT_FALSE(waits.empty());
+        EXPECT_EQ(waits.front().kind, another_upgrade);
+        if (heard) {
+            EXPECT_EQ(refused, QString("其他用户正在将数据库升级到版本 %1，25 秒内没有完成，已不再等待。请稍后重试。")
+                                   .arg(Schema::version));
+            for (const Database::UpgradeWait& wait : waits)
+                EXPECT_EQ(wait.kind, another_upgrade);
+        } else {
+            ASSERT_EQ(refused, std::nullopt);
+            EXPECT_EQ(desk.value("select max(version) from cyhopl_schema"_sql), Value(Schema::version));
+            EXPECT_GE(waits.back().waited, std::chrono::seconds(15));
+            EXPECT_LT(waits.back().waited, std::chrono::seconds(25));
+            EXPECT_EQ(waits.back().kind, unheard_upgrade);
+            EXPECT_EQ(waits.back().text(),
+                      QString("正在将数据库升级到版本 %1 的工作站没有响应，可能已经停止……\n"
+                              "它 20 秒没有响应时，将由本工作站升级；25 秒内仍未完成时，将不再等待。")
+                          .arg(Schema::version));
+            // Its turn is let go of once it has upgraded.
+            EXPECT_FALSE(QFile::exists(turn));
+        }
+    }
+}
+
+// A value far past its column's bound is found by its length alone, and quoted from its first letters: it is never read
+// whole, neither for the check nor for the quotation, so that what the check and the restore take stays the same
+// however large the value. A restore is refused for it, quoting it so.
+TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it) {
+    constexpr qint64 size = 150 * 1024 * 1024;
     const struct {
         QStringList statements;
         QString what;
     } cases[] = {
         {{QString("update book set cover = zeroblob(%1)").arg(size)},
          "字段 cover 的值 X'" + QString(38, '0') + "… 超过 1000 字节"},
-        {{"alter table book rename to book_before", "create table book as select * from book_before",
-          QString("update book set title = replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
-         "字段 title 的值 '" + QString(39, 'x') + "… 超过 10 个字符"},
+        // Named as another program might have written it.
+        {{"alter table book rename to book_before", "create table BOOK as select * from book_before",
+          QString("update book set title = 'it''s ' || replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
+         "字段 title 的值 'it''s " + QString(33, 'x') + "… 超过 10 个字符"},
     };
     sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
     const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
@@ -737,13 +908,19 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_in_memory_of_its_si
             sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &most, 0);
             ASSERT_TRUE(breach);
             EXPECT_EQ(std::tuple(breach->table, breach->key, breach->what), std::tuple("book", "a", backup.what));
-            EXPECT_LT(most, 5 * size / 2) << most / 1024 / 1024 << " MB";
+            EXPECT_LT(most, 16 * 1024 * 1024) << most / 1024 / 1024 << " MB";
         }
-        EXPECT_THAT(
-            [&] { sqlca.restore_from(file); },
-            testing::ThrowsMessage<DatabaseError>(testing::Eq(
-                ("备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 a 的一行，" + backup.what + "。")
-                    .toStdString())));
+        const std::optional<qint64> restoring = peak_growth([&] {
+            EXPECT_THAT(
+                [&] { sqlca.restore_from(file); },
+                testing::ThrowsMessage<DatabaseError>(testing::Eq(
+                    ("备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 a 的一行，" + backup.what + "。")
+                        .toStdString())));
+        });
+        // The pages that the restore reads are kept as for any office.
+        if (restoring) {
+            EXPECT_LT(*restoring, 100 * 1024 * 1024) << *restoring / 1024 / 1024 << " MB";
+        }
         EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
     }
 }
