@@ -298,7 +298,7 @@ DB_TEST_F(CustomerCases, a_move_that_fails_half_way_stores_nothing) {
         const int checks = sqlca.statements_run() - first;
         desk.click(button);
         desk.fill("dw_2", chosen);
-        int failures = 0;
+        int failures = 0, refused_commits = 0;
         for (int statement = checks + 1; desk.window_class() != "w_kh_khgl"; ++statement) {
             ASSERT_EQ(sqlca.value("select count(*) from tb_kh_xmzjb"_sql), 0) << statement;
             ASSERT_TRUE(of_customer("fds_bz", customer).is_blank());
@@ -309,12 +309,16 @@ DB_TEST_F(CustomerCases, a_move_that_fails_half_way_stores_nothing) {
             if (told.isEmpty())
                 break;
             ++failures;
-            EXPECT_TRUE(told.startsWith("确定失败！")) << told.toStdString();
+            // The last statement is the commit, which fails as the whole save.
+            EXPECT_EQ(refused_commits, 0) << told.toStdString();
+            refused_commits += told.startsWith("保存失败！");
+            EXPECT_TRUE(told.startsWith("确定失败！") || refused_commits == 1) << told.toStdString();
             EXPECT_EQ(form.get("fds_xmbm"), project);
             EXPECT_EQ(form.get("fds_ywy"), salesperson);
             EXPECT_EQ(form.get("fds_bz"), "改过");
         }
         EXPECT_GE(failures, 3);
+        EXPECT_EQ(refused_commits, 1);
         EXPECT_EQ(sqlca.row("select fds_bm, fds_lx from tb_kh_xmzjb"_sql)->values(), (Values{customer + "00", kind}));
         // Dated at the server's time when the dialog opened.
         const DateTime moved_at = *sqlca.value("select fds_zjrq from tb_kh_xmzjb"_sql).datetime();

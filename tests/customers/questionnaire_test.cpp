@@ -23,7 +23,7 @@ protected:
     // saves (past the commit only the reading back can fail). Each failure tells `failure` and then meets `check`.
     int failing_saves(const QString& button, const QString& failure, const std::function<bool()>& stored,
                       const std::function<void()>& check) {
-        int failures = 0;
+        int failures = 0, refused_commits = 0;
         for (int statement = 1;; ++statement) {
             SCOPED_TRACE(statement);
             const int first = sqlca.statements_run();
@@ -31,10 +31,15 @@ protected:
             desk.click(button);
             const QString told = desk.read_box();
             sqlca.fail_statement(0);
-            if (sqlca.statements_run() - first < statement || stored())
+            if (sqlca.statements_run() - first < statement || stored()) {
+                EXPECT_EQ(refused_commits, 1);
                 return failures;
+            }
             ++failures;
-            EXPECT_TRUE(told.startsWith(failure)) << told.toStdString();
+            // The last statement is the commit, which fails as the whole save.
+            EXPECT_EQ(refused_commits, 0) << told.toStdString();
+            refused_commits += told.startsWith("保存失败！");
+            EXPECT_TRUE(told.startsWith(failure) || refused_commits == 1) << told.toStdString();
             check();
         }
     }

@@ -190,11 +190,17 @@ DB_TEST_F(Generation, a_refusal_or_a_failure_at_any_step_changes_nothing) {
     EXPECT_EQ(refusal_of([&] { generate(); }), "房号“1-402”在本项目中已经存在，请检查！");
 
     write_rule("", "1", "02-04");
-    for (int step = 1;; ++step) {
+    // Each step fails as the generation, and the commit, last, as the whole save.
+    for (int step = 1, refused_commits = 0;; ++step) {
         ASSERT_EQ(units(), "01:T-101 02:T-102");
         sqlca.fail_statement(step);
-        if (refusal_of([&] { generate(); }) != "房号生成失败！")
+        const QString refused = refusal_of([&] { generate(); });
+        if (refused != "房号生成失败！" && refused != "保存失败！") {
+            EXPECT_EQ(refused_commits, 1);
             break;
+        }
+        ASSERT_EQ(refused_commits, 0) << refused.toStdString();
+        refused_commits += refused == "保存失败！";
     }
     sqlca.fail_statement(0);
     EXPECT_EQ(units(), "02:T-102 03:T-103 04:T-104");

@@ -394,8 +394,8 @@ DB_TEST_F(Selling, a_fault_at_any_statement_stores_nothing_and_loses_nothing) {
         said.insert(clerk.save());
     }
     sqlca.fail_statement(0);
-    EXPECT_THAT(said,
-                testing::UnorderedElementsAre("", "客户资料保存失败！", "销售信息保存失败！", "付款事件保存失败！"));
+    EXPECT_THAT(said, testing::UnorderedElementsAre("", "客户资料保存失败！", "销售信息保存失败！",
+                                                    "付款事件保存失败！", "保存失败！"));
     EXPECT_THAT(stored_lines(clerk.entry.number()), ElementsAre("000 300000 0", "001 700000 0"));
     expect_invariants();
 }
