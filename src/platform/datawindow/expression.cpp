@@ -277,7 +277,7 @@ private:
         if (name.text == u"true" || name.text == u"false")
             return constant(name.text == u"true");
         if (name.text != u"null")
-            fail(QString("%1 中没有列 %2").arg(definition_.name, name.text), name.position);
+            fail(QString("%1 中没有列 %2").arg(excerpt(definition_.name), excerpt(name.text)), name.position);
         return constant(null);
     }
 
@@ -314,10 +314,10 @@ private:
         } else if ((node.function = find_function(name.text))) {
             fits = count >= node.function->fewest && count <= node.function->most;
         } else {
-            fail("没有函数 " + name.text, name.position);
+            fail("没有函数 " + excerpt(name.text), name.position);
         }
         if (!fits)
-            fail(QString("函数 %1 的参数不对").arg(name.text), name.position);
+            fail(QString("函数 %1 的参数不对").arg(excerpt(name.text)), name.position);
         return make(std::move(node));
     }
 

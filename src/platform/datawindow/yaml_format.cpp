@@ -84,9 +84,9 @@ void read_properties(const Node& node, Owner& owner) {
     std::map<QString, Node> given;
     for (const auto& [key, value] : entries(node)) {
         if (std::ranges::count(properties<Owner>(), text_of(key), &Property<Owner>::key) == 0)
-            throw Error("未知的属性 " + text_of(key));
+            throw Error("未知的属性 " + excerpt(text_of(key)));
         if (!given.emplace(text_of(key), value).second)
-            throw Error("重复的属性 " + text_of(key));
+            throw Error("重复的属性 " + excerpt(text_of(key)));
     }
     for (const Property<Owner>& property : properties<Owner>()) {
         if (const auto found = given.find(property.key); found != given.end())
@@ -161,7 +161,7 @@ Property<Definition> by_name(const char* key, std::vector<Item> Definition::*mem
                     const QString name = text_of(entry.first);
                     const auto found = std::ranges::find(all.begin(), all.begin() + inherited, name, &Item::name);
                     Item& item = found != all.begin() + inherited ? *found : all.emplace_back(make(name));
-                    within(name, [&] { read(entry.second, item); });
+                    within(excerpt(name), [&] { read(entry.second, item); });
                 }
             },
             [=](const Definition& owner) {
@@ -194,7 +194,7 @@ void read_type(const Node& node, ColumnDef& column) {
         else if (match.hasCaptured(2))
             column.places = std::exchange(column.length, 0);
     } else {
-        throw Error("未知的类型 " + text_of(node));
+        throw Error("未知的类型 " + excerpt(text_of(node)));
     }
 }
 
@@ -549,11 +549,11 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
 
 Definition read_definition(const QString& name, const YAML::Node& entry) {
     Definition read;
-    yaml::within("数据窗口 " + name, [&] {
+    yaml::within("数据窗口 " + excerpt(name), [&] {
         yaml::read_properties(entry, read);
         for (const ColumnDef& column : read.columns) {
             if (read.column(column.name) != &column)
-                throw Error("重复的列 " + column.name);
+                throw Error("重复的列 " + excerpt(column.name));
         }
     });
     read.name = name;

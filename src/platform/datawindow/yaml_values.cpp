@@ -1,5 +1,6 @@
 #include "platform/datawindow/yaml_values.h"
 
+#include "platform/core/text.h"
 #include "platform/core/work.h"
 
 #include <QLocale>
@@ -79,7 +80,7 @@ QString text_of(const Node& scalar) {
 int choice(const Node& scalar, const QStringList& words) {
     const qsizetype place = words.indexOf(text_of(scalar));
     if (place < 0)
-        throw Error(QString("“%1”不是 %2 之一").arg(text_of(scalar), words.join("、")));
+        throw Error(QString("“%1”不是 %2 之一").arg(excerpt(text_of(scalar)), words.join("、")));
     return static_cast<int>(place);
 }
 
@@ -100,14 +101,14 @@ void read(const Node& node, int& number) {
     read(node, any);
     number = static_cast<int>(any);
     if (number != any)
-        throw Error(QString("“%1”不是整数").arg(text_of(node)));
+        throw Error(QString("“%1”不是整数").arg(excerpt(text_of(node))));
 }
 
 void read(const Node& node, double& number) {
     bool ok = false;
     number = text_of(node).toDouble(&ok);
     if (!ok || !(std::abs(number) <= max_number))
-        throw Error(QString("“%1”不是有效的数字").arg(text_of(node)));
+        throw Error(QString("“%1”不是有效的数字").arg(excerpt(text_of(node))));
 }
 
 // A bare scalar is a number only if that loses nothing: 001 stays a text.

@@ -257,6 +257,31 @@ DB_TEST(Definitions, FromAFileCannotWrite) {
     EXPECT_EQ(sqlca.value("select count(*) from item"_sql), 4);
 }
 
+// What a text says is quoted in an excerpt, however long it is, so that the message stays readable.
+TEST(Definitions, QuoteTheirTextsInExcerpts) {
+    const QString forty(40, u'x'), long_text = forty + QString(2'000'000, u'y');
+    const QString cut = forty + "…";
+    // A key of more than 1,024 bytes is marked, as a definition's text writes it.
+    const QString key = "? " + long_text + "\n  : ";
+    const std::pair<QString, QString> faults[] = {
+        {"d:\n  " + key + "1", "数据窗口 d：未知的属性 " + cut},
+        {"? " + long_text + "\n: {style: list}", "数据窗口 " + cut + "：style：“list”不是"},
+        {"d: {style: " + long_text + "}", "数据窗口 d：style：“" + cut + "”不是"},
+        {"d:\n  columns:\n    ? " + long_text + "\n    : {type: " + long_text + "}",
+         "数据窗口 d：columns：" + cut + "：type：未知的类型 " + cut},
+        {"d: {columns: {a: {width: " + long_text + "}}}", "数据窗口 d：columns：a：width：“" + cut + "”不是有效的数字"},
+    };
+    for (const auto& [text, message] : faults) {
+        try {
+            Definition::parse(text);
+            ADD_FAILURE() << message.toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.text().toStdString(), testing::StartsWith(message.toStdString()));
+            EXPECT_LT(error.text().size(), 200);
+        }
+    }
+}
+
 using DamagedDefinitions = DatabaseTest;
 
 TEST_F(DamagedDefinitions, AreRefusedOrWork) {

@@ -66,10 +66,16 @@ TEST(Expressions, TellWhereTheyAreWrong) {
     for (const auto& fault : faults)
         EXPECT_THAT([&] { numbers.evaluate(fault.first); }, fails_with(fault.second));
 
-    // A long rule is quoted by its start, which leaves the message readable.
-    EXPECT_THAT([&] { numbers.evaluate(QString(200'000, u'(') + "1"); },
-                testing::ThrowsMessage<Error>(testing::StrEq(
-                    QString("表达式“%1…”第 33 个字符处有误：嵌套太深。").arg(QString(40, u'(')).toStdString())));
+    // A long rule is quoted by its start, and a long name by its own, which leaves the message readable.
+    const QString forty(40, u'x'), long_name = forty + QString(2'000'000, u'y');
+    const std::pair<QString, QString> quoted[] = {
+        {QString(200'000, u'(') + "1", QString("表达式“%1…”第 33 个字符处有误：嵌套太深。").arg(QString(40, u'('))},
+        {long_name, QString("表达式“%1…”第 1 个字符处有误：d_numbers 中没有列 %1…。").arg(forty)},
+        {long_name + "()", QString("表达式“%1…”第 1 个字符处有误：没有函数 %1…。").arg(forty)},
+    };
+    for (const auto& [rule, message] : quoted)
+        EXPECT_THAT([&] { numbers.evaluate(rule); },
+                    testing::ThrowsMessage<Error>(testing::StrEq(message.toStdString())));
 }
 
 // A rule, or a text with marks, ten times as long takes about ten times the work to read, where going through the rest
