@@ -461,7 +461,8 @@ Error too_deep(const QByteArray& text, const YAML::Mark& at) {
 // the refusal comes after going through no more than the text's own nodes, however much its aliases stand for.
 class Expansion {
 public:
-    explicit Expansion(const QByteArray& text) : text_(text), room_(text.size() + most_nodes_beyond_bytes) {}
+    Expansion(const QByteArray& text, qsizetype most_letters)
+        : text_(text), room_(text.size() + most_nodes_beyond_bytes), letters_room_(most_letters) {}
     ~Expansion() { work::nodes_read.add(gone_through_); }
     Expansion(const Expansion&) = delete;
     Expansion& operator=(const Expansion&) = delete;
@@ -469,9 +470,9 @@ public:
     void check(const YAML::Node& document) { go_through(document, 0); }
 
 private:
-    // What a node stands for: itself and all below it, and how many levels go below it.
+    // What a node stands for: itself and all below it, the letters of their texts, and how many levels go below it.
     struct Extent {
-        qsizetype nodes = 1;
+        qsizetype nodes = 1, letters = 0;
         int below = 0;
     };
     struct Counted {
@@ -485,16 +486,17 @@ private:
         // One met again where it would nest too deep is gone through again, to name the line where it does.
         if (const Counted* counted = collection ? counted_before(node) : nullptr;
             counted && depth + counted->extent.below <= deepest_nesting) {
-            take(counted->extent.nodes);
+            take(counted->extent);
             return counted->extent;
         }
-        take(1);
+        Extent extent{.letters = node.IsScalar() ? utf16_length(node.Scalar()) : 0};
+        take(extent);
         if (depth > deepest_nesting)
             throw too_deep(text_, node.Mark());
-        Extent extent;
         const auto add = [&](const YAML::Node& inner) {
             const Extent its = go_through(inner, depth + 1);
             extent.nodes += its.nodes;
+            extent.letters += its.letters;
             extent.below = std::max(extent.below, its.below + 1);
         };
         if (node.IsSequence()) {
@@ -511,10 +513,17 @@ private:
         return extent;
     }
 
-    void take(qsizetype nodes) {
-        room_ -= nodes;
-        if (room_ < 0)
+    void take(const Extent& extent) {
+        room_ -= extent.nodes;
+        letters_room_ -= extent.letters;
+        if (room_ < 0 || letters_room_ < 0)
             throw Error("别名展开后的内容太多");
+    }
+
+    // The letters that a text of UTF-8 takes in UTF-16: one for each byte that starts a letter, two for one of four.
+    static qsizetype utf16_length(const std::string& text) {
+        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }) +
+               std::ranges::count_if(text, [](char byte) { return (byte & 0xF8) == 0xF0; });
     }
 
     const Counted* counted_before(const YAML::Node& node) const {
@@ -524,7 +533,7 @@ private:
     }
 
     const QByteArray& text_;
-    qsizetype room_;
+    qsizetype room_, letters_room_;
     std::int64_t gone_through_ = 0;
     // Each list and map gone through whole, by where it begins in the text: those nested in one another may begin at
     // the same place.
@@ -533,7 +542,7 @@ private:
 
 } // namespace
 
-YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
+YAML::Node load_yaml(const QByteArray& text, YamlSource source, qsizetype most_letters) {
     YAML::Node document;
     try {
         document = YAML::Load(text.toStdString());
@@ -543,7 +552,7 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
     if (source == YamlSource::outside)
-        Expansion(text).check(document);
+        Expansion(text, most_letters).check(document);
     return document;
 }
 
@@ -564,8 +573,8 @@ QString Definition::text() const {
     return (QStringList(yaml::as_key(yaml::write(name), u"\n")) + yaml::write_properties(*this)).join("\n  ") + "\n";
 }
 
-Definition Definition::parse(const QString& text) {
-    const YAML::Node document = load_yaml(text.toUtf8());
+Definition Definition::parse(const QString& text, qsizetype most_letters) {
+    const YAML::Node document = load_yaml(text.toUtf8(), YamlSource::outside, most_letters);
     if (!document.IsMap() || document.size() != 1)
         throw Error("这不是一个数据窗口的定义。");
     const auto entry = *document.begin();
