@@ -204,19 +204,32 @@ private:
         return test;
     }
 
-    // "1, 3 to 5, is > 9": whether the subject is any of them.
+    // "1, 3 to 5, is > 9": whether the subject is any of them. Values in a row that it may equal are one test, the
+    // subject first, so that a long list takes little more than its values.
     Tree alternatives() {
         const Tree subject = make(Op::subject);
-        std::vector<Tree> tests;
+        std::vector<Tree> tests, equals;
+        const auto close_equals = [&] {
+            if (!equals.empty())
+                tests.push_back(make(Op::equal, std::exchange(equals, {})));
+        };
         do {
             accept("is");
             const Op op = comparing_sign().value_or(Op::equal);
             const Tree value = nested(&Parser::sum);
-            if (accept("to"))
+            if (accept("to")) {
+                close_equals();
                 tests.push_back(between(subject, value, nested(&Parser::sum)));
-            else
+            } else if (op == Op::equal) {
+                if (equals.empty())
+                    equals.push_back(subject);
+                equals.push_back(value);
+            } else {
+                close_equals();
                 tests.push_back(make(op, {subject, value}));
+            }
         } while (accept(","));
+        close_equals();
         return make(Op::any_of, std::move(tests));
     }
 
@@ -234,9 +247,14 @@ private:
         return tree;
     }
 
+    // A negative number is one constant, which leaves a long list of them a node for each.
     Tree signed_power() {
-        if (accept("-"))
-            return make(Op::subtract, {constant(0), nested(&Parser::signed_power)});
+        if (accept("-")) {
+            Tree negated = nested(&Parser::signed_power);
+            if (negated->op == Op::constant && negated->constant.type() == Type::number)
+                return constant(Value(0) - negated->constant);
+            return make(Op::subtract, {constant(0), std::move(negated)});
+        }
         accept("+");
         const Tree base = primary();
         if (accept("^"))
@@ -397,7 +415,6 @@ std::shared_ptr<const Expression> with_own_memos(const std::shared_ptr<const Exp
         return rule;
     auto copy = std::make_shared<Expression>(*rule);
     copy->operands = std::move(operands);
-    copy->memo = {};
     return copy;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
 #include "support/main/growth.h"
+#include "support/main/heap.h"
 
 namespace {
 
@@ -105,6 +106,19 @@ TEST(Expressions, AreReadInTimeInProportionToTheirLength) {
             },
             count);
         EXPECT_LT(growth, 30) << form;
+    }
+}
+
+// A long rule that a store keeps takes memory in proportion to its letters, and a few dozen bytes a letter: the largest
+// that a form may hold, 2 M letters, was seen to take 604 MB in its lists of values.
+TEST(Expressions, KeepLittleMoreThanTheirLetters) {
+    const DataStore numbers("d_numbers");
+    const std::pair<const char*, const char*> lists[] = {{"1, ", "1"}, {"-1, ", "-1"}, {"1, d, 't', ", "2"}};
+    for (const auto& [items, last] : lists) {
+        const QString rule = "if(n in (" + QString(items).repeated(100'000) + last + "), 0, 1)";
+        const std::size_t before = heap_in_use();
+        EXPECT_EQ(numbers.evaluate(rule, numbers.row(2)), 1) << items;
+        EXPECT_LT(double(heap_in_use() - before) / rule.size(), 80) << items;
     }
 }
 
