@@ -124,6 +124,7 @@ public:
             return inner.of(*node.operands[1]);
         }
         case Op::subject: return subject_;
+        case Op::between: return is_between(node);
         case Op::equal:
             if (node.operands.size() > 2)
                 return equals_any(node);
@@ -178,6 +179,20 @@ private:
                 return decisive;
         }
         return unknown ? null : Value(!decisive);
+    }
+
+    // As `all_of` tells it of the value being no less than the first bound and no greater than the second.
+    Value is_between(const Expression& node) {
+        const Value value = of(*node.operands[0]);
+        bool unknown = false;
+        for (const auto& [op, place] : {std::pair(Op::greater_or_equal, 1), std::pair(Op::less_or_equal, 2)}) {
+            const Value holds = binary(op, value, of(*node.operands[place]));
+            if (holds.is_null())
+                unknown = true;
+            else if (!holds.flag())
+                return false;
+        }
+        return unknown ? null : Value(true);
     }
 
     // Whether the first operand equals any of the others, as `any_of` of each `equal` would tell.

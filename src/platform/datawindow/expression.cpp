@@ -171,7 +171,7 @@ private:
     }
 
     Tree between(const Tree& value, const Tree& low, const Tree& high) const {
-        return make(Op::all_of, {make(Op::greater_or_equal, {value, low}), make(Op::less_or_equal, {value, high})});
+        return make(Op::between, {value, low, high});
     }
 
     Tree comparison() {

@@ -36,6 +36,8 @@ struct Expression {
         add, subtract, multiply, divide, power,
         equal, unequal, less, less_or_equal, greater, greater_or_equal, like, is_null,
         all_of, any_of, negation,
+        // Whether a value lies between two others, them included.
+        between,
         // Conditions and their results in turn, then the result for none of them.
         choose,
         // The value that `subject` stands for, then a `choose`.

@@ -113,7 +113,8 @@ TEST(Expressions, AreReadInTimeInProportionToTheirLength) {
 // that a form may hold, 2 M letters, was seen to take 604 MB in its lists of values.
 TEST(Expressions, KeepLittleMoreThanTheirLetters) {
     const DataStore numbers("d_numbers");
-    const std::pair<const char*, const char*> lists[] = {{"1, ", "1"}, {"-1, ", "-1"}, {"1, d, 't', ", "2"}};
+    const std::pair<const char*, const char*> lists[] = {
+        {"1, ", "1"}, {"-1, ", "-1"}, {"1, d, 't', ", "2"}, {"3 to 4, ", "5 to 6"}};
     for (const auto& [items, last] : lists) {
         const QString rule = "if(n in (" + QString(items).repeated(100'000) + last + "), 0, 1)";
         const std::size_t before = heap_in_use();
