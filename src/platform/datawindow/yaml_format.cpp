@@ -6,6 +6,8 @@
 #include "platform/db/sql.h"
 
 #include <unordered_map>
+#include <yaml-cpp/depthguard.h>
+#include <yaml-cpp/exceptions.h>
 
 // The stored form of a definition. Each struct has one table of properties, which serves reading and writing.
 
@@ -467,7 +469,7 @@ public:
     Expansion(const Expansion&) = delete;
     Expansion& operator=(const Expansion&) = delete;
 
-    void check(const YAML::Node& document) { go_through(document, 0); }
+    void check(const yaml::Node& document) { go_through(document, 0); }
 
 private:
     // What a node stands for: itself and all below it, the letters of their texts, and how many levels go below it.
@@ -476,11 +478,11 @@ private:
         int below = 0;
     };
     struct Counted {
-        YAML::Node node;
+        yaml::Node node;
         Extent extent;
     };
 
-    Extent go_through(const YAML::Node& node, int depth) {
+    Extent go_through(const yaml::Node& node, int depth) {
         ++gone_through_;
         const bool collection = node.IsSequence() || node.IsMap();
         // One met again where it would nest too deep is gone through again, to name the line where it does.
@@ -493,14 +495,14 @@ private:
         take(extent);
         if (depth > deepest_nesting)
             throw too_deep(text_, node.Mark());
-        const auto add = [&](const YAML::Node& inner) {
+        const auto add = [&](const yaml::Node& inner) {
             const Extent its = go_through(inner, depth + 1);
             extent.nodes += its.nodes;
             extent.letters += its.letters;
             extent.below = std::max(extent.below, its.below + 1);
         };
         if (node.IsSequence()) {
-            for (const YAML::Node& item : node)
+            for (const yaml::Node& item : node)
                 add(item);
         } else if (node.IsMap()) {
             for (const auto& entry : node) {
@@ -521,12 +523,12 @@ private:
     }
 
     // The letters that a text of UTF-8 takes in UTF-16: one for each byte that starts a letter, two for one of four.
-    static qsizetype utf16_length(const std::string& text) {
+    static qsizetype utf16_length(std::string_view text) {
         return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }) +
                std::ranges::count_if(text, [](char byte) { return (byte & 0xF8) == 0xF0; });
     }
 
-    const Counted* counted_before(const YAML::Node& node) const {
+    const Counted* counted_before(const yaml::Node& node) const {
         const auto [first, last] = counted_.equal_range(node.Mark().pos);
         const auto found = std::find_if(first, last, [&](const auto& each) { return each.second.node.is(node); });
         return found == last ? nullptr : &found->second;
@@ -542,10 +544,10 @@ private:
 
 } // namespace
 
-YAML::Node load_yaml(const QByteArray& text, YamlSource source, qsizetype most_letters) {
-    YAML::Node document;
+yaml::Node load_yaml(const QByteArray& text, YamlSource source, qsizetype most_letters) {
+    yaml::Node document;
     try {
-        document = YAML::Load(text.toStdString());
+        document = yaml::load(text.toStdString());
     } catch (const YAML::DeepRecursion& error) {
         throw too_deep(text, error.mark);
     } catch (const YAML::Exception& error) {
@@ -556,7 +558,7 @@ YAML::Node load_yaml(const QByteArray& text, YamlSource source, qsizetype most_l
     return document;
 }
 
-Definition read_definition(const QString& name, const YAML::Node& entry) {
+Definition read_definition(const QString& name, const yaml::Node& entry) {
     Definition read;
     yaml::within("数据窗口 " + excerpt(name), [&] {
         yaml::read_properties(entry, read);
@@ -574,7 +576,7 @@ QString Definition::text() const {
 }
 
 Definition Definition::parse(const QString& text, qsizetype most_letters) {
-    const YAML::Node document = load_yaml(text.toUtf8(), YamlSource::outside, most_letters);
+    const yaml::Node document = load_yaml(text.toUtf8(), YamlSource::outside, most_letters);
     if (!document.IsMap() || document.size() != 1)
         throw Error("这不是一个数据窗口的定义。");
     const auto entry = *document.begin();

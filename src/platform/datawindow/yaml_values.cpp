@@ -21,7 +21,7 @@ void gather(const Node& map, std::vector<std::pair<Node, Node>>& all, int& merge
     std::set<std::string> own;
     for (const auto& entry : map) {
         if (entry.first.Scalar() != "<<" || entry.first.Tag() != "?") {
-            own.insert(entry.first.Scalar());
+            own.insert(std::string(entry.first.Scalar()));
             continue;
         }
         for (const Node& other : entry.second.IsSequence() ? items(entry.second) : std::vector<Node>{entry.second}) {
@@ -31,7 +31,7 @@ void gather(const Node& map, std::vector<std::pair<Node, Node>>& all, int& merge
         }
     }
     for (const auto& entry : merged) {
-        if (own.insert(entry.first.Scalar()).second)
+        if (own.insert(std::string(entry.first.Scalar())).second)
             all.push_back(entry);
     }
     for (const auto& entry : map) {
@@ -74,7 +74,8 @@ std::vector<Node> items(const Node& sequence) {
 QString text_of(const Node& scalar) {
     if (!scalar.IsScalar() && !scalar.IsNull())
         throw Error("应为单个值");
-    return QString::fromStdString(scalar.Scalar());
+    const std::string_view text = scalar.Scalar();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int choice(const Node& scalar, const QStringList& words) {

@@ -3,6 +3,8 @@
 #include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
+#include "platform/datawindow/yaml_format.h"
+#include "support/main/heap.h"
 #include "support/main/small_stack.h"
 
 namespace {
@@ -280,6 +282,18 @@ TEST(Definitions, QuoteTheirTextsInExcerpts) {
             EXPECT_LT(error.text().size(), 200);
         }
     }
+}
+
+// A definition's text is held in a few dozen bytes a letter while it is read, however many small parts it has: a form
+// of 100,000 objects was seen to take 3 KB an object.
+TEST(Definitions, AreHeldInLittleMoreThanTheirTextWhileTheyAreRead) {
+    QString text = "d:\n  style: page\n  objects:\n";
+    for (int i = 0; i < 20'000; ++i)
+        text += QString("    o%1: {at: [1,1,5,5]}\n").arg(i);
+    const std::size_t before = heap_in_use();
+    const auto document = load_yaml(text.toUtf8());
+    EXPECT_LT(double(heap_in_use() - before) / text.size(), 40);
+    EXPECT_EQ(read_definition("d", document["d"]).objects.size(), 20'000u);
 }
 
 using DamagedDefinitions = DatabaseTest;
