@@ -249,6 +249,10 @@ struct Definition {
     bool operator==(const Definition&) const = default;
 };
 
+class Error;
+// What is thrown where a name is none of the definition's columns.
+Error unknown_column(const Definition& definition, QStringView name);
+
 // The program's own definitions, each read when it is first asked for. An unknown name throws Error.
 const Definition& definition(const QString& name);
 bool has_definition(const QString& name);
