@@ -5,6 +5,7 @@
 #include "platform/datawindow/select_text.h"
 
 #include <QScopeGuard>
+#include <unordered_map>
 
 namespace {
 
@@ -136,6 +137,20 @@ private:
     }
     Tree constant(const Value& value) const { return make({.constant = value}); }
 
+    // A constant, column or argument that the rule names again is the node that it was the first time: nothing
+    // changes a node once it is made, and those hold no memo. So a long rule of few values takes a node for each of
+    // its operations alone.
+    Tree leaf(const QString& key, const std::function<Tree()>& made) {
+        Tree& known = leaves_[key];
+        if (!known)
+            known = made();
+        return known;
+    }
+    Tree shared_constant(const Value& value) {
+        return leaf(QString::number(static_cast<int>(value.type())) + u':' + value.text(),
+                    [&] { return constant(value); });
+    }
+
     Tree nested(Tree (Parser::*part)()) {
         if (++nesting_ > max_nesting)
             fail(nested_too_deep());
@@ -252,7 +267,7 @@ private:
         if (accept("-")) {
             Tree negated = nested(&Parser::signed_power);
             if (negated->op == Op::constant && negated->constant.type() == Type::number)
-                return constant(Value(0) - negated->constant);
+                return shared_constant(Value(0) - negated->constant);
             return make(Op::subtract, {constant(0), std::move(negated)});
         }
         accept("+");
@@ -273,7 +288,7 @@ private:
             fail("缺少值");
         advance();
         if (token.kind == Token::Kind::constant)
-            return constant(token.value);
+            return shared_constant(token.value);
         if (!accept("("))
             return named(token);
         const Tree tree = call(token);
@@ -287,11 +302,13 @@ private:
             if (accept("[")) {
                 node.offset = whole_number();
                 expect("]");
+                return make(std::move(node));
             }
-            return make(std::move(node));
+            return leaf("column:" + QString::number(node.index), [&] { return make(std::move(node)); });
         }
         if (const qsizetype place = place_among(definition_.arguments, name.text); place >= 0)
-            return make({.op = Op::argument, .index = static_cast<int>(place)});
+            return leaf("argument:" + QString::number(place),
+                        [&] { return make({.op = Op::argument, .index = static_cast<int>(place)}); });
         if (name.text == u"true" || name.text == u"false")
             return constant(name.text == u"true");
         if (name.text != u"null")
@@ -388,6 +405,7 @@ private:
     Token token_;
     qsizetype next_ = 0;
     int nesting_ = 0;
+    std::unordered_map<QString, Tree> leaves_;
 };
 
 // What holds either of two values.

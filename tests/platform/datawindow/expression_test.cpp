@@ -114,12 +114,12 @@ TEST(Expressions, AreReadInTimeInProportionToTheirLength) {
 TEST(Expressions, KeepLittleMoreThanTheirLetters) {
     const DataStore numbers("d_numbers");
     const std::pair<const char*, const char*> lists[] = {
-        {"1, ", "1"}, {"-1, ", "-1"}, {"1, d, 't', ", "2"}, {"3 to 4, ", "5 to 6"}};
+        {"1, ", "1"}, {"-1, ", "-1"}, {"1, d, 't', ", "2"}, {"3 to 4, ", "5 to 6"}, {"n + 1 - n * 2 / n, ", "2"}};
     for (const auto& [items, last] : lists) {
         const QString rule = "if(n in (" + QString(items).repeated(100'000) + last + "), 0, 1)";
         const std::size_t before = heap_in_use();
         EXPECT_EQ(numbers.evaluate(rule, numbers.row(2)), 1) << items;
-        EXPECT_LT(double(heap_in_use() - before) / rule.size(), 80) << items;
+        EXPECT_LT(double(heap_in_use() - before) / rule.size(), 48) << items;
     }
 }
 
