@@ -6,18 +6,13 @@
 #include "platform/files/table.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/pdf.h"
+#include "support/main/heap.h"
 #include "support/office/sales_office.h"
 
 #include <QProgressBar>
-#include <malloc.h>
 #include <random>
 
 namespace {
-
-std::size_t heap_in_use() {
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
 
 class Settlement : public SalesOffice {
 protected:

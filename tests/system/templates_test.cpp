@@ -497,6 +497,32 @@ DB_TEST_F(Templates, TheLibraryNeverGrowsPastWhatIsRead) {
     EXPECT_EQ(read_file(library_path()), full);
 }
 
+// An entry is measured as the library writes it, wherever it is read or written: one whose aliases stand for more than
+// the library holds is refused where it is shown as where it is imported, and one that is shown is saved again.
+DB_TEST_F(Templates, AnEntryIsMeasuredWrittenOut) {
+    const auto aliased = [](qsizetype letters) {
+        Definition layout = definition("t_project_card_td");
+        layout.title = "标题";
+        layout.object(u"t_title")->content = "正文";
+        return layout.text().replace("标题", "&t " + QString(letters, u'长')).replace("正文", "*t");
+    };
+    seed_library();
+    const QJsonObject seeded = QJsonDocument::fromJson(read_file(library_path())).object();
+    write_library(seeded, "t_project_card_td", aliased(900'000));
+    const Definition shown = layout_of("t_project_card_td");
+    EXPECT_EQ(shown.object(u"t_title")->content, QString(900'000, u'长'));
+    EXPECT_NO_THROW(save_layout(shown));
+
+    write_library(seeded, "t_project_card_td", aliased(1'100'000));
+    const QString refused = "文件" + library_path() + "中的模板t_project_card_td已损坏：别名展开后的内容太多";
+    EXPECT_THAT([&] { layout_of("t_project_card_td"); }, testing::ThrowsMessage<Refusal>(refused.toStdString()));
+    const QString theirs = desk.file("theirs.pbl");
+    QFile::rename(library_path(), theirs);
+    design();
+    import(theirs);
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n" + QString(refused).replace(library_path(), theirs));
+}
+
 // An office whose library an earlier build let grow too large to be read shows and prints its forms as they are built
 // in, saying so once, and mends the library by a save or an import, which keeps the file aside and names the forms
 // that are built in again.

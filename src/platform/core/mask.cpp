@@ -7,7 +7,8 @@ namespace {
 // A run of one mask character, or a text to show as it stands.
 struct Token {
     char16_t symbol = 0; // In lower case; 0 for a literal text.
-    QString text;
+    // Within the mask as it is kept: a mask of many short runs takes no text of its own for each.
+    QStringView text;
 };
 using Section = std::vector<Token>;
 
@@ -31,32 +32,43 @@ std::vector<Section> parse_mask(const QString& mask) {
         if (c == u';') {
             sections.emplace_back();
         } else if (c == u'\\') {
-            section.push_back({.text = mask.mid(++i, 1)});
+            section.push_back({.text = QStringView(mask).mid(++i, 1)});
         } else if (c == u'"' || c == u'\'' || c == u'[') {
             const qsizetype close = mask.indexOf(c == u'[' ? QChar(u']') : c, i + 1);
             const qsizetype end = close < 0 ? mask.size() : close;
-            const QString inner = mask.mid(i + 1, end - i - 1);
+            const QStringView inner = QStringView(mask).mid(i + 1, end - i - 1);
             if (c != u'[')
                 section.push_back({.text = inner});
             else if (inner.compare(u"general", Qt::CaseInsensitive) == 0) // Anything else in brackets is a colour.
                 section.push_back({.symbol = general});
             i = end;
-        } else if (!section.empty() && section.back().symbol == c.toLower()) {
-            section.back().text += c;
+        } else if (!section.empty() && section.back().symbol == c.toLower() &&
+                   section.back().text.end() == mask.data() + i) {
+            section.back().text = QStringView(section.back().text.data(), section.back().text.size() + 1);
         } else {
-            section.push_back({c.toLower().unicode(), c});
+            section.push_back({c.toLower().unicode(), QStringView(mask).mid(i, 1)});
         }
     }
+    for (Section& section : sections)
+        section.shrink_to_fit();
     return sections;
 }
 
+// A mask with its keywords spelled out, and its sections, whose texts stand in it.
+struct ParsedMask {
+    QString spelled;
+    std::vector<Section> sections;
+};
+
 // A program has a few dozen masks and shows millions of cells.
 const std::vector<Section>& sections_of(QStringView mask) {
-    thread_local std::map<QString, std::vector<Section>, std::less<>> known;
+    thread_local std::map<QString, ParsedMask, std::less<>> known;
     auto found = known.find(mask);
-    if (found == known.end())
-        found = known.emplace(mask.toString(), parse_mask(spell_out_keywords(mask.toString()))).first;
-    return found->second;
+    if (found == known.end()) {
+        found = known.emplace(mask.toString(), ParsedMask{.spelled = spell_out_keywords(mask.toString())}).first;
+        found->second.sections = parse_mask(found->second.spelled);
+    }
+    return found->second.sections;
 }
 
 bool has(const Section& section, std::u16string_view symbols) {
@@ -236,7 +248,7 @@ QString spreadsheet_mask(QStringView mask, Type type) {
         QString text;
         for (const Token& token : section) {
             const bool known = symbols.find(token.symbol) != symbols.npos;
-            text += known ? token.text.toLower() : u'"' + QString(token.text).remove(u'"') + u'"';
+            text += known ? token.text.toString().toLower() : u'"' + token.text.toString().remove(u'"') + u'"';
         }
         spelled << text.remove("\"\"");
     }

@@ -1,5 +1,7 @@
 #include "platform/datawindow/store_state.h"
 
+#include "platform/core/text.h"
+
 // Finds now the faults of a definition that would otherwise show only when its window is used.
 
 namespace {
@@ -51,9 +53,9 @@ void check_source(const StoreState& s) {
     if (const Sql select = s.select_for({}); !select.empty())
         as_trusted_as(d, [&] { sqlca.rows(s.list_condition.empty() ? select : select.narrowed(s.list_condition)); });
     else if (!s.list_condition.empty())
-        throw Error(QString("%1 没有可加条件的查询语句。").arg(d.name));
+        throw Error(QString("%1 没有可加条件的查询语句。").arg(excerpt(d.name)));
     if (!d.source.isEmpty() && !find_source(d.source))
-        throw Error(QString("没有名为 %1 的数据源。").arg(d.source));
+        throw Error(QString("没有名为 %1 的数据源。").arg(excerpt(d.source)));
 }
 
 void check_update(const StoreState& s) {
@@ -87,6 +89,6 @@ void DataStore::check() const {
             check_source(*s.list_of(i).store->state_);
         }
     } catch (const Error& error) {
-        throw Error(QString("数据窗口 %1：%2").arg(definition().name, error.text()));
+        throw Error(QString("数据窗口 %1：%2").arg(excerpt(definition().name), error.text()));
     }
 }

@@ -64,7 +64,7 @@ public:
 
     std::vector<ColumnBinding> run() {
         if (!update_ && !definition_.update.isEmpty())
-            throw Error(QString("没有名为 %1 的表。").arg(definition_.update));
+            throw Error(QString("没有名为 %1 的表。").arg(excerpt(definition_.update)));
         if (definition_.arguments.isEmpty())
             definition_.arguments = select_.arguments();
         if (!definition_.select.isEmpty())
@@ -139,7 +139,7 @@ private:
         const auto selected = selected_.find(column.name.toLower());
         const bool is_selected = selected != selected_.end();
         if (!is_selected && !definition_.select.isEmpty() && column.type == Type::null)
-            throw Error(QString("查询结果中没有列 %1。").arg(column.name));
+            throw Error(QString("查询结果中没有列 %1。").arg(excerpt(column.name)));
 
         if (update_ && (item.table.isEmpty() || item.table == update_->name))
             plan.stored = update_->column(item.column);
@@ -179,10 +179,10 @@ private:
             return *known;
         const QString& name = definition_.columns[index].name;
         if (std::exchange(reaching_[index], 1))
-            throw Error(QString("计算列 %1 循环引用。").arg(name));
+            throw Error(QString("计算列 %1 循环引用。").arg(excerpt(name)));
         const Reach reach = reach_of_rule(*plans_[index].compute, path);
         if (reach.depth > max_computed_nesting)
-            throw Error(QString("计算列 %1 嵌套太深。").arg(name));
+            throw Error(QString("计算列 %1 嵌套太深。").arg(excerpt(name)));
         reaching_[index] = 0;
         return *(reaches_[index] = reach);
     }
@@ -228,12 +228,12 @@ private:
                 costliest = name;
         };
         for (int i = 0; i < std::ssize(plans_); ++i) {
-            asked_ = QString("计算列 %1").arg(definition_.columns[i].name);
+            asked_ = QString("计算列 %1").arg(excerpt(definition_.columns[i].name));
             if (const auto& compute = plans_[i].compute)
                 add(asked_, *compute, reach_of_column(i, 0));
         }
         for (const PageObject& object : definition_.objects) {
-            asked_ = QString("对象 %1").arg(object.name);
+            asked_ = QString("对象 %1").arg(excerpt(object.name));
             const QString content = object.kind == PageObject::Kind::compute ? object.content : QString();
             for (const QString& text : {content, object.visible, object.colour, object.background, object.border}) {
                 if (text.trimmed().isEmpty())
@@ -258,7 +258,7 @@ private:
         if (shapes_[index])
             return *shapes_[index];
         if (column.places > max_places || column.length < 0)
-            throw Error(QString("列 %1 的长度或小数位数无效。").arg(column.name));
+            throw Error(QString("列 %1 的长度或小数位数无效。").arg(excerpt(column.name)));
         ValueShape shape{column.type, column.places};
         if (const auto& compute = plans_[index].compute) {
             const ValueShape found = shape_of(*compute, [&](int other) { return shape_of_column(other); });
@@ -322,13 +322,13 @@ std::vector<ColumnBinding> complete_columns(Definition& definition) {
     } catch (const DatabaseError& error) {
         if (error.cause != DatabaseError::Cause::statement || definition.name.isEmpty())
             throw;
-        DatabaseError named(error.cause, QString("数据窗口 %1：%2").arg(definition.name, error.text()), error.index,
-                            error.detail);
+        DatabaseError named(error.cause, QString("数据窗口 %1：%2").arg(excerpt(definition.name), error.text()),
+                            error.index, error.detail);
         named.code = error.code;
         named.as_written = error.as_written;
         throw named;
     } catch (const Error& error) {
-        throw Error(QString("数据窗口 %1：%2").arg(definition.name, error.text()));
+        throw Error(QString("数据窗口 %1：%2").arg(excerpt(definition.name), error.text()));
     }
 }
 

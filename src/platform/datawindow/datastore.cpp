@@ -82,7 +82,7 @@ int StoreState::index_of(const QString& column) const {
     if (found == indexes.cend())
         found = indexes.constFind(column.toLower());
     if (found == indexes.cend())
-        throw Error(QString("数据窗口 %1 中没有列 %2。").arg(definition.name, column));
+        throw unknown_column(definition, column);
     return *found;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/datawindow/definition.h"
 
+#include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/core/work.h"
 #include "platform/datawindow/columns.h"
 #include "platform/db/sql.h"
@@ -95,4 +97,8 @@ Definition Definition::from_select(const QString& select) {
     for (ColumnDef& column : grid.columns)
         column.label = column.name;
     return grid;
+}
+
+Error unknown_column(const Definition& definition, QStringView name) {
+    return Error(QString("数据窗口 %1 中没有列 %2。").arg(excerpt(definition.name), excerpt(name)));
 }

@@ -6,6 +6,7 @@
 #include <QMarginsF>
 #include <QRectF>
 #include <QStringList>
+#include <limits>
 
 // What a DataWindow object is made of; docs/definitions.md shows how one is written. Members called "rule" in their
 // comments are expressions, and an empty rule is no rule.
@@ -238,14 +239,19 @@ struct Definition {
     // `select` narrowed by `where` and ordered by `order`: the statement that is run.
     QString query() const;
 
-    // One entry as YAML, and back: parse(d.text()) equals d, except that it is untrusted. `parse` throws Error.
+    // One entry as YAML, and back: parse(d.text()) equals d, except that it is untrusted. `parse` throws Error, also
+    // where the texts of the entry, with what its aliases stand for written out, hold more than `most_letters`.
     QString text() const;
-    static Definition parse(const QString& text);
+    static Definition parse(const QString& text, qsizetype most_letters = std::numeric_limits<qsizetype>::max());
     // A grid of every column of `select`.
     static Definition from_select(const QString& select);
 
     bool operator==(const Definition&) const = default;
 };
+
+class Error;
+// What is thrown where a name is none of the definition's columns.
+Error unknown_column(const Definition& definition, QStringView name);
 
 // The program's own definitions, each read when it is first asked for. An unknown name throws Error.
 const Definition& definition(const QString& name);

@@ -124,6 +124,11 @@ public:
             return inner.of(*node.operands[1]);
         }
         case Op::subject: return subject_;
+        case Op::between: return is_between(node);
+        case Op::equal:
+            if (node.operands.size() > 2)
+                return equals_any(node);
+            return binary(node.op, operand(0), operand(1));
         case Op::row_number: return number();
         case Op::current_row: return s_.rows->number_of(s_.view.current);
         case Op::row_count: return s_.rows->count();
@@ -176,6 +181,34 @@ private:
         return unknown ? null : Value(!decisive);
     }
 
+    // As `all_of` tells it of the value being no less than the first bound and no greater than the second.
+    Value is_between(const Expression& node) {
+        const Value value = of(*node.operands[0]);
+        bool unknown = false;
+        for (const auto& [op, place] : {std::pair(Op::greater_or_equal, 1), std::pair(Op::less_or_equal, 2)}) {
+            const Value holds = binary(op, value, of(*node.operands[place]));
+            if (holds.is_null())
+                unknown = true;
+            else if (!holds.flag())
+                return false;
+        }
+        return unknown ? null : Value(true);
+    }
+
+    // Whether the first operand equals any of the others, as `any_of` of each `equal` would tell.
+    Value equals_any(const Expression& node) {
+        const Value first = of(*node.operands[0]);
+        bool unknown = false;
+        for (std::size_t place = 1; place < node.operands.size(); ++place) {
+            const Value value = binary(Op::equal, first, of(*node.operands[place]));
+            if (value.is_null())
+                unknown = true;
+            else if (value.flag())
+                return true;
+        }
+        return unknown ? null : Value(false);
+    }
+
     RowRange range_of(const Expression& node) {
         const int count = s_.rows->count();
         const int row = number() ? number() : scope_.first_row;
@@ -201,7 +234,7 @@ private:
     }
 
     void forget_if_stale(const Expression& node) const {
-        Expression::Memo& memo = node.memo;
+        Expression::Memo& memo = node.memo.get();
         if (!memo.reads) {
             memo.reads.emplace();
             std::unordered_set<int> seen;
@@ -220,9 +253,10 @@ private:
     Value aggregate(const Expression& node) {
         const RowRange range = range_of(node);
         forget_if_stale(node);
-        auto found = node.memo.results.find(range);
-        if (found == node.memo.results.end())
-            found = node.memo.results.emplace(range, gather(node, range)).first;
+        auto& results_by_range = node.memo.get().results;
+        auto found = results_by_range.find(range);
+        if (found == results_by_range.end())
+            found = results_by_range.emplace(range, gather(node, range)).first;
         const Values& results = found->second;
         const int place = number() - range.first;
         return place >= 0 && place < std::ssize(results) ? results[place] : results.back();

@@ -5,6 +5,7 @@
 #include "platform/datawindow/select_text.h"
 
 #include <QScopeGuard>
+#include <unordered_map>
 
 namespace {
 
@@ -136,6 +137,20 @@ private:
     }
     Tree constant(const Value& value) const { return make({.constant = value}); }
 
+    // A constant, column or argument that the rule names again is the node that it was the first time: nothing
+    // changes a node once it is made, and those hold no memo. So a long rule of few values takes a node for each of
+    // its operations alone.
+    Tree leaf(const QString& key, const std::function<Tree()>& made) {
+        Tree& known = leaves_[key];
+        if (!known)
+            known = made();
+        return known;
+    }
+    Tree shared_constant(const Value& value) {
+        return leaf(QString::number(static_cast<int>(value.type())) + u':' + value.text(),
+                    [&] { return constant(value); });
+    }
+
     Tree nested(Tree (Parser::*part)()) {
         if (++nesting_ > max_nesting)
             fail(nested_too_deep());
@@ -171,7 +186,7 @@ private:
     }
 
     Tree between(const Tree& value, const Tree& low, const Tree& high) const {
-        return make(Op::all_of, {make(Op::greater_or_equal, {value, low}), make(Op::less_or_equal, {value, high})});
+        return make(Op::between, {value, low, high});
     }
 
     Tree comparison() {
@@ -204,19 +219,32 @@ private:
         return test;
     }
 
-    // "1, 3 to 5, is > 9": whether the subject is any of them.
+    // "1, 3 to 5, is > 9": whether the subject is any of them. Values in a row that it may equal are one test, the
+    // subject first, so that a long list takes little more than its values.
     Tree alternatives() {
         const Tree subject = make(Op::subject);
-        std::vector<Tree> tests;
+        std::vector<Tree> tests, equals;
+        const auto close_equals = [&] {
+            if (!equals.empty())
+                tests.push_back(make(Op::equal, std::exchange(equals, {})));
+        };
         do {
             accept("is");
             const Op op = comparing_sign().value_or(Op::equal);
             const Tree value = nested(&Parser::sum);
-            if (accept("to"))
+            if (accept("to")) {
+                close_equals();
                 tests.push_back(between(subject, value, nested(&Parser::sum)));
-            else
+            } else if (op == Op::equal) {
+                if (equals.empty())
+                    equals.push_back(subject);
+                equals.push_back(value);
+            } else {
+                close_equals();
                 tests.push_back(make(op, {subject, value}));
+            }
         } while (accept(","));
+        close_equals();
         return make(Op::any_of, std::move(tests));
     }
 
@@ -234,9 +262,14 @@ private:
         return tree;
     }
 
+    // A negative number is one constant, which leaves a long list of them a node for each.
     Tree signed_power() {
-        if (accept("-"))
-            return make(Op::subtract, {constant(0), nested(&Parser::signed_power)});
+        if (accept("-")) {
+            Tree negated = nested(&Parser::signed_power);
+            if (negated->op == Op::constant && negated->constant.type() == Type::number)
+                return shared_constant(Value(0) - negated->constant);
+            return make(Op::subtract, {constant(0), std::move(negated)});
+        }
         accept("+");
         const Tree base = primary();
         if (accept("^"))
@@ -255,7 +288,7 @@ private:
             fail("缺少值");
         advance();
         if (token.kind == Token::Kind::constant)
-            return constant(token.value);
+            return shared_constant(token.value);
         if (!accept("("))
             return named(token);
         const Tree tree = call(token);
@@ -269,15 +302,17 @@ private:
             if (accept("[")) {
                 node.offset = whole_number();
                 expect("]");
+                return make(std::move(node));
             }
-            return make(std::move(node));
+            return leaf("column:" + QString::number(node.index), [&] { return make(std::move(node)); });
         }
         if (const qsizetype place = place_among(definition_.arguments, name.text); place >= 0)
-            return make({.op = Op::argument, .index = static_cast<int>(place)});
+            return leaf("argument:" + QString::number(place),
+                        [&] { return make({.op = Op::argument, .index = static_cast<int>(place)}); });
         if (name.text == u"true" || name.text == u"false")
             return constant(name.text == u"true");
         if (name.text != u"null")
-            fail(QString("%1 中没有列 %2").arg(definition_.name, name.text), name.position);
+            fail(QString("%1 中没有列 %2").arg(excerpt(definition_.name), excerpt(name.text)), name.position);
         return constant(null);
     }
 
@@ -314,10 +349,10 @@ private:
         } else if ((node.function = find_function(name.text))) {
             fits = count >= node.function->fewest && count <= node.function->most;
         } else {
-            fail("没有函数 " + name.text, name.position);
+            fail("没有函数 " + excerpt(name.text), name.position);
         }
         if (!fits)
-            fail(QString("函数 %1 的参数不对").arg(name.text), name.position);
+            fail(QString("函数 %1 的参数不对").arg(excerpt(name.text)), name.position);
         return make(std::move(node));
     }
 
@@ -370,6 +405,7 @@ private:
     Token token_;
     qsizetype next_ = 0;
     int nesting_ = 0;
+    std::unordered_map<QString, Tree> leaves_;
 };
 
 // What holds either of two values.
@@ -397,7 +433,6 @@ std::shared_ptr<const Expression> with_own_memos(const std::shared_ptr<const Exp
         return rule;
     auto copy = std::make_shared<Expression>(*rule);
     copy->operands = std::move(operands);
-    copy->memo = {};
     return copy;
 }
 

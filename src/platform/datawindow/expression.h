@@ -30,11 +30,14 @@ QString named_code(const QString& group, const QString& name);
 // A compiled rule: an operation and its operands.
 struct Expression {
     // clang-format off
+    // `equal` of more than two operands tells whether the first equals any of the others.
     enum class Op {
         constant, column, argument, call,
         add, subtract, multiply, divide, power,
         equal, unequal, less, less_or_equal, greater, greater_or_equal, like, is_null,
         all_of, any_of, negation,
+        // Whether a value lies between two others, them included.
+        between,
         // Conditions and their results in turn, then the result for none of them.
         choose,
         // The value that `subject` stands for, then a `choose`.
@@ -65,7 +68,29 @@ struct Expression {
         std::uint64_t stamp = 0;
         std::map<std::pair<int, int>, Values> results;
     };
-    mutable Memo memo;
+    // Made when an aggregate is first worked out, so that the many other nodes of a long rule hold none; a copy of the
+    // node starts without one.
+    class MemoSlot {
+    public:
+        MemoSlot() = default;
+        MemoSlot(const MemoSlot&) {}
+        MemoSlot(MemoSlot&&) = default;
+        MemoSlot& operator=(const MemoSlot&) {
+            memo_.reset();
+            return *this;
+        }
+        MemoSlot& operator=(MemoSlot&&) = default;
+        ~MemoSlot() = default;
+        Memo& get() const {
+            if (!memo_)
+                memo_ = std::make_unique<Memo>();
+            return *memo_;
+        }
+
+    private:
+        mutable std::unique_ptr<Memo> memo_;
+    };
+    MemoSlot memo;
 
     bool is_aggregate() const { return op >= Op::sum; }
 };

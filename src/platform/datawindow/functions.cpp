@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/mask.h"
+#include "platform/core/text.h"
 #include "platform/datawindow/expression.h"
 
 #include <QDateTime>
@@ -184,7 +185,7 @@ bool register_code_names(const QString& group, std::function<QString(const QStri
 QString named_code(const QString& group, const QString& name) {
     const auto* code_of = find_in(code_names(), group);
     if (!code_of)
-        throw Error(QString("没有名为 %1 的代码。").arg(group + u'.' + name));
+        throw Error(QString("没有名为 %1 的代码。").arg(excerpt(group + u'.' + name)));
     return (*code_of)(name);
 }
 

@@ -36,8 +36,8 @@ const std::map<QString, QString>& files_by_name() {
     return files;
 }
 
-const YAML::Node& document(const QString& path) {
-    static std::map<QString, YAML::Node> documents;
+const yaml::Node& document(const QString& path) {
+    static std::map<QString, yaml::Node> documents;
     if (const auto found = documents.find(path); found != documents.end())
         return found->second;
     try {
@@ -59,7 +59,7 @@ const Definition& definition(const QString& name) {
     if (!being_read.insert(name).second)
         throw Error(QString("数据窗口 %1 继承了自己。").arg(name));
     const auto done = qScopeGuard([&] { being_read.erase(name); });
-    const YAML::Node& file = document(files_by_name().at(name));
+    const yaml::Node& file = document(files_by_name().at(name));
     return read.emplace(name, read_definition(name, file[name.toStdString()])).first->second;
 }
 

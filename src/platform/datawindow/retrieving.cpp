@@ -60,7 +60,7 @@ private:
                        known && known->binary)
                 targets_.emplace_back();
             else
-                throw Error(QString("数据窗口 %1 中没有列 %2。").arg(s_.definition.name, name));
+                throw unknown_column(s_.definition, name);
         }
         rows_.clear();
         cells_ = Cells(s_.rows->width());

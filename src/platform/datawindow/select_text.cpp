@@ -1,6 +1,7 @@
 #include "platform/datawindow/select_text.h"
 
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/datawindow/expression.h"
 #include "platform/db/dialect.h"
 #include "platform/db/schema.h"
@@ -147,7 +148,7 @@ Sql SelectText::bound(const QStringList& names, const Values& values) const {
         }
         const qsizetype place = place_among(names, match.captured(1));
         if (place < 0)
-            throw Error(QString("未声明的参数 %1。").arg(match.captured()));
+            throw Error(QString("未声明的参数 %1。").arg(excerpt(match.captured())));
         used.push_back(place < std::ssize(values) ? values[place] : null);
     }
     return Sql::from_source((text + text_.mid(done)).trimmed(), std::move(used));

@@ -6,6 +6,8 @@
 #include "platform/db/sql.h"
 
 #include <unordered_map>
+#include <yaml-cpp/depthguard.h>
+#include <yaml-cpp/exceptions.h>
 
 // The stored form of a definition. Each struct has one table of properties, which serves reading and writing.
 
@@ -84,9 +86,9 @@ void read_properties(const Node& node, Owner& owner) {
     std::map<QString, Node> given;
     for (const auto& [key, value] : entries(node)) {
         if (std::ranges::count(properties<Owner>(), text_of(key), &Property<Owner>::key) == 0)
-            throw Error("未知的属性 " + text_of(key));
+            throw Error("未知的属性 " + excerpt(text_of(key)));
         if (!given.emplace(text_of(key), value).second)
-            throw Error("重复的属性 " + text_of(key));
+            throw Error("重复的属性 " + excerpt(text_of(key)));
     }
     for (const Property<Owner>& property : properties<Owner>()) {
         if (const auto found = given.find(property.key); found != given.end())
@@ -161,7 +163,7 @@ Property<Definition> by_name(const char* key, std::vector<Item> Definition::*mem
                     const QString name = text_of(entry.first);
                     const auto found = std::ranges::find(all.begin(), all.begin() + inherited, name, &Item::name);
                     Item& item = found != all.begin() + inherited ? *found : all.emplace_back(make(name));
-                    within(name, [&] { read(entry.second, item); });
+                    within(excerpt(name), [&] { read(entry.second, item); });
                 }
             },
             [=](const Definition& owner) {
@@ -194,7 +196,7 @@ void read_type(const Node& node, ColumnDef& column) {
         else if (match.hasCaptured(2))
             column.places = std::exchange(column.length, 0);
     } else {
-        throw Error("未知的类型 " + text_of(node));
+        throw Error("未知的类型 " + excerpt(text_of(node)));
     }
 }
 
@@ -461,44 +463,46 @@ Error too_deep(const QByteArray& text, const YAML::Mark& at) {
 // the refusal comes after going through no more than the text's own nodes, however much its aliases stand for.
 class Expansion {
 public:
-    explicit Expansion(const QByteArray& text) : text_(text), room_(text.size() + most_nodes_beyond_bytes) {}
+    Expansion(const QByteArray& text, qsizetype most_letters)
+        : text_(text), room_(text.size() + most_nodes_beyond_bytes), letters_room_(most_letters) {}
     ~Expansion() { work::nodes_read.add(gone_through_); }
     Expansion(const Expansion&) = delete;
     Expansion& operator=(const Expansion&) = delete;
 
-    void check(const YAML::Node& document) { go_through(document, 0); }
+    void check(const yaml::Node& document) { go_through(document, 0); }
 
 private:
-    // What a node stands for: itself and all below it, and how many levels go below it.
+    // What a node stands for: itself and all below it, the letters of their texts, and how many levels go below it.
     struct Extent {
-        qsizetype nodes = 1;
+        qsizetype nodes = 1, letters = 0;
         int below = 0;
     };
     struct Counted {
-        YAML::Node node;
+        yaml::Node node;
         Extent extent;
     };
 
-    Extent go_through(const YAML::Node& node, int depth) {
+    Extent go_through(const yaml::Node& node, int depth) {
         ++gone_through_;
         const bool collection = node.IsSequence() || node.IsMap();
         // One met again where it would nest too deep is gone through again, to name the line where it does.
         if (const Counted* counted = collection ? counted_before(node) : nullptr;
             counted && depth + counted->extent.below <= deepest_nesting) {
-            take(counted->extent.nodes);
+            take(counted->extent);
             return counted->extent;
         }
-        take(1);
+        Extent extent{.letters = node.IsScalar() ? utf16_length(node.Scalar()) : 0};
+        take(extent);
         if (depth > deepest_nesting)
             throw too_deep(text_, node.Mark());
-        Extent extent;
-        const auto add = [&](const YAML::Node& inner) {
+        const auto add = [&](const yaml::Node& inner) {
             const Extent its = go_through(inner, depth + 1);
             extent.nodes += its.nodes;
+            extent.letters += its.letters;
             extent.below = std::max(extent.below, its.below + 1);
         };
         if (node.IsSequence()) {
-            for (const YAML::Node& item : node)
+            for (const yaml::Node& item : node)
                 add(item);
         } else if (node.IsMap()) {
             for (const auto& entry : node) {
@@ -511,20 +515,27 @@ private:
         return extent;
     }
 
-    void take(qsizetype nodes) {
-        room_ -= nodes;
-        if (room_ < 0)
+    void take(const Extent& extent) {
+        room_ -= extent.nodes;
+        letters_room_ -= extent.letters;
+        if (room_ < 0 || letters_room_ < 0)
             throw Error("别名展开后的内容太多");
     }
 
-    const Counted* counted_before(const YAML::Node& node) const {
+    // The letters that a text of UTF-8 takes in UTF-16: one for each byte that starts a letter, two for one of four.
+    static qsizetype utf16_length(std::string_view text) {
+        return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }) +
+               std::ranges::count_if(text, [](char byte) { return (byte & 0xF8) == 0xF0; });
+    }
+
+    const Counted* counted_before(const yaml::Node& node) const {
         const auto [first, last] = counted_.equal_range(node.Mark().pos);
         const auto found = std::find_if(first, last, [&](const auto& each) { return each.second.node.is(node); });
         return found == last ? nullptr : &found->second;
     }
 
     const QByteArray& text_;
-    qsizetype room_;
+    qsizetype room_, letters_room_;
     std::int64_t gone_through_ = 0;
     // Each list and map gone through whole, by where it begins in the text: those nested in one another may begin at
     // the same place.
@@ -533,27 +544,27 @@ private:
 
 } // namespace
 
-YAML::Node load_yaml(const QByteArray& text, YamlSource source) {
-    YAML::Node document;
+yaml::Node load_yaml(const QByteArray& text, YamlSource source, qsizetype most_letters) {
+    yaml::Node document;
     try {
-        document = YAML::Load(text.toStdString());
+        document = yaml::load(text.toStdString());
     } catch (const YAML::DeepRecursion& error) {
         throw too_deep(text, error.mark);
     } catch (const YAML::Exception& error) {
         throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
     }
     if (source == YamlSource::outside)
-        Expansion(text).check(document);
+        Expansion(text, most_letters).check(document);
     return document;
 }
 
-Definition read_definition(const QString& name, const YAML::Node& entry) {
+Definition read_definition(const QString& name, const yaml::Node& entry) {
     Definition read;
-    yaml::within("数据窗口 " + name, [&] {
+    yaml::within("数据窗口 " + excerpt(name), [&] {
         yaml::read_properties(entry, read);
         for (const ColumnDef& column : read.columns) {
             if (read.column(column.name) != &column)
-                throw Error("重复的列 " + column.name);
+                throw Error("重复的列 " + excerpt(column.name));
         }
     });
     read.name = name;
@@ -564,8 +575,8 @@ QString Definition::text() const {
     return (QStringList(yaml::as_key(yaml::write(name), u"\n")) + yaml::write_properties(*this)).join("\n  ") + "\n";
 }
 
-Definition Definition::parse(const QString& text) {
-    const YAML::Node document = load_yaml(text.toUtf8());
+Definition Definition::parse(const QString& text, qsizetype most_letters) {
+    const yaml::Node document = load_yaml(text.toUtf8(), YamlSource::outside, most_letters);
     if (!document.IsMap() || document.size() != 1)
         throw Error("这不是一个数据窗口的定义。");
     const auto entry = *document.begin();

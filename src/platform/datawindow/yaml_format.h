@@ -2,14 +2,15 @@
 
 #include "platform/datawindow/definition.h"
 
-#include <yaml-cpp/depthguard.h>
-#include <yaml-cpp/yaml.h>
+#include "platform/datawindow/yaml_tree.h"
 
 // Whose text is read: the program's own definitions, compiled in, or any other.
 enum class YamlSource { outside, program };
 
 // Both throw Error. A text from outside whose aliases stand for more nodes than it has bytes, or that nests deeper than
 // any definition, is refused as it is loaded, so that whatever it says, reading it takes work in proportion to its
-// size. The program's own are read as they stand, at every start.
-YAML::Node load_yaml(const QByteArray& text, YamlSource source = YamlSource::outside);
-Definition read_definition(const QString& name, const YAML::Node& entry);
+// size. One whose texts, with what its aliases stand for written out, hold more than `most_letters` letters is refused
+// so too. The program's own are read as they stand, at every start.
+yaml::Node load_yaml(const QByteArray& text, YamlSource source = YamlSource::outside,
+                     qsizetype most_letters = std::numeric_limits<qsizetype>::max());
+Definition read_definition(const QString& name, const yaml::Node& entry);

@@ -1,5 +1,6 @@
 #include "platform/datawindow/yaml_values.h"
 
+#include "platform/core/text.h"
 #include "platform/core/work.h"
 
 #include <QLocale>
@@ -20,7 +21,7 @@ void gather(const Node& map, std::vector<std::pair<Node, Node>>& all, int& merge
     std::set<std::string> own;
     for (const auto& entry : map) {
         if (entry.first.Scalar() != "<<" || entry.first.Tag() != "?") {
-            own.insert(entry.first.Scalar());
+            own.insert(std::string(entry.first.Scalar()));
             continue;
         }
         for (const Node& other : entry.second.IsSequence() ? items(entry.second) : std::vector<Node>{entry.second}) {
@@ -30,7 +31,7 @@ void gather(const Node& map, std::vector<std::pair<Node, Node>>& all, int& merge
         }
     }
     for (const auto& entry : merged) {
-        if (own.insert(entry.first.Scalar()).second)
+        if (own.insert(std::string(entry.first.Scalar())).second)
             all.push_back(entry);
     }
     for (const auto& entry : map) {
@@ -73,13 +74,14 @@ std::vector<Node> items(const Node& sequence) {
 QString text_of(const Node& scalar) {
     if (!scalar.IsScalar() && !scalar.IsNull())
         throw Error("应为单个值");
-    return QString::fromStdString(scalar.Scalar());
+    const std::string_view text = scalar.Scalar();
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int choice(const Node& scalar, const QStringList& words) {
     const qsizetype place = words.indexOf(text_of(scalar));
     if (place < 0)
-        throw Error(QString("“%1”不是 %2 之一").arg(text_of(scalar), words.join("、")));
+        throw Error(QString("“%1”不是 %2 之一").arg(excerpt(text_of(scalar)), words.join("、")));
     return static_cast<int>(place);
 }
 
@@ -100,14 +102,14 @@ void read(const Node& node, int& number) {
     read(node, any);
     number = static_cast<int>(any);
     if (number != any)
-        throw Error(QString("“%1”不是整数").arg(text_of(node)));
+        throw Error(QString("“%1”不是整数").arg(excerpt(text_of(node))));
 }
 
 void read(const Node& node, double& number) {
     bool ok = false;
     number = text_of(node).toDouble(&ok);
     if (!ok || !(std::abs(number) <= max_number))
-        throw Error(QString("“%1”不是有效的数字").arg(text_of(node)));
+        throw Error(QString("“%1”不是有效的数字").arg(excerpt(text_of(node))));
 }
 
 // A bare scalar is a number only if that loses nothing: 001 stays a text.

@@ -3,15 +3,15 @@
 #include "platform/core/error.h"
 #include "platform/core/value.h"
 
+#include "platform/datawindow/yaml_tree.h"
 #include <QMarginsF>
 #include <QRectF>
+
 #include <QStringList>
-#include <yaml-cpp/yaml.h>
 
 // Plain values from YAML nodes, and back as YAML of one line. Reading throws Error.
 namespace yaml {
 
-using Node = YAML::Node;
 using Check = std::optional<std::pair<Value, Value>>;
 using CodeTable = std::vector<std::pair<Value, QString>>;
 

@@ -130,15 +130,37 @@ constexpr int deepest_folder = 256;
     throw Refusal(QString("文件%1，无法读取。").arg(nested_too_deep()));
 }
 
-// Every name that the library may take from the archive's directory, wherever that is found, is looked at.
-void check_folder_depth(QByteArrayView file) {
-    constexpr QByteArrayView entry("PK\x01\x02");
-    constexpr qsizetype name_at = 46;
-    for (qsizetype at = 0; (at = file.indexOf(entry, at)) >= 0 && at + name_at <= file.size(); at += entry.size()) {
-        const qsizetype length = qFromLittleEndian<quint16>(file.data() + at + 28);
-        if (file.sliced(at + name_at, std::min(length, file.size() - at - name_at)).count('/') > deepest_folder)
-            refuse_nesting();
+// The names of the archive's directory, where its end record says that it starts, and where the record of the 64-bit
+// form says so if that stands before it: each entry once, the directory read on for as long as entries follow one
+// another, whatever count either record gives. False where there is no end record, and so no directory.
+bool folders_are_shallow(QByteArrayView file) {
+    constexpr QByteArrayView end_record("PK\x05\x06"), locator("PK\x06\x07"), record_64("PK\x06\x06"),
+        entry("PK\x01\x02");
+    constexpr qsizetype end_size = 22, locator_size = 20, record_64_size = 56, entry_size = 46;
+    const auto starts = [&](qsizetype at, QByteArrayView signature, qsizetype size) {
+        return at >= 0 && at <= file.size() - size && file.sliced(at, signature.size()) == signature;
+    };
+    const qsizetype end = file.size() < end_size ? -1 : file.lastIndexOf(end_record, file.size() - end_size);
+    if (end < 0)
+        return false;
+    std::vector<quint64> directories{qFromLittleEndian<quint32>(file.data() + end + 16)};
+    if (const qsizetype at = end - locator_size; starts(at, locator, locator_size)) {
+        const quint64 record = qFromLittleEndian<quint64>(file.data() + at + 8);
+        if (record <= quint64(file.size()) && starts(qsizetype(record), record_64, record_64_size))
+            directories.push_back(qFromLittleEndian<quint64>(file.data() + record + 48));
     }
+    for (const quint64 directory : directories) {
+        if (directory > quint64(file.size()))
+            continue;
+        for (qsizetype at = qsizetype(directory); starts(at, entry, entry_size);) {
+            const auto field = [&](qsizetype offset) { return qFromLittleEndian<quint16>(file.data() + at + offset); };
+            const qsizetype name = at + entry_size, length = std::min<qsizetype>(field(28), file.size() - name);
+            if (file.sliced(name, length).count('/') > deepest_folder)
+                refuse_nesting();
+            at = name + field(28) + field(30) + field(32);
+        }
+    }
+    return true;
 }
 
 // The depth of a compound file's directory, as the library walks it, or nothing where it is no sound compound file:
@@ -290,7 +312,8 @@ QByteArray pack_zip(const Archive& archive) {
 }
 
 std::optional<Archive> unpack_zip(const QByteArray& file, qint64 largest) {
-    check_folder_depth(file);
+    if (!folders_are_shallow(file))
+        return std::nullopt;
     const Input container = open_container(file, gsf().gsf_infile_zip_new);
     Archive archive;
     qint64 room = std::min(largest, std::max(freely_unpacked, most_unpacked_per_byte * file.size()));

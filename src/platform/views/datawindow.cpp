@@ -29,7 +29,7 @@ Presentation* make_presentation(DataWindow& host) {
 const ColumnDef& known_column(const Definition& definition, const QString& name) {
     if (const ColumnDef* column = definition.column(name))
         return *column;
-    throw Error(definition.name + " has no column " + name);
+    throw unknown_column(definition, name);
 }
 
 } // namespace

@@ -19,15 +19,15 @@
 // The file is JSON: {"format": "form templates 1", "entries": {name: the definition's text}, "unadjusted": {name:
 // sheet}}. An unadjusted entry was the built-in layout when it was written, and is read as whatever that is now. Its
 // sheet is empty, or the size and orientation that were chosen for it. An adjusted entry is used with what its built-in
-// layout reads now (see as_read_now). No entry is read or written whose text is larger than `largest_entry`, and no
-// library whose file is larger than `largest_library`.
+// layout reads now (see as_read_now). No entry is read or written whose text, as the library writes it, is larger than
+// `largest_entry`, and no library whose file is larger than `largest_library`.
 
 namespace {
 
 const QString format = "form templates 1";
 // In bytes. The largest of the program's layouts takes some tens of kilobytes, and a library holds a few dozen.
 constexpr qint64 largest_library = 32 * 1024 * 1024;
-// In letters of the entry's text.
+// In letters of the entry's text as the library writes it, which is also the most that the text stored may hold.
 constexpr qsizetype largest_entry = 2 * 1024 * 1024;
 constexpr int lock_patience_ms = 3000;
 const QString print_copy_suffix = "_td";
@@ -178,11 +178,21 @@ bool is_built_in(const Definition& layout) {
     return layout.text() == built_in.text() || layout.text() == DataStore(built_in).definition().text();
 }
 
-void put(LibraryContents& library, const Definition& layout) {
-    const QString text = layout.text();
+// An entry's text as the library writes it, or nothing where that is more than an entry holds. An entry is measured so
+// wherever it is read or written: a text of another's may say in a few aliases what takes many letters written out,
+// and one that is shown must be saved again.
+std::optional<QString> written_entry(const Definition& layout) {
+    QString text = layout.text();
     if (text.size() > largest_entry)
+        return {};
+    return text;
+}
+
+void put(LibraryContents& library, const Definition& layout) {
+    const std::optional<QString> text = written_entry(layout);
+    if (!text)
         throw LibraryFull(QString("打印模板%1太大，无法保存。").arg(layout.name));
-    library.entries[layout.name] = text;
+    library.entries[layout.name] = *text;
     if (!is_built_in(layout))
         return library.unadjusted.remove(layout.name);
     const QJsonObject sheet = sheet_of(layout.paper);
@@ -393,15 +403,19 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
     const QJsonValue text = library.contents.entries.value(entry);
     if (text.isUndefined())
         return {};
+    const Refusal too_large(QString("文件%1中的模板%2太大，无法读取。").arg(path, entry));
     if (text.toString().size() > largest_entry)
-        throw Refusal(QString("文件%1中的模板%2太大，无法读取。").arg(path, entry));
+        throw too_large;
+    Definition layout;
     try {
-        Definition layout = Definition::parse(text.toString());
-        layout.name = entry;
-        return library.layouts[entry] = layout;
+        layout = Definition::parse(text.toString(), largest_entry);
     } catch (const Error& error) {
         throw damaged_entry(path, entry, error.text());
     }
+    layout.name = entry;
+    if (!written_entry(layout))
+        throw too_large;
+    return library.layouts[entry] = layout;
 }
 
 std::optional<Definition> imported_entry(const QString& path, const QString& entry) {

@@ -1,4 +1,5 @@
 #include "platform/core/mask.h"
+#include "support/main/heap.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,14 @@ TEST(Mask, ReadsWhatAnOperatorTypes) {
     for (const QString bad : {"1,5", "1e3", "12元", "-", "1.2.3", "10²"})
         EXPECT_FALSE(parse_typed(bad, Type::number).has_value()) << bad.toStdString();
     EXPECT_FALSE(parse_typed(u"20240230", Type::datetime).has_value());
+}
+
+// A long mask is kept in memory in proportion to its letters, a few dozen bytes each, however short its runs.
+TEST(Mask, KeepsALongOneInLittleMoreThanItsLetters) {
+    for (const QString& run : {QString("ab"), QString("#,"), QString("\\a")}) {
+        const QString mask = run.repeated(500'000);
+        const std::size_t before = heap_in_use();
+        EXPECT_FALSE(format(Value(12345), mask).isEmpty());
+        EXPECT_LT(double(heap_in_use() - before) / mask.size(), 32) << run.toStdString();
+    }
 }

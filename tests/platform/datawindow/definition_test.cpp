@@ -3,6 +3,8 @@
 #include "platform/datawindow/functions.h"
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
+#include "platform/datawindow/yaml_format.h"
+#include "support/main/heap.h"
 #include "support/main/small_stack.h"
 
 namespace {
@@ -255,6 +257,43 @@ DB_TEST(Definitions, FromAFileCannotWrite) {
          {"delete from item returning code", "with gone as (delete from item returning code) select code from gone"})
         EXPECT_THROW(DataStore(Definition::parse(QString("d: {select: '%1'}").arg(select))).retrieve(), Error);
     EXPECT_EQ(sqlca.value("select count(*) from item"_sql), 4);
+}
+
+// What a text says is quoted in an excerpt, however long it is, so that the message stays readable.
+TEST(Definitions, QuoteTheirTextsInExcerpts) {
+    const QString forty(40, u'x'), long_text = forty + QString(2'000'000, u'y');
+    const QString cut = forty + "…";
+    // A key of more than 1,024 bytes is marked, as a definition's text writes it.
+    const QString key = "? " + long_text + "\n  : ";
+    const std::pair<QString, QString> faults[] = {
+        {"d:\n  " + key + "1", "数据窗口 d：未知的属性 " + cut},
+        {"? " + long_text + "\n: {style: list}", "数据窗口 " + cut + "：style：“list”不是"},
+        {"d: {style: " + long_text + "}", "数据窗口 d：style：“" + cut + "”不是"},
+        {"d:\n  columns:\n    ? " + long_text + "\n    : {type: " + long_text + "}",
+         "数据窗口 d：columns：" + cut + "：type：未知的类型 " + cut},
+        {"d: {columns: {a: {width: " + long_text + "}}}", "数据窗口 d：columns：a：width：“" + cut + "”不是有效的数字"},
+    };
+    for (const auto& [text, message] : faults) {
+        try {
+            Definition::parse(text);
+            ADD_FAILURE() << message.toStdString();
+        } catch (const Error& error) {
+            EXPECT_THAT(error.text().toStdString(), testing::StartsWith(message.toStdString()));
+            EXPECT_LT(error.text().size(), 200);
+        }
+    }
+}
+
+// A definition's text is held in a few dozen bytes a letter while it is read, however many small parts it has: a form
+// of 100,000 objects was seen to take 3 KB an object.
+TEST(Definitions, AreHeldInLittleMoreThanTheirTextWhileTheyAreRead) {
+    QString text = "d:\n  style: page\n  objects:\n";
+    for (int i = 0; i < 20'000; ++i)
+        text += QString("    o%1: {at: [1,1,5,5]}\n").arg(i);
+    const std::size_t before = heap_in_use();
+    const auto document = load_yaml(text.toUtf8());
+    EXPECT_LT(double(heap_in_use() - before) / text.size(), 40);
+    EXPECT_EQ(read_definition("d", document["d"]).objects.size(), 20'000u);
 }
 
 using DamagedDefinitions = DatabaseTest;

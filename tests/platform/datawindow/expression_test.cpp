@@ -2,6 +2,7 @@
 #include "platform/datawindow/mutation.h"
 #include "platform/datawindow/shop.h"
 #include "support/main/growth.h"
+#include "support/main/heap.h"
 
 namespace {
 
@@ -66,10 +67,16 @@ TEST(Expressions, TellWhereTheyAreWrong) {
     for (const auto& fault : faults)
         EXPECT_THAT([&] { numbers.evaluate(fault.first); }, fails_with(fault.second));
 
-    // A long rule is quoted by its start, which leaves the message readable.
-    EXPECT_THAT([&] { numbers.evaluate(QString(200'000, u'(') + "1"); },
-                testing::ThrowsMessage<Error>(testing::StrEq(
-                    QString("表达式“%1…”第 33 个字符处有误：嵌套太深。").arg(QString(40, u'(')).toStdString())));
+    // A long rule is quoted by its start, and a long name by its own, which leaves the message readable.
+    const QString forty(40, u'x'), long_name = forty + QString(2'000'000, u'y');
+    const std::pair<QString, QString> quoted[] = {
+        {QString(200'000, u'(') + "1", QString("表达式“%1…”第 33 个字符处有误：嵌套太深。").arg(QString(40, u'('))},
+        {long_name, QString("表达式“%1…”第 1 个字符处有误：d_numbers 中没有列 %1…。").arg(forty)},
+        {long_name + "()", QString("表达式“%1…”第 1 个字符处有误：没有函数 %1…。").arg(forty)},
+    };
+    for (const auto& [rule, message] : quoted)
+        EXPECT_THAT([&] { numbers.evaluate(rule); },
+                    testing::ThrowsMessage<Error>(testing::StrEq(message.toStdString())));
 }
 
 // A rule, or a text with marks, ten times as long takes about ten times the work to read, where going through the rest
@@ -99,6 +106,20 @@ TEST(Expressions, AreReadInTimeInProportionToTheirLength) {
             },
             count);
         EXPECT_LT(growth, 30) << form;
+    }
+}
+
+// A long rule that a store keeps takes memory in proportion to its letters, and a few dozen bytes a letter: the largest
+// that a form may hold, 2 M letters, was seen to take 604 MB in its lists of values.
+TEST(Expressions, KeepLittleMoreThanTheirLetters) {
+    const DataStore numbers("d_numbers");
+    const std::pair<const char*, const char*> lists[] = {
+        {"1, ", "1"}, {"-1, ", "-1"}, {"1, d, 't', ", "2"}, {"3 to 4, ", "5 to 6"}, {"n + 1 - n * 2 / n, ", "2"}};
+    for (const auto& [items, last] : lists) {
+        const QString rule = "if(n in (" + QString(items).repeated(100'000) + last + "), 0, 1)";
+        const std::size_t before = heap_in_use();
+        EXPECT_EQ(numbers.evaluate(rule, numbers.row(2)), 1) << items;
+        EXPECT_LT(double(heap_in_use() - before) / rule.size(), 48) << items;
     }
 }
 

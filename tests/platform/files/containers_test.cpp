@@ -1,5 +1,6 @@
 #include "platform/core/error.h"
 #include "platform/files/containers.h"
+#include "support/main/growth.h"
 #include "support/main/small_stack.h"
 
 #include <QtEndian>
@@ -78,6 +79,31 @@ QByteArray listed_compound(int entries) {
     return file;
 }
 
+// The archive with a record of the 64-bit form before its end record, which names where the directory starts and so
+// replaces what the end record says.
+QByteArray with_record_64(const QByteArray& file) {
+    const qsizetype end = file.lastIndexOf("PK\x05\x06");
+    QByteArray record(56, '\0'), locator(20, '\0'), last = file.mid(end);
+    qToLittleEndian<quint32>(0x06064B50, record.data());
+    qToLittleEndian<quint64>(44, record.data() + 4);
+    qToLittleEndian<quint16>(45, record.data() + 14);
+    for (const int field : {24, 32})
+        qToLittleEndian<quint64>(qFromLittleEndian<quint16>(last.data() + 10), record.data() + field);
+    qToLittleEndian<quint64>(qFromLittleEndian<quint32>(last.data() + 12), record.data() + 40);
+    qToLittleEndian<quint64>(qFromLittleEndian<quint32>(last.data() + 16), record.data() + 48);
+    qToLittleEndian<quint32>(0x07064B50, locator.data());
+    qToLittleEndian<quint64>(end, locator.data() + 8);
+    qToLittleEndian<quint32>(1, locator.data() + 16);
+    qToLittleEndian<quint32>(0xFFFFFFFF, last.data() + 16);
+    return file.left(end) + record + locator + last;
+}
+
+// The archive with a comment after its end record.
+QByteArray with_comment(QByteArray file, const QByteArray& comment) {
+    qToLittleEndian<quint16>(comment.size(), file.data() + file.size() - 2);
+    return file + comment;
+}
+
 } // namespace
 
 // However deep an archive's folders or a compound file's directory nest, the file is refused as nested too deep, on a
@@ -90,6 +116,11 @@ TEST(Containers, ThatNestTooDeepAreRefused) {
     const char* refused = "文件嵌套太深，无法读取。";
     on_small_stack([&] {
         EXPECT_EQ(unpacked(deep_zip), refused);
+        EXPECT_EQ(unpacked(with_record_64(deep_zip)), refused);
+        EXPECT_EQ(unpacked(with_record_64(pack_zip({{"a/b", "x"}}))), "a/b:1 ");
+        // What stands outside the directory names no folder.
+        const QByteArray deep_entry = deep_zip.mid(deep_zip.indexOf("PK\x01\x02"), 46 + folders.size());
+        EXPECT_EQ(unpacked(with_comment(pack_zip({{"b", "x"}}), deep_entry)), "b:1 ");
         EXPECT_EQ(unpacked(shallow_zip), "damaged"); // Its path is longer than any that an archive of ours holds.
         EXPECT_EQ(unpacked(pack_zip({{folders.left(200) + "b", "x"}})), folders.left(200).toStdString() + "b:1 ");
         EXPECT_THAT([&] { unpack_compound(listed_compound(50'000), "s1"); },
@@ -142,4 +173,30 @@ TEST(Archive, UnpacksNoMoreThanItsSizeAllows) {
     };
     for (const auto& one : cases)
         EXPECT_EQ(unpacked(one.file), one.unpacked) << one.what;
+}
+
+// The folders of an archive are looked at in its directory, once an entry, however many entries it seems to hold
+// elsewhere: each signature of an entry here says that a name of 19,280 bytes follows.
+TEST(Containers, AreCheckedInTheirLength) {
+    const QByteArray entries = QByteArray("PK\x01\x02").repeated(50'000);
+    const QByteArray named_at_first = with_comment(pack_zip({{"a", "x"}}), {});
+    const struct {
+        const char* what;
+        std::function<QByteArray(int size)> made;
+    } files[] = {
+        {"nothing but entries' signatures", [&](int size) { return entries.left(size); }},
+        // Each entry's name, extras and comment are read as some tens of kilobytes long.
+        {"signatures before an end record that names the first",
+         [&](int size) { return entries.left(size) + named_at_first.right(22).replace(16, 4, QByteArray(4, '\0')); }},
+    };
+    for (const auto& [what, made] : files) {
+        const double growth = tenfold_growth(
+            [&](int size, int) {
+                const QByteArray file = made(size);
+                for (int i = 0; i < 2'000; ++i)
+                    EXPECT_EQ(unpacked(file), "damaged");
+            },
+            2'000);
+        EXPECT_LT(growth, 30) << what;
+    }
 }

@@ -230,6 +230,20 @@ TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
     EXPECT_EQ(printed(form).text().remove(' '), "姓名：张三密码：******");
 }
 
+// A field that names no column is refused with both names, quoted by their start however long.
+TEST_F(Printing, AFieldOfNoColumnIsNamedShort) {
+    const QString name = QString(40, u'x') + QString(100'000, u'y');
+    DataStore page(
+        Definition{.name = "d",
+                   .style = Style::page,
+                   .columns = {{.name = "a"}},
+                   .objects = {{.name = "f", .kind = PageObject::Kind::column, .at = {0, 0, 20, 5}, .content = name}}});
+    page.add_row({{"a", 1}});
+    EXPECT_THAT([&] { printed(page); },
+                testing::ThrowsMessage<Error>(
+                    testing::StrEq(QString("数据窗口 d 中没有列 %1…。").arg(QString(40, u'x')).toStdString())));
+}
+
 // The fonts draw 户 and 日 with the glyphs of Kangxi radicals, and 马 and 页 with those of radicals of the supplement.
 TEST_F(Printing, EveryReaderGetsTheCharactersDrawnAndNotRadicalsOfTheirShape) {
     DataStore form(Definition{.style = Style::form,

@@ -162,7 +162,7 @@ Definition cross_tabulate(const DataStore& source) {
     Definition table{.name = design.name, .style = Style::report};
     for (const QString& name : design.crosstab.rows) {
         if (!design.column(name))
-            throw Error(design.name + " has no column " + name);
+            throw unknown_column(design, name);
         table.columns.push_back(look_of(*design.column(name)));
     }
     for (const auto& [key, heading] : headings) {

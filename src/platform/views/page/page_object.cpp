@@ -17,7 +17,7 @@ using Kind = PageObject::Kind;
 QString field_text(const DataStore& store, const QString& name, const QString& mask, DataRow row) {
     const ColumnDef* column = store.definition().column(name);
     if (!column)
-        throw Error(store.definition().name + " has no column " + name);
+        throw unknown_column(store.definition(), name);
     if (column->password)
         return "******";
     if (column->check)
