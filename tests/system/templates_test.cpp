@@ -160,7 +160,8 @@ TEST(Specimens, LabelTheMarksOfATextInOnePass) {
 
 // The scan of a library too large to be read names the entries that it has adjusted, whatever its brackets: one that
 // closes before any was opened is passed over, where the scan counted it below the first level and wrote the next
-// opening one outside its memory.
+// opening one outside its memory; and a key too long to be a name holds no entries, where what it held was taken for
+// entries of the part before it.
 TEST(Library, TheScanOfALibraryTooLargeToBeReadStaysWithinItsLevels) {
     const QTemporaryDir folder;
     const QString path = folder.filePath("hopl_td.pbl");
@@ -171,6 +172,7 @@ TEST(Library, TheScanOfALibraryTooLargeToBeReadStaysWithinItsLevels) {
         {R"({"format": "f", "entries": {"b": "}{", "a": {"x": [{"y": 1}]}}, "unadjusted": {"b": {}}})", {"a"}},
         {R"(}}]{"entries": {"a": "", "c": ""}, "unadjusted": {"c": {}}})", {"a"}},
         {"}}}{" + QByteArray(40, '{'), {}},
+        {R"({"entries": {"a": ""}, ")" + QByteArray(300, 'x') + R"(": {"b": ""}})", {"a"}},
         {QByteArray(17'000'000, '}') + QByteArray(17'000'000, '{'), {}},
     };
     for (const auto& [file, adjusted] : cases) {

@@ -76,14 +76,17 @@ QStringList adjusted_in(const QString& path) {
                     escaped = true;
                 } else if (c == '"') {
                     in_string = false;
-                    const QString name = QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString();
-                    if (!is_key || key.size() >= longest_name)
+                    if (!is_key)
                         continue;
+                    // A key too long to be a name is none, and neither are the keys of what it holds.
+                    const bool named = key.size() < longest_name;
+                    const QString name =
+                        named ? QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString() : QString();
                     if (depth == 1)
                         part = name;
-                    else if (depth == 2 && part == "entries")
+                    else if (named && depth == 2 && part == "entries")
                         entries.insert(name);
-                    else if (depth == 2 && part == "unadjusted")
+                    else if (named && depth == 2 && part == "unadjusted")
                         unadjusted.insert(name);
                     continue;
                 }
