@@ -40,6 +40,8 @@ void export_workbook(const DataStore& store, const QString& path, bool with_head
     write_workbook(path, table);
 }
 
+} // namespace
+
 void check_headings(const Values& found, const QStringList& expected) {
     for (qsizetype column = 0; column < std::min<qsizetype>(found.size(), expected.size()); ++column)
         if (const QString heading = found[column].text().trimmed(); heading != expected[column].trimmed())
@@ -47,8 +49,6 @@ void check_headings(const Values& found, const QStringList& expected) {
                           QString("第 %1 列应为“%2”，文件中是“%3”。")
                               .arg(QString::number(column + 1), expected[column].trimmed(), excerpt(heading)));
 }
-
-} // namespace
 
 REGISTER_WINDOW(w_tipsabc);
 

@@ -24,6 +24,10 @@ class ImportProgress;
 int f_import(DataStore& dw, const QStringList& headings = {}, std::vector<int>* lines = nullptr,
              ImportProgress* progress = nullptr);
 
+// A Refusal that names the first of a workbook's headings `found` that is not the column's of `expected` at its place.
+// The file may have more columns or fewer.
+void check_headings(const Values& found, const QStringList& expected);
+
 // What an import reads of a file: a workbook's rows under its heading, or a text file's lines.
 struct ImportedFile {
     // A workbook's first row; empty for a text file.

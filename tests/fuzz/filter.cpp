@@ -31,3 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sqlca.rows("select fds_fcbm from tb_zl_fczlb"_sql.narrowed(where));
     return 0;
 }
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
+                                               unsigned seed) {
+    return fuzz::mutate_or_repeat(data, size, max_size, seed);
+}

@@ -2,6 +2,8 @@
 
 // What the harnesses share: the input as bytes or as a file, a folder of their own, and how a finding stops the run.
 
+#include "fuzz/grow.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace fuzz {
 
@@ -39,12 +42,18 @@ inline QString file(const QString& name, const QByteArray& contents) {
     return path;
 }
 
-// For what needs Qt's application object, as the program has one.
-inline void start_application() {
+// For what needs Qt's application object, as the program has one: a QGuiApplication or a QApplication for what paints,
+// on no screen. The first that is asked for is the one there is.
+template <class Application = QCoreApplication>
+void start_application() {
+    if (QCoreApplication::instance())
+        return;
     static int count = 1;
     static char name[] = "fuzz";
     static char* arguments[] = {name, nullptr};
-    static const QCoreApplication application(count, arguments);
+    if (!std::is_same_v<Application, QCoreApplication>)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const Application application(count, arguments);
 }
 
 } // namespace fuzz

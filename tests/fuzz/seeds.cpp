@@ -3,19 +3,28 @@
 #include "functions/configuration.h"
 #include "platform/core/text.h"
 #include "platform/datawindow/definition.h"
+#include "platform/db/database.h"
 #include "platform/files/document.h"
 #include "platform/files/spreadsheet.h"
 #include "platform/files/table.h"
+#include "platform/runtime/workpath.h"
 #include "sales/chart/chart_layout.h"
 #include "smsclient/frame.h"
 #include "smsclient/messages.h"
 #include "smsclient/password_cipher.h"
+#include "system/templates/library.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 
 namespace {
 
@@ -122,6 +131,11 @@ void settings() {
          "\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE)(from_gbk(contents_of("cyhopl.ini"))));
     configure_database({.host = "server", .port = 5433, .name = "office", .user = "售楼"});
     seed("settings", "server.ini", contents_of("cyhopl.ini"));
+    QByteArray many = contents_of("cyhopl.ini");
+    for (int key = 0; many.size() < 150'000; ++key)
+        many += "[Window" + QByteArray::number(key % 40) + "]\r\nWhereClause" + QByteArray::number(key) +
+                "=(,房号,like," + QByteArray(key % 300, 'x') + ",and\r\n";
+    seed("settings", "many.ini", many);
     QDir::setCurrent(root.path());
 }
 
@@ -142,6 +156,16 @@ void conditions() {
     seed("brackets", "too-deep.txt", "(" + chain("2like,3|", {"3<,1|", "0>=,2024-03-01"}, "1=,其他"));
     seed("brackets", "kept.txt", "(((((((((((3=,120\n(2like,30|\n2like,101))))))))))))\n1like,待");
     seed("query", "shown.txt", "0123\n1A\n0like,O'N%\n(4=,1号楼|\n5like,花园)\n3>=,2024-1-1");
+    // Many conditions, each within the bound, so that the cost of their number shows.
+    QByteArray many_lines, many_brackets;
+    for (int line = 0; many_lines.size() < 150'000; ++line) {
+        many_lines += QByteArray::number(line % 7) + (line % 2 ? "like," : ">=,") + QByteArray::number(line) +
+                      (line % 3 ? "|\n" : "\n");
+        many_brackets += "((2like," + QByteArray::number(line) + ")|\n";
+    }
+    seed("filter", "many.txt", many_lines);
+    seed("query", "many.txt", "012345\n5a4B\n" + many_lines);
+    seed("brackets", "many.txt", many_brackets + "3<,1");
 }
 
 void gateway() {
@@ -160,6 +184,125 @@ void gateway() {
     seed("sms-cipher", "two-keys",
          "\x10"
          "0123456789abcdefA1B2C3D4E5F60708");
+}
+
+// The form library as a desk writes it, its entries adjusted or not, and a scan's cases.
+void libraries() {
+    const QTemporaryDir desk;
+    gs_workpath = desk.path() + '/';
+    seed_library();
+    const QByteArray built_in = contents_of(library_path());
+    seed("library", "built-in.pbl", built_in);
+    QJsonObject library = QJsonDocument::fromJson(built_in).object();
+    QJsonObject unadjusted = library["unadjusted"].toObject();
+    for (const QString& name : unadjusted.keys().mid(0, 3))
+        unadjusted.remove(name);
+    library["unadjusted"] = unadjusted;
+    seed("library", "adjusted.pbl", QJsonDocument(library).toJson());
+    seed("library", "closed-first.pbl", "}}]{\"entries\": {\"t_project_card\": \"\"}}");
+    gs_workpath.clear();
+}
+
+// A folder's file, as much as there is of it.
+QByteArray beside(const QString& path) {
+    return QFile::exists(path) ? contents_of(path) : QByteArray();
+}
+
+// A backup of an office, and the office as it stands open with its -wal, and in the middle of a write with a hot
+// -journal.
+void backups() {
+    const QTemporaryDir office;
+    const QString file = office.filePath("office.db");
+    sqlca.open({.file = file});
+    sqlca.insert("tb_zl_xmb", {{"fds_xmbm", "001001"}, {"fds_xmmc", "滨江花园"}});
+    sqlca.backup_to(seed_path("backup", "office.db"));
+    sqlca.insert("tb_zl_xmb", {{"fds_xmbm", "001002"}, {"fds_xmmc", "花园"}});
+    seed("backup", "with-wal.db", contents_of(file) + "\n--wal--\n" + beside(file + "-wal"));
+    sqlca.close();
+    const QString copy = office.filePath("copy.db");
+    QFile::copy(seed_path("backup", "office.db"), copy);
+    sqlite3* handle = nullptr;
+    sqlite3_open(copy.toUtf8().constData(), &handle);
+    sqlite3_exec(handle,
+                 "pragma journal_mode = delete; pragma cache_size = 2; begin; delete from tb_zl_xmb;"
+                 "update tb_gy_tdmc set fds_tdmc = fds_tdmc || 'x';",
+                 nullptr, nullptr, nullptr);
+    seed("backup", "with-journal.db", contents_of(copy) + "\n--journal--\n" + beside(copy + "-journal"));
+    sqlite3_close(handle);
+}
+
+// A workbook's or a text's rows under the columns' headings, and as many as a large import has.
+void cells() {
+    const QByteArray heading = "房号\t建筑面积\t楼层\t日期\t户型\t总价\t备注\n";
+    seed("cells", "rows.txt",
+         heading +
+             "1-101\t#120.55\t#3\t@45000\t一室\t\t南\n13800138000\t12.5\t-1\t2024-03-01\t002\n"
+             "\t\t\n 1390013900 \t1e3\t3.5\t2024-02-30\t三室\t1\t" +
+             QByteArray(40, 'x'));
+    QByteArray many = heading;
+    for (int row = 0; many.size() < 150'000; ++row)
+        many += "1390013" + QByteArray::number(row).rightJustified(4, '0') + "\t#" + QByteArray::number(row * 1.25) +
+                "\t" + QByteArray::number(row % 30) + "\t@" + QByteArray::number(40000 + row) + "\t两室\t\t备注\n";
+    seed("cells", "many.txt", many);
+}
+
+QByteArray image_file(const QImage& image, const char* format) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    image.save(&bytes, format);
+    return bytes.data();
+}
+
+// Pictures of each kind that the decoders read, small and of some hundred kilobytes.
+void pictures() {
+    QImage small(16, 12, QImage::Format_ARGB32);
+    small.fill(Qt::transparent);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 2; x < 10; ++x)
+            small.setPixel(x, y, qRgba(255, 0, 0, 255));
+    QImage noisy(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, QRandomGenerator::global()->generate());
+    for (const char* format : {"png", "jpg", "bmp", "ppm"}) {
+        seed("pictures", QString("small.") + format, image_file(small, format));
+        seed("pictures", QString("noisy.") + format, image_file(noisy, format));
+    }
+    QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)";
+    for (int shape = 0; drawing.size() < 120'000; ++shape)
+        drawing += "<rect x=\"" + QByteArray::number(shape % 40) + "\" y=\"" + QByteArray::number(shape % 30) +
+                   "\" width=\"3\" height=\"2\" fill=\"#" + QByteArray::number(shape % 4096, 16) + "\"/>";
+    seed("pictures", "drawing.svg", drawing + "</svg>");
+}
+
+// A proxy's answers that grant the link, with the gateway's first bytes after them; the first byte picks the kind.
+void proxy_answers() {
+    const QByteArray gateway = QByteArray::fromHex("0000002a0100000001") + QByteArray(120'000, 'g');
+    seed("sms-proxy", "socks4", QByteArray("\x00", 1) + QByteArray("\x00\x5A\0\0\0\0\0\0", 8) + gateway);
+    seed("sms-proxy", "socks5",
+         QByteArray("\x02", 1) + QByteArray("\x05\x00\x05\x00\x00\x01\x7f\0\0\x01\x07\xf4", 12) + gateway.left(40));
+    seed("sms-proxy", "socks5-user",
+         QByteArray("\x06", 1) + QByteArray("\x05\x02\x01\x00\x05\x00\x00\x03\x05proxy\x07\xf4", 16) +
+             gateway.left(40));
+    seed("sms-proxy", "socks5-ipv6",
+         QByteArray("\x02", 1) + QByteArray("\x05\x00\x05\x00\x00\x04", 6) + QByteArray(18, '\1') + gateway.left(40));
+    seed("sms-proxy", "http", "\x03HTTP/1.1 200 Connection established\r\nProxy-Agent: x\r\n\r\n" + gateway);
+    seed("sms-proxy", "http-long", "\x03http/1.0 200 OK\r\n" + QByteArray(9000, 'h') + "\r\n\r\n" + gateway);
+}
+
+// A query window's conditions as it keeps them, and one with a long value.
+void kept_conditions() {
+    seed(
+        "kept-conditions", "kept.txt",
+        "((,房号,like,1-10,or\n,建筑面积,>=,120.5),and\n,录入日期,<,2024-03-01,and\n,状态,=,待售,or\n(,备注,=,a,b,and");
+    seed("kept-conditions", "long.txt",
+         "(,房号,like," + QByteArray(120'000, '1') + ",and\n,建筑面积,>=,1" + QByteArray(30, '0') + ")),or");
+}
+
+// An advert's description, in GBK as a desk's editor saves it, short and long.
+void advert_texts() {
+    seed("advert-text", "short.txt", to_gbk(u"滨江花园，临江而居。\r\n"));
+    seed("advert-text", "long.txt", to_gbk(QString("滨江花园𠮷，临江而居。\r\n").repeated(8'000)));
 }
 
 } // namespace
@@ -181,5 +324,12 @@ int main(int argc, char** argv) {
     settings();
     conditions();
     gateway();
+    libraries();
+    backups();
+    cells();
+    pictures();
+    proxy_answers();
+    kept_conditions();
+    advert_texts();
     return 0;
 }

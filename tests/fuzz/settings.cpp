@@ -10,7 +10,8 @@
 
 namespace {
 
-// Every section and key that the file may hold, in whichever encoding it is read; those it lacks read as nothing.
+// The first thirty sections and keys that the file may hold, in whichever encoding it is read; those it lacks read as
+// nothing. Each is read from the whole file, and no more are read, so that a file of a megabyte is tried in seconds.
 std::set<std::pair<QString, QString>> keys_in(const QByteArray& bytes) {
     std::set<std::pair<QString, QString>> keys;
     QStringList readings{from_gb18030_or_gbk(bytes)};
@@ -22,7 +23,7 @@ std::set<std::pair<QString, QString>> keys_in(const QByteArray& bytes) {
             const QString trimmed = line.trimmed();
             if (trimmed.startsWith(u'[') && trimmed.endsWith(u']'))
                 section = trimmed.mid(1, trimmed.size() - 2);
-            else if (trimmed.contains(u'=') && keys.size() < 100)
+            else if (trimmed.contains(u'=') && keys.size() < 30)
                 keys.emplace(section, trimmed.section(u'=', 0, 0).trimmed());
         }
     }
@@ -55,4 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::require(profile_string(place.first, place.second) == was, "writing a setting changed another");
     }
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t max_size,
+                                               unsigned seed) {
+    return fuzz::mutate_or_repeat(data, size, max_size, seed);
 }

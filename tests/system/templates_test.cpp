@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using testing::HasSubstr;
@@ -155,6 +156,29 @@ TEST(Specimens, LabelTheMarksOfATextInOnePass) {
               "{'项目名称'}{'项目名称'}{fds_kfs} {{'项目名称'}}");
     EXPECT_LT(tenfold_growth([&](int marks, int) { specimen_text(QString("{fds_xmmc} ").repeated(marks)); }, 2'000),
               30);
+}
+
+// The scan of a library too large to be read names the entries that it has adjusted, whatever its brackets: one that
+// closes before any was opened is passed over, where the scan counted it below the first level and wrote the next
+// opening one outside its memory; and a key too long to be a name holds no entries, where what it held was taken for
+// entries of the part before it.
+TEST(Library, TheScanOfALibraryTooLargeToBeReadStaysWithinItsLevels) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("hopl_td.pbl");
+    const struct {
+        QByteArray file;
+        QStringList adjusted;
+    } cases[] = {
+        {R"({"format": "f", "entries": {"b": "}{", "a": {"x": [{"y": 1}]}}, "unadjusted": {"b": {}}})", {"a"}},
+        {R"(}}]{"entries": {"a": "", "c": ""}, "unadjusted": {"c": {}}})", {"a"}},
+        {"}}}{" + QByteArray(40, '{'), {}},
+        {R"({"entries": {"a": ""}, ")" + QByteArray(300, 'x') + R"(": {"b": ""}})", {"a"}},
+        {QByteArray(17'000'000, '}') + QByteArray(17'000'000, '{'), {}},
+    };
+    for (const auto& [file, adjusted] : cases) {
+        write_atomically(path, file);
+        EXPECT_EQ(adjusted_in(path), adjusted) << file.left(80).toStdString();
+    }
 }
 
 DB_TEST_F(Templates, TheLibraryComesFirstAndADamagedOneIsNeverWrittenOver) {

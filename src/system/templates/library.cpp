@@ -49,8 +49,11 @@ bool is_too_large(const QString& path) {
     return QFileInfo(path).size() > largest_library;
 }
 
-// The entries that a library too large to be read has adjusted, by name. It is read a piece at a time for the keys of
-// its objects and of theirs, so that the work is in proportion to the file, and what is kept to a piece and the names.
+} // namespace
+
+// It is read a piece at a time for the keys of its objects and of theirs, so that the work is in proportion to the
+// file, and what is kept to a piece and the names. A bracket that closes more than were opened is passed over, and
+// levels deeper than those of the names are only counted.
 QStringList adjusted_in(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -59,7 +62,7 @@ QStringList adjusted_in(const QString& path) {
     constexpr int deepest_key = 2;
     // Whether each level down to that of the names is an object, whose strings alternate between key and value.
     std::array<bool, deepest_key + 1> in_object{};
-    int depth = 0;
+    qint64 depth = 0;
     bool in_string = false, escaped = false, is_key = false, expect_key = false;
     QByteArray key;
     QString part;
@@ -73,14 +76,17 @@ QStringList adjusted_in(const QString& path) {
                     escaped = true;
                 } else if (c == '"') {
                     in_string = false;
-                    const QString name = QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString();
-                    if (!is_key || key.size() >= longest_name)
+                    if (!is_key)
                         continue;
+                    // A key too long to be a name is none, and neither are the keys of what it holds.
+                    const bool named = key.size() < longest_name;
+                    const QString name =
+                        named ? QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString() : QString();
                     if (depth == 1)
                         part = name;
-                    else if (depth == 2 && part == "entries")
+                    else if (named && depth == 2 && part == "entries")
                         entries.insert(name);
-                    else if (depth == 2 && part == "unadjusted")
+                    else if (named && depth == 2 && part == "unadjusted")
                         unadjusted.insert(name);
                     continue;
                 }
@@ -97,10 +103,10 @@ QStringList adjusted_in(const QString& path) {
                     in_object[depth] = c == '{';
                 expect_key = c == '{';
             } else if (c == '}' || c == ']') {
-                --depth;
+                depth -= depth > 0;
                 expect_key = false;
             } else if (c == ',') {
-                expect_key = depth >= 0 && depth <= deepest_key && in_object[depth];
+                expect_key = depth <= deepest_key && in_object[depth];
             } else if (c == ':') {
                 expect_key = false;
             }
@@ -112,6 +118,8 @@ QStringList adjusted_in(const QString& path) {
     adjusted.sort();
     return adjusted;
 }
+
+namespace {
 
 // Each entry with the name of its form, where the catalogue has one.
 QStringList with_form_names(const QStringList& entries) {

@@ -8,6 +8,9 @@
 // to be read is passed over, its forms showing as built in, until a save starts it again.
 
 QString library_path();
+// The entries that the library file at `path` has adjusted, by name, however large it is: what a desk names of a
+// library too large to be read.
+QStringList adjusted_in(const QString& path);
 // Makes the file, from the built-in page layouts, unless it is there.
 void seed_library();
 
