@@ -192,8 +192,8 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_THROW(page_count(contract), Error);
 }
 
-// A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room is
-// refused, with the text that made it grow.
+// A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room, or
+// pushes its frame off the paper, is refused, with the text that made it grow.
 TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
     const auto grow = [](DataStore& slip, int lines) {
         add_fees(slip);
@@ -214,11 +214,44 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
     EXPECT_NEAR(pdf.place_of("320,000.00").center().y(), 110 + 3, 0.5);
 
     for (const auto& [lines, refused] :
-         {std::pair(11, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"),
+         {std::pair(6, "打印格式有误：页眉的“frame”超出了纸张（页眉的“交款说明”太长），没有打印。"),
+          {11, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
           {120, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"}}) {
         DataStore taller("t_slip");
         grow(taller, lines);
         EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << lines;
+    }
+}
+
+// An object that a band would put above or below the paper is refused by name; the sum at the very foot and a note
+// that grows in the footer are printed whole.
+TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
+    const auto move = [](const char16_t* name, double top) {
+        return [=](Definition& d) { d.object(name)->at.moveTop(top); };
+    };
+    const auto note = [](Definition& d) {
+        PageObject& added = d.objects.emplace_back(text("附注\n另付\n另付", {30, 20, 60, 0}, true));
+        added.band = Band::footer;
+    };
+    const struct {
+        std::function<void(Definition&)> change;
+        const char* refused;
+    } cases[] = {
+        {move(u"sum", 24), nullptr},
+        {note, nullptr},
+        {move(u"sum", 25), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
+        {move(u"title", 135), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"title", -1), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"fee", -46), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+    };
+    for (const auto& [change, refused] : cases) {
+        DataStore slip("t_slip");
+        add_fees(slip);
+        slip.change_definition(change);
+        if (refused)
+            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << refused;
+        else
+            EXPECT_EQ(printed(slip).text(2).count("45.50"), 2);
     }
 }
 

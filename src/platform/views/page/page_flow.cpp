@@ -34,6 +34,8 @@ struct FilledBand {
     double height = 0;
     // Below this there is nothing to see.
     double ink_bottom = 0;
+    // Above its top, objects may stand out of it.
+    double ink_top = 0;
 
     // A band that stands whole on one page is painted once, and lays its texts out again for that rather than keep
     // every page's texts all the while.
@@ -152,6 +154,11 @@ QString band_name(Band band) {
     return "明细";
 }
 
+// How an object is called where it is named, with its band.
+QString object_name(const PageObject& object) {
+    return band_name(object.band) + "的“" + (object.label.isEmpty() ? object.name : object.label) + "”";
+}
+
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
@@ -174,6 +181,7 @@ public:
                 pour(fill(Band::detail, row));
             pour(fill(Band::summary, last));
         }
+        end_page();
         return std::move(pages_);
     }
 
@@ -181,8 +189,13 @@ private:
     std::shared_ptr<FilledBand> fill(Band which, int number) const;
     void start_page(int row);
     void pour(const std::shared_ptr<FilledBand>& band);
-    // Refuses the layout, since `what` does not fit. Names the texts that made the page's header and footer grow.
-    [[noreturn]] void refuse(const QString& what) const;
+    // Refuses the page that is done where its header or footer stands out of the paper.
+    void end_page() const;
+    // Refuses the layout, since `what` does not fit. Names the texts that made the bands of `grown_in` grow, or the
+    // page's header and footer.
+    [[noreturn]] void refuse(const QString& what, std::span<const Slice> grown_in = {}) const;
+    // Refuses the layout where a band that stands whole on the page has objects above or below the paper.
+    void keep_on_paper(const Slice& slice) const;
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
     static constexpr double least_room = 5;
 
@@ -240,6 +253,7 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
         if (item.text && text_tells_page(store_, *item.object))
             item.text.reset();
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
+        band->ink_top = std::min(band->ink_top, item.at.normalized().top());
     }
     if (band->ink_bottom > tallest_band)
         throw Error("打印格式有误：内容超出了可打印的长度。");
@@ -249,6 +263,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
 }
 
 void Flow::start_page(int row) {
+    if (!pages_.empty())
+        end_page();
     pages_.emplace_back();
     const auto header = fill(Band::header, row), footer = fill(Band::footer, row);
     header->once();
@@ -260,13 +276,34 @@ void Flow::start_page(int row) {
         refuse("页眉和页脚高出了纸张");
 }
 
-void Flow::refuse(const QString& what) const {
-    QStringList grown;
+void Flow::end_page() const {
+    // After the rows, so that a header or a footer that leaves them no room is refused for that.
     for (const Slice& slice : pages_.back() | std::views::take(2))
+        keep_on_paper(slice);
+}
+
+void Flow::keep_on_paper(const Slice& slice) const {
+    const FilledBand& band = *slice.band;
+    if (!slice.is_whole() || band.items.empty() ||
+        (slice.y + band.ink_top >= -hair && slice.y + band.ink_bottom <= height_ + hair))
+        return;
+    QStringList outside;
+    for (const Item& item : band.items)
+        if (const QRectF box = item.at.normalized().translated(0, slice.y);
+            box.top() < -hair || box.bottom() > height_ + hair)
+            outside << object_name(*item.object);
+    outside.removeDuplicates();
+    refuse(outside.join("、") + "超出了纸张", {&slice, 1});
+}
+
+void Flow::refuse(const QString& what, std::span<const Slice> grown_in) const {
+    if (grown_in.empty())
+        grown_in = std::span(pages_.back()).first(2);
+    QStringList grown;
+    for (const Slice& slice : grown_in)
         for (const Item& item : slice.band->items)
             if (grows(*item.object) && item.at.height() > hair)
-                grown << band_name(item.object->band) + "的“" +
-                             (item.object->label.isEmpty() ? item.object->name : item.object->label) + "”";
+                grown << object_name(*item.object);
     grown.removeDuplicates();
     throw Error("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
                 "，没有打印。");
@@ -290,6 +327,7 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
             to = *forced;
         } else if (to >= band->ink_bottom - hair || band->items.empty()) {
             Slice& last = pages_.back().emplace_back(Slice{band, from, band->ink_bottom + 1, y_});
+            keep_on_paper(last);
             if (last.is_whole())
                 band->once();
             else
@@ -302,6 +340,7 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
             to = reached().clean_cut(from, to);
         }
         Slice& slice = pages_.back().emplace_back(Slice{band, from, to, y_});
+        keep_on_paper(slice);
         if (!slice.is_whole())
             slice.near = reached().between(from, to);
         start_page(band->row);
