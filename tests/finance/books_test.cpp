@@ -109,6 +109,22 @@ DB_TEST_F(BookRegister, a_book_is_issued_enabled_stopped_and_returned) {
     EXPECT_THAT(desk.column("dw_2", "fds_kshm"), ElementsAre("0000001"));
 }
 
+// Where the database lets two books of a holder be in use at once, enabling shows what both span, and stops both.
+DB_TEST_F(BookRegister, enabling_shows_what_every_book_in_use_spans) {
+    sqlca.execute("drop index cw_sjglb_enabled_once"_sql);
+    sample::add_receipt_book(cashier, 100, 201);
+    const QString chosen = sample::add_receipt_book(cashier, 100, 301);
+    sqlca.update("tb_cw_sjglb", {{"fdb_qybs", 0}}, "fds_lybm = ?"_sql(chosen));
+    desk.open("w_cw_pjly");
+    desk.select("dw_2", 3);
+    desk.click("票据启用");
+    EXPECT_EQ(desk.text("st_sjh"), "已启用票据号：0000001-0000300");
+    desk.click("确定");
+    desk.see("启用成功！");
+    desk.close();
+    EXPECT_THAT(books(), ElementsAre("0001 0000001-0000100 0", "0002 0000201-0000300 0", "0003 0000301-0000400 1"));
+}
+
 DB_TEST_F(BookRegister, a_department_book_serves_once_the_site_says_so) {
     desk.open("w_cw_pjly");
     desk.click("新增");

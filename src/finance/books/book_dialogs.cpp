@@ -120,11 +120,11 @@ private:
         show_enabled();
     }
 
-    // The book as it is stored, and the range of its holder's book of its type that is in use now.
+    // The book as it is stored, and the numbers its holder's books of its type in use now span.
     void show_enabled() {
         show_book(code_);
         const Value range = sqlca.value(R"(
-            select trim(fds_kshm) || '-' || trim(fds_jshm) from tb_cw_sjglb
+            select trim(min(fds_kshm)) || '-' || trim(max(fds_jshm)) from tb_cw_sjglb
             where fds_lyr = ? and fds_pjlx = ? and fdb_qybs = 1 and fdb_scbs = 0
         )"_sql(text("fds_lyr"), text("fds_pjlx")));
         enabled_range->setText("已启用票据号：" + range.or_else("无").text());

@@ -60,11 +60,15 @@ struct ParsedMask {
     std::vector<Section> sections;
 };
 
-// A program has a few dozen masks and shows millions of cells.
+// A program has a few dozen masks and shows millions of cells. An office's own forms may bring any number more, so
+// what is kept is bounded: when it is full it starts again. What this returns holds until the next call.
 const std::vector<Section>& sections_of(QStringView mask) {
+    constexpr std::size_t most_kept = 512;
     thread_local std::map<QString, ParsedMask, std::less<>> known;
     auto found = known.find(mask);
     if (found == known.end()) {
+        if (known.size() >= most_kept)
+            known.clear();
         found = known.emplace(mask.toString(), ParsedMask{.spelled = spell_out_keywords(mask.toString())}).first;
         found->second.sections = parse_mask(found->second.spelled);
     }

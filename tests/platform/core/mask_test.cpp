@@ -67,3 +67,15 @@ TEST(Mask, KeepsALongOneInLittleMoreThanItsLetters) {
         EXPECT_LT(double(heap_in_use() - before) / mask.size(), 32) << run.toStdString();
     }
 }
+
+// However many masks a library of forms brings, the program keeps only so many of them parsed.
+TEST(Mask, KeepsFewOfManyMasks) {
+    const auto show_masks = [](int from, int count) {
+        for (int i = from; i < from + count; ++i)
+            EXPECT_EQ(format(Value(5), QString("0\"第%1号\"").arg(i)), QString("5第%1号").arg(i));
+    };
+    show_masks(0, 1'000);
+    const std::size_t before = heap_in_use();
+    show_masks(1'000, 50'000);
+    EXPECT_LT(double(heap_in_use()) - double(before), 1e6);
+}
