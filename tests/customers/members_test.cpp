@@ -830,6 +830,18 @@ DB_TEST_F(MemberCodes, a_clerk_without_the_right_to_type_points_leaves_the_redem
     EXPECT_EQ(desk.window_class(), "");
 }
 
+// A redemption of points below nothing is refused as it is typed, as the offer is.
+DB_TEST_F(MemberCodes, a_redemption_refuses_negative_points) {
+    desk.open("w_kh_jfhdlr", member);
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdbm", "春节换购"}, {"fdn_sxjf", "-500"}});
+    desk.see("“换购积分”不能小于 0。");
+    EXPECT_EQ(desk.grid("dw_1").get("fdn_sxjf"), 300);
+    desk.fill("dw_1", {{"fdn_sxjf", "500"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)), QStringList{"500"});
+}
+
 // The points are typed only with their right, asked as they are typed and again as the refused value is saved: taken
 // away while the redemptions are open, none are stored but the offer's.
 DB_TEST_F(MemberCodes, the_points_ask_their_right_as_they_are_typed) {
