@@ -141,10 +141,13 @@ DB_TEST_F(Settlement, a_net_area_of_0_is_refused_as_it_is_typed) {
     open_building();
     desk.click("修改");
     const DataRow room = desk.grid("dw_1").row(1);
-    desk.fill("dw_1", {{"fdn_tnmj", "0"}});
-    desk.see("套内面积不能为0！");
-    EXPECT_EQ((Values{room["fdn_tnmj"], room["fdn_jzmj"], room["fdn_bcje"]}), (Values{80, 100, null}));
-    desk.fill("dw_1", {{"fdn_tnmj", "80"}});
+    // Less than the places of an area is 0 too.
+    for (const char* typed : {"0", "0.0004"}) {
+        desk.fill("dw_1", {{"fdn_tnmj", typed}});
+        desk.see("套内面积不能为0！");
+        EXPECT_EQ((Values{room["fdn_tnmj"], room["fdn_jzmj"], room["fdn_bcje"]}), (Values{80, 100, null})) << typed;
+        desk.fill("dw_1", {{"fdn_tnmj", "80"}});
+    }
     desk.click("保存");
     EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)));
     EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 80);
@@ -153,7 +156,8 @@ DB_TEST_F(Settlement, a_net_area_of_0_is_refused_as_it_is_typed) {
 DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
     open_building();
     desk.click("修改");
-    for (const auto& [typed, refusal] : {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}}) {
+    for (const auto& [typed, refusal] :
+         {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}, {"0.0004", "套内面积不能为0！"}}) {
         desk.double_click("dw_1", 1, "fdn_tnmj");
         desk.fill("sle_1", typed);
         desk.click("确定");
@@ -586,6 +590,7 @@ DB_TEST_F(Settlement, an_imported_area_out_of_bounds_is_refused_with_its_place_a
         {{"1-102", "两房", 80, -5, 0}, "第3行第4列的“-5”无法导入，文件中的数据均未导入！\n“公摊面积”不能小于 0。"},
         // A net area that the file lacks would be 0.
         {{"1-102", "两房", 0, 20, 0}, "第3行第3列的“0”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
+        {{"1-102", "两房", "0.0004", 20, 0}, "第3行第3列的“0.0004”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
         {{"1-102", "两房", null, 20, 0}, "第3行第3列的“”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
         {{"1-102"}, "第3行第3列的“”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
     };

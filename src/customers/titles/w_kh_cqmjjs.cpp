@@ -121,7 +121,7 @@ private:
             return;
         Value value = typed.text();
         if (is_number) {
-            const auto number = typed.as(Type::number);
+            const auto number = converted(typed, def);
             require(number && !number->is_null(), "请输入数字！");
             check_bounds(*number, def);
             if (column == "fdn_tnmj")
@@ -249,10 +249,12 @@ private:
                 if (!area)
                     continue;
                 const int file_line = file_lines[line.number() - 1];
-                check_imported(*area, *units->column(column).operator->(), file_line, place, text);
+                const ColumnDef& def = *units->column(column).operator->();
+                check_imported(*area, def, file_line, place, text);
                 try {
+                    // As the unit would hold it.
                     if (column == QString("fdn_tnmj"))
-                        require_net_area(*area);
+                        require_net_area(converted(*area, def).value_or(*area));
                 } catch (const Refusal& refusal) {
                     throw import_refusal(file_line, place, text, refusal.text());
                 }
