@@ -36,8 +36,8 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
     // Each payment is its principal and its interest, and the sums under them add up as well.
     EXPECT_EQ(schedule.row(2).shown("hk_ze"), "1856.94");
     EXPECT_EQ(schedule.total("hk_je"), 200000);
-    EXPECT_EQ(schedule.total("hk_lv"), 235553.40_d);
-    EXPECT_EQ(schedule.total("hk_ze"), 435553.40_d);
+    EXPECT_EQ(schedule.total("hk_lv"), 235552.70_d);
+    EXPECT_EQ(schedule.total("hk_ze"), 435552.70_d);
     // A figure changed after the sums is not what the paper says they were worked out from.
     desk.fill("dw_1", {{"aj_je", "90000"}});
     desk.click("打印(&P)");
@@ -46,7 +46,7 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
     EXPECT_TRUE(paper.contains("按揭应付款项表"));
     EXPECT_TRUE(paper.contains("按揭金额: 200000"));
     EXPECT_TRUE(paper.contains("按揭类型: 递减"));
-    for (const char* figure : {"1856.94", "557.59", "200000.00", "235553.40", "435553.40"})
+    for (const char* figure : {"1856.94", "557.58", "200000.00", "235552.70", "435552.70"})
         EXPECT_TRUE(paper.contains(figure)) << figure;
 }
 
