@@ -62,7 +62,7 @@ void TreeRegister::clear() {
 }
 
 void TreeRegister::require_unique_label(const QString& scope, const QString& refusal) {
-    const Sql others = "select 1 from {} where fdb_scbs = 0 and {} = ? and {} = ? and {} <> ?"_sql(
+    const Sql others = "select 1 from {} where fdb_scbs = 0 and {} = ? and trim({}) = ? and {} <> ?"_sql(
         Sql::table(form->definition().update), Sql::column(scope), form->get(scope).text(), Sql::column(filing_.label),
         form->get(filing_.label).text().trimmed(), Sql::column(filing_.key), form->get(filing_.key).text());
     if (sqlca.exists(others)) {

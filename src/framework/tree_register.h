@@ -45,7 +45,8 @@ protected:
     virtual void load(const QString& code);
     // Refuses, with a Refusal, what may not be stored. Runs inside the save's transaction.
     virtual void check() {}
-    // Refuses, with the cursor on the label, a label that another live record of the same `scope` bears already.
+    // Refuses, with the cursor on the label, a label that another live record of the same `scope` bears already; the
+    // blanks around either are no part of it.
     void require_unique_label(const QString& scope, const QString& refusal);
     // The key of a new record, drawn inside the save's transaction.
     virtual QString new_key(DataRow record) = 0;

@@ -27,21 +27,27 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
     desk.see("请首先计算!");
     EXPECT_TRUE(desk.printed().isEmpty());
 
-    desk.fill("dw_1", {{"aj_je", "100000"}, {"aj_qx", "1"}, {"aj_lv", "5"}, {"aj_type", "等额本金"}});
+    desk.fill("dw_1", {{"aj_je", "200000"}, {"aj_qx", "30"}, {"aj_lv", "6.525"}, {"aj_type", "等额本金"}});
     desk.click("计算(&C)");
     desk.click("计算(&C)");
-    EXPECT_EQ(desk.column("dw_2", "hk_ze").size(), 12);
-    EXPECT_EQ(desk.shown("dw_2", "hk_ze"), "8833.33");
+    const DataWindow& schedule = desk.grid("dw_2");
+    ASSERT_EQ(schedule.row_count(), 360);
+    EXPECT_EQ(schedule.row(1).shown("hk_ze"), "1860.56");
+    // Each payment is its principal and its interest, and the sums under them add up as well.
+    EXPECT_EQ(schedule.row(2).shown("hk_ze"), "1856.94");
+    EXPECT_EQ(schedule.total("hk_je"), 200000);
+    EXPECT_EQ(schedule.total("hk_lv"), 235552.70_d);
+    EXPECT_EQ(schedule.total("hk_ze"), 435552.70_d);
     // A figure changed after the sums is not what the paper says they were worked out from.
     desk.fill("dw_1", {{"aj_je", "90000"}});
     desk.click("打印(&P)");
     ASSERT_EQ(desk.printed().size(), 1);
     const QString paper = Pdf(desk.printed().last()).text();
     EXPECT_TRUE(paper.contains("按揭应付款项表"));
-    EXPECT_TRUE(paper.contains("按揭金额: 100000"));
+    EXPECT_TRUE(paper.contains("按揭金额: 200000"));
     EXPECT_TRUE(paper.contains("按揭类型: 递减"));
-    EXPECT_TRUE(paper.contains("8375.04"));
-    EXPECT_TRUE(paper.contains("103250.04")) << paper.toStdString();
+    for (const char* figure : {"1856.94", "557.58", "200000.00", "235552.70", "435552.70"})
+        EXPECT_TRUE(paper.contains(figure)) << figure;
 }
 
 // A loan of less than nothing, or for less than a month, is refused, and the schedule worked out before stays.

@@ -36,18 +36,18 @@ TEST(LoanSchedule, rounds_each_month_and_settles_the_rest_in_the_last) {
          100000,
          3279.68_d,
          103279.68_d},
-        // The payment is rounded on its own, a cent off principal and interest, except in the last month.
+        // Each payment is its principal and its interest, so that the sums add up too.
         {"equal principal",
          100000,
          12,
          5,
          equal_principal,
          {{1, 8333.33_d, 500.00_d, 8833.33_d},
-          {2, 8333.33_d, 458.33_d, 8791.67_d},
+          {2, 8333.33_d, 458.33_d, 8791.66_d},
           {12, 8333.37_d, 41.67_d, 8375.04_d}},
          100000,
          3250,
-         103250.04_d},
+         103250},
         // No month pays interest, and the last payment takes the cents that the months before left over.
         {"equal instalments without interest",
          1000,
@@ -85,15 +85,46 @@ TEST(LoanSchedule, rounds_each_month_and_settles_the_rest_in_the_last) {
          200000,
          196427.20_d,
          396427.20_d},
+        // Month 63 owes 200,000 × 178 / 240 and pays 967.875 of interest, which is 967.88.
         {"twenty years of equal principal",
          200000,
          240,
          6.525_d,
          equal_principal,
-         {{1, 833.33_d, 1305.00_d, 2138.33_d}, {240, 834.13_d, 5.44_d, 839.57_d}},
+         {{1, 833.33_d, 1305.00_d, 2138.33_d},
+          {2, 833.33_d, 1299.56_d, 2132.89_d},
+          {63, 833.33_d, 967.87_d, 1801.20_d},
+          {240, 834.13_d, 5.44_d, 839.57_d}},
          200000,
          157252.65_d,
-         357253.40_d},
+         357252.65_d},
+        // 359 months of 555.56, and the 553.96 left in the last. Month 2 owes 199,444.44… and pays 1,301.375 of
+        // interest, month 92 owes 149,444.44… and 975.125 of it, which the share, cut at its last digit, makes a
+        // hair less. Each payment is still its two figures, so the sums add up.
+        {"thirty years of equal principal",
+         200000,
+         360,
+         6.525_d,
+         equal_principal,
+         {{1, 555.56_d, 1305.00_d, 1860.56_d},
+          {2, 555.56_d, 1301.38_d, 1856.94_d},
+          {92, 555.56_d, 975.12_d, 1530.68_d},
+          {360, 553.96_d, 3.62_d, 557.58_d}},
+         200000,
+         235552.70_d,
+         435552.70_d},
+        {"thirty years of equal principal at a high rate",
+         200000,
+         360,
+         82.5_d,
+         equal_principal,
+         {{1, 555.56_d, 16500.00_d, 17055.56_d},
+          {2, 555.56_d, 16454.17_d, 17009.73_d},
+          {359, 555.56_d, 91.67_d, 647.23_d},
+          {360, 553.96_d, 45.83_d, 599.79_d}},
+         200000,
+         2978250,
+         3178250},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
@@ -109,6 +140,7 @@ TEST(LoanSchedule, rounds_each_month_and_settles_the_rest_in_the_last) {
         }
         Decimal principal, interest, payment;
         for (const Period& period : periods) {
+            EXPECT_EQ(period.payment, period.principal + period.interest) << period.number;
             principal += period.principal;
             interest += period.interest;
             payment += period.payment;

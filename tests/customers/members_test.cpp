@@ -655,6 +655,9 @@ DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
         {"0", "", "会员状态：未退会", "迁居外地", "关闭", "", "0 ", "200.00 50.00 0"},
         {"1", "旧的原因", "会员状态：已退会", "新的原因", "确定", "数据保存成功！", "1 新的原因", "0.00 50.00 1"},
         {"", "", "会员状态：已退会", "不明", "确定", "数据保存成功！", " 不明", "200.00 50.00 0"},
+        // A reason too long for its column is named as the dialog names it.
+        {"0", "", "会员状态：未退会", QString(200, u'长'), "确定",
+         "“退会原因”太长，最多 255 个字符（一个汉字算两个）。", "0 ", "200.00 50.00 0"},
     };
     for (const auto& one : cases) {
         sqlca.update("tb_kh_rhdjb", {{"fds_hyzt", one.state}, {"fds_thyy", one.reason}}, "fds_hybm = ?"_sql(member));
@@ -665,7 +668,7 @@ DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
         desk.click(one.button);
         if (!one.message.isEmpty())
             desk.see(one.message);
-        if (one.message == "请输入退会原因！")
+        if (!one.message.isEmpty() && one.message != "数据保存成功！")
             desk.close();
         EXPECT_EQ(of_member("fds_hyzt, fds_thyy", member), one.stored) << "case " << &one - cases;
         EXPECT_EQ(of_member("fdn_hyjf, fds_hylxbm, fdn_thje, fdb_scbs", member), "500 001001 12.5 0")
@@ -825,6 +828,18 @@ DB_TEST_F(MemberCodes, a_clerk_without_the_right_to_type_points_leaves_the_redem
     EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
     desk.close();
     EXPECT_EQ(desk.window_class(), "");
+}
+
+// A redemption of points below nothing is refused as it is typed, as the offer is.
+DB_TEST_F(MemberCodes, a_redemption_refuses_negative_points) {
+    desk.open("w_kh_jfhdlr", member);
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_hdbm", "春节换购"}, {"fdn_sxjf", "-500"}});
+    desk.see("“换购积分”不能小于 0。");
+    EXPECT_EQ(desk.grid("dw_1").get("fdn_sxjf"), 300);
+    desk.fill("dw_1", {{"fdn_sxjf", "500"}});
+    desk.click("保存");
+    EXPECT_EQ(sqlca.texts("select fdn_sxjf from tb_kh_jfhgb where fds_hybm = ?"_sql(member)), QStringList{"500"});
 }
 
 // The points are typed only with their right, asked as they are typed and again as the refused value is saved: taken

@@ -451,7 +451,15 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
     desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}});
     desk.click("保存");
     desk.see("请输入活动类型！");
-    desk.fill("dw_1", {{"fds_hdlx", "开盘"}, {"fdn_hdfy", "12000.5"}});
+    // A cost or a duration below nothing is refused as it is typed, and the field keeps what it held.
+    for (const auto& [column, refusal, kept] :
+         {std::tuple{"fdn_hdfy", "“活动费用”不能小于 0。", "12000.5"}, {"fdn_cxsj", "“持续时间”不能小于 0。", "3"}}) {
+        desk.fill("dw_1", {{column, "-3"}});
+        desk.see(refusal);
+        EXPECT_EQ(desk.grid("dw_1").get(column), null) << column;
+        desk.fill("dw_1", {{column, kept}});
+    }
+    desk.fill("dw_1", {{"fds_hdlx", "开盘"}});
     desk.fill("dw_1", {{"fdd_kssj", "2026-05-01 09:00:00"}, {"fdd_jssj", "2026-05-01 08:59:59"}});
     desk.click("保存");
     desk.see("结束时间不能早于开始时间！");
@@ -462,11 +470,12 @@ DB_TEST_F(Questionnaires, a_marketing_event_is_filed_under_its_project_with_the_
               (std::vector<Values>{{event, project, "068001", "开盘活动", Decimal::scaled(1200050, 2), gs_czybm}}));
     EXPECT_EQ(desk.text("tv_1"), "开盘活动");
 
+    // A name is the same as another with blanks around it, and is kept without them.
     desk.click("新增");
-    desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}});
+    desk.fill("dw_1", {{"fds_hdmc", "开盘活动 "}});
     desk.click("保存");
     desk.see("该项目中活动名称不能重复，请检查！");
-    desk.fill("dw_1", {{"fds_hdmc", "样板房开放"}, {"fds_hdlx", "促销"}});
+    desk.fill("dw_1", {{"fds_hdmc", " 样板房开放 "}, {"fds_hdlx", "促销"}});
     // A save that failed anywhere leaves the new event without a key, for the next one to draw.
     const auto stored = [] { return sqlca.exists("select 1 from tb_kh_chhdb where fds_hdmc = '样板房开放'"_sql); };
     failing_saves("保存", "策划活动保存失败！", stored, [&] {

@@ -134,10 +134,30 @@ DB_TEST_F(Settlement, a_range_brings_its_own_titles_and_slips) {
     EXPECT_FALSE(printed.contains("张三"));
 }
 
+// A net area of 0 would make the gross area the shared one and pay most of the price back: typed, it is refused as the
+// batch refuses it, and the unit and its title stay as they were.
+DB_TEST_F(Settlement, a_net_area_of_0_is_refused_as_it_is_typed) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("修改");
+    const DataRow room = desk.grid("dw_1").row(1);
+    // Less than the places of an area is 0 too.
+    for (const char* typed : {"0", "0.0004"}) {
+        desk.fill("dw_1", {{"fdn_tnmj", typed}});
+        desk.see("套内面积不能为0！");
+        EXPECT_EQ((Values{room["fdn_tnmj"], room["fdn_jzmj"], room["fdn_bcje"]}), (Values{80, 100, null})) << typed;
+        desk.fill("dw_1", {{"fdn_tnmj", "80"}});
+    }
+    desk.click("保存");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)));
+    EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 80);
+}
+
 DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
     open_building();
     desk.click("修改");
-    for (const auto& [typed, refusal] : {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}}) {
+    for (const auto& [typed, refusal] :
+         {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}, {"0.0004", "套内面积不能为0！"}}) {
         desk.double_click("dw_1", 1, "fdn_tnmj");
         desk.fill("sle_1", typed);
         desk.click("确定");
@@ -185,6 +205,82 @@ DB_TEST_F(Settlement, a_figure_entered_for_every_unit_reaches_the_titles) {
               (Values{50, 4, 30000, 30140}));
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_cqblb"_sql), 1);
     EXPECT_THAT(owed(sale), testing::Contains(Values{fee::collected, 30140}));
+}
+
+// A ratio or a fee below nothing is refused, typed in either window or entered for every unit, and the title keeps
+// what it held.
+DB_TEST_F(Settlement, a_ratio_or_a_fee_is_never_below_0) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    open_building();
+    desk.click("面积结算");
+    desk.click("保存");
+    desk.click("修改");
+    for (const auto& [column, refusal] :
+         {std::pair{"fdn_qsbl", "“契税比例”不能小于 0。"}, {"fdn_djf", "“转移登记费”不能小于 0。"}}) {
+        desk.fill("dw_1", {{column, "-3"}});
+        desk.see(refusal);
+        desk.fill("dw_1", {{column, desk.shown("dw_1", column)}});
+        desk.double_click("dw_1", 1, column);
+        desk.fill("sle_1", "-3");
+        desk.click("确定");
+        desk.see(refusal);
+    }
+    desk.click("保存");
+    desk.close();
+    const auto stored = [&] {
+        return sqlca.row("select fdn_qsbl, fdn_cqsf, fdn_djf, fdn_dsje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
+            ->values();
+    };
+    EXPECT_EQ(stored(), (Values{3, 30000, 80, 30090}));
+
+    desk.open("w_kh_cqbl");
+    desk.click("查找");
+    desk.click("修改");
+    desk.fill("dw_3", {{"fdn_djf", "-500"}});
+    desk.see("“转移登记费”不能小于 0。");
+    desk.fill("dw_3", {{"fdn_djf", "80"}});
+    desk.fill("dw_3", {{"fdn_qsbl", "-3"}});
+    desk.see("“契税比例”不能小于 0。");
+    desk.fill("dw_3", {{"fdn_qsbl", "3"}});
+    desk.click("保存");
+    EXPECT_EQ(stored(), (Values{3, 30000, 80, 30090}));
+}
+
+// A figure typed or entered for a sold unit that has not been settled yet settles it first, so that its sale's title
+// record holds the whole settlement with what was typed.
+DB_TEST_F(Settlement, a_figure_typed_before_the_settlement_makes_a_whole_title) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    const struct {
+        const char* column;
+        bool for_all;
+        Values stored;
+    } cases[] = {
+        {"fdn_qsbl", false, {100, 100, 10000, 0, 4, 40000, 80, 10, 2000, 40090}},
+        {"fdn_qsbl", true, {100, 100, 10000, 0, 4, 40000, 80, 10, 2000, 40090}},
+        {"fdn_djf", false, {100, 100, 10000, 0, 3, 30000, 4, 10, 2000, 30014}},
+        {"fdn_djf", true, {100, 100, 10000, 0, 3, 30000, 4, 10, 2000, 30014}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.column << (one.for_all ? " for all" : ""));
+        sqlca.execute("delete from tb_kh_cqblb"_sql);
+        open_building();
+        desk.click("修改");
+        if (one.for_all) {
+            desk.double_click("dw_1", 1, one.column);
+            desk.fill("sle_1", "4");
+            desk.click("确定");
+        } else {
+            desk.fill("dw_1", {{one.column, "4"}});
+        }
+        desk.click("保存");
+        desk.close();
+        const auto title = sqlca.row(R"(
+            select fdn_htmj, fdn_cqmj, fdn_xsdj, fdn_bcje, fdn_qsbl, fdn_cqsf, fdn_djf, fdn_gtzf, fdn_wxjj, fdn_dsje
+            from tb_kh_cqblb where fds_xsdjh = ?
+        )"_sql(sale));
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->values(), one.stored);
+    }
 }
 
 // A fee cleared on a settled unit is nothing to collect; the deed tax and the other fees still are.
@@ -459,10 +555,8 @@ DB_TEST_F(Settlement, a_line_short_of_columns_clears_the_areas_that_it_lacks) {
         // The line; then the unit type and the three areas that the room takes (none: it keeps its own).
         {"1-101\t两房\t80\t20\t3\t9\t9", "两房", 80, 20, 3},
         {"1-101\t三房\t81", "三房", 81, 0, 0},
-        {"1-101\t四房", "四房", 0, 0, 0},
         {"1-101\t\t82\t21\t2", "", 82, 21, 2},
         {"1-101\t五房\t约83\tabc\t-", "五房", std::nullopt, std::nullopt, std::nullopt},
-        {"1-101", "", 0, 0, 0},
     };
     for (const auto& [line, type, net, shared, annex] : cases) {
         SCOPED_TRACE(line.toStdString());
@@ -494,6 +588,11 @@ DB_TEST_F(Settlement, an_imported_area_out_of_bounds_is_refused_with_its_place_a
         {{"1-102", "两房", 100000000000000000000_d, 20, 0},
          "第3行第3列的“100000000000000000000”无法导入，文件中的数据均未导入！\n“套内面积”的数值太大，整数部分最多 15 位。"},
         {{"1-102", "两房", 80, -5, 0}, "第3行第4列的“-5”无法导入，文件中的数据均未导入！\n“公摊面积”不能小于 0。"},
+        // A net area that the file lacks would be 0.
+        {{"1-102", "两房", 0, 20, 0}, "第3行第3列的“0”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
+        {{"1-102", "两房", "0.0004", 20, 0}, "第3行第3列的“0.0004”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
+        {{"1-102", "两房", null, 20, 0}, "第3行第3列的“”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
+        {{"1-102"}, "第3行第3列的“”无法导入，文件中的数据均未导入！\n套内面积不能为0！"},
     };
     for (const auto& [line, refusal] : cases) {
         SCOPED_TRACE(refusal.toStdString());

@@ -37,14 +37,16 @@ TEST(Messages, merge_fields_are_filled_once_each) {
     }
 }
 
-TEST(Messages, numbers_are_judged_by_their_length_in_bytes) {
+// A number typed is refused where one imported is warned of.
+TEST(Messages, numbers_are_judged_by_their_length_in_bytes_and_their_digits) {
+    const QString wrong = "输入的接收手机号有错,请检查!";
     const struct {
         QString number, typed_refusal;
         bool doubtful;
     } cases[] = {
-        {"", "请输入接收手机号!", true}, {"1380000000", "输入的接收手机号有错,请检查!", true},
-        {"13800000000", "", false},      {"abcdefghijk", "", true},
-        {"138-0000-0000", "", true},     {"手机一二三四五", "", true},
+        {"", "请输入接收手机号!", true}, {"1380000000", wrong, true},     {"13800000000", "", false},
+        {"abcdefghijk", wrong, true},    {"139 0000 0001", wrong, true},  {"138-0000-0000", wrong, true},
+        {"139abc", wrong, true},         {"手机一二三四五", wrong, true},
     };
     for (const auto& one : cases) {
         EXPECT_EQ(sms::typed_number_refusal(one.number), one.typed_refusal) << one.number.toStdString();
@@ -129,8 +131,11 @@ DB_TEST_F(Messaging, typed_numbers_are_queued_as_one_row_each) {
     start_writing("  您好  ");
     desk.click("短信发送");
     EXPECT_EQ(desk.window_class(), "w_qf_dxlr");
-    add("1380000000");
-    desk.see("输入的接收手机号有错,请检查!");
+    // What an import warns of is refused as it is typed.
+    for (const char* wrong : {"1380000000", "abcdefghijk", "139 0000 0001"}) {
+        add(wrong);
+        desk.see("输入的接收手机号有错,请检查!");
+    }
     add(QString(21, '1'));
     desk.see("“接收手机号”太长，最多 20 个字符（一个汉字算两个）。");
     add("13800000001");

@@ -13,9 +13,11 @@ std::vector<Period> loan_schedule(const Decimal& amount, int months, const Decim
     for (int j = 1; j <= months; ++j) {
         Period period{.number = j};
         if (repayment == Repayment::equal_principal) {
+            // The interest on what is owed after j - 1 unrounded shares; the payment is the two rounded figures, so
+            // that every row adds up.
             period.principal = share.round(2);
-            period.payment = (amount * (1 + (months - j + 1) * rate) / months).round(2);
             period.interest = ((amount - share * (j - 1)) * rate).round(2);
+            period.payment = period.principal + period.interest;
         } else {
             // The interest on what is owed after j - 1 instalments.
             period.interest = (amount * rate - (instalment - amount * rate) * ((1 + rate).pow(j - 1) - 1)).round(2);

@@ -40,15 +40,11 @@ private:
             customers->reset();
     }
 
+    // A name is kept without the blanks around it.
     void check() override {
         require_filled(*event, "fds_hdmc", "请输入活动名称！");
-        const bool taken = sqlca.exists(R"(
-            select 1 from tb_kh_chhdb where fdb_scbs = 0 and fds_xmbm = ? and fds_hdmc = ? and fds_hdbm <> ?
-        )"_sql(event->get("fds_xmbm").text(), event->get("fds_hdmc").text(), event->get("fds_hdbm").text()));
-        if (taken) {
-            event->focus_on("fds_hdmc");
-            require(false, "该项目中活动名称不能重复，请检查！");
-        }
+        event->set("fds_hdmc", event->get("fds_hdmc").text().trimmed());
+        require_unique_label("fds_xmbm", "该项目中活动名称不能重复，请检查！");
         require_filled(*event, "fds_hdlx", "请输入活动类型！");
         require_in_order(*event, "fdd_kssj", "fdd_jssj");
     }

@@ -89,14 +89,31 @@ void TitleSettlement::ue_cqzl(DataRow unit) {
 }
 
 void TitleSettlement::after_typing(DataRow unit, const QString& column) {
-    if (column == "fdn_qsbl")
+    if (!is_settled(unit))
+        return;
+    if (!settled_first(unit, column) && column == "fdn_qsbl")
         unit.set("fdn_cqsf", deed_tax_of(unit, places_));
-    after_entering(unit);
+    write_title(unit);
 }
 
-void TitleSettlement::after_entering(DataRow unit) {
-    if (is_settled(unit))
-        write_title(unit);
+void TitleSettlement::after_entering(DataRow unit, const QString& column) {
+    if (!is_settled(unit))
+        return;
+    settled_first(unit, column);
+    write_title(unit);
+}
+
+// A sale that has no title record yet gets one whole: its unit is settled first, and then takes what was typed, the
+// tax following a ratio.
+bool TitleSettlement::settled_first(DataRow unit, const QString& column) {
+    if (unit["fdb_blbs"].integer() == 1 || titles_.find("fds_xsdjh", unit["fds_xsdjh"].text()))
+        return false;
+    const Value typed = unit[column];
+    ue_cqzl(unit);
+    unit.set(column, typed);
+    if (column == "fdn_qsbl")
+        unit.set("fdn_cqsf", deed_tax_of(unit, places_));
+    return true;
 }
 
 // A registered title is the title office's now, and no settlement changes it.

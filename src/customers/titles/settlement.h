@@ -32,17 +32,19 @@ public:
     // has been registered. A unit that is not sold is left alone.
     void ue_cqzl(DataRow unit);
     // After the operator typed one of a sold unit's tax, fees or fund: the tax from a typed ratio, and the record
-    // takes what he typed, with the amount collected.
+    // takes what he typed, with the amount collected. A unit whose sale has no record yet is settled first.
     void after_typing(DataRow unit, const QString& column);
     // After one of them was entered for every unit at once: the record takes it as it stands, with the amount
-    // collected; a ratio entered so leaves the tax to the next settlement.
-    void after_entering(DataRow unit);
+    // collected; a ratio entered so leaves the tax of a record that there was to the next settlement.
+    void after_entering(DataRow unit, const QString& column);
 
     // The places of the amounts, from the site's parameters: 0 to 2.
     int places() const { return places_; }
 
 private:
     static bool is_settled(DataRow unit);
+    // Whether it settled the unit, its sale having had no title record.
+    bool settled_first(DataRow unit, const QString& column);
     void write_title(DataRow unit);
 
     DataStore& titles_;

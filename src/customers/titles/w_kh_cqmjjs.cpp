@@ -3,6 +3,8 @@
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "functions/rights.h"
+#include "platform/datawindow/columns.h"
+#include "platform/files/import_limits.h"
 #include "platform/views/transfer.h"
 #include "property/generation/unit_range.h"
 #include "property/generation/w_zl_lrdgz.h"
@@ -30,6 +32,7 @@ public:
         property_types.retrieve();
         tree->may_leave = [this] { return may_leave(); };
         tree->ue_selectdl = [this] { show_building(); };
+        units->before_change("fdn_tnmj", [](const Edit& edit) { require_net_area(edit.value); });
         for (const char* area : {"fdn_tnmj", "fdn_gtmj"})
             units->after_change(area, [this, area](DataRow unit) { after_area(unit, area); });
         for (const QString& figure : title_figures)
@@ -87,6 +90,13 @@ private:
 
     KeptPrice kept() const { return keep_totals->isChecked() ? KeptPrice::total : KeptPrice::per_square_metre; }
 
+    // No unit is given a net area of 0, typed, entered for all or read from a file: its gross area would be the
+    // shared one, its prices would go and a sold unit's settlement would pay most of the price back. An empty one
+    // is no figure, and stays.
+    static void require_net_area(const Value& area) {
+        require(area.type() != Type::number || !area.number().is_zero(), "套内面积不能为0！");
+    }
+
     // The other areas follow at once; then the prices, and then the settlement, which reads them.
     void after_area(DataRow unit, const QString& column) {
         UnitSettings settings;
@@ -95,8 +105,7 @@ private:
         settlement.ue_cqzl(unit);
     }
 
-    // A value entered once for every unit shown. A number must be one, and no unit is given a net area of 0, which
-    // would take its prices.
+    // A value entered once for every unit shown. A number must be one, within its column's bounds.
     void enter_for_all(DataRow clicked, const QString& column) {
         if (!clicked || units->is_read_only() || !units->is_editable(clicked, column))
             return;
@@ -112,9 +121,11 @@ private:
             return;
         Value value = typed.text();
         if (is_number) {
-            const auto number = typed.as(Type::number);
+            const auto number = converted(typed, def);
             require(number && !number->is_null(), "请输入数字！");
-            require(column != "fdn_tnmj" || !number->number().is_zero(), "套内面积不能为0！");
+            check_bounds(*number, def);
+            if (column == "fdn_tnmj")
+                require_net_area(*number);
             value = *number;
         }
         for (const DataRow unit : units->rows()) {
@@ -122,7 +133,7 @@ private:
             if (column == "fdn_tnmj" || column == "fdn_gtmj")
                 after_area(unit, column);
             else if (title_figures.contains(column))
-                settlement.after_entering(unit);
+                settlement.after_entering(unit, column);
         }
         toolbar()->of_toolsetenabled("SAVE", true);
     }
@@ -237,7 +248,16 @@ private:
                 const auto area = Decimal::parse(text.isEmpty() ? QString("0") : text);
                 if (!area)
                     continue;
-                check_imported(*area, *units->column(column).operator->(), file_lines[line.number() - 1], place, text);
+                const int file_line = file_lines[line.number() - 1];
+                const ColumnDef& def = *units->column(column).operator->();
+                check_imported(*area, def, file_line, place, text);
+                try {
+                    // As the unit would hold it.
+                    if (column == QString("fdn_tnmj"))
+                        require_net_area(converted(*area, def).value_or(*area));
+                } catch (const Refusal& refusal) {
+                    throw import_refusal(file_line, place, text, refusal.text());
+                }
                 entry.areas.emplace_back(column, *area);
             }
         }

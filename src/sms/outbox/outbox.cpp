@@ -41,7 +41,7 @@ void add_to_list(DataStore& list, const Message& message) {
 QString typed_number_refusal(const QString& number) {
     if (number.isEmpty())
         return "请输入接收手机号!";
-    if (gbk_width(number) < 11)
+    if (is_doubtful_number(number))
         return "输入的接收手机号有错,请检查!";
     return {};
 }

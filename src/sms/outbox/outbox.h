@@ -33,10 +33,11 @@ void check_fits_template(const QString& text);
 // the list is saved.
 void add_to_list(DataStore& list, const Message& message);
 
-// The typed number refused, or empty: it must be there and at least 11 characters long (a Chinese one counts twice).
-QString typed_number_refusal(const QString& number);
-// Whether an imported number is one to warn about: shorter than 11, or no number at all.
+// Whether a number is one that no mobile has: shorter than 11 characters (a Chinese one counts twice), or no number at
+// all. An import warns of it, and a typed one is refused.
 bool is_doubtful_number(const QString& number);
+// The typed number refused, or empty: it must be there, and not doubtful.
+QString typed_number_refusal(const QString& number);
 
 // Only the super user sees every operator's messages.
 Sql own_messages();
