@@ -100,8 +100,9 @@ int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines
         check_headings(file.heading, headings);
         return import_rows(dw, file.rows, file.first_line, lines,
                            [&](qsizetype checked) { shown.checked(checked, std::ssize(file.rows)); });
-    } catch (const Refusal& refusal) {
+    } catch (Refusal& refusal) {
         shown.hide();
+        name_the_file(refusal, path);
         warning(refusal.text(), refusal.detail);
         return -1;
     }
@@ -109,24 +110,36 @@ int f_import(DataStore& dw, const QStringList& headings, std::vector<int>* lines
 
 ImportedFile read_imported_file(const QString& path, ImportProgress& progress) {
     ImportedFile file;
-    if (!names_workbook(path)) {
-        file.rows = read_tab_text(path, [&](const Reading& reading) { progress.read(reading); });
-    } else {
-        // Of a workbook's rows, the first is its heading.
-        file.rows = read_workbook(path, [&](Reading reading) {
-            reading.rows -= reading.rows > 0;
-            progress.read(reading);
-        });
-        file.first_line = 2;
-        if (!file.rows.empty()) {
-            file.heading = std::move(file.rows.front());
-            file.rows.erase(file.rows.begin());
+    try {
+        if (!names_workbook(path)) {
+            file.rows = read_tab_text(path, [&](const Reading& reading) { progress.read(reading); });
+        } else {
+            // Of a workbook's rows, the first is its heading.
+            file.rows = read_workbook(path, [&](Reading reading) {
+                reading.rows -= reading.rows > 0;
+                progress.read(reading);
+            });
+            file.first_line = 2;
+            if (!file.rows.empty()) {
+                file.heading = std::move(file.rows.front());
+                file.rows.erase(file.rows.begin());
+            }
         }
+        // Told as such, since an import that adds nothing is otherwise taken for one whose dialog was cancelled.
+        require(!std::ranges::all_of(file.rows,
+                                     [](const Values& row) { return std::ranges::all_of(row, &Value::is_blank); }),
+                "文件中没有数据可导入！");
+    } catch (Refusal& refusal) {
+        name_the_file(refusal, path);
+        throw;
     }
-    // Told as such, since an import that adds nothing is otherwise taken for one whose dialog was cancelled.
-    if (std::ranges::all_of(file.rows, [](const Values& row) { return std::ranges::all_of(row, &Value::is_blank); }))
-        throw Refusal("文件中没有数据可导入！", QString("文件：%1").arg(QDir::toNativeSeparators(path)));
     return file;
+}
+
+void name_the_file(Refusal& refusal, const QString& path) {
+    if (const QString file = QDir::toNativeSeparators(path);
+        !refusal.text().contains(file) && !refusal.detail.contains(file))
+        refusal.detail += (refusal.detail.isEmpty() ? "" : "\n") + QString("文件：%1").arg(file);
 }
 
 namespace {

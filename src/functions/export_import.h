@@ -36,8 +36,10 @@ struct ImportedFile {
     // The line of the file that rows[0] came from.
     int first_line = 1;
 };
-// Reads the file at `path` as an import, telling `progress` how far the reading has come.
+// Reads the file at `path` as an import, telling `progress` how far the reading has come. A refusal names the file.
 ImportedFile read_imported_file(const QString& path, ImportProgress& progress);
+// Has `refusal` name the file at `path` below it, unless it names it already: what it quotes could be of any file.
+void name_the_file(Refusal& refusal, const QString& path);
 
 // The bar over an import, from the moment its file is chosen to the end of what is done with the rows: the file's
 // bytes as they are read, then its rows as their cells are checked, then its rows as the caller enters them, each in

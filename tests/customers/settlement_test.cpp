@@ -324,6 +324,20 @@ DB_TEST_F(Settlement, surveyed_areas_are_read_from_a_file_room_by_room) {
     EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)), 15000);
 }
 
+// A file none of whose rooms is listed is told as such, where it ended as silently as one that worked.
+DB_TEST_F(Settlement, a_file_of_no_listed_room_says_so_and_changes_nothing) {
+    write_workbook(desk.file("areas.xls"), {.columns = {{"房间号"}, {"户型"}, {"套内"}, {"公摊"}, {"附设"}},
+                                            .rows = {{"9-101", "大三房", 81, 21, 1}, {"9-102", null, 70, 20, 0}}});
+    open_building();
+    const DataRow room = desk.grid("dw_1").row(1);
+    const Values before{room["fds_hxmc"], room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]};
+    desk.will_choose_file(desk.file("areas.xls"));
+    desk.click("导入");
+    desk.see("文件中的房间号在列表中都没有找到，没有导入任何面积。");
+    EXPECT_EQ((Values{room["fds_hxmc"], room["fdn_tnmj"], room["fdn_gtmj"], room["fdn_fsmj"]}), before);
+    EXPECT_FALSE(desk.can_click("保存"));
+}
+
 // Each line's room is looked up by its number, where it was searched for among all the listed units.
 DB_TEST_F(Settlement, a_long_file_finds_each_room_by_its_number) {
     FileTable table{.columns = {{"房间号"}, {"户型"}, {"套内"}, {"公摊"}, {"附设"}}};

@@ -120,8 +120,8 @@ TEST_F(ExportImport, AWrongFileIsToldInAFewWords) {
     write_workbook(workbook, {.columns = {{"编号"}, {QString(30'000, u'额')}}, .rows = {{"007", "现金"}}});
     desk.will_choose_file(workbook);
     desk.run([this] { imported = f_import(buffer, {"编号", "方式"}); });
-    EXPECT_EQ(desk.read_box(),
-              "文件中的列与导出时不一致，不能导入！\n第 2 列应为“方式”，文件中是“" + QString(40, u'额') + "…”。");
+    EXPECT_EQ(desk.read_box(), "文件中的列与导出时不一致，不能导入！\n第 2 列应为“方式”，文件中是“" +
+                                   QString(40, u'额') + "…”。\n文件：" + QDir::toNativeSeparators(workbook));
     EXPECT_EQ(imported, -1);
 
     write_atomically(desk.file("comma.txt"), to_gbk(u"007,现金,5\r\n008,转账,6\r\n"));
@@ -142,6 +142,25 @@ TEST_F(ExportImport, AFileWithoutRowsIsTold) {
         EXPECT_EQ(desk.read_box(), "文件中没有数据可导入！\n文件：" + QDir::toNativeSeparators(desk.file(name)));
         EXPECT_EQ(imported, -1);
         EXPECT_EQ(buffer.row_count(), 0);
+    }
+}
+
+// A workbook that cannot be read is told with the file that was chosen, as an empty one is.
+TEST_F(ExportImport, AFileThatCannotBeReadIsToldWithItsName) {
+    write_workbook(desk.file("sound.xls"), {.columns = {{"编号"}, {"方式"}}, .rows = {{"1", "现金"}}});
+    QByteArray cut = read_file(desk.file("sound.xls"));
+    cut.truncate(cut.size() / 2);
+    write_atomically(desk.file("cut.xls"), cut);
+    write_atomically(desk.file("text.xls"), "编号\t方式\n");
+    write_atomically(desk.file("zip.xlsx"), QByteArray("PK\x03\x04") + QByteArray(100, 'x'));
+    for (const char* name : {"cut.xls", "text.xls", "zip.xlsx"}) {
+        SCOPED_TRACE(name);
+        start_import(desk.file(name));
+        const QString told = desk.read_box();
+        EXPECT_THAT(told.toStdString(),
+                    testing::EndsWith(("\n文件：" + QDir::toNativeSeparators(desk.file(name))).toStdString()));
+        EXPECT_EQ(told.count("文件："), 1);
+        EXPECT_EQ(imported, -1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "functions/export_import.h"
 #include "fuzz/conditions.h"
 #include "platform/core/text.h"
+#include "platform/files/table.h"
 #include "platform/views/transfer.h"
 #include "sms/entry/entry.h"
 
@@ -21,6 +22,17 @@ const char* const typed = R"yaml(d_cells:
     fds_bz:   {type: varchar(30), label: 备注}
 )yaml";
 
+// A number of the workbook, as its reader gives one: the figure where it is one, else the nearest that a cell holds; a
+// text where a cell holds none so large, as the reader gives such a number.
+Value workbook_number(const QString& figure) {
+    if (const std::optional<Decimal> exact = Decimal::parse(figure))
+        return *exact;
+    const double held = figure.toDouble();
+    if (!(std::abs(held) < largest_cell_number))
+        return QString::number(held, 'g', 15).toUpper();
+    return Decimal::from_double(held);
+}
+
 // A line a row, a tab between cells. A cell that starts with "#" is a number of the workbook, one that starts with
 // "@" a day of it counted from 1900, as a workbook's reader gives them; all else is text.
 std::vector<Values> rows_of(const QByteArray& bytes) {
@@ -29,7 +41,7 @@ std::vector<Values> rows_of(const QByteArray& bytes) {
         Values& row = rows.emplace_back();
         for (const QString& cell : line.split(u'\t'))
             if (cell.startsWith(u'#'))
-                row.push_back(Decimal::parse(cell.mid(1)).value_or(Decimal::from_double(cell.mid(1).toDouble())));
+                row.push_back(workbook_number(cell.mid(1)));
             else if (cell.startsWith(u'@'))
                 row.push_back(QDate(1900, 1, 1).addDays(cell.mid(1).toLongLong()));
             else

@@ -5,7 +5,7 @@
 // then a ")" for each bracket that it closes, and a "|" where "or" joins it to the next.
 
 #include "controls/filter/conditions.h"
-#include "fuzz/fuzz.h"
+#include "fuzz/database.h"
 
 namespace fuzz {
 
@@ -32,12 +32,6 @@ inline RowConditions conditions_from(const QStringList& lines, const std::vector
         }
     }
     return conditions;
-}
-
-// A standalone database with the schema installed, in the run's folder, open as `sqlca`.
-inline void open_database() {
-    start_application();
-    sqlca.open({.file = folder() + "/office.db"});
 }
 
 } // namespace fuzz

@@ -1,10 +1,13 @@
 // A form library as anyone may have edited it: its JSON is read or refused, each of its entries is read, merged with
 // its built-in layout or refused as damaged, and its scan past the size that is read names the entries that the file
-// adjusts, as the whole reading does, wherever the file stands as the program writes it.
+// adjusts, as the whole reading does, wherever the file stands as the program writes it. As the office's own library,
+// each entry is found, completed and its fields computed, or refused.
 #include "system/templates/library.h"
-#include "fuzz/fuzz.h"
+#include "fuzz/database.h"
 #include "platform/core/error.h"
+#include "platform/runtime/workpath.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +21,13 @@ bool scanned(const QString& name) {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Where a field of a form is computed, its columns are those of the office's tables.
+    fuzz::open_database();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::start_application();
     const QByteArray bytes = fuzz::bytes(data, size);
     // A file of its own each time: the library that was read is kept while its file seems unchanged.
     static int run = 0;
@@ -35,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.sort();
         fuzz::require(adjusted == expected, "the scan names other entries than the file adjusts");
     }
+    // And as this office's own library, which every print of one of its forms reads, completed and its fields
+    // computed: in a working directory of its own each time.
+    const QString office = fuzz::folder() + QString("/office-%1").arg(run);
+    QDir().mkpath(office);
+    gs_workpath = office;
+    QFile::copy(path, library_path());
     int tried = 0;
     for (const QString& name : file["entries"].toObject().keys()) {
         if (++tried > 20)
@@ -44,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             imported_entry(path, name);
         } catch (const Refusal&) {
         }
+        try {
+            find_layout(name);
+        } catch (const Refusal&) {
+        }
     }
     QFile::remove(path);
+    QDir(office).removeRecursively();
     return 0;
 }
 

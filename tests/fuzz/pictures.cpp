@@ -1,6 +1,6 @@
 // A picture file as anyone may choose it for a project, a unit or an advert: it is refused, saying why, or kept as
-// bytes within the bound that decode to the same picture, under a bound of the decoders' memory that a picture of
-// some thousand pixels a side passes.
+// bytes within the bound that decode to the same picture, under the bound of the decoders' memory that the desk keeps,
+// Qt's own.
 #include "platform/runtime/pictures.h"
 #include "fuzz/fuzz.h"
 #include "platform/core/error.h"
@@ -11,7 +11,6 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start_application<QGuiApplication>();
-    QImageReader::setAllocationLimit(16);
     return 0;
 }
 

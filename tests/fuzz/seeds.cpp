@@ -305,6 +305,25 @@ void advert_texts() {
     seed("advert-text", "long.txt", to_gbk(QString("滨江花园𠮷，临江而居。\r\n").repeated(8'000)));
 }
 
+// Cells as a server sends them, and lists of values as a statement is handed them.
+void server_values() {
+    for (const auto& [name, cell] : {std::pair{"numeral", "-123456789012345.678900"},
+                                     {"wide", "1234567890123456789012.5"},
+                                     {"moment", "2026-12-31 23:59:59.123"},
+                                     {"bytes", "\\x00ff41"},
+                                     {"list", R"([1,"a\"b",null,12.5,"\u4e2d",1234567890123])"}})
+        seed("server-values", name, cell);
+}
+
+// Masks of the office's forms, each with a value typed under it, and a long one.
+void masks() {
+    seed("masks", "money", "#,##0.00;(#,##0.00);\"零\";\"-\"\n-1,234.5");
+    seed("masks", "date", "yyyy年m月d日 hh:mm:ss\n2024-3-1 8:05");
+    seed("masks", "percent", "0.00%\n0.125");
+    seed("masks", "code", "###000\n7");
+    seed("masks", "long", QByteArray("#,##0.00 \"元\" ").repeated(4'000) + "\n" + QByteArray(2'000, '9'));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -331,5 +350,7 @@ int main(int argc, char** argv) {
     proxy_answers();
     kept_conditions();
     advert_texts();
+    server_values();
+    masks();
     return 0;
 }

@@ -61,7 +61,8 @@ TEST_F(Administration, a_backup_is_restored_and_the_program_ends) {
     confirm_with_file(desk.file("no/such/folder.DB"));
     desk.see("备份失败!");
     confirm_with_file(backup);
-    desk.see("备份成功!");
+    // And where the file went.
+    EXPECT_EQ(desk.read_box(), "备份成功!\n备份文件：" + QDir::toNativeSeparators(backup));
     desk.click("退出");
 
     add_customer("李四");

@@ -262,6 +262,8 @@ private:
             }
         }
         progress.step(lines.row_count() - std::ssize(entries));
+        // A file that changes nothing would end as silently as one that worked.
+        require(!entries.empty(), "文件中的房间号在列表中都没有找到，没有导入任何面积。");
         for (const auto& [unit, unit_type, areas] : entries) {
             progress.step();
             unit.set("fds_hxmc", unit_type);

@@ -614,8 +614,7 @@ void Database::restore_from(const QString& file) {
         std::error_code failed;
         std::filesystem::copy_file(db::native_path(file + suffix), db::native_path(staged + suffix), failed);
         if (failed)
-            throw db::write_failure(failed.value(), office, QString::fromLocal8Bit(failed.message().c_str()),
-                                    QFileInfo(file + suffix).size());
+            throw db::write_failure(failed.value(), office, QFileInfo(file + suffix).size());
         // A backup on a disc is read-only, and the copy would be too.
         QFile::setPermissions(staged + suffix, QFile::ReadOwner | QFile::WriteOwner);
     }

@@ -1,5 +1,6 @@
 #include "platform/db/file_copies.h"
 
+#include "platform/core/system_error.h"
 #include "platform/db/database.h"
 
 #include <QDir>
@@ -15,8 +16,21 @@
 namespace db {
 namespace {
 
+// The most bytes that a file's name may have on the disks that offices use.
+constexpr qsizetype longest_name = 255;
+
+// What the name of a partial copy of a file called `name` begins with: the name itself, cut short where the partial's
+// own ending, its journal's and its lock's would make it longer than a disk takes.
+QString partial_stem(QString name) {
+    const qsizetype room = longest_name - QString(".%1.part-journal").arg(QString(32, u'0')).size();
+    while (QFile::encodeName(name).size() > room)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return name;
+}
+
 QString partial_name(const QString& file, const QString& id) {
-    return file + '.' + id + ".part";
+    const QFileInfo target(file);
+    return target.dir().filePath(partial_stem(target.fileName()) + '.' + id + ".part");
 }
 
 // Held while the partial file is written, so that a start can tell one that is being written from one that was left
@@ -97,13 +111,21 @@ void work_on_earlier_copy(const QString& file, int version) {
     }
 }
 
+DatabaseError unwritable_copy(const QString& file, const QString& cause) {
+    return {DatabaseError::Cause::connection,
+            QString("无法写入备份文件 %1。").arg(QDir::toNativeSeparators(file)),
+            {},
+            cause};
+}
+
 void write(SqliteConnection& live, const QString& file, std::optional<int> version) {
     const QFileInfo target(file);
-    remove_abandoned(target.dir(), QRegularExpression::escape(target.fileName()));
+    remove_abandoned(target.dir(), QRegularExpression::escape(partial_stem(target.fileName())));
     const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
     const std::unique_ptr<WorkLock> lock = writing(partial);
-    // A name of its own, which no other desk writes.
-    lock->try_lock(0);
+    // A name of its own, which no other desk writes: what keeps it from being taken keeps the copy from being written.
+    if (!lock->try_lock(0))
+        throw unopenable(file);
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     // It holds all that the office does, so no one may read it who may not read the office. SQLite gives its journal
     // the same.
@@ -128,8 +150,7 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
     std::error_code error;
     std::filesystem::rename(native_path(partial), native_path(file), error);
     if (error)
-        throw DatabaseError(DatabaseError::Cause::connection, QString("无法写入备份文件 %1。").arg(file), {},
-                            QString::fromLocal8Bit(error.message().c_str()));
+        throw unwritable_copy(file, system_reason(error.value()));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ void put_numeral(RowSink& sink, int column, std::string_view numeral) {
         }
     }
     const int places = point == std::string_view::npos ? 0 : numeral.size() - point - 1;
-    sink.number_cell(column, numeral[0] == '-' ? -units : units, places);
+    sink.number_cell(column, numeral.starts_with('-') ? -units : units, places);
 }
 
 } // namespace
@@ -119,7 +119,9 @@ void put_cell(RowSink& sink, int column, std::string_view text, Oid type) {
     if (type == oid::boolean)
         return sink.number_cell(column, text == "t", 0);
     if (type == oid::bytea) {
-        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromRawData(text.data() + 2, text.size() - 2));
+        // In the server's hex form: \x and two digits a byte.
+        const std::string_view digits = text.substr(std::min<std::size_t>(2, text.size()));
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromRawData(digits.data(), qsizetype(digits.size())));
         return sink.text_cell(column, std::string_view(bytes.constData(), bytes.size()));
     }
     if (type_of(type) == Type::number)

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite.h"
 
+#include "platform/core/system_error.h"
 #include "platform/db/ddl.h"
 #include "platform/db/dialect.h"
 #include "platform/db/sqlite_numbers.h"
@@ -11,7 +12,6 @@
 #include <QThread>
 #include <QUrl>
 #include <cerrno>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -43,16 +43,14 @@ bool is_write_protected(int system_error) {
 #endif
 }
 
-// Why `file` cannot be read or written, in the operator's words, with SQLite's and the system's below.
-DatabaseError file_failure(int code, int system_error, const QString& file, const QString& words) {
+// Why `file` cannot be read or written, in the operator's words, with the system's reason below where the heading does
+// not say it already. SQLite's own words are English, and add nothing to its code.
+DatabaseError file_failure(int code, int system_error, const QString& file) {
     const QString shown = QDir::toNativeSeparators(file);
     const QFileInfo folder(QFileInfo(file).absolutePath());
-    QString detail = words;
-#ifndef Q_OS_WIN
-    if (system_error != 0)
-        detail += '\n' + QString::fromLocal8Bit(strerror(system_error));
-#endif
-    const auto told = [&](const QString& text) { return DatabaseError(Cause::connection, text, {}, detail); };
+    const auto told = [&](const QString& text, const QString& detail = {}) {
+        return DatabaseError(Cause::connection, text, {}, detail);
+    };
     switch (code & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return told(QString("数据库文件 %1 已损坏，或不是本系统的数据库。").arg(shown));
@@ -67,11 +65,18 @@ DatabaseError file_failure(int code, int system_error, const QString& file, cons
         if (folder_read_only)
             return told(QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。")
                             .arg(QDir::toNativeSeparators(folder.filePath())));
-        return told(QString("数据库文件 %1 只读，或没有写入的权限。").arg(shown));
+        return told(QString("数据库文件 %1 只读，或没有写入的权限。").arg(shown),
+                    is_write_protected(system_error) ? system_reason(system_error) : QString());
     }
-    if ((code & 0xff) == SQLITE_CANTOPEN)
-        return told(QString("无法打开数据库文件 %1。").arg(shown));
-    return told(QString("读写数据库文件 %1 时出错，磁盘或文件系统可能有故障。").arg(shown));
+    if ((code & 0xff) == SQLITE_CANTOPEN) {
+        if (!folder.isDir())
+            return told(QString("无法打开数据库文件 %1。").arg(shown),
+                        QString("文件夹 %1 不存在。").arg(QDir::toNativeSeparators(folder.filePath())));
+        return told(QString("无法打开数据库文件 %1。").arg(shown), system_reason(system_error));
+    }
+    return told(QString("读写数据库文件 %1 时出错，磁盘或文件系统可能有故障。").arg(shown),
+                // The heading says as much as the system's "I/O error".
+                system_error == EIO ? QString() : system_reason(system_error));
 }
 
 std::vector<ResultColumn> result_columns(sqlite3_stmt* statement) {
@@ -133,11 +138,15 @@ void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed) {
+DatabaseError unopenable(const QString& file) {
+    return file_failure(SQLITE_CANTOPEN, 0, file);
+}
+
+DatabaseError write_failure(int system_error, const QString& file, qint64 needed) {
     // Some file systems say only that the write failed.
     const QStorageInfo disk(QFileInfo(file).absolutePath());
     const bool full = disk.isValid() && disk.bytesAvailable() < needed;
-    return file_failure(full ? SQLITE_FULL : SQLITE_IOERR_WRITE, system_error, file, words);
+    return file_failure(full ? SQLITE_FULL : SQLITE_IOERR_WRITE, system_error, file);
 }
 
 QStringList files_beside(const QString& file) {
@@ -161,7 +170,7 @@ void check_readable(const QString& file, const QString& beside) {
     // took away meanwhile, as the last one to close does, is not there to be read.
     if (QFile opened(file); !opened.open(QIODevice::ReadOnly) && QFileInfo::exists(file))
         throw DatabaseError(Cause::connection, QString("无法读取%1 %2。").arg(should_be, shown), {},
-                            opened.errorString());
+                            named.isReadable() ? system_reason(errno) : QString("没有读取的权限。"));
 }
 
 SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString& shown)
@@ -179,10 +188,10 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode, const QString
     const int result = sqlite3_open_v2(name, &handle, access | SQLITE_OPEN_NOMUTEX, nullptr);
     handle_.reset(handle);
     if (result != SQLITE_OK)
-        throw file_failure(result, sqlite3_system_errno(handle), file_, sqlite3_errstr(result));
+        throw file_failure(result, sqlite3_system_errno(handle), file_);
     // SQLite opens a file that it cannot write for reading, and says so only at the first change.
     if (mode == Mode::create && sqlite3_db_readonly(handle, "main") == 1)
-        throw file_failure(SQLITE_READONLY, 0, file_, sqlite3_errstr(SQLITE_READONLY));
+        throw file_failure(SQLITE_READONLY, 0, file_);
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_handler(handle, &SqliteConnection::wait_for_writer, this);
     // Often enough that a long statement, as a vacuum, tells at once that its wait is over, and too seldom to cost.
@@ -338,7 +347,7 @@ DatabaseError SqliteConnection::engine_error() const {
         // Without SQLite's words, which speak of the disk.
         if (const std::optional<QString> table = counter_used_up())
             return numbers_used_up(*table, {});
-        return file_failure(code, system_error, file_, message);
+        return file_failure(code, system_error, file_);
     case SQLITE_BUSY:
     case SQLITE_LOCKED: {
         DatabaseError busy(Cause::conflict, busy_text, {}, message);
@@ -353,7 +362,7 @@ DatabaseError SqliteConnection::engine_error() const {
     case SQLITE_CORRUPT:
     case SQLITE_READONLY:
     case SQLITE_IOERR:
-    case SQLITE_CANTOPEN: return file_failure(code, system_error, file_, message);
+    case SQLITE_CANTOPEN: return file_failure(code, system_error, file_);
     default: return {Cause::statement, message};
     }
 }
@@ -581,10 +590,9 @@ void SqliteConnection::copy_from(SqliteConnection& source) {
     const int failed = copied == SQLITE_DONE ? finished : copied;
     if (failed == SQLITE_OK)
         return;
-    if ((failed & 0xff) == SQLITE_FULL || (failed & 0xff) == SQLITE_IOERR || (failed & 0xff) == SQLITE_READONLY)
-        throw file_failure(failed, sqlite3_system_errno(handle_.get()), file_, sqlite3_errstr(failed));
-    throw DatabaseError((failed & 0xff) == SQLITE_BUSY ? Cause::conflict : Cause::connection,
-                        QString("复制数据库失败：") + sqlite3_errstr(failed));
+    if ((failed & 0xff) == SQLITE_BUSY || (failed & 0xff) == SQLITE_LOCKED)
+        throw DatabaseError(Cause::conflict, busy_text);
+    throw file_failure(failed, sqlite3_system_errno(handle_.get()), file_);
 }
 
 } // namespace db

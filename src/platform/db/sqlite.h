@@ -9,8 +9,10 @@ struct sqlite3_stmt;
 
 namespace db {
 
-// Why `needed` bytes could not be written beside `file`, for the system's `system_error`, with `words` below.
-DatabaseError write_failure(int system_error, const QString& file, const QString& words, qint64 needed);
+// Why `file` could not be opened or made, as far as its folder tells.
+DatabaseError unopenable(const QString& file);
+// Why `needed` bytes could not be written beside `file`, for the system's `system_error`.
+DatabaseError write_failure(int system_error, const QString& file, qint64 needed);
 
 // The files that SQLite keeps beside a database `file`: its journal, its write-ahead log and that log's index.
 QStringList files_beside(const QString& file);

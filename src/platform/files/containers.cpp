@@ -5,6 +5,7 @@
 #include "platform/files/file.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <set>
 
 // Its casts are plain ones, so that they need nothing from the library before it is loaded.
@@ -102,7 +103,10 @@ bool unpack_folder(const Input& folder, const QString& prefix, Archive& archive,
         const Input entry(gsf().gsf_infile_child_by_index(entries, i));
         const QString name = QString::fromUtf8(gsf().gsf_infile_name_by_index(entries, i));
         const QString path = prefix + name;
-        if (!entry || name.isEmpty() || name == u"." || name == u".." || path.size() > longest_path)
+        // No writer names a part with a control character; such a name could also stand in the directory where a
+        // reader looks for a record of the archive's own, as PK\x06\x07 does, and the archive would not read back.
+        if (!entry || name.isEmpty() || name == u"." || name == u".." || path.size() > longest_path ||
+            std::ranges::any_of(name, [](QChar letter) { return letter.unicode() < 0x20; }))
             return false;
         if (gsf().gsf_infile_num_children(GSF_INFILE(entry.get())) >= 0) {
             if (!unpack_folder(entry, path + u'/', archive, room))

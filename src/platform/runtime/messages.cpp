@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -114,6 +115,22 @@ QString offered_name(const QString& filter) {
     return suffix.isEmpty() ? name : name + '.' + suffix;
 }
 
+// Qt's own dialog, which reads a name with a double quotation mark in it as several names ("a" "b") and takes the part
+// between two of them for the file, relative to the working directory: 报"表.db would be 表.db there. No system that
+// an office's desks run takes the mark in a file's name, so a name with one is refused, and the dialog stays open.
+class FileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (const auto* typed = findChild<QLineEdit*>("fileNameEdit"); typed && typed->text().contains(u'"')) {
+            warning("文件名中不能有双引号（\"），请重新输入。");
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const QString& title, const QString& filter,
                QString start) {
     require_no_transaction(title);
@@ -121,7 +138,7 @@ QString choose(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode, const
         start = work_file(accept == QFileDialog::AcceptSave ? offered_name(filter) : QString());
     if (outside.choose_file)
         return outside.choose_file(start);
-    QFileDialog dialog(asking_window(), title, start, filter);
+    FileDialog dialog(asking_window(), title, start, filter);
     // Qt's own, which speaks Chinese whatever the desktop speaks.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(chinese_file_details(&dialog));
@@ -158,6 +175,10 @@ void require_no_transaction(const QString& what) {
 
 void message(const QString& text, const QString& title) {
     show_box(QMessageBox::Information, title, text, {}, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void inform(const QString& text, const QString& detail, const QString& title) {
+    show_box(QMessageBox::Information, title, text, detail, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void warning(const QString& text, const QString& detail, const QString& title) {

@@ -16,6 +16,8 @@ inline const QString sappname = "房地产销售管理系统";
 enum class Answer { yes, no, cancel };
 
 void message(const QString& text, const QString& title = gs_ts);
+// The same with a line below it, such as where a file went.
+void inform(const QString& text, const QString& detail, const QString& title = gs_ts);
 void warning(const QString& text, const QString& detail = {}, const QString& title = gs_ts);
 // One warning for many like it: the first ten of `items`, one a line, and how many more there are. Nothing when there
 // are none.

@@ -305,7 +305,8 @@ QByteArray read_picture(const QString& path) {
                     .arg(pixels * 4 / double(limit), 0, 'f', 1));
         throw Refusal("该文件无法读取，或者不是可以显示的图片。");
     }
-    if (!drawing && picture != decoded(file + QByteArray(4096, '\xFF')))
+    // One whose rows lie past what follows is made up of nothing but that, and its file alone shows no picture.
+    if (!drawing && (picture != decoded(file + QByteArray(4096, '\xFF')) || decoded(file).isNull()))
         throw Refusal("该图片不完整，文件可能已经损坏。");
     QByteArray own = drawing ? file : own_bytes(file, format);
     if (own.size() < file.size() && decoded(own + QByteArray(4096, '\0')) != picture)

@@ -2,6 +2,7 @@
 #include "platform/runtime/halt.h"
 #include "platform/runtime/progress.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -62,7 +63,7 @@ private:
             return;
         require(!is_live_database(file), "备份文件名称与路径不能与当前使用的相同！");
         attempt("正在备份…", "备份失败!", [&] { sqlca.backup_to(file); });
-        message("备份成功!");
+        inform("备份成功!", "备份文件：" + QDir::toNativeSeparators(file));
     }
 };
 

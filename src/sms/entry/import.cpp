@@ -8,8 +8,6 @@
 #include "sms/entry/entry.h"
 #include "sms/outbox/outbox.h"
 
-#include <QDir>
-
 namespace sms {
 
 MessageEntry* open_entry() {
@@ -55,9 +53,7 @@ void import_recipients(MessageEntry& entry) {
                               [&](qsizetype checked) { progress.checked(checked, std::ssize(file.rows)); });
     } catch (Refusal& refusal) {
         // A cell that the box quotes by its start could be in any file.
-        if (const QString file = QDir::toNativeSeparators(path);
-            !refusal.text().contains(file) && !refusal.detail.contains(file))
-            refusal.detail += (refusal.detail.isEmpty() ? "" : "\n") + QString("文件：%1").arg(file);
+        name_the_file(refusal, path);
         throw;
     }
     if (!imported.warnings.isEmpty()) {

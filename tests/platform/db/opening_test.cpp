@@ -67,7 +67,8 @@ TEST(Opening, AStandaloneFileThatCannotBeUsedSaysWhyAndNamesNoSetting) {
         const std::optional<DatabaseError> error = opening({.file = office});
         ASSERT_TRUE(error);
         EXPECT_EQ(error->text(), text);
-        EXPECT_FALSE(error->detail.isEmpty());
+        // Nothing below it in the engine's English, which says again what the heading says.
+        EXPECT_EQ(error->detail, "");
         EXPECT_THAT(error->suspects, IsEmpty());
     }
 }
@@ -114,7 +115,8 @@ DB_TEST(Opening, a_save_on_a_full_disk_says_so_keeps_nothing_and_the_next_one_su
         FAIL() << "saved on a full disk";
     } catch (const DatabaseError& error) {
         EXPECT_THAT(error.text().toStdString(), HasSubstr("磁盘空间不足"));
-        EXPECT_FALSE(error.detail.isEmpty());
+        // The server's words follow, where it says more than that; SQLite's would say it again, in English.
+        EXPECT_EQ(error.detail.isEmpty(), engine() == Engine::sqlite);
     }
     disk.fill(512 * 1024);
     EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});

@@ -964,6 +964,52 @@ TEST_F(Backup, a_backup_clears_what_a_stopped_backup_of_that_name_left_half_writ
     EXPECT_NO_THROW(Database::check_backup(file));
 }
 
+// Any name that the disk takes is a backup's name, however long: the partial copy, its journal and its lock have names
+// that the disk takes too. A stopped backup of a long name is cleared by the next one as any other is.
+TEST_F(Backup, a_backup_takes_any_name_that_the_disk_takes) {
+    const struct {
+        QString name;
+        qsizetype bytes;
+    } names[] = {{QString(80, u'长') + ".db", 243},
+                 {QString(214, u'a') + ".db", 217},
+                 {QString(252, u'a') + ".db", 255},
+                 {QString(84, u'长') + ".db", 255},
+                 {QString(42, u'长') + "-v1.db", 132}};
+    for (const auto& [name, bytes] : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+        const QString file = directory() + '/' + name;
+        sqlca.backup_to(file);
+        EXPECT_NO_THROW(Database::check_backup(file));
+        EXPECT_THAT(QDir(directory()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), testing::IsEmpty());
+    }
+    const QString stopped = directory() + '/' + QString(84, u'长').left(69) + ".0c1d.part";
+    overwrite(stopped, QByteArray(5000, 'x'));
+    sqlca.backup_to(directory() + '/' + QString(84, u'长') + ".db");
+    EXPECT_FALSE(QFile::exists(stopped));
+}
+
+// What keeps a backup from being written is told in the operator's words, once, with the file; not in the engine's
+// English nor twice.
+TEST_F(Backup, a_backup_that_cannot_be_written_says_why_in_words_of_its_own) {
+    const QString missing = directory() + "/没有的文件夹", file = missing + "/备份.db";
+    try {
+        sqlca.backup_to(file);
+        FAIL() << "backed up";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.text(), QString("无法打开数据库文件 %1。").arg(QDir::toNativeSeparators(file)));
+        EXPECT_EQ(error.detail, QString("文件夹 %1 不存在。").arg(QDir::toNativeSeparators(missing)));
+    }
+    const QString too_long = directory() + '/' + QString(256, u'a') + ".db";
+    try {
+        sqlca.backup_to(too_long);
+        FAIL() << "backed up";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.reason(),
+                  QString("无法写入备份文件 %1。\n文件名或路径过长。").arg(QDir::toNativeSeparators(too_long)));
+    }
+}
+
 TEST_F(Backup, a_backup_that_fails_half_way_leaves_the_chosen_name_as_it_was) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);

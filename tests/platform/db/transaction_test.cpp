@@ -534,7 +534,7 @@ DB_TEST_IN(Transactions, DatabaseTest, an_operator_reads_our_words_and_the_engin
         EXPECT_EQ(refusal_for(error).text(), ours);
         const Refusal told = refusal_for(error, "恢复失败!");
         EXPECT_EQ(told.text(), "恢复失败!");
-        EXPECT_EQ(told.detail, ours + "\nfile is not a database");
+        EXPECT_EQ(told.detail, ours);
         EXPECT_EQ(error.code, "26");
     }
 }

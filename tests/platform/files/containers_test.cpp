@@ -129,6 +129,17 @@ TEST(Containers, ThatNestTooDeepAreRefused) {
     });
 }
 
+// A part whose name holds a control character is written by no program: it is refused as the archive is read, where
+// one with PK\x06\x07 in it could be taken and written out again where a reader looks for the 64-bit record's locator.
+TEST(Archive, APartNamedWithAControlCharacterIsRefused) {
+    for (const QByteArray& name : {QByteArray("word/PK\x06\x07"), QByteArray("a\tb"), QByteArray("a\x01")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(unpacked(pack_zip({{"word/document.xml", "<w:document/>"}, {name, "x"}})), "damaged");
+    }
+    EXPECT_EQ(unpacked(pack_zip({{"word/document.xml", "x"}, {"[Content_Types].xml", "y"}})),
+              "[Content_Types].xml:1 word/document.xml:1 ");
+}
+
 // An archive may unpack to a hundred times its own size, or to its first 8 MB, and one that would unpack to more is
 // refused before it is unpacked, whatever its files claim.
 TEST(Archive, UnpacksNoMoreThanItsSizeAllows) {

@@ -129,6 +129,10 @@ TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
     EXPECT_EQ(refusal(file("half.jpg", pictures[0].second.left(pictures[0].second.size() / 2))),
               "该图片不完整，文件可能已经损坏。");
     EXPECT_EQ(refusal(file("plan.txt", "不是图片")), "该文件无法读取，或者不是可以显示的图片。");
+    // A header of 21,559 × 240 pixels and nothing after it, whose rows lie past any bytes that follow.
+    EXPECT_EQ(refusal(file("header.bmp", QByteArray::fromHex("424d3684030000000000360000002800000037540000f00000000100"
+                                                             "180000000000ed"))),
+              "该图片不完整，文件可能已经损坏。");
 
     // Its bytes past the picture are never read: the file is mostly a hole on the disk.
     QFile large(file("large.jpg", pictures[0].second));

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -248,6 +250,35 @@ TEST(Windows, a_file_is_offered_a_name_that_leads_to_no_other_folder) {
         EXPECT_EQ(desk.offered_files().last(), work_file(offered)) << given.toStdString();
         desk.close();
     }
+}
+
+// Qt's dialog would take 报"表.db for several names and write 表.db into the working directory: the name is refused and
+// the dialog stays open for another, which it gives as typed.
+TEST(Windows, a_file_name_with_a_double_quotation_mark_is_refused_in_the_dialog) {
+    Desk desk;
+    outside.choose_file = {};
+    const QString folder = desk.file("备份 文件夹");
+    QDir().mkpath(folder);
+    const auto type_name = [&](const QString& name) {
+        desk.run([name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    QString chosen = "none yet";
+    desk.run([&] { chosen = choose_file_to_save("选择保存路径", "DataBase Files (*.DB *.db)", folder + "/a.db"); });
+    for (const QString& typed : {QString(R"(报"表.db)"), QString(R"("报" "表.db")"), folder + R"(/报"表.db)"}) {
+        type_name(typed);
+        desk.see(R"(文件名中不能有双引号（"），请重新输入。)");
+        EXPECT_EQ(chosen, "none yet");
+    }
+    type_name("报'表 -1.db");
+    EXPECT_EQ(chosen, folder + "/报'表 -1.db");
+    EXPECT_FALSE(QFileInfo::exists(work_file("表.db")));
 }
 
 // A window opens with nothing or with a value of its own type, and is refused anything else, before the window of its
