@@ -229,6 +229,44 @@ DB_TEST_F(CommissionFigures, a_ratio_over_100_or_empty_is_applied_as_it_stands) 
     }
 }
 
+// A sale of another estate, made and paid in the same days: each report asked for one project reads the sales of that
+// project alone, the lines that all projects' give of it, to the cent.
+DB_TEST_F(CommissionFigures, a_report_asked_for_one_project_reads_its_sales_alone) {
+    const QString elsewhere = sample::add_project("HP", "湖畔");
+    sample::add_payment_methods(elsewhere, property_type::dwelling);
+    const QString far_unit = sample::add_unit(sample::add_building(elsewhere, 1),
+                                              sample::add_unit_type(elsewhere, {"C户型", 90}), {1, 1, 1, 9000});
+    add_receipt(add_sale(add_customer("赵六"), far_unit, {.day = first.addDays(-20)}), 20000, {.day = first});
+    sqlca.execute("update tb_zl_fczlb set fdn_fjtcbl = 3"_sql);
+    const std::pair<const char*, Values> reports[] = {{"d_fz_yjtc_ejfy", {"2"}},
+                                                      {"d_fz_yjtc_fjh", {"1"}},
+                                                      {"d_fz_yjtchzb", {"3"}},
+                                                      {"d_fz_tjtc_je", {}},
+                                                      {"d_tjtc_fkfs", {}}};
+    for (const auto& [name, basis] : reports) {
+        SCOPED_TRACE(name);
+        const auto lines = [&](const QString& asked) {
+            Values arguments{first.addDays(-30), DateTime(last, QTime(23, 59, 59))};
+            arguments.insert(arguments.end(), basis.begin(), basis.end());
+            arguments.push_back(asked);
+            DataStore report(definition(name));
+            report.retrieve(arguments);
+            std::map<QString, QStringList> by_project;
+            for (int i = 1; i <= report.row_count(); ++i) {
+                QStringList cells;
+                for (const ColumnDef& column : report.definition().columns)
+                    cells << report.row(i)[column.name].text();
+                by_project[report.row(i)["fds_xmbm"].text()] << cells.join('|');
+            }
+            return by_project;
+        };
+        const auto every = lines({});
+        ASSERT_EQ(every.size(), 2U);
+        for (const QString& one : {project, elsewhere})
+            EXPECT_EQ(lines(one), (std::map<QString, QStringList>{{one, every.at(one)}})) << one.toStdString();
+    }
+}
+
 DB_TEST_F(CommissionFigures, the_console_shows_the_report_chosen_for_the_chosen_project) {
     sit_down(super_user_code);
     desk.open("w_fz_yjtc");

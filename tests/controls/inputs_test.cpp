@@ -101,7 +101,8 @@ TEST(DateField, HoldsADateOrNoneAndKeepsWhatIsNoDateToBeMended) {
         {"2024-12-31", "2024-12-31", QDate(2024, 12, 31)},
         {"20230229", "2023-02-29", std::nullopt},
         {"2024", "2024--", std::nullopt},
-        {"00000000", "", QDate()},
+        {"00000000", "0000-00-00", std::nullopt},
+        {"0", "0--", std::nullopt},
         {"", "", QDate()},
     };
     for (const auto& each : cases) {
@@ -120,6 +121,23 @@ TEST(DateField, HoldsADateOrNoneAndKeepsWhatIsNoDateToBeMended) {
         // Esc gives up what is no date.
         QTest::keyClick(&field, Qt::Key_Escape);
         EXPECT_EQ(field.date(), each.date.value_or(before));
+    }
+}
+
+// What the operator sees is what the field holds: a letter typed over a date takes nothing away.
+TEST(DateField, KeepsItsDateWhenALetterIsTypedOverIt) {
+    for (const char* mask : {"yyyy-mm-dd", "yyyy-mm-dd hh:mm:ss"}) {
+        SCOPED_TRACE(mask);
+        uo_xp_editmask field(mask, Type::datetime);
+        field.set_value(DateTime(QDate(2024, 1, 15), QTime(0, 0)));
+        const QString shown = field.text();
+        QFocusEvent arriving(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&field, &arriving);
+        field.selectAll();
+        QTest::keyClicks(&field, "ab*");
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.text(), shown);
+        EXPECT_EQ(field.value().date(), QDate(2024, 1, 15));
     }
 }
 

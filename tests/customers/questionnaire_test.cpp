@@ -392,8 +392,27 @@ DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_p
     desk.click("打印");
     desk.click("确定");
     const Pdf printed(desk.printed().last());
-    for (const QString& text : {QString("客户问卷图表分析"), QString("合计"), QString("50.00")})
+    for (const QString& text : {QString("客户问卷图表分析"), QString("合计"), QString("50.00"),
+                                QString("问卷日期：2026-03-01 至 2026-03-02")})
         EXPECT_TRUE(printed.text().contains(text)) << text.toStdString();
+
+    // The figures, their heading and what is printed follow the days as they change.
+    desk.fill("uo_3", "");
+    desk.fill("uo_2", "2026-03-03");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"A"});
+    EXPECT_EQ(desk.grid("dw_1").definition().header.front().front(), " 问卷日期：2026-03-03 起");
+    desk.fill("uo_3", "2026-03-02");
+    desk.press(Qt::Key_Return);
+    desk.see("结束日期不能早于开始日期！");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"A"});
+    desk.fill("uo_2", "2026-03-02");
+    desk.click("打印");
+    desk.click("确定");
+    const QString again = Pdf(desk.printed().last()).text();
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"B"});
+    for (const QString& text : {QString("100.00"), QString("问卷日期：2026-03-02 至 2026-03-02")})
+        EXPECT_TRUE(again.contains(text)) << text.toStdString();
 }
 
 // Each answer's share is its count over all, rounded to two places, halves up, and then shown as per cents.

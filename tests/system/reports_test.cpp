@@ -67,7 +67,7 @@ DB_TEST_F(Reports, a_report_prints_under_its_title_and_period_on_its_paper) {
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
     desk.fill("uo_4", "2025-03-02");
     desk.click("刷新");
-    EXPECT_EQ(desk.grid("dw_1").row_count(), 8) << "half a period is none";
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1) << "a lone first day reads from that day on";
 
     desk.fill("uo_5", "2025-03-31");
     desk.click("刷新");

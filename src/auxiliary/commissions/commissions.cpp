@@ -81,6 +81,12 @@ Sql counted_sale_receipts(const QDate& first, const QDate& last) {
            untouched_by(receipt_state::voided);
 }
 
+// `deal` is a sale of `project`; anything without one.
+Sql sale_of(const Sql& deal, const QString& project) {
+    return project.isEmpty() ? Sql()
+                             : "{} in (select fds_xsdjh from tb_xs_xsdjb where fds_xmbm = ?)"_sql(deal, project);
+}
+
 // What a sale's receipts paid on those days, by fee item, and the last day of payment.
 struct Received {
     std::map<QString, Decimal> by_item;
@@ -88,17 +94,20 @@ struct Received {
     Value last_day;
 };
 
-// Read in one statement for every sale paid in the period, however many sales and salesmen there are.
+// Read in one statement for every sale paid in the period, of one project or of all, however many sales and salesmen
+// there are.
 class Receipts {
 public:
-    Receipts(const QDate& first, const QDate& last, Money money) : first_(first), last_(last) {
-        const Sql any =
-            "select tb_cw_skzd.fds_djbh, m.fds_ejfybm, m.fdn_mxje, tb_cw_skzd.fdd_sfrq from tb_cw_skmx m "
-            "join tb_cw_skzd on tb_cw_skzd.fds_sklsh = m.fds_sklsh"_sql.narrowed(counted_sale_receipts(first, last))
-                .ordered_by("tb_cw_skzd.fdd_sfrq"_sql);
-        const Sql house =
-            "select fds_djbh, fds_ejfybm, fdn_mxje, fdd_sfrq from v_cw_hkmx "
-            "where fdd_sfrq >= ? and fdd_sfrq < ? order by fdd_sfrq"_sql(day(first), day(last.addDays(1)));
+    Receipts(const QDate& first, const QDate& last, Money money, const QString& project)
+        : first_(first), last_(last), project_(project) {
+        const Sql any = "select tb_cw_skzd.fds_djbh, m.fds_ejfybm, m.fdn_mxje, tb_cw_skzd.fdd_sfrq from tb_cw_skmx m "
+                        "join tb_cw_skzd on tb_cw_skzd.fds_sklsh = m.fds_sklsh"_sql
+                            .narrowed(counted_sale_receipts(first, last) && sale_of("tb_cw_skzd.fds_djbh"_sql, project))
+                            .ordered_by("tb_cw_skzd.fdd_sfrq"_sql);
+        const Sql house = "select fds_djbh, fds_ejfybm, fdn_mxje, fdd_sfrq from v_cw_hkmx"_sql
+                              .narrowed("fdd_sfrq >= ? and fdd_sfrq < ?"_sql(day(first), day(last.addDays(1))) &&
+                                        sale_of("fds_djbh"_sql, project))
+                              .ordered_by("fdd_sfrq"_sql);
         const auto lines = sqlca.rows(money == Money::house ? house : any);
         for (const Record& line : lines) {
             Received& paid = known_[line["fds_djbh"].text()];
@@ -121,13 +130,15 @@ public:
             return {};
         std::vector<Shares> paid = shares_of_sales("d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
                                                    "where r.fds_sklx = ? and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(
-                                                       deal_kind::sale, day(first_), day(last_.addDays(1))));
+                                                       deal_kind::sale, day(first_), day(last_.addDays(1))) &&
+                                                   equals_if_given("d.fds_xmbm"_sql, project_));
         std::erase_if(paid, [&](const Shares& shares) { return !known_.contains(shares.sale["fds_xsdjh"].text()); });
         return paid;
     }
 
 private:
     QDate first_, last_;
+    QString project_;
     std::map<QString, Received> known_;
 };
 
@@ -137,7 +148,7 @@ struct ItemTotal {
 };
 using ItemKey = std::tuple<QString, QString, QString>;
 
-std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last) {
+std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last, const QString& project) {
     std::map<ItemKey, ItemTotal> totals;
     if (!first.isValid() || !last.isValid())
         return totals;
@@ -148,7 +159,7 @@ std::map<ItemKey, ItemTotal> by_fee_item(const QDate& first, const QDate& last) 
         items[item["fds_ejfybm"].text()] = {item["fds_ejfymc"].text(), item["fdn_tcbl"].number()};
     if (items.empty())
         return totals;
-    const Receipts receipts(first, last, Money::any);
+    const Receipts receipts(first, last, Money::any, project);
     for (const Shares& shares : receipts.sales()) {
         const std::vector<Decimal> percents = shares.percents();
         for (const auto& [code, amount] : receipts.of(shares.sale["fds_xsdjh"]).by_item) {
@@ -183,12 +194,12 @@ struct UnitRatioSale {
 
 // The lines that `line` makes of each salesman (by his place) of each such sale.
 template <typename Line, typename Make>
-std::vector<Line> by_unit_ratio(const QDate& first, const QDate& last, const Make& line) {
+std::vector<Line> by_unit_ratio(const QDate& first, const QDate& last, const QString& project, const Make& line) {
     std::vector<Line> lines;
     if (!first.isValid() || !last.isValid())
         return lines;
     const Decimal held = retention_share();
-    const Receipts receipts(first, last, Money::house);
+    const Receipts receipts(first, last, Money::house, project);
     for (const Shares& shares : receipts.sales()) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_fjtcbl"].number();
@@ -258,18 +269,18 @@ Values MethodLine::values() const {
     return {salesman, room, method, price, ratio, percent, held, commission, retention, payable, project};
 }
 
-std::vector<FeeItemLine> commission_by_fee_item(const QDate& first, const QDate& last) {
+std::vector<FeeItemLine> commission_by_fee_item(const QDate& first, const QDate& last, const QString& project) {
     std::vector<FeeItemLine> lines;
-    for (const auto& [key, total] : by_fee_item(first, last)) {
+    for (const auto& [key, total] : by_fee_item(first, last, project)) {
         const auto& [project, salesman, item] = key;
         lines.push_back({salesman, item, total.received, total.ratio, total.commission, total.retention, project});
     }
     return lines;
 }
 
-std::vector<SummaryLine> commission_summary(const QDate& first, const QDate& last) {
+std::vector<SummaryLine> commission_summary(const QDate& first, const QDate& last, const QString& project) {
     std::map<std::pair<QString, QString>, ItemTotal> summary;
-    for (const auto& [key, total] : by_fee_item(first, last)) {
+    for (const auto& [key, total] : by_fee_item(first, last, project)) {
         ItemTotal& sum = summary[{std::get<0>(key), std::get<1>(key)}];
         sum.received += total.received;
         sum.commission += total.commission;
@@ -281,8 +292,8 @@ std::vector<SummaryLine> commission_summary(const QDate& first, const QDate& las
     return lines;
 }
 
-std::vector<UnitRatioLine> commission_by_unit_ratio(const QDate& first, const QDate& last) {
-    return by_unit_ratio<UnitRatioLine>(first, last, [](const UnitRatioSale& sale, std::size_t i) {
+std::vector<UnitRatioLine> commission_by_unit_ratio(const QDate& first, const QDate& last, const QString& project) {
+    return by_unit_ratio<UnitRatioLine>(first, last, project, [](const UnitRatioSale& sale, std::size_t i) {
         const Salesman& salesman = sale.shares.salesmen[i];
         const Commission& whole = sale.whole[i];
         const Commission& earned = sale.earned[i];
@@ -300,8 +311,8 @@ std::vector<UnitRatioLine> commission_by_unit_ratio(const QDate& first, const QD
     });
 }
 
-std::vector<AmountLine> commission_by_amount(const QDate& first, const QDate& last) {
-    return by_unit_ratio<AmountLine>(first, last, [](const UnitRatioSale& figures, std::size_t i) {
+std::vector<AmountLine> commission_by_amount(const QDate& first, const QDate& last, const QString& project) {
+    return by_unit_ratio<AmountLine>(first, last, project, [](const UnitRatioSale& figures, std::size_t i) {
         const Record& sale = figures.shares.sale;
         const Salesman& share = figures.shares.salesmen[i];
         const Commission& whole = figures.whole[i];
@@ -330,13 +341,15 @@ std::vector<AmountLine> commission_by_amount(const QDate& first, const QDate& la
     });
 }
 
-std::vector<MethodLine> commission_by_payment_method(const QDate& first, const QDate& last) {
+std::vector<MethodLine> commission_by_payment_method(const QDate& first, const QDate& last, const QString& project) {
     std::vector<MethodLine> lines;
     if (!first.isValid() || !last.isValid())
         return lines;
     const Decimal held = retention_share();
-    for (const Shares& shares : shares_of_sales(
-             "d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))), "d.fdd_xsrq"_sql)) {
+    for (const Shares& shares :
+         shares_of_sales("d.fdd_xsrq >= ? and d.fdd_xsrq < ?"_sql(day(first), day(last.addDays(1))) &&
+                             equals_if_given("d.fds_xmbm"_sql, project),
+                         "d.fdd_xsrq"_sql)) {
         const Record& sale = shares.sale;
         const Decimal ratio = sale["fdn_zjlv"].number();
         const std::vector<Commission> earned =
@@ -350,23 +363,23 @@ std::vector<MethodLine> commission_by_payment_method(const QDate& first, const Q
     return lines;
 }
 
-std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis) {
+std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis, const QString& project) {
     const QString chosen = basis.trimmed();
     if (chosen == "1")
-        return values_of(commission_by_unit_ratio(first, last));
+        return values_of(commission_by_unit_ratio(first, last, project));
     if (chosen == "2")
-        return values_of(commission_by_fee_item(first, last));
+        return values_of(commission_by_fee_item(first, last, project));
     if (chosen == "3")
-        return values_of(commission_summary(first, last));
+        return values_of(commission_summary(first, last, project));
     return {};
 }
 
-std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last) {
-    return values_of(commission_by_amount(first, last));
+std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last, const QString& project) {
+    return values_of(commission_by_amount(first, last, project));
 }
 
-std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last) {
-    return values_of(commission_by_payment_method(first, last));
+std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last, const QString& project) {
+    return values_of(commission_by_payment_method(first, last, project));
 }
 
 namespace {
@@ -378,15 +391,22 @@ QDate date_argument(const Values& arguments, std::size_t at) {
     return QDate::fromString(given.text().trimmed(), "yyyy-MM-dd");
 }
 
+// The project that follows the days and any basis; every project where none does.
+QString project_argument(const Values& arguments, std::size_t at) {
+    return at < arguments.size() ? arguments[at].text().trimmed() : QString();
+}
+
 const bool registered = [] {
     register_source("usp_yjtcmxb", [](const Values& arguments) {
-        return usp_yjtcmxb(date_argument(arguments, 0), date_argument(arguments, 1), arguments.at(2).text());
+        return usp_yjtcmxb(date_argument(arguments, 0), date_argument(arguments, 1), arguments.at(2).text(),
+                           project_argument(arguments, 3));
     });
     register_source("usp_yjtcmxb_je", [](const Values& arguments) {
-        return usp_yjtcmxb_je(date_argument(arguments, 0), date_argument(arguments, 1));
+        return usp_yjtcmxb_je(date_argument(arguments, 0), date_argument(arguments, 1), project_argument(arguments, 2));
     });
     register_source("usp_yjtcmxb_fkfs", [](const Values& arguments) {
-        return usp_yjtcmxb_fkfs(date_argument(arguments, 0), date_argument(arguments, 1));
+        return usp_yjtcmxb_fkfs(date_argument(arguments, 0), date_argument(arguments, 1),
+                                project_argument(arguments, 2));
     });
     return true;
 }();

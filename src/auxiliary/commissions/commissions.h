@@ -74,24 +74,27 @@ struct MethodLine {
 // The figures behind the commission reports, for the days from `first` to `last`, both included. Only live sales
 // count. A sale's salesmen are its shares, or its own salesman with all of it when it has none; the amount received is
 // what its receipts paid on those days, refunds and voids deducted. The part held back is the business site's. Without
-// both days there are no figures.
+// both days there are no figures. Given a project, they are those of its sales alone.
 //
 // By fee item: per project, salesman and fee item that earns commission, at the item's ratio.
-std::vector<FeeItemLine> commission_by_fee_item(const QDate& first, const QDate& last);
+std::vector<FeeItemLine> commission_by_fee_item(const QDate& first, const QDate& last, const QString& project = {});
 // Per project and salesman, what the fee items earned.
-std::vector<SummaryLine> commission_summary(const QDate& first, const QDate& last);
+std::vector<SummaryLine> commission_summary(const QDate& first, const QDate& last, const QString& project = {});
 // Per sale and salesman with house money (v_cw_hkmx) on those days, on that house money alone, at the unit's ratio,
 // beside the commission on the whole price.
-std::vector<UnitRatioLine> commission_by_unit_ratio(const QDate& first, const QDate& last);
+std::vector<UnitRatioLine> commission_by_unit_ratio(const QDate& first, const QDate& last, const QString& project = {});
 // Per sale and salesman with house money on those days, on that money, at the unit's ratio, with what has been paid
 // out. The amount of a sale, here and by payment method, is the salesman's part of it, so that the salesmen's figures
 // add up to the sale's.
-std::vector<AmountLine> commission_by_amount(const QDate& first, const QDate& last);
+std::vector<AmountLine> commission_by_amount(const QDate& first, const QDate& last, const QString& project = {});
 // Per sale made on those days and salesman, at the payment method's ratio in percent, on the price.
-std::vector<MethodLine> commission_by_payment_method(const QDate& first, const QDate& last);
+std::vector<MethodLine> commission_by_payment_method(const QDate& first, const QDate& last,
+                                                     const QString& project = {});
 
 // The sources of the commission reports, which give the lines above as values. By fee item is basis "2", by the
-// unit's ratio "1" and the summary "3"; the basis is given as text, as the reports pass it.
-std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis);
-std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last);
-std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last);
+// unit's ratio "1" and the summary "3"; the basis is given as text, as the reports pass it. A project may follow as
+// the definitions' last argument.
+std::vector<Values> usp_yjtcmxb(const QDate& first, const QDate& last, const QString& basis,
+                                const QString& project = {});
+std::vector<Values> usp_yjtcmxb_je(const QDate& first, const QDate& last, const QString& project = {});
+std::vector<Values> usp_yjtcmxb_fkfs(const QDate& first, const QDate& last, const QString& project = {});

@@ -273,6 +273,15 @@ void uo_xp_editmask::allow_only(const QString& pattern, const QString& input_mas
 bool uo_xp_editmask::event(QEvent* event) {
     if (event->type() == QEvent::InputMethod && type_ != Type::text)
         return true;
+    // A date's input mask would put a letter nowhere, yet first take away what the letter was typed over.
+    if (event->type() == QEvent::KeyPress && type_ == Type::datetime) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1 &&
+            typed[0].isPrint() && !typed[0].isDigit() && !typed[0].isSpace() &&
+            (typed[0].isLetter() || !mask_.contains(typed[0])))
+            return true;
+    }
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::KeyPress:
@@ -321,10 +330,11 @@ void uo_xp_editmask::apply_typing_mask() {
 }
 
 std::optional<Value> uo_xp_editmask::parsed(const QString& typed) const {
-    static const QRegularExpression significant_digit("[1-9]");
+    static const QRegularExpression digit("\\d");
     if (type_ == Type::text)
         return Value(typed);
-    if (type_ == Type::datetime && !typed.contains(significant_digit))
+    // Only a date without a digit is none: "0000-00-00" is refused as any other text that is no date.
+    if (type_ == Type::datetime && !typed.contains(digit))
         return null;
     return parse_typed(typed, type_);
 }

@@ -24,16 +24,12 @@ protected:
     }
 
 private:
-    // A period counts only with both of its days, and takes in the whole of the last.
     QString refresh() override {
         f_setwhere(*report, estate.condition("v_xs_xsfc.tb_zl_fczlb_fds_xmbm"_sql, "v_xs_xsfc.fds_wylx"_sql,
                                              "v_xs_xsfc.fds_dlbm"_sql) &&
                                 first.condition(days_.first_column) && second.condition(days_.second_column) &&
                                 own_deal_records("v_xs_xsfc.fds_xsdjh"_sql, Memberships::left_out));
-        QString remark = first.caption(" " + days_.first + ":");
-        if (first.given())
-            remark += "    ";
-        return remark + second.caption(days_.second + ":");
+        return one_after_another(first.caption(" " + days_.first + ":"), second.caption(days_.second + ":"));
     }
 
     const TitleDays days_;

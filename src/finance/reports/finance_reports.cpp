@@ -129,7 +129,7 @@ public:
 private:
     QString refresh() override {
         require(!estate.project->is_bm().isEmpty(), "请选择项目！");
-        require(period.given(), "请输入统计日期！");
+        require(!period.none(), "请输入统计日期！");
         const Values moments = period.moments();
         const bool by_contract = day_kind->text() == "合同日期";
         report->retrieve_where(range.condition(by_contract ? "v_xs_xsfc.fdd_htrq"_sql : "v_xs_xsfc.fdd_xsrq"_sql) &&

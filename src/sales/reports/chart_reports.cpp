@@ -24,7 +24,7 @@ private:
         const Sql day = day_kind->text() == "合同日期" ? "tb_xs_xsdjb.fdd_htrq"_sql : "tb_xs_xsdjb.fdd_xsrq"_sql;
         f_setwhere(*report, is_area_chart() ? "tb_zl_fczlb.fdb_scbs = 0"_sql && chosen
                                             : "tb_xs_xsdjb.fds_xszt <> '1'"_sql && chosen && days.condition(day));
-        return {};
+        return is_area_chart() ? QString() : days.caption(" " + day_kind->text() + "：");
     }
 
     ProjectAndType lists;

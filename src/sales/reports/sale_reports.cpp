@@ -16,10 +16,7 @@ private:
         f_setwhere(*report, sold.condition("fdd_xsrq"_sql) && signed_on.condition("fdd_htrq"_sql) &&
                                 estate.condition("tb_zl_fczlb_fds_xmbm"_sql, "fds_wylx"_sql, "fds_dlmc"_sql) &&
                                 own_deal_records("v_xs_xsdjmx.fds_xsdjh"_sql, Memberships::left_out));
-        QString caption = sold.caption(" 销售日期:");
-        if (!caption.isEmpty())
-            caption += "    ";
-        return caption + signed_on.caption("合同日期:");
+        return one_after_another(sold.caption(" 销售日期:"), signed_on.caption("合同日期:"));
     }
 
     DateRange sold{"uo_4", "uo_5", QDate(2000, 1, 1), f_getsysdate()};

@@ -44,7 +44,8 @@ private:
 
 REGISTER_WINDOW(w_report_zhtjb);
 
-// Reports of every project, of which the chosen one's lines are shown; the commission reports take a basis too.
+// Reports of the chosen project, which is passed after the days, and after the basis that the commission reports take;
+// a report that reads every project shows the chosen one's lines.
 class w_report_zhhzb final : public CombinedReport {
 public:
     explicit w_report_zhhzb(const ReportEntry& entry) : CombinedReport(entry, "统计报表") {}
@@ -59,6 +60,7 @@ private:
         static const std::map<QString, QString> bases{{"000058", "2"}, {"000059", "1"}, {"000062", "3"}};
         if (const auto basis = bases.find(is_fds_bbbm); basis != bases.end())
             arguments.push_back(basis->second);
+        arguments.push_back(project->is_bm());
         report->retrieve(arguments);
         report->set_filter(own_filter());
         return " " + days() + "    项目：" + project->text();

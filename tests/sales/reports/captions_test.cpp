@@ -16,23 +16,48 @@ DB_TEST_F(Captions, each_report_says_what_was_asked) {
         const char* code;
         const char* definition;
         QString caption;
+        // Fields filled before 刷新.
+        std::vector<std::pair<const char*, const char*>> fields = {};
     } reports[] = {
         {"w_report_xsdj", "000020", "d_rept_xsdjb", " 销售日期:2000-01-01 至 " + today + "    "},
+        {"w_report_xsdj",
+         "000020",
+         "d_rept_xsdjb",
+         " 销售日期:2026-02-01 起    ",
+         {{"uo_5", ""}, {"uo_4", "2026-02-01"}}},
+        {"w_report_xsdj",
+         "000020",
+         "d_rept_xsdjb",
+         "合同日期:截至 2026-03-31",
+         {{"uo_4", ""}, {"uo_5", ""}, {"uo_7", "2026-03-31"}}},
         {"w_report_cw", "000014", "d_rept_skmxb", " 收款日期：2000-01-01 至 " + today},
+        {"w_report_cw", "000014", "d_rept_skmxb", " 收款日期：截至 2026-03-31", {{"uo_4", ""}, {"uo_5", "2026-03-31"}}},
+        {"w_report_tbfx",
+         "000040",
+         "d_tbfx_xszs",
+         " 销售日期：2026-12-01 至 2027-01-02",
+         {{"uo_4", "2026-12-01"}, {"uo_5", "2027-01-02"}}},
         {"w_report_ldcx", "000050", "d_ldcx_xsb", "销售日期：" + today + "-" + today},
         {"w_report_ldcx", "000052", "d_ldcx_xsyj", "合同日期：" + today + "-" + today},
         {"w_report_ldcx", "000055", "d_ldcx_cwtj", "统计日期：" + today + "-" + today},
         {"w_report_xshz", "000065", "d_rept_xshzb_hx", " 统计项目：滨江花园    物业类型:住宅    金额单位:(万元)"},
         {"w_report_qkcs", "000038", "d_cw_qkcs", " 催款日期：" + today},
         {"w_report_cwtz", "000067", "d_report_cwsktz", " 统计日期:2000-01-01 至 " + today + "    "},
+        {"w_report_cwtz",
+         "000067",
+         "d_report_cwsktz",
+         " 统计日期:截至 2026-03-31    销售日期:2026-02-01 起",
+         {{"uo_4", ""}, {"uo_5", "2026-03-31"}, {"uo_6", "2026-02-01"}}},
         {"w_report_zhtjb", "000063", "d_rept_xsybb", "项目：滨江花园    统计日期：" + today + " 至 " + today},
         {"w_report_zhhzb", "000057", "d_cw_zhtjbb", " 统计日期：" + today + " 至 " + today + "    项目：滨江花园"},
     };
     for (const auto& report : reports) {
-        SCOPED_TRACE(report.code);
+        SCOPED_TRACE(report.caption.toStdString());
         desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
         if (QString(report.window) == "w_report_qkcs")
             desk.fill("uo_5", "");
+        for (const auto& [field, text] : report.fields)
+            desk.fill(field, text);
         desk.click("刷新");
         const auto& header = desk.grid("dw_1").definition().header;
         ASSERT_FALSE(header.empty());

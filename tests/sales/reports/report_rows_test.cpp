@@ -117,6 +117,20 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
          "fdn_skje",
          "100000.1",
          {}},
+        {"w_report_cw",
+         "000014",
+         "d_rept_skmxb",
+         {{"uo_4", ""}, {"uo_5", "2026-01-31"}},
+         "fdn_skje",
+         "100000.1",
+         {{"fds_sjh", "1"}}},
+        {"w_report_cw",
+         "000014",
+         "d_rept_skmxb",
+         {{"uo_4", "2026-02-01"}, {"uo_5", ""}},
+         "fdn_skje",
+         "300000.01 0.25 -300000.01",
+         {{"fds_sjh", "3"}, {"fdn_skje", "合计：0.25  收：300,000.26  退：-300,000.01"}}},
         {"w_report_cwtz",
          "000067",
          "d_report_cwsktz",
@@ -130,6 +144,31 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
           {"fdn_ljhk", "100000.35"},
           {"fdn_hzfk", "2260000.00"},
           {"fdn_sqje", "2159999.65"}}},
+        {"w_report_cwtz",
+         "000067",
+         "d_report_cwsktz",
+         {{"uo_4", ""}, {"uo_5", "2026-01-31"}},
+         "fds_fjh",
+         "1-101 1-102 1-201 1-202",
+         {{"fdn_qchk", "0.00"}, {"fdn_bqhk", "100000.10"}, {"fdn_bqtk", "0.00"}, {"fdn_ljhk", "100000.10"}}},
+        {"w_report_cwtz",
+         "000067",
+         "d_report_cwsktz",
+         {{"uo_4", "2026-02-01"}, {"uo_5", ""}},
+         "fds_fjh",
+         "1-101 1-102 1-201 1-202",
+         {{"fdn_qchk", "100000.10"},
+          {"fdn_bqhk", "300000.26"},
+          {"fdn_bqtk", "-300000.01"},
+          {"fdn_ljhk", "100000.35"},
+          {"fdn_sqje", "2159999.65"}}},
+        {"w_report_cwtz",
+         "000067",
+         "d_report_cwsktz",
+         {{"uo_4", "2026-02-01"}, {"uo_5", "2026-02-28"}, {"uo_6", ""}, {"uo_7", "2026-02-09"}},
+         "fds_fjh",
+         "1-101 1-201",
+         {}},
         {"w_report_cwtz",
          "000067",
          "d_report_cwsktz",
@@ -168,7 +207,10 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
          {{"fdn_ljts", "2"}, {"fdn_ljje", "2260000.00"}}},
     };
     for (const auto& report : reports) {
-        SCOPED_TRACE(QString("%1 %2").arg(report.code).arg(report.fields.front().second).toStdString());
+        QStringList asked;
+        for (const auto& [field, text] : report.fields)
+            asked << QString(field) + '=' + text;
+        SCOPED_TRACE((report.code + (' ' + asked.join(' '))).toStdString());
         desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
         for (const auto& [field, text] : report.fields)
             desk.fill(field, text);
@@ -189,7 +231,9 @@ DB_TEST_F(ReportRows, each_report_takes_its_days_and_adds_up_to_the_cent) {
 }
 
 // The line under a report's title says the days that its rows were read with, and only those: a period that ends
-// before it begins is refused before anything changes, and one left open reads every day and says none.
+// before it begins, or a day that is no date, is refused before anything changes. A lone first day reads from that day
+// on and a lone last day up to it, as the line says, unless the report is worked out over a whole period; with neither
+// it reads every day and says none.
 DB_TEST_F(ReportRows, a_heading_says_the_days_that_the_rows_were_read_with) {
     const struct {
         const char* window;
@@ -197,29 +241,35 @@ DB_TEST_F(ReportRows, a_heading_says_the_days_that_the_rows_were_read_with) {
         const char* definition;
         const char* first;
         const char* last;
-        // It reads every day while a day is not given.
-        bool open;
+        // What the line says before the days; none where the report takes both days or neither.
+        const char* says;
         // Fields filled first.
         std::vector<std::pair<const char*, const char*>> fields;
     } reports[] = {
-        {"w_report_cw", "000014", "d_rept_skmxb", "uo_4", "uo_5", true, {}},
-        {"w_report_tf", "000024", "d_rept_tfjlb", "uo_4", "uo_5", true, {}},
-        {"w_report_xsdj", "000020", "d_rept_xsdjb", "uo_4", "uo_5", true, {}},
-        {"w_report_xsdj", "000020", "d_rept_xsdjb", "uo_6", "uo_7", true, {{"uo_4", ""}}},
-        {"w_report_aj", "000028", "d_rept_ajblb", "uo_4", "uo_5", true, {}},
-        {"w_report_ldcx", "000050", "d_ldcx_xsb", "uo_2", "uo_3", false, {}},
-        {"w_report_ldcx", "000051", "d_ldcx_hx", "uo_2", "uo_3", false, {}},
-        {"w_report_ldcx", "000052", "d_ldcx_xsyj", "uo_2", "uo_3", false, {}},
-        {"w_report_ldcx", "000055", "d_ldcx_cwtj", "uo_2", "uo_3", false, {}},
-        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", false, {{"ddlb_2", "滨江花园"}}},
+        {"w_report_cw", "000014", "d_rept_skmxb", "uo_4", "uo_5", " 收款日期：", {}},
+        {"w_report_cw", "000015", "d_rept_skjlb", "uo_4", "uo_5", " 收款日期：", {}},
+        {"w_report_tf", "000024", "d_rept_tfjlb", "uo_4", "uo_5", " 退房日期:", {}},
+        {"w_report_hf", "000025", "d_rept_hfjlb", "uo_4", "uo_5", " 换房日期:", {}},
+        {"w_report_xsdj", "000020", "d_rept_xsdjb", "uo_4", "uo_5", " 销售日期:", {}},
+        {"w_report_xsdj", "000021", "d_rept_qymxb", "uo_6", "uo_7", "合同日期:", {{"uo_4", ""}}},
+        {"w_report_aj", "000028", "d_rept_ajblb", "uo_4", "uo_5", " 申请日期:", {}},
+        {"w_report_aj", "000028", "d_rept_ajblb", "uo_6", "uo_7", "办妥日期:", {}},
+        {"w_report_cqbl", "000032", "d_rept_cqblb", "uo_4", "uo_5", " 申报日期:", {}},
+        {"w_report_tbfx", "000040", "d_tbfx_xszs", "uo_4", "uo_5", " 销售日期：", {}},
+        {"w_report_tbfx", "000046", "d_tbfx_kxfb", "uo_4", "uo_5", " 合同日期：", {{"ddlb_3", "合同日期"}}},
+        {"w_report_ldcx", "000050", "d_ldcx_xsb", "uo_2", "uo_3", nullptr, {}},
+        {"w_report_ldcx", "000051", "d_ldcx_hx", "uo_2", "uo_3", nullptr, {}},
+        {"w_report_ldcx", "000052", "d_ldcx_xsyj", "uo_2", "uo_3", nullptr, {}},
+        {"w_report_ldcx", "000055", "d_ldcx_cwtj", "uo_2", "uo_3", nullptr, {}},
+        {"w_report_cwtz", "000067", "d_report_cwsktz", "uo_4", "uo_5", " 统计日期:", {{"ddlb_2", "滨江花园"}}},
         {"w_report_cwtz",
          "000067",
          "d_report_cwsktz",
          "uo_6",
          "uo_7",
-         true,
-         {{"ddlb_2", "滨江花园"}, {"uo_4", "2025-01-01"}, {"uo_5", "2025-12-31"}}},
-        {"w_report_zhtjb", "000056", "d_xs_zhhzb", "uo_4", "uo_5", false, {}},
+         "销售日期:",
+         {{"ddlb_2", "滨江花园"}, {"uo_4", "2025-01-01"}, {"uo_5", "2026-12-31"}}},
+        {"w_report_zhtjb", "000056", "d_xs_zhhzb", "uo_4", "uo_5", nullptr, {}},
     };
     const auto heading = [&] {
         QStringList lines;
@@ -230,8 +280,12 @@ DB_TEST_F(ReportRows, a_heading_says_the_days_that_the_rows_were_read_with) {
     const auto listed = [&] {
         const DataWindow& shown = desk.grid("dw_1");
         QStringList rows;
-        for (int i = 1; i <= shown.row_count(); ++i)
-            rows << shown.row(i)[shown.definition().columns.front().name].text();
+        for (int i = 1; i <= shown.row_count(); ++i) {
+            QStringList cells;
+            for (const ColumnDef& column : shown.definition().columns)
+                cells << shown.row(i)[column.name].text();
+            rows << cells.join('|');
+        }
         return rows;
     };
     for (const auto& report : reports) {
@@ -239,22 +293,46 @@ DB_TEST_F(ReportRows, a_heading_says_the_days_that_the_rows_were_read_with) {
         desk.open(report.window, ReportEntry{.code = report.code, .definition = report.definition, .name = "报表"});
         for (const auto& [field, text] : report.fields)
             desk.fill(field, text);
-        desk.fill(report.first, "2026-02-01");
-        desk.fill(report.last, "2026-02-28");
-        desk.click("刷新");
+        const auto read = [&](const char* first, const char* last) {
+            desk.fill(report.first, first);
+            desk.fill(report.last, last);
+            desk.click("刷新");
+        };
+        read("2026-02-01", "2026-02-28");
         const QString read_with = heading();
         EXPECT_THAT(read_with.toStdString(), AllOf(HasSubstr("2026-02-01"), HasSubstr("2026-02-28")));
         const QStringList rows = listed();
 
-        desk.fill(report.first, "2026-03-01");
-        desk.click("刷新");
+        read("2026-03-01", "2026-02-28");
         desk.see("结束日期不能早于开始日期！");
+        read("2026-02-01", "0000-00-00");
+        EXPECT_EQ(desk.read_box(), "“0000-00-00”不是有效的日期！\n请按 2024-03-01 的格式输入，或按 Esc 键放弃。");
+        desk.fill(report.last, "2026-02-28");
         EXPECT_EQ(heading(), read_with);
         EXPECT_EQ(listed(), rows);
 
-        if (report.open) {
-            desk.fill(report.first, "");
-            desk.click("刷新");
+        if (!report.says) {
+            read("", "2026-02-28");
+            desk.see("请输入统计日期！");
+            EXPECT_EQ(heading(), read_with);
+            EXPECT_EQ(listed(), rows);
+            desk.close();
+            continue;
+        }
+        read("2000-01-01", "2026-01-31");
+        const QStringList to_january = listed();
+        read("", "2026-01-31");
+        EXPECT_THAT(heading().toStdString(), HasSubstr((QString(report.says) + "截至 2026-01-31").toStdString()));
+        EXPECT_EQ(listed(), to_january);
+
+        read("2026-02-01", "2099-12-31");
+        const QStringList from_february = listed();
+        read("2026-02-01", "");
+        EXPECT_THAT(heading().toStdString(), HasSubstr((QString(report.says) + "2026-02-01 起").toStdString()));
+        EXPECT_EQ(listed(), from_february);
+
+        if (report.first != std::string("uo_4") || report.window != std::string("w_report_cwtz")) {
+            read("", "");
             EXPECT_THAT(heading().toStdString(), Not(HasSubstr("2026-0")));
         }
         desk.close();

@@ -120,7 +120,7 @@ DB_TEST_F(SaleReports, the_refund_report_takes_the_whole_last_day) {
     EXPECT_THAT(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), ElementsAre("李四"));
     desk.fill("uo_5", "");
     desk.click("刷新");
-    EXPECT_EQ(desk.grid("dw_1").row_count(), 2) << "half a range is none";
+    EXPECT_THAT(desk.column("dw_1", "tb_kh_khzlb_fds_khmc"), ElementsAre("李四")) << "from the first day on";
 }
 
 } // namespace
