@@ -100,6 +100,7 @@ DB_TEST_F(FirstDays, a_file_is_offered_the_name_of_the_window_that_saves_it) {
     desk.fill("cbx_print_to_file", "1");
     desk.will_choose_file(desk.file("sales.pdf"));
     desk.click("确定");
+    desk.see("文件已保存为：\n" + QDir::toNativeSeparators(desk.file("sales.pdf")));
     EXPECT_EQ(QFileInfo(desk.offered_files().last()).fileName(), "销售登记报表_" + today + ".pdf");
     while (desk.window_class() != "w_frame")
         desk.close();

@@ -155,6 +155,7 @@ DB_TEST_F(SilentPrinter, a_receipt_is_told_of_the_silence_within_seconds_and_pri
     desk.click("打印");
     EXPECT_LT(clock.elapsed(), 1'000);
     desk.see(told);
+    desk.see("文件已保存为：\n" + QDir::toNativeSeparators(file));
     EXPECT_THAT(Pdf(file).text().toStdString(), HasSubstr("司马相如"));
     EXPECT_FALSE(desk.can_click("打印"));
 }

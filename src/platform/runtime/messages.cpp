@@ -245,7 +245,11 @@ bool hand_to_desktop(const QString& path) {
 
 void open_document(const QString& path) {
     if (!hand_to_desktop(path))
-        message("文件已保存为：\n" + QDir::toNativeSeparators(path));
+        tell_where_saved(path);
+}
+
+void tell_where_saved(const QString& path) {
+    message("文件已保存为：\n" + QDir::toNativeSeparators(path));
 }
 
 bool Handover::hand(const QString& name, const QByteArray& bytes) {

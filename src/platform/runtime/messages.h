@@ -44,6 +44,8 @@ QString choose_file_to_save(const QString& title, const QString& filter, const Q
 QString choose_directory(const QString& title, const QString& start = {});
 // Hands a file to the program that the desktop has for it; where there is none, says where the file is.
 void open_document(const QString& path);
+// Says where a file that the operator named has been written.
+void tell_where_saved(const QString& path);
 // The same; false where the desktop has no program for it, and nothing is said.
 bool hand_to_desktop(const QString& path);
 

@@ -85,6 +85,7 @@ void PrintDialog::accept() {
         chosen.file = choose_file_to_save("保存文件", "PDF 文件 (*.pdf)");
         if (chosen.file.isEmpty())
             return;
+        chosen.file_named = true;
     }
     *request.options = chosen;
     close_with(1);

@@ -736,6 +736,7 @@ DB_TEST_F(SalesChart, is_exported_and_printed_with_the_present_states_by_those_w
     desk.fill("cbx_print_to_file", "1");
     desk.will_choose_file(desk.file("chart.pdf"));
     desk.click("确定");
+    desk.see("文件已保存为：\n" + QDir::toNativeSeparators(desk.file("chart.pdf")));
     const Pdf paper(desk.file("chart.pdf"));
     EXPECT_THAT(paper.text().remove(' ').toStdString(), testing::AllOf(HasSubstr("[8套]"), HasSubstr("●签约:1")));
     EXPECT_LT(paper.place_of("1-401").top(), paper.place_of("1-101").top());

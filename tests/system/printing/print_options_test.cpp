@@ -101,6 +101,8 @@ DB_TEST_F(Printing, nothing_goes_to_the_printer_after_a_refusal_a_file_or_the_cl
     EXPECT_EQ(desk.window_class(), "w_dw_print_options");
     desk.will_choose_file(desk.file("it's.pdf"));
     desk.click("cb_ok");
+    // A PDF file prints nothing that the operator sees: he is told where it went.
+    desk.see("文件已保存为：\n" + QDir::toNativeSeparators(desk.file("it's.pdf")));
     EXPECT_EQ(pages_of(desk.file("it's.pdf")), "12345");
     EXPECT_THAT(desk.printed(), IsEmpty());
 }
@@ -111,6 +113,7 @@ DB_TEST_F(Printing, a_desk_without_a_printer_says_so_and_prints_to_a_file) {
         GTEST_SKIP() << "this machine has a printer";
     desk.will_choose_file(desk.file("once.pdf"));
     desk.run([this] { print(*document); });
+    desk.see("文件已保存为：\n" + QDir::toNativeSeparators(desk.file("once.pdf")));
     EXPECT_EQ(pages_of(desk.file("once.pdf")), "12345");
 
     ask();
@@ -134,6 +137,7 @@ DB_TEST_F(Printing, a_desk_whose_print_system_is_silent_says_so_and_prints_to_a_
     EXPECT_LT(clock.restart(), 5'000);
     EXPECT_THAT(desk.read_box().toStdString(),
                 AllOf(HasSubstr(told.toStdString()), HasSubstr("CUPS_SERVER"), HasSubstr("client.conf")));
+    desk.see("文件已保存为：\n" + QDir::toNativeSeparators(desk.file("once.pdf")));
     EXPECT_EQ(pages_of(desk.file("once.pdf")), "12345");
 
     ask();

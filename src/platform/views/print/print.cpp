@@ -87,9 +87,11 @@ QByteArray pdf_of(const Printout& printout, const std::vector<int>& pages, const
 
 // To the file of a desk without a printer, or through the print system, which says whether the printer took it.
 void send_pdf(const QPrinter& device, const QByteArray& pdf, const QString& title) {
-    if (device.outputFormat() == QPrinter::PdfFormat)
+    if (device.outputFormat() == QPrinter::PdfFormat) {
         write_atomically(device.outputFileName(), pdf);
-    else
+        if (!outside.print_file && !sqlca.in_transaction())
+            tell_where_saved(device.outputFileName());
+    } else
         spool(device.printerName(), pdf, {.title = title, .sides = device.duplex()});
 }
 
@@ -126,6 +128,9 @@ bool print(const DataStore& store, const PrintOptions& options) {
         return true;
     };
     QString file = options.file;
+    // A file that the operator named, in the print dialog or for want of a printer, is told where it went: a PDF
+    // file prints nothing that he would see.
+    const bool named = file.isEmpty() ? !outside.print_file : options.file_named;
     if (file.isEmpty()) {
         QPrinter* device = printer();
         if (!device)
@@ -149,7 +154,10 @@ bool print(const DataStore& store, const PrintOptions& options) {
         file = device->outputFileName();
     }
     write_atomically(file, pdf_of(printout, pages, paper));
-    return printed();
+    printed();
+    if (named && !sqlca.in_transaction())
+        tell_where_saved(file);
+    return true;
 }
 
 bool print_pdf(const QByteArray& pdf, const QString& title) {

@@ -19,8 +19,9 @@ struct PrintOptions {
     // "2,5,8-10"; empty for every page.
     QString range;
     Sides sides = Sides::all;
-    // A PDF file to write in place of printing.
+    // A PDF file to write in place of printing, and whether the operator named it, and is told where it went.
     QString file;
+    bool file_named = false;
     // The store as it was laid out to choose these options, printed rather than laid out again.
     std::shared_ptr<const Printout> laid_out;
 };
