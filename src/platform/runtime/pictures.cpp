@@ -233,6 +233,16 @@ qsizetype bmp_end(QByteArrayView file) {
     return size >= 26 ? size : -1;
 }
 
+// Whether a bitmap's rows start where its file has ended, by its header: the decoder then shows whatever its memory
+// held, which differs from one reading to the next.
+bool bmp_rows_past_end(QByteArrayView file) {
+    if (file.size() < 14)
+        return false;
+    const quint32 rows =
+        quint8(file[10]) | quint8(file[11]) << 8 | quint8(file[12]) << 16 | quint32(quint8(file[13])) << 24;
+    return rows >= quint32(file.size());
+}
+
 // The picture's own bytes, without whatever follows it in the file.
 QByteArray own_bytes(const QByteArray& file, const QByteArray& format) {
     const qsizetype end = format == "jpeg"  ? jpeg_end(file)
@@ -306,10 +316,12 @@ QByteArray read_picture(const QString& path) {
         throw Refusal("该文件无法读取，或者不是可以显示的图片。");
     }
     // One whose rows lie past what follows is made up of nothing but that, and its file alone shows no picture.
-    if (!drawing && (picture != decoded(file + QByteArray(4096, '\xFF')) || decoded(file).isNull()))
+    if (!drawing && (picture != decoded(file + QByteArray(4096, '\xFF')) || decoded(file).isNull() ||
+                     (format == "bmp" && bmp_rows_past_end(file))))
         throw Refusal("该图片不完整，文件可能已经损坏。");
     QByteArray own = drawing ? file : own_bytes(file, format);
-    if (own.size() < file.size() && decoded(own + QByteArray(4096, '\0')) != picture)
+    // What the bytes alone show is what a window shows of them.
+    if (own.size() < file.size() && (decoded(own + QByteArray(4096, '\0')) != picture || decoded(own).isNull()))
         own = file;
     if (own.size() > largest_picture && !drawing) {
         QBuffer png;

@@ -129,6 +129,12 @@ TEST(Pictures, AChosenPictureIsReadOnlyWhenItShowsWhole) {
     EXPECT_EQ(refusal(file("half.jpg", pictures[0].second.left(pictures[0].second.size() / 2))),
               "该图片不完整，文件可能已经损坏。");
     EXPECT_EQ(refusal(file("plan.txt", "不是图片")), "该文件无法读取，或者不是可以显示的图片。");
+    // A bitmap whose header puts its rows past the end of the file: its decoder shows whatever its memory held.
+    const QByteArray stray =
+        QByteArray::fromHex("424d2e000000000004ed3600400028000000001000000c0000000100180000000000404002000000"
+                            "00004040020000000000404002000000000040400200000000004040020000000000404002000000"
+                            "000040400200000000004040020000610f003232320000000000000000fb00000000");
+    EXPECT_EQ(refusal(file("stray.bmp", stray)), "该图片不完整，文件可能已经损坏。");
     // A header of 21,559 × 240 pixels and nothing after it, whose rows lie past any bytes that follow.
     EXPECT_EQ(refusal(file("header.bmp", QByteArray::fromHex("424d3684030000000000360000002800000037540000f00000000100"
                                                              "180000000000ed"))),
