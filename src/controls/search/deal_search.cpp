@@ -66,7 +66,7 @@ Sql DealSearch::condition() const {
                 (cancelled_->isChecked() ? "{} = ?"_sql(state, deal_state::cancelled)
                                          : "{} <> ?"_sql(state, deal_state::cancelled)) &&
                 text.matches(text.column, text_->text().trimmed());
-    if (!fields_.dates.empty() && first_day_->date().isValid() && last_day_->date().isValid())
+    if (!fields_.dates.empty())
         where = where && between_days(fields_.dates.at(date_field_ ? date_field_->currentIndex() : 0).column,
                                       first_day_->date(), last_day_->date());
     return where;

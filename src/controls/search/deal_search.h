@@ -38,7 +38,8 @@ public:
 
     explicit DealSearch(Fields fields);
 
-    // The undeleted deals that the operator may see and the bar asks for. Dates count only when both are given.
+    // The undeleted deals that the operator may see and the bar asks for. A lone first day finds the deals from that
+    // day on, a lone last day those up to the end of it.
     Sql condition() const;
     // Those of them that the operator may see in the chosen scope, whatever their state, text and dates.
     Sql visible() const;

@@ -60,10 +60,8 @@ private:
     void find_sales() { find_deals(*sales, search->condition()); }
 
     void find_records() {
-        Sql where = search->visible() && "tb_xs_thfjlb.fds_lx = ?"_sql(kind);
-        if (first_day->date().isValid() && last_day->date().isValid())
-            where = where && between_days("tb_xs_thfjlb.fdd_thfrq"_sql, first_day->date(), last_day->date());
-        find_deals(*records, where);
+        find_deals(*records, search->visible() && "tb_xs_thfjlb.fds_lx = ?"_sql(kind) &&
+                                 between_days("tb_xs_thfjlb.fdd_thfrq"_sql, first_day->date(), last_day->date()));
     }
 
     void filter(DataWindow* list) {

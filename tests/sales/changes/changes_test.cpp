@@ -267,10 +267,21 @@ DB_TEST_F(Changes, each_list_shows_its_own_kind_over_whole_days) {
         EXPECT_EQ(desk.window_class(), list);
         desk.close();
     }
+    // A lone first day finds the records from it on, a lone last day those up to the end of it.
+    const struct {
+        const char *from, *to;
+        QStringList listed;
+    } ranges[] = {
+        {"", "", {"张三", "李四"}},   {"2024-03-01", "", {"张三", "李四"}}, {"2024-03-02", "", {"李四"}},
+        {"", "2024-03-01", {"张三"}}, {"", "2024-03-02", {"张三", "李四"}},
+    };
     desk.open("w_xs_tfcl");
-    desk.fill("uo_5", "");
-    desk.click("cb_1");
-    EXPECT_THAT(listed("dw_2"), ElementsAre("张三", "李四"));
+    for (const auto& [from, to, records_listed] : ranges) {
+        desk.fill("uo_4", from);
+        desk.fill("uo_5", to);
+        desk.click("cb_1");
+        EXPECT_EQ(listed("dw_2"), records_listed) << from << " - " << to;
+    }
 }
 
 // Whoever looks, the upper list holds the live sales that he may see in the chosen project, and the lower one the

@@ -176,7 +176,7 @@ DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
     gi_fdb_ckqx = gi_fdb_xsy = true;
     EXPECT_THAT(found_with("uo_2", " "), IsEmpty());
     gi_fdb_ckqx = false;
-    EXPECT_THAT(found_with("uo_5", "2024-03-01"), ElementsAre("张三", "O'Neil"));
+    EXPECT_THAT(found_with("uo_5", "2024-03-01"), ElementsAre("张三"));
     EXPECT_THAT(found_with("uo_4", "2024-03-01"), ElementsAre("张三"));
 
     // What is no date is refused and stays to be mended, and so is a period that ends before it begins; the list
@@ -378,9 +378,15 @@ DB_TEST_F(Registration, each_part_of_the_bar_and_each_operator_narrows_the_sales
         {.from = "2024-03-01", .to = "2024-03-01", .listed = {"张三"}},
         {.from = "2024-03-02", .to = "2024-03-02", .listed = {"李四"}},
         {.from = "2024-03-01", .listed = {"张三", "李四"}},
+        // A lone first day finds the sales from it on, a lone last day those up to the end of it.
+        {.from = "2024-03-02", .listed = {"李四"}},
+        {.to = "2024-03-01", .listed = {"张三"}},
+        {.to = "2024-03-02", .listed = {"张三", "李四"}},
         {.dates = "合同日期", .from = "2024-03-05", .to = "2024-03-05", .listed = {"张三"}},
         {.dates = "合同日期", .from = "2024-01-01", .to = "2030-12-31", .listed = {"张三"}},
         {.dates = "合同日期", .from = "2024-03-01", .to = "2024-03-04", .listed = {}},
+        {.dates = "合同日期", .from = "2024-03-05", .listed = {"张三"}},
+        {.dates = "合同日期", .to = "2024-03-04", .listed = {}},
         {.own_records = true, .salesman = true, .listed = {"张三"}},
         {.own_records = true, .listed = {"李四"}},
     };

@@ -512,8 +512,11 @@ DB_TEST_F(ReservationSearch, each_part_of_the_bar_and_each_operator_narrows_the_
         {.from = "2024-03-01", .to = "2024-03-01", .listed = {"张三"}, .offered = {"张三"}},
         {.from = "2024-03-02", .to = "2024-03-02", .listed = {"李四"}, .offered = {"李四"}},
         {.from = "2024-02-01", .to = "2024-03-01", .listed = {"张三"}, .offered = {"张三"}},
+        // A lone first day finds the reservations from it on, a lone last day those up to the end of it.
         {.from = "2024-03-01", .listed = all_live, .offered = {"张三", "李四", "吴九"}},
-        {.to = "2024-03-01", .listed = all_live, .offered = {"张三", "李四", "吴九"}},
+        {.from = "2024-03-02", .listed = {"李四", "欧'阳", "吴九"}, .offered = {"李四", "吴九"}},
+        {.to = "2024-03-01", .listed = {"张三"}, .offered = {"张三"}},
+        {.to = "2024-03-02", .listed = {"张三", "李四"}, .offered = {"张三", "李四"}},
         // Restricted: a salesman to the deals he makes, anyone else to those he entered.
         {.own_records = true, .salesman = true, .listed = {"张三"}, .offered = {"张三"}},
         {.own_records = true, .listed = {"李四"}, .offered = {"李四"}},
