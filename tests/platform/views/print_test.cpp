@@ -456,6 +456,7 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
         const char* what;
         int count;
         std::vector<PageObject> (*made)(int count);
+        const char* fee = "首期款";
     } sheets[] = {
         {"marks in a paragraph", 2'000,
          [](int marks) {
@@ -465,13 +466,24 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
          [](int marks) {
              return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
          }},
+        // Nothing in it tells which way it is written.
+        {"marks of figures in a paragraph", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 0}, true)};
+         },
+         "12,345.00"},
+        {"marks of figures on a line", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
+         },
+         "12,345.00"},
         {"overlapping texts", 4'000, [](int count) { return stacked(count, 0.5); }},
         {"texts 1 mm apart", 4'000, [](int count) { return stacked(count, 7); }},
     };
     QImage sheet(21, 30, QImage::Format_RGB32);
-    for (const auto& [what, count, made] : sheets) {
+    for (const auto& [what, count, made, fee] : sheets) {
         DataStore store("t_sheet");
-        store.add_row({{"fee", "首期款"}});
+        store.add_row({{"fee", fee}});
         const double growth = tenfold_growth(
             [&](int count, int round) {
                 store.change_definition([&](Definition& d) {

@@ -72,6 +72,9 @@ TextBlock::TextBlock(QString text, Lettering lettering, double width, Align alig
         layout.setFont(spread);
         layout.setFormats({{gaps, 1, last}});
     }
+    // Told once: left to itself, Qt looks for the direction through the whole paragraph at each place asked of a line,
+    // and a text of figures only, which has none, was read again to its end each time.
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
