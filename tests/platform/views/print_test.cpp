@@ -219,37 +219,48 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
           {120, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"}}) {
         DataStore taller("t_slip");
         grow(taller, lines);
-        EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << lines;
+        EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << lines;
     }
 }
 
-// An object that a band would put above or below the paper is refused by name; the sum at the very foot and a note
-// that grows in the footer are printed whole.
+// What a band would print above, below or beside the paper is refused by name; the sum at the very foot, a note that
+// grows in the footer, a field in the margin and a box wider than the paper whose text stands on it are printed whole.
 TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
-    const auto move = [](const char16_t* name, double top) {
-        return [=](Definition& d) { d.object(name)->at.moveTop(top); };
+    const auto move = [](const char16_t* name, QPointF to, double left_margin = 0, double top_margin = 0) {
+        return [=](Definition& d) {
+            d.object(name)->at.moveTopLeft(to);
+            d.paper.margins.setLeft(left_margin);
+            d.paper.margins.setTop(top_margin);
+        };
     };
     const auto note = [](Definition& d) {
         PageObject& added = d.objects.emplace_back(text("附注\n另付\n另付", {30, 20, 60, 0}, true));
         added.band = Band::footer;
     };
+    const auto wide_title = [](Definition& d) { d.object(u"title")->at = {-30, 8, 270, 10}; };
     const struct {
         std::function<void(Definition&)> change;
         const char* refused;
     } cases[] = {
-        {move(u"sum", 24), nullptr},
+        {move(u"sum", {120, 24}), nullptr},
         {note, nullptr},
-        {move(u"sum", 25), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
-        {move(u"title", 135), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
-        {move(u"title", -1), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
-        {move(u"fee", -46), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+        {wide_title, nullptr},
+        {move(u"title", {0, -6}, 0, 8), nullptr},
+        {move(u"fee", {-5, 0}, 8), nullptr},
+        {move(u"sum", {120, 28}), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
+        {move(u"title", {0, 135}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"title", {0, -6}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"fee", {30, -50}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+        {move(u"fee", {-5, 0}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+        {move(u"amount", {175, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
+        {move(u"amount", {230, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
     };
     for (const auto& [change, refused] : cases) {
         DataStore slip("t_slip");
         add_fees(slip);
         slip.change_definition(change);
         if (refused)
-            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << refused;
+            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << refused;
         else
             EXPECT_EQ(printed(slip).text(2).count("45.50"), 2);
     }

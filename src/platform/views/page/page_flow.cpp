@@ -36,6 +36,11 @@ struct FilledBand {
     double ink_bottom = 0;
     // Above its top, objects may stand out of it.
     double ink_top = 0;
+    // Where its objects' boxes stand, and how far a text may reach out of its box, unless it has one that stands in
+    // no width or height and may reach anywhere.
+    QRectF extent;
+    double spill = 0;
+    bool unbounded = false;
 
     // A band that stands whole on one page is painted once, and lays its texts out again for that rather than keep
     // every page's texts all the while.
@@ -63,6 +68,11 @@ struct Slice {
 
 bool grows(const PageObject& object) {
     return has_text(object) && object.wrap && object.at.height() == 0;
+}
+
+// Its text may stand anywhere about its box: it has no width to keep to, or lines beside a point.
+bool reaches_anywhere(const PageObject& object) {
+    return has_text(object) && (object.at.width() < hair || (!object.wrap && object.at.height() < hair));
 }
 
 void measure_text(Item& item, const TextBlock& text, int row) {
@@ -159,11 +169,31 @@ QString object_name(const PageObject& object) {
     return band_name(object.band) + "的“" + (object.label.isEmpty() ? object.name : object.label) + "”";
 }
 
+// The items of the band that may stand in the slice.
+std::vector<const Item*> items_of(const Slice& slice) {
+    std::vector<const Item*> items;
+    if (slice.is_whole())
+        for (const Item& item : slice.band->items)
+            items.push_back(&item);
+    else
+        for (const int i : slice.near)
+            items.push_back(&slice.band->items[static_cast<std::size_t>(i)]);
+    return items;
+}
+
+// Whether `at` stands within `room`, edges included; a line too.
+bool stands_within(const QRectF& room, const QRectF& at) {
+    const QRectF box = at.normalized();
+    return box.left() >= room.left() && box.right() <= room.right() && box.top() >= room.top() &&
+           box.bottom() <= room.bottom();
+}
+
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
-    Flow(const DataStore& store, const PageLayout& layout, double height, const std::function<void()>& on_step)
-        : store_(store), layout_(layout), height_(height), on_step_(on_step) {
+    Flow(const DataStore& store, const PageLayout& layout, double height, const QRectF& paper,
+         const std::function<void()>& on_step)
+        : store_(store), layout_(layout), height_(height), paper_(paper), on_step_(on_step) {
         for (const PageObject& object : layout_.objects)
             objects_[static_cast<std::size_t>(object.band)].push_back(&object);
     }
@@ -194,7 +224,7 @@ private:
     // Refuses the layout, since `what` does not fit. Names the texts that made the bands of `grown_in` grow, or the
     // page's header and footer.
     [[noreturn]] void refuse(const QString& what, std::span<const Slice> grown_in = {}) const;
-    // Refuses the layout where a band that stands whole on the page has objects above or below the paper.
+    // Refuses the layout where what the slice prints of its band would stand out of the paper.
     void keep_on_paper(const Slice& slice) const;
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
     static constexpr double least_room = 5;
@@ -202,6 +232,8 @@ private:
     const DataStore& store_;
     const PageLayout& layout_;
     const double height_;
+    // From the corner of the room between the margins.
+    const QRectF paper_;
     std::array<std::vector<const PageObject*>, 4> objects_;
     // Called as each object of a band is laid out, and again as it is placed.
     const std::function<void()>& on_step_;
@@ -232,6 +264,11 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
             item.at.setHeight(item.text->height());
             growth[object->at.top()] = std::max(growth[object->at.top()], item.text->height());
         }
+        if (has_text(*object)) {
+            band->spill =
+                std::max(band->spill, Lettering{.points = object->size, .leading = object->leading}.line_height());
+            band->unbounded = band->unbounded || reaches_anywhere(*object);
+        }
     }
 
     // What the texts above a height grew by in all.
@@ -254,9 +291,10 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
             item.text.reset();
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
         band->ink_top = std::min(band->ink_top, item.at.normalized().top());
+        band->extent = band->extent.isNull() ? item.at.normalized() : band->extent | item.at.normalized();
     }
     if (band->ink_bottom > tallest_band)
-        throw Error("打印格式有误：内容超出了可打印的长度。");
+        throw Refusal("打印格式有误：内容超出了可打印的长度。");
     const double designed = layout_.bands[static_cast<int>(which)];
     band->height = designed > 0 ? designed + grown_above.back().second : band->ink_bottom;
     return band;
@@ -284,16 +322,39 @@ void Flow::end_page() const {
 
 void Flow::keep_on_paper(const Slice& slice) const {
     const FilledBand& band = *slice.band;
-    if (!slice.is_whole() || band.items.empty() ||
-        (slice.y + band.ink_top >= -hair && slice.y + band.ink_bottom <= height_ + hair))
+    if (band.items.empty())
         return;
+    const double down = slice.y - slice.from;
+    const QRectF paper = paper_ + QMarginsF(hair, hair, hair, hair);
+    const QMarginsF spill(band.spill, band.spill, band.spill, band.spill);
+    const auto in_slice = [&](QRectF at) {
+        if (!slice.is_whole()) {
+            at.setTop(std::max(at.top(), slice.from));
+            at.setBottom(std::min(at.bottom(), slice.to));
+        }
+        return at.translated(0, down);
+    };
+    if (!band.unbounded && stands_within(paper, in_slice(band.extent) + spill))
+        return;
+    RuleScope scope = band.scope;
+    scope.page = static_cast<int>(pages_.size());
+    const DataRow row = store_.row(band.row);
     QStringList outside;
-    for (const Item& item : band.items)
-        if (const QRectF box = item.at.normalized().translated(0, slice.y);
-            box.top() < -hair || box.bottom() > height_ + hair)
-            outside << object_name(*item.object);
+    for (const Item* item : items_of(slice)) {
+        if (!slice.holds(item->at) ||
+            (!reaches_anywhere(*item->object) && stands_within(paper, in_slice(item->at.normalized()) + spill)))
+            continue;
+        QRectF ink = inked(item->at, store_, *item->object, row, scope, item->text ? &*item->text : nullptr);
+        if (ink.isNull() || !slice.holds(ink))
+            continue;
+        ink = in_slice(ink);
+        if (stands_within(paper, ink))
+            continue;
+        outside << object_name(*item->object);
+    }
     outside.removeDuplicates();
-    refuse(outside.join("、") + "超出了纸张", {&slice, 1});
+    if (!outside.isEmpty())
+        refuse(outside.join("、") + "超出了纸张", {&slice, 1});
 }
 
 void Flow::refuse(const QString& what, std::span<const Slice> grown_in) const {
@@ -305,8 +366,8 @@ void Flow::refuse(const QString& what, std::span<const Slice> grown_in) const {
             if (grows(*item.object) && item.at.height() > hair)
                 grown << object_name(*item.object);
     grown.removeDuplicates();
-    throw Error("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
-                "，没有打印。");
+    throw Refusal("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
+                  "，没有打印。");
 }
 
 void Flow::pour(const std::shared_ptr<FilledBand>& band) {
@@ -327,11 +388,11 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
             to = *forced;
         } else if (to >= band->ink_bottom - hair || band->items.empty()) {
             Slice& last = pages_.back().emplace_back(Slice{band, from, band->ink_bottom + 1, y_});
+            if (!last.is_whole())
+                last.near = reached().between(from, last.to);
             keep_on_paper(last);
             if (last.is_whole())
                 band->once();
-            else
-                last.near = reached().between(from, last.to);
             y_ += band->height - from;
             return;
         } else {
@@ -340,24 +401,12 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
             to = reached().clean_cut(from, to);
         }
         Slice& slice = pages_.back().emplace_back(Slice{band, from, to, y_});
-        keep_on_paper(slice);
         if (!slice.is_whole())
-            slice.near = reached().between(from, to);
+            slice.near = reached().between(slice.from, to);
+        keep_on_paper(slice);
         start_page(band->row);
         from = to;
     }
-}
-
-// The items of the band that may stand in the slice.
-std::vector<const Item*> items_of(const Slice& slice) {
-    std::vector<const Item*> items;
-    if (slice.is_whole())
-        for (const Item& item : slice.band->items)
-            items.push_back(&item);
-    else
-        for (const int i : slice.near)
-            items.push_back(&slice.band->items[static_cast<std::size_t>(i)]);
-    return items;
 }
 
 void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, int page, int page_count) {
@@ -403,11 +452,12 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
 
 } // namespace
 
-Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const std::function<void()>& on_step) {
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const QRectF& paper,
+                         const std::function<void()>& on_step) {
     // The slices point into it.
     const auto kept = std::make_shared<const PageLayout>(std::move(layout));
     Pagination pagination;
-    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), on_step).pages()) {
+    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), paper, on_step).pages()) {
         PrintedPage& page = pagination.pages.emplace_back();
         for (const Slice& slice : slices) {
             page.last_row = std::max(page.last_row, slice.band->row);
