@@ -193,9 +193,9 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
 }
 
 // A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room, or
-// pushes its frame off the paper, is refused, with the text that made it grow.
+// pushes its frame off the paper, is refused, naming the text that made it grow: only that, of the texts that grew.
 TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
-    const auto grow = [](DataStore& slip, int lines) {
+    const auto grow = [](DataStore& slip, int lines, const std::function<void(Definition&)>& also = {}) {
         add_fees(slip);
         slip.change_definition([&](Definition& d) {
             PageObject& from = *d.object(u"from");
@@ -203,6 +203,8 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
             from.label = "交款说明";
             from.wrap = true;
             from.at.setHeight(0);
+            if (also)
+                also(d);
         });
     };
     DataStore slip("t_slip");
@@ -213,12 +215,29 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
     EXPECT_NEAR(pdf.place_of("首期款").center().y(), 45 + 4 * 5.556 + 7 + 3, 0.5);
     EXPECT_NEAR(pdf.place_of("320,000.00").center().y(), 110 + 3, 0.5);
 
-    for (const auto& [lines, refused] :
-         {std::pair(6, "打印格式有误：页眉的“frame”超出了纸张（页眉的“交款说明”太长），没有打印。"),
-          {11, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
-          {120, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"}}) {
+    // Beside it, a shorter one that grew too; above the frame, one that moved nothing.
+    const auto beside = [](Definition& d) {
+        PageObject& note = d.objects.emplace_back(text("备注\n另付", {140, 25, 40, 0}, true));
+        note.band = Band::header;
+        note.label = "备注";
+    };
+    const auto raised_title = [&](Definition& d) {
+        beside(d);
+        d.object(u"title")->at.moveTop(-6);
+    };
+    const struct {
+        int lines;
+        std::function<void(Definition&)> also;
+        const char* refused;
+    } cases[] = {
+        {6, beside, "打印格式有误：页眉的“frame”超出了纸张（页眉的“交款说明”太长），没有打印。"},
+        {4, raised_title, "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {11, {}, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
+        {120, {}, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"},
+    };
+    for (const auto& [lines, also, refused] : cases) {
         DataStore taller("t_slip");
-        grow(taller, lines);
+        grow(taller, lines, also);
         EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << lines;
     }
 }

@@ -24,6 +24,8 @@ struct Item {
     std::vector<PlacedObject> fields;
     // The text that it was measured by, where it serves every page that its band runs over.
     std::optional<TextBlock> text;
+    // It grew, and as the tallest of those that start where it does, moved what stands below it.
+    bool pushes = false;
 };
 
 // A band as it turns out for one row.
@@ -181,6 +183,18 @@ std::vector<const Item*> items_of(const Slice& slice) {
     return items;
 }
 
+// Adds the texts whose growth moved `item` out of its place: `up` in a footer, which stands on the paper's foot, those
+// at or below its top; else those above it, or above the foot of a frame that they stretch; and itself.
+void add_pushers(const FilledBand& band, const Item& item, bool up, std::vector<const Item*>& pushers) {
+    const QRectF designed = item.object->at.normalized();
+    const bool frame = item.object->kind == Kind::box || item.object->kind == Kind::line;
+    for (const Item& other : band.items)
+        if (other.pushes &&
+            (&other == &item || (up ? other.object->at.top() >= designed.top()
+                                    : other.object->at.top() < (frame ? designed.bottom() : designed.top()) - hair)))
+            pushers.push_back(&other);
+}
+
 // Whether `at` stands within `room`, edges included; a line too.
 bool stands_within(const QRectF& room, const QRectF& at) {
     const QRectF box = at.normalized();
@@ -221,9 +235,11 @@ private:
     void pour(const std::shared_ptr<FilledBand>& band);
     // Refuses the page that is done where its header or footer stands out of the paper.
     void end_page() const;
-    // Refuses the layout, since `what` does not fit. Names the texts that made the bands of `grown_in` grow, or the
-    // page's header and footer.
-    [[noreturn]] void refuse(const QString& what, std::span<const Slice> grown_in = {}) const;
+    // Refuses the layout, since `what` does not fit. Names the texts that made the bands of the page's header and
+    // footer grow.
+    [[noreturn]] void refuse(const QString& what) const;
+    // The same, naming the texts of `pushers`.
+    [[noreturn]] void refuse(const QString& what, const std::vector<const Item*>& pushers) const;
     // Refuses the layout where what the slice prints of its band would stand out of the paper.
     void keep_on_paper(const Slice& slice) const;
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
@@ -282,6 +298,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
         if (on_step_)
             on_step_();
         const QRectF& designed = item.object->at;
+        item.pushes =
+            grows(*item.object) && item.at.height() > hair && item.at.height() >= growth[designed.top()] - hair;
         item.at.translate(0, growth_above(designed.top()));
         if (item.object->kind == Kind::box || item.object->kind == Kind::line)
             item.at.setBottom(designed.bottom() + growth_above(designed.bottom()));
@@ -340,6 +358,7 @@ void Flow::keep_on_paper(const Slice& slice) const {
     scope.page = static_cast<int>(pages_.size());
     const DataRow row = store_.row(band.row);
     QStringList outside;
+    std::vector<const Item*> pushers;
     for (const Item* item : items_of(slice)) {
         if (!slice.holds(item->at) ||
             (!reaches_anywhere(*item->object) && stands_within(paper, in_slice(item->at.normalized()) + spill)))
@@ -351,20 +370,28 @@ void Flow::keep_on_paper(const Slice& slice) const {
         if (stands_within(paper, ink))
             continue;
         outside << object_name(*item->object);
+        // What grows in a footer moves the rest of it up; elsewhere, down.
+        if (item->object->band == Band::footer ? ink.top() < paper.top() : ink.bottom() > paper.bottom())
+            add_pushers(band, *item, item->object->band == Band::footer, pushers);
     }
     outside.removeDuplicates();
     if (!outside.isEmpty())
-        refuse(outside.join("、") + "超出了纸张", {&slice, 1});
+        refuse(outside.join("、") + "超出了纸张", pushers);
 }
 
-void Flow::refuse(const QString& what, std::span<const Slice> grown_in) const {
-    if (grown_in.empty())
-        grown_in = std::span(pages_.back()).first(2);
-    QStringList grown;
-    for (const Slice& slice : grown_in)
+void Flow::refuse(const QString& what) const {
+    std::vector<const Item*> pushers;
+    for (const Slice& slice : std::span(pages_.back()).first(2))
         for (const Item& item : slice.band->items)
-            if (grows(*item.object) && item.at.height() > hair)
-                grown << object_name(*item.object);
+            if (item.pushes)
+                pushers.push_back(&item);
+    refuse(what, pushers);
+}
+
+void Flow::refuse(const QString& what, const std::vector<const Item*>& pushers) const {
+    QStringList grown;
+    for (const Item* item : pushers)
+        grown << object_name(*item->object);
     grown.removeDuplicates();
     throw Refusal("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
                   "，没有打印。");
