@@ -192,6 +192,28 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_THROW(page_count(contract), Error);
 }
 
+// An object above the top of a band that runs over pages is printed on its first page, or refused where that puts it
+// off the paper.
+TEST_F(Printing, AnObjectAboveABandThatRunsOverPagesIsPrintedOrRefused) {
+    QStringList clauses;
+    for (int i = 1; i <= 150; ++i)
+        clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
+    DataStore contract("t_contract");
+    contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    contract.change_definition([](Definition& d) {
+        PageObject& heading = d.objects.emplace_back(text("合同正文", {0, -6, 40, 5}));
+        heading.label = "正文标题";
+    });
+    const Pdf pdf = printed(contract);
+    EXPECT_EQ(pdf.page_of("合同正文"), 1);
+    EXPECT_EQ(pdf.text().count("合同正文"), 1);
+    EXPECT_LT(pdf.place_of("合同正文").bottom(), pdf.place_of("出卖人").top());
+
+    contract.change_definition([](Definition& d) { d.paper.margins.setTop(3); });
+    EXPECT_THAT([&] { page_count(contract); }, testing::ThrowsMessage<Refusal>(testing::StrEq(
+                                                   "打印格式有误：明细的“正文标题”超出了纸张，没有打印。")));
+}
+
 // A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room, or
 // pushes its frame off the paper, is refused, naming the text that made it grow: only that, of the texts that grew.
 TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {

@@ -60,11 +60,13 @@ struct Slice {
     std::vector<int> near;
 
     bool is_whole() const { return from == 0 && to >= band->ink_bottom - hair; }
+    // The first part of a band holds what stands above its top too.
+    double upper() const { return from == 0 ? std::min(0.0, band->ink_top) : from; }
     bool holds(const QRectF& at) const {
         const QRectF box = at.normalized();
         if (box.height() < hair)
-            return is_whole() || (box.top() >= from && box.top() <= to);
-        return is_whole() || (box.bottom() > from + hair && box.top() < to - hair);
+            return is_whole() || (box.top() >= upper() && box.top() <= to);
+        return is_whole() || (box.bottom() > upper() + hair && box.top() < to - hair);
     }
 };
 
@@ -109,7 +111,9 @@ public:
     const std::vector<int>& near(double from, double to) {
         // Far enough to be sure.
         constexpr double beyond = 1;
-        std::erase_if(near_, [&](int i) { return extents_[i].bottom() < from - beyond; });
+        // Above the band's top, objects belong to its first page.
+        if (from > hair)
+            std::erase_if(near_, [&](int i) { return extents_[i].bottom() < from - beyond; });
         for (; next_ < by_top_.size() && extents_[by_top_[next_]].top() <= to + beyond; ++next_)
             near_.push_back(by_top_[next_]);
         return near_;
@@ -347,7 +351,7 @@ void Flow::keep_on_paper(const Slice& slice) const {
     const QMarginsF spill(band.spill, band.spill, band.spill, band.spill);
     const auto in_slice = [&](QRectF at) {
         if (!slice.is_whole()) {
-            at.setTop(std::max(at.top(), slice.from));
+            at.setTop(std::max(at.top(), slice.upper()));
             at.setBottom(std::min(at.bottom(), slice.to));
         }
         return at.translated(0, down);
@@ -416,7 +420,7 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
         } else if (to >= band->ink_bottom - hair || band->items.empty()) {
             Slice& last = pages_.back().emplace_back(Slice{band, from, band->ink_bottom + 1, y_});
             if (!last.is_whole())
-                last.near = reached().between(from, last.to);
+                last.near = reached().between(last.upper(), last.to);
             keep_on_paper(last);
             if (last.is_whole())
                 band->once();
@@ -429,7 +433,7 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
         }
         Slice& slice = pages_.back().emplace_back(Slice{band, from, to, y_});
         if (!slice.is_whole())
-            slice.near = reached().between(slice.from, to);
+            slice.near = reached().between(slice.upper(), to);
         keep_on_paper(slice);
         start_page(band->row);
         from = to;
@@ -443,7 +447,8 @@ void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, 
     painter.save();
     painter.translate(0, slice.y - slice.from);
     if (!slice.is_whole())
-        painter.setClipRect(QRectF(QPointF(-1000, slice.from - 0.1), QPointF(2000, slice.to + 0.1)), Qt::IntersectClip);
+        painter.setClipRect(QRectF(QPointF(-1000, slice.upper() - 0.1), QPointF(2000, slice.to + 0.1)),
+                            Qt::IntersectClip);
     for (const Item* item : items_of(slice))
         if (slice.holds(item->at))
             paint_object(painter, item->at, store, *item->object, store.row(slice.band->row), scope,
@@ -456,7 +461,7 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
         if (!slice.holds(object.at))
             return;
         if (!slice.is_whole()) {
-            object.at.setTop(std::max(object.at.top(), slice.from));
+            object.at.setTop(std::max(object.at.top(), slice.upper()));
             object.at.setBottom(std::min(object.at.bottom(), slice.to));
         }
         object.at.translate(0, slice.y - slice.from);
@@ -468,11 +473,14 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
         // The fields go down the text's lines.
         auto fields = std::span(item->fields);
         if (!slice.is_whole())
-            fields = std::span(
-                std::ranges::partition_point(
-                    fields, [&](const PlacedObject& field) { return field.at.normalized().bottom() < slice.from - 1; }),
-                std::ranges::partition_point(
-                    fields, [&](const PlacedObject& field) { return field.at.normalized().top() <= slice.to + 1; }));
+            fields =
+                std::span(std::ranges::partition_point(fields,
+                                                       [&](const PlacedObject& field) {
+                                                           return field.at.normalized().bottom() < slice.upper() - 1;
+                                                       }),
+                          std::ranges::partition_point(fields, [&](const PlacedObject& field) {
+                              return field.at.normalized().top() <= slice.to + 1;
+                          }));
         std::ranges::for_each(fields, add);
     }
 }
