@@ -264,6 +264,44 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
     }
 }
 
+// A frame of the header that reaches down to the footer stops at its top however much the header grows, and a text
+// that the growth would push into the footer is refused, naming what pushed it.
+TEST_F(Printing, AFrameDownToTheFooterStopsThereAsTheHeaderGrows) {
+    const auto grown = [](int lines, bool signature) {
+        return [=](Definition& d) {
+            d.object(u"frame")->at.setBottom(110);
+            PageObject& from = *d.object(u"from");
+            from.content += QString("\n另付").repeated(lines - 1);
+            from.label = "交款说明";
+            from.wrap = true;
+            from.at.setHeight(0);
+            if (signature) {
+                PageObject& added = d.objects.emplace_back(text("经办人：", {30, 100, 40, 6}));
+                added.band = Band::header;
+                added.label = "经办人";
+            }
+        };
+    };
+    for (const int lines : {1, 4, 8}) {
+        DataStore slip("t_slip");
+        add_fees(slip);
+        slip.change_definition(grown(lines, false));
+        const Printout printout(slip);
+        for (int page = 1; page <= printout.page_count(); ++page) {
+            const auto objects = printout.objects(page);
+            const auto frame = std::ranges::find(objects, "frame", &PlacedObject::name);
+            ASSERT_NE(frame, objects.end());
+            EXPECT_NEAR(frame->at.bottom(), 110, 0.01) << lines;
+        }
+    }
+    DataStore slip("t_slip");
+    add_fees(slip);
+    slip.change_definition(grown(4, true));
+    EXPECT_THAT([&] { page_count(slip); },
+                testing::ThrowsMessage<Refusal>(
+                    testing::StrEq("打印格式有误：页眉的“经办人”压住了页脚（页眉的“交款说明”太长），没有打印。")));
+}
+
 // What a band would print above, below or beside the paper is refused by name; the sum at the very foot, a note that
 // grows in the footer, a field in the margin and a box wider than the paper whose text stands on it are printed whole.
 TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {

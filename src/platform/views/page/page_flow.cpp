@@ -38,6 +38,8 @@ struct FilledBand {
     double ink_bottom = 0;
     // Above its top, objects may stand out of it.
     double ink_top = 0;
+    // What its texts grew by in all.
+    double grown = 0;
     // Where its objects' boxes stand, and how far a text may reach out of its box, unless it has one that stands in
     // no width or height and may reach anywhere.
     QRectF extent;
@@ -244,6 +246,9 @@ private:
     [[noreturn]] void refuse(const QString& what) const;
     // The same, naming the texts of `pushers`.
     [[noreturn]] void refuse(const QString& what, const std::vector<const Item*>& pushers) const;
+    // A frame of the header that reaches down to the footer stops at its top, however the texts above it grew; any
+    // other object that they push into the footer is refused.
+    void stop_at_footer(FilledBand& header, const FilledBand& footer) const;
     // Refuses the layout where what the slice prints of its band would stand out of the paper.
     void keep_on_paper(const Slice& slice) const;
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
@@ -318,7 +323,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
     if (band->ink_bottom > tallest_band)
         throw Refusal("打印格式有误：内容超出了可打印的长度。");
     const double designed = layout_.bands[static_cast<int>(which)];
-    band->height = designed > 0 ? designed + grown_above.back().second : band->ink_bottom;
+    band->grown = grown_above.back().second;
+    band->height = designed > 0 ? designed + band->grown : band->ink_bottom;
     return band;
 }
 
@@ -334,6 +340,38 @@ void Flow::start_page(int row) {
     pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, bottom_}};
     if (bottom_ < top_ - hair)
         refuse("页眉和页脚高出了纸张");
+    stop_at_footer(*header, *footer);
+    pages_.back().front().to = header->ink_bottom;
+}
+
+void Flow::stop_at_footer(FilledBand& header, const FilledBand& footer) const {
+    // Where the footer would stand had no text grown.
+    const double designed_top = bottom_ + footer.grown;
+    std::vector<const Item*> pushed;
+    for (Item& item : header.items) {
+        const QRectF designed = item.object->at.normalized();
+        QRectF& at = item.at;
+        if (designed.bottom() > designed_top + hair || at.normalized().bottom() <= bottom_ + hair)
+            continue;
+        const bool frame = item.object->kind == Kind::box || item.object->kind == Kind::line;
+        if (frame && at.normalized().top() < bottom_ - hair)
+            (at.height() >= 0 ? at.setBottom(bottom_) : at.setTop(bottom_));
+        else
+            pushed.push_back(&item);
+    }
+    if (!pushed.empty()) {
+        QStringList names;
+        std::vector<const Item*> pushers;
+        for (const Item* item : pushed) {
+            names << object_name(*item->object);
+            add_pushers(header, *item, false, pushers);
+        }
+        names.removeDuplicates();
+        refuse(names.join("、") + "压住了页脚", pushers);
+    }
+    header.ink_bottom = 0;
+    for (const Item& item : header.items)
+        header.ink_bottom = std::max(header.ink_bottom, item.at.normalized().bottom());
 }
 
 void Flow::end_page() const {
