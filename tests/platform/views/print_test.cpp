@@ -46,6 +46,14 @@ protected:
                                 {"price", 1'000'000}});
     }
 
+    // A contract of 150 clauses, A001 to A150, that runs over two pages.
+    static void add_clauses(DataStore& contract) {
+        QStringList clauses;
+        for (int i = 1; i <= 150; ++i)
+            clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
+        contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    }
+
     static void add_fees(DataStore& slip) {
         slip.add_row({{"payer", "张三"}, {"fee", "定金"}, {"amount", 20000}});
         slip.add_row({{"payer", "张三"}, {"fee", "首期款"}, {"amount", 300000}});
@@ -168,11 +176,8 @@ TEST_F(Printing, APrePrintedFormIsExactAndItsOverprintKeepsOnlyTheData) {
 }
 
 TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
-    QStringList clauses;
-    for (int i = 1; i <= 150; ++i)
-        clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
     DataStore contract("t_contract");
-    contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    add_clauses(contract);
     const Pdf pdf = printed(contract);
 
     ASSERT_EQ(pdf.page_count(), 3);
@@ -195,11 +200,8 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
 // An object above the top of a band that runs over pages is printed on its first page, or refused where that puts it
 // off the paper.
 TEST_F(Printing, AnObjectAboveABandThatRunsOverPagesIsPrintedOrRefused) {
-    QStringList clauses;
-    for (int i = 1; i <= 150; ++i)
-        clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
     DataStore contract("t_contract");
-    contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    add_clauses(contract);
     contract.change_definition([](Definition& d) {
         PageObject& heading = d.objects.emplace_back(text("合同正文", {0, -6, 40, 5}));
         heading.label = "正文标题";
