@@ -331,6 +331,8 @@ TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
         {move(u"sum", {120, 28}), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
         {move(u"title", {0, 135}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
         {move(u"title", {0, -6}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        // The whole page moved up past the paper's top.
+        {move(u"title", {0, 8}, 0, -12), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
         {move(u"fee", {30, -50}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
         {move(u"fee", {-5, 0}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
         {move(u"amount", {175, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
