@@ -328,6 +328,31 @@ DB_TEST_F(Templates, ThePrintModeChoosesWhatReachesThePaper) {
     EXPECT_NEAR(whole.page_size().width(), 297, 0.5);
 }
 
+// A layout that the paper cannot hold is told as it is printed, and the print goes no further; the error log is kept
+// for faults.
+DB_TEST_F(Templates, APrintThatThePaperCannotHoldIsRefusedByName) {
+    Definition layout = definition("t_project_card_td");
+    layout.object(u"fds_xmmc")->at.moveLeft(-30);
+    save_layout(layout);
+    desk.open("w_xt_pjdy", FormRequest{.form = "900", .keys = {first_project}});
+    desk.click("打印");
+    desk.click("确定");
+    desk.see("打印格式有误：明细的“fds_xmmc”超出了纸张，没有打印。");
+    EXPECT_THAT(desk.printed(), IsEmpty());
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_gy_errmsg"_sql));
+}
+
+// The designer's page takes a field into the margin, and tells at once of one that the paper's side cuts.
+DB_TEST_F(Templates, TheDesignersPageTakesTheMarginAndTellsWhatLeavesThePaper) {
+    design();
+    const QPointF in_margin = name_field - QPointF(0, 25), cut = name_field + QPointF(115, 0);
+    drag(name_field, in_margin);
+    EXPECT_NEAR(surface().layout().object(u"fds_xmmc")->at.top(), -5, 0.5);
+    EXPECT_EQ(surface().failure(), "");
+    drag(in_margin, cut);
+    EXPECT_EQ(surface().failure(), "打印格式有误：明细的“fds_xmmc”超出了纸张，没有打印。");
+}
+
 DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {
     desk.open("w_xt_pjdy", FormRequest{.form = "900"});
     desk.click("打印");

@@ -46,6 +46,14 @@ protected:
                                 {"price", 1'000'000}});
     }
 
+    // A contract of 150 clauses, A001 to A150, that runs over two pages.
+    static void add_clauses(DataStore& contract) {
+        QStringList clauses;
+        for (int i = 1; i <= 150; ++i)
+            clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
+        contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    }
+
     static void add_fees(DataStore& slip) {
         slip.add_row({{"payer", "张三"}, {"fee", "定金"}, {"amount", 20000}});
         slip.add_row({{"payer", "张三"}, {"fee", "首期款"}, {"amount", 300000}});
@@ -168,11 +176,8 @@ TEST_F(Printing, APrePrintedFormIsExactAndItsOverprintKeepsOnlyTheData) {
 }
 
 TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
-    QStringList clauses;
-    for (int i = 1; i <= 150; ++i)
-        clauses << "双方同意条款A" + zero_padded(i, 3) + "。";
     DataStore contract("t_contract");
-    contract.add_row({{"seller", "滨江置业"}, {"terms", clauses.join("")}, {"days", 90}});
+    add_clauses(contract);
     const Pdf pdf = printed(contract);
 
     ASSERT_EQ(pdf.page_count(), 3);
@@ -192,10 +197,29 @@ TEST_F(Printing, ALongParagraphBreaksBetweenItsLinesAndMovesWhatFollows) {
     EXPECT_THROW(page_count(contract), Error);
 }
 
+// An object above the top of a band that runs over pages is printed on its first page, or refused where that puts it
+// off the paper.
+TEST_F(Printing, AnObjectAboveABandThatRunsOverPagesIsPrintedOrRefused) {
+    DataStore contract("t_contract");
+    add_clauses(contract);
+    contract.change_definition([](Definition& d) {
+        PageObject& heading = d.objects.emplace_back(text("合同正文", {0, -6, 40, 5}));
+        heading.label = "正文标题";
+    });
+    const Pdf pdf = printed(contract);
+    EXPECT_EQ(pdf.page_of("合同正文"), 1);
+    EXPECT_EQ(pdf.text().count("合同正文"), 1);
+    EXPECT_LT(pdf.place_of("合同正文").bottom(), pdf.place_of("出卖人").top());
+
+    contract.change_definition([](Definition& d) { d.paper.margins.setTop(3); });
+    EXPECT_THAT([&] { page_count(contract); }, testing::ThrowsMessage<Refusal>(testing::StrEq(
+                                                   "打印格式有误：明细的“正文标题”超出了纸张，没有打印。")));
+}
+
 // A header that grows with its text pushes the rows down and all is printed; one that leaves the rows no room, or
-// pushes its frame off the paper, is refused, with the text that made it grow.
+// pushes its frame off the paper, is refused, naming the text that made it grow: only that, of the texts that grew.
 TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
-    const auto grow = [](DataStore& slip, int lines) {
+    const auto grow = [](DataStore& slip, int lines, const std::function<void(Definition&)>& also = {}) {
         add_fees(slip);
         slip.change_definition([&](Definition& d) {
             PageObject& from = *d.object(u"from");
@@ -203,6 +227,8 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
             from.label = "交款说明";
             from.wrap = true;
             from.at.setHeight(0);
+            if (also)
+                also(d);
         });
     };
     DataStore slip("t_slip");
@@ -213,43 +239,111 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
     EXPECT_NEAR(pdf.place_of("首期款").center().y(), 45 + 4 * 5.556 + 7 + 3, 0.5);
     EXPECT_NEAR(pdf.place_of("320,000.00").center().y(), 110 + 3, 0.5);
 
-    for (const auto& [lines, refused] :
-         {std::pair(6, "打印格式有误：页眉的“frame”超出了纸张（页眉的“交款说明”太长），没有打印。"),
-          {11, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
-          {120, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"}}) {
+    // Beside it, a shorter one that grew too; above the frame, one that moved nothing.
+    const auto beside = [](Definition& d) {
+        PageObject& note = d.objects.emplace_back(text("备注\n另付", {140, 25, 40, 0}, true));
+        note.band = Band::header;
+        note.label = "备注";
+    };
+    const auto raised_title = [&](Definition& d) {
+        beside(d);
+        d.object(u"title")->at.moveTop(-6);
+    };
+    const struct {
+        int lines;
+        std::function<void(Definition&)> also;
+        const char* refused;
+    } cases[] = {
+        {6, beside, "打印格式有误：页眉的“frame”超出了纸张（页眉的“交款说明”太长），没有打印。"},
+        {4, raised_title, "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {11, {}, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
+        {120, {}, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"},
+    };
+    for (const auto& [lines, also, refused] : cases) {
         DataStore taller("t_slip");
-        grow(taller, lines);
-        EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << lines;
+        grow(taller, lines, also);
+        EXPECT_THAT([&] { page_count(taller); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << lines;
     }
 }
 
-// An object that a band would put above or below the paper is refused by name; the sum at the very foot and a note
-// that grows in the footer are printed whole.
+// A frame of the header that reaches down to the footer stops at its top however much the header grows, and a text
+// that the growth would push into the footer is refused, naming what pushed it.
+TEST_F(Printing, AFrameDownToTheFooterStopsThereAsTheHeaderGrows) {
+    const auto grown = [](int lines, bool signature) {
+        return [=](Definition& d) {
+            d.object(u"frame")->at.setBottom(110);
+            PageObject& from = *d.object(u"from");
+            from.content += QString("\n另付").repeated(lines - 1);
+            from.label = "交款说明";
+            from.wrap = true;
+            from.at.setHeight(0);
+            if (signature) {
+                PageObject& added = d.objects.emplace_back(text("经办人：", {30, 100, 40, 6}));
+                added.band = Band::header;
+                added.label = "经办人";
+            }
+        };
+    };
+    for (const int lines : {1, 4, 8}) {
+        DataStore slip("t_slip");
+        add_fees(slip);
+        slip.change_definition(grown(lines, false));
+        const Printout printout(slip);
+        for (int page = 1; page <= printout.page_count(); ++page) {
+            const auto objects = printout.objects(page);
+            const auto frame = std::ranges::find(objects, "frame", &PlacedObject::name);
+            ASSERT_NE(frame, objects.end());
+            EXPECT_NEAR(frame->at.bottom(), 110, 0.01) << lines;
+        }
+    }
+    DataStore slip("t_slip");
+    add_fees(slip);
+    slip.change_definition(grown(4, true));
+    EXPECT_THAT([&] { page_count(slip); },
+                testing::ThrowsMessage<Refusal>(
+                    testing::StrEq("打印格式有误：页眉的“经办人”压住了页脚（页眉的“交款说明”太长），没有打印。")));
+}
+
+// What a band would print above, below or beside the paper is refused by name; the sum at the very foot, a note that
+// grows in the footer, a field in the margin and a box wider than the paper whose text stands on it are printed whole.
 TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
-    const auto move = [](const char16_t* name, double top) {
-        return [=](Definition& d) { d.object(name)->at.moveTop(top); };
+    const auto move = [](const char16_t* name, QPointF to, double left_margin = 0, double top_margin = 0) {
+        return [=](Definition& d) {
+            d.object(name)->at.moveTopLeft(to);
+            d.paper.margins.setLeft(left_margin);
+            d.paper.margins.setTop(top_margin);
+        };
     };
     const auto note = [](Definition& d) {
         PageObject& added = d.objects.emplace_back(text("附注\n另付\n另付", {30, 20, 60, 0}, true));
         added.band = Band::footer;
     };
+    const auto wide_title = [](Definition& d) { d.object(u"title")->at = {-30, 8, 270, 10}; };
     const struct {
         std::function<void(Definition&)> change;
         const char* refused;
     } cases[] = {
-        {move(u"sum", 24), nullptr},
+        {move(u"sum", {120, 24}), nullptr},
         {note, nullptr},
-        {move(u"sum", 25), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
-        {move(u"title", 135), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
-        {move(u"title", -1), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
-        {move(u"fee", -46), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+        {wide_title, nullptr},
+        {move(u"title", {0, -6}, 0, 8), nullptr},
+        {move(u"fee", {-5, 0}, 8), nullptr},
+        {move(u"sum", {120, 28}), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
+        {move(u"title", {0, 135}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"title", {0, -6}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        // The whole page moved up past the paper's top.
+        {move(u"title", {0, 8}, 0, -12), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"fee", {30, -50}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+        {move(u"fee", {-5, 0}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
+        {move(u"amount", {175, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
+        {move(u"amount", {230, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
     };
     for (const auto& [change, refused] : cases) {
         DataStore slip("t_slip");
         add_fees(slip);
         slip.change_definition(change);
         if (refused)
-            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Error>(testing::StrEq(refused))) << refused;
+            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << refused;
         else
             EXPECT_EQ(printed(slip).text(2).count("45.50"), 2);
     }
@@ -456,6 +550,7 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
         const char* what;
         int count;
         std::vector<PageObject> (*made)(int count);
+        const char* fee = "首期款";
     } sheets[] = {
         {"marks in a paragraph", 2'000,
          [](int marks) {
@@ -465,13 +560,24 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
          [](int marks) {
              return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
          }},
+        // Nothing in it tells which way it is written.
+        {"marks of figures in a paragraph", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 0}, true)};
+         },
+         "12,345.00"},
+        {"marks of figures on a line", 2'000,
+         [](int marks) {
+             return std::vector{text(QString("{fee}、").repeated(marks), {0, 0, 180, 6})};
+         },
+         "12,345.00"},
         {"overlapping texts", 4'000, [](int count) { return stacked(count, 0.5); }},
         {"texts 1 mm apart", 4'000, [](int count) { return stacked(count, 7); }},
     };
     QImage sheet(21, 30, QImage::Format_RGB32);
-    for (const auto& [what, count, made] : sheets) {
+    for (const auto& [what, count, made, fee] : sheets) {
         DataStore store("t_sheet");
-        store.add_row({{"fee", "首期款"}});
+        store.add_row({{"fee", fee}});
         const double growth = tenfold_growth(
             [&](int count, int round) {
                 store.change_definition([&](Definition& d) {

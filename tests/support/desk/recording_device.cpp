@@ -1,5 +1,7 @@
 #include "support/desk/recording_device.h"
 
+#include <QFontMetricsF>
+#include <QPainterPath>
 #include <QPixmap>
 
 RecordingDevice::RecordingDevice(QSize size) : like_(size, QImage::Format_ARGB32_Premultiplied) {}
@@ -32,12 +34,56 @@ int RecordingDevice::metric(PaintDeviceMetric metric) const {
 void RecordingDevice::Engine::updateState(const QPaintEngineState& state) {
     if (state.state() & DirtyPen)
         pen = state.pen().style() != Qt::NoPen;
+    if (state.state() & DirtyTransform)
+        transform = state.transform();
+}
+
+void RecordingDevice::Engine::drawRects(const QRect* rects, int count) {
+    (pen ? stroked : filled) += count;
+    for (int i = 0; i < count; ++i)
+        ink(rects[i]);
+}
+
+void RecordingDevice::Engine::drawRects(const QRectF* rects, int count) {
+    (pen ? stroked : filled) += count;
+    for (int i = 0; i < count; ++i)
+        ink(rects[i]);
+}
+
+void RecordingDevice::Engine::drawLines(const QLine* lines, int count) {
+    stroked += count;
+    for (int i = 0; i < count; ++i)
+        ink(QRectF(lines[i].p1(), lines[i].p2()));
+}
+
+void RecordingDevice::Engine::drawLines(const QLineF* lines, int count) {
+    stroked += count;
+    for (int i = 0; i < count; ++i)
+        ink(QRectF(lines[i].p1(), lines[i].p2()));
+}
+
+void RecordingDevice::Engine::drawPath(const QPainterPath& path) {
+    ++stroked;
+    ink(path.boundingRect());
+}
+
+void RecordingDevice::Engine::drawPolygon(const QPointF* points, int count, PolygonDrawMode) {
+    ++stroked;
+    ink(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
+}
+
+void RecordingDevice::Engine::drawPolygon(const QPoint* points, int count, PolygonDrawMode) {
+    ++stroked;
+    ink(QPolygon(QList<QPoint>(points, points + count)).boundingRect());
 }
 
 void RecordingDevice::Engine::drawPixmap(const QRectF& place, const QPixmap& pixmap, const QRectF&) {
     pictures.push_back({place.toRect(), pixmap.cacheKey()});
+    ink(place);
 }
 
-void RecordingDevice::Engine::drawTextItem(const QPointF&, const QTextItem& item) {
+void RecordingDevice::Engine::drawTextItem(const QPointF& at, const QTextItem& item) {
     texts << item.text();
+    if (!item.text().trimmed().isEmpty())
+        ink(QFontMetricsF(item.font()).tightBoundingRect(item.text()).translated(at));
 }

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QRect>
 #include <QStringList>
+#include <QTransform>
 #include <vector>
 
 // A paint device that keeps nothing of a painting but what it lays down: the texts that it draws as text, the pictures
@@ -23,6 +24,9 @@ public:
     QPaintEngine* paintEngine() const override { return &engine_; }
 
     const QStringList& texts() const { return engine_.texts; }
+    // Where the letters of each text, and each picture, stroke and fill went, in the painter's units, as its painter
+    // had them; by the middle of each line that is stroked.
+    const std::vector<QRectF>& inked() const { return engine_.inked; }
     const std::vector<Picture>& pictures() const { return engine_.pictures; }
     // What the pictures hold, in the order laid down.
     std::vector<qint64> picture_keys() const;
@@ -38,20 +42,24 @@ private:
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState& state) override;
-        void drawRects(const QRect*, int count) override { (pen ? stroked : filled) += count; }
-        void drawRects(const QRectF*, int count) override { (pen ? stroked : filled) += count; }
-        void drawLines(const QLine*, int count) override { stroked += count; }
-        void drawLines(const QLineF*, int count) override { stroked += count; }
-        void drawPath(const QPainterPath&) override { ++stroked; }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++stroked; }
-        void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++stroked; }
+        void drawRects(const QRect* rects, int count) override;
+        void drawRects(const QRectF* rects, int count) override;
+        void drawLines(const QLine* lines, int count) override;
+        void drawLines(const QLineF* lines, int count) override;
+        void drawPath(const QPainterPath& path) override;
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override;
+        void drawPolygon(const QPoint* points, int count, PolygonDrawMode) override;
         void drawPixmap(const QRectF& place, const QPixmap& pixmap, const QRectF&) override;
         void drawTextItem(const QPointF&, const QTextItem& item) override;
         Type type() const override { return User; }
 
+        void ink(const QRectF& place) { inked.push_back(transform.mapRect(place.normalized())); }
+
         bool pen = false;
+        QTransform transform;
         int stroked = 0, filled = 0;
         QStringList texts;
+        std::vector<QRectF> inked;
         std::vector<RecordingDevice::Picture> pictures;
     };
 

@@ -24,6 +24,8 @@ struct Item {
     std::vector<PlacedObject> fields;
     // The text that it was measured by, where it serves every page that its band runs over.
     std::optional<TextBlock> text;
+    // It grew, and as the tallest of those that start where it does, moved what stands below it.
+    bool pushes = false;
 };
 
 // A band as it turns out for one row.
@@ -36,6 +38,13 @@ struct FilledBand {
     double ink_bottom = 0;
     // Above its top, objects may stand out of it.
     double ink_top = 0;
+    // What its texts grew by in all.
+    double grown = 0;
+    // Where its objects' boxes stand, and how far a text may reach out of its box, unless it has one that stands in
+    // no width or height and may reach anywhere.
+    QRectF extent;
+    double spill = 0;
+    bool unbounded = false;
 
     // A band that stands whole on one page is painted once, and lays its texts out again for that rather than keep
     // every page's texts all the while.
@@ -53,16 +62,23 @@ struct Slice {
     std::vector<int> near;
 
     bool is_whole() const { return from == 0 && to >= band->ink_bottom - hair; }
+    // The first part of a band holds what stands above its top too.
+    double upper() const { return from == 0 ? std::min(0.0, band->ink_top) : from; }
     bool holds(const QRectF& at) const {
         const QRectF box = at.normalized();
         if (box.height() < hair)
-            return is_whole() || (box.top() >= from && box.top() <= to);
-        return is_whole() || (box.bottom() > from + hair && box.top() < to - hair);
+            return is_whole() || (box.top() >= upper() && box.top() <= to);
+        return is_whole() || (box.bottom() > upper() + hair && box.top() < to - hair);
     }
 };
 
 bool grows(const PageObject& object) {
     return has_text(object) && object.wrap && object.at.height() == 0;
+}
+
+// Its text may stand anywhere about its box: it has no width to keep to, or lines beside a point.
+bool reaches_anywhere(const PageObject& object) {
+    return has_text(object) && (object.at.width() < hair || (!object.wrap && object.at.height() < hair));
 }
 
 void measure_text(Item& item, const TextBlock& text, int row) {
@@ -97,7 +113,9 @@ public:
     const std::vector<int>& near(double from, double to) {
         // Far enough to be sure.
         constexpr double beyond = 1;
-        std::erase_if(near_, [&](int i) { return extents_[i].bottom() < from - beyond; });
+        // Above the band's top, objects belong to its first page.
+        if (from > hair)
+            std::erase_if(near_, [&](int i) { return extents_[i].bottom() < from - beyond; });
         for (; next_ < by_top_.size() && extents_[by_top_[next_]].top() <= to + beyond; ++next_)
             near_.push_back(by_top_[next_]);
         return near_;
@@ -159,11 +177,43 @@ QString object_name(const PageObject& object) {
     return band_name(object.band) + "的“" + (object.label.isEmpty() ? object.name : object.label) + "”";
 }
 
+// The items of the band that may stand in the slice.
+std::vector<const Item*> items_of(const Slice& slice) {
+    std::vector<const Item*> items;
+    if (slice.is_whole())
+        for (const Item& item : slice.band->items)
+            items.push_back(&item);
+    else
+        for (const int i : slice.near)
+            items.push_back(&slice.band->items[static_cast<std::size_t>(i)]);
+    return items;
+}
+
+// Adds the texts whose growth moved `item` out of its place: `up` in a footer, which stands on the paper's foot, those
+// at or below its top; else those above it, or above the foot of a frame that they stretch; and itself.
+void add_pushers(const FilledBand& band, const Item& item, bool up, std::vector<const Item*>& pushers) {
+    const QRectF designed = item.object->at.normalized();
+    const bool frame = item.object->kind == Kind::box || item.object->kind == Kind::line;
+    for (const Item& other : band.items)
+        if (other.pushes &&
+            (&other == &item || (up ? other.object->at.top() >= designed.top()
+                                    : other.object->at.top() < (frame ? designed.bottom() : designed.top()) - hair)))
+            pushers.push_back(&other);
+}
+
+// Whether `at` stands within `room`, edges included; a line too.
+bool stands_within(const QRectF& room, const QRectF& at) {
+    const QRectF box = at.normalized();
+    return box.left() >= room.left() && box.right() <= room.right() && box.top() >= room.top() &&
+           box.bottom() <= room.bottom();
+}
+
 // Pours the bands of a layout into pages. With groups, each group of the first level is a document of its own.
 class Flow {
 public:
-    Flow(const DataStore& store, const PageLayout& layout, double height, const std::function<void()>& on_step)
-        : store_(store), layout_(layout), height_(height), on_step_(on_step) {
+    Flow(const DataStore& store, const PageLayout& layout, double height, const QRectF& paper,
+         const std::function<void()>& on_step)
+        : store_(store), layout_(layout), height_(height), paper_(paper), on_step_(on_step) {
         for (const PageObject& object : layout_.objects)
             objects_[static_cast<std::size_t>(object.band)].push_back(&object);
     }
@@ -191,10 +241,15 @@ private:
     void pour(const std::shared_ptr<FilledBand>& band);
     // Refuses the page that is done where its header or footer stands out of the paper.
     void end_page() const;
-    // Refuses the layout, since `what` does not fit. Names the texts that made the bands of `grown_in` grow, or the
-    // page's header and footer.
-    [[noreturn]] void refuse(const QString& what, std::span<const Slice> grown_in = {}) const;
-    // Refuses the layout where a band that stands whole on the page has objects above or below the paper.
+    // Refuses the layout, since `what` does not fit. Names the texts that made the bands of the page's header and
+    // footer grow.
+    [[noreturn]] void refuse(const QString& what) const;
+    // The same, naming the texts of `pushers`.
+    [[noreturn]] void refuse(const QString& what, const std::vector<const Item*>& pushers) const;
+    // A frame of the header that reaches down to the footer stops at its top, however the texts above it grew; any
+    // other object that they push into the footer is refused.
+    void stop_at_footer(FilledBand& header, const FilledBand& footer) const;
+    // Refuses the layout where what the slice prints of its band would stand out of the paper.
     void keep_on_paper(const Slice& slice) const;
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
     static constexpr double least_room = 5;
@@ -202,6 +257,8 @@ private:
     const DataStore& store_;
     const PageLayout& layout_;
     const double height_;
+    // From the corner of the room between the margins.
+    const QRectF paper_;
     std::array<std::vector<const PageObject*>, 4> objects_;
     // Called as each object of a band is laid out, and again as it is placed.
     const std::function<void()>& on_step_;
@@ -232,6 +289,11 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
             item.at.setHeight(item.text->height());
             growth[object->at.top()] = std::max(growth[object->at.top()], item.text->height());
         }
+        if (has_text(*object)) {
+            band->spill =
+                std::max(band->spill, Lettering{.points = object->size, .leading = object->leading}.line_height());
+            band->unbounded = band->unbounded || reaches_anywhere(*object);
+        }
     }
 
     // What the texts above a height grew by in all.
@@ -245,6 +307,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
         if (on_step_)
             on_step_();
         const QRectF& designed = item.object->at;
+        item.pushes =
+            grows(*item.object) && item.at.height() > hair && item.at.height() >= growth[designed.top()] - hair;
         item.at.translate(0, growth_above(designed.top()));
         if (item.object->kind == Kind::box || item.object->kind == Kind::line)
             item.at.setBottom(designed.bottom() + growth_above(designed.bottom()));
@@ -254,11 +318,13 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
             item.text.reset();
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
         band->ink_top = std::min(band->ink_top, item.at.normalized().top());
+        band->extent = band->extent.isNull() ? item.at.normalized() : band->extent | item.at.normalized();
     }
     if (band->ink_bottom > tallest_band)
-        throw Error("打印格式有误：内容超出了可打印的长度。");
+        throw Refusal("打印格式有误：内容超出了可打印的长度。");
     const double designed = layout_.bands[static_cast<int>(which)];
-    band->height = designed > 0 ? designed + grown_above.back().second : band->ink_bottom;
+    band->grown = grown_above.back().second;
+    band->height = designed > 0 ? designed + band->grown : band->ink_bottom;
     return band;
 }
 
@@ -274,6 +340,38 @@ void Flow::start_page(int row) {
     pages_.back() = {{header, 0, header->ink_bottom, 0}, {footer, 0, footer->ink_bottom, bottom_}};
     if (bottom_ < top_ - hair)
         refuse("页眉和页脚高出了纸张");
+    stop_at_footer(*header, *footer);
+    pages_.back().front().to = header->ink_bottom;
+}
+
+void Flow::stop_at_footer(FilledBand& header, const FilledBand& footer) const {
+    // Where the footer would stand had no text grown.
+    const double designed_top = bottom_ + footer.grown;
+    std::vector<const Item*> pushed;
+    for (Item& item : header.items) {
+        const QRectF designed = item.object->at.normalized();
+        QRectF& at = item.at;
+        if (designed.bottom() > designed_top + hair || at.normalized().bottom() <= bottom_ + hair)
+            continue;
+        const bool frame = item.object->kind == Kind::box || item.object->kind == Kind::line;
+        if (frame && at.normalized().top() < bottom_ - hair)
+            (at.height() >= 0 ? at.setBottom(bottom_) : at.setTop(bottom_));
+        else
+            pushed.push_back(&item);
+    }
+    if (!pushed.empty()) {
+        QStringList names;
+        std::vector<const Item*> pushers;
+        for (const Item* item : pushed) {
+            names << object_name(*item->object);
+            add_pushers(header, *item, false, pushers);
+        }
+        names.removeDuplicates();
+        refuse(names.join("、") + "压住了页脚", pushers);
+    }
+    header.ink_bottom = 0;
+    for (const Item& item : header.items)
+        header.ink_bottom = std::max(header.ink_bottom, item.at.normalized().bottom());
 }
 
 void Flow::end_page() const {
@@ -284,29 +382,61 @@ void Flow::end_page() const {
 
 void Flow::keep_on_paper(const Slice& slice) const {
     const FilledBand& band = *slice.band;
-    if (!slice.is_whole() || band.items.empty() ||
-        (slice.y + band.ink_top >= -hair && slice.y + band.ink_bottom <= height_ + hair))
+    if (band.items.empty())
         return;
+    const double down = slice.y - slice.from;
+    const QRectF paper = paper_ + QMarginsF(hair, hair, hair, hair);
+    const QMarginsF spill(band.spill, band.spill, band.spill, band.spill);
+    const auto in_slice = [&](QRectF at) {
+        if (!slice.is_whole()) {
+            at.setTop(std::max(at.top(), slice.upper()));
+            at.setBottom(std::min(at.bottom(), slice.to));
+        }
+        return at.translated(0, down);
+    };
+    if (!band.unbounded && stands_within(paper, in_slice(band.extent) + spill))
+        return;
+    RuleScope scope = band.scope;
+    scope.page = static_cast<int>(pages_.size());
+    const DataRow row = store_.row(band.row);
     QStringList outside;
-    for (const Item& item : band.items)
-        if (const QRectF box = item.at.normalized().translated(0, slice.y);
-            box.top() < -hair || box.bottom() > height_ + hair)
-            outside << object_name(*item.object);
+    std::vector<const Item*> pushers;
+    for (const Item* item : items_of(slice)) {
+        if (!slice.holds(item->at) ||
+            (!reaches_anywhere(*item->object) && stands_within(paper, in_slice(item->at.normalized()) + spill)))
+            continue;
+        QRectF ink = inked(item->at, store_, *item->object, row, scope, item->text ? &*item->text : nullptr);
+        if (ink.isNull() || !slice.holds(ink))
+            continue;
+        ink = in_slice(ink);
+        if (stands_within(paper, ink))
+            continue;
+        outside << object_name(*item->object);
+        // What grows in a footer moves the rest of it up; elsewhere, down.
+        if (item->object->band == Band::footer ? ink.top() < paper.top() : ink.bottom() > paper.bottom())
+            add_pushers(band, *item, item->object->band == Band::footer, pushers);
+    }
     outside.removeDuplicates();
-    refuse(outside.join("、") + "超出了纸张", {&slice, 1});
+    if (!outside.isEmpty())
+        refuse(outside.join("、") + "超出了纸张", pushers);
 }
 
-void Flow::refuse(const QString& what, std::span<const Slice> grown_in) const {
-    if (grown_in.empty())
-        grown_in = std::span(pages_.back()).first(2);
-    QStringList grown;
-    for (const Slice& slice : grown_in)
+void Flow::refuse(const QString& what) const {
+    std::vector<const Item*> pushers;
+    for (const Slice& slice : std::span(pages_.back()).first(2))
         for (const Item& item : slice.band->items)
-            if (grows(*item.object) && item.at.height() > hair)
-                grown << object_name(*item.object);
+            if (item.pushes)
+                pushers.push_back(&item);
+    refuse(what, pushers);
+}
+
+void Flow::refuse(const QString& what, const std::vector<const Item*>& pushers) const {
+    QStringList grown;
+    for (const Item* item : pushers)
+        grown << object_name(*item->object);
     grown.removeDuplicates();
-    throw Error("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
-                "，没有打印。");
+    throw Refusal("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
+                  "，没有打印。");
 }
 
 void Flow::pour(const std::shared_ptr<FilledBand>& band) {
@@ -327,11 +457,11 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
             to = *forced;
         } else if (to >= band->ink_bottom - hair || band->items.empty()) {
             Slice& last = pages_.back().emplace_back(Slice{band, from, band->ink_bottom + 1, y_});
+            if (!last.is_whole())
+                last.near = reached().between(last.upper(), last.to);
             keep_on_paper(last);
             if (last.is_whole())
                 band->once();
-            else
-                last.near = reached().between(from, last.to);
             y_ += band->height - from;
             return;
         } else {
@@ -340,24 +470,12 @@ void Flow::pour(const std::shared_ptr<FilledBand>& band) {
             to = reached().clean_cut(from, to);
         }
         Slice& slice = pages_.back().emplace_back(Slice{band, from, to, y_});
-        keep_on_paper(slice);
         if (!slice.is_whole())
-            slice.near = reached().between(from, to);
+            slice.near = reached().between(slice.upper(), to);
+        keep_on_paper(slice);
         start_page(band->row);
         from = to;
     }
-}
-
-// The items of the band that may stand in the slice.
-std::vector<const Item*> items_of(const Slice& slice) {
-    std::vector<const Item*> items;
-    if (slice.is_whole())
-        for (const Item& item : slice.band->items)
-            items.push_back(&item);
-    else
-        for (const int i : slice.near)
-            items.push_back(&slice.band->items[static_cast<std::size_t>(i)]);
-    return items;
 }
 
 void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, int page, int page_count) {
@@ -367,7 +485,8 @@ void paint_slice(QPainter& painter, const DataStore& store, const Slice& slice, 
     painter.save();
     painter.translate(0, slice.y - slice.from);
     if (!slice.is_whole())
-        painter.setClipRect(QRectF(QPointF(-1000, slice.from - 0.1), QPointF(2000, slice.to + 0.1)), Qt::IntersectClip);
+        painter.setClipRect(QRectF(QPointF(-1000, slice.upper() - 0.1), QPointF(2000, slice.to + 0.1)),
+                            Qt::IntersectClip);
     for (const Item* item : items_of(slice))
         if (slice.holds(item->at))
             paint_object(painter, item->at, store, *item->object, store.row(slice.band->row), scope,
@@ -380,7 +499,7 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
         if (!slice.holds(object.at))
             return;
         if (!slice.is_whole()) {
-            object.at.setTop(std::max(object.at.top(), slice.from));
+            object.at.setTop(std::max(object.at.top(), slice.upper()));
             object.at.setBottom(std::min(object.at.bottom(), slice.to));
         }
         object.at.translate(0, slice.y - slice.from);
@@ -392,22 +511,26 @@ void list_objects(const Slice& slice, std::vector<PlacedObject>& objects) {
         // The fields go down the text's lines.
         auto fields = std::span(item->fields);
         if (!slice.is_whole())
-            fields = std::span(
-                std::ranges::partition_point(
-                    fields, [&](const PlacedObject& field) { return field.at.normalized().bottom() < slice.from - 1; }),
-                std::ranges::partition_point(
-                    fields, [&](const PlacedObject& field) { return field.at.normalized().top() <= slice.to + 1; }));
+            fields =
+                std::span(std::ranges::partition_point(fields,
+                                                       [&](const PlacedObject& field) {
+                                                           return field.at.normalized().bottom() < slice.upper() - 1;
+                                                       }),
+                          std::ranges::partition_point(fields, [&](const PlacedObject& field) {
+                              return field.at.normalized().top() <= slice.to + 1;
+                          }));
         std::ranges::for_each(fields, add);
     }
 }
 
 } // namespace
 
-Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const std::function<void()>& on_step) {
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const QRectF& paper,
+                         const std::function<void()>& on_step) {
     // The slices point into it.
     const auto kept = std::make_shared<const PageLayout>(std::move(layout));
     Pagination pagination;
-    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), on_step).pages()) {
+    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), paper, on_step).pages()) {
         PrintedPage& page = pagination.pages.emplace_back();
         for (const Slice& slice : slices) {
             page.last_row = std::max(page.last_row, slice.band->row);

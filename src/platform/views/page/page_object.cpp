@@ -201,23 +201,65 @@ TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row,
     return laid_out({text, lettering, text_box(object, object.at).width(), align, object.wrap, std::move(blanks)});
 }
 
+namespace {
+
+// What an object draws of its own besides its text.
+enum class Outline { none, line, underline, relief, box };
+
+Outline outline_of(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope,
+                   Value& border) {
+    border = object.border.isEmpty() ? null : store.evaluate(object.border, row, scope);
+    if (object.kind == Kind::line)
+        return Outline::line;
+    if (border == Value("underline"))
+        return Outline::underline;
+    if (border == Value("shadow") || border == Value("lowered") || border == Value("raised"))
+        return Outline::relief;
+    if (object.kind == Kind::box || border == Value("box") || border.flag())
+        return Outline::box;
+    return Outline::none;
+}
+
+bool only_data(const DataStore& store, const PageObject& object) {
+    return object.preprinted && store.definition().overprint;
+}
+
+} // namespace
+
+QRectF inked(const QRectF& at, const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope,
+             const TextBlock* text) {
+    const bool data_only = only_data(store, object);
+    QRectF ink;
+    Value border;
+    if (!data_only &&
+        (rule_colour(store, object.background, row, scope).isValid() ||
+         outline_of(store, object, row, scope, border) != Outline::none ||
+         (object.kind == Kind::picture && !store.fill_in(object.content, row, scope).trimmed().isEmpty())))
+        ink = at.normalized();
+    if (!has_text(object))
+        return ink;
+    const TextBlock laid = text ? *text : text_of(store, object, row, scope);
+    const QRectF letters =
+        laid.inked(text_box(object, at), vertical_alignment(object), data_only && object.kind == Kind::text);
+    return letters.isNull() ? ink : ink.isNull() ? letters : ink | letters;
+}
+
 void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
                   const RuleScope& scope, const TextBlock* text) {
-    const bool data_only = object.preprinted && store.definition().overprint;
+    const bool data_only = only_data(store, object);
     if (!data_only) {
         if (const QColor background = rule_colour(store, object.background, row, scope); background.isValid())
             painter.fillRect(at, background);
         painter.setPen(rule_pen(ink_of(store, object, row, scope), object.bold && !has_text(object) ? 0.5 : 0.2));
         painter.setBrush(Qt::NoBrush);
-        const Value border = object.border.isEmpty() ? null : store.evaluate(object.border, row, scope);
-        if (object.kind == Kind::line)
-            painter.drawLine(at.topLeft(), at.bottomRight());
-        else if (border == Value("underline"))
-            painter.drawLine(at.bottomLeft(), at.bottomRight());
-        else if (border == Value("shadow") || border == Value("lowered") || border == Value("raised"))
-            paint_relief(painter, at, border.text());
-        else if (object.kind == Kind::box || border == Value("box") || border.flag())
-            painter.drawRect(at);
+        Value border;
+        switch (outline_of(store, object, row, scope, border)) {
+        case Outline::line: painter.drawLine(at.topLeft(), at.bottomRight()); break;
+        case Outline::underline: painter.drawLine(at.bottomLeft(), at.bottomRight()); break;
+        case Outline::relief: paint_relief(painter, at, border.text()); break;
+        case Outline::box: painter.drawRect(at); break;
+        case Outline::none: break;
+        }
         if (object.kind == Kind::picture)
             paint_picture(painter, at, store.fill_in(object.content, row, scope));
     }

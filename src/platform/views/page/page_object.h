@@ -15,6 +15,9 @@ TextBlock text_of(const DataStore& store, const PageObject& object, DataRow row,
 // Whether its text or its colour may differ from page to page, so that what `text_of` gave for one page does not serve
 // another.
 bool text_tells_page(const DataStore& store, const PageObject& object);
+// Where `paint_object` puts ink, within `at` or out of it; null where it puts none.
+QRectF inked(const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
+             const RuleScope& scope = {}, const TextBlock* text = nullptr);
 // With the text that `text_of` gave, where it is at hand.
 void paint_object(QPainter& painter, const QRectF& at, const DataStore& store, const PageObject& object, DataRow row,
                   const RuleScope& scope = {}, const TextBlock* text = nullptr);

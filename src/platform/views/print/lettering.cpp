@@ -72,6 +72,9 @@ TextBlock::TextBlock(QString text, Lettering lettering, double width, Align alig
         layout.setFont(spread);
         layout.setFormats({{gaps, 1, last}});
     }
+    // Told once: left to itself, Qt looks for the direction through the whole paragraph at each place asked of a line,
+    // and a text of figures only, which has none, was read again to its end each time.
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
 
@@ -159,6 +162,33 @@ QTransform TextBlock::fitted_to(const QRectF& box, Qt::Alignment vertical) const
         .scale(scale, scale);
 }
 
+QRectF TextBlock::inked(const QRectF& box, Qt::Alignment vertical, bool blanks_only) const {
+    // Chinese characters stand from 0.88 of their size above the baseline to 0.12 below it.
+    const double size = lettering_.points * millimetres_per_point;
+    const auto top_of = [&](int line) { return line * line_height() + baseline_ - 0.88 * size; };
+    const auto bottom_of = [&](int line) { return line * line_height() + baseline_ + 0.12 * size; };
+    const auto has_letters = [](QStringView text) {
+        return std::ranges::any_of(text, [](QChar letter) { return !letter.isSpace() && letter != QChar(0x200B); });
+    };
+    QRectF ink;
+    if (!blanks_only && has_letters(laid_->layout.text())) {
+        const double room = std::max(width_, widest_);
+        const double left = align_ == Align::right    ? room - widest_
+                            : align_ == Align::centre ? (room - widest_) / 2
+                                                      : 0;
+        const double right = align_ == Align::justified ? room : left + widest_;
+        ink = QRectF(QPointF(left, top_of(0)), QPointF(right, bottom_of(line_count() - 1)));
+    }
+    for (const BlankPlace& place : places()) {
+        const bool underlined = !blanks_only && blanks()[place.blank].underlined;
+        if (underlined || (blanks_only && has_letters(text_at(place))))
+            ink |= QRectF(
+                QPointF(place.at.left(), top_of(place.line)),
+                QPointF(place.at.right(), underlined ? place.at.top() + underline_depth() : bottom_of(place.line)));
+    }
+    return ink.isNull() ? QRectF() : fitted_to(box, vertical).mapRect(ink);
+}
+
 std::pair<int, int> TextBlock::lines_in_sight(QPainter& painter, const QTransform& fit) const {
     if (!painter.hasClipping())
         return {0, line_count()};
@@ -194,8 +224,7 @@ void TextBlock::paint(QPainter& painter, const QRectF& box, Qt::Alignment vertic
         laid_->layout.lineAt(i).draw(&painter, {});
     painter.restore();
 
-    const double below =
-        line_height() / 2 + std::min(line_height() / 2 - 0.15, 0.62 * lettering_.points * millimetres_per_point);
+    const double below = underline_depth();
     painter.save();
     painter.setPen(rule_pen(lettering_.colour, 0.15));
     for (const BlankPlace& place : places_on(lines))
@@ -204,22 +233,27 @@ void TextBlock::paint(QPainter& painter, const QRectF& box, Qt::Alignment vertic
     painter.restore();
 }
 
+double TextBlock::underline_depth() const {
+    return line_height() / 2 + std::min(line_height() / 2 - 0.15, 0.62 * lettering_.points * millimetres_per_point);
+}
+
+QString TextBlock::text_at(const BlankPlace& place) const {
+    const Blank& blank = blanks()[place.blank];
+    const QTextLine first = laid_->layout.lineAt(laid_->rows[place.line]);
+    const QTextLine last = laid_->layout.lineAt(laid_->rows[place.line + 1] - 1);
+    const int from = std::max(blank.start, first.textStart());
+    const int to = std::min(blank.start + blank.length, last.textStart() + last.textLength());
+    return laid_->layout.text().mid(from, to - from);
+}
+
 void TextBlock::paint_blanks(QPainter& painter, const QRectF& box, Qt::Alignment vertical) const {
     const QTransform fit = fitted_to(box, vertical);
     const auto lines = lines_in_sight(painter, fit);
     painter.save();
     enter_layout(painter, fit);
     painter.setFont(laid_->layout.font());
-    const QString& text = laid_->layout.text();
-    for (const BlankPlace& place : places_on(lines)) {
-        const Blank& blank = blanks()[place.blank];
-        const QTextLine first = laid_->layout.lineAt(laid_->rows[place.line]);
-        const QTextLine last = laid_->layout.lineAt(laid_->rows[place.line + 1] - 1);
-        const int from = std::max(blank.start, first.textStart());
-        const int to = std::min(blank.start + blank.length, last.textStart() + last.textLength());
-        painter.drawText(QPointF(place.at.left(), (place.line * line_height() + baseline_)) * units,
-                         text.mid(from, to - from));
-    }
+    for (const BlankPlace& place : places_on(lines))
+        painter.drawText(QPointF(place.at.left(), (place.line * line_height() + baseline_)) * units, text_at(place));
     painter.restore();
 }
 

@@ -63,6 +63,8 @@ public:
     void paint_blanks(QPainter& painter, const QRectF& box, Qt::Alignment vertical) const;
     // From the block's millimetres to those of the box that it is painted in.
     QTransform fitted_to(const QRectF& box, Qt::Alignment vertical) const;
+    // Where `paint`, or with `blanks_only` `paint_blanks`, puts its letters and lines; null where it puts none.
+    QRectF inked(const QRectF& box, Qt::Alignment vertical, bool blanks_only = false) const;
 
 private:
     struct Laid {
@@ -82,6 +84,10 @@ private:
     std::span<const BlankPlace> places_on(std::pair<int, int> lines) const;
     // The painter in the layout's units.
     void enter_layout(QPainter& painter, const QTransform& fit) const;
+    // Below the top of its line.
+    double underline_depth() const;
+    // The text of a blank on its line.
+    QString text_at(const BlankPlace& place) const;
 
     std::shared_ptr<const Laid> laid_;
     Lettering lettering_;

@@ -13,6 +13,11 @@ public:
     // To be called when the store has changed.
     void refresh();
     const Printout& printout() const;
+    // Why the store cannot be laid out, which the page shows in its place; empty where it can.
+    const QString& failure() const {
+        printout();
+        return failure_;
+    }
 
     // Per cent of the real size; 0, as at first, fits the page's width.
     void set_zoom(int percent);

@@ -25,11 +25,11 @@ Pagination paginate_crosstab(const DataStore& source, QSizeF room, const std::fu
     return pagination;
 }
 
-Pagination paginate(const DataStore& store, QSizeF room, const std::function<void()>& on_step) {
+Pagination paginate(const DataStore& store, QSizeF room, const QRectF& paper, const std::function<void()>& on_step) {
     const Definition& definition = store.definition();
     switch (definition.style) {
-    case Style::page: return paginate_page(store, {definition.bands, definition.objects}, room, on_step);
-    case Style::form: return paginate_page(store, form_layout(definition, room.width()), room, on_step);
+    case Style::page: return paginate_page(store, {definition.bands, definition.objects}, room, paper, on_step);
+    case Style::form: return paginate_page(store, form_layout(definition, room.width()), room, paper, on_step);
     case Style::crosstab: return paginate_crosstab(store, room, on_step);
     default: return paginate_report({store, store, definition.style == Style::graph}, room, on_step);
     }
@@ -48,7 +48,8 @@ Printout::Printout(const DataStore& store, const std::function<void()>& on_step)
     const Paper& paper = store.definition().paper;
     const double zoom = paper.zoom > 0 ? paper.zoom / 100.0 : 1;
     origin_ = {paper.margins.left(), paper.margins.top()};
-    pagination_ = paginate(store, (sheet_.shrunkBy(paper.margins) / zoom).expandedTo({10, 10}), on_step);
+    const QRectF sheet(-origin_ / zoom, sheet_ / zoom);
+    pagination_ = paginate(store, (sheet_.shrunkBy(paper.margins) / zoom).expandedTo({10, 10}), sheet, on_step);
     pagination_.scale *= zoom;
 }
 

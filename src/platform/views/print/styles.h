@@ -20,8 +20,9 @@ struct PageLayout {
     std::array<double, 4> bands{};
     std::vector<PageObject> objects;
 };
-// The same for `on_step`.
-Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room,
+// The same for `on_step`. `paper` is where the sheet stands from the corner of the room: what would stand out of it
+// is refused.
+Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room, const QRectF& paper,
                          const std::function<void()>& on_step = {});
 
 // A form as a page layout of that width.
