@@ -778,6 +778,53 @@ DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
     }
 }
 
+// A field off the paper, whether moved there here or brought by another office's library, is kept out of the library.
+DB_TEST_F(Templates, APageThatWouldNotPrintIsNeitherSavedNorImported) {
+    design();
+    const QByteArray library = read_file(library_path());
+    // Above the top of the paper.
+    const auto off_the_paper = [](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(-15); };
+    import(other_library(off_the_paper));
+    desk.answer("要保留现在的打印位置吗？", Answer::no);
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(read_file(library_path()), library);
+    EXPECT_EQ(surface().layout().object(u"fds_kfs")->at, QRectF(20, 35, 50, 8));
+
+    desk.run([&] { surface().change(off_the_paper); });
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(read_file(library_path()), library);
+    desk.run([this] { surface().change([](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(60); }); });
+    save();
+}
+
+// What an office does to its forms to fit its paper: every shipped layout prints as it is, with the whole page moved
+// within its margins, and with its objects moved across within them.
+DB_TEST_F(Office, EveryShippedLayoutNudgedWithinItsMarginsPrints) {
+    int layouts = 0;
+    for (const QString& name : definition_names()) {
+        const Definition& shipped = definition(name);
+        if (shipped.style != Style::page || shipped.objects.empty())
+            continue;
+        ++layouts;
+        EXPECT_EQ(print_refusal(shipped), std::nullopt) << name.toStdString();
+        for (const double by : {1, 3, 5, 8}) {
+            for (const QPointF direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+                Definition shifted = shipped;
+                shift_on_paper(shifted, direction * by);
+                EXPECT_EQ(print_refusal(shifted), std::nullopt) << name.toStdString() << " page " << by;
+            }
+            for (const double across : {by, -by}) {
+                Definition nudged = shipped;
+                for (PageObject& object : nudged.objects)
+                    object.at.translate(across, 0);
+                EXPECT_EQ(print_refusal(nudged), std::nullopt) << name.toStdString() << " objects " << across;
+            }
+        }
+    }
+    EXPECT_GE(layouts, 25);
+}
+
 DB_TEST_F(Templates, TheCompanionsOfForm03LieOverTheirFields) {
     Definition layout = definition("t_project_card_td");
     layout.object(u"fds_xmmc")->name = "dxje";

@@ -44,6 +44,22 @@ void show_paper(Definition& layout) {
 
 } // namespace
 
+std::optional<QString> print_refusal(const Definition& layout) {
+    DataStore store;
+    show_in(store, specimen_of(layout));
+    try {
+        Printout{store};
+        return {};
+    } catch (const Error& error) {
+        return error.text();
+    }
+}
+
+void require_printable(const Definition& layout, const QString& failure) {
+    if (const auto refusal = print_refusal(layout))
+        throw Refusal(failure, *refusal);
+}
+
 DesignSurface::DesignSurface(DataStore& layout) : PrintPreview(specimen), is_movable(is_field), layout_(layout) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);

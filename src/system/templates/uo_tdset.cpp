@@ -220,6 +220,7 @@ void uo_tdset::save() {
             if (layout.object(companion) && layout.object(field))
                 layout.object(companion)->at = layout.object(field)->at;
     });
+    require_printable(page->definition());
     QApplication::beep();
     save_designed({page->definition()});
     message("保存成功!");
@@ -238,6 +239,7 @@ void uo_tdset::import_layout() {
     require(imported && imported->style == Style::page, "数据引入失败！");
     if (confirm("要保留现在的打印位置吗？") && ib_cl)
         keep_positions(*imported, page->definition());
+    require_printable(on_its_paper(*imported), "数据引入失败！");
     attempt("数据导入失败！", [&] { save_layout(*imported); });
     uf_setini(*imported);
     close_field_choice();

@@ -227,13 +227,16 @@ private:
     }
 
     // The design, and the copy for pre-printed paper made from it, are stored together or not at all; the design
-    // stays on the surface as it was.
+    // stays on the surface as it was. Neither is stored where it would not print.
     void ue_action_save() override {
         surface->commit_edit();
         const Definition design = is_form.on_its_paper(page->definition());
         const QString print_entry =
             is_form.overprint_entry.isEmpty() ? print_copy_name(design.name) : is_form.overprint_entry;
-        save_designed({design, print_copy_of(design, print_entry)});
+        const Definition copy = print_copy_of(design, print_entry);
+        for (const Definition* layout : {&design, &copy})
+            require_printable(*layout);
+        save_designed({design, copy});
         message("保存成功!");
     }
 
