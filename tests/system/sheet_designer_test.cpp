@@ -331,6 +331,29 @@ DB_TEST_F(SheetDesigner, ThePageSetUpIsStoredWithBothCopies) {
         EXPECT_EQ(layout_of(entry).bands[static_cast<int>(Band::detail)], 100) << entry;
 }
 
+// A click in the margin, or too near the paper's edge for what is put there, puts it as near as it prints.
+DB_TEST_F(SheetDesigner, WhatIsPutWhereTheSheetWasClickedLandsOnThePaper) {
+    design();
+    const struct {
+        QPointF click, text;
+    } clicks[] = {{{-6, -4}, {0, 0}}, {{120, 168}, {70, 164}}, {{30, 40}, {30, 40}}, {{-9, 100}, {0, 100}}};
+    for (const auto& [click, text] : clicks) {
+        click_at(click);
+        desk.click("文本");
+        const PageObject* added = layout_of_shown(surface().layout().objects.back().name);
+        EXPECT_LT(QLineF(added->at.topLeft(), text).length(), 0.3) << click.x() << ' ' << click.y();
+    }
+    click_at(developer_field);
+    desk.click("删除");
+    click_at({125, -5});
+    desk.click("字段");
+    desk.click("确定");
+    EXPECT_LT(QLineF(layout_of_shown("fds_kfs")->at.topLeft(), {80, 0}).length(), 0.3);
+    EXPECT_EQ(print_refusal(surface().layout()), std::nullopt);
+    desk.click("保存");
+    desk.see("保存成功!");
+}
+
 // A sheet that would not print is not stored, and its copy for pre-printed paper is not made from it.
 DB_TEST_F(SheetDesigner, ASheetThatWouldNotPrintIsNotStored) {
     design();

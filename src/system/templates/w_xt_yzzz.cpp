@@ -140,13 +140,15 @@ private:
     void ue_action_export() override { toggle_preview(); }
 
     void ue_action_new() override {
-        PageObject text{.name = free_name(page->definition(), "t_"),
-                        .at = {surface->last_click().value_or(QPointF()), QSizeF(60, 6)},
-                        .content = "文本",
-                        .font = "宋体",
-                        .size = 9,
-                        .align = Align::left,
-                        .preprinted = true};
+        const QSizeF size(60, 6);
+        PageObject text{
+            .name = free_name(page->definition(), "t_"),
+            .at = {inside_margins(page->definition(), surface->last_click().value_or(QPointF()), size), size},
+            .content = "文本",
+            .font = "宋体",
+            .size = 9,
+            .align = Align::left,
+            .preprinted = true};
         if (const PageObject* first = selected_object()) {
             text.font = first->font;
             text.size = first->size;
@@ -177,7 +179,7 @@ private:
             layout.objects.erase(found);
             switch_on(field, true);
             field.band = Band::detail;
-            field.at.moveTopLeft(*spot);
+            field.at.moveTopLeft(inside_margins(layout, *spot, field.at.size()));
             // In front of the rest.
             layout.objects.push_back(field);
         });
