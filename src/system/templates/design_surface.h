@@ -11,6 +11,9 @@ inline const QString unprintable = "版面不能打印，没有保存！";
 std::optional<QString> print_refusal(const Definition& layout);
 // The same, refused as `failure` with the reason below it.
 void require_printable(const Definition& layout, const QString& failure = unprintable);
+// How far all that `layout` prints, on every page, may move each way before any of it leaves the paper; none when it
+// prints nothing or cannot be laid out.
+std::optional<QMarginsF> room_on_paper(const Definition& layout);
 
 // The store that a DesignSurface draws, which must be there before its PrintPreview.
 struct SpecimenHolder {
