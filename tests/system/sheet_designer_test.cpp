@@ -363,3 +363,29 @@ DB_TEST_F(SheetDesigner, ASheetThatWouldNotPrintIsNotStored) {
     EXPECT_EQ(stored("t_project_card", "t_title").at, QRectF(0, 0, 130, 10));
     EXPECT_EQ(adjusted_in(library_path()), QStringList());
 }
+
+// The copy for pre-printed paper is made anew from the sheet at each save, so where its fields were put to the paper is
+// kept unless the operator agrees to lose it.
+DB_TEST_F(SheetDesigner, ASaveAsksBeforeItMakesAnAdjustedCopyAnew) {
+    Definition adjusted = definition("t_project_card_td");
+    adjusted.object(u"fds_xmmc")->at.moveTo(22, 19);
+    save_layout(adjusted);
+    const QString question = "套打的打印位置在“套打位置调整”中调整过。保存样张将按新样张重新生成套打格式，"
+                             "调整过的位置不再保留。\r\n确实要保存吗？";
+    design();
+    click_at(title);
+    desk.press(Qt::Key_Down);
+    desk.click("保存");
+    desk.answer(question, Answer::no);
+    EXPECT_EQ(stored("t_project_card_td", "fds_xmmc").at.topLeft(), QPointF(22, 19));
+    EXPECT_EQ(stored("t_project_card", "t_title").at.topLeft(), QPointF(0, 0));
+
+    desk.click("保存");
+    desk.answer(question, Answer::yes);
+    desk.see("保存成功!");
+    EXPECT_EQ(stored("t_project_card_td", "fds_xmmc").at.topLeft(), QPointF(20, 20));
+    EXPECT_EQ(stored("t_project_card", "t_title").at.topLeft(), QPointF(0, 0.5));
+    // The copy is the sheet's again, and the next save has nothing to ask.
+    desk.click("保存");
+    desk.see("保存成功!");
+}
