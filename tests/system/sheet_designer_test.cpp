@@ -330,3 +330,62 @@ DB_TEST_F(SheetDesigner, ThePageSetUpIsStoredWithBothCopies) {
     for (const char* entry : {"t_project_card", "t_project_card_td"})
         EXPECT_EQ(layout_of(entry).bands[static_cast<int>(Band::detail)], 100) << entry;
 }
+
+// A click in the margin, or too near the paper's edge for what is put there, puts it as near as it prints.
+DB_TEST_F(SheetDesigner, WhatIsPutWhereTheSheetWasClickedLandsOnThePaper) {
+    design();
+    const struct {
+        QPointF click, text;
+    } clicks[] = {{{-6, -4}, {0, 0}}, {{120, 168}, {70, 164}}, {{30, 40}, {30, 40}}, {{-9, 100}, {0, 100}}};
+    for (const auto& [click, text] : clicks) {
+        click_at(click);
+        desk.click("文本");
+        const PageObject* added = layout_of_shown(surface().layout().objects.back().name);
+        EXPECT_LT(QLineF(added->at.topLeft(), text).length(), 0.3) << click.x() << ' ' << click.y();
+    }
+    click_at(developer_field);
+    desk.click("删除");
+    click_at({125, -5});
+    desk.click("字段");
+    desk.click("确定");
+    EXPECT_LT(QLineF(layout_of_shown("fds_kfs")->at.topLeft(), {80, 0}).length(), 0.3);
+    EXPECT_EQ(print_refusal(surface().layout()), std::nullopt);
+    desk.click("保存");
+    desk.see("保存成功!");
+}
+
+// A sheet that would not print is not stored, and its copy for pre-printed paper is not made from it.
+DB_TEST_F(SheetDesigner, ASheetThatWouldNotPrintIsNotStored) {
+    design();
+    desk.run([this] { surface().change_object("t_title", [](PageObject& title) { title.at.moveTop(-12); }); });
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“t_title”超出了纸张，没有打印。");
+    EXPECT_EQ(stored("t_project_card", "t_title").at, QRectF(0, 0, 130, 10));
+    EXPECT_EQ(adjusted_in(library_path()), QStringList());
+}
+
+// The copy for pre-printed paper is made anew from the sheet at each save, so where its fields were put to the paper is
+// kept unless the operator agrees to lose it.
+DB_TEST_F(SheetDesigner, ASaveAsksBeforeItMakesAnAdjustedCopyAnew) {
+    Definition adjusted = definition("t_project_card_td");
+    adjusted.object(u"fds_xmmc")->at.moveTo(22, 19);
+    save_layout(adjusted);
+    const QString question = "套打的打印位置在“套打位置调整”中调整过。保存样张将按新样张重新生成套打格式，"
+                             "调整过的位置不再保留。\r\n确实要保存吗？";
+    design();
+    click_at(title);
+    desk.press(Qt::Key_Down);
+    desk.click("保存");
+    desk.answer(question, Answer::no);
+    EXPECT_EQ(stored("t_project_card_td", "fds_xmmc").at.topLeft(), QPointF(22, 19));
+    EXPECT_EQ(stored("t_project_card", "t_title").at.topLeft(), QPointF(0, 0));
+
+    desk.click("保存");
+    desk.answer(question, Answer::yes);
+    desk.see("保存成功!");
+    EXPECT_EQ(stored("t_project_card_td", "fds_xmmc").at.topLeft(), QPointF(20, 20));
+    EXPECT_EQ(stored("t_project_card", "t_title").at.topLeft(), QPointF(0, 0.5));
+    // The copy is the sheet's again, and the next save has nothing to ask.
+    desk.click("保存");
+    desk.see("保存成功!");
+}

@@ -803,6 +803,91 @@ DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
     }
 }
 
+// A field off the paper, whether moved there here or brought by another office's library, is kept out of the library.
+DB_TEST_F(Templates, APageThatWouldNotPrintIsNeitherSavedNorImported) {
+    design();
+    const QByteArray library = read_file(library_path());
+    // Above the top of the paper.
+    const auto off_the_paper = [](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(-15); };
+    import(other_library(off_the_paper));
+    desk.answer("要保留现在的打印位置吗？", Answer::no);
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(read_file(library_path()), library);
+    EXPECT_EQ(surface().layout().object(u"fds_kfs")->at, QRectF(20, 35, 50, 8));
+
+    desk.run([&] { surface().change(off_the_paper); });
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(read_file(library_path()), library);
+    desk.run([this] { surface().change([](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(60); }); });
+    save();
+}
+
+// The whole page moves each way only as far as what it prints stays on the paper, here 10 mm but 137 mm down.
+DB_TEST_F(Templates, TheWholePageMovesOnlyAsFarAsThePaperGoes) {
+    design();
+    const struct {
+        const char* button;
+        const char* step;
+        const char* refusal;
+        QMarginsF margins;
+    } steps[] = {
+        {"cb_2", "300", "整页最多还能向下移动137毫米，没有移动！", {10, 10, 10, 10}},
+        {"cb_2", "-26", "整页最多还能向上移动10毫米，没有移动！", {10, 10, 10, 10}},
+        {"cb_1", "10.01", "整页最多还能向右移动10毫米，没有移动！", {10, 10, 10, 10}},
+        {"cb_2", "-10", "", {10, 0, 10, 20}},
+        {"cb_2", "-0.5", "整页已到纸张的上边，不能再向上移动！", {10, 0, 10, 20}},
+        {"cb_1", "-7.5", "", {2.5, 0, 17.5, 20}},
+        {"cb_1", "-3", "整页最多还能向左移动2.5毫米，没有移动！", {2.5, 0, 17.5, 20}},
+        {"cb_2", "0", "", {2.5, 0, 17.5, 20}},
+    };
+    for (const auto& [button, step, refusal, margins] : steps) {
+        desk.fill("em_1", step);
+        desk.click(button);
+        if (*refusal)
+            desk.see(refusal);
+        EXPECT_EQ(surface().layout().paper.margins, margins) << button << ' ' << step;
+    }
+    save();
+    EXPECT_EQ(layout_of("t_project_card_td").paper.margins, QMarginsF(2.5, 0, 17.5, 20));
+    EXPECT_EQ(print_card().text().simplified(), "滨江花园 大地置业");
+}
+
+// What an office does to its forms to fit its paper: every shipped layout prints as it is, with the whole page moved
+// within its margins, and with its objects moved across within them; and the whole page may move as far as its margins.
+DB_TEST_F(Office, EveryShippedLayoutNudgedWithinItsMarginsPrints) {
+    int layouts = 0;
+    for (const QString& name : definition_names()) {
+        const Definition& shipped = definition(name);
+        if (shipped.style != Style::page || shipped.objects.empty())
+            continue;
+        ++layouts;
+        EXPECT_EQ(print_refusal(shipped), std::nullopt) << name.toStdString();
+        const auto room = room_on_paper(shipped);
+        ASSERT_TRUE(room) << name.toStdString();
+        const QMarginsF margins = shipped.paper.margins;
+        for (const auto& [free, margin] : {std::pair{room->left(), margins.left()},
+                                           {room->top(), margins.top()},
+                                           {room->right(), margins.right()},
+                                           {room->bottom(), margins.bottom()}})
+            EXPECT_GE(free, margin - 0.01) << name.toStdString();
+        for (const double by : {1, 3, 5, 8}) {
+            for (const QPointF direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+                Definition shifted = shipped;
+                shift_on_paper(shifted, direction * by);
+                EXPECT_EQ(print_refusal(shifted), std::nullopt) << name.toStdString() << " page " << by;
+            }
+            for (const double across : {by, -by}) {
+                Definition nudged = shipped;
+                for (PageObject& object : nudged.objects)
+                    object.at.translate(across, 0);
+                EXPECT_EQ(print_refusal(nudged), std::nullopt) << name.toStdString() << " objects " << across;
+            }
+        }
+    }
+    EXPECT_GE(layouts, 25);
+}
+
 DB_TEST_F(Templates, TheCompanionsOfForm03LieOverTheirFields) {
     Definition layout = definition("t_project_card_td");
     layout.object(u"fds_xmmc")->name = "dxje";

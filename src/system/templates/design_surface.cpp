@@ -44,6 +44,42 @@ void show_paper(Definition& layout) {
 
 } // namespace
 
+std::optional<QString> print_refusal(const Definition& layout) {
+    DataStore store;
+    show_in(store, specimen_of(layout));
+    try {
+        Printout{store};
+        return {};
+    } catch (const Error& error) {
+        return error.text();
+    }
+}
+
+void require_printable(const Definition& layout, const QString& failure) {
+    if (const auto refusal = print_refusal(layout))
+        throw Refusal(failure, *refusal);
+}
+
+std::optional<QMarginsF> room_on_paper(const Definition& layout) {
+    DataStore store;
+    show_in(store, specimen_of(layout));
+    std::optional<Printout> printout;
+    try {
+        printout.emplace(store);
+    } catch (const Error&) {
+        return {};
+    }
+    QRectF ink;
+    for (int page = 1; page <= printout->page_count(); ++page)
+        for (const PlacedObject& placed : printout->objects(page))
+            if (!placed.at.isNull())
+                ink |= placed.at.normalized();
+    if (ink.isNull())
+        return {};
+    const QSizeF sheet = printout->sheet();
+    return QMarginsF(ink.left(), ink.top(), sheet.width() - ink.right(), sheet.height() - ink.bottom());
+}
+
 DesignSurface::DesignSurface(DataStore& layout) : PrintPreview(specimen), is_movable(is_field), layout_(layout) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);

@@ -4,6 +4,17 @@
 
 class QLineEdit;
 
+// What a designer says when it keeps a layout that would not print.
+inline const QString unprintable = "版面不能打印，没有保存！";
+// What keeps `layout` from printing, as the designer's page shows it with the fields' names for data; none when it
+// prints.
+std::optional<QString> print_refusal(const Definition& layout);
+// The same, refused as `failure` with the reason below it.
+void require_printable(const Definition& layout, const QString& failure = unprintable);
+// How far all that `layout` prints, on every page, may move each way before any of it leaves the paper; none when it
+// prints nothing or cannot be laid out.
+std::optional<QMarginsF> room_on_paper(const Definition& layout);
+
 // The store that a DesignSurface draws, which must be there before its PrintPreview.
 struct SpecimenHolder {
     DataStore specimen;

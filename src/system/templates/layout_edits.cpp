@@ -1,5 +1,7 @@
 #include "system/templates/layout_edits.h"
 
+#include "platform/views/print/paper.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -66,6 +68,15 @@ void switch_on(PageObject& object, bool on) {
 void shift_on_paper(Definition& layout, QPointF by) {
     // The bands keep their heights this way, and the pages break where they did.
     layout.paper.margins += QMarginsF(by.x(), by.y(), -by.x(), -by.y());
+}
+
+QPointF inside_margins(const Definition& layout, QPointF at, QSizeF size) {
+    const Paper& paper = layout.paper;
+    const QSizeF room = sheet_size(paper).shrunkBy(paper.margins) / (paper.zoom > 0 ? paper.zoom / 100.0 : 1);
+    const double below_header =
+        room.height() - layout.bands[static_cast<int>(Band::header)] - layout.bands[static_cast<int>(Band::footer)];
+    return {std::max(0.0, std::min(at.x(), room.width() - size.width())),
+            std::max(0.0, std::min(at.y(), below_header - size.height()))};
 }
 
 void keep_positions(Definition& layout, const Definition& adjusted) {

@@ -15,6 +15,9 @@ void switch_on(PageObject& object, bool on);
 
 // Moves all that is printed against the paper.
 void shift_on_paper(Definition& layout, QPointF by);
+// The place nearest `at`, from the top left of the detail band, where a box of `size` stands whole inside the margins
+// and between the header and the footer, so that what is put there prints.
+QPointF inside_margins(const Definition& layout, QPointF at, QSizeF size);
 // Gives `layout` the paper of `adjusted`, and the places and switches of the objects that both have.
 void keep_positions(Definition& layout, const Definition& adjusted);
 

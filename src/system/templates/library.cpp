@@ -513,6 +513,23 @@ Definition FormTemplate::on_its_paper(Definition layout) const {
     return layout;
 }
 
+bool FormTemplate::copy_adjusted_apart() const {
+    // A copy that is built in holds nothing of the office's; a library that cannot be read is told by the save.
+    const QString path = library_path();
+    if (!QFile::exists(path) || is_too_large(path))
+        return false;
+    try {
+        const auto copy = library_entry(path, copy_entry());
+        const auto design = find_layout(whole_entry);
+        if (!copy || !design || is_built_in(*copy))
+            return false;
+        const Definition made = on_its_paper(print_copy_of(*design, copy_entry())), kept = on_its_paper(*copy);
+        return std::tie(kept.paper, kept.bands, kept.objects) != std::tie(made.paper, made.bands, made.objects);
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
 std::optional<FormTemplate> find_template(const QString& code) {
     const auto rows =
         sqlca.rows("select fds_tdmc, fds_sjck, fds_tdck, fdb_dyfs from tb_gy_tdmc where fds_tdbm = ?"_sql(code));

@@ -57,6 +57,11 @@ struct FormTemplate {
     Definition shown_layout() const { return on_its_paper(layout_of(whole_entry)); }
     Definition printed_layout() const { return on_its_paper(layout_of(printed_entry())); }
     Definition on_its_paper(Definition layout) const;
+    // The entry that the sample-sheet designer stores its copy for pre-printed paper in.
+    QString copy_entry() const { return overprint_entry.isEmpty() ? print_copy_name(whole_entry) : overprint_entry; }
+    // Whether that copy has been adjusted since it was made from the design, so that the next copy made would lose
+    // where its fields were put.
+    bool copy_adjusted_apart() const;
 };
 
 std::optional<FormTemplate> find_template(const QString& code);

@@ -124,9 +124,22 @@ void uo_tdset::uf_zt() {
         waiting->setEnabled(ib_cl && field_choice->isHidden());
 }
 
+// A step that would take some of what prints off the paper is refused, naming how far the page may go.
 void uo_tdset::shift(QPointF direction) {
     const double millimetres = step->value().text().toDouble();
-    surface->change([&](Definition& layout) { shift_on_paper(layout, direction * millimetres); });
+    const QPointF by = direction * millimetres;
+    if (const auto room = room_on_paper(page->definition()); room && millimetres != 0) {
+        const auto [side, free] = by.x() < 0   ? std::pair("左", room->left())
+                                  : by.x() > 0 ? std::pair("右", room->right())
+                                  : by.y() < 0 ? std::pair("上", room->top())
+                                               : std::pair("下", room->bottom());
+        // In the hundredths that the step is typed in.
+        const double reach = std::max(0.0, std::floor(free * 100 + 0.001) / 100);
+        if (std::abs(millimetres) > reach + 0.001)
+            throw Refusal(reach > 0 ? QString("整页最多还能向%1移动%2毫米，没有移动！").arg(side).arg(reach)
+                                    : QString("整页已到纸张的%1边，不能再向%1移动！").arg(side));
+    }
+    surface->change([&](Definition& layout) { shift_on_paper(layout, by); });
 }
 
 void uo_tdset::set_font() {
@@ -220,6 +233,7 @@ void uo_tdset::save() {
             if (layout.object(companion) && layout.object(field))
                 layout.object(companion)->at = layout.object(field)->at;
     });
+    require_printable(page->definition());
     QApplication::beep();
     save_designed({page->definition()});
     message("保存成功!");
@@ -238,6 +252,7 @@ void uo_tdset::import_layout() {
     require(imported && imported->style == Style::page, "数据引入失败！");
     if (confirm("要保留现在的打印位置吗？") && ib_cl)
         keep_positions(*imported, page->definition());
+    require_printable(on_its_paper(*imported), "数据引入失败！");
     attempt("数据导入失败！", [&] { save_layout(*imported); });
     uf_setini(*imported);
     close_field_choice();

@@ -140,13 +140,15 @@ private:
     void ue_action_export() override { toggle_preview(); }
 
     void ue_action_new() override {
-        PageObject text{.name = free_name(page->definition(), "t_"),
-                        .at = {surface->last_click().value_or(QPointF()), QSizeF(60, 6)},
-                        .content = "文本",
-                        .font = "宋体",
-                        .size = 9,
-                        .align = Align::left,
-                        .preprinted = true};
+        const QSizeF size(60, 6);
+        PageObject text{
+            .name = free_name(page->definition(), "t_"),
+            .at = {inside_margins(page->definition(), surface->last_click().value_or(QPointF()), size), size},
+            .content = "文本",
+            .font = "宋体",
+            .size = 9,
+            .align = Align::left,
+            .preprinted = true};
         if (const PageObject* first = selected_object()) {
             text.font = first->font;
             text.size = first->size;
@@ -177,7 +179,7 @@ private:
             layout.objects.erase(found);
             switch_on(field, true);
             field.band = Band::detail;
-            field.at.moveTopLeft(*spot);
+            field.at.moveTopLeft(inside_margins(layout, *spot, field.at.size()));
             // In front of the rest.
             layout.objects.push_back(field);
         });
@@ -227,13 +229,20 @@ private:
     }
 
     // The design, and the copy for pre-printed paper made from it, are stored together or not at all; the design
-    // stays on the surface as it was.
+    // stays on the surface as it was. Neither is stored where it would not print, nor over a copy whose fields were
+    // put to the paper since, unless the operator agrees.
     void ue_action_save() override {
         surface->commit_edit();
         const Definition design = is_form.on_its_paper(page->definition());
-        const QString print_entry =
-            is_form.overprint_entry.isEmpty() ? print_copy_name(design.name) : is_form.overprint_entry;
-        save_designed({design, print_copy_of(design, print_entry)});
+        const Definition copy = print_copy_of(design, is_form.copy_entry());
+        for (const Definition* layout : {&design, &copy})
+            require_printable(*layout);
+        if (is_form.copy_adjusted_apart() &&
+            !confirm("套打的打印位置在“套打位置调整”中调整过。保存样张将按新样张重新生成套打格式，"
+                     "调整过的位置不再保留。\r\n确实要保存吗？",
+                     Answer::no))
+            return;
+        save_designed({design, copy});
         message("保存成功!");
     }
 
