@@ -854,7 +854,8 @@ DB_TEST_F(Templates, TheWholePageMovesOnlyAsFarAsThePaperGoes) {
 }
 
 // What an office does to its forms to fit its paper: every shipped layout prints as it is, with the whole page moved
-// within its margins, and with its objects moved across within them; and the whole page may move as far as its margins.
+// within its margins, and with its objects moved each way within them; and the whole page may move as far as its
+// margins.
 DB_TEST_F(Office, EveryShippedLayoutNudgedWithinItsMarginsPrints) {
     int layouts = 0;
     for (const QString& name : definition_names()) {
@@ -877,11 +878,12 @@ DB_TEST_F(Office, EveryShippedLayoutNudgedWithinItsMarginsPrints) {
                 shift_on_paper(shifted, direction * by);
                 EXPECT_EQ(print_refusal(shifted), std::nullopt) << name.toStdString() << " page " << by;
             }
-            for (const double across : {by, -by}) {
+            for (const QPointF direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
                 Definition nudged = shipped;
                 for (PageObject& object : nudged.objects)
-                    object.at.translate(across, 0);
-                EXPECT_EQ(print_refusal(nudged), std::nullopt) << name.toStdString() << " objects " << across;
+                    object.at.translate(direction * by);
+                EXPECT_EQ(print_refusal(nudged), std::nullopt)
+                    << name.toStdString() << " objects " << direction.x() * by << ", " << direction.y() * by;
             }
         }
     }
