@@ -592,14 +592,23 @@ void Database::restore_from(const QString& file) {
     for (const char* suffix : {"", "-wal", "-journal"})
         db::check_readable(file + suffix, *suffix ? file : QString());
     // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
-    // stands, which a log or journal beside it could still make one.
+    // stands, which a log or journal beside it could still make one. So is a value far too long for its column, found
+    // by its length: what the log adds is measured as the rows are put in.
+    std::optional<db::Breach> oversized;
     try {
         SqliteConnection chosen(file, SqliteConnection::Mode::as_it_stands);
         db::check_installed(chosen);
+        try {
+            oversized = db::oversized_in(chosen);
+        } catch (const DatabaseError&) {
+            // A damaged file is told as its pages are checked.
+        }
     } catch (const DatabaseError&) {
         if (!QFileInfo(file).isFile() || (!QFile::exists(file + "-wal") && !QFile::exists(file + "-journal")))
             throw;
     }
+    if (oversized)
+        throw DatabaseError(Cause::constraint, db::refused_text(*oversized));
     const std::unique_ptr<db::WorkLock> working = db::restoring(office);
     const auto remove = [&] {
         for (const QString& left : db::restore_files(office))

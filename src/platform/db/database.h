@@ -263,6 +263,10 @@ public:
         qint64 rows = 0;
         DateTime at;
     };
+    // Throws DatabaseError, as fill_from refuses it, where `file` holds a value far too long for its column, found by
+    // its length alone, so that nothing reads it whole, as check_backup would. A file that cannot be read so is left to
+    // check_backup.
+    static void check_lengths_to_fill(const QString& file);
     // Throws DatabaseError, saying why, where a server's database could not take this program's office as fill_from or
     // a desk would put it there; before anything is put in it.
     void check_fit_to_fill();
