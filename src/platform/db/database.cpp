@@ -581,8 +581,16 @@ void Database::check_backup(const QString& file, bool quickly) {
         throw DatabaseError(Cause::connection, "数据库文件已损坏。", {}, verdict.first_cell().text());
 }
 
-void Database::restore_from(const QString& file) {
+void Database::restore_from(const QString& file, const std::function<void(const Restoring&)>& progress) {
     SqliteConnection& live = state_->standalone(file);
+    Restoring restoring{.of = 4 + db::install_steps()};
+    const auto begin = [&](const QString& doing) {
+        restoring.doing = doing;
+        if (progress)
+            progress(restoring);
+        ++restoring.done;
+    };
+    begin("正在检查备份文件…");
     // A backup of an older version gets what this one adds, as it would when the office is next opened. That is done
     // on a copy beside the live file, so that a backup which cannot be brought up to date changes nothing, and the
     // backup's own folder is only read.
@@ -617,6 +625,7 @@ void Database::restore_from(const QString& file) {
     remove();
     const QScopeGuard tidy(remove);
     // With the log or journal that SQLite keeps beside it, which hold what it last wrote or what it was writing.
+    begin("正在复制备份文件…");
     for (const char* suffix : {"", "-wal", "-journal"}) {
         if (*suffix && !QFile::exists(file + suffix))
             continue;
@@ -634,6 +643,7 @@ void Database::restore_from(const QString& file) {
         copy.run_script("pragma journal_mode = delete");
     }
     // Its indexes are made anew from its rows, so a check of every page is enough.
+    begin("正在检查备份文件的完整性…");
     check_backup(staged, true);
     {
         SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
@@ -643,7 +653,8 @@ void Database::restore_from(const QString& file) {
     // brings of its own, or its own version of one of the program's, stays behind with it.
     db::make_empty_like(made, office);
     SqliteConnection fresh(made, SqliteConnection::Mode::create, office);
-    db::install_with_rows_of(fresh, staged);
+    db::install_with_rows_of(fresh, staged, begin);
+    begin("正在写入数据库…");
     live.copy_from(fresh);
 }
 

@@ -540,7 +540,16 @@ QString installation_with_version(const Connection& connection) {
            record_version();
 }
 
-void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
+int install_steps() {
+    return int(copied_tables().size()) + 3;
+}
+
+void install_with_rows_of(SqliteConnection& fresh, const QString& file,
+                          const std::function<void(const QString& doing)>& step) {
+    const auto begin = [&](const QString& doing) {
+        if (step)
+            step(doing);
+    };
     // A full disk is told as it is.
     const auto refused = [](const QString& table, const DatabaseError& error) {
         if (error.cause == DatabaseError::Cause::connection || error.cause == DatabaseError::Cause::conflict)
@@ -583,6 +592,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                 throw DatabaseError(DatabaseError::Cause::statement,
                                     QString("备份文件的表 %1 中没有字段 %2，无法恢复。").arg(table.name, column));
         const QString columns = table.columns.join(", ");
+        begin(QString("正在恢复表 %1…").arg(table.name));
         fresh.run_script("delete from main." + table.name);
         const SchemaTable* known = Schema::instance().table(table.name);
         try {
@@ -604,6 +614,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                 throw DatabaseError(DatabaseError::Cause::constraint, refused_text(*misfit));
     }
     // The file's counters, so that a number that it drew is not drawn again.
+    begin("正在设置编号…");
     const bool counted =
         !records(Sql::from_source("select 1 from backup.sqlite_master where name = 'sqlite_sequence'")).empty();
     for (const Copied& table : tables) {
@@ -617,6 +628,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                                  "last) where last > 0")
                              .arg(table.name, counter));
     }
+    begin("正在建立索引…");
     for (const Record& object : resting) {
         try {
             fresh.run_script(object[3].text());
@@ -629,6 +641,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
         }
     }
     // What the rules keep as the rows are written, which they did not do here.
+    begin("正在检查数据…");
     for (const auto& check : restore_checks())
         if (const std::optional<Breach> breach = check(fresh))
             throw DatabaseError(DatabaseError::Cause::rule, refused_text(*breach));
