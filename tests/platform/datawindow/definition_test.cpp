@@ -284,6 +284,22 @@ TEST(Definitions, QuoteTheirTextsInExcerpts) {
     }
 }
 
+// What the parser refuses is told in the operator's words, with the line, and what it quotes of the text.
+TEST(Definitions, WhatTheParserRefusesIsToldInWords) {
+    const std::pair<QString, QString> faults[] = {
+        {"d: [a, b", "第 1 行格式有误：“[”缺少对应的“]”"},
+        {"d: {a: b", "第 1 行格式有误：“{”缺少对应的“}”"},
+        {"d:\n  a: b\n  c: d: e\n", "第 3 行格式有误：此处不能有值"},
+        {"d: \"\\q\"", "第 1 行格式有误：未知的转义字符：q"},
+        {"d: [*nowhere]", "第 1 行格式有误：别名所指的锚点不存在"},
+        {"d: !a !b x", "第 1 行格式有误：一个值不能有多个标签"},
+        {"d:\n\t- a", "第 2 行格式有误：此处不能有列表项"},
+    };
+    for (const auto& [text, told] : faults)
+        EXPECT_THAT([&] { Definition::parse(text); }, testing::ThrowsMessage<Error>(told.toStdString()))
+            << text.toStdString();
+}
+
 // A definition's text is held in a few dozen bytes a letter while it is read, however many small parts it has: a form
 // of 100,000 objects was seen to take 3 KB an object.
 TEST(Definitions, AreHeldInLittleMoreThanTheirTextWhileTheyAreRead) {
