@@ -505,6 +505,7 @@ QString in_words(const std::string& message) {
         {said::INVALID_ANCHOR, "锚点有误"},
         {said::INVALID_ALIAS, "别名有误"},
         {said::INVALID_TAG, "标签有误"},
+        {yaml::too_many_tags, "标签的种类太多"},
     };
     const std::string_view said_here = message;
     for (const auto& [english, chinese] : words) {

@@ -300,6 +300,21 @@ TEST(Definitions, WhatTheParserRefusesIsToldInWords) {
             << text.toStdString();
 }
 
+// Every tag of a text is kept, however many kinds it has, so that a date is read as a date after hundreds of others;
+// a text of more kinds than a node can name is refused.
+TEST(Definitions, KeepEveryTagOfTheirText) {
+    const auto tagged = [](int kinds) {
+        QString text = "d:\n  columns:\n";
+        for (int kind = 0; kind < kinds; ++kind)
+            text += QString("    c%1: {initial: !t%1 x}\n").arg(kind);
+        return text + "    born: {initial: !date 2026-01-31}\n";
+    };
+    const Definition read = Definition::parse(tagged(300));
+    EXPECT_EQ(read.column(u"born")->initial, Value(DateTime::parse(u"2026-01-31")));
+    EXPECT_EQ(read.column(u"c299")->initial, Value("x"));
+    EXPECT_THAT([&] { Definition::parse(tagged(70'000)); }, fails_with("格式有误：标签的种类太多"));
+}
+
 // A definition's text is held in a few dozen bytes a letter while it is read, however many small parts it has: a form
 // of 100,000 objects was seen to take 3 KB an object.
 TEST(Definitions, AreHeldInLittleMoreThanTheirTextWhileTheyAreRead) {
