@@ -601,7 +601,7 @@ void Database::restore_from(const QString& file, const std::function<void(const 
         db::check_readable(file + suffix, *suffix ? file : QString());
     // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
     // stands, which a log or journal beside it could still make one. So is a value far too long for its column, found
-    // by its length: what the log adds is measured as the rows are put in.
+    // by its length: what a log beside it adds is measured once the copy has read it.
     std::optional<db::Breach> oversized;
     try {
         SqliteConnection chosen(file, SqliteConnection::Mode::as_it_stands);
@@ -641,6 +641,9 @@ void Database::restore_from(const QString& file, const std::function<void(const 
         // A write that the backup's writer left unfinished is undone as it opens.
         SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
         copy.run_script("pragma journal_mode = delete");
+        // What its log brought is measured before the check reads it whole.
+        if (const std::optional<db::Breach> logged = db::oversized_in(copy))
+            throw DatabaseError(Cause::constraint, db::refused_text(*logged));
     }
     // Its indexes are made anew from its rows, so a check of every page is enough.
     begin("正在检查备份文件的完整性…");

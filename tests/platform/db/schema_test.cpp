@@ -941,6 +941,26 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it)
         }
         EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
     }
+    // One that the log beside a backup brings, once the log has been read.
+    const QString written = directory() + "/written.db";
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(clean, written));
+    {
+        db::SqliteConnection writer(written, db::SqliteConnection::Mode::create);
+        writer.run_script(QString("pragma journal_mode = wal; pragma wal_autocheckpoint = 0; drop trigger "
+                                  "book_tidy_update; update book set price = replace(hex(zeroblob(%1)), '0', 'x')")
+                              .arg(size / 2));
+        for (const char* suffix : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(written + suffix, file + suffix));
+    }
+    const std::optional<qint64> restoring = peak_growth([&] {
+        EXPECT_THAT([&] { sqlca.restore_from(file); },
+                    testing::ThrowsMessage<DatabaseError>(
+                        testing::EndsWith(("字段 price 的值 '" + QString(39, 'x') + "… 不是数值。").toStdString())));
+    });
+    if (restoring) {
+        EXPECT_LT(*restoring, 100 * 1024 * 1024) << *restoring / 1024 / 1024 << " MB";
+    }
 }
 
 // A restore holds its lock for as long as it works: a start on the same machine takes the restore for stopped only once
