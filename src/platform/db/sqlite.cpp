@@ -590,9 +590,10 @@ std::optional<SqliteConnection::Piece> SqliteConnection::piece(const QString& sc
     const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, &sqlite3_blob_close);
     if (result != SQLITE_OK) {
         const DatabaseError failed = last_error();
-        // A number or a null, which is read at once.
-        if (const QString its = real ? kind() : "text"; its != "text" && its != "blob")
-            return std::nullopt;
+        // In a column of REAL affinity, a number or a null, whose type is read at once.
+        if (real)
+            if (const QString its = kind(); its != "text" && its != "blob")
+                return std::nullopt;
         throw failed;
     }
     Piece piece{.size = sqlite3_blob_bytes(opened)};
