@@ -813,8 +813,8 @@ SERVER_TEST_F(OfficeMove, of_what_is_no_file_is_refused_at_once) {
     }
 }
 
-// A value far past its column's bound is refused by its length, before anything of it is read or sent to the server,
-// in memory that does not grow with it.
+// A value far past its column's bound, or any long one in a column of numbers or dates, is refused by its length,
+// before anything of it is read or sent to the server, in memory that does not grow with it.
 SERVER_TEST_F(OfficeMove, of_a_value_far_past_its_bound_is_refused_without_reading_it) {
     make_sample_office();
     const QString first = "(select min(rowid) from tb_kh_khzlb)";
@@ -825,31 +825,51 @@ SERVER_TEST_F(OfficeMove, of_a_value_far_past_its_bound_is_refused_without_readi
             const QString& drop : file.texts(Sql::from_source(
                 "select 'drop trigger ' || name from sqlite_master where type = 'trigger' and tbl_name = 'tb_kh_khzlb'")))
             file.execute(Sql::from_source(drop));
-        file.execute(Sql::from_source("pragma ignore_check_constraints = on"));
-        file.execute(Sql::from_source(
-            QString("update tb_kh_khzlb set fds_khmc = replace(hex(zeroblob(%1)), '0', 'x') where rowid = " + first)
-                .arg(100 * 1024 * 1024)));
     }
+    const QString clean = file_.file + ".clean";
+    ASSERT_TRUE(QFile::copy(file_.file, clean));
     const QString customer =
         in_file(Sql::from_source("select fds_khbm from tb_kh_khzlb where rowid = " + first)).text();
-    QString refused;
-    const std::optional<qint64> moving = peak_growth([&] {
-        try {
-            move_office(work_, server_);
-            ADD_FAILURE() << "the move went through";
-        } catch (const Refusal& refusal) {
-            refused = refusal.text() + '\n' + refusal.detail;
+    const struct {
+        QString column, what;
+    } cases[] = {
+        {"fds_khmc", "超过 [0-9]+ 个字符"},
+        {"fdn_khsg", "不是数值"},
+        {"fdd_csrq", "不是日期时间"},
+        {"fdb_khxb", "不是整数"},
+    };
+    for (const auto& [column, what] : cases) {
+        SCOPED_TRACE(column.toStdString());
+        QFile::remove(file_.file);
+        ASSERT_TRUE(QFile::copy(clean, file_.file));
+        {
+            Database file;
+            file.open_bare(file_);
+            file.execute(Sql::from_source("pragma ignore_check_constraints = on"));
+            file.execute(Sql::from_source(
+                QString("update tb_kh_khzlb set %1 = replace(hex(zeroblob(%2)), '0', 'x') where rowid = " + first)
+                    .arg(column)
+                    .arg(100 * 1024 * 1024)));
         }
-    });
-    EXPECT_THAT(refused.toStdString(),
-                testing::ContainsRegex(("文件的表 tb_kh_khzlb 中有本系统不能接受的数据，无法迁移：fds_khbm 为 " +
-                                        customer + " 的一行，字段 fds_khmc 的值 '" + QString(excerpt_length - 1, 'x') +
-                                        "… 超过 [0-9]+ 个字符。")
-                                           .toStdString()));
-    if (moving) {
-        EXPECT_LT(*moving, 100 * 1024 * 1024) << *moving / 1024 / 1024 << " MB";
+        QString refused;
+        const std::optional<qint64> moving = peak_growth([&] {
+            try {
+                move_office(work_, server_);
+                ADD_FAILURE() << "the move went through";
+            } catch (const Refusal& refusal) {
+                refused = refusal.text() + '\n' + refusal.detail;
+            }
+        });
+        EXPECT_THAT(refused.toStdString(),
+                    testing::ContainsRegex(("文件的表 tb_kh_khzlb 中有本系统不能接受的数据，无法迁移：fds_khbm 为 " +
+                                            customer + " 的一行，字段 " + column + " 的值 '" +
+                                            QString(excerpt_length - 1, 'x') + "… " + what + "。")
+                                               .toStdString()));
+        if (moving) {
+            EXPECT_LT(*moving, 100 * 1024 * 1024) << *moving / 1024 / 1024 << " MB";
+        }
+        EXPECT_TRUE(server_is_empty());
     }
-    EXPECT_TRUE(server_is_empty());
 }
 
 // A file that fails its integrity check is not moved.

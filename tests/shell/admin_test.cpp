@@ -1,10 +1,13 @@
 #include "functions/globals.h"
+#include "platform/db/filling.h"
 #include "platform/db/schema.h"
 #include "platform/runtime/layout.h"
 #include "shell/admin/module_caption.h"
 #include "shell/frame/modules.h"
 #include "support/office/sales_office.h"
 #include "system/staff/password.h"
+
+#include <QProgressBar>
 
 namespace {
 
@@ -95,6 +98,56 @@ TEST_F(Administration, a_backup_is_restored_and_the_program_ends) {
     EXPECT_EQ(desk.window(), nullptr);
     EXPECT_THAT(other_desk().texts("select fds_khmc from tb_kh_khzlb"_sql), ElementsAre("张三"));
     expect_invariants();
+}
+
+// A restore shows its bar from the click to its end, each step as it begins, over every window painted afresh: no
+// event is taken meanwhile, and what the file dialog that has just closed leaves on the screen is painted over.
+TEST_F(Administration, a_restore_shows_each_of_its_steps_over_windows_painted_afresh) {
+    const QString backup = desk.file("monday.DB");
+    sqlca.backup_to(backup);
+    log_in();
+    desk.menu({"系统管理", "数据恢复"});
+    // What each bar shows as it is painted, and how often another window is painted meanwhile.
+    struct Shown : QObject {
+        Shown() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (event->type() != QEvent::Paint)
+                return false;
+            if (const auto* bar = qobject_cast<QProgressBar*>(object)) {
+                if (steps.isEmpty() || steps.back() != bar->text())
+                    steps << bar->text();
+                shown_over = bar->window();
+            } else if (const auto* window = qobject_cast<QWidget*>(object);
+                       window && window->isWindow() && shown_over && window != shown_over) {
+                ++others_painted;
+            }
+            return false;
+        }
+        QStringList steps;
+        const QWidget* shown_over = nullptr;
+        int others_painted = 0;
+    } shown;
+    confirm_with_file(backup);
+    desk.see("恢复成功,请从新登录系统!");
+
+    QStringList expected = {"正在检查备份文件…", "正在复制备份文件…", "正在检查备份文件的完整性…"};
+    for (const db::Copied& table : db::copied_tables())
+        expected << "正在恢复表 " + table.name + "…";
+    expected << "正在设置编号…"
+             << "正在建立索引…"
+             << "正在检查数据…"
+             << "正在写入数据库…";
+    QStringList doing;
+    std::vector<int> percents;
+    for (const QString& step : shown.steps) {
+        doing << step.section("  ", 0, 0);
+        percents.push_back(step.section("  ", 1).chopped(1).toInt());
+    }
+    EXPECT_EQ(doing, expected);
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(percents));
+    EXPECT_GE(percents.back(), 90);
+    EXPECT_GT(shown.others_painted, 0);
 }
 
 // A backup that brings triggers of its own, one that empties the super user's password at any change of an operator

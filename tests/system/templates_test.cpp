@@ -547,7 +547,8 @@ DB_TEST_F(Templates, TheLibraryNeverGrowsPastWhatIsRead) {
 }
 
 // An entry is measured as the library writes it, wherever it is read or written: one whose aliases stand for more than
-// the library holds is refused where it is shown as where it is imported, and one that is shown is saved again.
+// the library holds is refused as too large where it is shown as where it is imported, and one that is shown is saved
+// again.
 DB_TEST_F(Templates, AnEntryIsMeasuredWrittenOut) {
     const auto aliased = [](qsizetype letters) {
         Definition layout = definition("t_project_card_td");
@@ -563,7 +564,8 @@ DB_TEST_F(Templates, AnEntryIsMeasuredWrittenOut) {
     EXPECT_NO_THROW(save_layout(shown));
 
     write_library(seeded, "t_project_card_td", aliased(1'100'000));
-    const QString refused = "文件" + library_path() + "中的模板t_project_card_td已损坏：别名展开后的内容太多";
+    // As one whose text is as long.
+    const QString refused = "文件" + library_path() + "中的模板t_project_card_td太大，无法读取。";
     EXPECT_THAT([&] { layout_of("t_project_card_td"); }, testing::ThrowsMessage<Refusal>(refused.toStdString()));
     const QString theirs = desk.file("theirs.pbl");
     QFile::rename(library_path(), theirs);

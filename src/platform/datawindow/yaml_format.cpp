@@ -457,6 +457,65 @@ Error too_deep(const QByteArray& text, const YAML::Mark& at) {
     return Error(QString("第 %1 行格式有误：“%2”%3").arg(at.line + 1).arg(excerpt(line.trimmed()), nested_too_deep()));
 }
 
+// What the parser says of a text, in the operator's words. What follows the words of a message that ends with a
+// colon is what the parser quotes of the text.
+QString in_words(const std::string& message) {
+    namespace said = YAML::ErrorMsg;
+    static const std::pair<const char*, const char*> words[] = {
+        {said::YAML_DIRECTIVE_ARGS, "%YAML 指令只能有一个参数"},
+        {said::YAML_VERSION, "YAML 版本有误："},
+        {said::YAML_MAJOR_VERSION, "YAML 的主版本太高"},
+        {said::REPEATED_YAML_DIRECTIVE, "%YAML 指令重复"},
+        {said::TAG_DIRECTIVE_ARGS, "%TAG 指令必须有两个参数"},
+        {said::REPEATED_TAG_DIRECTIVE, "%TAG 指令重复"},
+        {said::CHAR_IN_TAG_HANDLE, "标签的前缀中有不能用的字符"},
+        {said::TAG_WITH_NO_SUFFIX, "标签的前缀后面缺少名称"},
+        {said::END_OF_VERBATIM_TAG, "标签缺少结尾的“>”"},
+        {said::END_OF_MAP, "映射没有结束"},
+        {said::END_OF_MAP_FLOW, "“{”缺少对应的“}”"},
+        {said::END_OF_SEQ, "列表没有结束"},
+        {said::END_OF_SEQ_FLOW, "“[”缺少对应的“]”"},
+        {said::MULTIPLE_TAGS, "一个值不能有多个标签"},
+        {said::MULTIPLE_ANCHORS, "一个值不能有多个锚点"},
+        {said::MULTIPLE_ALIASES, "一个值不能有多个别名"},
+        {said::ALIAS_CONTENT, "别名不能有内容，也不能有标签"},
+        {said::INVALID_HEX, "十六进制数中有不能用的字符"},
+        {said::INVALID_UNICODE, "不是有效的 Unicode 字符："},
+        {said::INVALID_ESCAPE, "未知的转义字符："},
+        {said::UNKNOWN_TOKEN, "有无法识别的内容"},
+        {said::DOC_IN_SCALAR, "文字中有文档的分隔符"},
+        {said::EOF_IN_SCALAR, "文字没有结束"},
+        {said::CHAR_IN_SCALAR, "文字中有不能用的字符"},
+        {said::TAB_IN_INDENTATION, "缩进中不能有制表符"},
+        {said::FLOW_END, "多出了“]”或“}”"},
+        {said::BLOCK_ENTRY, "此处不能有列表项"},
+        {said::MAP_KEY, "此处不能有键"},
+        {said::MAP_VALUE, "此处不能有值"},
+        {said::ALIAS_NOT_FOUND, "“*”后缺少别名"},
+        {said::ANCHOR_NOT_FOUND, "“&”后缺少锚点"},
+        {said::CHAR_IN_ALIAS, "别名中有不能用的字符"},
+        {said::CHAR_IN_ANCHOR, "锚点中有不能用的字符"},
+        {said::ZERO_INDENT_IN_BLOCK, "文字块的缩进不能为零"},
+        {said::CHAR_IN_BLOCK, "文字块中有不能用的字符"},
+        {said::AMBIGUOUS_ANCHOR, "一个别名不能指多个值"},
+        {said::UNKNOWN_ANCHOR, "别名所指的锚点不存在"},
+        {said::UNEXPECTED_END_SEQ, "列表的结尾不对"},
+        {said::UNEXPECTED_END_MAP, "映射的结尾不对"},
+        {said::SINGLE_QUOTED_CHAR, "单引号中的文字有不能用的字符"},
+        {said::INVALID_ANCHOR, "锚点有误"},
+        {said::INVALID_ALIAS, "别名有误"},
+        {said::INVALID_TAG, "标签有误"},
+        {yaml::too_many_tags, "标签的种类太多"},
+    };
+    const std::string_view said_here = message;
+    for (const auto& [english, chinese] : words) {
+        const std::string_view known = english;
+        if (known.ends_with(": ") ? said_here.starts_with(known) : said_here == known)
+            return chinese + excerpt(QString::fromStdString(message.substr(known.size())));
+    }
+    return "有无法识别的内容";
+}
+
 // Goes through a document as its aliases stand for it, and refuses it once that is more nodes than the text could
 // hold written out, or nests deeper than any definition. An alias is its anchor's very node, so that a list or a map
 // met again counts the nodes and the depth that it was found to hold the first time, and is not gone through again:
@@ -518,8 +577,10 @@ private:
     void take(const Extent& extent) {
         room_ -= extent.nodes;
         letters_room_ -= extent.letters;
-        if (room_ < 0 || letters_room_ < 0)
+        if (room_ < 0)
             throw Error("别名展开后的内容太多");
+        if (letters_room_ < 0)
+            throw TooLargeWrittenOut("内容太多");
     }
 
     // The letters that a text of UTF-8 takes in UTF-16: one for each byte that starts a letter, two for one of four.
@@ -551,7 +612,9 @@ yaml::Node load_yaml(const QByteArray& text, YamlSource source, qsizetype most_l
     } catch (const YAML::DeepRecursion& error) {
         throw too_deep(text, error.mark);
     } catch (const YAML::Exception& error) {
-        throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(QString::fromStdString(error.msg)));
+        if (error.mark.is_null())
+            throw Error("格式有误：" + in_words(error.msg));
+        throw Error(QString("第 %1 行格式有误：%2").arg(error.mark.line + 1).arg(in_words(error.msg)));
     }
     if (source == YamlSource::outside)
         Expansion(text, most_letters).check(document);

@@ -1,18 +1,22 @@
 #include "platform/datawindow/yaml_tree.h"
 
 #include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stack>
+#include <unordered_map>
 
 namespace yaml {
 
 struct Node::Item {
     Kind kind = Kind::null;
-    std::uint8_t tag = 0;
+    // In `Document::tags`.
+    std::uint16_t tag = 0;
     YAML::Mark mark;
     // A scalar's text in `Document::texts`; a collection's children in `Document::children`, a map's keys and values
     // in turn.
@@ -36,7 +40,10 @@ const std::string no_tag;
 // Makes a document of the parser's events, as the parser's own tree is made of them.
 class Builder final : public YAML::EventHandler {
 public:
-    explicit Builder(Node::Document& document) : document_(document) {}
+    explicit Builder(Node::Document& document) : document_(document) {
+        for (std::size_t place = 1; place < document_.tags.size(); ++place)
+            tags_.emplace(document_.tags[place], static_cast<std::uint16_t>(place));
+    }
 
     std::optional<std::uint32_t> root() const { return root_; }
 
@@ -67,12 +74,14 @@ public:
 private:
     std::uint32_t add(Node::Item item, YAML::anchor_t anchor, const std::string& tag) {
         if (!tag.empty()) {
-            const auto known = std::ranges::find(document_.tags, tag);
-            item.tag = static_cast<std::uint8_t>(known - document_.tags.begin());
-            if (known == document_.tags.end() && document_.tags.size() < 255)
+            auto known = tags_.find(tag);
+            if (known == tags_.end()) {
+                if (document_.tags.size() > std::numeric_limits<std::uint16_t>::max())
+                    throw YAML::ParserException(item.mark, too_many_tags);
+                known = tags_.emplace(tag, static_cast<std::uint16_t>(document_.tags.size())).first;
                 document_.tags.push_back(tag);
-            else if (known == document_.tags.end())
-                item.tag = 0;
+            }
+            item.tag = known->second;
         }
         const auto at = static_cast<std::uint32_t>(document_.items.size());
         document_.items.push_back(item);
@@ -103,6 +112,8 @@ private:
     }
 
     Node::Document& document_;
+    // The place of each tag in the document's.
+    std::unordered_map<std::string, std::uint16_t> tags_;
     std::vector<std::uint32_t> anchors_;
     std::stack<std::pair<std::uint32_t, std::vector<std::uint32_t>>> open_;
     std::optional<std::uint32_t> root_;

@@ -75,7 +75,11 @@ private:
     std::size_t place_;
 };
 
-// The first document of the text, or null where it holds none. Throws what the parser throws.
+// What a document of more distinct tags than a node can name is refused for.
+inline constexpr const char* too_many_tags = "too many distinct tags";
+
+// The first document of the text, or null where it holds none. Throws what the parser throws, and so refuses a
+// document of more than 65,535 distinct tags.
 Node load(const std::string& text);
 
 } // namespace yaml

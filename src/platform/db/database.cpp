@@ -581,8 +581,16 @@ void Database::check_backup(const QString& file, bool quickly) {
         throw DatabaseError(Cause::connection, "数据库文件已损坏。", {}, verdict.first_cell().text());
 }
 
-void Database::restore_from(const QString& file) {
+void Database::restore_from(const QString& file, const std::function<void(const Restoring&)>& progress) {
     SqliteConnection& live = state_->standalone(file);
+    Restoring restoring{.of = 4 + db::install_steps()};
+    const auto begin = [&](const QString& doing) {
+        restoring.doing = doing;
+        if (progress)
+            progress(restoring);
+        ++restoring.done;
+    };
+    begin("正在检查备份文件…");
     // A backup of an older version gets what this one adds, as it would when the office is next opened. That is done
     // on a copy beside the live file, so that a backup which cannot be brought up to date changes nothing, and the
     // backup's own folder is only read.
@@ -592,14 +600,23 @@ void Database::restore_from(const QString& file) {
     for (const char* suffix : {"", "-wal", "-journal"})
         db::check_readable(file + suffix, *suffix ? file : QString());
     // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
-    // stands, which a log or journal beside it could still make one.
+    // stands, which a log or journal beside it could still make one. So is a value far too long for its column, found
+    // by its length: what a log beside it adds is measured once the copy has read it.
+    std::optional<db::Breach> oversized;
     try {
         SqliteConnection chosen(file, SqliteConnection::Mode::as_it_stands);
         db::check_installed(chosen);
+        try {
+            oversized = db::oversized_in(chosen);
+        } catch (const DatabaseError&) {
+            // A damaged file is told as its pages are checked.
+        }
     } catch (const DatabaseError&) {
         if (!QFileInfo(file).isFile() || (!QFile::exists(file + "-wal") && !QFile::exists(file + "-journal")))
             throw;
     }
+    if (oversized)
+        throw DatabaseError(Cause::constraint, db::refused_text(*oversized));
     const std::unique_ptr<db::WorkLock> working = db::restoring(office);
     const auto remove = [&] {
         for (const QString& left : db::restore_files(office))
@@ -608,6 +625,7 @@ void Database::restore_from(const QString& file) {
     remove();
     const QScopeGuard tidy(remove);
     // With the log or journal that SQLite keeps beside it, which hold what it last wrote or what it was writing.
+    begin("正在复制备份文件…");
     for (const char* suffix : {"", "-wal", "-journal"}) {
         if (*suffix && !QFile::exists(file + suffix))
             continue;
@@ -622,8 +640,12 @@ void Database::restore_from(const QString& file) {
         // A write that the backup's writer left unfinished is undone as it opens.
         SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
         copy.run_script("pragma journal_mode = delete");
+        // What its log brought is measured before the check reads it whole.
+        if (const std::optional<db::Breach> logged = db::oversized_in(copy))
+            throw DatabaseError(Cause::constraint, db::refused_text(*logged));
     }
     // Its indexes are made anew from its rows, so a check of every page is enough.
+    begin("正在检查备份文件的完整性…");
     check_backup(staged, true);
     {
         SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
@@ -633,7 +655,8 @@ void Database::restore_from(const QString& file) {
     // brings of its own, or its own version of one of the program's, stays behind with it.
     db::make_empty_like(made, office);
     SqliteConnection fresh(made, SqliteConnection::Mode::create, office);
-    db::install_with_rows_of(fresh, staged);
+    db::install_with_rows_of(fresh, staged, begin);
+    begin("正在写入数据库…");
     live.copy_from(fresh);
 }
 

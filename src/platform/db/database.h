@@ -249,9 +249,16 @@ public:
     // Throws DatabaseError, saying why, unless `file` is an undamaged database of this program and no newer than it.
     // `quickly` checks every page, but not that the indexes hold what their tables do, in a fifth of the time.
     static void check_backup(const QString& file, bool quickly = false);
+    // How far restore_from has come: `done` of its `of` steps, and what the next one does, in the operator's words.
+    struct Restoring {
+        QString doing;
+        int done = 0, of = 0;
+    };
     // Standalone only. Checks `file`, brings a copy of it up to this version, and then replaces the database in one
     // transaction with a new installation that holds the copy's rows and nothing else of it (db::install_with_rows_of).
-    void restore_from(const QString& file);
+    // `progress` is told as each step begins: the check, the copy, the check of its pages, each table, the numbering,
+    // the indexes, the checks of what must hold, and the writing into the database.
+    void restore_from(const QString& file, const std::function<void(const Restoring&)>& progress = {});
     // How far fill_from has come: rows copied of all tables, and of how many.
     struct Filling {
         QString table;
@@ -263,6 +270,10 @@ public:
         qint64 rows = 0;
         DateTime at;
     };
+    // Throws DatabaseError, as fill_from refuses it, where `file` holds a value far too long for its column, found by
+    // its length alone, so that nothing reads it whole, as check_backup would. A file that cannot be read so is left to
+    // check_backup.
+    static void check_lengths_to_fill(const QString& file);
     // Throws DatabaseError, saying why, where a server's database could not take this program's office as fill_from or
     // a desk would put it there; before anything is put in it.
     void check_fit_to_fill();

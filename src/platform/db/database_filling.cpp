@@ -46,7 +46,23 @@ QString fingerprint(const std::vector<Copied>& tables, const Totals& totals) {
     return hash.result().toHex();
 }
 
+DatabaseError refusal(const db::Breach& breach) {
+    return DatabaseError(Cause::rule, db::refused_text(breach, "文件", "无法迁移"));
+}
+
 } // namespace
+
+void Database::check_lengths_to_fill(const QString& file) {
+    std::optional<db::Breach> oversized;
+    try {
+        SqliteConnection source(file, SqliteConnection::Mode::read);
+        oversized = db::oversized_in(source);
+    } catch (const DatabaseError&) {
+        // Told by the check of the file.
+    }
+    if (oversized)
+        throw refusal(*oversized);
+}
 
 void Database::check_fit_to_fill() {
     state_->attempt([](db::Connection& engine) { engine.check_fit_to_fill(); });
@@ -64,9 +80,6 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
     check_fit_to_fill();
     SqliteConnection source(file, SqliteConnection::Mode::read);
     const std::vector<Copied> tables = db::copied_tables();
-    const auto refusal = [](const db::Breach& breach) {
-        return DatabaseError(Cause::rule, db::refused_text(breach, "文件", "无法迁移"));
-    };
     // A value far past its bound is found by its length before anything reads it, here or on the server.
     if (const std::optional<db::Breach> oversized = db::oversized_in(source))
         throw refusal(*oversized);

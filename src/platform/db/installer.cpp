@@ -120,6 +120,19 @@ QString shown(const QString& column) {
         .arg(excerpt_length + 1);
 }
 
+// What is said of a value that is not of the type of `column` at all.
+QString not_of_type(const SchemaColumn& column) {
+    return column.binary                   ? "不是二进制数据"
+           : column.type == Type::text     ? "不是文字"
+           : column.type == Type::datetime ? "不是日期时间"
+           : column.whole                  ? "不是整数"
+                                           : "不是数值";
+}
+
+// The most bytes that a number or a date takes where it is stored as a text: a date's stored form has 19, and a
+// number is stored as one. So a text or a blob longer than that in such a column is none.
+constexpr qint64 longest_number_or_date = 64;
+
 // Each is quick, for every row is read.
 std::vector<Misfit> misfits(const SchemaTable& table, const SchemaColumn& column) {
     const QString& c = column.name;
@@ -131,22 +144,23 @@ std::vector<Misfit> misfits(const SchemaTable& table, const SchemaColumn& column
     if (const qint64 most = Database::stored_bound(table.name, c); most > 0)
         found.push_back({QString("length(cast(%1 as blob)) > %2").arg(c).arg(most), QString("超过 %1 字节").arg(most)});
     if (column.binary) {
-        found.push_back({QString("%1 < ''").arg(c), "不是二进制数据"});
+        found.push_back({QString("%1 < ''").arg(c), not_of_type(column)});
     } else if (column.type == Type::text) {
-        found.push_back({blob, "不是文字"});
+        found.push_back({blob, not_of_type(column)});
         if (column.width > 0)
             found.push_back({QString("length(%1) > %2").arg(c).arg(column.width),
                              QString("超过 %1 个字符").arg(column.width), true});
     } else if (column.type == Type::datetime) {
-        found.push_back({QString("%1 < '' or %2 or %1 is not datetime(julianday(%1))").arg(c, blob), "不是日期时间"});
+        found.push_back(
+            {QString("%1 < '' or %2 or %1 is not datetime(julianday(%1))").arg(c, blob), not_of_type(column)});
     } else if (column.whole) {
         const qint64 largest = largest_whole(column);
-        found.push_back({not_whole(c), "不是整数"});
+        found.push_back({not_whole(c), not_of_type(column)});
         found.push_back({QString("%1 not between %2 and %3").arg(c).arg(-largest).arg(largest),
                          QString("超出 %1 到 %2 的范围").arg(-largest).arg(largest)});
     } else {
         const QString bound = QString("1e%1").arg(column.width - column.places);
-        found.push_back({text, "不是数值"});
+        found.push_back({text, not_of_type(column)});
         found.push_back({QString("%1 <= -%2 or %1 >= %2").arg(c, bound),
                          QString("的整数部分多于 %1 位").arg(column.width - column.places)});
         // Rounding takes longer, and a whole number needs none.
@@ -202,8 +216,9 @@ std::optional<Breach> misfit_in(Connection& connection, const SchemaTable& table
 
 // The first row of `table`, in the database `schema` of `file`, with a text or a blob that is plainly too long for its
 // column, found by the values' lengths, which SQLite knows without reading them: so no such value is read, however
-// long. What is longer than its bound by a few letters alone is left to misfit_in, which reads it. `largest_row`, where
-// it is known, is the size of the table's largest row, and spares the look at each row where that fits.
+// long. A column of numbers or dates takes no long text or blob at all. What is longer than its bound by a few letters
+// alone is left to misfit_in, which reads it. `largest_row`, where it is known, is the size of the table's largest row,
+// and spares the look at each row where that fits.
 std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& table, const QString& schema,
                                    std::optional<qint64> largest_row) {
     struct Bounded {
@@ -216,10 +231,12 @@ std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& ta
     qint64 fitting = 1024 * 1024;
     for (const SchemaColumn& column : table.columns) {
         const qint64 stored = Database::stored_bound(table.name, column.name);
-        // A letter takes no more than four bytes.
-        const qint64 longest = stored > 0                                    ? stored
-                               : !column.binary && column.type == Type::text ? 4 * qint64(column.width)
-                                                                             : 0;
+        // A letter takes no more than four bytes. A text of no set width, and bytes of no set size, may be as long
+        // as they are.
+        const qint64 longest = stored > 0                  ? stored
+                               : column.binary             ? 0
+                               : column.type == Type::text ? 4 * qint64(column.width)
+                                                           : longest_number_or_date;
         if (longest > 0) {
             bounded.push_back({&column, stored, longest});
             fitting += longest;
@@ -248,8 +265,9 @@ std::optional<Breach> oversized_in(SqliteConnection& file, const SchemaTable& ta
                 if (!piece || piece->size <= longest)
                     continue;
                 const QString what = stored > 0 && piece->size > stored ? QString("超过 %1 字节").arg(stored)
-                                     : !piece->text                     ? QString("不是文字")
-                                                    : QString("超过 %1 个字符").arg(column->width);
+                                     : !piece->text || column->type != Type::text
+                                         ? not_of_type(*column)
+                                         : QString("超过 %1 个字符").arg(column->width);
                 // As SQL's quote() writes it, from the excerpt's letters alone.
                 const QString quoted =
                     piece->text ? "'" + QString::fromUtf8(piece->first).left(excerpt_length).replace("'", "''") + "'"
@@ -522,7 +540,16 @@ QString installation_with_version(const Connection& connection) {
            record_version();
 }
 
-void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
+int install_steps() {
+    return int(copied_tables().size()) + 3;
+}
+
+void install_with_rows_of(SqliteConnection& fresh, const QString& file,
+                          const std::function<void(const QString& doing)>& step) {
+    const auto begin = [&](const QString& doing) {
+        if (step)
+            step(doing);
+    };
     // A full disk is told as it is.
     const auto refused = [](const QString& table, const DatabaseError& error) {
         if (error.cause == DatabaseError::Cause::connection || error.cause == DatabaseError::Cause::conflict)
@@ -565,6 +592,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                 throw DatabaseError(DatabaseError::Cause::statement,
                                     QString("备份文件的表 %1 中没有字段 %2，无法恢复。").arg(table.name, column));
         const QString columns = table.columns.join(", ");
+        begin(QString("正在恢复表 %1…").arg(table.name));
         fresh.run_script("delete from main." + table.name);
         const SchemaTable* known = Schema::instance().table(table.name);
         try {
@@ -586,6 +614,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                 throw DatabaseError(DatabaseError::Cause::constraint, refused_text(*misfit));
     }
     // The file's counters, so that a number that it drew is not drawn again.
+    begin("正在设置编号…");
     const bool counted =
         !records(Sql::from_source("select 1 from backup.sqlite_master where name = 'sqlite_sequence'")).empty();
     for (const Copied& table : tables) {
@@ -599,6 +628,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
                                  "last) where last > 0")
                              .arg(table.name, counter));
     }
+    begin("正在建立索引…");
     for (const Record& object : resting) {
         try {
             fresh.run_script(object[3].text());
@@ -611,6 +641,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file) {
         }
     }
     // What the rules keep as the rows are written, which they did not do here.
+    begin("正在检查数据…");
     for (const auto& check : restore_checks())
         if (const std::optional<Breach> breach = check(fresh))
             throw DatabaseError(DatabaseError::Cause::rule, refused_text(*breach));

@@ -68,6 +68,10 @@ QString installation_with_version(const Connection& connection);
 // a number for the next row, and what when_restoring adds must hold. Throws DatabaseError, saying which, where the
 // file lacks a table or column of the schema or holds rows that the schema refuses, naming the table, the row's key and
 // what does not hold; `fresh` is then left empty.
-void install_with_rows_of(SqliteConnection& fresh, const QString& file);
+// `step` is told as each of its install_steps() steps begins, with what it does: each table, the numbering, the indexes
+// and the checks of what must hold.
+void install_with_rows_of(SqliteConnection& fresh, const QString& file,
+                          const std::function<void(const QString& doing)>& step = {});
+int install_steps();
 
 } // namespace db

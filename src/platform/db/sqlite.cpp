@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <QThread>
 #include <QUrl>
 #include <cerrno>
@@ -558,25 +559,63 @@ QString SqliteConnection::path() const {
     return QString::fromUtf8(sqlite3_db_filename(handle_.get(), "main"));
 }
 
+namespace {
+
+// Whether SQLite gives a column of the type `declared` REAL affinity, by its rules for a declared type.
+bool has_real_affinity(const QString& declared) {
+    const auto has = [&](const char* part) { return declared.contains(QLatin1String(part), Qt::CaseInsensitive); };
+    return !has("int") && !has("char") && !has("clob") && !has("text") && !has("blob") &&
+           (has("real") || has("floa") || has("doub"));
+}
+
+} // namespace
+
 std::optional<SqliteConnection::Piece> SqliteConnection::piece(const QString& schema, const QString& table,
                                                                const QString& column, qint64 rowid, qint64 first) {
-    // Its type alone is read.
-    RecordSink type;
-    run(Sql::from_source(QString("select typeof(%1) from %2.%3 where rowid = ?").arg(column, schema, table), {rowid}),
-        {.sink = &type});
-    const QString kind = type.first_cell().text();
-    if (kind != "text" && kind != "blob")
-        return std::nullopt;
+    const auto kind = [&] {
+        RecordSink type;
+        run(Sql::from_source(QString("select typeof(%1) from %2.%3 where rowid = ?").arg(column, schema, table),
+                             {rowid}),
+            {.sink = &type});
+        return type.first_cell().text();
+    };
+    // Its type alone is read, but in a column of REAL affinity, where SQLite reads a text or a blob whole to tell its
+    // type, as it makes a number of what it reads. There a value that can be read in pieces is a text or a blob, and
+    // which of them is told by its first bytes.
+    const char* declared = nullptr;
+    const bool real = sqlite3_table_column_metadata(handle_.get(), schema.toUtf8(), table.toUtf8(), column.toUtf8(),
+                                                    &declared, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                      declared && has_real_affinity(QString::fromUtf8(declared));
+    std::optional<bool> text;
+    if (!real) {
+        const QString its = kind();
+        if (its != "text" && its != "blob")
+            return std::nullopt;
+        text = its == "text";
+    }
     sqlite3_blob* opened = nullptr;
     const int result =
         sqlite3_blob_open(handle_.get(), schema.toUtf8(), table.toUtf8(), column.toUtf8(), rowid, 0, &opened);
     const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, &sqlite3_blob_close);
-    if (result != SQLITE_OK)
-        throw last_error();
-    Piece piece{.text = kind == "text", .size = sqlite3_blob_bytes(opened)};
+    if (result != SQLITE_OK) {
+        const DatabaseError failed = last_error();
+        // In a column of REAL affinity, a number or a null, whose type is read at once.
+        if (real)
+            if (const QString its = kind(); its != "text" && its != "blob")
+                return std::nullopt;
+        throw failed;
+    }
+    Piece piece{.size = sqlite3_blob_bytes(opened)};
     piece.first.resize(std::min(piece.size, first));
     if (sqlite3_blob_read(opened, piece.first.data(), int(piece.first.size()), 0) != SQLITE_OK)
         throw last_error();
+    // A text holds no NUL, and is UTF-8 up to where the bytes read stop, in the middle of a letter perhaps.
+    if (!text) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(piece.first);
+        text = !piece.first.contains('\0') && !utf8.hasError();
+    }
+    piece.text = *text;
     return piece;
 }
 

@@ -63,7 +63,8 @@ public:
     // The file, as SQLite opened it.
     QString path() const;
     // What `column` holds in the row `rowid` of `table`, in the database `schema`, where that is a text or a blob:
-    // which of them, its size in bytes, and its first `first` bytes, read without the rest of it.
+    // which of them, its size in bytes, and its first `first` bytes, read without the rest of it. In a column of REAL
+    // affinity, which SQLite reads whole to say which, a text is told by its first bytes: UTF-8 without a NUL.
     struct Piece {
         bool text = false;
         qint64 size = 0;

@@ -35,10 +35,10 @@ protected:
     // However the path is spelt.
     static bool is_live_database(const QString& file) { return QFileInfo(file) == QFileInfo(sqlca.address().file); }
 
-    static void attempt(const QString& doing, const QString& failure, const std::function<void()>& work) {
+    static void attempt(const QString& doing, const QString& failure, const std::function<void(Progress&)>& work) {
         try {
-            const Progress busy(doing);
-            work();
+            Progress busy(doing);
+            work(busy);
         } catch (const DatabaseError& error) {
             throw refusal_for(error, failure);
         }
@@ -62,7 +62,7 @@ private:
         if (file.isEmpty())
             return;
         require(!is_live_database(file), "备份文件名称与路径不能与当前使用的相同！");
-        attempt("正在备份…", "备份失败!", [&] { sqlca.backup_to(file); });
+        attempt("正在备份…", "备份失败!", [&](Progress&) { sqlca.backup_to(file); });
         inform("备份成功!", "备份文件：" + QDir::toNativeSeparators(file));
     }
 };
@@ -84,7 +84,16 @@ private:
         if (file.isEmpty())
             return;
         require(!is_live_database(file), "恢复文件名称与路径不能与当前使用的源文件相同！");
-        attempt("正在恢复…", "恢复失败!", [&] { sqlca.restore_from(file); });
+        // Each step is shown as it begins, over every window painted afresh: no event is taken meanwhile, and the
+        // file dialog that has just closed still stands on the screen until then.
+        attempt("正在恢复…", "恢复失败!", [&](Progress& busy) {
+            sqlca.restore_from(file, [&](const Database::Restoring& restoring) {
+                if (restoring.done == 0)
+                    busy.start(restoring.of);
+                busy.reach(restoring.done, restoring.doing + "  %p%");
+                paint_windows_now();
+            });
+        });
         message("恢复成功,请从新登录系统!");
         halt();
     }

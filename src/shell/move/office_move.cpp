@@ -77,6 +77,13 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
             return refusal_for(held_by_another_program(file, error));
         return Refusal("数据库文件 " + native(file) + " 无法迁移：" + error.text(), error.detail);
     };
+    const QString left_empty = "迁移失败，服务器上的数据库 " + server.name + " 保持为空。";
+    // A value far too long for its column is refused by its length, before the check reads it whole.
+    try {
+        Database::check_lengths_to_fill(file);
+    } catch (const DatabaseError& error) {
+        throw refusal_for(error, left_empty);
+    }
     try {
         Database::check_backup(file, true);
     } catch (const DatabaseError& error) {
@@ -113,7 +120,6 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
     }
 
     if (!moved.earlier) {
-        const QString left_empty = "迁移失败，服务器上的数据库 " + server.name + " 保持为空。";
         // What the server's database is decides before the file is brought up to date for it.
         try {
             sqlca.check_fit_to_fill();

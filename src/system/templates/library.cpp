@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/datawindow/columns.h"
+#include "platform/datawindow/yaml_format.h"
 #include "platform/db/database.h"
 #include "platform/files/file.h"
 #include "platform/files/json.h"
@@ -417,6 +418,8 @@ std::optional<Definition> library_entry(const QString& path, const QString& entr
     Definition layout;
     try {
         layout = Definition::parse(text.toString(), largest_entry);
+    } catch (const TooLargeWrittenOut&) {
+        throw too_large;
     } catch (const Error& error) {
         throw damaged_entry(path, entry, error.text());
     }

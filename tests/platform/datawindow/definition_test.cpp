@@ -284,6 +284,37 @@ TEST(Definitions, QuoteTheirTextsInExcerpts) {
     }
 }
 
+// What the parser refuses is told in the operator's words, with the line, and what it quotes of the text.
+TEST(Definitions, WhatTheParserRefusesIsToldInWords) {
+    const std::pair<QString, QString> faults[] = {
+        {"d: [a, b", "第 1 行格式有误：“[”缺少对应的“]”"},
+        {"d: {a: b", "第 1 行格式有误：“{”缺少对应的“}”"},
+        {"d:\n  a: b\n  c: d: e\n", "第 3 行格式有误：此处不能有值"},
+        {"d: \"\\q\"", "第 1 行格式有误：未知的转义字符：q"},
+        {"d: [*nowhere]", "第 1 行格式有误：别名所指的锚点不存在"},
+        {"d: !a !b x", "第 1 行格式有误：一个值不能有多个标签"},
+        {"d:\n\t- a", "第 2 行格式有误：此处不能有列表项"},
+    };
+    for (const auto& [text, told] : faults)
+        EXPECT_THAT([&] { Definition::parse(text); }, testing::ThrowsMessage<Error>(told.toStdString()))
+            << text.toStdString();
+}
+
+// Every tag of a text is kept, however many kinds it has, so that a date is read as a date after hundreds of others;
+// a text of more kinds than a node can name is refused.
+TEST(Definitions, KeepEveryTagOfTheirText) {
+    const auto tagged = [](int kinds) {
+        QString text = "d:\n  columns:\n";
+        for (int kind = 0; kind < kinds; ++kind)
+            text += QString("    c%1: {initial: !t%1 x}\n").arg(kind);
+        return text + "    born: {initial: !date 2026-01-31}\n";
+    };
+    const Definition read = Definition::parse(tagged(300));
+    EXPECT_EQ(read.column(u"born")->initial, Value(DateTime::parse(u"2026-01-31")));
+    EXPECT_EQ(read.column(u"c299")->initial, Value("x"));
+    EXPECT_THAT([&] { Definition::parse(tagged(70'000)); }, fails_with("格式有误：标签的种类太多"));
+}
+
 // A definition's text is held in a few dozen bytes a letter while it is read, however many small parts it has: a form
 // of 100,000 objects was seen to take 3 KB an object.
 TEST(Definitions, AreHeldInLittleMoreThanTheirTextWhileTheyAreRead) {

@@ -624,7 +624,7 @@ TEST_F(Backup, a_restore_onto_a_full_disk_says_so_and_changes_nothing) {
 }
 
 // What is no backup of this program is refused at once, for what it is, however little room the office's disk has:
-// nothing of it is copied, and nothing is written beside it.
+// nothing of it is copied, and nothing is written beside it. So is a backup with a value far too long for its column.
 TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
     SmallDisk disk;
     SKIP_WITHOUT(disk);
@@ -654,6 +654,16 @@ TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
          QString("数据库的版本（%1）比本程序的版本（%2）新，请先升级程序。")
              .arg(Schema::version + 1)
              .arg(Schema::version)},
+        {"a backup with a value far too long for its column",
+         [&] {
+             sqlca.backup_to(file);
+             Database made;
+             made.open_bare({.file = file});
+             made.execute(Sql::from_source("drop trigger book_tidy_update"));
+             made.execute(Sql::from_source("update book set price = replace(hex(zeroblob(1048576)), '0', 'x')"));
+         },
+         "备份文件的表 book 中有本系统不能接受的数据，无法恢复：code 为 live 的一行，字段 price 的值 '" +
+             QString(39, 'x') + "… 不是数值。"},
     };
     sqlca.open({.file = disk.file("office.db")});
     sqlca.insert("book", {{"code", "live"}});
@@ -876,9 +886,9 @@ TEST_F(Backup, a_turn_left_by_a_stopped_desk_elsewhere_is_taken_over_within_the_
     }
 }
 
-// A value far past its column's bound is found by its length alone, and quoted from its first letters: it is never read
-// whole, neither for the check nor for the quotation, so that what the check and the restore take stays the same
-// however large the value. A restore is refused for it, quoting it so.
+// A value far past its column's bound, or any long one in a column of numbers or dates, is found by its length alone,
+// and quoted from its first letters: it is never read whole, neither for the check nor for the quotation, so that what
+// the check and the restore take stays the same however large the value. A restore is refused for it, quoting it so.
 TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it) {
     constexpr qint64 size = 150 * 1024 * 1024;
     const struct {
@@ -891,6 +901,14 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it)
         {{"alter table book rename to book_before", "create table BOOK as select * from book_before",
           QString("update book set title = 'it''s ' || replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
          "字段 title 的值 'it''s " + QString(33, 'x') + "… 超过 10 个字符"},
+        // A column of numbers or dates has no width, and takes no long text or blob at all.
+        {{"drop trigger book_tidy_update",
+          QString("update book set price = replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
+         "字段 price 的值 '" + QString(39, 'x') + "… 不是数值"},
+        {{QString("update book set withdrawn = replace(hex(zeroblob(%1)), '0', 'x')").arg(size / 2)},
+         "字段 withdrawn 的值 '" + QString(39, 'x') + "… 不是整数"},
+        {{"drop trigger book_tidy_update", QString("update book set printed = zeroblob(%1)").arg(size)},
+         "字段 printed 的值 X'" + QString(38, '0') + "… 不是日期时间"},
     };
     sqlca.execute("insert into book (code, title, withdrawn) values ('a', 't', 0)"_sql);
     const QString clean = directory() + "/clean.db", file = directory() + "/备份.db";
@@ -922,6 +940,26 @@ TEST_F(Backup, a_long_value_past_its_bound_is_refused_for_it_without_reading_it)
             EXPECT_LT(*restoring, 100 * 1024 * 1024) << *restoring / 1024 / 1024 << " MB";
         }
         EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"a"});
+    }
+    // One that the log beside a backup brings, once the log has been read.
+    const QString written = directory() + "/written.db";
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::copy(clean, written));
+    {
+        db::SqliteConnection writer(written, db::SqliteConnection::Mode::create);
+        writer.run_script(QString("pragma journal_mode = wal; pragma wal_autocheckpoint = 0; drop trigger "
+                                  "book_tidy_update; update book set price = replace(hex(zeroblob(%1)), '0', 'x')")
+                              .arg(size / 2));
+        for (const char* suffix : {"", "-wal"})
+            ASSERT_TRUE(QFile::copy(written + suffix, file + suffix));
+    }
+    const std::optional<qint64> restoring = peak_growth([&] {
+        EXPECT_THAT([&] { sqlca.restore_from(file); },
+                    testing::ThrowsMessage<DatabaseError>(
+                        testing::EndsWith(("字段 price 的值 '" + QString(39, 'x') + "… 不是数值。").toStdString())));
+    });
+    if (restoring) {
+        EXPECT_LT(*restoring, 100 * 1024 * 1024) << *restoring / 1024 / 1024 << " MB";
     }
 }
 
