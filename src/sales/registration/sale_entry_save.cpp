@@ -5,6 +5,7 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "functions/transact.h"
+#include "property/prices/prices.h"
 #include "sales/documents/contract_number.h"
 #include "sales/registration/sale_entry.h"
 
@@ -19,6 +20,12 @@ void require_reservation_sellable(bool sellable, const Value& reservation) {
     require(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
     throw Refusal(reservation_is_gone);
 }
+
+// Another desk has put new prices in force for the unit since the sale took them.
+class PriceChanged : public Refusal {
+public:
+    PriceChanged() : Refusal("该房间的价格已经调整，请核对销售价格后重新保存！") {}
+};
 
 // Whatever the grid said when it was read.
 bool has_money(DataRow line) {
@@ -55,6 +62,16 @@ void SaleEntry::require_resellable(const Value& unit) const {
                             unit, deal_state::cancelled))
                     .integer() < 2,
             "该房间已经销售，请检查！");
+}
+
+// A new sale is listed at the unit's prices in force, so that whatever it is sold below them is a discount, which the
+// salesperson's limits govern as he enters it.
+void SaleEntry::require_price_in_force() const {
+    const auto unit = sqlca.row("select * from tb_zl_fczlb where fds_fcbm = ?"_sql(sale_.get("fds_fcbm")));
+    if (unit && std::ranges::any_of(prices_in_force, [&](const QString& price) {
+            return (*unit)[price].number() != sale_.get(price).number();
+        }))
+        throw PriceChanged();
 }
 
 // What every sale names, whoever enters it.
@@ -100,12 +117,26 @@ void SaleEntry::save(const std::function<void()>& first, const std::function<voi
             require(!line["fds_ejfybm"].is_blank(), "请选择费用名称！");
     require_schedule_covers_price();
 
+    try {
+        store(first, then);
+    } catch (const PriceChanged& refused) {
+        // Once the save has rolled back, the salesperson sees the sale at the prices in force.
+        if (sqlca.in_transaction())
+            throw;
+        Refusal told = refused;
+        told.detail = take_price_in_force();
+        throw told;
+    }
+}
+
+void SaleEntry::store(const std::function<void()>& first, const std::function<void()>& then) {
     transact("销售信息保存失败！", [&] {
         if (first)
             first();
         if (sale_.current().is_new()) {
             require_unit_free();
             require_reservation_open();
+            require_price_in_force();
         } else {
             require_sale_as_read();
             if (const Value state = customer_.get("fds_zt"); !state.is_blank())
