@@ -174,10 +174,7 @@ private:
         return all;
     }
 
-    static void expect_a_row(int count) {
-        if (count == 0)
-            throw Refusal("该记录已被其他用户修改或删除，请刷新后重试。");
-    }
+    static void expect_a_row(int count) { require_current(count > 0, "该记录已被其他用户修改或删除，请刷新后重试。"); }
 
     void note_written(RowId id) {
         HeldRow& row = s_.rows->edit(id);

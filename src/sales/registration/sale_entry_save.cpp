@@ -17,8 +17,8 @@ const QString reservation_is_gone = "该房间预约登记已经退单,不能销
 void require_reservation_sellable(bool sellable, const Value& reservation) {
     if (sellable)
         return;
-    require(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
-    throw Refusal(reservation_is_gone);
+    require_current(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
+    require_current(false, reservation_is_gone);
 }
 
 // Another desk has put new prices in force for the unit since the sale took them.
@@ -49,19 +49,19 @@ void SaleEntry::require_unit_free() const {
                                          sale_.get("fds_yybm"), unit)),
                                      sale_.get("fds_yybm"));
     else
-        require(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
-                "该房间状态已经不是待售状态，不能销售！");
+        require_current(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
+                        "该房间状态已经不是待售状态，不能销售！");
 }
 
 // A unit is sold on only as it was sold: booked units cannot be, and one sale of it is all that there may be.
 void SaleEntry::require_resellable(const Value& unit) const {
     const Value state = sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit));
-    require(state.is_blank() || state == unit_state::ordered || state == unit_state::contracted,
-            "该房间状态已经改变，不能该操作！");
-    require(sqlca.value("select count(*) from tb_xs_xsdjb where fds_fcbm = ? and fds_xszt <> ?"_sql(
-                            unit, deal_state::cancelled))
-                    .integer() < 2,
-            "该房间已经销售，请检查！");
+    require_current(state.is_blank() || state == unit_state::ordered || state == unit_state::contracted,
+                    "该房间状态已经改变，不能该操作！");
+    require_current(sqlca.value("select count(*) from tb_xs_xsdjb where fds_fcbm = ? and fds_xszt <> ?"_sql(
+                                    unit, deal_state::cancelled))
+                            .integer() < 2,
+                    "该房间已经销售，请检查！");
 }
 
 // A new sale is listed at the unit's prices in force, so that whatever it is sold below them is a discount, which the
@@ -99,7 +99,8 @@ void SaleEntry::require_sale_as_read() const {
     const Record stored =
         *sqlca.row("select fds_khbm, fdn_fcxszj, fdb_shbz from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number()));
     for (const QString& column : stored.names())
-        require(stored[column] == sale_.current().original(column), "该记录已被其他用户修改或删除，请刷新后重试。");
+        require_current(stored[column] == sale_.current().original(column),
+                        "该记录已被其他用户修改或删除，请刷新后重试。");
 }
 
 void SaleEntry::require_schedule_covers_price() const {
@@ -180,7 +181,7 @@ void SaleEntry::store_schedule() {
             for (const char* column : {"fds_khbm", "fds_fcbm", "fds_xmbm"})
                 line.set(column, sale_.get(column));
         else if (line.changed("fds_ejfybm"))
-            require(!has_money(line), "该付款事件已经付款，不能修改费用名称！");
+            require_current(!has_money(line), "该付款事件已经付款，不能修改费用名称！");
     }
     number_new_rows(schedule_, "fds_sjbm", number(), 3, 0);
     schedule_.save();
@@ -189,6 +190,6 @@ void SaleEntry::store_schedule() {
 void SaleEntry::store_withdrawals() {
     for (const DataRow line : withdrawn_.rows())
         if (line["fds_fksjbm"].is_blank() && line.changed("fdb_scbs"))
-            require(!has_money(line), "该付款事件已经付款不能删除!");
+            require_current(!has_money(line), "该付款事件已经付款不能删除!");
     withdrawn_.save();
 }
