@@ -1,7 +1,6 @@
 #include "finance/cashier/receipts.h"
 #include "finance/cashier/w_cw_sjxz.h"
 #include "functions/server.h"
-#include "platform/db/watch.h"
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/runtime/messages.h"
@@ -454,14 +453,11 @@ DB_TEST_F(CashierDesk, a_refusal_for_what_another_desk_did_shows_what_is_stored)
 DB_TEST_F(CashierDesk, a_receipt_that_the_stopped_server_kept_from_its_number_is_told_as_not_saved) {
     find("销售");
     start_receipt();
-    bool stopped = true;
-    db::watch.before = [&] {
-        if (std::exchange(stopped, false))
-            throw DatabaseError(DatabaseError::Cause::connection, "数据库服务器未启动，或不在 127.0.0.1:5432 上。");
-    };
-    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
-    desk.click("保存");
-    desk.see("收据主单保存失败！");
+    {
+        const ServerStopsOnce stopped;
+        desk.click("保存");
+        desk.see("收据主单保存失败！");
+    }
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(0));
     save();
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(1));

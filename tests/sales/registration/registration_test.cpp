@@ -353,14 +353,11 @@ DB_TEST_F(Registration, a_sale_that_the_stopped_server_kept_from_its_checks_is_t
     desk.fill("dw_2", {{"fds_khmc", "赵敏"}});
     pick_unit("1-201");
     desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
-    bool stopped = true;
-    db::watch.before = [&] {
-        if (std::exchange(stopped, false))
-            throw DatabaseError(DatabaseError::Cause::connection, "数据库服务器未启动，或不在 127.0.0.1:5432 上。");
-    };
-    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
-    desk.click("保存");
-    desk.see("销售信息保存失败！");
+    {
+        const ServerStopsOnce stopped;
+        desk.click("保存");
+        desk.see("销售信息保存失败！");
+    }
     EXPECT_EQ(stored("fds_fcbm"), Value());
     desk.click("保存");
     EXPECT_EQ(stored("fds_fcbm"), unit(3));
