@@ -28,6 +28,8 @@ public:
 
     // Null in a window without one.
     u_toolbar* toolbar() const { return toolbar_; }
+    // It holds edits that it would ask about before they went.
+    bool holds_changes() const { return has_changes(); }
 
 protected:
     // For the members' initialisers and the constructor.

@@ -95,6 +95,20 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
     }
 }
 
+void as_a_save(const QString& failure, const std::function<void()>& save) {
+    const std::uint64_t begun = sqlca.transactions_begun();
+    try {
+        save();
+    } catch (const DatabaseError& error) {
+        // Once a transaction has begun, it tells its own failures; what fails after its commit is no failed save.
+        using enum DatabaseError::Cause;
+        if (sqlca.transactions_begun() != begun || sqlca.in_transaction() ||
+            (error.cause != connection && error.cause != conflict && error.cause != rule))
+            throw;
+        throw refusal_for(error, failure);
+    }
+}
+
 void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_and_failures) {
     transact(stores_and_failures.begin()->second, [&] {
         for (const auto& [store, failure] : stores_and_failures)

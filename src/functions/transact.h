@@ -7,6 +7,11 @@
 // window names one for it. Inside another `transact` it is one step of that save, with a failure text of its own.
 void transact(const QString& failure, const std::function<void()>& work, const QString& title = {});
 
+// A save as the operator asked for it: its checks, questions and numbers, and then its `transact`. A database that
+// fails before any transaction has begun is told as the save's `failure`, with the reason below: nothing has been
+// stored.
+void as_a_save(const QString& failure, const std::function<void()>& save);
+
 // What the windows made of a save that was found kept after its commit went unanswered, as the next save began.
 struct KeptSave {
     // The save at hand is that one again, from the window that still holds it: it stores nothing.

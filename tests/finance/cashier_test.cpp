@@ -421,6 +421,48 @@ DB_TEST_F(CashierDesk, the_desk_that_comes_second_gives_way) {
     desk.see("该收据已经退费或作废，请检查！");
 }
 
+// Refused for what the other desk did, the window shows what is stored: the refund that it made, the sale that it
+// cancelled.
+DB_TEST_F(CashierDesk, a_refusal_for_what_another_desk_did_shows_what_is_stored) {
+    const auto listed = [&] { return desk.grid("dw_5").column_values("fds_sklsh"); };
+    const QString taken = add_receipt(sale, 1000);
+    find("销售");
+    desk.click("退款处理");
+    const QString theirs = refund_receipt(taken, {.day = f_getsysdate()});
+    desk.click("确定");
+    desk.see("该收据已经退费或作废，请检查！");
+    desk.click("退出");
+    EXPECT_EQ(listed(), (Values{taken, theirs}));
+    desk.select("dw_5", 1);
+    desk.click("退款处理");
+    desk.see("该收据已经退费或作废，请检查！");
+    EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
+
+    start_receipt();
+    other_desk().insert("tb_xs_thfjlb",
+                        {{"fds_xsdjh", sale}, {"fds_lx", change_kind::refund}, {"fds_thfyy", "另一台"}});
+    desk.click("保存");
+    desk.see("该交易已经退房或退单，不能再进行收款！");
+    desk.click("退出");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
+    EXPECT_EQ(desk.grid("dw_2").row_count(), 0);
+}
+
+// With the server stopped, the receipt's first statement, the drawing of its number, fails: the cashier is told that
+// it was not saved, and saves it once the server is back.
+DB_TEST_F(CashierDesk, a_receipt_that_the_stopped_server_kept_from_its_number_is_told_as_not_saved) {
+    find("销售");
+    start_receipt();
+    {
+        const ServerStopsOnce stopped;
+        desk.click("保存");
+        desk.see("收据主单保存失败！");
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(0));
+    save();
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(1));
+}
+
 DB_TEST_F(CashierDesk, a_receipt_is_refused_when_another_desk_changed_what_it_is_for) {
     const auto change_line = [&](const Fields& fields) {
         sqlca.update("tb_xs_fksjb", fields, "fds_sjbm = ?"_sql(sale + "001"));

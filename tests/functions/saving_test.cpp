@@ -111,6 +111,52 @@ DB_TEST_F(Saving, a_refused_commit_is_told_as_the_save_that_failed) {
     EXPECT_EQ(sqlca.value("select count(*) from tb_gy_xtzdwh where fds_bm = '900'"_sql), Value(0));
 }
 
+// With the server stopped, a save fails at its first statement, which is often a check or a number before its
+// transaction: it is told as the save that failed, since nothing was stored. Once its transaction has begun, the
+// transaction tells its own failures; and what fails after the commit is no failed save.
+DB_TEST_F(Saving, a_database_that_fails_before_the_transaction_is_told_as_the_save_that_failed) {
+    const QString stopped = "数据库服务器未启动，或不在 127.0.0.1:5432 上。";
+    // The statement that fails, counted from the save's start; or, once `committed`, the next one.
+    int statements_left = 0;
+    bool committed = false, fails_after_commit = false;
+    db::watch.before = [&] {
+        if ((statements_left > 0 && --statements_left == 0) || std::exchange(committed, false))
+            throw DatabaseError(DatabaseError::Cause::connection, stopped);
+    };
+    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    DataStore entries("d_zl_zdwh_detail");
+    const auto save = [&] {
+        as_a_save("收据主单保存失败！", [&] {
+            f_getqhb("A");
+            transact("收据主单保存失败！", [&] {
+                entries.reset();
+                entries.add_row({{"fds_zdbm", "900001"}, {"fds_bm", "900"}});
+                entries.save();
+            });
+            committed = fails_after_commit;
+            sqlca.now();
+        });
+    };
+    for (const int statement : {1, 2, 3}) {
+        statements_left = statement;
+        const Refusal refusal = refusal_of(save);
+        EXPECT_EQ(refusal.text(), "收据主单保存失败！") << statement;
+        EXPECT_EQ(refusal.detail, stopped) << statement;
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_xtzdwh where fds_bm = '900'"_sql), Value(0));
+
+    fails_after_commit = true;
+    try {
+        save();
+        ADD_FAILURE() << "the read after the commit went through";
+    } catch (const Refusal& refusal) {
+        ADD_FAILURE() << "a stored save was told as failed: " << refusal.text().toStdString();
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.text(), stopped);
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_xtzdwh where fds_bm = '900'"_sql), Value(1));
+}
+
 DB_TEST_F(Saving, an_or_does_not_escape_the_stores_own_condition) {
     DataStore entries("d_zl_zdwh_detail");
     sqlca.execute("update tb_gy_xtzdwh set fdb_scbs = 1 where fds_zdbm = '066002'"_sql);

@@ -142,21 +142,22 @@ void require_free_number(const NewReceipt& receipt, const QString& number) {
 
 // The cashier read the deal some time ago. Overpaying is her right, but only of a debt that she has seen.
 void require_deal_as_read(const NewReceipt& receipt) {
-    require(receipt.deal.customer.isEmpty() ||
-                !sqlca.exists("select 1 from v_xs_xsjl where fds_djbh = ? and fds_khbm <> ?"_sql(
-                    receipt.deal.key, receipt.deal.customer)),
-            "该交易的客户已经更名，请重新查找后再进行收款！");
+    require_current(receipt.deal.customer.isEmpty() ||
+                        !sqlca.exists("select 1 from v_xs_xsjl where fds_djbh = ? and fds_khbm <> ?"_sql(
+                            receipt.deal.key, receipt.deal.customer)),
+                    "该交易的客户已经更名，请重新查找后再进行收款！");
     for (const ReceiptLine& line : receipt.lines) {
         if (!line.owed)
             continue;
         const auto stored = sqlca.row(
             "select fds_ejfybm, fdn_sqje from tb_xs_fksjb where fds_sjbm = ? and fdb_scbs = 0"_sql(line.schedule_line));
-        require(stored && (*stored)["fds_ejfybm"].text() == line.fee_item,
-                "付款方式已经改变，请从新刷新后在进行收款！");
+        require_current(stored && (*stored)["fds_ejfybm"].text() == line.fee_item,
+                        "付款方式已经改变，请从新刷新后在进行收款！");
         const Decimal owed = (*stored)["fdn_sqje"].number();
         const bool overshoots =
             line.amount > 0 ? owed < std::min(line.amount, *line.owed) : owed > std::max(line.amount, *line.owed);
-        require(!overshoots, line.fee_name + "的尚欠金额已经变为" + owed.text(2) + "，请重新查找后再进行收款！");
+        require_current(!overshoots,
+                        line.fee_name + "的尚欠金额已经变为" + owed.text(2) + "，请重新查找后再进行收款！");
     }
 }
 
@@ -166,8 +167,8 @@ void require_deal_as_read(const NewReceipt& receipt) {
 void require_live_deal(const NewReceipt& receipt) {
     const PaidDeal& deal = receipt.deal;
     if (deal.kind == deal_kind::membership) {
-        require(sqlca.exists("select 1 from v_kh_zshy where fds_hybm = ?"_sql(deal.key)),
-                "该会员已经退会或删除，不能再进行收款！");
+        require_current(sqlca.exists("select 1 from v_kh_zshy where fds_hybm = ?"_sql(deal.key)),
+                        "该会员已经退会或删除，不能再进行收款！");
         return;
     }
     if (!sqlca.exists("select 1 from v_xs_xsjl where fds_djbh = ? and fds_zt = ?"_sql(deal.key, deal_state::cancelled)))
@@ -180,7 +181,7 @@ void require_live_deal(const NewReceipt& receipt) {
         select count(*) from tb_xs_fksjb line join v_zl_kxzl kind on kind.fds_ejfybm = line.fds_ejfybm
         where {} and line.fds_djbh = ? and kind.fdb_jyk = 0
     )"_sql(one_of("line.fds_sjbm"_sql, lines), deal.key));
-    require(!lines.isEmpty() && apart == Value(lines.size()), "该交易已经退房或退单，不能再进行收款！");
+    require_current(!lines.isEmpty() && apart == Value(lines.size()), "该交易已经退房或退单，不能再进行收款！");
 }
 
 // Giving it back.
@@ -324,7 +325,7 @@ Record reversible_receipt(const QString& serial) {
         where fds_sklsh = ? and fds_sjzt = '0'
           and not exists (select 1 from tb_cw_skzd where fds_tflsh = ? and fds_sjzt <> '0' and fds_tflsh <> '')
     )"_sql(serial, serial));
-    require(receipt.has_value(), "该收据已经退费或作废，请检查！");
+    require_current(receipt.has_value(), "该收据已经退费或作废，请检查！");
     return *receipt;
 }
 

@@ -140,18 +140,24 @@ private:
         read_entries();
         if (receipt.number.trimmed().isEmpty())
             number->setFocus();
-        // A number from outside the book in use is no form of his, and leaves the book where it stands.
-        if (const QString question = receipt.book ? question_for_number(*receipt.book, receipt.number) : "";
-            !question.isEmpty() && !confirm(question, Answer::no))
+        bool saved = false;
+        as_a_save("收据主单保存失败！", [&] {
+            // A number from outside the book in use is no form of his, and leaves the book where it stands.
+            if (const QString question = receipt.book ? question_for_number(*receipt.book, receipt.number) : "";
+                !question.isEmpty() && !confirm(question, Answer::no))
+                return;
+            if (receipt.serial.isEmpty())
+                receipt.serial = f_getqhb(serial_kind::receipt);
+            try {
+                is_fds_sklsh = save_receipt(receipt);
+            } catch (const NumberTaken&) {
+                offer_next_number();
+                throw;
+            }
+            saved = true;
+        });
+        if (!saved)
             return;
-        if (receipt.serial.isEmpty())
-            receipt.serial = f_getqhb(serial_kind::receipt);
-        try {
-            is_fds_sklsh = save_receipt(receipt);
-        } catch (const NumberTaken&) {
-            offer_next_number();
-            throw;
-        }
         set_result(is_fds_sklsh);
         show_as_stored();
         message("收据保存成功！");

@@ -46,9 +46,14 @@ private:
     }
 
     void save() {
-        close_with(refund_receipt(
-            serial_,
-            {.day = day->date(), .method = method->is_bm(), .remark = remark->text(), .into_receipt = into_receipt_}));
+        QString refund;
+        as_a_save("退款收据主单保存失败！", [&] {
+            refund = refund_receipt(serial_, {.day = day->date(),
+                                              .method = method->is_bm(),
+                                              .remark = remark->text(),
+                                              .into_receipt = into_receipt_});
+        });
+        close_with(refund);
     }
 
     const QString serial_;

@@ -31,11 +31,23 @@ public:
     // Its box warns, unless it is a notice: the plain box with the information icon, in which every refusal of a
     // right is told.
     bool notice = false;
+    // It was refused for what another desk stored after the window read it: once told, the window shows what is
+    // stored.
+    bool stale = false;
 };
 
 inline void require(bool condition, const QString& refusal) {
     if (!condition)
         throw Refusal(refusal);
+}
+
+// The same, for a check of what another desk may have stored since the window read it.
+inline void require_current(bool condition, const QString& refusal, const QString& detail = {}) {
+    if (condition)
+        return;
+    Refusal stale(refusal, detail);
+    stale.stale = true;
+    throw stale;
 }
 
 // The cause told wherever something from outside nests deeper than its reader goes: an expression, a definition, a

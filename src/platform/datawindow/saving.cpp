@@ -174,9 +174,17 @@ private:
         return all;
     }
 
-    static void expect_a_row(int count) {
-        if (count == 0)
-            throw Refusal("该记录已被其他用户修改或删除，请刷新后重试。");
+    // Writes a row that was read, by what it held then. A row that another desk's save holds for longer than a desk
+    // waits is being changed there, and waiting again would not make what was read current.
+    static void write_as_read(const Sql& statement) {
+        int count = 0;
+        try {
+            count = sqlca.execute(statement);
+        } catch (const DatabaseError& error) {
+            if (!error.waited_for_lock)
+                throw;
+        }
+        require_current(count > 0, "该记录已被其他用户修改或删除，请刷新后重试。");
     }
 
     void note_written(RowId id) {
@@ -189,7 +197,7 @@ private:
     }
 
     void erase(RowId id) {
-        expect_a_row(sqlca.execute(Sql::from_source("delete from") + table() + "where"_sql + by_key(s_.existing(id))));
+        write_as_read(Sql::from_source("delete from") + table() + "where"_sql + by_key(s_.existing(id)));
         HeldRow& row = s_.rows->edit(id);
         row.written = row.erased = true;
     }
@@ -203,8 +211,8 @@ private:
             if (!row.written && s_.plans[column].exact && !s_.plans[column].stored->kept)
                 conditions.push_back(holds(column, old_value(row, column)));
         }
-        expect_a_row(sqlca.execute(Sql::from_source("update") + table() + "set"_sql + comma_list(assignments) +
-                                   "where"_sql + all_of(conditions)));
+        write_as_read(Sql::from_source("update") + table() + "set"_sql + comma_list(assignments) + "where"_sql +
+                      all_of(conditions));
         note_written(id);
     }
 

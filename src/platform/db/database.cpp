@@ -274,6 +274,7 @@ void Database::State::begin(bool in_turn) {
     settle_doubt();
     const Sql begin = Sql::from_source("begin");
     const auto traced = tracing(begin);
+    ++transactions_begun;
     attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
     transaction.emplace();
 }
@@ -495,6 +496,9 @@ void Database::transaction_with_new_keys(const std::function<void()>& work) {
 }
 bool Database::in_transaction() const {
     return state_->transaction.has_value();
+}
+std::uint64_t Database::transactions_begun() const {
+    return state_->transactions_begun;
 }
 
 void Database::on_commit(std::function<void()> action) {

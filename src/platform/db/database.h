@@ -221,6 +221,8 @@ public:
     // key must be worked out inside `work`.
     void transaction_with_new_keys(const std::function<void()>& work);
     bool in_transaction() const;
+    // How many transactions have begun on it, whatever became of them.
+    std::uint64_t transactions_begun() const;
     // For what must follow the outcome of the running attempt. Outside a transaction `on_commit` runs at once and
     // `on_rollback` never.
     void on_commit(std::function<void()> action);

@@ -26,6 +26,7 @@ struct Database::State {
     DatabaseAddress address;
     std::unique_ptr<db::Connection> connection;
     std::optional<Transaction> transaction;
+    std::uint64_t transactions_begun = 0;
     // The last commit, if nobody knows yet what became of it.
     std::optional<db::CommitInDoubt> doubt;
     bool read_only = false;

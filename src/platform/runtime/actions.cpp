@@ -130,10 +130,13 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
             // The connection is gone, and the transaction with it.
         }
     }
-    if (!refusal)
+    if (!refusal) {
         report(fault);
-    else
+    } else {
         tell(*refusal);
+        if (refusal->stale && after_stale_refusal)
+            after_stale_refusal();
+    }
     return false;
 }
 

@@ -35,6 +35,9 @@ struct Failure {
 };
 void set_error_handler(std::function<void(const Failure&)> handler);
 
+// Told once a refusal for what another desk stored has ended an action, so that the windows can show what is stored.
+inline void (*after_stale_refusal)() = nullptr;
+
 // As `guarded`, naming the place for the error handler.
 bool guarded(const QString& window, const QString& event, const std::function<void()>& action);
 

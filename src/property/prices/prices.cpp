@@ -9,7 +9,6 @@
 
 namespace {
 
-const QStringList prices_in_force{"fdn_djdj", "fdn_djzj", "fdn_fsdjdj", "fdn_fsdjzj"};
 const QStringList areas_and_prices =
     prices_in_force + QStringList{"fdn_mjdj", "fdn_mjzj", "fdn_fsmjdj", "fdn_fsmjzj", "fdn_xsmj", "fdn_fsmj"};
 

@@ -2,6 +2,9 @@
 
 #include "platform/datawindow/datastore.h"
 
+// The columns of a unit (tb_zl_fczlb) that hold its prices in force, which a sale of it is listed at.
+inline const QStringList prices_in_force{"fdn_djdj", "fdn_djzj", "fdn_fsdjdj", "fdn_fsdjzj"};
+
 // Both take a store of units with their areas and all eight prices, such as d_zl_fcjg_sheet. Each is one transaction,
 // or a step of the open one, shows its progress, and reads with the same few queries however many the units are.
 

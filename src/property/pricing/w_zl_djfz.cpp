@@ -132,7 +132,7 @@ private:
         const DataRow group = groups->current();
         const Sql its_rows = "fds_fzbm = ?"_sql(code);
         const auto stored = sqlca.row("select fds_fzdm, fds_fzmc, fdn_zjj from tb_zl_djfzb where {}"_sql(its_rows));
-        require(stored || group.is_new(), "该分组已被其他用户删除!");
+        require_current(stored || group.is_new(), "该分组已被其他用户删除!");
         Fields own_fields;
         for (const char* column : {"fds_fzdm", "fds_fzmc", "fdn_zjj"})
             own_fields.emplace_back(column, !stored || group.changed(column) ? group[column] : (*stored)[column]);

@@ -20,8 +20,8 @@ StoredUnits::StoredUnits(const std::vector<DataRow>& units) {
 const Record& StoredUnits::require_as_read(DataRow unit, const QStringList& columns) const {
     const auto stored = by_code_.find(unit["fds_fcbm"].text());
     const auto is_as_read = [&](const QString& column) { return stored->second[column] == unit.original(column); };
-    if (stored == by_code_.end() || !std::ranges::all_of(columns, is_as_read))
-        throw Refusal("保存失败！", "房间 " + unit["fds_fjh"].text() + " 已被其他用户修改或删除，请重新查找后再试。");
+    require_current(stored != by_code_.end() && std::ranges::all_of(columns, is_as_read), "保存失败！",
+                    "房间 " + unit["fds_fjh"].text() + " 已被其他用户修改或删除，请重新查找后再试。");
     return stored->second;
 }
 

@@ -54,7 +54,7 @@ void sign_sale(const QString& sale, const QString& former_number, const QString&
                                            {"fds_xgczy", gs_czybm},
                                            {"fdd_xgsj", get_datetime()}},
                                           "fds_xsdjh = ? and fds_hth = ?"_sql(sale, former_number));
-    require(signed_sales == 1, "该记录已被其他用户修改或删除，请刷新后重试。");
+    require_current(signed_sales == 1, "该记录已被其他用户修改或删除，请刷新后重试。");
     sqlca.update("tb_kh_khzlb", {{"fds_zt", state_given_by(Holding::signed_sale)}},
                  "fds_khbm = (select fds_khbm from tb_xs_xsdjb where fds_xsdjh = ?)"_sql(sale));
 }

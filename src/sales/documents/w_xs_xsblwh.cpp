@@ -61,7 +61,7 @@ private:
         accept_edits();
         wf_save_check();
         transact("数据保存失败!", [&] {
-            require(is_live(), "该记录已经退房或退单，不能修改提成比例！");
+            require_current(is_live(), "该记录已经退房或退单，不能修改提成比例！");
             sqlca.execute("delete from tb_xs_xsyfcb where {}"_sql(its_shares()));
             DataStore split(shares->definition());
             for (const DataRow share : shares->rows())

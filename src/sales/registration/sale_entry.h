@@ -73,6 +73,10 @@ private:
     void reload_schedule();
 
     void require_reservation_open() const;
+    void require_price_in_force() const;
+    // Lists the sale at the unit's prices in force, with the discounts that it has; returns what it says of them.
+    QString take_price_in_force();
+    void store(const std::function<void()>& first, const std::function<void()>& then);
     void require_sale_as_read() const;
     void store_sale(const QString& customer);
     void store_schedule();

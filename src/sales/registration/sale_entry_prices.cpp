@@ -2,6 +2,8 @@
 
 #include "functions/globals.h"
 #include "functions/server.h"
+#include "platform/core/mask.h"
+#include "property/prices/prices.h"
 #include "sales/registration/pricing.h"
 #include "sales/registration/sale_entry.h"
 #include "system/rights/limits.h"
@@ -89,4 +91,29 @@ void SaleEntry::set_price(const Price& price) {
 PriceRules SaleEntry::price_rules() const {
     return {.amount_off_first = site_parameter("fdn_zd2").integer() == 1,
             .round = Rounding::of(sale_.get("fds_xmbm").text())};
+}
+
+QString SaleEntry::take_price_in_force() {
+    const auto unit = sqlca.row("select * from tb_zl_fczlb where fds_fcbm = ?"_sql(sale_.get("fds_fcbm")));
+    if (!unit)
+        return {};
+    const auto changed = [&](const char* price) { return (*unit)[price].number() != sale_.get(price).number(); };
+    const bool annex_changed = changed("fdn_fsdjdj") || changed("fdn_fsdjzj");
+    for (const QString& price : prices_in_force)
+        sale_.set(price, (*unit)[price].number());
+    Price repriced = price();
+    // An annex at a new price is sold at it, as when the unit is chosen.
+    if (annex_changed) {
+        repriced.annex_unit_price = repriced.annex_list_unit_price;
+        repriced.annex_total = repriced.annex_list_total;
+    }
+    set_price(from_discounts(repriced, price_rules()));
+    plan_schedule();
+
+    QString in_force =
+        "现行定价单价 " + money_text(sale_.get("fdn_djdj")) + "，定价总价 " + money_text(sale_.get("fdn_djzj"));
+    if (sale_.get("fdn_fsdjzj").number() > 0)
+        in_force += "，附设定价总价 " + money_text(sale_.get("fdn_fsdjzj"));
+    return in_force + "。合计总价已按现行定价和原有的优惠重新计算为 " + money_text(sale_.get("fdn_fcxszj")) +
+           "；低于现行定价的部分是优惠，只能在你的优惠权限之内。";
 }

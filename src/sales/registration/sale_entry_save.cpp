@@ -5,6 +5,7 @@
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "functions/transact.h"
+#include "property/prices/prices.h"
 #include "sales/documents/contract_number.h"
 #include "sales/registration/sale_entry.h"
 
@@ -16,9 +17,15 @@ const QString reservation_is_gone = "该房间预约登记已经退单,不能销
 void require_reservation_sellable(bool sellable, const Value& reservation) {
     if (sellable)
         return;
-    require(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
-    throw Refusal(reservation_is_gone);
+    require_current(!reservation_sold(reservation.text()), "该预约已经转销售，不能再次销售！");
+    require_current(false, reservation_is_gone);
 }
+
+// Another desk has put new prices in force for the unit since the sale took them.
+class PriceChanged : public Refusal {
+public:
+    PriceChanged() : Refusal("该房间的价格已经调整，请核对销售价格后重新保存！") {}
+};
 
 // Whatever the grid said when it was read.
 bool has_money(DataRow line) {
@@ -42,19 +49,29 @@ void SaleEntry::require_unit_free() const {
                                          sale_.get("fds_yybm"), unit)),
                                      sale_.get("fds_yybm"));
     else
-        require(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
-                "该房间状态已经不是待售状态，不能销售！");
+        require_current(sqlca.exists("select 1 from tb_zl_fczlb where fds_fcbm = ? and {}"_sql(unit, units_for_sale())),
+                        "该房间状态已经不是待售状态，不能销售！");
 }
 
 // A unit is sold on only as it was sold: booked units cannot be, and one sale of it is all that there may be.
 void SaleEntry::require_resellable(const Value& unit) const {
     const Value state = sqlca.value("select fds_fczt from tb_zl_fczlb where fds_fcbm = ?"_sql(unit));
-    require(state.is_blank() || state == unit_state::ordered || state == unit_state::contracted,
-            "该房间状态已经改变，不能该操作！");
-    require(sqlca.value("select count(*) from tb_xs_xsdjb where fds_fcbm = ? and fds_xszt <> ?"_sql(
-                            unit, deal_state::cancelled))
-                    .integer() < 2,
-            "该房间已经销售，请检查！");
+    require_current(state.is_blank() || state == unit_state::ordered || state == unit_state::contracted,
+                    "该房间状态已经改变，不能该操作！");
+    require_current(sqlca.value("select count(*) from tb_xs_xsdjb where fds_fcbm = ? and fds_xszt <> ?"_sql(
+                                    unit, deal_state::cancelled))
+                            .integer() < 2,
+                    "该房间已经销售，请检查！");
+}
+
+// A new sale is listed at the unit's prices in force, so that whatever it is sold below them is a discount, which the
+// salesperson's limits govern as he enters it.
+void SaleEntry::require_price_in_force() const {
+    const auto unit = sqlca.row("select * from tb_zl_fczlb where fds_fcbm = ?"_sql(sale_.get("fds_fcbm")));
+    if (unit && std::ranges::any_of(prices_in_force, [&](const QString& price) {
+            return (*unit)[price].number() != sale_.get(price).number();
+        }))
+        throw PriceChanged();
 }
 
 // What every sale names, whoever enters it.
@@ -82,7 +99,8 @@ void SaleEntry::require_sale_as_read() const {
     const Record stored =
         *sqlca.row("select fds_khbm, fdn_fcxszj, fdb_shbz from tb_xs_xsdjb where fds_xsdjh = ?"_sql(number()));
     for (const QString& column : stored.names())
-        require(stored[column] == sale_.current().original(column), "该记录已被其他用户修改或删除，请刷新后重试。");
+        require_current(stored[column] == sale_.current().original(column),
+                        "该记录已被其他用户修改或删除，请刷新后重试。");
 }
 
 void SaleEntry::require_schedule_covers_price() const {
@@ -100,12 +118,26 @@ void SaleEntry::save(const std::function<void()>& first, const std::function<voi
             require(!line["fds_ejfybm"].is_blank(), "请选择费用名称！");
     require_schedule_covers_price();
 
+    try {
+        store(first, then);
+    } catch (const PriceChanged& refused) {
+        // Once the save has rolled back, the salesperson sees the sale at the prices in force.
+        if (sqlca.in_transaction())
+            throw;
+        Refusal told = refused;
+        told.detail = take_price_in_force();
+        throw told;
+    }
+}
+
+void SaleEntry::store(const std::function<void()>& first, const std::function<void()>& then) {
     transact("销售信息保存失败！", [&] {
         if (first)
             first();
         if (sale_.current().is_new()) {
             require_unit_free();
             require_reservation_open();
+            require_price_in_force();
         } else {
             require_sale_as_read();
             if (const Value state = customer_.get("fds_zt"); !state.is_blank())
@@ -149,7 +181,7 @@ void SaleEntry::store_schedule() {
             for (const char* column : {"fds_khbm", "fds_fcbm", "fds_xmbm"})
                 line.set(column, sale_.get(column));
         else if (line.changed("fds_ejfybm"))
-            require(!has_money(line), "该付款事件已经付款，不能修改费用名称！");
+            require_current(!has_money(line), "该付款事件已经付款，不能修改费用名称！");
     }
     number_new_rows(schedule_, "fds_sjbm", number(), 3, 0);
     schedule_.save();
@@ -158,6 +190,6 @@ void SaleEntry::store_schedule() {
 void SaleEntry::store_withdrawals() {
     for (const DataRow line : withdrawn_.rows())
         if (line["fds_fksjbm"].is_blank() && line.changed("fdb_scbs"))
-            require(!has_money(line), "该付款事件已经付款不能删除!");
+            require_current(!has_money(line), "该付款事件已经付款不能删除!");
     withdrawn_.save();
 }

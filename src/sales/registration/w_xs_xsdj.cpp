@@ -67,8 +67,10 @@ private:
         editor->accept_edits();
         if (!has_changes())
             return editor->show_sale(entry.number());
-        editor->wf_save_check();
-        entry.save();
+        as_a_save("销售信息保存失败！", [this] {
+            editor->wf_save_check();
+            entry.save();
+        });
         ue_rowcopy(entry.number());
     }
 

@@ -116,6 +116,31 @@ DB_TEST_F(Saving, NeverOverwritesAnotherDesk) {
     EXPECT_THROW(items.save(), Refusal);
 }
 
+// A row that another desk's save holds past the wait is being changed there: waiting again would not make the row as
+// read current, so it is told as changed from the first. A file's save waits for the whole file as it begins, and
+// cannot tell which rows the other one writes.
+SERVER_TEST_F(Saving, TellsARowHeldByAnotherDesksSavePastTheWaitAsChanged) {
+    DatabaseAddress quick = address();
+    quick.timeout = std::chrono::seconds(4);
+    sqlca.open(quick);
+    items.retrieve();
+    Database& other = other_desk();
+    other.begin();
+    other.execute("update item set price = 4 where code = '000003'"_sql);
+    items.row(3).set("price", 3);
+    try {
+        items.save();
+        ADD_FAILURE() << "saved over a row that another desk holds";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text(), "该记录已被其他用户修改或删除，请刷新后重试。");
+        EXPECT_TRUE(refusal.stale);
+    }
+    other.commit();
+    EXPECT_TRUE(items.modified());
+    EXPECT_THAT([&] { items.save(); }, fails_with<Refusal>("该记录已被其他用户修改或删除"));
+    EXPECT_EQ(stored("price"), "1200.5 30 4 30");
+}
+
 DB_TEST_F(Saving, RefusesWhatIsTooWideOrMissing) {
     items.set("name", "一二三四五六");
     EXPECT_THAT([&] { items.save(); }, fails_with<Refusal>("“名称”太长"));

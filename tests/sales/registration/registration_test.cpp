@@ -344,6 +344,41 @@ DB_TEST_F(Registration, a_sale_cancelled_at_another_desk_goes_no_further) {
     EXPECT_EQ(stored("fdn_fcxszj"), 1000000);
 }
 
+// With the server stopped, the save's checks fail before its transaction: the salesperson is told that the sale was
+// not saved, and it is saved whole once the server is back.
+DB_TEST_F(Registration, a_sale_that_the_stopped_server_kept_from_its_checks_is_told_as_not_saved) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "赵敏"}});
+    pick_unit("1-201");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    {
+        const ServerStopsOnce stopped;
+        desk.click("保存");
+        desk.see("销售信息保存失败！");
+    }
+    EXPECT_EQ(stored("fds_fcbm"), Value());
+    desk.click("保存");
+    EXPECT_EQ(stored("fds_fcbm"), unit(3));
+}
+
+// Refused for what another desk did, the form keeps what was entered: only a window without edits is read again.
+DB_TEST_F(Registration, a_sale_refused_for_a_unit_sold_meanwhile_keeps_what_was_entered) {
+    add_sale(add_customer("李四"), unit(2));
+    open_and_find();
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_khmc", "赵敏"}});
+    pick_unit("1-201");
+    desk.fill("dw_3", {{"fds_fsbm", "按揭"}});
+    add_sale(add_customer("王五"), unit(3));
+    desk.click("保存");
+    desk.see("该房间状态已经不是待售状态，不能销售！");
+    EXPECT_EQ(desk.grid("dw_2").get("fds_khmc"), "赵敏");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fjh"), "1-201");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+}
+
 } // namespace
 
 namespace {

@@ -359,6 +359,45 @@ DB_TEST_F(Selling, of_two_desks_the_second_is_told_and_leaves_nothing) {
     expect_invariants();
 }
 
+// The other desk puts a new price in force for the unit while the sale is being entered. The sale is not stored below
+// it without a word: it is listed at that price with the discounts that it had, and goes lower only as a discount
+// within the salesperson's limits.
+DB_TEST_F(Selling, a_price_put_in_force_meanwhile_is_told_and_bargained_down_only_within_the_limits) {
+    sit_down(salesperson);
+    prepare(clerk, "张三", 3);
+    EXPECT_EQ(clerk.enter("fdn_djyh", 100), "");
+    EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1040000);
+    other_desk().update("tb_zl_fczlb", {{"fdn_djdj", 11000}, {"fdn_djzj", 1100000}}, "fds_fcbm = ?"_sql(unit(3)));
+
+    try {
+        clerk.entry.save();
+        ADD_FAILURE() << "stored below the price in force";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.text(), "该房间的价格已经调整，请核对销售价格后重新保存！");
+        EXPECT_EQ(refusal.detail,
+                  "现行定价单价 11,000.00，定价总价 1,100,000.00。合计总价已按现行定价和原有的优惠重新计算为 "
+                  "1,090,000.00；低于现行定价的部分是优惠，只能在你的优惠权限之内。");
+    }
+    EXPECT_EQ(count("tb_xs_xsdjb") + count("tb_kh_khzlb") + count("tb_xs_fksjb"), 0);
+    EXPECT_EQ(clerk.sale.get("fdn_djdj"), 11000);
+    EXPECT_EQ(clerk.sale.get("fdn_djyh"), 100);
+    EXPECT_EQ(clerk.sale.get("fdn_xsdj"), 10900);
+    EXPECT_EQ(clerk.sale.get("fdn_fcxszj"), 1090000);
+    EXPECT_THAT(clerk.due(), ElementsAre(327000, 763000));
+
+    EXPECT_EQ(clerk.enter("fdn_xszj", 1040000), "你没有修改‘销售总价’的权限!");
+    EXPECT_EQ(clerk.enter("fdn_zjyh", 50000), "你修改‘总价优惠’的最大极限是10000.00!");
+    EXPECT_EQ(clerk.enter("fdn_zjyh", 10000), "");
+    EXPECT_EQ(clerk.save(), "");
+    EXPECT_EQ(sqlca.texts(R"(
+        select number_text(fdn_djzj, 2) || ' ' || number_text(fdn_djyh, 2) || ' ' || number_text(fdn_zjyh, 2) || ' '
+               || number_text(fdn_fcxszj, 2)
+        from tb_xs_xsdjb)"_sql),
+              QStringList{"1100000.00 100.00 10000.00 1080000.00"});
+    EXPECT_THAT(stored_lines(clerk.entry.number()), ElementsAre("000 324000 0", "001 756000 0"));
+    expect_invariants();
+}
+
 DB_TEST_F(Selling, a_reservation_makes_one_sale_while_it_lasts) {
     const auto take_over = [&](Clerk& who, const QString& reservation) {
         who.entry.start_new();

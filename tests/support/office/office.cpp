@@ -2,6 +2,7 @@
 
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/db/watch.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "samples/records.h"
@@ -107,4 +108,15 @@ void Office::expect_leaving_asks(const Leaving& leaving) {
             EXPECT_EQ(desk.window_class(), opener);
             EXPECT_EQ(leaving.stored(name), one.stored);
         }
+}
+
+ServerStopsOnce::ServerStopsOnce() {
+    db::watch.before = [stopped = true]() mutable {
+        if (std::exchange(stopped, false))
+            throw DatabaseError(DatabaseError::Cause::connection, told);
+    };
+}
+
+ServerStopsOnce::~ServerStopsOnce() {
+    db::watch.before = nullptr;
 }

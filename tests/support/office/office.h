@@ -7,6 +7,17 @@
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// While it lives, the next statement, begin or commit fails as it would with the server stopped, and no other.
+class ServerStopsOnce {
+public:
+    ServerStopsOnce();
+    ~ServerStopsOnce();
+    ServerStopsOnce(const ServerStopsOnce&) = delete;
+    ServerStopsOnce& operator=(const ServerStopsOnce&) = delete;
+
+    static inline const QString told = "数据库服务器未启动，或不在 127.0.0.1:5432 上。";
+};
+
 // A newly set-up office, in which the super user sits at a desk.
 class Office : public DatabaseTest {
 protected:
