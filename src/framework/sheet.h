@@ -29,6 +29,10 @@ public:
     // Null in a window without one.
     u_toolbar* toolbar() const { return toolbar_; }
 
+    // Its save, whose commit went unanswered, turned out to have been kept, and the operator is told so: shows the
+    // window as after that save, and returns true; false where it is enough that its views are read again.
+    virtual bool show_kept_save() { return false; }
+
 protected:
     // For the members' initialisers and the constructor.
     DataWindow* grid(const QString& name, const QString& definition);
