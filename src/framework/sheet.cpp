@@ -135,10 +135,8 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
     const bool goes_on = std::ranges::none_of(
         at_hand, [&saved](Window* window) { return window && (window == saved.window || window == saved.opener); });
     if (outcome == db::Outcome::rolled_back) {
-        if (saved.window && at_hand[0] != saved.window) {
-            bring_forward(saved.window);
+        if (saved.window && at_hand[0] != saved.window)
             tell(Refusal("保存失败！", "保存时与数据库服务器的连接中断，数据没有保存，请重新保存。"), title);
-        }
         return true;
     }
     if (told_in)

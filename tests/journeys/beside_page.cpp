@@ -10,8 +10,9 @@ public:
         lay_out(Column{button("cb_save", "保存",
                               [] {
                                   transact("旁页保存失败！", [] {
-                                      sqlca.insert("tb_gy_bmb", {{"fds_bmbm", next_code("tb_gy_bmb", "fds_bmbm", "9", 3)},
-                                                                 {"fds_bmmc", "旁页"}});
+                                      sqlca.insert("tb_gy_bmb",
+                                                   {{"fds_bmbm", next_code("tb_gy_bmb", "fds_bmbm", "9", 3)},
+                                                    {"fds_bmmc", "旁页"}});
                                   });
                                   message("旁页保存成功！");
                               }),

@@ -11,6 +11,7 @@
 #include "support/office/office.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -319,12 +320,13 @@ DB_TEST_F(StartUp, AFaultsLogIsNoSaveOfTheOperators) {
 }
 
 // A login whose record's commit went unanswered lets the operator in at his next 确认 once the record is found kept,
-// which is recorded once.
+// which is recorded once. His password, typed again, is no part of what the window held.
 DB_TEST_F(StartUp, ALoginWhoseRecordWentUnansweredLetsHimInOnceItIsFoundKept) {
     sqlca.doubt_next_commit();
     log_in();
     EXPECT_THAT(desk.read_box().toStdString(), StartsWith("无法确定是否已经保存！"));
     EXPECT_EQ(desk.window_class(), "w_login");
+    desk.run([this] { desk.control<QLineEdit>("sle_pwd").setText("ANOTHER"); });
     desk.click("确认");
     EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
     EXPECT_EQ(desk.window_class(), "w_frame");
