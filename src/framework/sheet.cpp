@@ -67,6 +67,8 @@ struct Doubted {
     std::vector<std::pair<QPointer<DataWindow>, DataRow>> written;
     QPointer<Window> opener;
     QByteArray opener_held;
+    // Their classes: the same window opened again may be given the same entry again.
+    QStringList classes;
 
     // It still holds some of what the save wrote, as it was then or with edits since; not once it was read again.
     bool holds_the_save() const {
@@ -93,9 +95,11 @@ void remember_doubted_window() {
                 if (buffer == Buffer::deleted || row.status() != Status::unchanged)
                     doubted.written.emplace_back(view, row);
     }
+    doubted.classes << doubted.window->class_name();
     if (Window* sheet = working_sheet(); sheet && sheet != doubted.window) {
         doubted.opener = sheet;
         doubted.opener_held = held_in(sheet);
+        doubted.classes << sheet->class_name();
     }
 }
 
@@ -123,8 +127,9 @@ void bring_forward(Window* window) {
 
 // The server has said what became of that save. Kept, it is told in the window that made it, which shows what is
 // stored, as does the sheet that it was opened from: while the window still holds the save it shows it as saved, in
-// place of any edits since, which are not stored; the sheet's, made since, are not either. A save of either, or of a
-// window opened from them, that was under way may have taken what they showed before, and does not go on. Where the
+// place of any edits since, which are not stored; the sheet's, made since, are not either. A save of either, of a
+// window opened from them or of one of their classes, that was under way may have taken what they showed before, and
+// does not go on. Where the
 // server cannot tell, the window says so and shows what it showed. Not kept, the window still holds what is to be
 // saved, and says so where the operator works elsewhere.
 bool tell_what_became_of_the_save(db::Outcome outcome) {
@@ -133,7 +138,7 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
     const QString title = told_in ? told_in->traits().title : gs_ts;
     const std::array<Window*, 2> at_hand{front_window(), working_sheet()};
     const bool goes_on = std::ranges::none_of(
-        at_hand, [&saved](Window* window) { return window && (window == saved.window || window == saved.opener); });
+        at_hand, [&saved](Window* window) { return window && saved.classes.contains(window->class_name()); });
     if (outcome == db::Outcome::rolled_back) {
         if (saved.window && at_hand[0] != saved.window)
             tell(Refusal("保存失败！", "保存时与数据库服务器的连接中断，数据没有保存，请重新保存。"), title);

@@ -156,12 +156,15 @@ DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
             desk.click("保存");
             EXPECT_EQ(desk.read_box(), told);
         }
-        EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+        EXPECT_EQ(stored_names().count("销售部"), 1);
         EXPECT_FALSE(saved.modified());
         EXPECT_EQ(saved.row_count(), 1);
         EXPECT_EQ(saved.row(1)["fds_bmmc"], "销售部");
         if (elsewhere) {
-            desk.click("保存");
+            // Told as he clicked, he clicks again; told as the save began, after it had waited for the server, the
+            // save went on.
+            if (desk.grid("dw_master").modified())
+                desk.click("保存");
             EXPECT_THAT(stored_names(), ElementsAre("销售部", "财务部"));
             EXPECT_EQ(desk.column("dw_master", "fds_bmmc"), stored_names());
             desk.close();

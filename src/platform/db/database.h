@@ -243,7 +243,7 @@ public:
     // as long as the wait that it tells of states, and is refused while the server cannot tell.
     bool in_doubt() const;
     // Asks at once what became of that commit, and tells on_doubt_settled once the server answers; nothing while it
-    // does not, nor without a doubt.
+    // does not, nor without a doubt, nor for a few seconds after it could not be reached.
     std::optional<db::Outcome> settle_doubt();
 
     // The bare bracket, which is not retried. Prefer `transaction`.

@@ -33,6 +33,8 @@ struct Database::State {
     int statements_until_fault = 0;
     bool doubt_next_commit = false;
     int doubt_unanswered = 0;
+    // When the server was last asked about the doubt in passing, and could not be reached.
+    std::optional<std::chrono::steady_clock::time_point> doubt_asked_in_vain;
     // The transaction under way is one that nobody waits for.
     bool aside = false;
 
