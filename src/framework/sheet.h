@@ -31,6 +31,10 @@ public:
     // It holds edits that it would ask about before they went.
     bool holds_changes() const { return has_changes(); }
 
+    // Its save, whose commit went unanswered, turned out to have been kept, and the operator is told so: shows the
+    // window as after that save, and returns true; false where it is enough that its views are read again.
+    virtual bool show_kept_save() { return false; }
+
 protected:
     // For the members' initialisers and the constructor.
     DataWindow* grid(const QString& name, const QString& definition);

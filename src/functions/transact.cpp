@@ -5,40 +5,10 @@
 #include "platform/db/connection.h"
 #include "platform/runtime/messages.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 // The failure text of the innermost step that the database refused.
 QString failed_step;
-
-// What a save is told where the window of the one kept had edits made since, which are not stored. Its rows show what
-// is, in place of them; what it holds elsewhere may still show them.
-const QString edits_dropped = "连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。";
-const QString edits_dropped_elsewhere = "那次保存的窗口中之后的修改没有保存，请重新输入。";
-
-// The title of the save under way, if one is.
-const QString* saving = nullptr;
-// What the windows made of the save found kept, as the transaction that it refused was to begin.
-KeptSave refused_as_kept;
-
-// Whichever transaction begins first settles the doubt: the windows show what is stored, and the operator is told that
-// the earlier save was kept. This one then goes on, unless it is that save again.
-bool tell_of_kept_save() {
-    const KeptSave found = save_doubts.kept ? save_doubts.kept() : KeptSave{};
-    if (found.repeated) {
-        refused_as_kept = found;
-        return false;
-    }
-    Refusal earlier("连接中断时的那次保存已经成功！", "请先查询核对，不要重复输入那次的数据。" +
-                                                          (found.edits_dropped ? edits_dropped_elsewhere : QString()) +
-                                                          (saving ? "这次的数据接着保存。" : QString()));
-    earlier.notice = true;
-    tell(earlier, saving && !saving->isEmpty() ? *saving : gs_ts);
-    return true;
-}
-
-[[maybe_unused]] const bool kept_saves_told = (db::on_commit_kept = tell_of_kept_save, true);
 
 void step(const QString& failure, const std::function<void()>& work) {
     try {
@@ -56,7 +26,6 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
     if (sqlca.in_transaction())
         return step(failure, work);
     bool committed = false, committing = false;
-    const QScopedValueRollback under_way(saving, &title);
     try {
         failed_step.clear();
         sqlca.transaction_with_new_keys([&] {
@@ -72,15 +41,9 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
             const Refusal told = refusal_for(error, "数据已经保存，但窗口未能刷新。");
             return warning(told.text(), told.detail);
         }
-        // An earlier save that went unanswered was kept, and this is that one again: the operator must not enter it
-        // twice.
-        if (dynamic_cast<const db::CommitKept*>(&error)) {
-            Refusal kept = refused_as_kept.edits_dropped ? Refusal("修改没有保存！", edits_dropped)
-                                                         : refusal_for(error, "数据已经保存！");
-            kept.title = title;
-            kept.notice = !refused_as_kept.edits_dropped;
-            throw kept;
-        }
+        // An earlier save that went unanswered was kept, and this may be that one again: the windows have said so.
+        if (dynamic_cast<const db::CommitKept*>(&error))
+            throw Refusal();
         // The commit went out unanswered: no step is known to have failed, and the whole save may have been kept.
         const bool in_doubt = dynamic_cast<const db::CommitInDoubt*>(&error) != nullptr;
         if (in_doubt && save_doubts.in_doubt)
@@ -99,6 +62,11 @@ void as_a_save(const QString& failure, const std::function<void()>& save) {
     const std::uint64_t begun = sqlca.transactions_begun();
     try {
         save();
+    } catch (const db::CommitKept&) {
+        // A save in doubt, found kept as this one began, or not yet known: each is told in words of its own.
+        throw;
+    } catch (const db::StillInDoubt&) {
+        throw;
     } catch (const DatabaseError& error) {
         // Once a transaction has begun, it tells its own failures; what fails after its commit is no failed save.
         using enum DatabaseError::Cause;

@@ -12,22 +12,10 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
 // stored.
 void as_a_save(const QString& failure, const std::function<void()>& save);
 
-// What the windows made of a save that was found kept after its commit went unanswered, as the next save began.
-struct KeptSave {
-    // The save at hand is that one again, from the window that still holds it: it stores nothing.
-    bool repeated = true;
-    // That window had edits made since, on top of what was kept; its rows show what is stored in their place.
-    bool edits_dropped = false;
-};
-
-// Told, before the operator is, that a save's commit went unanswered, and then that such a save was kept after all,
-// which the next transaction finds out as it begins. So that the windows can show what the database holds. The
-// operator is told of the one kept; the save at hand, or whatever began the transaction, then goes on, unless it is
-// that save again, which is refused under a heading that says that the data is saved, or under one that says that the
-// edits since were not.
+// Told, before the operator is, that a save's commit went unanswered, so that the windows can note which one made it:
+// what became of it is told there once the database can say (db::on_doubt_settled).
 struct SaveDoubts {
     void (*in_doubt)() = nullptr;
-    KeptSave (*kept)() = nullptr;
 };
 inline SaveDoubts save_doubts;
 

@@ -35,18 +35,19 @@ DB_TEST_F(Media, the_entry_dialog_stores_a_medium_under_the_next_code_of_the_sit
     EXPECT_EQ(desk.result(), "");
 }
 
-// The next window that draws a number after a medium whose commit went unanswered and was kept says so, and opens with
-// the number after that one: the doubt is settled by whatever begins a transaction first, not only by a save.
-DB_TEST_F(Media, a_number_drawn_after_a_medium_found_kept_is_told_of_it_and_follows_it) {
+// A medium whose commit went unanswered and was kept is told as saved as the dialog is left, and shown as stored, so
+// that it closes without asking; the next opens with the number after that one.
+DB_TEST_F(Media, a_number_drawn_after_a_medium_found_kept_follows_it) {
     desk.open("w_fz_mtgl_lr", QString("033001"));
     desk.fill("dw_1", {{"fds_mtmc", "日报"}});
     sqlca.doubt_next_commit();
     desk.click("确定(&O)");
     EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
     desk.click("退出(&E)");
-    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_FALSE(desk.grid("dw_1").modified());
+    desk.click("退出(&E)");
     desk.open("w_fz_mtgl_lr", QString("033001"));
-    EXPECT_EQ(desk.read_box(), "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。");
     EXPECT_EQ(desk.grid("dw_1").get("fds_mtbh"), gs_ywdbm + "00002");
     desk.fill("dw_1", {{"fds_mtmc", "晚报"}});
     desk.click("确定(&O)");

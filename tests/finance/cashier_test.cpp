@@ -135,6 +135,8 @@ DB_TEST_F(CashierDesk, a_receipt_whose_commit_went_unanswered_and_was_kept_is_to
               "无法确定是否已经保存！\n保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
     desk.click("保存");
     EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_FALSE(desk.can_click("保存"));
+    EXPECT_TRUE(desk.can_click("打印"));
     desk.click("退出");
     EXPECT_THAT(desk.column("dw_5", "fds_sjh"), ElementsAre("0000001"));
     EXPECT_EQ(first_paid(), "300000");
@@ -143,9 +145,10 @@ DB_TEST_F(CashierDesk, a_receipt_whose_commit_went_unanswered_and_was_kept_is_to
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(1));
 }
 
-// After a receipt whose commit went unanswered and was kept, the next save is told of it and then has its own outcome:
-// what the cashier changed since in that receipt is not saved, and she is told so; another customer's receipt, taken
-// after a search, is stored.
+// After a receipt whose commit went unanswered and was kept, the cashier is told of it as soon as the server can say:
+// what she changed since in that receipt is not saved, and she is told so. Where the receipt was left before the
+// server could say, the receipt that she then began of the same schedule, which took that one's amount again, is
+// closed once it is known, and the schedule shows what is paid: the money is taken once.
 DB_TEST_F(CashierDesk, the_save_after_a_receipt_found_kept_is_told_its_own_outcome) {
     add_sale(add_customer("李四"), unit(2), {.mode = purchase_mode::instalments});
     const auto take_from = [&](const QString& buyer, int line) {
@@ -154,15 +157,16 @@ DB_TEST_F(CashierDesk, the_save_after_a_receipt_found_kept_is_told_its_own_outco
         desk.double_click("dw_2", line, "fdn_sqje");
         desk.click("收据收款");
     };
-    const auto save_unanswered = [&] {
-        sqlca.doubt_next_commit();
+    const auto save_unanswered = [&](int unanswered) {
+        sqlca.doubt_next_commit(unanswered);
         desk.click("保存");
         EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
     };
     find("销售");
     take_from("张三", 1);
-    save_unanswered();
-    desk.fill("uo_6", "改过的备注");
+    save_unanswered(0);
+    // Typed in the box that kept the keyboard, which asks nothing of the program.
+    desk.run([this] { desk.control<QLineEdit>("uo_6").setText("改过的备注"); });
     desk.click("保存");
     EXPECT_EQ(desk.read_box(),
               "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。");
@@ -170,16 +174,30 @@ DB_TEST_F(CashierDesk, the_save_after_a_receipt_found_kept_is_told_its_own_outco
     EXPECT_THAT(sqlca.texts("select fds_bz from tb_cw_skzd"_sql), ElementsAre(""));
 
     take_from("李四", 1);
-    save_unanswered();
+    save_unanswered(1);
     desk.click("退出");
-    take_from("张三", 2);
+    desk.double_click("dw_2", 2, "fdn_sqje");
+    desk.click("收据收款");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 2);
     desk.click("保存");
-    EXPECT_EQ(desk.read_box(),
-              "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。这次的数据接着保存。");
-    desk.see("收据保存成功！");
+    EXPECT_THAT(desk.read_box().toStdString(),
+                testing::EndsWith("无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。"
+                               "那次保存的窗口中之后的修改没有保存，请重新输入。");
+    EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
+    EXPECT_EQ(desk.grid("dw_2").row(1)["fdn_yfje"].number(), desk.grid("dw_2").row(1)["fdn_ysje"].number());
+    EXPECT_EQ(desk.grid("dw_2").row(2)["fdn_bcfkje"].number(), 0);
+    desk.double_click("dw_2", 2, "fdn_sqje");
+    desk.click("收据收款");
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+    save();
     desk.click("退出");
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(3));
-    EXPECT_EQ(desk.grid("dw_2").row(2)["fdn_yfje"].number(), desk.grid("dw_2").row(2)["fdn_ysje"].number());
+    for (const int line : {1, 2})
+        EXPECT_EQ(desk.grid("dw_2").row(line)["fdn_yfje"].number(), desk.grid("dw_2").row(line)["fdn_ysje"].number());
+    EXPECT_EQ(sqlca.value("select sum(fdn_skje) from tb_cw_skzd"_sql).number(),
+              sqlca.value("select sum(fdn_yfje) from tb_xs_fksjb"_sql).number());
 }
 
 DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {

@@ -103,60 +103,72 @@ DB_TEST_F(SingleSheet, a_record_found_kept_after_its_commit_went_unanswered_is_s
     EXPECT_THAT(stored_names(), ElementsAre("销售部"));
 }
 
-// After a commit that went unanswered and was then kept, the next save is told of that one and gets its own outcome:
-// another window's is stored; edits made since in the window that saved it are not, and it says so, showing what is
-// stored.
+// After a commit that went unanswered and was then kept, the operator's next action is told of it, in the window that
+// saved it, which then shows what is stored: edits made there since are dropped, and it says so. It goes on at his
+// next click, and another window's save is stored alone. While the server cannot tell, a save is refused in the
+// doubt's words, and the doubt stays for the next.
 DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
-    const QString kept = "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。";
+    const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
+    const QString dropped = "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。";
+    const QString unknown = "数据存盘失败, 数据未改变\n"
+                            "无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。";
     const struct {
         const char* then;
         bool edited, elsewhere;
+        int unanswered;
         QString told;
-        QStringList stored;
     } cases[] = {
-        {"again",
-         false,
-         false,
-         "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。",
-         {"销售部"}},
-        {"edited",
-         true,
-         false,
-         "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。",
-         {"销售部"}},
-        {"elsewhere", false, true, kept + "这次的数据接着保存。", {"销售部", "财务部"}},
-        {"edited, then elsewhere",
-         true,
-         true,
-         kept + "那次保存的窗口中之后的修改没有保存，请重新输入。这次的数据接着保存。",
-         {"销售部", "财务部"}},
+        {"again", false, false, 0, kept},
+        {"edited", true, false, 0, dropped},
+        {"elsewhere", false, true, 0, kept},
+        {"edited, then elsewhere", true, true, 0, dropped},
+        {"elsewhere, while the server cannot tell", false, true, 1, kept},
+        {"again, while the server cannot tell", false, false, 2, kept},
     };
-    for (const auto& [then, edited, elsewhere, told, stored] : cases) {
+    for (const auto& [then, edited, elsewhere, unanswered, told] : cases) {
         SCOPED_TRACE(then);
         sqlca.execute("delete from tb_gy_bmb"_sql);
         desk.open("w_departments");
         desk.click("新增");
         desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
-        sqlca.doubt_next_commit();
+        sqlca.doubt_next_commit(unanswered);
         desk.click("保存");
         EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        // Typed in the cell that kept the keyboard, which asks nothing of the program.
         if (edited)
-            desk.fill("dw_master", {{"fds_bmmc", "销售一部"}});
+            desk.run([this] { desk.grid("dw_master").row(1).set("fds_bmmc", "销售一部"); });
+        const DataWindow& saved = desk.grid("dw_master");
         if (elsewhere) {
             desk.open("w_sections");
             desk.click("新增");
+            if (unanswered == 0) {
+                EXPECT_EQ(desk.read_box(), told);
+                desk.click("新增");
+            }
             desk.fill("dw_master", {{"fds_bmbm", "002"}, {"fds_bmmc", "财务部"}});
         }
-        desk.click("保存");
-        EXPECT_EQ(desk.read_box(), told);
-        EXPECT_EQ(stored_names(), stored);
-        EXPECT_FALSE(desk.grid("dw_master").modified());
+        for (int refused = 0; refused < unanswered; ++refused) {
+            desk.click("保存");
+            EXPECT_EQ(desk.read_box(), unknown);
+            EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+        }
+        if (!elsewhere || unanswered > 0) {
+            desk.click("保存");
+            EXPECT_EQ(desk.read_box(), told);
+        }
+        EXPECT_EQ(stored_names().count("销售部"), 1);
+        EXPECT_FALSE(saved.modified());
+        EXPECT_EQ(saved.row_count(), 1);
+        EXPECT_EQ(saved.row(1)["fds_bmmc"], "销售部");
         if (elsewhere) {
-            EXPECT_EQ(desk.column("dw_master", "fds_bmmc"), stored);
+            // Told as he clicked, he clicks again; told as the save began, after it had waited for the server, the
+            // save went on.
+            if (desk.grid("dw_master").modified())
+                desk.click("保存");
+            EXPECT_THAT(stored_names(), ElementsAre("销售部", "财务部"));
+            EXPECT_EQ(desk.column("dw_master", "fds_bmmc"), stored_names());
             desk.close();
         }
-        EXPECT_THAT(desk.column("dw_master", "fds_bmmc"), ElementsAre("销售部"));
-        EXPECT_FALSE(desk.grid("dw_master").modified());
         desk.close();
     }
 }

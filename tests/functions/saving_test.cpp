@@ -72,7 +72,7 @@ DB_TEST_F(Saving, a_commit_left_unanswered_is_told_as_not_known_to_be_saved) {
     bool committing = false;
     db::watch.before = [&] {
         if (std::exchange(committing, false))
-            throw db::CommitInDoubt([] { return db::Outcome::unknown; });
+            throw db::CommitInDoubt([](bool) { return db::Outcome::unknown; });
     };
     const Refusal refusal = refusal_of([&] {
         transact("收据主单保存失败！", [&] {

@@ -68,6 +68,8 @@ void Cable::relay() {
 
 void Cable::accept_line() {
     int desk = accept(listener_, nullptr, nullptr);
+    if (broken_ && broken_for_.load() > std::chrono::milliseconds() && std::chrono::steady_clock::now() >= mended_at_)
+        broken_ = false;
     if (broken_)
         return hang_up(desk);
     lines_.push_back({desk, socket_at(far_end_.host, far_end_.port, connect)});
@@ -84,6 +86,7 @@ void Cable::carry(Line& line, bool from_desk) {
     if (!is_lost)
         return void(send(from_desk ? line.server : line.desk, bytes, size, MSG_NOSIGNAL));
     loss_ = Loss::nothing;
+    mended_at_ = std::chrono::steady_clock::now() + broken_for_.load();
     broken_ = stays_broken_.load();
     hang_up(line.desk);
 }

@@ -16,8 +16,11 @@ public:
     const DatabaseAddress& address() const { return near_end_; }
 
     // What is lost of the next commit. The server notices nothing of a lost request, and keeps its transaction open.
+    // Then it may stay broken, refusing new connections, until it is mended, or for `a_while` only where that is given.
     enum class Loss { nothing, request, answer };
-    void lose(Loss loss, bool then_stay_broken) { stays_broken_ = then_stay_broken, loss_ = loss; }
+    void lose(Loss loss, bool then_stay_broken, std::chrono::milliseconds a_while = {}) {
+        stays_broken_ = then_stay_broken, broken_for_ = a_while, loss_ = loss;
+    }
     void mend() { broken_ = false; }
 
 private:
@@ -34,5 +37,7 @@ private:
     std::vector<Line> lines_;
     std::atomic<Loss> loss_ = Loss::nothing;
     std::atomic<bool> stays_broken_ = false, broken_ = false, ended_ = false;
+    std::atomic<std::chrono::milliseconds> broken_for_{};
+    std::chrono::steady_clock::time_point mended_at_;
     std::thread relay_;
 };

@@ -113,32 +113,44 @@ protected:
         EXPECT_GT(failures, 8);
     }
 
+    // Through a cable that loses a commit's request or its answer, and then stays broken: not at all, for less than
+    // the desk asks what became of the commit, or until it is mended.
     void lose_each_commit(Save kind) {
         Cable cable(address());
-        sqlca.open(cable.address());
+        // The desk asks for as long as a connection may take to be made.
+        DatabaseAddress through = cable.address();
+        through.timeout = std::chrono::seconds(4);
+        sqlca.open(through);
         const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
-        const auto save_losing = [&](Cable::Loss loss, bool for_long) {
+        enum class Broken { not_at_all, a_while, until_mended };
+        const auto save_losing = [&](Cable::Loss loss, Broken broken) {
             enter(kind);
-            cable.lose(loss, for_long);
+            cable.lose(loss, broken != Broken::not_at_all,
+                       broken == Broken::a_while ? std::chrono::milliseconds(1500) : std::chrono::milliseconds());
             const QString told = save();
             cable.mend();
             return told.toStdString();
         };
 
-        EXPECT_EQ(save_losing(Cable::Loss::answer, false), "");
-        save();
-        EXPECT_EQ(times_stored(), 1);
+        for (const Broken broken : {Broken::not_at_all, Broken::a_while}) {
+            EXPECT_EQ(save_losing(Cable::Loss::answer, broken), "");
+            save();
+            EXPECT_EQ(times_stored(), 1);
+        }
 
-        for (const bool for_long : {false, true}) {
-            EXPECT_THAT(save_losing(Cable::Loss::request, for_long), HasSubstr(for_long ? "无法确定" : "没有保存"));
+        for (const Broken broken : {Broken::not_at_all, Broken::a_while, Broken::until_mended}) {
+            EXPECT_THAT(save_losing(Cable::Loss::request, broken),
+                        HasSubstr(broken == Broken::until_mended ? "无法确定" : "没有保存"));
             EXPECT_EQ(times_stored(), 0);
             EXPECT_EQ(save(), "");
             EXPECT_EQ(times_stored(), 1);
         }
 
-        EXPECT_THAT(save_losing(Cable::Loss::answer, true), HasSubstr("无法确定"));
-        for (int again = 0; again < 4; ++again)
-            EXPECT_NE(save(), "");
+        // Told in the window that saved it at the next 保存, which shows what is stored from then on.
+        EXPECT_THAT(save_losing(Cable::Loss::answer, Broken::until_mended), HasSubstr("无法确定"));
+        EXPECT_THAT(save().toStdString(), HasSubstr("连接中断时的那次保存已经成功"));
+        for (int again = 0; again < 3; ++again)
+            save();
         EXPECT_EQ(times_stored(), 1);
     }
 

@@ -2,6 +2,7 @@
 // report: what a window added later shows is looked at without anyone remembering it.
 
 #include "functions/server.h"
+#include "journeys/beside_page.h"
 #include "journeys/own_records.h"
 #include "platform/db/schema.h"
 #include "sales/chart/chart_canvas.h"
@@ -216,6 +217,61 @@ protected:
         EXPECT_EQ(changed.join(' '), "");
     }
 };
+
+// Each window of the menus, as a page of the frame, saves and its commit goes unanswered. Once the operator turns to
+// another page he is told in that window that the save was kept, and sees it read again; a save in the other page is
+// then stored once. A save in the window itself after another such doubt is told there alone. No window fails as it
+// is read again.
+DB_TEST_F(WalkOfTheMenus, a_save_in_doubt_is_settled_in_the_window_that_made_it) {
+    const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
+    const auto besides = [] { return sqlca.value("select count(*) from tb_gy_bmb where fds_bmmc = '旁页'"_sql); };
+    const auto save_in_doubt = [this] {
+        desk.run(save_in_doubt_in_front);
+        EXPECT_TRUE(sqlca.in_doubt());
+    };
+    int windows = 0, pages = 0;
+    for (const ModuleMenu& menu : module_menus())
+        for (const MenuItem& item : menu.items) {
+            if (!has_window_class(item.window) || item.window == "w_init")
+                continue;
+            desk.run([&] { open_item(item); });
+            desk.read_box();
+            if (desk.window_class() != item.window) {
+                while (desk.window_class() != "w_frame")
+                    desk.close();
+                continue;
+            }
+            SCOPED_TRACE(item.window.toStdString());
+            ++windows;
+            // A dialog keeps the other pages out of reach.
+            if (!desk.window()->traits().modal) {
+                ++pages;
+                save_in_doubt();
+                const Value before = besides();
+                desk.open("w_beside_page");
+                EXPECT_EQ(desk.read_box(), kept);
+                desk.open("w_beside_page");
+                desk.click("保存");
+                EXPECT_EQ(desk.read_box(), "旁页保存成功！");
+                EXPECT_EQ(besides(), before.integer() + 1);
+                desk.run([&] { open_item(item); });
+            }
+
+            save_in_doubt();
+            // Or whatever he does next there.
+            if (desk.can_click("保存"))
+                desk.click("保存");
+            else
+                desk.close();
+            EXPECT_EQ(desk.read_box(), kept);
+            EXPECT_EQ(desk.read_box(), "");
+            EXPECT_FALSE(sqlca.in_doubt());
+            while (desk.window_class() != "w_frame")
+                desk.close();
+        }
+    EXPECT_GT(windows, 50);
+    EXPECT_GT(pages, 30);
+}
 
 DB_TEST_F(WalkOfTheMenus, of_property) {
     walk_menu("资料管理", false);

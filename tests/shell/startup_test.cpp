@@ -1,5 +1,6 @@
 #include "functions/configuration.h"
 #include "functions/globals.h"
+#include "platform/db/connection.h"
 #include "platform/db/database.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/window.h"
@@ -10,6 +11,7 @@
 #include "support/office/office.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -22,6 +24,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class StartUp : public Office {};
 
@@ -295,6 +298,40 @@ DB_TEST_F(StartUp, AFaultIsShownPrintedAndLoggedAmongTheLastHundred) {
     desk.click("退出");
     desk.answer("结束 房地产销售管理系统?", Answer::yes);
     EXPECT_THAT(open_windows(), IsEmpty());
+}
+
+// The log of a fault is no save of the operator's: its commit that went unanswered is told to nobody and leaves no
+// doubt, and it neither settles nor takes over one that his save left.
+DB_TEST_F(StartUp, AFaultsLogIsNoSaveOfTheOperators) {
+    log_in();
+    sqlca.doubt_next_commit();
+    desk.open("w_system_error", Failure{"boom", "w_frame", "ue_power", "13", 27});
+    EXPECT_FALSE(sqlca.in_doubt());
+    desk.click("继续");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_errmsg where err_message = 'boom'"_sql), Value(1));
+
+    sqlca.doubt_next_commit();
+    EXPECT_THROW(sqlca.transaction([] { sqlca.execute("update tb_gy_xtcsb set fds_ywdmc = fds_ywdmc"_sql); }),
+                 db::CommitInDoubt);
+    desk.open("w_system_error", Failure{"bang", "w_frame", "ue_power", "13", 27});
+    EXPECT_TRUE(sqlca.in_doubt());
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_errmsg where err_message = 'bang'"_sql), Value(1));
+}
+
+// A login whose record's commit went unanswered lets the operator in at his next 确认 once the record is found kept,
+// which is recorded once. His password, typed again, is no part of what the window held.
+DB_TEST_F(StartUp, ALoginWhoseRecordWentUnansweredLetsHimInOnceItIsFoundKept) {
+    sqlca.doubt_next_commit();
+    log_in();
+    EXPECT_THAT(desk.read_box().toStdString(), StartsWith("无法确定是否已经保存！"));
+    EXPECT_EQ(desk.window_class(), "w_login");
+    desk.run([this] { desk.control<QLineEdit>("sle_pwd").setText("ANOTHER"); });
+    desk.click("确认");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_EQ(desk.window_class(), "w_frame");
+    EXPECT_EQ(gs_czybm, super_user_code);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_login where fdsmemo = '登录系统'"_sql), Value(1));
 }
 
 // 退出 leaves as 退出系统 does, asking about what a sheet holds unsaved; whoever declines stays.

@@ -163,6 +163,14 @@ private:
         message("收据保存成功！");
     }
 
+    // Its commit went unanswered, and it was kept.
+    bool show_kept_save() override {
+        is_fds_sklsh = receipt.serial;
+        set_result(is_fds_sklsh);
+        show_as_stored();
+        return true;
+    }
+
     // In place of the book's own proposal; a number that the cashier typed is his to correct.
     void offer_next_number() {
         number->setFocus();

@@ -13,24 +13,31 @@ struct RunOptions {
     const QByteArray* bytes = nullptr;
 };
 
-enum class Outcome { committed, rolled_back, unknown };
-
 // The connection broke during a commit, and the server could not tell what became of it.
 class CommitInDoubt : public DatabaseError {
 public:
-    explicit CommitInDoubt(std::function<Outcome()> ask_again)
+    explicit CommitInDoubt(std::function<Outcome(bool)> ask_again)
         : DatabaseError(Cause::connection, "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。"),
           ask_again(std::move(ask_again)) {}
 
-    // Throws DatabaseError while the server is out of reach.
-    std::function<Outcome()> ask_again;
+    // Throws DatabaseError while the server is out of reach: asked `patiently`, after trying again for as long as the
+    // wait that it tells of states, else at once.
+    std::function<Outcome(bool patiently)> ask_again;
 };
 
-// The commit that was in doubt is found, as the next transaction is to begin, to have gone through. That transaction is
-// not begun: it may be the operator's second try at what is now stored.
+// The commit that was in doubt is found, as a transaction is to begin, to have gone through, and that transaction may
+// be the operator's second try at what is now stored: it is not begun. The windows have told him.
 class CommitKept : public DatabaseError {
 public:
     CommitKept() : DatabaseError(Cause::connection, "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。") {}
+};
+
+// A transaction that was to begin while nobody knows yet what became of a commit that went unanswered.
+class StillInDoubt : public DatabaseError {
+public:
+    StillInDoubt()
+        : DatabaseError(Cause::connection,
+                        "无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。") {}
 };
 
 // What the two engines do, each in its own way. Every failure is a DatabaseError.

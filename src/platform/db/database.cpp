@@ -271,7 +271,14 @@ int Database::State::run(const Sql& statement, db::RunOptions options) {
 void Database::State::begin(bool in_turn) {
     if (transaction)
         throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-    settle_doubt();
+    // Whatever this one was to store may have been worked out from what that one left on the screen.
+    if (doubt && !aside) {
+        const std::optional<Settled> settled = settle_doubt(true);
+        if (!settled)
+            throw db::StillInDoubt();
+        if (!settled->goes_on)
+            throw db::CommitKept();
+    }
     const Sql begin = Sql::from_source("begin");
     const auto traced = tracing(begin);
     ++transactions_begun;
@@ -288,23 +295,34 @@ void Database::State::send_commit() {
         try {
             engine.commit();
             if (std::exchange(doubt_next_commit, false))
-                throw db::CommitInDoubt([] { return db::Outcome::committed; });
+                throw db::CommitInDoubt([this](bool patiently) {
+                    if (doubt_unanswered > 0) {
+                        doubt_unanswered -= patiently;
+                        throw DatabaseError(Cause::connection, "模拟的服务器无法连接。");
+                    }
+                    return db::Outcome::committed;
+                });
         } catch (const db::CommitInDoubt& unanswered) {
-            doubt = unanswered;
+            // Nobody waits for what became of one put aside, and it is not the operator's to check.
+            if (!aside)
+                doubt = unanswered;
             throw;
         }
     });
 }
 
-void Database::State::settle_doubt() {
+std::optional<Database::State::Settled> Database::State::settle_doubt(bool patiently) {
     if (!doubt)
-        return;
-    const db::Outcome outcome = attempt([this](db::Connection&) { return doubt->ask_again(); });
+        return Settled{db::Outcome::rolled_back, true};
+    db::Outcome outcome{};
+    try {
+        outcome = attempt([&](db::Connection&) { return doubt->ask_again(patiently); });
+    } catch (const DatabaseError&) {
+        // Still out of reach.
+        return std::nullopt;
+    }
     doubt.reset();
-    if (outcome == db::Outcome::committed && !(db::on_commit_kept && db::on_commit_kept()))
-        throw db::CommitKept();
-    if (outcome == db::Outcome::unknown)
-        throw DatabaseError(Cause::connection, "连接中断时的那次保存可能已经成功，请先查询核对，不要重复保存。");
+    return Settled{outcome, !db::on_doubt_settled || db::on_doubt_settled(outcome)};
 }
 
 void Database::State::after_commit() {
@@ -500,6 +518,26 @@ bool Database::in_transaction() const {
 std::uint64_t Database::transactions_begun() const {
     return state_->transactions_begun;
 }
+void Database::transaction_aside(const std::function<void()>& work) {
+    if (in_transaction())
+        return work();
+    const QScopedValueRollback aside(state_->aside, true);
+    state_->transact(work, false);
+}
+bool Database::in_doubt() const {
+    return state_->doubt.has_value();
+}
+std::optional<db::Outcome> Database::settle_doubt() {
+    if (!in_doubt() || in_transaction())
+        return std::nullopt;
+    // A server that could not be reached a moment ago is not waited for again at every click; a save still waits.
+    const auto now = std::chrono::steady_clock::now();
+    if (state_->doubt_asked_in_vain && now - *state_->doubt_asked_in_vain < db::waits::told_after)
+        return std::nullopt;
+    const std::optional<State::Settled> settled = state_->settle_doubt(false);
+    state_->doubt_asked_in_vain = settled ? std::nullopt : std::optional(now);
+    return settled ? std::optional(settled->outcome) : std::nullopt;
+}
 
 void Database::on_commit(std::function<void()> action) {
     if (in_transaction())
@@ -670,8 +708,9 @@ int Database::statements_run() const {
 void Database::fail_statement(int n) {
     state_->statements_until_fault = n;
 }
-void Database::doubt_next_commit() {
+void Database::doubt_next_commit(int unanswered) {
     state_->doubt_next_commit = true;
+    state_->doubt_unanswered = unanswered;
 }
 
 DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy) {

@@ -126,10 +126,13 @@ struct Wait {
 // painting. A statement that it runs, or that a painting runs meanwhile, is refused with an empty text.
 inline void (*on_wait)(const Wait&) = nullptr;
 
-// Told, as a transaction is about to begin, that the last commit, which had gone unanswered, was kept after all, so
-// that the windows can say so and show what is stored. False refuses that transaction with db::CommitKept, for it is
-// the operator's second try at what is now stored; so does a program that does not set it.
-inline bool (*on_commit_kept)() = nullptr;
+// What became of a commit: unknown where the server cannot tell, as after it has crashed.
+enum class Outcome { committed, rolled_back, unknown };
+
+// Told that the server has said what became of a commit which had gone unanswered, so that the windows can say so and
+// show what is stored. Where that was found as a transaction was to begin, false refuses it with db::CommitKept, for
+// it may be the operator's second try at what is now stored; a program that sets none goes on.
+inline bool (*on_doubt_settled)(Outcome outcome) = nullptr;
 
 } // namespace db
 
@@ -235,6 +238,16 @@ public:
     // keeps only SQLite's least of its pages meanwhile. A server keeps its own.
     void reading_once(const std::function<void()>& work);
 
+    // As `transaction`, for a write that nobody waits for, as the log of a fault: it neither asks what became of a
+    // commit in doubt first, nor leaves one in doubt.
+    void transaction_aside(const std::function<void()>& work);
+    // A commit went unanswered, and what became of it is not known yet: a transaction begun meanwhile asks first, for
+    // as long as the wait that it tells of states, and is refused while the server cannot tell.
+    bool in_doubt() const;
+    // Asks at once what became of that commit, and tells on_doubt_settled once the server answers; nothing while it
+    // does not, nor without a doubt, nor for a few seconds after it could not be reached.
+    std::optional<db::Outcome> settle_doubt();
+
     // The bare bracket, which is not retried. Prefer `transaction`.
     void begin();
     void commit();
@@ -303,8 +316,9 @@ public:
     // now.
     int statements_run() const;
     void fail_statement(int n);
-    // For tests: the next commit goes through, but is told as one whose answer was lost; asked again, it went through.
-    void doubt_next_commit();
+    // For tests: the next commit goes through, but is told as one whose answer was lost; asked again, it went through,
+    // but the server is out of reach until it has been asked patiently `unanswered` times.
+    void doubt_next_commit(int unanswered = 0);
 
 private:
     struct State;

@@ -192,7 +192,7 @@ Database::Filled Database::fill_from(const QString& file, const std::function<vo
             // Asked once more, the server may tell how it ended.
             db::Outcome outcome = db::Outcome::unknown;
             try {
-                outcome = unanswered.ask_again();
+                outcome = unanswered.ask_again(true);
             } catch (const DatabaseError&) {
             }
             if (outcome == db::Outcome::unknown)

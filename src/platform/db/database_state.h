@@ -33,6 +33,11 @@ struct Database::State {
     int statements_run = 0;
     int statements_until_fault = 0;
     bool doubt_next_commit = false;
+    int doubt_unanswered = 0;
+    // When the server was last asked about the doubt in passing, and could not be reached.
+    std::optional<std::chrono::steady_clock::time_point> doubt_asked_in_vain;
+    // The transaction under way is one that nobody waits for.
+    bool aside = false;
 
     void connect(const DatabaseAddress& to, bool install, const std::function<void(const Upgrading&)>& upgrading = {},
                  const std::function<void(const UpgradeWait&)>& waiting = {});
@@ -77,8 +82,14 @@ struct Database::State {
     int run(const Sql& statement, db::RunOptions options = {});
     void begin(bool in_turn = false);
     void send_commit();
-    // The operator still has that entry on his screen, and this save may be his second try at it.
-    void settle_doubt();
+    // The operator still has that entry on his screen, and this save may be his second try at it. Nothing while the
+    // server does not answer; else what it said, and whether the transaction at hand may go on, as on_doubt_settled
+    // says.
+    struct Settled {
+        db::Outcome outcome;
+        bool goes_on;
+    };
+    std::optional<Settled> settle_doubt(bool patiently);
     void after_commit();
     void rollback();
     void transact(const std::function<void()>& work, bool retry_duplicates);

@@ -6,6 +6,7 @@
 #include "platform/db/postgresql_values.h"
 #include "platform/db/postgresql_waits.h"
 
+#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QThread>
 #include <unordered_map>
@@ -269,11 +270,12 @@ private:
 
     // The commit went out, and no answer came. Returns if it took effect.
     void find_out_whether_committed() const {
-        const CommitInDoubt doubt([address = address_, id = transaction_id_, era = era_, server = waits_.server()] {
-            // Asked again later, it is a wait of its own.
-            const OneWait asking({.server = server, .bound = time_to_ask(address), .kind = Wait::Kind::outcome});
-            return ServerConnection(address).outcome_of(id, era);
-        });
+        const CommitInDoubt doubt(
+            [address = address_, id = transaction_id_, era = era_, server = waits_.server()](bool patiently) {
+                // Asked again later, it is a wait of its own.
+                const OneWait asking({.server = server, .bound = time_to_ask(address), .kind = Wait::Kind::outcome});
+                return patiently ? outcome_within(address, id, era) : ServerConnection(address).outcome_of(id, era);
+            });
         // The wait for the commit's answer goes on, until the server has said what became of it.
         const OneWait asking({.server = waits_.server(),
                               .waited = waits_.last_silence(),
@@ -281,7 +283,7 @@ private:
                               .kind = Wait::Kind::outcome});
         Outcome outcome = Outcome::unknown;
         try {
-            outcome = doubt.ask_again();
+            outcome = doubt.ask_again(true);
         } catch (const DatabaseError&) {
             // Still out of reach.
         }
@@ -297,6 +299,22 @@ private:
     // As long as a connection may take to be made, and then the asking.
     static std::chrono::milliseconds time_to_ask(const DatabaseAddress& address) {
         return connection_bound(address) + asked_times * asking_interval;
+    }
+
+    // The same, asked of a new connection until the server takes one, for as long as a connection may take to be
+    // made: a server that has just refused one may take the next a moment later.
+    static Outcome outcome_within(const DatabaseAddress& address, const QString& id, const QString& era) {
+        const QDeadlineTimer bound(connection_bound(address));
+        for (;;) {
+            try {
+                return ServerConnection(address).outcome_of(id, era);
+            } catch (const DatabaseError&) {
+                if (bound.remainingTime() < asking_interval.count())
+                    throw;
+            }
+            QThread::msleep(asking_interval.count());
+            OneWait::goes_on();
+        }
     }
 
     // Of a transaction whose own connection was lost.

@@ -15,6 +15,8 @@ namespace {
 std::function<void(const Failure&)> error_handler;
 // The event-loop level at which each running action began, innermost last.
 std::vector<int> running;
+// The action running at that level stands for the operator's input, which a test sends: what it starts is his.
+std::vector<bool> stands_for_input;
 int posted = 0;
 
 // Deleted when the outermost action has ended, each with the object that it stands in for.
@@ -65,6 +67,7 @@ private:
 
 void end_action() {
     running.pop_back();
+    stands_for_input.pop_back();
     if (running.empty())
         std::ranges::for_each(std::exchange(stand_ins, {}), &QObject::deleteLater);
 }
@@ -93,20 +96,31 @@ void report(const Failure& failure) {
     warning("程序运行出错，本次操作没有完成。", failure.text);
 }
 
-} // namespace
+// Who asked for an action: the operator; the program, which posted it; or a test, which sends input as he would.
+enum class Asker { operator_, program, input };
 
-bool guarded(const QString& window, const QString& event, const std::function<void()>& action) {
+// As guarded.
+bool run_guarded(const QString& window, const QString& event, const std::function<void()>& action, Asker asker) {
     // Inside a transaction the failure belongs to whoever opened it: he rolls back, or tries again.
     if (sqlca.in_transaction()) {
         action();
         return true;
     }
+    const bool first_of_its_loop = running.empty() || running.back() < loop_level() || stands_for_input.back();
     running.push_back(loop_level());
+    stands_for_input.push_back(asker == Asker::input);
     const auto ended = qScopeGuard(end_action);
 
     std::optional<Refusal> refusal;
     Failure fault{.window = window, .event = event};
     try {
+        // What the operator asks for next may be worked out from what a save whose commit went unanswered left on the
+        // screen. So what became of that one is asked first; once its window has said that it may have been stored,
+        // he looks before he goes on.
+        if (asker == Asker::operator_ && first_of_its_loop && sqlca.in_doubt())
+            if (const std::optional<db::Outcome> outcome = sqlca.settle_doubt();
+                outcome && outcome != db::Outcome::rolled_back)
+                return false;
         action();
         return true;
     } catch (const Refusal& refused) {
@@ -140,18 +154,36 @@ bool guarded(const QString& window, const QString& event, const std::function<vo
     return false;
 }
 
+} // namespace
+
+bool guarded(const QString& window, const QString& event, const std::function<void()>& action) {
+    return run_guarded(window, event, action, Asker::operator_);
+}
+
 bool guarded(const std::function<void()>& action) {
     return guarded({}, {}, action);
 }
 
-void post(QObject* owner, std::function<void()> action) {
+namespace {
+
+void post_by(QObject* owner, std::function<void()> action, Asker asker) {
     ++posted;
-    auto run = [owner = QPointer<QObject>(owner), action = std::move(action)] {
+    auto run = [owner = QPointer<QObject>(owner), action = std::move(action), asker] {
         --posted;
         if (owner)
-            guarded(owner->objectName(), {}, action);
+            run_guarded(owner->objectName(), {}, action, asker);
     };
     QMetaObject::invokeMethod(qApp, std::move(run), Qt::QueuedConnection);
+}
+
+} // namespace
+
+void post(QObject* owner, std::function<void()> action) {
+    post_by(owner, std::move(action), Asker::program);
+}
+
+void post_input(QObject* owner, std::function<void()> action) {
+    post_by(owner, std::move(action), Asker::input);
 }
 
 void post_after_painting(QWidget* window, std::function<void()> action) {

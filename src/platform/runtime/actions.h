@@ -13,6 +13,10 @@ bool guarded(const std::function<void()>& action);
 // Runs `action`, guarded, after the running one and those posted before it; not if `owner` is gone by then.
 void post(QObject* owner, std::function<void()> action);
 
+// The same for what stands for the operator's own input, as a test sends it: an action that it starts is his, as if
+// the event loop had started it.
+void post_input(QObject* owner, std::function<void()> action);
+
 // The same, once a widget of `window` has been painted for the first time, and so after the window's first
 // appearance; not if the window is gone before.
 void post_after_painting(QWidget* window, std::function<void()> action);

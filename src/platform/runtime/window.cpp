@@ -320,6 +320,10 @@ Window* working_sheet() {
     return sheet == windows.rend() ? nullptr : *sheet;
 }
 
+Window* window_in_front() {
+    return in_front_at(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow());
+}
+
 QString offered_file_name() {
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
     for (const Window* window = in_front_at(front); window && !window->traits().frame; window = opener_of(window))

@@ -103,6 +103,8 @@ Window* find_window(const QString& name);
 std::vector<Window*> open_windows();
 // The sheet that the operator works in: the one in front, or the one under the dialogs in front, which it opened.
 Window* working_sheet();
+// The window in front: a dialog, else the one that has the keyboard, where the frame stands for its sheet in front.
+Window* window_in_front();
 // The name that a file to be saved now is offered: that of the window in front, or of the first of its openers that
 // names its files; empty where none does.
 QString offered_file_name();

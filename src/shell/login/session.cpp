@@ -52,11 +52,14 @@ std::optional<Record> find_operator(const QString& number) {
     )"_sql(who, number));
 }
 
-void begin_session(const Record& person) {
-    transact("登录失败！", [&] {
+void begin_session(const Record& person, bool recorded) {
+    if (recorded)
         gs_ywdmc = site_parameter("fds_ywdmc").text();
-        record(person["fds_czybm"], person["fds_czyxm"], "", "登录系统");
-    });
+    else
+        transact("登录失败！", [&] {
+            gs_ywdmc = site_parameter("fds_ywdmc").text();
+            record(person["fds_czybm"], person["fds_czyxm"], "", "登录系统");
+        });
     gs_czybm = person["fds_czybm"].text();
     gs_czybh = person["fds_czybh"].text();
     gs_czyxm = person["fds_czyxm"].text();

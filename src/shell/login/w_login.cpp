@@ -39,13 +39,24 @@ private:
             return halt();
         }
         insist(right, password, "该操作员的口令输入有误！");
+        entering = person;
         begin_session(*person);
         close_with(true);
+    }
+
+    // His login was recorded after all, when its commit had gone unanswered.
+    bool show_kept_save() override {
+        if (!entering)
+            return false;
+        begin_session(*entering, true);
+        close_with(true);
+        return true;
     }
 
     uo_xp_textbox* number = text_field("sle_1", 8);
     uo_xp_textbox* password = password_field("sle_pwd", 12);
     int wrong_passwords = 0;
+    std::optional<Record> entering;
 };
 
 REGISTER_WINDOW(w_login);

@@ -15,7 +15,7 @@ QString line_of(const Failure& failure) {
 
 void log_error(const Failure& failure, const QString& object) {
     try {
-        sqlca.transaction([&] {
+        sqlca.transaction_aside([&] {
             sqlca.insert("tb_gy_errmsg", {{"err_time", get_datetime()},
                                           {"err_cname", gs_czybm},
                                           {"err_num", gbk_left(failure.number, 6)},

@@ -76,7 +76,7 @@ AppThread::~AppThread() {
 }
 
 void AppThread::run(std::function<void()> action) {
-    post(&stacks_->loop, std::move(action));
+    post_input(&stacks_->loop, std::move(action));
     stacks_->to_test_when_idle();
     stacks_->to_app();
 }
