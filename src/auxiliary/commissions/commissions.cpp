@@ -124,10 +124,9 @@ public:
     }
 
     // The live sales that these receipts paid, each with its salesmen. They are asked for through all the sales'
-    // receipts of those days, which cost far less to find than those counted here, and the others are left out.
+    // receipts of those days, which cost far less to find than those counted here, and the others are left out; asked
+    // for also where the days had none, so that a report sends the same statements whatever the office holds.
     std::vector<Shares> sales() const {
-        if (known_.empty())
-            return {};
         std::vector<Shares> paid = shares_of_sales("d.fds_xsdjh in (select r.fds_djbh from tb_cw_skzd r "
                                                    "where r.fds_sklx = ? and r.fdd_sfrq >= ? and r.fdd_sfrq < ?)"_sql(
                                                        deal_kind::sale, day(first_), day(last_.addDays(1))) &&
