@@ -77,21 +77,6 @@ protected:
         return texts;
     }
 
-    // Opens each window of the menus in its turn, hands `look` the window in front, and closes it.
-    void on_each_item(const std::function<void(const MenuItem&, Window& front)>& look) {
-        const Window* frame = desk.window();
-        for (const ModuleMenu& menu : module_menus()) {
-            for (const MenuItem& item : menu.items) {
-                if (!has_window_class(item.window))
-                    continue;
-                desk.run([&] { open_item(item); });
-                EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
-                look(item, *desk.window());
-                if (desk.window() != frame)
-                    desk.close();
-            }
-        }
-    }
     // The same for the sheets among them.
     void on_each_sheet(const std::function<void(const MenuItem&, Window& sheet)>& look) {
         const Window* frame = desk.window();
