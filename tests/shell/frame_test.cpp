@@ -460,7 +460,7 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
 }
 
 // On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
-// keeps room for three rows, and nothing of any sheet is cut off: what is too tall for the page scrolls down.
+// keeps room for five rows, and nothing of any sheet is cut off: what is too tall for the page scrolls down.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
     give_sheets_a_page({1093, 520});
@@ -469,7 +469,7 @@ TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
         for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
             if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr) {
-                EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
+                EXPECT_GE(table->height(), table->headings().height() + 5 * table->line_height())
                     << item.window.toStdString() << " " << view->objectName().toStdString();
             }
         }
