@@ -312,7 +312,7 @@ void wroot_sheet::lay_out(const LayoutItem& body) {
         page->addWidget(toolbar_);
     auto* content = new QWidget;
     body.fill(content, traits().modal ? 10 : 6);
-    page->addWidget(content, 1);
+    page->addWidget(scrolled_when_short(content), 1);
     order_tabs_as_laid_out(this);
 }
 

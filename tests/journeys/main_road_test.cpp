@@ -139,6 +139,8 @@ protected:
         EXPECT_FALSE(desk.control<QCheckBox>("cbx_5").isChecked());
         tick_right("04");
         grant_the_project();
+        desk.turn_to("报表权限");
+        desk.select("dw_3", desk.grid("dw_3").find("fds_bbmc", "收款明细表").number(), "fdb_qx");
         desk.click("退出");
     }
 
@@ -231,6 +233,17 @@ protected:
         desk.double_click("dw_2", 1, "fdn_sqje");
         desk.click("收据收款");
         EXPECT_THAT(save_and_print_receipt(), AllOf(HasSubstr("张三"), HasSubstr("贰万元整"), HasSubstr("0000001")));
+    }
+
+    // She opens the report that she was granted, and no other.
+    void read_the_receipts() {
+        desk.menu({"统计报表", "财务报表"});
+        EXPECT_THAT(desk.column("dw_1", "fds_bbmc"), ElementsAre("收款明细表"));
+        desk.click("浏览");
+        desk.click("刷新");
+        EXPECT_EQ(desk.grid("dw_1").row_count(), 1);
+        desk.close();
+        desk.close();
     }
 
     void void_a_mistaken_receipt_and_take_the_down_payment() {
@@ -381,6 +394,7 @@ DB_TEST_F(MainRoad, a_new_office_sells_its_first_unit_and_takes_the_money) {
     EXPECT_THAT(read_the_chart(), ElementsAre("○待售:5", "◆保留:1"));
     take_out_a_receipt_book();
     take_the_earnest_money();
+    read_the_receipts();
     turn_the_reservation_into_a_sale();
     audit_the_sale();
     sign_and_print_the_contract();

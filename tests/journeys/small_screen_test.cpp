@@ -1,25 +1,36 @@
-// On the smallest screen that an office uses, 1024 × 768. These tests are run on such a screen as well, and are
-// skipped on any other.
+// On the smallest screen that an office uses, 1024 × 768, at the usual scale and at 1.25. These tests are run on such
+// a screen as well, and are skipped on any other.
 
 #include "platform/runtime/layout.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/grid/table.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
+#include "support/office/office.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
+
+bool on_small_screen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->size() * screen->devicePixelRatio() == QSize(1024, 768);
+}
 
 class SmallScreen : public DatabaseTest {
 protected:
     void SetUp() override {
-        if (QGuiApplication::primaryScreen()->size() != QSize(1024, 768))
+        if (!on_small_screen() || QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
             GTEST_SKIP() << "for a screen of 1024 x 768";
         gs_workpath = directory();
         sample::make_office(300);
@@ -54,6 +65,94 @@ DB_TEST_IN(SmallScreen, SmallScreen, a_unit_change_fits_after_a_sale_was_shown, 
     ASSERT_TRUE(method);
     EXPECT_THAT(method->lineEdit()->placeholderText().toStdString(), testing::HasSubstr("付款方式设置"));
     expect_fits();
+}
+
+// How much of `widget` is in sight, top to bottom, as what holds it cuts it off; in a scroll area, as much as its
+// viewport holds, scrolled to it.
+int height_in_sight(const QWidget& widget) {
+    QRect sight = widget.rect();
+    const QWidget* inner = &widget;
+    for (const QWidget* outer = widget.parentWidget(); outer && !inner->isWindow();
+         inner = outer, outer = outer->parentWidget()) {
+        sight.translate(inner->pos());
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(outer->parentWidget());
+            area && area->viewport() == outer)
+            sight = QRect(sight.x(), 0, sight.width(), std::min(sight.height(), outer->height()));
+        else
+            sight = sight.intersected(outer->rect());
+    }
+    return std::max(sight.height(), 0);
+}
+
+// The sample office in the frame, whose pages are what that screen leaves them below a window manager's title bar,
+// with the super user at the desk.
+class FrameOnSmallScreen : public Office {
+protected:
+    void SetUp() override {
+        if (!on_small_screen())
+            GTEST_SKIP() << "for a screen of 1024 x 768";
+        sqlca.execute("delete from tb_gy_czyb"_sql);
+        sqlca.execute("delete from tb_gy_xtcsb"_sql);
+        sample::make_office(300);
+        log_in();
+        if (desk.window_class() == "w_qkcs")
+            desk.click("退出");
+        const QWidget* room = find_window("w_frame")->findChild<QMdiArea*>()->viewport();
+        const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        give_sheets_a_page(room->size() - QSize(0, int(20 / scale)));
+    }
+
+    // What of the window's working part is out of sight: a list that shows less than five rows, a form that shows
+    // less than five lines of its fields and not all of them, a tab that its bar hides.
+    static QStringList out_of_sight(const Window& window) {
+        QLineEdit field;
+        const int line = field.sizeHint().height() + 6;
+        QStringList hidden;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisible())
+                continue;
+            if (const auto* view = dynamic_cast<const DataWindow*>(widget)) {
+                const GridTable* table = view->definition().style == Style::grid ? table_of(*view) : nullptr;
+                if (table && height_in_sight(*table->cells()) < 5 * table->line_height())
+                    hidden << QString("%1 shows %2 rows")
+                                  .arg(view->objectName())
+                                  .arg(double(height_in_sight(*table->cells())) / table->line_height(), 0, 'f', 1);
+                const int shown = height_in_sight(*view);
+                if (view->definition().style == Style::form && shown < view->height() && shown < 5 * line)
+                    hidden << QString("%1 shows %2 of %3 px").arg(view->objectName()).arg(shown).arg(view->height());
+            }
+            if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+                for (int index = 0; index < tabs->count(); ++index)
+                    if (!tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(index)))
+                        hidden << QString("%1 hides %2").arg(tabs->objectName(), tabs->tabText(index));
+        }
+        return hidden;
+    }
+
+    // Of the window in front and each of its pages. At the usual scale nothing is cut off either.
+    void expect_working_part_in_sight(const QString& item) {
+        Window& window = *desk.window();
+        const auto expect = [&](const QString& where) {
+            EXPECT_EQ(out_of_sight(window), QStringList()) << where.toStdString();
+            if (window.devicePixelRatio() == 1) {
+                EXPECT_EQ(cut_off_controls(window), QStringList()) << where.toStdString();
+            }
+        };
+        expect(item);
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+            for (int index = 1; index < tabs->count() && tabs->isVisible(); ++index) {
+                desk.run([&] { tabs->setCurrentIndex(index); });
+                expect(item + " " + tabs->tabText(index));
+            }
+    }
+};
+
+// Every window of the menus, as it opens: a form with its tabs, and five rows of each list, or a form that scrolls
+// down above them, and what is too tall for the window scrolls down as a whole.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_working_part_in_sight, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window&) {
+        expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));
+    });
 }
 
 } // namespace

@@ -77,21 +77,6 @@ protected:
         return texts;
     }
 
-    // Opens each window of the menus in its turn, hands `look` the window in front, and closes it.
-    void on_each_item(const std::function<void(const MenuItem&, Window& front)>& look) {
-        const Window* frame = desk.window();
-        for (const ModuleMenu& menu : module_menus()) {
-            for (const MenuItem& item : menu.items) {
-                if (!has_window_class(item.window))
-                    continue;
-                desk.run([&] { open_item(item); });
-                EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
-                look(item, *desk.window());
-                if (desk.window() != frame)
-                    desk.close();
-            }
-        }
-    }
     // The same for the sheets among them.
     void on_each_sheet(const std::function<void(const MenuItem&, Window& sheet)>& look) {
         const Window* frame = desk.window();
@@ -475,7 +460,7 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
 }
 
 // On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
-// keeps room for three rows, and nothing of any sheet is cut off: what is too tall for the page scrolls down.
+// keeps room for five rows, and nothing of any sheet is cut off: what is too tall for the page scrolls down.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
     give_sheets_a_page({1093, 520});
@@ -484,7 +469,7 @@ TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
         for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
             if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr) {
-                EXPECT_GE(table->height(), table->headings().height() + 3 * table->line_height())
+                EXPECT_GE(table->height(), table->headings().height() + 5 * table->line_height())
                     << item.window.toStdString() << " " << view->objectName().toStdString();
             }
         }

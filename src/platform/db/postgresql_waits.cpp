@@ -153,10 +153,13 @@ PGconn* started_connection(const DatabaseAddress& address) {
     const QByteArray name = address.name.toUtf8();
     const QByteArray user = address.user.toUtf8();
     const QByteArray sslmode = address.sslmode.toUtf8();
-    // The timeouts make a pulled cable an error within half a minute, rather than a frozen desk. Connecting is bounded
-    // by the waits; libpq's own bound is for its tries at each of several addresses.
+    // The timeouts make a pulled cable an error within `waits::unacknowledged`, rather than a frozen desk. Connecting
+    // is bounded by the waits; libpq's own bound is for its tries at each of several addresses.
     const QByteArray connect_timeout =
         QByteArray::number(std::chrono::duration_cast<std::chrono::seconds>(connection_bound(address)).count());
+    const QByteArray probed_after = QByteArray::number(waits::probed_after.count());
+    const QByteArray probe_every = QByteArray::number(waits::probe_every.count());
+    const QByteArray unacknowledged = QByteArray::number(milliseconds(waits::unacknowledged).count());
     const char* const keys[] = {"host",
                                 "port",
                                 "dbname",
@@ -169,8 +172,9 @@ PGconn* started_connection(const DatabaseAddress& address) {
                                 "keepalives_interval",
                                 "tcp_user_timeout",
                                 nullptr};
-    const char* const values[] = {host, port, name,    user,   sslmode, "UTF8", "cyhopl", connect_timeout,
-                                  "15", "5",  "30000", nullptr};
+    const char* const values[] = {host,         port,        name,           user,
+                                  sslmode,      "UTF8",      "cyhopl",       connect_timeout,
+                                  probed_after, probe_every, unacknowledged, nullptr};
     return libpq().PQconnectStartParams(keys, values, 0);
 }
 

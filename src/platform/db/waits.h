@@ -22,6 +22,15 @@ inline constexpr milliseconds untold_lock{10'000};
 // Connecting to a server is bounded by `answer` too, within these: libpq takes no less than the first, and a desk whose
 // server is down is told so within the second.
 inline constexpr seconds connecting_least{2}, connecting_most{10};
+// A server cut off from the desk (a cable pulled, a machine switched off) acknowledges nothing, and the connection is
+// taken for lost once what the desk sent has gone unacknowledged this long: half `answer`, so that a lost network is
+// told as lost before the desk would give up on a silent server, and beyond `connecting_most`, within which a server
+// that is there answers at all.
+inline constexpr seconds unacknowledged{30};
+// A quiet connection is asked whether the server is still there after this long, half `unacknowledged`, and then as
+// often as the second, so that three questions go unanswered before it is taken for lost: a desk that waits for
+// another's save, sending nothing, finds out that it is cut off within `unacknowledged` too.
+inline constexpr seconds probed_after{unacknowledged / 2}, probe_every{probed_after / 3};
 // A save or a lone statement that conflicts with another desk is tried again, spread out, for at most this long: one
 // more `untold_lock` and then some, so that desks that meet at once each get through.
 inline constexpr milliseconds conflict_retries{15'000};
@@ -59,6 +68,8 @@ inline constexpr milliseconds restore_turn{5'000};
 static_assert(connecting_least <= connecting_most && connecting_most <= untold_lock);
 static_assert(told_after < untold_lock && untold_lock < conflict_retries && untold_lock < answer);
 static_assert(cancel <= server_lock_slack);
+static_assert(connecting_most < unacknowledged && unacknowledged * 2 == answer &&
+              probed_after + 3 * probe_every == unacknowledged);
 static_assert(heartbeat * 5 < heartbeat_silence && heartbeat_late < heartbeat_silence);
 static_assert(heartbeat_silence * 5 < upgrade && upgrade < left_lock);
 

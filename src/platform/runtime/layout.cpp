@@ -144,6 +144,10 @@ Scroll::Scroll(const LayoutItem& content, Qt::Orientations ways) {
     widget_ = new Scroller(content.widget(), ways);
 }
 
+QWidget* scrolled_when_short(QWidget* content) {
+    return new Scroller(content, Qt::Vertical, Scroller::Holds::window);
+}
+
 Tabs::Tabs(QTabWidget* tabs, Pages pages) {
     for (const auto& [title, content] : pages) {
         auto* page = new QWidget;
@@ -153,6 +157,10 @@ Tabs::Tabs(QTabWidget* tabs, Pages pages) {
     static TabPanes panes;
     tabs->installEventFilter(&panes);
     widget_ = tabs;
+}
+
+Tabs::Tabs(QTabWidget* tabs, Pages pages, const LayoutItem& beside) : Tabs(tabs, pages) {
+    widget_ = new TabsBeside(tabs, beside.widget());
 }
 
 Tabs::Tabs(Pages pages) : Tabs(new QTabWidget, pages) {}

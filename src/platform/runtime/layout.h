@@ -89,10 +89,16 @@ struct Scroll : LayoutItem {
     explicit Scroll(const LayoutItem& content, Qt::Orientations ways = Qt::Horizontal | Qt::Vertical);
 };
 
-// Pages of `tabs`, or of a tab widget of their own.
+// Holds all that a window shows under its toolbar, and scrolls it down only where the window is too short for the least
+// that it keeps in sight: five rows of each list, five lines of each form that scrolls.
+QWidget* scrolled_when_short(QWidget* content);
+
+// Pages of `tabs`, or of a tab widget of their own; with controls `beside` the tabs, which go above them, at the
+// right, where the room is too narrow for all the tabs and the controls on one line.
 struct Tabs : LayoutItem {
     using Pages = std::initializer_list<std::pair<QString, LayoutItem>>;
     Tabs(class QTabWidget* tabs, Pages pages);
+    Tabs(class QTabWidget* tabs, Pages pages, const LayoutItem& beside);
     Tabs(Pages pages);
 };
 

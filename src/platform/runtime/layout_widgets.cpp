@@ -1,8 +1,11 @@
 #include "platform/runtime/layout_widgets.h"
 
 #include "platform/runtime/stand_in.h"
+#include "platform/runtime/window.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
@@ -104,17 +107,21 @@ ScrollArea::ScrollArea() {
     });
 }
 
-Scroller::Scroller(QWidget* content, Qt::Orientations ways) : content_(content), ways_(ways) {
-    setSizePolicy(QSizePolicy::Expanding, ways == (Qt::Horizontal | Qt::Vertical)
+Scroller::Scroller(QWidget* content, Qt::Orientations ways, Holds holds)
+    : content_(content), ways_(holds == Holds::window ? Qt::Vertical : ways), holds_(holds) {
+    setSizePolicy(QSizePolicy::Expanding, ways_ == (Qt::Horizontal | Qt::Vertical) || holds == Holds::window
                                               ? QSizePolicy::Expanding
                                               : content->sizePolicy().verticalPolicy());
     // It takes the cursor where a scroll area would, and shows nothing of having it.
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(holds == Holds::window ? Qt::NoFocus : Qt::StrongFocus);
     content->setParent(this);
     content->setAutoFillBackground(false);
 }
 
 QSize Scroller::sizeHint() const {
+    // All of a window asks for what its content would have at least where it stood in the window itself.
+    if (holds_ == Holds::window)
+        return content_->sizeHint().expandedTo(content_->minimumSizeHint()).expandedTo(content_->minimumSize());
     // One that scrolls only one way asks for all of its content's room as it is now, and scrolls only where it is
     // not given it.
     if (ways_ != (Qt::Horizontal | Qt::Vertical))
@@ -134,11 +141,21 @@ QSize Scroller::minimumSizeHint() const {
     // Its bar takes room from the content only once it scrolls, so that a window that holds it is as wide as
     // without it: what wraps, wraps the sooner. On a page behind another it asks for no width, as its content,
     // out of view, asks for all of one line: shown in less, that goes onto more lines.
-    if (!(ways_ & Qt::Horizontal) && !isVisible())
-        return {across.width(), down.height()};
+    if (!(ways_ & Qt::Horizontal) && !isVisible() && holds_ == Holds::part)
+        return {across.width(), kept_height(down.height())};
     if (!(ways_ & Qt::Horizontal))
-        return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), down.height()};
+        return {content_->minimumSizeHint().width() + (area_ ? down.width() : 0), kept_height(down.height())};
     return {across.width() + down.width(), down.height() + across.height()};
+}
+
+// Five lines of fields stay in sight, or all of the content where it is shorter: beside a list or pages that grow, it
+// would else be left a strip.
+int Scroller::kept_height(int bar) const {
+    QStyleOptionFrame field;
+    field.initFrom(this);
+    const int line =
+        style()->sizeFromContents(QStyle::CT_LineEdit, &field, {0, fontMetrics().height() + 2}, this).height() + gap;
+    return std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
 }
 
 bool Scroller::event(QEvent* event) {
@@ -148,6 +165,7 @@ bool Scroller::event(QEvent* event) {
 }
 
 void Scroller::showEvent(QShowEvent*) {
+    grow_window();
     place();
     if (ways_ == Qt::Vertical)
         updateGeometry();
@@ -158,7 +176,17 @@ void Scroller::hideEvent(QHideEvent*) {
         updateGeometry();
 }
 
+int Scroller::least_height(int width) const {
+    const QLayout* layout = content_->layout();
+    return std::max(content_->minimumHeight(), layout && layout->hasHeightForWidth()
+                                                   ? layout->totalMinimumHeightForWidth(width)
+                                                   : content_->minimumSizeHint().height());
+}
+
 bool Scroller::fits() const {
+    // It does not scroll across: what is too wide for it is cut off, as it would be without it.
+    if (holds_ == Holds::window)
+        return least_height(width()) <= height();
     if (content_->layout() ? content_->layout()->hasHeightForWidth() : content_->sizePolicy().hasHeightForWidth())
         return false;
     const QSizePolicy policy = content_->sizePolicy();
@@ -175,14 +203,19 @@ bool Scroller::fits() const {
 void Scroller::place() {
     if (!area_ && isVisible() && !fits())
         become_area();
+    // All of a window, made taller again, shows without a bar: it scrolled only while the window was too short.
+    else if (area_ && holds_ == Holds::window && isVisible() && fits())
+        drop_area();
     if (!area_)
         return content_->setGeometry(rect());
     area_->setGeometry(rect());
     // One that scrolls only down gives its content the width that it has, however much more it would like: the
     // content goes on onto more lines there, as a form does, and is as high as it then needs.
-    if (ways_ == Qt::Vertical)
-        content_->resize(area_->viewport()->width(),
-                         std::max(content_->minimumSizeHint().height(), area_->viewport()->height()));
+    if (ways_ == Qt::Vertical) {
+        const int width = area_->viewport()->width();
+        const int least = holds_ == Holds::window ? least_height(width) : content_->minimumSizeHint().height();
+        content_->resize(width, std::max(least, area_->viewport()->height()));
+    }
 }
 
 bool Scroller::eventFilter(QObject* watched, QEvent* event) {
@@ -192,10 +225,26 @@ bool Scroller::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Scroller::follow_content() {
+    grow_window();
     place();
     // What its content needs the way that it does not scroll is its own least size, which has changed.
     if (ways_ != (Qt::Horizontal | Qt::Vertical))
         updateGeometry();
+}
+
+// A window that stands alone grows to show all of its content, as far as its screen lets it, as it would without this:
+// it scrolls only where the screen is too low. A page of the frame has the size of the pages.
+void Scroller::grow_window() {
+    if (holds_ != Holds::window || !isVisible())
+        return;
+    QWidget* top = window();
+    for (const QWidget* above = parentWidget(); above && above != top; above = above->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(above))
+            return;
+    const int missing = least_height(width()) - height();
+    if (missing <= 0 || top->isMaximized() || top->isFullScreen())
+        return;
+    top->resize(top->width(), std::max(top->height(), std::min(top->height() + missing, room_alone(*top).height())));
 }
 
 void Scroller::become_area() {
@@ -210,6 +259,8 @@ void Scroller::become_area() {
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area->viewport()->installEventFilter(this);
     }
+    if (holds_ == Holds::window)
+        area->setFocusPolicy(Qt::NoFocus);
     area->setParent(this);
     area->setGeometry(rect());
     area->setWidget(content_);
@@ -220,6 +271,17 @@ void Scroller::become_area() {
     setFocusPolicy(Qt::NoFocus);
     if (focused)
         area->setFocus();
+}
+
+void Scroller::drop_area() {
+    QScrollArea* area = std::exchange(area_, nullptr);
+    area->takeWidget();
+    content_->setParent(this);
+    content_->setGeometry(rect());
+    content_->show();
+    area->deleteLater();
+    area->hide();
+    updateGeometry();
 }
 
 FlowLayout::~FlowLayout() {
@@ -380,6 +442,43 @@ int FlowLayout::height_of(QSize (QLayoutItem::*size)() const) const {
     for (const auto& line : lines_)
         height += (line.get()->*size)().height() + gap;
     return height;
+}
+
+TabsBeside::TabsBeside(QTabWidget* tabs, QWidget* beside) : tabs_(tabs), beside_(beside) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(gap);
+    above_ = new QHBoxLayout;
+    above_->setContentsMargins({});
+    above_->addStretch(1);
+    above_->addWidget(beside);
+    column->addLayout(above_);
+    column->addWidget(tabs, 1);
+    setSizePolicy(tabs->sizePolicy());
+    arrange(true);
+}
+
+void TabsBeside::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (side_by_side() != at_corner_)
+        arrange(!at_corner_);
+}
+
+bool TabsBeside::side_by_side() const {
+    // The tabs' whole line, all of them in sight, and the controls beside them as the tab widget lays them out.
+    return tabs_->tabBar()->sizeHint().width() + beside_->sizeHint().width() + 2 * gap <= width();
+}
+
+void TabsBeside::arrange(bool side_by_side) {
+    at_corner_ = side_by_side;
+    if (side_by_side) {
+        above_->removeWidget(beside_);
+        tabs_->setCornerWidget(beside_);
+    } else {
+        tabs_->setCornerWidget(nullptr);
+        above_->addWidget(beside_);
+    }
+    beside_->show();
 }
 
 QWidget* scrolled_content(QWidget* widget) {

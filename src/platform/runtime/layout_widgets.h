@@ -47,7 +47,11 @@ protected:
 // laid out alike either way.
 class Scroller final : public QWidget {
 public:
-    Scroller(QWidget* content, Qt::Orientations ways);
+    // One that holds all of a window scrolls only down, and only where the window is too short for the least of its
+    // content at its width; it takes no cursor, which goes to the window's own controls.
+    enum class Holds { part, window };
+
+    Scroller(QWidget* content, Qt::Orientations ways, Holds holds = Holds::part);
 
     QWidget* content() const { return content_; }
 
@@ -64,15 +68,21 @@ protected:
     void hideEvent(QHideEvent*) override;
 
 private:
+    int kept_height(int bar) const;
+    // The least height of the content at that width.
+    int least_height(int width) const;
     bool fits() const;
     void place();
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The content asks for other room, here or, once this is a scroll area, in its viewport.
     void follow_content();
+    void grow_window();
     void become_area();
+    void drop_area();
 
     QWidget* content_;
     Qt::Orientations ways_;
+    Holds holds_;
     QScrollArea* area_ = nullptr;
     mutable QSize content_hint_;
 };
@@ -130,6 +140,25 @@ public:
 private:
     // Where the tab widget will put them, as it does.
     static void place(QTabWidget& tabs);
+};
+
+// Tab pages with controls beside their tabs, at the corner, where both fit on the tabs' line; else the controls go on a
+// line of their own above, at the right, so that no tab is out of sight behind them.
+class TabsBeside final : public QWidget {
+public:
+    TabsBeside(QTabWidget* tabs, QWidget* beside);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool side_by_side() const;
+    void arrange(bool side_by_side);
+
+    QTabWidget* tabs_;
+    QWidget* beside_;
+    QBoxLayout* above_;
+    bool at_corner_ = false;
 };
 
 // The content of a Scroller; null for any other widget.

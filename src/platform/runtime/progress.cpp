@@ -177,13 +177,23 @@ void show_save_progress(const SaveProgress& saving) {
 
 [[maybe_unused]] const bool saves_shown = (on_save_progress = show_save_progress, true);
 
+// The dialogs that stand on the screen now, which keep others from the operator.
+std::vector<QPointer<QWidget>> shown_dialogs() {
+    std::vector<QPointer<QWidget>> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isModal())
+            dialogs.emplace_back(window);
+    return dialogs;
+}
+
 // While a bar takes the window system's events to see its 取消 pressed, the operator's presses and keys reach nothing
 // else, as under a dialog: no window closes, and no field takes the keyboard and gives up what it holds. Esc presses
-// 取消 too. A dialog that something else opens meanwhile takes its own as usual.
+// 取消 too. That holds until the bar ends, whether or not the dialog that it began over is still there; only a dialog
+// that something else opens meanwhile takes its own as usual.
 class OnlyCancel final : public QObject {
 public:
-    OnlyCancel(const QAbstractButton& button, bool& cancelled)
-        : button_(button), cancelled_(cancelled), modal_(QApplication::activeModalWidget()) {
+    OnlyCancel(const QAbstractButton& button, bool& cancelled, const std::vector<QPointer<QWidget>>& dialogs_before)
+        : button_(button), cancelled_(cancelled), dialogs_before_(dialogs_before) {
         qApp->installEventFilter(this);
     }
     ~OnlyCancel() override { qApp->removeEventFilter(this); }
@@ -191,7 +201,7 @@ public:
     OnlyCancel& operator=(const OnlyCancel&) = delete;
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (QApplication::activeModalWidget() != modal_)
+        if (opened_meanwhile(QApplication::activeModalWidget()))
             return false;
         switch (event->type()) {
         case QEvent::KeyPress:
@@ -226,6 +236,10 @@ public:
     }
 
 private:
+    bool opened_meanwhile(const QWidget* dialog) const {
+        return dialog && std::ranges::find(dialogs_before_, dialog) == dialogs_before_.end();
+    }
+
     // The window's events come before the widget's, and are let through only over the button.
     bool on_button(const QObject* receiver, const QMouseEvent& mouse) const {
         if (receiver == &button_)
@@ -238,15 +252,17 @@ private:
 
     const QAbstractButton& button_;
     bool& cancelled_;
-    const QWidget* const modal_;
+    const std::vector<QPointer<QWidget>>& dialogs_before_;
 };
 
 } // namespace
 
 Progress::Progress(QString text, int steps, QWidget* host, Cancel cancel)
     : text_(std::move(text)), steps_(steps), host_(host), cancel_(cancel) {
-    if (cancel_ == Cancel::offered)
+    if (cancel_ == Cancel::offered) {
         require_no_transaction(text_);
+        dialogs_before_ = shown_dialogs();
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     since_shown_.start();
 }
@@ -291,7 +307,7 @@ void Progress::take_cancel() {
         return;
     since_taken_.start();
     {
-        const OnlyCancel only(*cancel_button_, cancelled_);
+        const OnlyCancel only(*cancel_button_, cancelled_, dialogs_before_);
         QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
     }
     if (cancelled_)

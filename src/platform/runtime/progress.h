@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 class QAbstractButton;
 class QProgressBar;
 class QWidget;
@@ -53,6 +55,9 @@ private:
     QAbstractButton* cancel_button_ = nullptr;
     bool cancelled_ = false;
     QString format_;
+    // The dialogs shown when it began. While it takes 取消, they take nothing, nor does any window once they close;
+    // only a dialog that opened meanwhile takes its own.
+    std::vector<QPointer<QWidget>> dialogs_before_;
 };
 
 // Paints every window that is shown and puts it on the screen at once, without the event loop: over what a dialog that

@@ -77,6 +77,47 @@ TEST(Progress, TakesOnlyItsCancelWhileTheWorkGoesOn) {
     }
 }
 
+// The dialog that the bar began over may close while the work goes on: the windows behind it take nothing either, until
+// the bar ends. A dialog that opens meanwhile takes its own clicks.
+TEST(Progress, HoldsEverythingAfterItsDialogClosesButADialogOpenedMeanwhile) {
+    Desk desk;
+    QWidget dialog(&desk.window, Qt::Dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.resize(400, 300);
+    dialog.show();
+    Progress progress("正在打印…", 0, &dialog, Progress::Cancel::offered);
+    ASSERT_TRUE(shown_cancel(progress, dialog));
+
+    QMetaObject::invokeMethod(&dialog, &QWidget::hide, Qt::QueuedConnection);
+    post_key(*desk.field, Qt::Key_X, "x");
+    post_click(*desk.save);
+    QThread::msleep(60);
+    EXPECT_NO_THROW(progress.step());
+    ASSERT_FALSE(dialog.isVisible());
+    EXPECT_EQ(desk.field->text(), "");
+    EXPECT_FALSE(desk.saved);
+    // And so on, over the window in front.
+    post_click(*desk.save);
+    QThread::msleep(60);
+    EXPECT_NO_THROW(progress.step());
+    EXPECT_FALSE(desk.saved);
+
+    QWidget box(&desk.window, Qt::Dialog);
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* ok = new QPushButton("确定", &box);
+    bool taken = false;
+    QObject::connect(ok, &QPushButton::clicked, [&] { taken = true; });
+    QMetaObject::invokeMethod(&box, &QWidget::show, Qt::QueuedConnection);
+    QThread::msleep(60);
+    EXPECT_NO_THROW(progress.step());
+    ASSERT_TRUE(box.isVisible());
+    post_click(*ok);
+    QThread::msleep(60);
+    EXPECT_NO_THROW(progress.step());
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(desk.saved);
+}
+
 // Without 取消 the bar takes no event at all: what the operator does waits for the work to end.
 TEST(Progress, WithoutCancelTakesNothing) {
     Desk desk;

@@ -5,6 +5,7 @@
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
+#include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
@@ -17,8 +18,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -718,6 +722,64 @@ TEST(Layouts, a_scroll_makes_its_bars_only_once_its_content_no_longer_fits) {
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
     order_tabs_as_laid_out(&window);
     EXPECT_EQ(second->nextInFocusChain(), after);
+}
+
+// All that a window shows below its toolbar scrolls down while the window is too short for it: one that stands alone
+// grows as far as its screen lets it first. Once its content is low enough again, it shows without bars; the cursor
+// goes to its fields, never to what scrolls them.
+TEST(Layouts, a_window_too_short_for_its_content_scrolls_down_only_while_it_is) {
+    QWidget window;
+    auto* content = new QWidget;
+    Column{new QLineEdit, new QLineEdit, stretch}.fill(content);
+    content->setMinimumHeight(400);
+    Column{Grow{scrolled_when_short(content)}}.fill(&window);
+    window.resize(400, 300);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.findChild<QScrollArea*>());
+    EXPECT_GE(window.height(), 400);
+
+    content->setMinimumHeight(2 * window.screen()->availableSize().height());
+    QApplication::processEvents();
+    auto* area = window.findChild<QScrollArea*>();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(window.height(), room_alone(window).height());
+    EXPECT_GE(content->height(), content->minimumHeight());
+    EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+
+    content->setMinimumHeight(100);
+    // The scroll area that it gives up goes a round of events later.
+    for (int round = 0; round < 2; ++round)
+        QApplication::processEvents();
+    EXPECT_FALSE(window.findChild<QScrollArea*>());
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(content->height(), window.height());
+    EXPECT_EQ(content->parentWidget()->focusPolicy(), Qt::NoFocus);
+}
+
+// Controls beside the tabs stand at their corner while all fit on one line; in a narrower room they go above, and
+// every tab stays in sight.
+TEST(Layouts, controls_beside_the_tabs_go_above_them_rather_than_hide_one) {
+    QWidget window;
+    auto* tabs = new QTabWidget;
+    auto* commands = new QWidget;
+    auto* wide = new QPushButton("一个很宽很宽很宽很宽很宽很宽很宽的按钮");
+    Row{wide}.fill(commands);
+    Column{Tabs{tabs, {{"付款事件", new QWidget}, {"签约信息", new QWidget}}, commands}}.fill(&window);
+    const int both = tabs->tabBar()->sizeHint().width() + commands->sizeHint().width();
+    for (const int width : {both + 100, commands->sizeHint().width() + 20}) {
+        window.resize(width, 300);
+        window.show();
+        // The controls that move ask for room of their own, a round of events later.
+        for (int round = 0; round < 2; ++round)
+            QApplication::processEvents();
+        EXPECT_EQ(tabs->cornerWidget() == commands, width > both) << width;
+        EXPECT_TRUE(commands->isVisible());
+        EXPECT_LE(commands->mapTo(&window, QPoint()).x() + commands->width(), window.width()) << width;
+        EXPECT_GE(commands->width(), commands->sizeHint().width()) << width;
+        for (int index = 0; index < tabs->count(); ++index)
+            EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(index))) << width;
+    }
 }
 
 // Records the sizes it shows at and is given once shown.

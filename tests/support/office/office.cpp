@@ -61,6 +61,21 @@ void Office::give_sheets_a_page(QSize page) {
     ASSERT_EQ(room->size(), page);
 }
 
+void Office::on_each_item(const std::function<void(const MenuItem&, Window& front)>& look) {
+    const Window* frame = desk.window();
+    for (const ModuleMenu& menu : module_menus()) {
+        for (const MenuItem& item : menu.items) {
+            if (!has_window_class(item.window))
+                continue;
+            desk.run([&] { open_item(item); });
+            EXPECT_EQ(desk.read_box(), "") << item.window.toStdString();
+            look(item, *desk.window());
+            if (desk.window() != frame)
+                desk.close();
+        }
+    }
+}
+
 QStringList Office::menus() const {
     QStringList texts;
     for (const QAction* menu : find_window("w_frame")->findChild<QMenuBar*>()->actions())

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "database/codes.h"
+#include "shell/frame/modules.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
+
+class Window;
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -38,6 +41,9 @@ protected:
     // After the login, gives the frame's sheets a page of that size, as a screen leaves them: 1000 × 600 on one of
     // 1024 × 768, 1093 × 520 on one of 1366 × 768 at a scale of 1.25.
     void give_sheets_a_page(QSize page);
+
+    // Opens each window of the menus in its turn, hands `look` the window in front, and closes it.
+    void on_each_item(const std::function<void(const MenuItem&, Window& front)>& look);
 
     // The menus of the frame's bar that the operator at the desk sees.
     QStringList menus() const;

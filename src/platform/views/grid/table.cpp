@@ -571,9 +571,9 @@ bool GridTable::show_tip(const QHelpEvent& help) const {
     return true;
 }
 
-// A list keeps room for a few rows, and asks for no more: beside a form, the form has the room that it needs first, and
-// the list takes what is left, as it grows.
-constexpr int kept_lines = 3;
+// A list keeps room for five rows, enough to work in, and asks for no more: beside a form, the form has the room that
+// it needs first, and the list takes what is left, as it grows. Where a window is too short for that, it scrolls down.
+constexpr int kept_lines = 5;
 
 QSize GridTable::sizeHint() const {
     return {360, headings_.height() + kept_lines * line_height_};
