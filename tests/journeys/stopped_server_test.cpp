@@ -17,12 +17,13 @@ namespace {
 const QString stopped = "数据库服务器未启动，或不在 127.0.0.1:5432 上。";
 
 // What saves, and what only leaves, narrows what is shown, helps or prints.
-const QRegularExpression saves("保存|存盘|确定|确认|生效|定价|生成|启用|停用|执行|审核|结算(?!单)|处理|修改密码|作废|退还");
+const QRegularExpression
+    saves("保存|存盘|确定|确认|生效|定价|生成|启用|停用|执行|审核|结算(?!单)|处理|修改密码|作废|退还");
 const QRegularExpression leaves("退出|关闭|返回|取消|放弃|帮助|打印|预览|设置|调整|筛选|计算器|登录");
 // What changes data without being a save that a record was filled in for, or leaves the record.
 const QRegularExpression changes("新增|新建|增加|添加|插入|删除|撤销|退会|退单|退款|离职|初始化|备份|恢复|"
                                  "清除|全清|移走|移动|发送|拷贝|复制|粘贴|更名|转|导入|引入");
-const QRegularExpression starts_record("^(新增|增加|修改)$");
+const QRegularExpression starts_record("^(新增|增加|修改)$"), finds("^(查找|查询|检索)$");
 
 class SavesWithTheServerStopped : public OwnRecords {
 protected:
@@ -210,6 +211,10 @@ protected:
                 }
             }
         };
+        // What it lists, to save on.
+        for (const QPointer<QAbstractButton>& button : buttons(window))
+            if (self && button && plain(button->text()).contains(finds))
+                press(*button, where + " > " + plain(button->text()));
         save_each({});
         if (!self)
             return;
@@ -220,8 +225,15 @@ protected:
             if (plain(button->text()).contains(starts_record) && (!entering || plain(button->text()) == "修改"))
                 entering = button;
         const QString how = entering ? " > " + plain(entering->text()) : " > 改动";
-        if (entering)
+        if (entering) {
+            // It may open the entry in a dialog of its own.
+            const auto known = open_now();
             press(*entering, where + how);
+            for (Window* open : opened_since(known))
+                if (depth < 2)
+                    press_saves(*open, where + how + " > " + open->traits().title, depth + 1);
+            close_new(known);
+        }
         save_each(how);
         if (self && fill_in(window))
             save_each(how + " > 改动");
@@ -285,9 +297,8 @@ DB_TEST_F(SavesWithTheServerStopped, of_the_frame) {
         for (const QPointer<QAction> entry : menu->menu()->actions()) {
             const QString text = entry ? plain(entry->text()) : QString();
             if (!entry || entry->isSeparator() || entry->menu() || text.contains(leaves) || text.contains(changes) ||
-                std::ranges::any_of(module_menus(), [&](const ModuleMenu& module) {
-                    return menu->text() == module.text;
-                }))
+                std::ranges::any_of(module_menus(),
+                                    [&](const ModuleMenu& module) { return menu->text() == module.text; }))
                 continue;
             const auto known = open_now();
             desk.run([entry] {
