@@ -231,6 +231,8 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
         guard(event, [this, event = event] { check_right(event); });
     }
     handle("ue_action_save", [this] { as_a_save("保存失败！", [this] { ue_action_save(); }); });
+    // The right to save is the save's first question to the database.
+    guard("ue_action_save", [this] { as_a_save("保存失败！", [this] { check_right("ue_action_save"); }); });
     // Settles unsaved changes for another window, which goes on even if the save fails.
     handle("wf_need_save", [this] {
         accept_edits();

@@ -3,6 +3,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
 #include "sales/chart/chart_canvas.h"
+#include "shell/frame/modules.h"
 #include "system/templates/letters.h"
 
 #include <QMouseEvent>
@@ -189,4 +190,15 @@ void OwnRecords::show_what_is_written_as_shown() {
         desk.close();
     for (const char* table : {"tb_xs_xkb", "tb_xs_htb", "tb_xs_htmb", "tb_gy_tdyz"})
         ASSERT_GT(sqlca.value("select count(*) from {}"_sql(Sql::table(table))).integer(), 0) << table;
+}
+
+void OwnRecords::grant_every_module() const {
+    QStringList groups;
+    for (const ModuleMenu& menu : module_menus())
+        if (!menu.group.isEmpty())
+            groups << menu.group;
+    sqlca.execute("delete from tb_gy_power where fds_czybm = ?"_sql(limited));
+    for (const QString& right : sample::rights_under(groups))
+        sqlca.insert("tb_gy_power",
+                     {{"fds_id", limited + right}, {"fds_czybm", limited}, {"fds_mkid", right}, {"fdb_power", 1}});
 }

@@ -23,5 +23,8 @@ protected:
     // Refreshes a report, with the project where it asks for one.
     void refresh();
 
+    // In place of his rights, every right under each module of the menus.
+    void grant_every_module() const;
+
     QString limited;
 };

@@ -232,6 +232,29 @@ DB_TEST_F(FailingSave, each_statement_of_a_unit_change) {
     fail_each_statement(Save::unit_change);
 }
 
+// With the server stopped, each statement fails, whether it is a check, a number or the transaction: the save is told
+// as the one that failed, and is stored once the server is back.
+DB_TEST_F(FailingSave, a_save_with_the_server_stopped_is_told_as_not_saved) {
+    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding, Save::unit_change}) {
+        SCOPED_TRACE(int(kind));
+        enter(kind);
+        const DatabaseContents before;
+        const QStringList entry = screen();
+        db::watch.before = [] {
+            throw DatabaseError(DatabaseError::Cause::connection, "数据库服务器未启动，或不在 127.0.0.1:5432 上。");
+        };
+        const QString told = save();
+        db::watch.before = nullptr;
+        // The heading, with the server's words below it.
+        EXPECT_THAT(told.section('\n', 0, 0).toStdString(), HasSubstr("失败"));
+        ASSERT_THAT(before.changed_tables(), IsEmpty());
+        ASSERT_EQ(screen(), entry);
+        EXPECT_EQ(save(), "");
+        EXPECT_EQ(times_stored(), 1);
+    }
+}
+
 SERVER_TEST_F(FailingSave, a_commit_or_its_answer_is_lost_on_the_way) {
     for (const Save kind : {Save::reservation, Save::sale, Save::receipt, Save::voiding, Save::unit_change}) {
         SCOPED_TRACE(int(kind));

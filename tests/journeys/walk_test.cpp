@@ -15,14 +15,7 @@ namespace {
 class WalkOfTheMenus : public OwnRecords {
 protected:
     WalkOfTheMenus() {
-        QStringList groups;
-        for (const ModuleMenu& menu : module_menus())
-            if (!menu.group.isEmpty())
-                groups << menu.group;
-        sqlca.execute("delete from tb_gy_power where fds_czybm = ?"_sql(limited));
-        for (const QString& right : sample::rights_under(groups))
-            sqlca.insert("tb_gy_power",
-                         {{"fds_id", limited + right}, {"fds_czybm", limited}, {"fds_mkid", right}, {"fdb_power", 1}});
+        grant_every_module();
         for (const QString& report : sqlca.texts("select fds_bbbm from tb_gy_bbmc"_sql))
             sqlca.insert("tb_gy_bbqxb", {{"fds_bm", limited + report}, {"fds_czybm", limited}, {"fds_bbbm", report}});
         add_what_names_buyers();

@@ -1,4 +1,5 @@
 #include "functions/server.h"
+#include "platform/db/watch.h"
 #include "support/office/office.h"
 #include "system/dictionary/dictionary.h"
 
@@ -131,6 +132,24 @@ DB_TEST_F(Dictionary, the_editor_asks_its_right_as_it_stores) {
     EXPECT_FALSE(sqlca.exists("select 1 from tb_gy_xtzdwh where fds_sjmc = '策划部'"_sql));
     desk.click("退出");
     desk.answer("数据已经发生改变你要保存吗？", Answer::no);
+}
+
+// With the server stopped, the right is the save's first question to it: the clerk is told that the entry was not
+// saved, and it is saved once the server is back.
+DB_TEST_F(Dictionary, an_entry_that_the_stopped_server_kept_from_its_right_is_told_as_not_saved) {
+    sit_down(add_operator("A3", "赵敏", {"06", "0602", "060201"}));
+    desk.open("w_zl_zdwh", "066");
+    desk.fill("dw_1", {{"fds_sjmc", "策划部"}});
+    db::watch.before = [] {
+        throw DatabaseError(DatabaseError::Cause::connection, "数据库服务器未启动，或不在 127.0.0.1:5432 上。");
+    };
+    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    desk.click("确定");
+    db::watch.before = nullptr;
+    desk.see("保存失败！");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_gy_xtzdwh where fds_sjmc = '策划部'"_sql));
+    desk.click("确定");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_xtzdwh where fds_sjmc = '策划部'"_sql), Value(1));
 }
 
 DB_TEST_F(Dictionary, a_kind_whose_serials_have_run_out_takes_no_more) {

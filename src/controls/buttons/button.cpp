@@ -1,6 +1,7 @@
 #include "controls/buttons/button.h"
 
 #include "functions/rights.h"
+#include "functions/transact.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
@@ -34,11 +35,17 @@ uo_c_basebutton::uo_c_basebutton(const QString& text, const QString& picture, Ac
 }
 
 void uo_c_basebutton::run() {
-    if (const QString right = right_code(); ib_czyqx && !right.isEmpty())
-        ib_czyqx = has_right(right);
-    if (!ib_czyqx)
-        message(no_right_text);
-    if (ib_czyqx || acts_when_refused)
-        if (const Action action = on_click) // a copy, as the action may destroy this button
-            action();
+    const auto click = [this] {
+        if (const QString right = right_code(); ib_czyqx && !right.isEmpty())
+            ib_czyqx = has_right(right);
+        if (!ib_czyqx)
+            message(no_right_text);
+        if (ib_czyqx || acts_when_refused)
+            if (const Action action = on_click) // a copy, as the action may destroy this button
+                action();
+    };
+    if (saves.isEmpty())
+        return click();
+    const QString failure = saves;
+    as_a_save(failure, click);
 }

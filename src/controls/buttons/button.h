@@ -26,6 +26,9 @@ public:
     bool ib_czyqx = true;
     // The action runs after a refusal too, which is then only told: for an exit that carries a right.
     bool acts_when_refused = false;
+    // Where the click saves, the heading of its failure: a database that fails on the right, or on the action's checks
+    // before the save's transaction has begun, is told as that save's failure.
+    QString saves;
 
 protected:
     virtual QString right_code() const { return mk_id; }

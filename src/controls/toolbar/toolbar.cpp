@@ -90,6 +90,9 @@ u_toolbutton::u_toolbutton(Tool tool)
     : uo_c_basebutton(tool.caption, tool.picture, tool.action), tool_(std::move(tool)) {
     if (!on_click)
         on_click = [this] { raise_event(); };
+    // The right to save is the save's first question to the database.
+    if (tool_.event == "ue_action_save")
+        saves = "保存失败！";
     setObjectName(tool_.key);
     setToolTip(tool_.caption);
     setEnabled(tool_.enabled);

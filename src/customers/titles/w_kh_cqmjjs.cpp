@@ -25,6 +25,8 @@ public:
         add_toolbar({Tool("EDIT"), Tool("SAVE").restricted(), Tool("REPORT").restricted(), "IMPORT", "EXPORT",
                      Tool("PRINT", "结算单"), "EXIT", "HELP"});
         toolbar()->of_toolsetenabled("SAVE", false);
+        // It saves as it settles.
+        single->saves = "保存失败！";
         lay_out(Split{{Column{Grow{tree}, keep_totals}, 1},
                       {Column{Row{"房间查找：", room, find, single, all, range, slip, attorney, stretch}, units}, 4}});
         edits({units}, "要先保存数据吗？", Answer::no);

@@ -17,8 +17,9 @@ protected:
     }
 
     LayoutItem buttons() {
-        return Row{stretch, button("cb_3", "确定(&O)", [this] { confirm_book(); }),
-                   button("cb_4", "退出(&E)", [this] { close(); })};
+        uo_c_basebutton* ok = button("cb_3", "确定(&O)", [this] { confirm_book(); });
+        ok->saves = "保存失败！";
+        return Row{stretch, ok, button("cb_4", "退出(&E)", [this] { close(); })};
     }
 
     void show_book(const QString& code) {

@@ -13,10 +13,10 @@ public:
         add_toolbar({"NEW", "SAVE", "EXIT", "HELP"});
         const Row commands{"收据领用状况",
                            stretch,
-                           book_button("cb_1", "票据启用", "help2.ICO", &w_cw_pjly::enable, "040111"),
-                           book_button("cb_3", "票据停用", "stop.ico", &w_cw_pjly::stop, "040112"),
-                           book_button("cb_4", "票据修改", "edit.ICO", &w_cw_pjly::correct, "040113"),
-                           book_button("cb_2", "票据退还", "del01.ICO", &w_cw_pjly::take_back, "040114")};
+                           book_button("cb_1", "票据启用", "help2.ICO", &w_cw_pjly::enable, "040111", "保存失败！"),
+                           book_button("cb_3", "票据停用", "stop.ico", &w_cw_pjly::stop, "040112", "停用失败！"),
+                           book_button("cb_4", "票据修改", "edit.ICO", &w_cw_pjly::correct, "040113", "保存失败！"),
+                           book_button("cb_2", "票据退还", "del01.ICO", &w_cw_pjly::take_back, "040114", "退还失败！")};
         lay_out(Column{Row{Group{"票据类型", Column{of_receipts, of_invoices}},
                            Grow{Group{"领用方", Row{Table{{to_department, "领用部门", department},
                                                           {to_person, "领用操作员", person}},
@@ -39,14 +39,17 @@ public:
     }
 
 private:
-    // A button that acts on the book in the current row, given its code.
+    // A button that acts on the book in the current row, given its code: a save, or the start of one, headed
+    // `saves` where it fails.
     QWidget* book_button(const QString& name, const QString& text, const QString& picture,
-                         void (w_cw_pjly::*command)(const QString&), const QString& right) {
+                         void (w_cw_pjly::*command)(const QString&), const QString& right, const QString& saves) {
         const auto run = [this, command] {
             if (books->current())
                 (this->*command)(books->get("fds_lybm").text());
         };
-        return named(name, new uo_c_basebutton(text, picture, run, right));
+        auto* made = named(name, new uo_c_basebutton(text, picture, run, right));
+        made->saves = saves;
+        return made;
     }
 
     void follow_holder_kind() {

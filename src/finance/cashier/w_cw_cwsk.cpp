@@ -98,12 +98,15 @@ public:
             "付款事件：", stretch, take_receipt,
             command("cb_2", "发票收款", "clipboard01.ico", "040212", [this] { take_money(bill_type::invoice); }),
             command("cb_6", "首付证明", "help2.ico", "040213", [this] { print_certificate(); })};
-        const Row receipt_bar{"收款记录：",
-                              stretch,
-                              command("cb_4", "退款处理", "00.ico", "040214", [this] { refund(); }),
-                              command("cb_8", "收据作废", "POSTL.ico", "040215", [this] { make_void(); }),
-                              command("cb_10", "客户缴款表", "SCDREQL.ico", "040216", [this] { show_payment_table(); }),
-                              command("cb_7", "收据查看", "Flash105.ico", "040217", [this] { show_receipt(); })};
+        const Row receipt_bar{
+            "收款记录：",
+            stretch,
+            command(
+                "cb_4", "退款处理", "00.ico", "040214", [this] { refund(); }, "退款收据主单保存失败！"),
+            command(
+                "cb_8", "收据作废", "POSTL.ico", "040215", [this] { make_void(); }, "收据主单保存失败！"),
+            command("cb_10", "客户缴款表", "SCDREQL.ico", "040216", [this] { show_payment_table(); }),
+            command("cb_7", "收据查看", "Flash105.ico", "040217", [this] { show_receipt(); })};
         const Split owed{{Column{"相关交易：", related}, 3}, {Column{schedule_bar, schedule}, 7}};
         // On a page too low for every list to keep its rows, as a 1366 × 768 screen at 1.25 leaves it, the lists
         // scroll down under the search.
@@ -125,9 +128,12 @@ private:
                                text, [this, &kind] { list_kind(kind); }, &kind == listed));
     }
 
+    // `saves`: the heading of the failure of the save that the click makes or begins.
     static QWidget* command(const QString& name, const QString& text, const QString& picture, const QString& right,
-                            std::function<void()> action) {
-        return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+                            std::function<void()> action, const QString& saves = {}) {
+        auto* made = named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+        made->saves = saves;
+        return made;
     }
 
     // Finding the deal.

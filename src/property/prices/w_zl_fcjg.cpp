@@ -12,6 +12,8 @@ public:
         : UnitSheet({.title = "房产价格", .module = "0103", .picture = "03_01_5.gif", .menu = true},
                     "d_zl_fcjg_sheet") {
         add_toolbar({"EDIT", "SAVE", Tool("OK").restricted(), "IMPORT", "EXPORT", "REPORT", "EXIT", "HELP"});
+        // 生效 saves the prices proposed as those in force.
+        toolbar()->button("OK")->saves = "保存失败！";
         lay_out_units(Row{named("cb_1", new uo_c_basebutton(
                                             "基价定价", "AAA.ICO", [this] { price_by_base(); }, "010311")),
                           named("cb_4", new uo_c_basebutton(

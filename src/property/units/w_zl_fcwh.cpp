@@ -16,11 +16,13 @@ public:
                     "d_zl_fczl_sheet") {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "IMPORT", "EXPORT", "REPORT", "EXIT", "HELP"});
         hint_when_empty(*units, "在左边选择一栋大楼。\n还没有房间的大楼不在其中：请选择它的项目，再单击“房号生成”。");
-        lay_out_units(Row{named("cb_1", new uo_c_basebutton(
-                                            "房号生成", "fhsc.ico", [this] { generate(); }, "010211")),
-                          named("cb_4", new uo_c_basebutton(
-                                            "户型图", "write.ico", [this] { show_floor_plan(); }, "010214"))},
-                      Row{"项目：", project_name, stretch, keep_totals});
+        auto* generating = named("cb_1", new uo_c_basebutton(
+                                             "房号生成", "fhsc.ico", [this] { generate(); }, "010211"));
+        generating->saves = "房号生成失败！";
+        lay_out_units(
+            Row{generating, named("cb_4", new uo_c_basebutton(
+                                              "户型图", "write.ico", [this] { show_floor_plan(); }, "010214"))},
+            Row{"项目：", project_name, stretch, keep_totals});
         allow_batch_entry();
         wf_power();
         // The right is asked as the box is ticked, and again at each change of an area that it governs.

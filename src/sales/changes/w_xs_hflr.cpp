@@ -13,7 +13,7 @@ public:
     explicit w_xs_hflr(const ChangeRequest& change)
         : wroot_sheet({.title = "换房录入", .picture = "05_06_1.gif", .modal = true, .size = {1180, 760}}),
           kind(change.kind), former(change.sale) {
-        lay_out(Column{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
+        lay_out(Column{Row{Grow{record}, Column{button("cb_2", "确定(&O)", [this] { trigger("ue_action_save"); }),
                                                 button("cb_3", "退出(&E)", [this] { leave(); })}},
                        Grow{editor}});
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);

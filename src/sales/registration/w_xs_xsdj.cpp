@@ -134,12 +134,15 @@ private:
 
     // Or takes the audit back. Only a sale that passes the save's checks can be audited.
     void audit() {
-        require_right(entry.is_audited() ? undo_audit_right : audit_right);
-        const QString number = live_sale("请先保存数据后再进行审核操作！");
-        editor->wf_save_check();
-        transact("销售信息保存失败！", [&] {
-            editor->sale->set("fdb_shbz", !entry.is_audited());
-            entry.save();
+        QString number;
+        as_a_save("销售信息保存失败！", [&] {
+            require_right(entry.is_audited() ? undo_audit_right : audit_right);
+            number = live_sale("请先保存数据后再进行审核操作！");
+            editor->wf_save_check();
+            transact("销售信息保存失败！", [&] {
+                editor->sale->set("fdb_shbz", !entry.is_audited());
+                entry.save();
+            });
         });
         editor->show_sale(number);
     }

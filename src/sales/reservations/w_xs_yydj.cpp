@@ -217,14 +217,18 @@ private:
     QString buyer(const QString& column) const { return customer->get(column).text(); }
 
     Row commands() {
+        // `saves`: the heading of the failure of the save that the click begins.
         const auto command = [](const char* name, const char* text, const char* picture, const char* right,
-                                std::function<void()> action) {
-            return named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+                                std::function<void()> action, const QString& saves = {}) {
+            auto* made = named(name, new uo_c_basebutton(text, picture, std::move(action), right));
+            made->saves = saves;
+            return made;
         };
         return {command("cb_4", "认购项目维护", "root.ico", "020211", [] { open_window("w_xs_rgxmwh"); }),
                 command("cb_6", "诚意申请书", "clipboard01.ico", "020212", [this] { print_letter(); }),
                 command("cb_7", "客户更名", "012.ico", "020213", [this] { rename_buyer(); }),
-                command("cb_8", "退单处理", "00.ico", "020214", [this] { cancel(); }),
+                command(
+                    "cb_8", "退单处理", "00.ico", "020214", [this] { cancel(); }, "保存失败！"),
                 command("cb_10", "意向分析", "GRAPH11.ICO", "020215", [] { open_window("w_xs_yydj_yxfx"); }),
                 stretch};
     }

@@ -1,3 +1,4 @@
+#include "functions/transact.h"
 #include "platform/db/schema.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/progress.h"
@@ -59,7 +60,9 @@ private:
     }
 
     void ue_action_ok() override {
-        insist(check_password(super_user_code, password->text()), password, "密码错误，请重新输入！");
+        as_a_save("数据初始化失败！", [this] {
+            insist(check_password(super_user_code, password->text()), password, "密码错误，请重新输入！");
+        });
         const bool everything = basic_too->isChecked();
         const QString question = everything ? "全部业务数据以及员工、权限和系统参数都将被删除，确实要初始化吗？"
                                             : "项目、房间、客户、销售和收款等全部业务数据都将被删除，确实要初始化吗？";

@@ -1,3 +1,4 @@
+#include "functions/transact.h"
 #include "platform/runtime/help.h"
 #include "shell/login/password_dialog.h"
 #include "shell/scenery.h"
@@ -35,13 +36,15 @@ private:
 
     // The two new ones are compared as they stand, so a blank kept in one of them is a difference.
     void change() {
-        const QString password = chosen->text();
-        insist(check_password(gs_czybm, old->text().trimmed()), old, "原密码错误,请重新输入", sappname);
-        insist(password == again->text(), chosen, "新密码与校验密码不同", sappname);
-        const QString stored = stored_password(password);
-        transact("密码修改失败!", [&] {
-            require(sqlca.update("tb_gy_czyb", {{"fds_pass", stored}}, "fds_czybm = ?"_sql(gs_czybm)) == 1,
-                    "密码修改失败!");
+        as_a_save("密码修改失败!", [this] {
+            const QString password = chosen->text();
+            insist(check_password(gs_czybm, old->text().trimmed()), old, "原密码错误,请重新输入", sappname);
+            insist(password == again->text(), chosen, "新密码与校验密码不同", sappname);
+            const QString stored = stored_password(password);
+            transact("密码修改失败!", [&] {
+                require(sqlca.update("tb_gy_czyb", {{"fds_pass", stored}}, "fds_czybm = ?"_sql(gs_czybm)) == 1,
+                        "密码修改失败!");
+            });
         });
         message("启用新密码, 请牢记", sappname);
         close();

@@ -12,7 +12,7 @@ public:
               {.title = "字典维护", .heading = "数据字典维护", .picture = "01_02_4.gif", .size = {600, 320}}),
           kind(kind_or_entry.left(3)), adding(kind_or_entry == kind) {
         require(!kind.isEmpty(), "请先选择字典类别！");
-        lay_out(Column{entries, Row{add, stretch, button("cb_2", "确定(&O)", [this] { ue_action_save(); }),
+        lay_out(Column{entries, Row{add, stretch, button("cb_2", "确定(&O)", [this] { trigger("ue_action_save"); }),
                                     button("cb_3", "退出(&E)", [this] { close(); })}});
         edits({entries}, "数据已经发生改变你要保存吗？");
         set_editing(true);

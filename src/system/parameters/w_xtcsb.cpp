@@ -12,6 +12,7 @@ public:
                                  button("cb_exit", "退出(&E)", [this] { close(); }),
                                  button("cb_1", "帮助(&H)", [this] { trigger("ue_help"); })}});
         edits({form});
+        audit->saves = "设置失败!";
         if (f_setwhere(*form, "fds_ywdbm = ?"_sql(site)) == 0)
             form->insert_row({{"fds_ywdbm", site}});
         form->column("fds_ywddm").read_only(is_stored());
