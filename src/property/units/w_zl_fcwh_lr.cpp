@@ -24,6 +24,7 @@ public:
         set_result("");
 
         use_dictionary(*form);
+        refuse_net_area_of_0(*form);
         for (const QString column : {"fds_dyhm", "fds_fclc", "fds_fchm", "fdn_tnmj", "fdn_gtmj"})
             form->after_change(column, [column](DataRow unit) {
                 UnitSettings settings;
