@@ -2,6 +2,7 @@
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/page/page_object.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
 #include "support/main/growth.h"
