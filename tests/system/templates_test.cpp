@@ -338,7 +338,7 @@ DB_TEST_F(Templates, APrintThatThePaperCannotHoldIsRefusedByName) {
     desk.open("w_xt_pjdy", FormRequest{.form = "900", .keys = {first_project}});
     desk.click("打印");
     desk.click("确定");
-    desk.see("打印格式有误：明细的“fds_xmmc”超出了纸张，没有打印。");
+    desk.see("打印格式有误：明细的“项目”超出了纸张，没有打印。");
     EXPECT_THAT(desk.printed(), IsEmpty());
     EXPECT_FALSE(sqlca.exists("select 1 from tb_gy_errmsg"_sql));
 }
@@ -351,7 +351,7 @@ DB_TEST_F(Templates, TheDesignersPageTakesTheMarginAndTellsWhatLeavesThePaper) {
     EXPECT_NEAR(surface().layout().object(u"fds_xmmc")->at.top(), -5, 0.5);
     EXPECT_EQ(surface().failure(), "");
     drag(in_margin, cut);
-    EXPECT_EQ(surface().failure(), "打印格式有误：明细的“fds_xmmc”超出了纸张，没有打印。");
+    EXPECT_EQ(surface().failure(), "打印格式有误：明细的“项目”超出了纸张，没有打印。");
 }
 
 DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {
@@ -814,13 +814,13 @@ DB_TEST_F(Templates, APageThatWouldNotPrintIsNeitherSavedNorImported) {
     const auto off_the_paper = [](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(-15); };
     import(other_library(off_the_paper));
     desk.answer("要保留现在的打印位置吗？", Answer::no);
-    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“开发商”超出了纸张，没有打印。");
     EXPECT_EQ(read_file(library_path()), library);
     EXPECT_EQ(surface().layout().object(u"fds_kfs")->at, QRectF(20, 35, 50, 8));
 
     desk.run([&] { surface().change(off_the_paper); });
     desk.click("保存");
-    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“开发商”超出了纸张，没有打印。");
     EXPECT_EQ(read_file(library_path()), library);
     desk.run([this] { surface().change([](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(60); }); });
     save();

@@ -93,6 +93,8 @@ Definition specimen_of(Definition layout) {
         // As a rule, since pre-printed paper gets no plain text.
         const QString description = description_of(layout, object);
         object.content = quoted(description.isEmpty() ? object.name : description);
+        // Named so where it is refused.
+        object.label = description;
         object.kind = Kind::compute;
         object.mask.clear();
     }

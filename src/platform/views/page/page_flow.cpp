@@ -172,9 +172,10 @@ QString band_name(Band band) {
     return "明细";
 }
 
-// How an object is called where it is named, with its band.
-QString object_name(const PageObject& object) {
-    return band_name(object.band) + "的“" + (object.label.isEmpty() ? object.name : object.label) + "”";
+// How an object is called where it is named, with its band: as the designers show it, or else by its name.
+QString object_name(const Definition& layout, const PageObject& object) {
+    const QString description = description_of(layout, object);
+    return band_name(object.band) + "的“" + (description.isEmpty() ? object.name : description) + "”";
 }
 
 // The items of the band that may stand in the slice.
@@ -363,7 +364,7 @@ void Flow::stop_at_footer(FilledBand& header, const FilledBand& footer) const {
         QStringList names;
         std::vector<const Item*> pushers;
         for (const Item* item : pushed) {
-            names << object_name(*item->object);
+            names << object_name(store_.definition(), *item->object);
             add_pushers(header, *item, false, pushers);
         }
         names.removeDuplicates();
@@ -411,7 +412,7 @@ void Flow::keep_on_paper(const Slice& slice) const {
         ink = in_slice(ink);
         if (stands_within(paper, ink))
             continue;
-        outside << object_name(*item->object);
+        outside << object_name(store_.definition(), *item->object);
         // What grows in a footer moves the rest of it up; elsewhere, down.
         if (item->object->band == Band::footer ? ink.top() < paper.top() : ink.bottom() > paper.bottom())
             add_pushers(band, *item, item->object->band == Band::footer, pushers);
@@ -433,7 +434,7 @@ void Flow::refuse(const QString& what) const {
 void Flow::refuse(const QString& what, const std::vector<const Item*>& pushers) const {
     QStringList grown;
     for (const Item* item : pushers)
-        grown << object_name(*item->object);
+        grown << object_name(store_.definition(), *item->object);
     grown.removeDuplicates();
     throw Refusal("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
                   "，没有打印。");
