@@ -18,9 +18,12 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -352,6 +355,42 @@ DB_TEST_F(Templates, TheDesignersPageTakesTheMarginAndTellsWhatLeavesThePaper) {
     EXPECT_EQ(surface().failure(), "");
     drag(in_margin, cut);
     EXPECT_EQ(surface().failure(), "打印格式有误：明细的“项目”超出了纸张，没有打印。");
+}
+
+// A field taken off the paper stays on the designer's page, where it stands, with the refusal told above the page:
+// it can be clicked there, even beside the paper, and the whole page moves no further that way; moved back by the
+// mouse and the keys, it is saved.
+DB_TEST_F(Templates, AFieldOffThePaperIsShownToBeMovedBack) {
+    design();
+    const QPointF cut = name_field + QPointF(115, 0), beside_the_paper = cut + QPointF(10, 0);
+    drag(name_field, cut);
+    const QString refusal = "打印格式有误：明细的“项目”超出了纸张，没有打印。";
+    EXPECT_EQ(surface().failure(), refusal);
+    EXPECT_TRUE(desk.control<QLabel>("off_paper").isVisible());
+    EXPECT_EQ(desk.text("off_paper"), refusal);
+    const auto placed = surface().printout().objects(1);
+    EXPECT_THAT(placed, Contains(Field(&PlacedObject::name, "fds_xmmc")));
+
+    click_at(developer_field);
+    click_at(beside_the_paper);
+    EXPECT_THAT(surface().selection(), ElementsAre("fds_xmmc"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n" + refusal);
+    desk.fill("em_1", "5");
+    desk.click("cb_1");
+    desk.see("整页已到纸张的右边，不能再向右移动！");
+    desk.fill("em_1", "300");
+    desk.click("cb_2");
+    desk.see("整页最多还能向下移动137毫米，没有移动！");
+    EXPECT_EQ(surface().layout().paper.margins, QMarginsF(10, 10, 10, 10));
+
+    drag(beside_the_paper, beside_the_paper - QPointF(100, 0));
+    EXPECT_EQ(surface().failure(), "");
+    EXPECT_FALSE(desk.control<QLabel>("off_paper").isVisible());
+    desk.press(Qt::Key_Left);
+    desk.press(Qt::Key_Left);
+    save();
+    EXPECT_NEAR(stored("fds_xmmc").at.left(), 20 + 15 - 1, 0.5);
 }
 
 DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {

@@ -6,6 +6,8 @@
 
 // The printed pages of a store, one below the other. Ctrl with the wheel, + or - zooms. Designers and editors derive
 // from it, draw over the pages and map the pointer to the paper.
+class QLabel;
+
 class PrintPreview : public QAbstractScrollArea {
 public:
     explicit PrintPreview(const DataStore& store, QWidget* parent = nullptr);
@@ -13,11 +15,14 @@ public:
     // To be called when the store has changed.
     void refresh();
     const Printout& printout() const;
-    // Why the store cannot be laid out, which the page shows in its place; empty where it can.
+    // Why the store cannot be printed; empty where it can. What cannot be laid out is shown in place of the pages.
     const QString& failure() const {
         printout();
-        return failure_;
+        return failure_.isEmpty() ? printout_->off_paper() : failure_;
     }
+    // What stands out of the paper is then laid out where it stands, with room about the paper to show it in, and the
+    // reason that it cannot be printed above the pages; at first it is refused as a printer refuses it.
+    void show_off_paper();
 
     // Per cent of the real size; 0, as at first, fits the page's width.
     void set_zoom(int percent);
@@ -52,14 +57,21 @@ protected:
 
 private:
     double pixels_per_millimetre() const;
+    // The sheet with the room shown beside it.
+    QSizeF drawn() const;
     double page_pitch() const;
     QPointF corner_of(int page) const;
     void fit_scroll_bars();
+    void tell_off_paper();
 
     const DataStore& store_;
     mutable std::optional<Printout> printout_;
     // Shown in place of a store that cannot be laid out, with the reason.
     DataStore blank_;
     mutable QString failure_;
+    Printout::OffPaper off_paper_ = Printout::OffPaper::refused;
+    // Shown about the sheet, beside the first page and below the last.
+    QMarginsF beside_;
+    QLabel* notice_ = nullptr;
     int zoom_ = 0;
 };
