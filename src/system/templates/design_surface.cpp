@@ -263,6 +263,7 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
         select({current_});
     if (left) {
         drag_ = Drag{*grip, event->globalPosition().toPoint()};
+        hold_room(true);
         for (const QString& name : selection_)
             drag_->places[name] = object(name)->at;
     } else if (event->button() == Qt::RightButton && on_right_click) {
@@ -283,6 +284,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DesignSurface::mouseReleaseEvent(QMouseEvent*) {
+    hold_room(false);
     if (const auto ended = std::exchange(drag_, std::nullopt); ended && !ended->started)
         select({ended->grip.name});
 }

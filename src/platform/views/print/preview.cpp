@@ -16,7 +16,7 @@ namespace {
 // Pixels around each page.
 constexpr int surround = 14;
 constexpr int least_zoom = 25, most_zoom = 400;
-// Millimetres about the paper where what leaves it is shown.
+// Millimetres about the paper where what leaves it is shown, at least.
 constexpr double room_beside = 15;
 
 // The pages with a bar that turns and zooms them.
@@ -96,7 +96,6 @@ void PrintPreview::refresh() {
 
 void PrintPreview::show_off_paper() {
     off_paper_ = Printout::OffPaper::laid_out;
-    // The same room whatever stands there, so that the pages keep their place and size under the pointer.
     beside_ = QMarginsF(room_beside, room_beside, room_beside, room_beside);
     notice_ = new QLabel(this);
     notice_->setObjectName("off_paper");
@@ -134,8 +133,37 @@ const Printout& PrintPreview::printout() const {
             failure_ = error.text();
             printout_ = Printout(blank_);
         }
+        if (off_paper_ == Printout::OffPaper::laid_out && !room_held_)
+            beside_ = room_wanted();
     }
     return *printout_;
+}
+
+// Enough for all that stands out of the sheet, though no more than a sheet each way.
+QMarginsF PrintPreview::room_wanted() const {
+    const QSizeF sheet = printout_->sheet();
+    QRectF drawn({}, sheet);
+    if (!printout_->off_paper().isEmpty())
+        for (int page = 1; page <= printout_->page_count(); ++page)
+            for (const PlacedObject& placed : printout_->objects(page))
+                if (!placed.at.isNull())
+                    drawn |= placed.at.normalized();
+    const auto room = [](double beyond, double most) { return std::clamp(beyond, room_beside, most); };
+    return {room(-drawn.left(), sheet.width()), room(-drawn.top(), sheet.height()),
+            room(drawn.right() - sheet.width(), sheet.width()), room(drawn.bottom() - sheet.height(), sheet.height())};
+}
+
+void PrintPreview::hold_room(bool on) {
+    room_held_ = on;
+    if (on || !printout_ || off_paper_ != Printout::OffPaper::laid_out)
+        return;
+    if (const QMarginsF wanted = room_wanted(); wanted != beside_) {
+        beside_ = wanted;
+        fit_scroll_bars();
+        viewport()->update();
+        if (on_view_changed)
+            on_view_changed();
+    }
 }
 
 QSizeF PrintPreview::drawn() const {

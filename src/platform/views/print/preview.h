@@ -43,6 +43,9 @@ public:
     std::function<void()> on_view_changed;
 
 protected:
+    // While held, the room shown about the paper stays as it is, so that the pages do not move under a drag; let go,
+    // it takes in all that stands out of the paper.
+    void hold_room(bool on);
     // Each is called for every page in sight, with the painter in that page's millimetres.
     virtual void paint_under(QPainter&, int /*page*/) {}
     virtual void paint_over(QPainter&, int /*page*/) {}
@@ -59,6 +62,7 @@ private:
     double pixels_per_millimetre() const;
     // The sheet with the room shown beside it.
     QSizeF drawn() const;
+    QMarginsF room_wanted() const;
     double page_pitch() const;
     QPointF corner_of(int page) const;
     void fit_scroll_bars();
@@ -71,7 +75,8 @@ private:
     mutable QString failure_;
     Printout::OffPaper off_paper_ = Printout::OffPaper::refused;
     // Shown about the sheet, beside the first page and below the last.
-    QMarginsF beside_;
+    mutable QMarginsF beside_;
+    bool room_held_ = false;
     QLabel* notice_ = nullptr;
     int zoom_ = 0;
 };
