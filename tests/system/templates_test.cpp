@@ -376,12 +376,12 @@ DB_TEST_F(Templates, AFieldOffThePaperIsShownToBeMovedBack) {
     EXPECT_THAT(surface().selection(), ElementsAre("fds_xmmc"));
     desk.click("保存");
     EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n" + refusal);
-    desk.fill("em_1", "5");
-    desk.click("cb_1");
-    desk.see("整页已到纸张的右边，不能再向右移动！");
-    desk.fill("em_1", "300");
-    desk.click("cb_2");
-    desk.see("整页最多还能向下移动137毫米，没有移动！");
+    for (const auto& [step, button, refused] : {std::tuple{"5", "cb_1", "整页已到纸张的右边，不能再向右移动！"},
+                                                {"300", "cb_2", "整页最多还能向下移动137毫米，没有移动！"}}) {
+        desk.fill("em_1", step);
+        desk.click(button);
+        desk.see(refused);
+    }
     EXPECT_EQ(surface().layout().paper.margins, QMarginsF(10, 10, 10, 10));
 
     drag(beside_the_paper, beside_the_paper - QPointF(100, 0));
