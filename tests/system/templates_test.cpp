@@ -13,6 +13,7 @@
 #include "system/templates/letters.h"
 #include "system/templates/library.h"
 #include "system/templates/uo_tdset.h"
+#include "system/templates/w_wztz.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 using testing::Contains;
 using testing::Field;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 namespace {
@@ -843,6 +845,21 @@ DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
             }
         }
     }
+}
+
+// The designer's page names a shipped form's fields that leave the paper as its field choice lists them, each band's.
+DB_TEST_F(Office, TheDesignersPageNamesWhatLeavesThePaperAsItsFieldChoiceDoes) {
+    desk.open("w_wztz", PositionRequest{.form = "002", .entry = "d_cw_sksj_td"});
+    auto& surface = desk.control<DesignSurface>("dw_1");
+    desk.run([&] {
+        surface.change([](Definition& receipt) {
+            receipt.object(u"fds_sjh")->at.translate(60, 0);
+            receipt.object(u"fdn_skje")->at.translate(0, 40);
+        });
+    });
+    EXPECT_EQ(surface.failure(), "打印格式有误：页眉的“票据号”、页脚的“实收金额”超出了纸张，没有打印。");
+    desk.click("字段选择");
+    EXPECT_THAT(desk.column("dw_4", "fds_zdsm"), IsSupersetOf({"票据号", "实收金额"}));
 }
 
 // A field off the paper, whether moved there here or brought by another office's library, is kept out of the library.
