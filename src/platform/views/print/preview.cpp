@@ -100,6 +100,7 @@ void PrintPreview::show_off_paper() {
     notice_ = new QLabel(this);
     notice_->setObjectName("off_paper");
     notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notice_->setMargin(4);
     notice_->setAutoFillBackground(true);
     QPalette colours = notice_->palette();
@@ -118,7 +119,9 @@ void PrintPreview::tell_off_paper() {
     const QRect inside = contentsRect();
     const int width = inside.width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
     notice_->setText(told);
-    const int height = told.isEmpty() ? 0 : notice_->heightForWidth(width);
+    notice_->setToolTip(told);
+    // However many it names, most of the room is left to the pages.
+    const int height = told.isEmpty() ? 0 : std::min(notice_->heightForWidth(width), inside.height() / 4);
     notice_->setGeometry(inside.left(), inside.top(), width, height);
     notice_->setVisible(!told.isEmpty());
     setViewportMargins(0, height, 0, 0);
