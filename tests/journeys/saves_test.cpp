@@ -1,10 +1,10 @@
 // The saves that an office cannot afford to lose or to double, made at their windows while the database fails.
 
 #include "framework/parameters.h"
-#include "journeys/cable.h"
 #include "journeys/contents.h"
 #include "platform/db/watch.h"
 #include "sales/changes/w_xs_hflr.h"
+#include "support/engines/cable.h"
 #include "support/office/sales_office.h"
 
 #include <QLineEdit>
