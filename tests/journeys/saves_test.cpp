@@ -117,9 +117,10 @@ protected:
     // the desk asks what became of the commit, or until it is mended.
     void lose_each_commit(Save kind) {
         Cable cable(address());
-        // The desk asks for as long as a connection may take to be made.
+        // The desk asks for twice as long as a connection may take to be made: 4 seconds, with the least bound that a
+        // connection takes.
         DatabaseAddress through = cable.address();
-        through.timeout = std::chrono::seconds(4);
+        through.timeout = std::chrono::seconds(2);
         sqlca.open(through);
         const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
         enum class Broken { not_at_all, a_while, until_mended };
