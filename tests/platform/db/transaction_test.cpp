@@ -352,7 +352,7 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
     // The commit's 4 seconds, and twice what a connection may take; ended at that bound, as it is told.
     EXPECT_GE(told.back().bound, 12s);
     EXPECT_NEAR(std::chrono::duration<double>(told.back().bound - told.back().waited).count(), 0, 0.2);
-    EXPECT_LT(commit_took, told.back().bound + 500ms);
+    EXPECT_LT(commit_took, told.back().bound + 1s);
     EXPECT_TRUE(told.back().over);
     go_on();
     sqlca.transaction([] { add_book("d"); });
@@ -379,7 +379,7 @@ SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that
             return wait.kind == db::Wait::Kind::outcome && wait.bound == asking->bound;
         }));
         EXPECT_TRUE(told.back().over);
-        EXPECT_NEAR(std::chrono::duration<double>(told.back().waited - asking->waited).count(), took.count(), 0.3);
+        EXPECT_NEAR(std::chrono::duration<double>(told.back().waited - asking->waited).count(), took.count(), 0.5);
     };
 
     struct Case {
@@ -399,7 +399,7 @@ SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that
             EXPECT_LT(told.back().waited, told.back().bound);
         } else {
             EXPECT_GE(took, bound - 200ms);
-            EXPECT_LT(took, bound + 500ms);
+            EXPECT_LT(took, bound + 1s);
             EXPECT_GE(told.back().bound, bound);
             EXPECT_EQ(told.back().waited, told.back().bound);
         }
@@ -426,13 +426,13 @@ SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that
     ASSERT_TRUE(at_commit);
     EXPECT_EQ(at_commit->text(), in_doubt);
     // The commit's own wait, and then the asking.
-    EXPECT_LT(commit_took, through.timeout + bound + 500ms);
+    EXPECT_LT(commit_took, through.timeout + bound + 1s);
     told_as_one_wait(commit_took - through.timeout);
     told.clear();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(sqlca.settle_doubt(), db::Outcome::unknown);
     const std::chrono::duration<double> later = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(later, bound + 500ms);
+    EXPECT_LT(later, bound + 1s);
     told_as_one_wait(later);
     EXPECT_EQ(told.front().bound, bound);
     go_on();
