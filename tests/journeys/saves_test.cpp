@@ -1,10 +1,10 @@
 // The saves that an office cannot afford to lose or to double, made at their windows while the database fails.
 
 #include "framework/parameters.h"
-#include "journeys/cable.h"
 #include "journeys/contents.h"
 #include "platform/db/watch.h"
 #include "sales/changes/w_xs_hflr.h"
+#include "support/engines/cable.h"
 #include "support/office/sales_office.h"
 
 #include <QLineEdit>
@@ -117,9 +117,10 @@ protected:
     // the desk asks what became of the commit, or until it is mended.
     void lose_each_commit(Save kind) {
         Cable cable(address());
-        // The desk asks for as long as a connection may take to be made.
+        // The desk asks for twice as long as a connection may take to be made: 4 seconds, with the least bound that a
+        // connection takes.
         DatabaseAddress through = cable.address();
-        through.timeout = std::chrono::seconds(4);
+        through.timeout = std::chrono::seconds(2);
         sqlca.open(through);
         const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
         enum class Broken { not_at_all, a_while, until_mended };
