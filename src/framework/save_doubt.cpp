@@ -1,6 +1,7 @@
 // A save whose commit went unanswered: which window made it, and what became of it, told there once the server says.
 
 #include "framework/sheet.h"
+#include "framework/stored_again.h"
 
 #include <QCryptographicHash>
 #include <QLineEdit>
@@ -15,15 +16,6 @@ namespace {
 Window* front_window() {
     Window* window = window_in_front();
     return window && !window->traits().frame ? window : working_sheet();
-}
-
-// Its views, and none of the windows that it holds.
-std::vector<QPointer<DataWindow>> views_of(Window* window) {
-    std::vector<QPointer<DataWindow>> views;
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (auto* view = dynamic_cast<DataWindow*>(child); view && Window::of(view) == window)
-            views.emplace_back(view);
-    return views;
 }
 
 // What a window holds that a save of it may store, its views' rows as they stand and what is typed in its boxes, as a
@@ -95,23 +87,6 @@ void remember_doubted_window() {
         doubted.opener = sheet;
         doubted.opener_held = held_in(sheet);
         doubted.classes << sheet->class_name();
-    }
-}
-
-// Shows what the database holds, in place of what is typed.
-void read_again(Window* window) {
-    try {
-        // A view read again may make others anew, as a list's drop-down is.
-        for (const QPointer<DataWindow>& view : views_of(window)) {
-            if (!view)
-                continue;
-            if (view->modified() || view->has_pending_text())
-                view->revert();
-            if (view->holds_retrieval())
-                view->refresh();
-        }
-    } catch (const Error&) {
-        // The operator is told what became of the save, which matters more; the window shows what it showed.
     }
 }
 

@@ -1,5 +1,7 @@
 // After a refusal for what another desk stored, the windows that the operator works in show what is stored.
 
+#include "framework/stored_again.h"
+
 #include "framework/sheet.h"
 
 namespace {
@@ -52,3 +54,27 @@ void show_what_is_stored_now() {
 [[maybe_unused]] const bool followed = (after_stale_refusal = show_what_is_stored_now, true);
 
 } // namespace
+
+std::vector<QPointer<DataWindow>> views_of(Window* window) {
+    std::vector<QPointer<DataWindow>> views;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* view = dynamic_cast<DataWindow*>(child); view && Window::of(view) == window)
+            views.emplace_back(view);
+    return views;
+}
+
+void read_again(Window* window) {
+    try {
+        // A view read again may make others anew, as a list's drop-down is.
+        for (const QPointer<DataWindow>& view : views_of(window)) {
+            if (!view)
+                continue;
+            if (view->modified() || view->has_pending_text())
+                view->revert();
+            if (view->holds_retrieval())
+                view->refresh();
+        }
+    } catch (const Error&) {
+        // The operator is told what became of the save, which matters more; the window shows what it showed.
+    }
+}
