@@ -134,9 +134,9 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
     }
     auto* sheet = dynamic_cast<wroot_sheet*>(saved.window.get());
     if (holds && !(sheet && sheet->show_kept_save()))
-        read_again(saved.window);
+        show_what_is_stored(saved.window, Edits::dropped);
     if (saved.opener)
-        read_again(saved.opener);
+        show_what_is_stored(saved.opener, Edits::dropped);
     Refusal told =
         edited  ? Refusal("修改没有保存！", "连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。")
         : holds ? Refusal("数据已经保存！", "连接中断时的那次保存已经成功，请先查询核对，不要重复保存。")
