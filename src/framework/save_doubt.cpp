@@ -56,6 +56,8 @@ struct Doubted {
     QByteArray opener_held;
     // Their classes: the same window opened again may be given the same entry again.
     QStringList classes;
+    // What the window said, as the save committed, of the record that it stored.
+    QString record;
 
     // It still holds some of what the save wrote, as it was then or with edits since; not once it was read again.
     bool holds_the_save() const {
@@ -71,8 +73,16 @@ struct Doubted {
 };
 Doubted doubted;
 
+// What the window that saved last said of its record as its save committed.
+QString committing_record;
+
+void note_committing_record() {
+    const auto* sheet = dynamic_cast<const wroot_sheet*>(front_window());
+    committing_record = sheet ? sheet->record_being_saved() : QString();
+}
+
 void remember_doubted_window() {
-    doubted = {.window = front_window()};
+    doubted = {.window = front_window(), .record = std::exchange(committing_record, {})};
     if (!doubted.window)
         return;
     doubted.held = held_in(doubted.window);
@@ -133,7 +143,7 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
                 (*window)->close_with({});
     }
     auto* sheet = dynamic_cast<wroot_sheet*>(saved.window.get());
-    if (holds && !(sheet && sheet->show_kept_save()))
+    if (holds && !(sheet && sheet->show_kept_save(saved.record)))
         show_what_is_stored(saved.window, Edits::dropped);
     if (saved.opener)
         show_what_is_stored(saved.opener, Edits::dropped);
@@ -148,7 +158,7 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
     return goes_on;
 }
 
-[[maybe_unused]] const bool doubts_followed =
-    (save_doubts = {remember_doubted_window}, db::on_doubt_settled = tell_what_became_of_the_save, true);
+[[maybe_unused]] const bool doubts_followed = (save_doubts = {remember_doubted_window, note_committing_record},
+                                               db::on_doubt_settled = tell_what_became_of_the_save, true);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -58,7 +59,8 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
         handle(event, [this, handler = handler] { (this->*handler)(); });
         guard(event, [this, event = event] { check_right(event); });
     }
-    handle("ue_action_save", [this] { as_a_save("保存失败！", [this] { ue_action_save(); }); });
+    handle("ue_action_save",
+           [this] { saving_record([this] { as_a_save("保存失败！", [this] { ue_action_save(); }); }); });
     // The right to save is the save's first question to the database.
     guard("ue_action_save", [this] { as_a_save("保存失败！", [this] { check_right("ue_action_save"); }); });
     // Settles unsaved changes for another window, which goes on even if the save fails.
@@ -191,6 +193,18 @@ bool wroot_sheet::may_leave(const Question& question, Unsaved declined) {
                                      if (declined == Unsaved::dropped)
                                          discard_changes();
                                  });
+}
+
+void wroot_sheet::saving_record(const std::function<void()>& save) {
+    const QScopedValueRollback saving(saving_record_, true);
+    save();
+}
+
+bool wroot_sheet::show_kept_save(const QString& record) {
+    if (record.isEmpty())
+        return false;
+    show_saved(record);
+    return true;
 }
 
 void wroot_sheet::ue_action_report() {

@@ -164,7 +164,7 @@ private:
     }
 
     // Its commit went unanswered, and it was kept.
-    bool show_kept_save() override {
+    bool show_kept_save(const QString&) override {
         is_fds_sklsh = receipt.serial;
         set_result(is_fds_sklsh);
         show_as_stored();
