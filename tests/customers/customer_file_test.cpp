@@ -368,6 +368,18 @@ DB_TEST_F(CustomerFile, grants_are_stored_as_moved_between_the_lists) {
     EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_gkfwb"_sql));
 }
 
+// Grants whose commit went unanswered, found kept at the next 确定, close the dialog as grants that were answered do.
+DB_TEST_F(CustomerFile, grants_found_kept_close_the_dialog) {
+    const QString customer = add_customer();
+    const QString other = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    desk.open("w_kh_gkfw", customer);
+    desk.click("cb_3");
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(desk.result(), "确定");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_gkfwb where fds_bm = ?"_sql(customer + other)), 1);
+}
+
 DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_follow_up_is_done) {
     const QString customer = add_customer("张三");
     const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
