@@ -377,6 +377,29 @@ DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_liste
     EXPECT_FALSE(desk.can_click("保存"));
 }
 
+// A new unit whose commit went unanswered, found kept at the next 确定, is listed as a unit that was answered is: the
+// entry closed, and the unit current in the sheet's list.
+DB_TEST_F(UnitSheets, a_new_unit_found_kept_is_listed_as_after_its_save) {
+    for (const bool doubted : {false, true}) {
+        SCOPED_TRACE(doubted);
+        const QString room = doubted ? "1-902" : "1-901";
+        open_building("w_zl_fcwh");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_fjh", room},
+                           {"fds_dyhm", "A"},
+                           {"fds_fchm", "2"},
+                           {"fds_fclc", "9"},
+                           {"fdn_tnmj", "80"},
+                           {"fdn_gtmj", "20"}});
+        save_found_kept("确定", doubted);
+        ASSERT_EQ(desk.window_class(), "w_zl_fcwh");
+        EXPECT_EQ(desk.grid("dw_1").get("fds_fjh"), room);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_fjh = ?"_sql(room)), 1);
+        desk.close();
+    }
+    expect_invariants();
+}
+
 DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {
     change(2, {{"fdn_djzj", 0}});
     change(3, {{"fdn_djzj", 0}});
