@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -493,6 +494,46 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
         db::on_wait({.over = true});
         EXPECT_FALSE(small->findChild<QProgressBar*>());
         small->close();
+    });
+}
+
+// A window whose painting waits for the server, as one that reads a drop-down list to paint its names does, is painted
+// once: the bar that tells of the wait is not painted within that painting, which would paint the window again inside
+// itself under the painter still at work (Qt: "QBackingStore::endPaint() called with active painter").
+TEST(Windows, a_wait_told_while_a_window_paints_does_not_paint_it_within_itself) {
+    using namespace std::chrono_literals;
+    struct WaitsAsItPaints final : QWidget {
+        int depth = 0, deepest = 0;
+        bool bar_made = false;
+
+        void paintEvent(QPaintEvent*) override {
+            deepest = std::max(deepest, ++depth);
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            // A server that could not be reached a moment ago is told of at once, as the desk connects to it again.
+            for (int told = 0; told < 2; ++told)
+                db::on_wait({.server = "127.0.0.1:5432", .bound = 10s, .kind = db::Wait::Kind::connection});
+            bar_made = bar_made || findChild<QProgressBar*>();
+            db::on_wait({.over = true});
+            --depth;
+        }
+    };
+    static QStringList warnings;
+    Desk desk;
+    desk.run([&] {
+        WaitsAsItPaints window;
+        window.resize(640, 400);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+        window.repaint();
+        qInstallMessageHandler(before);
+        EXPECT_EQ(window.deepest, 1);
+        EXPECT_FALSE(window.bar_made);
+        EXPECT_EQ(warnings.join('\n').toStdString(), "");
+        EXPECT_FALSE(window.findChild<QProgressBar*>());
     });
 }
 
