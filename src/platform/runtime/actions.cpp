@@ -190,6 +190,13 @@ void post_after_painting(QWidget* window, std::function<void()> action) {
     new AfterPainting(window, std::move(action));
 }
 
+bool is_painting(const QWidget* window) {
+    const QList<QWidget*> parts = window->findChildren<QWidget*>();
+    return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
+               return part->testAttribute(Qt::WA_WState_InPaintEvent);
+           });
+}
+
 void dispose_of(QObject* object) {
     new Reprieve(object);
     object->deleteLater();

@@ -2,6 +2,7 @@
 
 #include "platform/datawindow/datastore.h"
 #include "platform/db/database.h"
+#include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/messages.h"
 
@@ -89,14 +90,6 @@ QString broken_at_pauses(const QString& text, const QFontMetrics& metrics, int w
         lines << rest;
     }
     return lines.join(u'\n');
-}
-
-// A window of which something is being painted, as a statement may be run for it.
-bool is_painting(const QWidget* window) {
-    const QList<QWidget*> parts = window->findChildren<QWidget*>();
-    return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
-               return part->testAttribute(Qt::WA_WState_InPaintEvent);
-           });
 }
 
 // The windows that have been active, the latest last, each once, as Qt tells each change from the application's start:
