@@ -4,7 +4,7 @@
 #include "platform/runtime/disposal.h"
 #include "platform/runtime/messages.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
@@ -96,6 +96,13 @@ void report(const Failure& failure) {
     warning("程序运行出错，本次操作没有完成。", failure.text);
 }
 
+// Some window is being painted.
+bool is_painting_now() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           std::ranges::any_of(QApplication::topLevelWidgets(),
+                               [](const QWidget* window) { return is_painting(window); });
+}
+
 // Who asked for an action: the operator; the program, which posted it; or a test, which sends input as he would.
 enum class Asker { operator_, program, input };
 
@@ -117,7 +124,9 @@ bool run_guarded(const QString& window, const QString& event, const std::functio
         // What the operator asks for next may be worked out from what a save whose commit went unanswered left on the
         // screen. So what became of that one is asked first; once its window has said that it may have been stored,
         // he looks before he goes on.
-        if (asker == Asker::operator_ && first_of_its_loop && sqlca.in_doubt())
+        // A painting that runs an action is not the operator asking, and what he is told would open a dialog within
+        // it.
+        if (asker == Asker::operator_ && first_of_its_loop && sqlca.in_doubt() && !is_painting_now())
             if (const std::optional<db::Outcome> outcome = sqlca.settle_doubt();
                 outcome && outcome != db::Outcome::rolled_back)
                 return false;
@@ -144,13 +153,21 @@ bool run_guarded(const QString& window, const QString& event, const std::functio
             // The connection is gone, and the transaction with it.
         }
     }
-    if (!refusal) {
-        report(fault);
-    } else {
-        tell(*refusal);
-        if (refusal->stale && after_stale_refusal)
-            after_stale_refusal();
-    }
+    const auto told = [refusal, fault] {
+        if (!refusal) {
+            report(fault);
+        } else {
+            tell(*refusal);
+            if (refusal->stale && after_stale_refusal)
+                after_stale_refusal();
+        }
+    };
+    // A dialog opened within a painting would paint the window again inside itself, under the painter still at work:
+    // it is told once the painting has ended.
+    if (is_painting_now())
+        post(qApp, told);
+    else
+        told();
     return false;
 }
 
@@ -188,6 +205,13 @@ void post_input(QObject* owner, std::function<void()> action) {
 
 void post_after_painting(QWidget* window, std::function<void()> action) {
     new AfterPainting(window, std::move(action));
+}
+
+bool is_painting(const QWidget* window) {
+    const QList<QWidget*> parts = window->findChildren<QWidget*>();
+    return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
+               return part->testAttribute(Qt::WA_WState_InPaintEvent);
+           });
 }
 
 void dispose_of(QObject* object) {

@@ -1,4 +1,5 @@
 #include "platform/datawindow/datastore.h"
+#include "platform/db/connection.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -494,6 +497,117 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
         EXPECT_FALSE(small->findChild<QProgressBar*>());
         small->close();
     });
+}
+
+// A window whose painting waits for the server, as one that reads a drop-down list to paint its names does, is painted
+// once: the bar that tells of the wait is not painted within that painting, which would paint the window again inside
+// itself under the painter still at work (Qt: "QBackingStore::endPaint() called with active painter").
+TEST(Windows, a_wait_told_while_a_window_paints_does_not_paint_it_within_itself) {
+    using namespace std::chrono_literals;
+    struct WaitsAsItPaints final : QWidget {
+        int depth = 0, deepest = 0;
+        bool bar_made = false;
+
+        void paintEvent(QPaintEvent*) override {
+            deepest = std::max(deepest, ++depth);
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            // A server that could not be reached a moment ago is told of at once, as the desk connects to it again.
+            for (int told = 0; told < 2; ++told)
+                db::on_wait({.server = "127.0.0.1:5432", .bound = 10s, .kind = db::Wait::Kind::connection});
+            bar_made = bar_made || findChild<QProgressBar*>();
+            db::on_wait({.over = true});
+            --depth;
+        }
+    };
+    static QStringList warnings;
+    Desk desk;
+    desk.run([&] {
+        WaitsAsItPaints window;
+        window.resize(640, 400);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+        window.repaint();
+        qInstallMessageHandler(before);
+        EXPECT_EQ(window.deepest, 1);
+        EXPECT_FALSE(window.bar_made);
+        EXPECT_EQ(warnings.join('\n').toStdString(), "");
+        EXPECT_FALSE(window.findChild<QProgressBar*>());
+    });
+}
+
+// A painting runs an action of its own, as a drop-down does to learn whether its list is empty. No dialog opens within
+// that painting, which would paint the window again inside itself: a commit whose answer was lost is asked about at
+// the operator's next action rather than there, and a refusal is told once the painting has ended.
+DB_TEST(Windows, an_action_that_a_painting_runs_opens_no_dialog_within_it) {
+    struct RunsAsItPaints final : QWidget {
+        std::function<void()> action;
+
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            if (action)
+                guarded(action);
+        }
+    };
+    static const auto painting = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(),
+                                   [](QWidget* window) { return is_painting(window); });
+    };
+    static std::vector<bool> settled_while_painting;
+    const auto settled = std::exchange(db::on_doubt_settled, [](db::Outcome) {
+        settled_while_painting.push_back(painting());
+        return true;
+    });
+    const auto restored = qScopeGuard([&] { db::on_doubt_settled = settled; });
+    Desk desk;
+    RunsAsItPaints* window = nullptr;
+    desk.run([&] {
+        window = new RunsAsItPaints;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(640, 400);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        sqlca.doubt_next_commit();
+        try {
+            sqlca.transaction([] { sqlca.insert("tb_gy_bmb", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}}); });
+        } catch (const db::CommitInDoubt&) {
+            // As the save's window tells it.
+        }
+        window->action = [] {};
+        window->repaint();
+    });
+    EXPECT_TRUE(sqlca.in_doubt());
+    desk.run([] { guarded([] {}); });
+    EXPECT_FALSE(sqlca.in_doubt());
+    EXPECT_EQ(settled_while_painting, std::vector<bool>{false});
+
+    // Whether each box that shows is shown within a painting.
+    struct BoxesSeen final : QObject {
+        std::vector<bool> within_painting;
+
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+                within_painting.push_back(painting());
+            return false;
+        }
+    } boxes;
+    desk.run([&] {
+        qApp->installEventFilter(&boxes);
+        window->action = [] { throw Refusal("列表读取失败！"); };
+        window->repaint();
+        window->action = {};
+    });
+    EXPECT_EQ(desk.read_box(), "列表读取失败！");
+    desk.run([&] {
+        qApp->removeEventFilter(&boxes);
+        window->close();
+    });
+    EXPECT_EQ(boxes.within_painting, std::vector<bool>{false});
 }
 
 // A save of many rows shows how far it has come over the window that saves, painted without the event loop, and the
