@@ -413,6 +413,28 @@ DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_p
     EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"B"});
     for (const QString& text : {QString("100.00"), QString("问卷日期：2026-03-02 至 2026-03-02")})
         EXPECT_TRUE(again.contains(text)) << text.toStdString();
+
+    // A later range is typed first day first: one past the last day waits for the last, and the figures stay under
+    // the days that they are of. A range that ends before it begins is refused once it is used whole, in print too.
+    desk.fill("uo_2", "2026-03-03");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"B"});
+    EXPECT_EQ(desk.grid("dw_1").definition().header.front().front(), " 问卷日期：2026-03-02 至 2026-03-02");
+    desk.fill("uo_3", "2026-03-04");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"A"});
+    EXPECT_EQ(desk.grid("dw_1").definition().header.front().front(), " 问卷日期：2026-03-03 至 2026-03-04");
+    desk.fill("uo_2", "2026-03-05");
+    desk.press(Qt::Key_Return);
+    EXPECT_EQ(desk.read_box(), "");
+    const auto prints = desk.printed().size();
+    desk.click("打印");
+    desk.see("结束日期不能早于开始日期！");
+    EXPECT_EQ(desk.printed().size(), prints);
+    desk.fill("ddlb_2", "问题1");
+    desk.see("结束日期不能早于开始日期！");
+    EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"A"});
 }
 
 // Each answer's share is its count over all, rounded to two places, halves up, and then shown as per cents.

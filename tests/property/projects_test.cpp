@@ -133,6 +133,35 @@ DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
     EXPECT_THAT(desk.column("dw_3", "fds_lxmc"), ElementsAre("住宅", "商铺", "车位"));
 }
 
+// The title settlement starts a sold unit's deed tax and fees from those of its type: none of them is below nothing
+// there, and none is here. A figure below 0 is refused as it is typed, and the type keeps what it held.
+DB_TEST_F(Projects, a_property_types_ratios_and_fees_are_never_below_0) {
+    desk.open("w_zl_xmwh");
+    desk.turn_to("物业类型");
+    desk.click("修改");
+    for (const auto& [column, label] : {std::pair{"fdn_wxjs", "维修基金基数"},
+                                        {"fdn_wxjj", "维修基金比例%"},
+                                        {"fdn_qsbl", "契税比例%"},
+                                        {"fdn_djf", "转移登记费"},
+                                        {"fdn_gtzf", "国土证工本费"},
+                                        {"fdn_gyrf", "共有人工本费"}}) {
+        SCOPED_TRACE(column);
+        desk.select("dw_3", 1, column);
+        desk.fill("dw_3", {{column, "-1"}});
+        desk.see(QString("“%1”不能小于 0。").arg(label));
+        desk.fill("dw_3", {{column, "0"}});
+    }
+    desk.select("dw_3", 1, "fdn_qsbl");
+    desk.fill("dw_3", {{"fdn_qsbl", "3"}});
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(sqlca
+                  .row("select fdn_wxjs, fdn_wxjj, fdn_qsbl, fdn_djf, fdn_gtzf, fdn_gyrf from tb_zl_wylxb "
+                       "where fds_lxbm = ?"_sql(property_type::dwelling))
+                  ->values(),
+              (Values{0, 0, 3, 0, 0, 0}));
+}
+
 DB_TEST_F(Projects, a_unit_type_derives_its_areas) {
     const auto areas = [&] {
         const DataWindow& form = desk.grid("dw_5");

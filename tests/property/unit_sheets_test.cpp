@@ -312,6 +312,46 @@ DB_TEST_F(UnitSheets, batch_entry_fills_every_unit_as_typing_each_would) {
     expect_invariants();
 }
 
+// A net area of 0 leaves the shared area as the gross one, takes the prices and has a sold unit's settlement pay most
+// of its price back. The register refuses it as the settlement does, typed, entered for every unit, read from a file
+// or typed in a new unit, and the unit keeps what it held; an area left empty is not surveyed yet, and stays.
+DB_TEST_F(UnitSheets, a_net_area_of_0_is_refused_wherever_a_unit_is_given_one) {
+    add_sale(add_customer(), unit(1));
+    edit_building("w_zl_fcwh");
+    const QString before = stored(1, {"fdn_tnmj", "fdn_jzmj", "fdn_xsmj", "fdn_djzj"});
+    for (const char* zero : {"0", "0.0004"}) {
+        SCOPED_TRACE(zero);
+        type(1, "fdn_tnmj", zero);
+        desk.see("套内面积不能为0！");
+        desk.fill("dw_1", {{"fdn_tnmj", "80"}});
+        fill_all("fdn_tnmj", zero);
+        desk.see("套内面积不能为0！");
+    }
+    // The entry for every unit takes nothing for 0.
+    fill_all("fdn_tnmj", "");
+    desk.see("套内面积不能为0！");
+    import_with({{2, "套内面积", 0}});
+    desk.see("套内面积不能为0！");
+    EXPECT_FALSE(desk.can_click("保存"));
+    EXPECT_EQ(stored(1, {"fdn_tnmj", "fdn_jzmj", "fdn_xsmj", "fdn_djzj"}), before);
+
+    import_with({{2, "套内面积", null}});
+    desk.see("已导入 8 套房间，请核对后保存。");
+    EXPECT_FALSE(desk.can_click("保存"));
+    type(2, "fdn_tnmj", "");
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+
+    desk.click("新增");
+    desk.fill("dw_1",
+              {{"fds_fjh", "1-501"}, {"fds_dyhm", "1"}, {"fds_fclc", "5"}, {"fds_fchm", "1"}, {"fdn_tnmj", "80"}});
+    desk.fill("dw_1", {{"fdn_tnmj", "0"}});
+    desk.see("套内面积不能为0！");
+    desk.fill("dw_1", {{"fdn_tnmj", "75"}});
+    desk.click("确定");
+    EXPECT_EQ(stored(9, {"fds_fjh", "fdn_tnmj"}), "1-501 75");
+}
+
 DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_listed) {
     change(8, {{"fdb_scbs", 1}});
     desk.open("w_zl_fcwh");
@@ -335,6 +375,29 @@ DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_liste
               "1-402 65 -1 0.25 100 0");
     EXPECT_EQ(desk.grid("dw_1").current_row(), 8);
     EXPECT_FALSE(desk.can_click("保存"));
+}
+
+// A new unit whose commit went unanswered, found kept at the next 确定, is listed as a unit that was answered is: the
+// entry closed, and the unit current in the sheet's list.
+DB_TEST_F(UnitSheets, a_new_unit_found_kept_is_listed_as_after_its_save) {
+    for (const bool doubted : {false, true}) {
+        SCOPED_TRACE(doubted);
+        const QString room = doubted ? "1-902" : "1-901";
+        open_building("w_zl_fcwh");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_fjh", room},
+                           {"fds_dyhm", "A"},
+                           {"fds_fchm", "2"},
+                           {"fds_fclc", "9"},
+                           {"fdn_tnmj", "80"},
+                           {"fdn_gtmj", "20"}});
+        save_found_kept("确定", doubted);
+        ASSERT_EQ(desk.window_class(), "w_zl_fcwh");
+        EXPECT_EQ(desk.grid("dw_1").get("fds_fjh"), room);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_fjh = ?"_sql(room)), 1);
+        desk.close();
+    }
+    expect_invariants();
 }
 
 DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {

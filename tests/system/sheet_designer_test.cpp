@@ -354,7 +354,8 @@ DB_TEST_F(SheetDesigner, WhatIsPutWhereTheSheetWasClickedLandsOnThePaper) {
     desk.see("保存成功!");
 }
 
-// A sheet that would not print is not stored, and its copy for pre-printed paper is not made from it.
+// A sheet that would not print is not stored, and its copy for pre-printed paper is not made from it. What left the
+// paper is still there to be clicked, above the paper, and keyed back.
 DB_TEST_F(SheetDesigner, ASheetThatWouldNotPrintIsNotStored) {
     design();
     desk.run([this] { surface().change_object("t_title", [](PageObject& title) { title.at.moveTop(-30); }); });
@@ -362,6 +363,14 @@ DB_TEST_F(SheetDesigner, ASheetThatWouldNotPrintIsNotStored) {
     EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“t_title”超出了纸张，没有打印。");
     EXPECT_EQ(stored("t_project_card", "t_title").at, QRectF(0, 0, 130, 10));
     EXPECT_EQ(adjusted_in(library_path()), QStringList());
+
+    click_at({65, -22});
+    EXPECT_THAT(surface().selection(), ElementsAre("t_title"));
+    for (int step = 0; step < 60; ++step)
+        desk.press(Qt::Key_Down);
+    desk.click("保存");
+    desk.see("保存成功!");
+    EXPECT_EQ(stored("t_project_card", "t_title").at, QRectF(0, 0, 130, 10));
 }
 
 // The copy for pre-printed paper is made anew from the sheet at each save, so where its fields were put to the paper is

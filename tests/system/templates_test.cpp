@@ -2,6 +2,7 @@
 #include "platform/files/document.h"
 #include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/page/page_object.h"
 #include "platform/views/print/print.h"
 #include "support/desk/pdf.h"
 #include "support/main/growth.h"
@@ -12,15 +13,20 @@
 #include "system/templates/letters.h"
 #include "system/templates/library.h"
 #include "system/templates/uo_tdset.h"
+#include "system/templates/w_wztz.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+using testing::Contains;
+using testing::Field;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 namespace {
@@ -337,7 +343,7 @@ DB_TEST_F(Templates, APrintThatThePaperCannotHoldIsRefusedByName) {
     desk.open("w_xt_pjdy", FormRequest{.form = "900", .keys = {first_project}});
     desk.click("打印");
     desk.click("确定");
-    desk.see("打印格式有误：明细的“fds_xmmc”超出了纸张，没有打印。");
+    desk.see("打印格式有误：明细的“项目”超出了纸张，没有打印。");
     EXPECT_THAT(desk.printed(), IsEmpty());
     EXPECT_FALSE(sqlca.exists("select 1 from tb_gy_errmsg"_sql));
 }
@@ -350,7 +356,43 @@ DB_TEST_F(Templates, TheDesignersPageTakesTheMarginAndTellsWhatLeavesThePaper) {
     EXPECT_NEAR(surface().layout().object(u"fds_xmmc")->at.top(), -5, 0.5);
     EXPECT_EQ(surface().failure(), "");
     drag(in_margin, cut);
-    EXPECT_EQ(surface().failure(), "打印格式有误：明细的“fds_xmmc”超出了纸张，没有打印。");
+    EXPECT_EQ(surface().failure(), "打印格式有误：明细的“项目”超出了纸张，没有打印。");
+}
+
+// A field taken off the paper stays on the designer's page, where it stands, with the refusal told above the page:
+// it can be clicked there, even beside the paper, and the whole page moves no further that way; moved back by the
+// mouse and the keys, it is saved.
+DB_TEST_F(Templates, AFieldOffThePaperIsShownToBeMovedBack) {
+    design();
+    const QPointF cut = name_field + QPointF(115, 0), beside_the_paper = cut + QPointF(10, 0);
+    drag(name_field, cut);
+    const QString refusal = "打印格式有误：明细的“项目”超出了纸张，没有打印。";
+    EXPECT_EQ(surface().failure(), refusal);
+    EXPECT_TRUE(desk.control<QLabel>("off_paper").isVisible());
+    EXPECT_EQ(desk.text("off_paper"), refusal);
+    const auto placed = surface().printout().objects(1);
+    EXPECT_THAT(placed, Contains(Field(&PlacedObject::name, "fds_xmmc")));
+
+    click_at(developer_field);
+    click_at(beside_the_paper);
+    EXPECT_THAT(surface().selection(), ElementsAre("fds_xmmc"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n" + refusal);
+    for (const auto& [step, button, refused] : {std::tuple{"5", "cb_1", "整页已到纸张的右边，不能再向右移动！"},
+                                                {"300", "cb_2", "整页最多还能向下移动137毫米，没有移动！"}}) {
+        desk.fill("em_1", step);
+        desk.click(button);
+        desk.see(refused);
+    }
+    EXPECT_EQ(surface().layout().paper.margins, QMarginsF(10, 10, 10, 10));
+
+    drag(beside_the_paper, beside_the_paper - QPointF(100, 0));
+    EXPECT_EQ(surface().failure(), "");
+    EXPECT_FALSE(desk.control<QLabel>("off_paper").isVisible());
+    desk.press(Qt::Key_Left);
+    desk.press(Qt::Key_Left);
+    save();
+    EXPECT_NEAR(stored("fds_xmmc").at.left(), 20 + 15 - 1, 0.5);
 }
 
 DB_TEST_F(Templates, NothingPrintsWithoutAConditionOrATemplate) {
@@ -805,6 +847,21 @@ DB_TEST_F(Office, EveryFieldOfAShippedFormIsShownByADescription) {
     }
 }
 
+// The designer's page names a shipped form's fields that leave the paper as its field choice lists them, each band's.
+DB_TEST_F(Office, TheDesignersPageNamesWhatLeavesThePaperAsItsFieldChoiceDoes) {
+    desk.open("w_wztz", PositionRequest{.form = "002", .entry = "d_cw_sksj_td"});
+    auto& surface = desk.control<DesignSurface>("dw_1");
+    desk.run([&] {
+        surface.change([](Definition& receipt) {
+            receipt.object(u"fds_sjh")->at.translate(60, 0);
+            receipt.object(u"fdn_skje")->at.translate(0, 40);
+        });
+    });
+    EXPECT_EQ(surface.failure(), "打印格式有误：页眉的“票据号”、页脚的“实收金额”超出了纸张，没有打印。");
+    desk.click("字段选择");
+    EXPECT_THAT(desk.column("dw_4", "fds_zdsm"), IsSupersetOf({"票据号", "实收金额"}));
+}
+
 // A field off the paper, whether moved there here or brought by another office's library, is kept out of the library.
 DB_TEST_F(Templates, APageThatWouldNotPrintIsNeitherSavedNorImported) {
     design();
@@ -813,13 +870,13 @@ DB_TEST_F(Templates, APageThatWouldNotPrintIsNeitherSavedNorImported) {
     const auto off_the_paper = [](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(-15); };
     import(other_library(off_the_paper));
     desk.answer("要保留现在的打印位置吗？", Answer::no);
-    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“开发商”超出了纸张，没有打印。");
     EXPECT_EQ(read_file(library_path()), library);
     EXPECT_EQ(surface().layout().object(u"fds_kfs")->at, QRectF(20, 35, 50, 8));
 
     desk.run([&] { surface().change(off_the_paper); });
     desk.click("保存");
-    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“fds_kfs”超出了纸张，没有打印。");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“开发商”超出了纸张，没有打印。");
     EXPECT_EQ(read_file(library_path()), library);
     desk.run([this] { surface().change([](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(60); }); });
     save();

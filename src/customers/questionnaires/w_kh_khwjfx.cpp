@@ -18,7 +18,13 @@ public:
                        Row{"分析内容：", questions, stretch}, Grow{counts}});
         topics->selectionchanged = [this] { choose_topic(); };
         questions->selectionchanged = [this] { analyse(); };
-        days.first->ue_modified = days.last->ue_modified = [this] {
+        // A first day past the last is on its way to a later range: the figures wait for the last day, and the range
+        // is refused once it is used whole.
+        days.first->ue_modified = [this] {
+            if (questions->currentIndex() >= 0 && days.in_order())
+                analyse();
+        };
+        days.last->ue_modified = [this] {
             if (questions->currentIndex() >= 0)
                 analyse();
         };

@@ -35,7 +35,7 @@ public:
         property_types.retrieve();
         tree->may_leave = [this] { return may_leave(); };
         tree->ue_selectdl = [this] { show_building(); };
-        units->before_change("fdn_tnmj", [](const Edit& edit) { require_net_area(edit.value); });
+        refuse_net_area_of_0(*units);
         for (const char* area : {"fdn_tnmj", "fdn_gtmj"})
             units->after_change(area, [this, area](DataRow unit) { after_area(unit, area); });
         for (const QString& figure : title_figures)
@@ -92,13 +92,6 @@ private:
     // Entering areas
 
     KeptPrice kept() const { return keep_totals->isChecked() ? KeptPrice::total : KeptPrice::per_square_metre; }
-
-    // No unit is given a net area of 0, typed, entered for all or read from a file: its gross area would be the
-    // shared one, its prices would go and a sold unit's settlement would pay most of the price back. An empty one
-    // is no figure, and stays.
-    static void require_net_area(const Value& area) {
-        require(area.type() != Type::number || !area.number().is_zero(), "套内面积不能为0！");
-    }
 
     // The other areas follow at once; then the prices, and then the settlement, which reads them.
     void after_area(DataRow unit, const QString& column) {

@@ -6,7 +6,6 @@
 #include "platform/db/postgresql_values.h"
 #include "platform/db/postgresql_waits.h"
 
-#include <QDeadlineTimer>
 #include <QScopeGuard>
 #include <QThread>
 #include <unordered_map>
@@ -39,8 +38,10 @@ void deliver(const PGresult* result, RowSink& sink, bool first_row_only) {
 // A connection to the office's server.
 class ServerConnection final : public Connection {
 public:
-    explicit ServerConnection(const DatabaseAddress& address)
-        : address_(address), handle_(started_connection(address), libpq().PQfinish), waits_(handle_.get(), address) {
+    // None of its waits goes on past the `deadline`, where one is given.
+    explicit ServerConnection(const DatabaseAddress& address, ServerWaits::Deadline deadline = ServerWaits::no_deadline)
+        : address_(address), handle_(started_connection(address), libpq().PQfinish),
+          waits_(handle_.get(), address, false, deadline) {
         if (!waits_.connected() || is_lost())
             throw refused_connection(address, {.words = connection_message(),
                                                .lacks_password = libpq().PQconnectionNeedsPassword(handle_.get()) == 1,
@@ -273,13 +274,13 @@ private:
         const CommitInDoubt doubt(
             [address = address_, id = transaction_id_, era = era_, server = waits_.server()](bool patiently) {
                 // Asked again later, it is a wait of its own.
-                const OneWait asking({.server = server, .bound = time_to_ask(address), .kind = Wait::Kind::outcome});
-                return patiently ? outcome_within(address, id, era) : ServerConnection(address).outcome_of(id, era);
+                const OneWait asking({.server = server, .bound = outcome_bound(address), .kind = Wait::Kind::outcome});
+                return outcome_within(address, id, era, patiently);
             });
         // The wait for the commit's answer goes on, until the server has said what became of it.
         const OneWait asking({.server = waits_.server(),
                               .waited = waits_.last_silence(),
-                              .bound = waits_.last_silence() + time_to_ask(address_),
+                              .bound = waits_.last_silence() + outcome_bound(address_),
                               .kind = Wait::Kind::outcome});
         Outcome outcome = Outcome::unknown;
         try {
@@ -293,32 +294,29 @@ private:
             throw doubt;
     }
 
-    // A transaction whose connection was lost is asked after this often, and as many times, while it may still end.
+    // A transaction whose connection was lost is asked after this often while it may still end; and a server that has
+    // just refused a connection, where it is asked `patiently`.
     static constexpr std::chrono::milliseconds asking_interval{100};
-    static constexpr int asked_times = 100;
-    // As long as a connection may take to be made, and then the asking.
-    static std::chrono::milliseconds time_to_ask(const DatabaseAddress& address) {
-        return connection_bound(address) + asked_times * asking_interval;
-    }
 
-    // The same, asked of a new connection until the server takes one, for as long as a connection may take to be
-    // made: a server that has just refused one may take the next a moment later.
-    static Outcome outcome_within(const DatabaseAddress& address, const QString& id, const QString& era) {
-        const QDeadlineTimer bound(connection_bound(address));
+    // The same, asked of a new connection, and of as many as it takes where `patiently`, as a server that has just
+    // refused one may take the next a moment later: all of it within outcome_bound, each connection and each question
+    // in what is left of it.
+    static Outcome outcome_within(const DatabaseAddress& address, const QString& id, const QString& era,
+                                  bool patiently) {
+        const ServerWaits::Deadline deadline = std::chrono::steady_clock::now() + outcome_bound(address);
         for (;;) {
             try {
-                return ServerConnection(address).outcome_of(id, era);
+                return ServerConnection(address, deadline).outcome_of(id, era, deadline);
             } catch (const DatabaseError&) {
-                if (bound.remainingTime() < asking_interval.count())
+                if (!patiently || std::chrono::steady_clock::now() >= deadline)
                     throw;
             }
-            QThread::msleep(asking_interval.count());
-            OneWait::goes_on();
+            pause_before(deadline);
         }
     }
 
-    // Of a transaction whose own connection was lost.
-    Outcome outcome_of(const QString& id, const QString& era) {
+    // Of a transaction whose own connection was lost, until the deadline.
+    Outcome outcome_of(const QString& id, const QString& era, ServerWaits::Deadline deadline) {
         // A server that has crashed may have forgotten the number, and given it to another transaction.
         const bool same_era = era == era_;
         // One that has not noticed the loss would keep the transaction open, and its locks.
@@ -326,8 +324,7 @@ private:
             run_script(QString("select pg_terminate_backend(pid) from pg_stat_activity"
                                " where backend_xid = xid('%1'::xid8)")
                            .arg(id));
-        for (int waited = 0; waited < asked_times;
-             ++waited, QThread::msleep(asking_interval.count()), OneWait::goes_on()) {
+        for (;;) {
             const QString status = last_value(
                 QString("select case when '%1' < pg_current_xact_id() then pg_xact_status('%1') else 'aborted' end")
                     .arg(id));
@@ -337,8 +334,19 @@ private:
                 break;
             if (status == "committed")
                 return Outcome::committed;
+            // The question takes a moment too: one asked at the deadline would be given up on.
+            if (deadline - std::chrono::steady_clock::now() < asking_interval)
+                break;
+            pause_before(deadline);
         }
         return Outcome::unknown;
+    }
+
+    // The asking's pause, told as the wait going on; none past the deadline.
+    static void pause_before(ServerWaits::Deadline deadline) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        QThread::msleep(std::clamp(left, std::chrono::milliseconds(0), asking_interval).count());
+        OneWait::goes_on();
     }
 
     void end_turn() noexcept {

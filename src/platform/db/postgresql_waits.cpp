@@ -183,6 +183,10 @@ std::chrono::milliseconds connection_bound(const DatabaseAddress& address) {
                                                    waits::connecting_least.count(), waits::connecting_most.count()));
 }
 
+std::chrono::milliseconds outcome_bound(const DatabaseAddress& address) {
+    return 2 * connection_bound(address);
+}
+
 int cancels_under_way() {
     return cancels;
 }
@@ -212,8 +216,9 @@ public:
         for (;;) {
             const milliseconds so_far = silent();
             const milliseconds given_up_at = kind_ == Wait::Kind::another_save ? bound_ + lock_slack : bound_;
-            if (so_far >= given_up_at) {
-                waits_.give_up(bound_);
+            const milliseconds left = waits_.left();
+            if (so_far >= given_up_at || left <= milliseconds(0)) {
+                waits_.give_up(so_far >= given_up_at ? bound_ : so_far);
                 return false;
             }
             // Asked a little before the wait is first told, so that it is told from the first as what it is.
@@ -238,7 +243,7 @@ public:
                 next = std::min(next, asked_after - so_far);
             else if (lock_question_ && !lock_question_->is_answered())
                 next = asking_slice;
-            if (is_ready(libpq().PQsocket(handle), or_written, std::min(next, given_up_at - so_far))) {
+            if (is_ready(libpq().PQsocket(handle), or_written, std::min({next, given_up_at - so_far, left}))) {
                 heard_after_ = std::max(heard_after_, silent());
                 silent_since_ = Clock::now();
                 return true;
@@ -264,9 +269,15 @@ private:
     std::optional<LockQuestion> lock_question_;
 };
 
-ServerWaits::ServerWaits(PGconn* handle, const DatabaseAddress& address, bool quiet)
+ServerWaits::ServerWaits(PGconn* handle, const DatabaseAddress& address, bool quiet, Deadline deadline)
     : handle_(handle), address_(address), server_(QString("%1:%2").arg(address.host).arg(address.port)),
-      bound_(address.timeout), quiet_(quiet) {}
+      bound_(address.timeout), quiet_(quiet), deadline_(deadline) {}
+
+milliseconds ServerWaits::left() const {
+    if (deadline_ == no_deadline)
+        return milliseconds::max();
+    return std::chrono::ceil<milliseconds>(deadline_ - Clock::now());
+}
 
 bool ServerWaits::connected() {
     const bool made = [this] {

@@ -68,6 +68,13 @@ struct PricedPart {
 inline constexpr PricedPart main_part{"fdn_xsmj", {"fdn_djdj", "fdn_djzj"}, {"fdn_mjdj", "fdn_mjzj"}};
 inline constexpr PricedPart annex_part{"fdn_fsmj", {"fdn_fsdjdj", "fdn_fsdjzj"}, {"fdn_fsmjdj", "fdn_fsmjzj"}};
 
+// No unit is given a net area of 0, typed, entered for all or read from a file: its gross area would be the shared
+// one, its prices would go and a sold unit's settlement would pay most of the price back. Refuses it, as the unit would
+// hold it. An empty one is no figure, and stays.
+void require_net_area(const Value& area);
+// Refuses it in `units` as the operator enters it, whichever way.
+void refuse_net_area_of_0(DataStore& units);
+
 // These are called once `column` holds its new value, and do nothing for a column that is not theirs.
 
 // How an empty area beside the one typed counts: as 0, or as no figure, which leaves their sum empty and gives no

@@ -40,6 +40,7 @@ public:
         });
         units->before_change("fds_fchm",
                              [](Edit& edit) { require(!edit.value.is_blank(), "房产号必须输入，请检查！"); });
+        refuse_net_area_of_0(*units);
     }
 
 private:

@@ -19,6 +19,10 @@ public:
     bool given() const { return first->date().isValid() && last->date().isValid(); }
     // Neither day.
     bool none() const { return !first->date().isValid() && !last->date().isValid(); }
+    // The last day is not before the first, or one of them is not given: `condition` takes the days.
+    bool in_order() const {
+        return !first->date().isValid() || !last->date().isValid() || first->date() <= last->date();
+    }
     // `moment` lies on the days given, or anywhere when none is. Refuses a period that ends before it begins.
     Sql condition(const Sql& moment) const { return between_days(moment, first->date(), last->date()); }
     // The first moment of the first day and the last of the last, for a report that takes them as arguments; null

@@ -65,7 +65,7 @@ std::optional<QMarginsF> room_on_paper(const Definition& layout) {
     show_in(store, specimen_of(layout));
     std::optional<Printout> printout;
     try {
-        printout.emplace(store);
+        printout.emplace(store, std::function<void()>(), Printout::OffPaper::laid_out);
     } catch (const Error&) {
         return {};
     }
@@ -88,6 +88,7 @@ DesignSurface::DesignSurface(DataStore& layout) : PrintPreview(specimen), is_mov
     editor_->hide();
     when(editor_, &QLineEdit::returnPressed, [this] { commit_edit(); });
     on_view_changed = [this] { place_editor(); };
+    show_off_paper();
 }
 
 void DesignSurface::redraw() {
@@ -261,7 +262,8 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
     if (!left || grip->corner || !selection_.contains(current_))
         select({current_});
     if (left) {
-        drag_ = Drag{*grip, event->pos()};
+        drag_ = Drag{*grip, event->globalPosition().toPoint()};
+        hold_room(true);
         for (const QString& name : selection_)
             drag_->places[name] = object(name)->at;
     } else if (event->button() == Qt::RightButton && on_right_click) {
@@ -271,9 +273,10 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
     if (drag_) {
-        drag_->started |= (event->pos() - drag_->from).manhattanLength() >= QApplication::startDragDistance() / 2;
+        const QPoint at = event->globalPosition().toPoint();
+        drag_->started |= (at - drag_->from).manhattanLength() >= QApplication::startDragDistance() / 2;
         if (drag_->started)
-            guarded([&] { drag_to(event->pos()); });
+            guarded([&] { drag_to(at); });
         return;
     }
     const std::optional<Grip> grip = grip_at(event->pos());
@@ -281,6 +284,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DesignSurface::mouseReleaseEvent(QMouseEvent*) {
+    hold_room(false);
     if (const auto ended = std::exchange(drag_, std::nullopt); ended && !ended->started)
         select({ended->grip.name});
 }

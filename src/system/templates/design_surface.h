@@ -11,8 +11,8 @@ inline const QString unprintable = "版面不能打印，没有保存！";
 std::optional<QString> print_refusal(const Definition& layout);
 // The same, refused as `failure` with the reason below it.
 void require_printable(const Definition& layout, const QString& failure = unprintable);
-// How far all that `layout` prints, on every page, may move each way before any of it leaves the paper; none when it
-// prints nothing or cannot be laid out.
+// How far all that `layout` prints, on every page, may move each way before any of it leaves the paper, less than
+// nothing where some of it has left; none when it prints nothing or cannot be laid out.
 std::optional<QMarginsF> room_on_paper(const Definition& layout);
 
 // The store that a DesignSurface draws, which must be there before its PrintPreview.
@@ -76,6 +76,7 @@ private:
     };
     struct Drag {
         Grip grip;
+        // On the screen, since the pages move down while the refusal is told above them.
         QPoint from;
         // Of the objects dragged, before the drag.
         std::map<QString, QRectF> places;
@@ -85,6 +86,7 @@ private:
     const PageObject* object(const QString& name) const;
     std::vector<PlacedObject> movable_objects(int page) const;
     std::optional<Grip> grip_at(QPoint pixel) const;
+    // To where the pointer is on the screen.
     void drag_to(QPoint pixel);
     void open_for_typing(const QString& name);
     void place_editor();

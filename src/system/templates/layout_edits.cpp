@@ -1,5 +1,6 @@
 #include "system/templates/layout_edits.h"
 
+#include "platform/views/page/page_object.h"
 #include "platform/views/print/paper.h"
 
 #include <QRegularExpression>
@@ -10,11 +11,6 @@ using Kind = PageObject::Kind;
 
 const QString never = "1 = 0";
 const QString never_and = never + " and (";
-
-QString label_of(const Definition& layout, const QString& column) {
-    const ColumnDef* found = layout.column(column);
-    return !found ? QString() : found->label.isEmpty() ? found->tag : found->label;
-}
 
 // A rule that yields `text`.
 QString quoted(QString text) {
@@ -41,14 +37,6 @@ QString with_labels(const Definition& layout, const QString& text) {
 bool is_field(const PageObject& object) {
     return object.kind == Kind::column || object.kind == Kind::compute ||
            (object.kind == Kind::text && object.content.contains('{'));
-}
-
-QString description_of(const Definition& layout, const PageObject& object) {
-    static const QRegularExpression colon(R"([:：]\s*$)");
-    QString description = object.label.isEmpty() ? object.tag : object.label;
-    if (description.isEmpty() && object.kind == Kind::column)
-        description = label_of(layout, object.content);
-    return description.remove(colon).trimmed();
 }
 
 bool is_switched_on(const PageObject& object) {
@@ -105,6 +93,8 @@ Definition specimen_of(Definition layout) {
         // As a rule, since pre-printed paper gets no plain text.
         const QString description = description_of(layout, object);
         object.content = quoted(description.isEmpty() ? object.name : description);
+        // Named so where it is refused.
+        object.label = description;
         object.kind = Kind::compute;
         object.mask.clear();
     }

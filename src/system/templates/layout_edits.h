@@ -6,8 +6,6 @@
 
 // It shows data: a column, a computed field, or a text with {rules}.
 bool is_field(const PageObject& object);
-// What the operator knows it as: its own label or tag, or else its column's, without a closing colon. May be empty.
-QString description_of(const Definition& layout, const PageObject& object);
 
 // An object that is switched off keeps its own `visible` rule for when it is switched on again.
 bool is_switched_on(const PageObject& object);

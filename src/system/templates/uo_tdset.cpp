@@ -6,6 +6,7 @@
 #include "platform/runtime/popup.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
+#include "platform/views/page/page_object.h"
 #include "system/graphs/font_choice.h"
 #include "system/templates/layout_edits.h"
 #include "system/templates/library.h"

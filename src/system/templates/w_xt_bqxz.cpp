@@ -1,4 +1,5 @@
 #include "framework/sheet.h"
+#include "platform/views/page/page_object.h"
 #include "system/templates/layout_edits.h"
 
 // The fields of a sheet that have a label: those it does not show, to choose from, and those it shows. It answers

@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/watch.h"
+#include "support/engines/cable.h"
 #include "support/engines/engines.h"
 
 #include <QDeadlineTimer>
@@ -215,6 +216,23 @@ protected:
         return {failure, std::chrono::steady_clock::now() - start};
     }
 
+    // The same, of a save of `book` whose commit the server's process for it stops before it is read.
+    std::pair<std::optional<DatabaseError>, std::chrono::duration<double>>
+    failure_of_a_stalled_commit(const QString& book) {
+        bool stall_next = false;
+        db::watch.before = [&] {
+            if (std::exchange(stall_next, false))
+                stall();
+        };
+        const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+        return failure_of([&] {
+            sqlca.transaction([&] {
+                add_book(book);
+                stall_next = true;
+            });
+        });
+    }
+
     static inline std::vector<db::Wait> told;
     static inline std::function<void()> while_told;
     static inline const std::thread::id desks_thread = std::this_thread::get_id();
@@ -318,22 +336,10 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
 
     // A commit that went out unanswered may have been kept: the server is asked, and cannot tell while its process for
     // that transaction stands still.
-    bool stall_next = false;
-    db::watch.before = [&] {
-        if (std::exchange(stall_next, false))
-            stall();
-    };
     told.clear();
-    const auto [at_commit, commit_took] = failure_of([&] {
-        sqlca.transaction([&] {
-            add_book("c");
-            stall_next = true;
-        });
-    });
-    db::watch.before = nullptr;
+    const auto [at_commit, commit_took] = failure_of_a_stalled_commit("c");
     ASSERT_TRUE(at_commit);
     EXPECT_EQ(at_commit->text(), "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。");
-    EXPECT_LT(commit_took, 20s);
     // The wait goes on from the commit's bound while a new connection asks what became of it, told as often as the
     // windows are painted, until it ends.
     const auto asking = std::ranges::find(told, db::Wait::Kind::outcome, &db::Wait::kind);
@@ -343,11 +349,93 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
         std::all_of(asking, told.end(), [](const db::Wait& wait) { return wait.kind == db::Wait::Kind::outcome; }));
     for (auto next = asking; next + 1 != told.end(); ++next)
         EXPECT_LE((next + 1)->waited - next->waited, 1s);
-    EXPECT_GE(told.back().waited, 12s);
+    // The commit's 4 seconds, and twice what a connection may take; ended at that bound, as it is told.
+    EXPECT_GE(told.back().bound, 12s);
+    EXPECT_NEAR(std::chrono::duration<double>(told.back().bound - told.back().waited).count(), 0, 0.2);
+    EXPECT_LT(commit_took, told.back().bound + 1s);
     EXPECT_TRUE(told.back().over);
     go_on();
     sqlca.transaction([] { add_book("d"); });
     EXPECT_EQ(books(other_desk()), 1 + int(sqlca.exists("select 1 from book where code = 'c'"_sql)));
+}
+
+// A commit whose answer was lost is asked after over new connections, which the server may refuse for a while, until
+// the bound that the wait states: here 4 seconds, twice what a connection may take. The server's word within it settles
+// the save; at it the desk says that it cannot tell. Asked again later, while the server is away, the desk does not
+// wait; and a transaction that stands still is asked after no longer than that bound either.
+SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that_its_wait_states) {
+    Cable cable(address());
+    DatabaseAddress through = cable.address();
+    through.timeout = 2s;
+    sqlca.open(through);
+    const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
+    constexpr auto bound = 4s;
+    const QString in_doubt = "保存时与数据库服务器的连接中断，无法确定是否已保存，请先查询核对。";
+    // The asking is told as one wait, from the end of the commit's own, which ends when the asking does.
+    const auto told_as_one_wait = [](std::chrono::duration<double> took) {
+        const auto asking = std::ranges::find(told, db::Wait::Kind::outcome, &db::Wait::kind);
+        ASSERT_NE(asking, told.end());
+        EXPECT_TRUE(std::all_of(asking, told.end(), [&](const db::Wait& wait) {
+            return wait.kind == db::Wait::Kind::outcome && wait.bound == asking->bound;
+        }));
+        EXPECT_TRUE(told.back().over);
+        EXPECT_NEAR(std::chrono::duration<double>(told.back().waited - asking->waited).count(), took.count(), 0.5);
+    };
+
+    struct Case {
+        std::chrono::milliseconds refused; // until mended where 0
+        QString told;
+    };
+    for (const auto& [refused, told_then] : {Case{3s, ""}, Case{0ms, in_doubt}}) {
+        SCOPED_TRACE(refused.count());
+        told.clear();
+        cable.lose(Cable::Loss::answer, true, refused);
+        const auto [failure, took] = failure_of([] { sqlca.transaction([] { add_book(QString::number(books())); }); });
+        EXPECT_EQ(failure ? failure->text() : "", told_then);
+        told_as_one_wait(took);
+        if (refused > 0ms) {
+            EXPECT_GE(took, refused);
+            EXPECT_LT(took, bound);
+            EXPECT_LT(told.back().waited, told.back().bound);
+        } else {
+            EXPECT_GE(took, bound - 200ms);
+            EXPECT_LT(took, bound + 1s);
+            EXPECT_GE(told.back().bound, bound);
+            EXPECT_EQ(told.back().waited, told.back().bound);
+        }
+    }
+
+    // While the server is away, a later asking fails at once, and is not repeated at every click.
+    for (int click = 0; click < 2; ++click) {
+        told.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+        EXPECT_TRUE(sqlca.in_doubt());
+    }
+    EXPECT_TRUE(told.empty());
+    // Back, the server tells the next save that the commit was kept.
+    cable.mend();
+    sqlca.transaction([] { add_book("kept"); });
+    EXPECT_FALSE(sqlca.in_doubt());
+    EXPECT_EQ(books(other_desk()), 3);
+
+    // A transaction whose process stands still has no outcome that the server could tell, however often it is asked.
+    told.clear();
+    const auto [at_commit, commit_took] = failure_of_a_stalled_commit("still");
+    ASSERT_TRUE(at_commit);
+    EXPECT_EQ(at_commit->text(), in_doubt);
+    // The commit's own wait, and then the asking.
+    EXPECT_LT(commit_took, through.timeout + bound + 1s);
+    told_as_one_wait(commit_took - through.timeout);
+    told.clear();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(sqlca.settle_doubt(), db::Outcome::unknown);
+    const std::chrono::duration<double> later = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(later, bound + 1s);
+    told_as_one_wait(later);
+    EXPECT_EQ(told.front().bound, bound);
+    go_on();
 }
 
 // A connection that the server takes and never answers is shown as any other wait, and given up on at its bound; the

@@ -319,6 +319,9 @@ TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
         added.band = Band::footer;
     };
     const auto wide_title = [](Definition& d) { d.object(u"title")->at = {-30, 8, 270, 10}; };
+    const auto whole_page = [](double across) {
+        return [=](Definition& d) { d.paper.margins += QMarginsF(across, 0, -across, 0); };
+    };
     const struct {
         std::function<void(Definition&)> change;
         const char* refused;
@@ -337,6 +340,9 @@ TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
         {move(u"fee", {-5, 0}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
         {move(u"amount", {175, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
         {move(u"amount", {230, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
+        // Every band's objects that leave it, from the top of the page down.
+        {whole_page(-35), "打印格式有误：页眉的“frame”、页眉的“from”、明细的“fee”超出了纸张，没有打印。"},
+        {whole_page(60), "打印格式有误：页眉的“frame”、明细的“amount”、页脚的“sum”超出了纸张，没有打印。"},
     };
     for (const auto& [change, refused] : cases) {
         DataStore slip("t_slip");

@@ -148,6 +148,30 @@ DB_TEST_F(SaleReports, the_monthly_report_takes_the_last_day_whole_and_its_house
     EXPECT_EQ(desk.grid("dw_1").row_count(), 0);
 }
 
+// 项目销售汇总表 heads the sales of each property type with a line of captions. Under 销售状态 a type's 小计 counts its
+// lines less that one, 合计 the lines of every type less theirs, and a period without a sale has none to count.
+DB_TEST_F(SaleReports, the_project_summary_counts_the_lines_of_sales_and_not_their_captions) {
+    add_sale(add_customer("张三"), unit(1));
+    add_sale(add_customer("李四"), unit(2), {.mode = purchase_mode::mortgage});
+    add_sale(add_customer("王五"), unit(3));
+    sqlca.execute("update tb_zl_fczlb set fds_wylx = ? where fds_fcbm = ?"_sql(property_type::shop, unit(3)));
+    desk.open("w_report_zhtjb", ReportEntry{.code = "000056", .definition = "d_xs_zhhzb", .name = "项目销售汇总表"});
+    desk.click("刷新");
+    const DataWindow& report = desk.grid("dw_1");
+    ASSERT_EQ(report.row_count(), 5);
+    EXPECT_EQ(report.row(1)["zd2"].text() + report.row(4)["zd2"].text(), "销售状态销售状态");
+    EXPECT_EQ(report.total("zd2", {.first_row = 1, .last_row = 3}), 2);
+    EXPECT_EQ(report.total("zd2", {.first_row = 4, .last_row = 5}), 1);
+    EXPECT_EQ(report.total("zd2"), 3);
+    EXPECT_EQ(report.total("zd4"), 3);
+
+    desk.fill("uo_4", "2026-01-01");
+    desk.fill("uo_5", "2026-01-31");
+    desk.click("刷新");
+    EXPECT_EQ(report.row_count(), 0);
+    EXPECT_EQ(report.total("zd2"), 0);
+}
+
 // The sales report takes the sales sold in the period and the contracts report those signed in it, each under the
 // month of its sale.
 DB_TEST_F(SaleReports, the_monthly_reports_count_by_the_day_of_sale_or_of_contract) {

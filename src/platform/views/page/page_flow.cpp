@@ -172,9 +172,10 @@ QString band_name(Band band) {
     return "明细";
 }
 
-// How an object is called where it is named, with its band.
-QString object_name(const PageObject& object) {
-    return band_name(object.band) + "的“" + (object.label.isEmpty() ? object.name : object.label) + "”";
+// How an object is called where it is named, with its band: as the designers show it, or else by its name.
+QString object_name(const Definition& layout, const PageObject& object) {
+    const QString description = description_of(layout, object);
+    return band_name(object.band) + "的“" + (description.isEmpty() ? object.name : description) + "”";
 }
 
 // The items of the band that may stand in the slice.
@@ -218,7 +219,13 @@ public:
             objects_[static_cast<std::size_t>(object.band)].push_back(&object);
     }
 
-    std::vector<std::vector<Slice>> pages() && {
+    struct Laid {
+        std::vector<std::vector<Slice>> pages;
+        // As the layout's refusal says it; empty where all that it prints stands on the paper.
+        QString off_paper;
+    };
+
+    Laid pages() && {
         std::vector<std::pair<int, int>> documents{{1, store_.row_count()}};
         if (store_.row_count() == 0)
             documents = {{0, 0}};
@@ -232,7 +239,7 @@ public:
             pour(fill(Band::summary, last));
         }
         end_page();
-        return std::move(pages_);
+        return {std::move(pages_), off_paper()};
     }
 
 private:
@@ -240,17 +247,21 @@ private:
     void start_page(int row);
     void pour(const std::shared_ptr<FilledBand>& band);
     // Refuses the page that is done where its header or footer stands out of the paper.
-    void end_page() const;
+    void end_page();
     // Refuses the layout, since `what` does not fit. Names the texts that made the bands of the page's header and
     // footer grow.
     [[noreturn]] void refuse(const QString& what) const;
     // The same, naming the texts of `pushers`.
     [[noreturn]] void refuse(const QString& what, const std::vector<const Item*>& pushers) const;
     // A frame of the header that reaches down to the footer stops at its top, however the texts above it grew; any
-    // other object that they push into the footer is refused.
-    void stop_at_footer(FilledBand& header, const FilledBand& footer) const;
-    // Refuses the layout where what the slice prints of its band would stand out of the paper.
-    void keep_on_paper(const Slice& slice) const;
+    // other object that they push into the footer is noted.
+    void stop_at_footer(FilledBand& header, const FilledBand& footer);
+    QString off_paper() const;
+    // Notes what the slice prints of its band that would stand out of the paper.
+    void keep_on_paper(const Slice& slice);
+    // Notes that the `objects` are `what` of the layout, and what pushed them there.
+    void note(const QString& what, const std::vector<const PageObject*>& objects,
+              const std::vector<const Item*>& pushers);
     // A band that must be split does not go on over pages with less room than this between the header and the footer.
     static constexpr double least_room = 5;
 
@@ -264,6 +275,14 @@ private:
     const std::function<void()>& on_step_;
     RuleScope scope_;
     std::vector<std::vector<Slice>> pages_;
+    // Of each way of leaving the paper, in the order first met: the objects by their bands, and the texts whose
+    // growth took them there, each once.
+    struct Finding {
+        QString what;
+        std::vector<std::pair<Band, QString>> objects, pushers;
+        QSet<QString> named;
+    };
+    std::vector<Finding> findings_;
     // The room between the header and the footer, and how far it is filled.
     double top_ = 0, bottom_ = 0, y_ = 0;
 };
@@ -344,7 +363,7 @@ void Flow::start_page(int row) {
     pages_.back().front().to = header->ink_bottom;
 }
 
-void Flow::stop_at_footer(FilledBand& header, const FilledBand& footer) const {
+void Flow::stop_at_footer(FilledBand& header, const FilledBand& footer) {
     // Where the footer would stand had no text grown.
     const double designed_top = bottom_ + footer.grown;
     std::vector<const Item*> pushed;
@@ -360,27 +379,26 @@ void Flow::stop_at_footer(FilledBand& header, const FilledBand& footer) const {
             pushed.push_back(&item);
     }
     if (!pushed.empty()) {
-        QStringList names;
+        std::vector<const PageObject*> objects;
         std::vector<const Item*> pushers;
         for (const Item* item : pushed) {
-            names << object_name(*item->object);
+            objects.push_back(item->object);
             add_pushers(header, *item, false, pushers);
         }
-        names.removeDuplicates();
-        refuse(names.join("、") + "压住了页脚", pushers);
+        note("压住了页脚", objects, pushers);
     }
     header.ink_bottom = 0;
     for (const Item& item : header.items)
         header.ink_bottom = std::max(header.ink_bottom, item.at.normalized().bottom());
 }
 
-void Flow::end_page() const {
+void Flow::end_page() {
     // After the rows, so that a header or a footer that leaves them no room is refused for that.
     for (const Slice& slice : pages_.back() | std::views::take(2))
         keep_on_paper(slice);
 }
 
-void Flow::keep_on_paper(const Slice& slice) const {
+void Flow::keep_on_paper(const Slice& slice) {
     const FilledBand& band = *slice.band;
     if (band.items.empty())
         return;
@@ -399,7 +417,7 @@ void Flow::keep_on_paper(const Slice& slice) const {
     RuleScope scope = band.scope;
     scope.page = static_cast<int>(pages_.size());
     const DataRow row = store_.row(band.row);
-    QStringList outside;
+    std::vector<const PageObject*> outside;
     std::vector<const Item*> pushers;
     for (const Item* item : items_of(slice)) {
         if (!slice.holds(item->at) ||
@@ -411,14 +429,48 @@ void Flow::keep_on_paper(const Slice& slice) const {
         ink = in_slice(ink);
         if (stands_within(paper, ink))
             continue;
-        outside << object_name(*item->object);
+        outside.push_back(item->object);
         // What grows in a footer moves the rest of it up; elsewhere, down.
         if (item->object->band == Band::footer ? ink.top() < paper.top() : ink.bottom() > paper.bottom())
             add_pushers(band, *item, item->object->band == Band::footer, pushers);
     }
-    outside.removeDuplicates();
-    if (!outside.isEmpty())
-        refuse(outside.join("、") + "超出了纸张", pushers);
+    if (!outside.empty())
+        note("超出了纸张", outside, pushers);
+}
+
+void Flow::note(const QString& what, const std::vector<const PageObject*>& objects,
+                const std::vector<const Item*>& pushers) {
+    auto found = std::ranges::find(findings_, what, &Finding::what);
+    Finding& finding = found != findings_.end() ? *found : findings_.emplace_back(Finding{what});
+    // Those of a page layout each once, however many rows and pages they stand on.
+    const auto add = [&](std::vector<std::pair<Band, QString>>& to, const PageObject& object, const QString& list) {
+        if (!finding.named.contains(list + object.name)) {
+            finding.named.insert(list + object.name);
+            to.emplace_back(object.band, object_name(store_.definition(), object));
+        }
+    };
+    for (const PageObject* object : objects)
+        add(finding.objects, *object, "o");
+    for (const Item* pusher : pushers)
+        add(finding.pushers, *pusher->object, "p");
+}
+
+QString Flow::off_paper() const {
+    if (findings_.empty())
+        return {};
+    // From the top of the page down.
+    const auto listed = [](std::vector<std::pair<Band, QString>> objects) {
+        std::ranges::stable_sort(objects, {}, [](const auto& object) { return static_cast<int>(object.first); });
+        QStringList names;
+        for (const auto& [band, name] : objects)
+            names << name;
+        return names.join("、");
+    };
+    QStringList parts;
+    for (const Finding& finding : findings_)
+        parts << listed(finding.objects) + finding.what +
+                     (finding.pushers.empty() ? QString() : "（" + listed(finding.pushers) + "太长）");
+    return "打印格式有误：" + parts.join("，") + "，没有打印。";
 }
 
 void Flow::refuse(const QString& what) const {
@@ -433,7 +485,7 @@ void Flow::refuse(const QString& what) const {
 void Flow::refuse(const QString& what, const std::vector<const Item*>& pushers) const {
     QStringList grown;
     for (const Item* item : pushers)
-        grown << object_name(*item->object);
+        grown << object_name(store_.definition(), *item->object);
     grown.removeDuplicates();
     throw Refusal("打印格式有误：" + what + (grown.isEmpty() ? QString() : "（" + grown.join("、") + "太长）") +
                   "，没有打印。");
@@ -530,7 +582,9 @@ Pagination paginate_page(const DataStore& store, PageLayout layout, QSizeF room,
     // The slices point into it.
     const auto kept = std::make_shared<const PageLayout>(std::move(layout));
     Pagination pagination;
-    for (std::vector<Slice>& slices : Flow(store, *kept, room.height(), paper, on_step).pages()) {
+    auto [pages, off_paper] = Flow(store, *kept, room.height(), paper, on_step).pages();
+    pagination.off_paper = std::move(off_paper);
+    for (std::vector<Slice>& slices : pages) {
         PrintedPage& page = pagination.pages.emplace_back();
         for (const Slice& slice : slices) {
             page.last_row = std::max(page.last_row, slice.band->row);

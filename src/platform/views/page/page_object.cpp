@@ -151,6 +151,19 @@ TextBlock laid_out(Laying laying) {
 
 } // namespace
 
+QString label_of(const Definition& layout, const QString& column) {
+    const ColumnDef* found = layout.column(column);
+    return !found ? QString() : found->label.isEmpty() ? found->tag : found->label;
+}
+
+QString description_of(const Definition& layout, const PageObject& object) {
+    static const QRegularExpression colon(R"([:：]\s*$)");
+    QString description = object.label.isEmpty() ? object.tag : object.label;
+    if (description.isEmpty() && object.kind == Kind::column)
+        description = label_of(layout, object.content);
+    return description.remove(colon).trimmed();
+}
+
 bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope) {
     return rule_holds(store, object.visible, row, true, scope);
 }

@@ -5,6 +5,12 @@
 
 // The objects of a `page` layout one by one, for a row and in millimetres.
 
+// What the operator knows a column as: its label, or else its tag. May be empty.
+QString label_of(const Definition& layout, const QString& column);
+// What the operator knows an object as: its own label or tag, or else its column's, without a closing colon. May be
+// empty.
+QString description_of(const Definition& layout, const PageObject& object);
+
 bool is_shown(const DataStore& store, const PageObject& object, DataRow row, const RuleScope& scope = {});
 bool has_text(const PageObject& object);
 // Where its text goes when it stands `at`.

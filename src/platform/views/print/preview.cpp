@@ -16,6 +16,8 @@ namespace {
 // Pixels around each page.
 constexpr int surround = 14;
 constexpr int least_zoom = 25, most_zoom = 400;
+// Millimetres about the paper where what leaves it is shown, at least.
+constexpr double room_beside = 15;
 
 // The pages with a bar that turns and zooms them.
 class PreviewPresentation final : public Presentation {
@@ -83,33 +85,100 @@ PrintPreview::PrintPreview(const DataStore& store, QWidget* parent) : QAbstractS
 }
 
 void PrintPreview::refresh() {
-    if (!printout_)
+    if (!printout_ && !notice_)
         return;
     printout_.reset();
     viewport()->update();
+    tell_off_paper();
     QMetaObject::invokeMethod(
         this, [this] { fit_scroll_bars(); }, Qt::QueuedConnection);
+}
+
+void PrintPreview::show_off_paper() {
+    off_paper_ = Printout::OffPaper::laid_out;
+    beside_ = QMarginsF(room_beside, room_beside, room_beside, room_beside);
+    notice_ = new QLabel(this);
+    notice_->setObjectName("off_paper");
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice_->setMargin(4);
+    notice_->setAutoFillBackground(true);
+    QPalette colours = notice_->palette();
+    colours.setColor(QPalette::WindowText, Qt::darkRed);
+    notice_->setPalette(colours);
+    notice_->hide();
+    printout_.reset();
+    tell_off_paper();
+}
+
+// Above the pages, as tall as its lines.
+void PrintPreview::tell_off_paper() {
+    if (!notice_)
+        return;
+    const QString& told = printout().off_paper();
+    const QRect inside = contentsRect();
+    const int width = inside.width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    notice_->setText(told);
+    notice_->setToolTip(told);
+    // However many it names, most of the room is left to the pages.
+    const int height = told.isEmpty() ? 0 : std::min(notice_->heightForWidth(width), inside.height() / 4);
+    notice_->setGeometry(inside.left(), inside.top(), width, height);
+    notice_->setVisible(!told.isEmpty());
+    setViewportMargins(0, height, 0, 0);
 }
 
 const Printout& PrintPreview::printout() const {
     if (!printout_) {
         try {
             failure_.clear();
-            printout_ = Printout(store_);
+            printout_ = Printout(store_, {}, off_paper_);
         } catch (const Error& error) {
             failure_ = error.text();
             printout_ = Printout(blank_);
         }
+        if (off_paper_ == Printout::OffPaper::laid_out && !room_held_)
+            beside_ = room_wanted();
     }
     return *printout_;
+}
+
+// Enough for all that stands out of the sheet, though no more than a sheet each way.
+QMarginsF PrintPreview::room_wanted() const {
+    const QSizeF sheet = printout_->sheet();
+    QRectF drawn({}, sheet);
+    if (!printout_->off_paper().isEmpty())
+        for (int page = 1; page <= printout_->page_count(); ++page)
+            for (const PlacedObject& placed : printout_->objects(page))
+                if (!placed.at.isNull())
+                    drawn |= placed.at.normalized();
+    const auto room = [](double beyond, double most) { return std::clamp(beyond, room_beside, most); };
+    return {room(-drawn.left(), sheet.width()), room(-drawn.top(), sheet.height()),
+            room(drawn.right() - sheet.width(), sheet.width()), room(drawn.bottom() - sheet.height(), sheet.height())};
+}
+
+void PrintPreview::hold_room(bool on) {
+    room_held_ = on;
+    if (on || !printout_ || off_paper_ != Printout::OffPaper::laid_out)
+        return;
+    if (const QMarginsF wanted = room_wanted(); wanted != beside_) {
+        beside_ = wanted;
+        fit_scroll_bars();
+        viewport()->update();
+        if (on_view_changed)
+            on_view_changed();
+    }
+}
+
+QSizeF PrintPreview::drawn() const {
+    return printout().sheet().grownBy(beside_);
 }
 
 double PrintPreview::pixels_per_millimetre() const {
     const double real = logicalDpiX() / 25.4;
     if (zoom_ > 0)
         return real * zoom_ / 100;
-    return std::clamp((viewport()->width() - 2 * surround) / std::max(1.0, printout().sheet().width()),
-                      real * least_zoom / 100, real * 1.25);
+    return std::clamp((viewport()->width() - 2 * surround) / std::max(1.0, drawn().width()), real * least_zoom / 100,
+                      real * 1.25);
 }
 
 double PrintPreview::page_pitch() const {
@@ -117,16 +186,19 @@ double PrintPreview::page_pitch() const {
 }
 
 QPointF PrintPreview::corner_of(int page) const {
-    const double spare = viewport()->width() - printout().sheet().width() * pixels_per_millimetre();
-    return {std::max<double>(surround, std::floor(spare / 2)) - horizontalScrollBar()->value(),
-            surround + (page - 1) * page_pitch() - verticalScrollBar()->value()};
+    const double scale = pixels_per_millimetre();
+    const double spare = viewport()->width() - drawn().width() * scale;
+    return {std::max<double>(surround, std::floor(spare / 2)) + beside_.left() * scale - horizontalScrollBar()->value(),
+            surround + beside_.top() * scale + (page - 1) * page_pitch() - verticalScrollBar()->value()};
 }
 
 void PrintPreview::fit_scroll_bars() {
     if (!isVisible())
         return;
-    const int width = qRound(printout().sheet().width() * pixels_per_millimetre()) + 2 * surround;
-    const int height = qRound(printout().page_count() * page_pitch()) + surround;
+    const double scale = pixels_per_millimetre();
+    const int width = qRound(drawn().width() * scale) + 2 * surround;
+    const int height =
+        qRound(printout().page_count() * page_pitch() + (beside_.top() + beside_.bottom()) * scale) + surround;
     horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
@@ -190,12 +262,19 @@ void PrintPreview::paintEvent(QPaintEvent*) {
         painter.fillRect(sheet.adjusted(-1, -1, 2, 2), QColor(160, 165, 172));
         painter.fillRect(sheet, Qt::white);
         try {
+            const auto on_page = [&] {
+                painter.translate(corner_of(page));
+                painter.scale(pixels_per_millimetre(), pixels_per_millimetre());
+            };
             painter.save();
             painter.setClipRect(sheet);
-            painter.translate(corner_of(page));
-            painter.scale(pixels_per_millimetre(), pixels_per_millimetre());
+            on_page();
             paint_under(painter, page);
             printout().paint(painter, page);
+            painter.restore();
+            // What is drawn over the pages may stand beside the paper.
+            painter.save();
+            on_page();
             paint_over(painter, page);
             painter.restore();
         } catch (const Error& error) {
@@ -210,10 +289,12 @@ void PrintPreview::paintEvent(QPaintEvent*) {
 }
 
 void PrintPreview::resizeEvent(QResizeEvent*) {
+    tell_off_paper();
     fit_scroll_bars();
 }
 
 void PrintPreview::showEvent(QShowEvent*) {
+    tell_off_paper();
     fit_scroll_bars();
 }
 

@@ -6,6 +6,8 @@
 
 // The printed pages of a store, one below the other. Ctrl with the wheel, + or - zooms. Designers and editors derive
 // from it, draw over the pages and map the pointer to the paper.
+class QLabel;
+
 class PrintPreview : public QAbstractScrollArea {
 public:
     explicit PrintPreview(const DataStore& store, QWidget* parent = nullptr);
@@ -13,11 +15,14 @@ public:
     // To be called when the store has changed.
     void refresh();
     const Printout& printout() const;
-    // Why the store cannot be laid out, which the page shows in its place; empty where it can.
+    // Why the store cannot be printed; empty where it can. What cannot be laid out is shown in place of the pages.
     const QString& failure() const {
         printout();
-        return failure_;
+        return failure_.isEmpty() ? printout_->off_paper() : failure_;
     }
+    // What stands out of the paper is then laid out where it stands, with room about the paper to show it in, and the
+    // reason that it cannot be printed above the pages; at first it is refused as a printer refuses it.
+    void show_off_paper();
 
     // Per cent of the real size; 0, as at first, fits the page's width.
     void set_zoom(int percent);
@@ -38,6 +43,9 @@ public:
     std::function<void()> on_view_changed;
 
 protected:
+    // While held, the room shown about the paper stays as it is, so that the pages do not move under a drag; let go,
+    // it takes in all that stands out of the paper.
+    void hold_room(bool on);
     // Each is called for every page in sight, with the painter in that page's millimetres.
     virtual void paint_under(QPainter&, int /*page*/) {}
     virtual void paint_over(QPainter&, int /*page*/) {}
@@ -52,14 +60,23 @@ protected:
 
 private:
     double pixels_per_millimetre() const;
+    // The sheet with the room shown beside it.
+    QSizeF drawn() const;
+    QMarginsF room_wanted() const;
     double page_pitch() const;
     QPointF corner_of(int page) const;
     void fit_scroll_bars();
+    void tell_off_paper();
 
     const DataStore& store_;
     mutable std::optional<Printout> printout_;
     // Shown in place of a store that cannot be laid out, with the reason.
     DataStore blank_;
     mutable QString failure_;
+    Printout::OffPaper off_paper_ = Printout::OffPaper::refused;
+    // Shown about the sheet, beside the first page and below the last.
+    mutable QMarginsF beside_;
+    bool room_held_ = false;
+    QLabel* notice_ = nullptr;
     int zoom_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/views/print/printout.h"
 
+#include "platform/core/error.h"
 #include "platform/core/work.h"
 #include "platform/views/crosstab/crosstab.h"
 #include "platform/views/print/paper.h"
@@ -43,7 +44,7 @@ void picture_not_printed(const QString& name, const QString& cause) {
         unprinted_on_page->push_back({name, cause});
 }
 
-Printout::Printout(const DataStore& store, const std::function<void()>& on_step)
+Printout::Printout(const DataStore& store, const std::function<void()>& on_step, OffPaper off_paper)
     : store_(&store), sheet_(sheet_size(store.definition().paper)) {
     const Paper& paper = store.definition().paper;
     const double zoom = paper.zoom > 0 ? paper.zoom / 100.0 : 1;
@@ -51,6 +52,8 @@ Printout::Printout(const DataStore& store, const std::function<void()>& on_step)
     const QRectF sheet(-origin_ / zoom, sheet_ / zoom);
     pagination_ = paginate(store, (sheet_.shrunkBy(paper.margins) / zoom).expandedTo({10, 10}), sheet, on_step);
     pagination_.scale *= zoom;
+    if (off_paper == OffPaper::refused && !pagination_.off_paper.isEmpty())
+        throw Refusal(pagination_.off_paper);
 }
 
 int Printout::page_of_row(int row) const {

@@ -26,6 +26,8 @@ struct PrintedPage {
 struct Pagination {
     std::vector<PrintedPage> pages;
     double scale = 1;
+    // Why a `page` layout cannot go on its paper, where it was laid out all the same.
+    QString off_paper;
 };
 
 // A picture that a page names and that could not be drawn on it, and why.
@@ -39,8 +41,11 @@ void picture_not_printed(const QString& name, const QString& cause);
 // and holds only until the store changes.
 class Printout {
 public:
+    // What stands out of the paper is refused, or else laid out where it stands, for a designer to move back.
+    enum class OffPaper { refused, laid_out };
     // `on_step` is called now and then while the store is laid out, and may throw to end it.
-    explicit Printout(const DataStore& store, const std::function<void()>& on_step = {});
+    explicit Printout(const DataStore& store, const std::function<void()>& on_step = {},
+                      OffPaper off_paper = OffPaper::refused);
 
     const DataStore& store() const { return *store_; }
     QSizeF sheet() const { return sheet_; }
@@ -50,6 +55,8 @@ public:
     int last_page_of_row(int row) const;
     // The painter's unit must be the millimetre, and its origin the sheet's corner.
     void paint(QPainter& painter, int page) const;
+    // Why it would be refused, where it was laid out all the same; empty where all of it stands on the paper.
+    const QString& off_paper() const { return pagination_.off_paper; }
     // Those of the pages painted so far, in the order met.
     const std::vector<UnprintedPicture>& unprinted_pictures() const { return unprinted_; }
 

@@ -1,4 +1,4 @@
-#include "journeys/cable.h"
+#include "support/engines/cable.h"
 
 #include <netdb.h>
 #include <netinet/tcp.h>
