@@ -27,8 +27,9 @@ public:
         toolbar()->of_toolsetenabled("SAVE", false);
         // It saves as it settles.
         single->saves = "保存失败！";
-        lay_out(Split{{Column{Grow{tree}, keep_totals}, 1},
-                      {Column{Row{"房间查找：", room, find, single, all, range, slip, attorney, stretch}, units}, 4}});
+        lay_out(Split{
+            {Column{Grow{tree}, keep_totals}, 1},
+            {Column{Flow{Row{"房间查找：", room, find}, single, all, range, slip, attorney, stretch}, units}, 4}});
         edits({units}, "要先保存数据吗？", Answer::no);
 
         property_types.retrieve();

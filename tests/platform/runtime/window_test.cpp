@@ -896,6 +896,30 @@ TEST(Layouts, controls_beside_the_tabs_go_above_them_rather_than_hide_one) {
     }
 }
 
+// A page behind another asks for none of its width, so that a window is as wide as the page in front needs; brought
+// forward, it asks for its room, and so does the split beside it, as it does again once the page goes behind.
+TEST(Layouts, a_page_asks_for_its_width_only_while_it_is_in_front) {
+    QWidget window;
+    auto* tabs = new QTabWidget;
+    auto* wide = new QWidget;
+    wide->setMinimumWidth(900);
+    Column{Split{{new QTreeWidget, 1}, {Tabs{tabs, {{"一", new QLineEdit}, {"二", Column{wide}}}}, 4}}}.fill(&window);
+    window.resize(600, 300);
+    window.show();
+    QApplication::processEvents();
+    const auto least = [&] { return window.minimumSizeHint().width(); };
+    EXPECT_LT(least(), 600);
+
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GT(least(), 900);
+    EXPECT_GE(wide->width(), 900);
+
+    tabs->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_LT(least(), 600);
+}
+
 // Records the sizes it shows at and is given once shown.
 class Sized final : public QWidget {
 public:
