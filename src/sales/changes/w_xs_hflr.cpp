@@ -1,6 +1,7 @@
 #include "sales/changes/w_xs_hflr.h"
 
 #include "framework/sheet.h"
+#include "functions/server.h"
 #include "sales/changes/change_record.h"
 #include "sales/registration/sale_editor.h"
 
@@ -40,6 +41,16 @@ private:
     }
 
     void ue_action_openedit() override { editor->start_editing(); }
+
+    // Its commit went unanswered, and it was kept: it closes with the new sale that is stored, as its save does.
+    bool show_kept_save() override {
+        const Value sale =
+            sqlca.value("select fds_hhxsdjh from tb_xs_thfjlb where fds_xsdjh = ? and fds_lx = ?"_sql(former, kind));
+        if (sale.is_blank())
+            return false;
+        close_with(sale);
+        return true;
+    }
 
     // What is typed is asked about first; left, the window hands back "" as nothing recorded.
     void leave() {

@@ -1,4 +1,5 @@
 #include "framework/sheet.h"
+#include "functions/server.h"
 #include "sales/changes/change_record.h"
 
 // The refund of the sale with this number, or the particulars of the record that it has already, of whatever kind.
@@ -7,7 +8,8 @@ class w_xs_tflr final : public wroot_sheet {
 public:
     using Parameter = QString;
 
-    explicit w_xs_tflr(const QString& sale) : wroot_sheet({.title = "退房处理", .modal = true, .size = {620, 260}}) {
+    explicit w_xs_tflr(const QString& sale)
+        : wroot_sheet({.title = "退房处理", .modal = true, .size = {620, 260}}), sale(sale) {
         lay_out(Column{record, stretch,
                        Row{stretch, button("cb_3", "确定(&O)", [this] { store(); }),
                            button("cb_4", "退出(&E)", [this] { close_with(""); })}});
@@ -24,6 +26,16 @@ private:
         transact("退房失败！", [&] { store_change(*record); });
         close_with("成功");
     }
+
+    // Its commit went unanswered, and it was kept: it closes as its save does.
+    bool show_kept_save() override {
+        if (!sqlca.exists("select 1 from tb_xs_thfjlb where fds_xsdjh = ?"_sql(sale)))
+            return false;
+        close_with("成功");
+        return true;
+    }
+
+    const QString sale;
 
     DataWindow* record = grid("dw_1", "d_xs_tfjlb_detail");
 };
