@@ -50,6 +50,16 @@ private:
         close_with(code);
     }
 
+    // Its commit went unanswered, and it was kept: it closes with the deal's new buyer, as its save does.
+    bool show_kept_save() override {
+        const auto [table, this_deal] = stored_deal();
+        const Value holder = sqlca.value("select fds_khbm from {} where {}"_sql(Sql::table(table), this_deal));
+        if (holder.is_blank() || holder == old_buyer)
+            return false;
+        close_with(holder);
+        return true;
+    }
+
     void record_change(const QString& new_buyer) {
         QString key = deal + old_buyer;
         // He may have got the deal back, and be giving it up again.
@@ -65,10 +75,15 @@ private:
 
     // False when the deal is no longer the old buyer's.
     bool hand_over(const QString& new_buyer) const {
-        const bool is_sale = deal.startsWith(deal_kind::sale);
-        const Sql this_deal = is_sale ? "fds_xsdjh = ?"_sql(deal) : "fds_yybm = ?"_sql(deal);
-        return sqlca.update(is_sale ? "tb_xs_xsdjb" : "tb_xs_yydjb", {{"fds_khbm", new_buyer}},
-                            this_deal && "fds_khbm = ?"_sql(old_buyer)) == 1;
+        const auto [table, this_deal] = stored_deal();
+        return sqlca.update(table, {{"fds_khbm", new_buyer}}, this_deal && "fds_khbm = ?"_sql(old_buyer)) == 1;
+    }
+
+    // The table of the deal, and its row there.
+    std::pair<QString, Sql> stored_deal() const {
+        if (deal.startsWith(deal_kind::sale))
+            return {"tb_xs_xsdjb", "fds_xsdjh = ?"_sql(deal)};
+        return {"tb_xs_yydjb", "fds_yybm = ?"_sql(deal)};
     }
 
     // The new buyer holds the deal, and takes the state that it gives; the old one keeps his.

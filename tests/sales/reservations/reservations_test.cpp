@@ -178,6 +178,27 @@ DB_TEST_F(Reservations, a_former_customer_reserves_again_and_hands_it_on) {
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
 }
 
+// A change of buyer whose commit went unanswered and was kept: the next 确定 is told so and closes it as its save
+// would, and the reservation shows its new buyer, once.
+DB_TEST_F(Reservations, a_change_of_buyer_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    add_reservation(add_customer("张三"), unit(1));
+    open_and_find();
+    desk.click("客户更名");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    sqlca.doubt_next_commit();
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_xs_khgmb"_sql), Value(1));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb where fds_khmc = '李四'"_sql), Value(1));
+    expect_invariants();
+}
+
 DB_TEST_F(Reservations, shares_and_edits_stay_with_the_reservation_that_a_filter_left) {
     add_reservation(add_customer("张三"), "", {{"fds_xsybm", salesperson}});
     const QString second = add_reservation(add_customer("李四"), "", {{"fds_xsybm", salesperson}});
