@@ -403,6 +403,24 @@ DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
     desk.see("请选择销售员！");
 }
 
+// An item whose commit went unanswered and was kept is offered by 预约登记 as one saved is, and shown as stored.
+DB_TEST_F(Reservations, an_item_whose_commit_went_unanswered_and_was_kept_is_offered_at_once) {
+    desk.open("w_xs_yydj");
+    desk.click("认购项目维护");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_rgxmmc", "二期认购"}, {"fds_xmbm", "滨江花园"}, {"fdb_xmlx", "1"}});
+    sqlca.doubt_next_commit();
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_THAT(desk.grid("dw_1").column_values("fds_rgxmmc"), ElementsAre("一期认购", "二期认购"));
+    desk.click("退出");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("一期认购", "二期认购"));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_xs_rgxmb where fds_rgxmmc = '二期认购'"_sql), Value(1));
+}
+
 // Leaving the items, by 退出 or the close box, asks about an item typed and not saved.
 DB_TEST_F(Reservations, leaving_the_subscription_items_asks_about_an_item_not_saved) {
     expect_leaving_asks({
