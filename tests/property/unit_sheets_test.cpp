@@ -337,6 +337,30 @@ DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_liste
     EXPECT_FALSE(desk.can_click("保存"));
 }
 
+// A new unit whose commit went unanswered and was kept: the next 确定 is told so and closes the entry as its save
+// would, and the sheet lists the unit once.
+DB_TEST_F(UnitSheets, a_new_unit_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    desk.open("w_zl_fcwh");
+    desk.select("tv_1", {"滨江花园", "1号楼"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_fjh", "1-901"},
+                       {"fds_dyhm", "1"},
+                       {"fds_fclc", "9"},
+                       {"fds_fchm", "1"},
+                       {"fdn_tnmj", "80"},
+                       {"fdn_gtmj", "20"}});
+    sqlca.doubt_next_commit();
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.window_class(), "w_zl_fcwh");
+    EXPECT_EQ(desk.column("dw_1", "fds_fjh").count("1-901"), 1);
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_fjh = '1-901'"_sql), Value(1));
+    expect_invariants();
+}
+
 DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {
     change(2, {{"fdn_djzj", 0}});
     change(3, {{"fdn_djzj", 0}});

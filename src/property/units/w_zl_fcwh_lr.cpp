@@ -47,6 +47,20 @@ private:
         close_with(form->get("fds_fcbm"));
     }
 
+    // Its commit went unanswered, and it was kept: it closes with the unit that is stored, as its save does. The form
+    // still holds what was typed.
+    bool show_kept_save() override {
+        if (!form->current())
+            return false;
+        const Value unit =
+            sqlca.value("select fds_fcbm from tb_zl_fczlb where fds_xmbm = ? and fds_fjh = ? and fdb_scbs = 0"_sql(
+                form->get("fds_xmbm"), form->get("fds_fjh")));
+        if (unit.is_blank())
+            return false;
+        close_with(unit);
+        return true;
+    }
+
     void wf_save_check() {
         require_filled(*form, "fds_fjh", "请输入房间号！");
         require(!is_room_number_taken(form->current(), form->get("fds_fjh").text()), "房间号输入重复，请检查！");
