@@ -48,9 +48,22 @@ private:
             require(sqlca.update("tb_kh_rhdjb", {{"fds_hylxbm", type}}, "fds_hybm = ?"_sql(is_fds_hybm)) == 1,
                     "保存失败！");
         });
+        saved();
+    }
+
+    void saved() {
         if (Window* members = find_window("w_kh_khrhdj"))
             members->trigger("ue_type_changed");
         close_with(is_fds_hybm);
+    }
+
+    // Its commit went unanswered, and it was kept: it closes as after its save. The form still holds the new type.
+    bool show_kept_save() override {
+        if (!dw_1->current() || sqlca.value("select fds_hylxbm from tb_kh_rhdjb where fds_hybm = ?"_sql(is_fds_hybm)) !=
+                                    dw_1->get("fds_xhylxbm"))
+            return false;
+        saved();
+        return true;
     }
 
     // Leaving, by 退出 or the close box, asks about what was typed: a save that succeeds closes the dialog with the

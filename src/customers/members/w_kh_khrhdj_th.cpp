@@ -41,6 +41,16 @@ private:
         close_with(is_hybm);
     }
 
+    // Its commit went unanswered, and it was kept: it closes as after its save.
+    bool show_kept_save() override {
+        const auto stored = sqlca.row("select fds_hyzt, fds_thyy from tb_kh_rhdjb where fds_hybm = ?"_sql(is_hybm));
+        if (!stored || (*stored)["fds_hyzt"] != deal_state::cancelled ||
+            (*stored)["fds_thyy"].text() != uo_1->text().trimmed())
+            return false;
+        close_with(is_hybm);
+        return true;
+    }
+
     const QString is_hybm;
     QLabel* st_khzt = named("st_khzt", new QLabel);
     uo_xp_textbox* uo_1 = named("uo_1", new uo_xp_textbox);
