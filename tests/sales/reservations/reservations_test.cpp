@@ -293,6 +293,26 @@ DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
     expect_invariants();
 }
 
+// A cancellation whose commit went unanswered and was kept: the next 确定 is told so and closes it as its save would,
+// and the list no longer shows the reservation.
+DB_TEST_F(Reservations, a_cancellation_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    add_reservation(add_customer("张三"), unit(1));
+    add_reservation(add_customer("李四"), unit(2));
+    open_and_find();
+    desk.click("退单处理");
+    desk.fill("uo_2", "资金不足");
+    sqlca.doubt_next_commit();
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(stored("fds_thsm"), "资金不足");
+    expect_invariants();
+}
+
 DB_TEST_F(Reservations, a_cancellation_frees_the_unit_and_keeps_a_customer_who_has_paid) {
     const QString customer = add_customer("张三", {{"fds_zt", customer_state::sincere}, {"fds_ylzt", ""}});
     add_receipt(add_reservation(customer, unit(1)), 15000);
