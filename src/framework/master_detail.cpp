@@ -157,18 +157,32 @@ void wroot_detail::ue_action_save() {
     if (!has_changes())
         return;
     QString key;
+    key_sent.reset();
     transact(
         save_failure,
         [&] {
             require(wf_save_check(), {});
             key = store();
+            key_sent = key;
         },
         save_failure_title);
+    saved(key);
+}
+
+void wroot_detail::saved(const QString& key) {
     if (!is_bm.is_null())
         is_bm = key;
     is_save = key;
     set_result(is_save);
     after_save();
+}
+
+bool wroot_detail::show_kept_save() {
+    if (!key_sent)
+        return false;
+    saved(*std::exchange(key_sent, std::nullopt));
+    close_with(is_save);
+    return true;
 }
 
 void wroot_detail::save() {

@@ -117,6 +117,8 @@ protected:
     // Once the record is stored.
     virtual void after_save() {}
     void ue_action_save() override;
+    // Its commit went unanswered, and it was kept: it closes with the key that the save sent, as it does after a save.
+    bool show_kept_save() override;
     // What OK and Exit do.
     void save();
     void leave();
@@ -134,4 +136,10 @@ protected:
     // What a failed save says, and under which title.
     QString save_failure = "保存失败！";
     QString save_failure_title;
+
+private:
+    void saved(const QString& key);
+
+    // The key that the last save wrote, kept when its transaction is rolled back.
+    std::optional<QString> key_sent;
 };
