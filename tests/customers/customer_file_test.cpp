@@ -401,12 +401,7 @@ DB_TEST_F(CustomerFile, a_record_whose_commit_went_unanswered_and_was_kept_close
     desk.choose("新建回访记录");
     const QString subject = sqlca.value("select min(fds_sjmc) from tb_gy_xtzdwh where fds_bm = '050'"_sql).text();
     desk.fill("dw_1", {{"fds_hdzt", subject}});
-    sqlca.doubt_next_commit();
-    desk.click("确定");
-    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-    desk.click("确定");
-    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-    EXPECT_EQ(desk.read_box(), "");
+    save_kept_in_doubt("确定");
     EXPECT_EQ(desk.window_class(), "w_kh_khgl");
     EXPECT_EQ(desk.column("dw_5", "fds_hdzt"), QStringList{subject});
     EXPECT_EQ(sqlca.value("select count(*) from tb_kh_lxhdb"_sql), Value(1));

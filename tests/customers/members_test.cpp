@@ -320,14 +320,8 @@ DB_TEST_F(Members, a_type_change_or_a_withdrawal_whose_commit_went_unanswered_an
     add_type("001002", "银卡");
     desk.open("w_kh_khrhdj");
     register_member("王五", "V001");
-    const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
     const auto save_in_doubt = [&] {
-        sqlca.doubt_next_commit();
-        desk.click("确定");
-        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-        desk.click("确定");
-        EXPECT_EQ(desk.read_box(), kept);
-        EXPECT_EQ(desk.read_box(), "");
+        save_kept_in_doubt("确定");
         EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
     };
 

@@ -113,12 +113,7 @@ DB_TEST_F(BookRegister, a_book_is_issued_enabled_stopped_and_returned) {
 // as after its save, and the register lists it once.
 DB_TEST_F(BookRegister, a_book_whose_commit_went_unanswered_and_was_kept_is_shown_as_stored) {
     start_issue();
-    sqlca.doubt_next_commit();
-    desk.click("确定");
-    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-    desk.click("确定");
-    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-    EXPECT_EQ(desk.read_box(), "");
+    save_kept_in_doubt("确定");
     EXPECT_EQ(desk.shown("dw_1", "fds_kshm") + '-' + desk.shown("dw_1", "fds_jshm"), "00000101-00000200");
     desk.run([&] { EXPECT_FALSE(desk.grid("dw_1").modified()); });
     desk.click("退出");

@@ -153,12 +153,7 @@ DB_TEST_F(CashierDesk, a_refund_whose_commit_went_unanswered_and_was_kept_closes
     save();
     desk.click("退出");
     desk.click("退款处理");
-    sqlca.doubt_next_commit();
-    desk.click("确定");
-    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-    desk.click("确定");
-    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-    EXPECT_EQ(desk.read_box(), "");
+    save_kept_in_doubt("确定");
     EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
     EXPECT_THAT(desk.column("dw_5", "fdn_skje"), ElementsAre("300,000.00", "-300,000.00"));
     EXPECT_EQ(first_paid(), "0");

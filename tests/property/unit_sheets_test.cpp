@@ -349,12 +349,7 @@ DB_TEST_F(UnitSheets, a_new_unit_whose_commit_went_unanswered_and_was_kept_close
                        {"fds_fchm", "1"},
                        {"fdn_tnmj", "80"},
                        {"fdn_gtmj", "20"}});
-    sqlca.doubt_next_commit();
-    desk.click("确定");
-    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-    desk.click("确定");
-    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-    EXPECT_EQ(desk.read_box(), "");
+    save_kept_in_doubt("确定");
     EXPECT_EQ(desk.window_class(), "w_zl_fcwh");
     EXPECT_EQ(desk.column("dw_1", "fds_fjh").count("1-901"), 1);
     EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_fjh = '1-901'"_sql), Value(1));

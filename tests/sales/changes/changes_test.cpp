@@ -211,12 +211,7 @@ DB_TEST_F(Changes, a_change_whose_commit_went_unanswered_and_was_kept_closes_as_
         const int sales = count("tb_xs_xsdjb");
         start_change(change.list);
         change.fill();
-        sqlca.doubt_next_commit();
-        desk.click("确定");
-        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-        desk.click("确定");
-        EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-        EXPECT_EQ(desk.read_box(), "");
+        save_kept_in_doubt("确定");
         EXPECT_EQ(desk.window_class(), change.list);
         EXPECT_EQ(desk.column("dw_1", "tb_zl_fczlb_fds_fjh"), change.live);
         EXPECT_THAT(listed("dw_2"), ElementsAre(change.buyer));

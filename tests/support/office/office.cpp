@@ -135,3 +135,12 @@ ServerStopsOnce::ServerStopsOnce() {
 ServerStopsOnce::~ServerStopsOnce() {
     db::watch.before = nullptr;
 }
+
+void Office::save_kept_in_doubt(const QString& button) {
+    sqlca.doubt_next_commit();
+    desk.click(button);
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click(button);
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_EQ(desk.read_box(), "");
+}

@@ -66,6 +66,10 @@ protected:
     // record; a row that nothing was typed into goes unasked.
     void expect_leaving_asks(const Leaving& leaving);
 
+    // Presses `button`, whose save's commit goes unanswered, and presses it again once the server says that it was
+    // kept: the first is told that it may have been stored, the second that it was, and nothing more is asked or told.
+    void save_kept_in_doubt(const QString& button);
+
 private:
     // It outlives the desk, which may still be waiting in its start-up.
     std::shared_ptr<class n_pfc_appsrv> program_;
