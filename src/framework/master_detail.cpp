@@ -180,11 +180,11 @@ void wroot_detail::show_saved(const QString& key) {
 }
 
 bool wroot_detail::show_kept_save(const QString& record) {
-    if (record.isEmpty() || is_bm.is_null())
+    if (record.isEmpty())
         return false;
-    is_bm = record;
-    wf_setwhere();
+    // As its 确定 after a save that was answered: the record is stored, and the dialog closes with its key.
     show_saved(record);
+    close_with(is_save);
     return true;
 }
 

@@ -119,7 +119,7 @@ protected:
     void ue_action_save() override;
     QString saved_record() const override;
     void show_saved(const QString& key) override;
-    // Reads the record that was kept into the form first.
+    // Closes with the record that was kept, as its 确定 does after a save.
     bool show_kept_save(const QString& record) override;
     // What OK and Exit do.
     void save();

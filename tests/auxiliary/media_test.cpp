@@ -35,8 +35,8 @@ DB_TEST_F(Media, the_entry_dialog_stores_a_medium_under_the_next_code_of_the_sit
     EXPECT_EQ(desk.result(), "");
 }
 
-// A medium whose commit went unanswered and was kept is told as saved as the dialog is left, and shown as stored, so
-// that it closes without asking; the next opens with the number after that one.
+// A medium whose commit went unanswered and was kept is told as saved as the dialog is left, and the dialog closes
+// without asking, with the medium as after its save; the next opens with the number after that one.
 DB_TEST_F(Media, a_number_drawn_after_a_medium_found_kept_follows_it) {
     desk.open("w_fz_mtgl_lr", QString("033001"));
     desk.fill("dw_1", {{"fds_mtmc", "日报"}});
@@ -45,8 +45,9 @@ DB_TEST_F(Media, a_number_drawn_after_a_medium_found_kept_follows_it) {
     EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
     desk.click("退出(&E)");
     EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
-    EXPECT_FALSE(desk.grid("dw_1").modified());
-    desk.click("退出(&E)");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(desk.result(), gs_ywdbm + "00001");
     desk.open("w_fz_mtgl_lr", QString("033001"));
     EXPECT_EQ(desk.grid("dw_1").get("fds_mtbh"), gs_ywdbm + "00002");
     desk.fill("dw_1", {{"fds_mtmc", "晚报"}});

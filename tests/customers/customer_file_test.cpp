@@ -403,6 +403,22 @@ DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_foll
     EXPECT_EQ(desk.column("dw_5", "fds_hdzt").size(), 1);
 }
 
+// A customer's record whose commit went unanswered and was kept: the next 确定 is told so and closes the dialog as its
+// save would, and 客户管理 lists the record once.
+DB_TEST_F(CustomerFile, a_record_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    add_customer("张三");
+    show("张三");
+    desk.turn_to("跟踪回访");
+    desk.click("子集录入");
+    desk.choose("新建回访记录");
+    const QString subject = sqlca.value("select min(fds_sjmc) from tb_gy_xtzdwh where fds_bm = '050'"_sql).text();
+    desk.fill("dw_1", {{"fds_hdzt", subject}});
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window_class(), "w_kh_khgl");
+    EXPECT_EQ(desk.column("dw_5", "fds_hdzt"), QStringList{subject});
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_lxhdb"_sql), Value(1));
+}
+
 DB_TEST_F(CustomerFile, an_intention_and_its_units_are_stored_together) {
     const QString customer = add_customer("张三");
     desk.open("w_kh_yxlr", CustomerRecordRequest{.customer = customer, .customer_name = "张三"});

@@ -313,6 +313,33 @@ DB_TEST_F(Members, each_operator_sees_the_members_that_his_flags_allow) {
     }
 }
 
+// A type change and a withdrawal whose commits went unanswered and were kept: the next 确定 is told so and closes the
+// dialog as its save would, and the member is refiled as after it.
+DB_TEST_F(Members, a_type_change_or_a_withdrawal_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    add_type("001001", "金卡");
+    add_type("001002", "银卡");
+    desk.open("w_kh_khrhdj");
+    register_member("王五", "V001");
+    const auto save_in_doubt = [&] {
+        save_found_kept("确定", true);
+        EXPECT_EQ(desk.window_class(), "w_kh_khrhdj");
+    };
+
+    desk.click("类型转换");
+    desk.fill("dw_1", {{"fds_xhylxbm", "银卡"}});
+    save_in_doubt();
+    EXPECT_EQ(of_member("fds_hylxbm"), "001002");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_hylxzh"_sql), Value(1));
+    EXPECT_EQ(desk.shown("dw_2", "fds_hylxbm"), "银卡");
+    EXPECT_TRUE(desk.items("tv_1").contains("会员浏览/正式会员/银卡/王五"));
+
+    desk.click("会员退会");
+    desk.fill("uo_1", "迁居外地");
+    save_in_doubt();
+    EXPECT_EQ(of_member("fds_hyzt, fds_thyy"), "1 迁居外地");
+    EXPECT_TRUE(desk.items("tv_1").contains("会员浏览/退会会员/银卡/王五"));
+}
+
 DB_TEST_F(Members, a_withdrawal_and_a_type_change_refile_the_member_and_only_the_withdrawal_stops_the_fee) {
     add_type("001001", "金卡");
     add_type("001002", "银卡");

@@ -109,6 +109,19 @@ DB_TEST_F(BookRegister, a_book_is_issued_enabled_stopped_and_returned) {
     EXPECT_THAT(desk.column("dw_2", "fds_kshm"), ElementsAre("0000001"));
 }
 
+// A book whose commit went unanswered and was kept: the next 确定 is told so, and the dialog shows the book as stored,
+// as after its save, and the register lists it once.
+DB_TEST_F(BookRegister, a_book_whose_commit_went_unanswered_and_was_kept_is_shown_as_stored) {
+    start_issue();
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.shown("dw_1", "fds_kshm") + '-' + desk.shown("dw_1", "fds_jshm"), "00000101-00000200");
+    desk.run([&] { EXPECT_FALSE(desk.grid("dw_1").modified()); });
+    desk.click("退出");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_THAT(desk.column("dw_2", "fds_kshm"), ElementsAre("0000001", "00000101"));
+    EXPECT_THAT(books(), ElementsAre("0001 0000001-0000100 1", "0002 00000101-00000200 0"));
+}
+
 // Where the database lets two books of a holder be in use at once, enabling shows what both span, and stops both.
 DB_TEST_F(BookRegister, enabling_shows_what_every_book_in_use_spans) {
     sqlca.execute("drop index cw_sjglb_enabled_once"_sql);

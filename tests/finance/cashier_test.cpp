@@ -145,6 +145,21 @@ DB_TEST_F(CashierDesk, a_receipt_whose_commit_went_unanswered_and_was_kept_is_to
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(1));
 }
 
+// A refund's commit went unanswered, and the next 确定 finds that it went through: the cashier reads that it is saved,
+// the refund closes as after its save, and her window lists it, so that nothing offers to refund the receipt again.
+DB_TEST_F(CashierDesk, a_refund_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    find("销售");
+    start_receipt();
+    save();
+    desk.click("退出");
+    desk.click("退款处理");
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
+    EXPECT_THAT(desk.column("dw_5", "fdn_skje"), ElementsAre("300,000.00", "-300,000.00"));
+    EXPECT_EQ(first_paid(), "0");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd where fdn_skje < 0"_sql), Value(1));
+}
+
 // After a receipt whose commit went unanswered and was kept, the cashier is told of it as soon as the server can say:
 // what she changed since in that receipt is not saved, and she is told so. Where the receipt was left before the
 // server could say, the receipt that she then began of the same schedule, which took that one's amount again, is

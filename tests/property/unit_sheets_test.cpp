@@ -416,6 +416,7 @@ DB_TEST_F(UnitSheets, a_new_unit_found_kept_is_listed_as_after_its_save) {
         save_found_kept("确定", doubted);
         ASSERT_EQ(desk.window_class(), "w_zl_fcwh");
         EXPECT_EQ(desk.grid("dw_1").get("fds_fjh"), room);
+        EXPECT_EQ(desk.column("dw_1", "fds_fjh").count(room), 1);
         EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_fjh = ?"_sql(room)), 1);
         desk.close();
     }

@@ -168,6 +168,23 @@ DB_TEST_F(Messaging, typed_numbers_are_queued_as_one_row_each) {
         2);
 }
 
+// Messages whose commit went unanswered and were kept: the next 短信发送 is told so, the entry closes as after the
+// sending, and the console lists them, once.
+DB_TEST_F(Messaging, messages_whose_commit_went_unanswered_and_were_kept_are_listed_waiting) {
+    start_writing("您好");
+    add("13800000001");
+    sqlca.doubt_next_commit();
+    desk.click("短信发送");
+    desk.answer("是否发送1条短信？", Answer::yes);
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("短信发送");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.window_class(), "w_dsfs");
+    EXPECT_THAT(desk.column("dw_2", "fdv_sjhm"), ElementsAre("13800000001"));
+    EXPECT_THAT(outbox(), ElementsAre("13800000001|您好|0||00000000"));
+}
+
 DB_TEST_F(Messaging, each_row_keeps_the_time_and_category_it_was_added_with) {
     sqlca.insert("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}, {"fdv_dxnr", "{住户名称}您好，请来交房。"}});
     start_writing("请来交房");

@@ -24,6 +24,19 @@ protected:
     }
 };
 
+// A category whose commit went unanswered and was kept is listed once and shown as after its save, so that 保存 does
+// not offer it again.
+DB_TEST_F(Recipients, a_category_whose_commit_went_unanswered_and_was_kept_is_shown_as_saved) {
+    desk.open("w_dx_dxlbxz", QString());
+    desk.click("新增");
+    desk.fill("sle_1", "催款");
+    save_found_kept("保存", true);
+    EXPECT_EQ(desk.text("sle_1"), "");
+    EXPECT_FALSE(desk.can_click("保存"));
+    EXPECT_THAT(desk.column("dw_1", "fdv_lbmc"), ElementsAre("催款"));
+    EXPECT_THAT(categories(), ElementsAre("1 催款 0"));
+}
+
 DB_TEST_F(Recipients, categories_are_named_once_and_deleted_only_as_chosen) {
     desk.open("w_dx_dxlbxz", QString());
     for (const char* button : {"修改", "保存", "删除", "选择确定"})

@@ -34,6 +34,20 @@ protected:
     }
 
     virtual void store() = 0;
+    // The book that the save wrote, or "" where none is stored.
+    virtual QString stored_book() const = 0;
+    // Shows it as it is stored.
+    virtual void show_stored(const QString& code) { show_book(code); }
+
+    // Its commit went unanswered, and it was kept: shown as after its save.
+    bool show_kept_save(const QString&) override {
+        const QString code = stored_book();
+        if (code.isEmpty())
+            return false;
+        show_stored(code);
+        set_result("保存");
+        return true;
+    }
 
     DataWindow* const form;
     // What the operator is told after `store`.
@@ -86,6 +100,16 @@ private:
         });
     }
 
+    // The form still holds the numbers typed.
+    QString stored_book() const override {
+        return sqlca
+            .value(R"(
+                select fds_lybm from tb_cw_sjglb
+                where fds_lyr = ? and fds_pjlx = ? and fds_kshm = ? and fds_jshm = ? and fdb_scbs = 0
+            )"_sql(text("fds_lyr"), text("fds_pjlx"), book_number(text("fds_kshm")), book_number(text("fds_jshm"))))
+            .text();
+    }
+
     // Another desk may have issued a book since the code was proposed.
     static void take_free_code(DataRow book) {
         const QString code = wf_getlybm();
@@ -120,6 +144,9 @@ private:
         enable_book(code_, *form->get("fdd_qysj").datetime());
         show_enabled();
     }
+
+    QString stored_book() const override { return code_; }
+    void show_stored(const QString&) override { show_enabled(); }
 
     // The book as it is stored, and the numbers its holder's books of its type in use now span.
     void show_enabled() {
@@ -156,6 +183,8 @@ private:
             form->save();
         });
     }
+
+    QString stored_book() const override { return code_; }
 
     void wf_save_check() {
         // If a cashier has drawn on the book meanwhile, the clerk sees where it stands before he decides.

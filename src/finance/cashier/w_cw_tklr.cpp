@@ -56,6 +56,16 @@ private:
         close_with(refund);
     }
 
+    // Its commit went unanswered, and it was kept: it closes with the refund that is stored, as its save does.
+    bool show_kept_save(const QString&) override {
+        const Value refund = sqlca.value("select fds_sklsh from tb_cw_skzd where fds_tflsh = ? and fds_sjzt = ?"_sql(
+            serial_, receipt_state::refund));
+        if (refund.is_blank())
+            return false;
+        close_with(refund);
+        return true;
+    }
+
     const QString serial_;
     QString customer_, into_receipt_;
 

@@ -172,6 +172,9 @@ bool UnitSheet::wf_pdfh(DataRow unit, const QString& as_fjh) const {
 }
 
 void UnitSheet::ue_rowcopy(const QString& as_fcbm) {
+    // The list may have been read again meanwhile, with it.
+    if (const DataRow listed = units->find("fds_fcbm", as_fcbm))
+        return units->set_current(listed);
     DataStore stored(units->definition());
     if (f_setwhere(stored, "tb_zl_fczlb.fds_fcbm = ?"_sql(as_fcbm)) > 0)
         units->set_current(units->move_row(stored.row(1)));

@@ -51,6 +51,14 @@ private:
         set_editing(false);
     }
 
+    // Its commit went unanswered, and it was kept: shown as stored and offered, as after its save.
+    bool show_kept_save(const QString&) override {
+        items->refresh();
+        set_editing(false);
+        tell_reservations();
+        return true;
+    }
+
     void wf_save_check(DataRow row) {
         require_filled(*items, "fds_rgxmmc", "请输入认购项目名称！", row);
         if (name_is_taken(row)) {

@@ -1,5 +1,7 @@
 #include "controls/inputs/edits.h"
+#include "database/codes.h"
 #include "framework/sheet.h"
+#include "functions/server.h"
 #include "sales/reservations/reservation.h"
 
 // Asks when and why the reservation with this code is cancelled, and cancels it. Returns true once that is stored.
@@ -21,6 +23,15 @@ private:
         require(day->date().isValid(), "请输入退单日期！");
         cancel_reservation(reservation, day->date(), reason->text());
         close_with(true);
+    }
+
+    // Its commit went unanswered, and it was kept: it closes as after its save.
+    bool show_kept_save(const QString&) override {
+        if (sqlca.value("select fds_yyzt from tb_xs_yydjb where fds_yybm = ?"_sql(reservation)) !=
+            deal_state::cancelled)
+            return false;
+        close_with(true);
+        return true;
     }
 
     const QString reservation;

@@ -98,14 +98,27 @@ private:
                 sqlca.insert("tb_dx_dxlb", {{"fdv_lbmc", typed}, {"fdv_dxnr", ""}, {"fdb_scbs", 0}});
         });
         const bool renamed = std::exchange(editing, false);
-        name->clear();
-        save->setEnabled(false);
-        reread();
+        show_saved();
         if (renamed) {
             edit->setEnabled(false);
             require(written > 0, "该短信类别已被删除，类别名称没有修改！");
         }
         message(renamed ? "修改类别名称已保存!" : "新增类别名称已保存!", title);
+    }
+
+    void show_saved() {
+        name->clear();
+        save->setEnabled(false);
+        reread();
+    }
+
+    // Its commit went unanswered, and it was kept: shown as after its save.
+    bool show_kept_save(const QString&) override {
+        const bool renamed = std::exchange(editing, false);
+        show_saved();
+        if (renamed)
+            edit->setEnabled(false);
+        return true;
     }
 
     void ue_delete() {

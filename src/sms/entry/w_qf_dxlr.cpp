@@ -80,6 +80,7 @@ private:
         require(!typed.isEmpty(), "请输入发送内容!");
         sms::check_fits_template(typed);
         int stored = 0;
+        sending = false;
         transact("短信内容保存失败！", [&] {
             stored = sqlca.execute("update tb_dx_dxlb set fdv_dxnr = ? where fdi_dxlb = ?"_sql(typed, is_dxlbid));
         });
@@ -106,13 +107,29 @@ private:
         const int count = messages->row_count();
         if (count == 0 || !confirm(QString("是否发送%1条短信？").arg(count), Answer::no))
             return;
+        sending = true;
         transact("短信发送失败！", [&] { messages->save(); });
+        sent();
+    }
+
+    void sent() {
+        sending = false;
         if (Window* console = find_window("w_dsfs"))
             console->trigger(sms::refresh_waiting);
         close_with({});
     }
 
+    // The messages' commit went unanswered, and it was kept: they are sent, as after 短信发送.
+    bool show_kept_save(const QString&) override {
+        if (!sending)
+            return false;
+        sent();
+        return true;
+    }
+
     int is_dxlbid = 0;
+    // The save under way queues the messages, not the category's text.
+    bool sending = false;
     QString is_dxlbmc;
 
     DataWindow* messages = grid("dw_1", "d_dxlr");

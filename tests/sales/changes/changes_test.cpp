@@ -175,6 +175,54 @@ DB_TEST_F(Changes, a_unit_change_moves_the_buyer_to_a_new_sale_of_another_unit) 
     expect_invariants();
 }
 
+// A change's commit went unanswered and was kept: the next 确定 is told so and closes the entry as its save would,
+// asking nothing of what it held, and the list shows the change once, as it is stored.
+DB_TEST_F(Changes, a_change_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    struct Case {
+        const char* list;
+        int unit;
+        const char* buyer;
+        std::function<void()> fill;
+        // The list of sales is read again: the unit change's new sale is live, the changed sale is not.
+        QStringList live;
+    };
+    const Case cases[] = {
+        {"w_xs_tfcl",
+         2,
+         "李四",
+         [&] {
+             desk.fill("dw_1", {{"fds_thfyy", "工作调动"}});
+         },
+         {}},
+        {"w_xs_hfcl",
+         1,
+         "张三",
+         [&] {
+             desk.fill("dw_1", {{"fds_thfyy", "换大户型"}});
+             pick_unit("1-202");
+             desk.fill("dw_3", {{"fds_fsbm", "一次性付款"}});
+         },
+         {"1-202"}},
+    };
+    int records = 0;
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.list);
+        add_sale(add_customer(change.buyer), unit(change.unit));
+        const int sales = count("tb_xs_xsdjb");
+        start_change(change.list);
+        change.fill();
+        save_found_kept("确定", true);
+        EXPECT_EQ(desk.window_class(), change.list);
+        EXPECT_EQ(desk.column("dw_1", "tb_zl_fczlb_fds_fjh"), change.live);
+        EXPECT_THAT(listed("dw_2"), ElementsAre(change.buyer));
+        EXPECT_EQ(count("tb_xs_thfjlb"), ++records);
+        EXPECT_EQ(count("tb_xs_xsdjb"), sales + (change.list == QString("w_xs_hfcl")));
+        expect_invariants();
+        while (desk.window_class() != "w_frame" && !desk.window_class().isEmpty())
+            desk.close();
+    }
+}
+
 DB_TEST_F(Changes, a_unit_that_another_desk_sells_first_leaves_nothing_behind) {
     const QString former = add_sale(add_customer("张三"), unit(1));
     desk.open("w_xs_hflr", ChangeRequest{.kind = change_kind::unit_change, .sale = former});

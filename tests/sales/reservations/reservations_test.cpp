@@ -178,6 +178,22 @@ DB_TEST_F(Reservations, a_former_customer_reserves_again_and_hands_it_on) {
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
 }
 
+// A change of buyer whose commit went unanswered and was kept: the next 确定 is told so and closes it as its save
+// would, and the reservation shows its new buyer, once.
+DB_TEST_F(Reservations, a_change_of_buyer_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    add_reservation(add_customer("张三"), unit(1));
+    open_and_find();
+    desk.click("客户更名");
+    desk.fill("dw_1", {{"fds_khmc", "李四"}});
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "李四");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_xs_khgmb"_sql), Value(1));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_khzlb where fds_khmc = '李四'"_sql), Value(1));
+    expect_invariants();
+}
+
 DB_TEST_F(Reservations, shares_and_edits_stay_with_the_reservation_that_a_filter_left) {
     add_reservation(add_customer("张三"), "", {{"fds_xsybm", salesperson}});
     const QString second = add_reservation(add_customer("李四"), "", {{"fds_xsybm", salesperson}});
@@ -269,6 +285,21 @@ DB_TEST_F(Reservations, only_what_is_neither_paid_nor_sold_is_deleted) {
     desk.click("删除");
     desk.answer(really_delete, Answer::yes);
     EXPECT_THAT(listed(), ElementsAre("李四", "王五"));
+    expect_invariants();
+}
+
+// A cancellation whose commit went unanswered and was kept: the next 确定 is told so and closes it as its save would,
+// and the list no longer shows the reservation.
+DB_TEST_F(Reservations, a_cancellation_whose_commit_went_unanswered_and_was_kept_closes_as_saved) {
+    add_reservation(add_customer("张三"), unit(1));
+    add_reservation(add_customer("李四"), unit(2));
+    open_and_find();
+    desk.click("退单处理");
+    desk.fill("uo_2", "资金不足");
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window_class(), "w_xs_yydj");
+    EXPECT_THAT(listed(), ElementsAre("李四"));
+    EXPECT_EQ(stored("fds_thsm"), "资金不足");
     expect_invariants();
 }
 
@@ -380,6 +411,20 @@ DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
     desk.fill("dw_2", {{"fds_rgxmbm", "二期认购"}});
     desk.click("保存");
     desk.see("请选择销售员！");
+}
+
+// An item whose commit went unanswered and was kept is offered by 预约登记 as one saved is, and shown as stored.
+DB_TEST_F(Reservations, an_item_whose_commit_went_unanswered_and_was_kept_is_offered_at_once) {
+    desk.open("w_xs_yydj");
+    desk.click("认购项目维护");
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_rgxmmc", "二期认购"}, {"fds_xmbm", "滨江花园"}, {"fdb_xmlx", "1"}});
+    save_found_kept("保存", true);
+    EXPECT_THAT(desk.grid("dw_1").column_values("fds_rgxmmc"), ElementsAre("一期认购", "二期认购"));
+    desk.click("退出");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("一期认购", "二期认购"));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_xs_rgxmb where fds_rgxmmc = '二期认购'"_sql), Value(1));
 }
 
 // Leaving the items, by 退出 or the close box, asks about an item typed and not saved.
