@@ -35,6 +35,10 @@ public:
     // window as after that save, and returns true; false where it is enough that its views are read again.
     virtual bool show_kept_save() { return false; }
 
+    // What is typed counts, as it does when a button is clicked: for a key or a menu, which leave the keyboard in
+    // place.
+    void take_typing();
+
 protected:
     // For the members' initialisers and the constructor.
     DataWindow* grid(const QString& name, const QString& definition);
@@ -73,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // However it closes, what an input method still composes counts as typed before anything is asked.
     void closeEvent(QCloseEvent* event) override;
+    void end_compositions();
 
     // Posted once the window shows.
     virtual void ue_postopen() {}
