@@ -81,12 +81,7 @@ void wroot_sheet::keyPressEvent(QKeyEvent* event) {
         if (!button)
             continue;
         if (button->isEnabled() && button->isVisibleTo(toolbar_)) {
-            // What was typed counts, as it does when the button is clicked.
-            if (const QPointer field = dynamic_cast<FlatEdit*>(focusWidget()); field && field->isModified()) {
-                field->clearFocus();
-                if (field)
-                    field->setFocus();
-            }
+            take_typing();
             button->click();
         }
         return;
@@ -97,10 +92,24 @@ void wroot_sheet::keyPressEvent(QKeyEvent* event) {
 void wroot_sheet::closeEvent(QCloseEvent* event) {
     // The exit button takes the keyboard, and the input method then gives up its word as typed; the close boxes, a
     // tab's or the window's, and the keys that close take nothing, and the word would go with the window unasked.
+    end_compositions();
+    Window::closeEvent(event);
+}
+
+void wroot_sheet::end_compositions() {
     for (QWidget* child : findChildren<QWidget*>())
         if (auto* view = dynamic_cast<DataWindow*>(child))
             view->end_composition();
-    Window::closeEvent(event);
+}
+
+void wroot_sheet::take_typing() {
+    // A button takes the keyboard, and with it the word still being composed; a key or a menu leaves it in the field.
+    end_compositions();
+    if (const QPointer field = dynamic_cast<FlatEdit*>(focusWidget()); field && field->isModified()) {
+        field->clearFocus();
+        if (field)
+            field->setFocus();
+    }
 }
 
 void wroot_sheet::check_right(const QString& event) const {

@@ -40,6 +40,10 @@ public:
     // what record_being_saved() said as the save committed: where it names one, show_saved() shows it.
     virtual bool show_kept_save(const QString& record);
 
+    // What is typed counts, as it does when a button is clicked: for a key or a menu, which leave the keyboard in
+    // place.
+    void take_typing();
+
 protected:
     // For the members' initialisers and the constructor.
     DataWindow* grid(const QString& name, const QString& definition);
@@ -78,6 +82,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // However it closes, what an input method still composes counts as typed before anything is asked.
     void closeEvent(QCloseEvent* event) override;
+    void end_compositions();
 
     // The record that a save of the window stores and then shows; empty where it shows no one record.
     virtual QString saved_record() const { return {}; }

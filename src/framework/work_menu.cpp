@@ -1,6 +1,5 @@
 #include "framework/work_menu.h"
 
-#include "controls/inputs/edits.h"
 #include "framework/single.h"
 #include "functions/tagged_rights.h"
 #include "platform/runtime/pictures.h"
@@ -117,12 +116,7 @@ bool m_work::allows(const QString& event) const {
 }
 
 void m_work::send(const QString& event) {
-    // A menu leaves the cursor where it is, but what was typed there must count, as it does for a click on a button.
-    if (const QPointer field = dynamic_cast<FlatEdit*>(sheet_->focusWidget()); field && field->isModified()) {
-        field->clearFocus();
-        if (field)
-            field->setFocus();
-    }
+    sheet_->take_typing();
     if (event.isEmpty())
         sheet_->close();
     else if (allows(event))

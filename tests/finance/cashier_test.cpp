@@ -10,6 +10,8 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QTest>
+
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
@@ -639,6 +641,21 @@ DB_TEST_F(CashierDesk, a_printed_receipt_shows_each_field_in_its_form) {
         refund_receipt(desk.grid("dw_5").get("fds_sklsh").text(), {.day = f_getsysdate()});
         desk.click("查找");
     }
+}
+
+// A button's key takes the keyboard as a click does: the remark still being composed when 保存's key is pressed is
+// saved as it shows, where the receipt went without it and the word stood on in a remark that no longer took it.
+DB_TEST_F(CashierDesk, the_save_key_takes_a_remark_still_being_composed) {
+    find("销售");
+    start_receipt();
+    desk.run([this] { desk.control<QLineEdit>("uo_6").setFocus(); });
+    desk.compose("shoufu", {});
+    desk.press(Qt::Key_S, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    desk.run([] { QTest::qWait(250); });
+    desk.see("收据保存成功！");
+    EXPECT_THAT(sqlca.texts("select fds_bz from tb_cw_skzd"_sql), ElementsAre("shoufu"));
+    EXPECT_EQ(desk.text("uo_6"), "shoufu");
 }
 
 // A fee of no kind sits between two fees of different kinds.

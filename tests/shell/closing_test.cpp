@@ -61,79 +61,84 @@ protected:
         return editor->property(editor->property("plainText").isValid() ? "plainText" : "text").toString();
     }
 
+    // Windows that ask before closing, each with a blank field of its own.
+    std::vector<Field> fields() const {
+        const QString sale = sqlca.value("select fds_xsdjh from tb_xs_xsdjb"_sql).text();
+        const QString events = method(sale_type::contracted, purchase_mode::lump_sum);
+        return {
+            {"客户管理",
+             {"客户管理", "客户管理"},
+             [](Desk& desk) {
+                 desk.fill("uo_2", "张三");
+                 desk.click("查找");
+                 desk.click("修改");
+             },
+             "dw_1",
+             "fds_gzdw",
+             "要先保存数据吗？",
+             [=, this] { return sqlca.value("select fds_gzdw from tb_kh_khzlb where fds_khbm = ?"_sql(customer)); }},
+            {"付款方式设置",
+             {"资料管理", "付款方式定义"},
+             [](Desk& desk) {
+                 desk.select("tv_1", {"住宅", "签约", "一次性付款", "一次性付款"});
+                 desk.click("修改");
+             },
+             "dw_1",
+             "fds_sjzy",
+             "有数据未存盘, 退出前是否存盘 ?",
+             [=, this] {
+                 return sqlca.value(
+                     "select fds_sjzy from tb_zl_fksjb where fds_fsbm = ? order by fds_sjbm"_sql(events));
+             }},
+            {"人事档案信息",
+             {"基础数据", "人事档案信息"},
+             [](Desk& desk) {
+                 desk.select("tv_1", {"[XS01] 王芳"});
+                 desk.click("修改");
+             },
+             "dw_1",
+             "fds_bz",
+             "要先保存数据吗？",
+             [=, this] { return sqlca.value("select fds_bz from tb_gy_czyb where fds_czybm = ?"_sql(salesperson)); }},
+            {"销售登记",
+             {"销售管理", "销售登记"},
+             [](Desk& desk) {
+                 desk.click("查找");
+                 desk.click("修改");
+                 desk.turn_to("签约信息");
+             },
+             "dw_8",
+             "fds_bz",
+             "有数据尚未保存，你需要保存吗？",
+             [=, this] { return sqlca.value("select fds_bz from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)); }},
+            {"系统参数",
+             {"系统管理", "系统参数"},
+             [](Desk&) {},
+             "dw_2",
+             "fds_dybt",
+             "数据已经发生改变要保存吗?",
+             [] { return sqlca.value("select fds_dybt from tb_gy_xtcsb"_sql); },
+             true},
+            {"房产资料",
+             {"资料管理", "房间资料"},
+             [](Desk& desk) {
+                 desk.select("tv_1", {"滨江花园", "1号楼"});
+                 desk.click("修改");
+             },
+             "dw_1",
+             "fds_bz",
+             "要先保存数据吗？",
+             [=, this] { return sqlca.value("select fds_bz from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))); }},
+        };
+    }
+
     const QString customer = add_customer("张三");
 };
 
 // The word shown is taken as typed, however the window closes: the question comes as for the exit button. Yes saves
 // it as shown, No drops it, and Esc keeps the window with it in the field.
 DB_TEST_F(Closing, every_way_of_closing_asks_about_a_word_still_being_composed) {
-    const QString sale = sqlca.value("select fds_xsdjh from tb_xs_xsdjb"_sql).text();
-    const QString events = method(sale_type::contracted, purchase_mode::lump_sum);
-    const Field fields[] = {
-        {"客户管理",
-         {"客户管理", "客户管理"},
-         [](Desk& desk) {
-             desk.fill("uo_2", "张三");
-             desk.click("查找");
-             desk.click("修改");
-         },
-         "dw_1",
-         "fds_gzdw",
-         "要先保存数据吗？",
-         [&] { return sqlca.value("select fds_gzdw from tb_kh_khzlb where fds_khbm = ?"_sql(customer)); }},
-        {"付款方式设置",
-         {"资料管理", "付款方式定义"},
-         [](Desk& desk) {
-             desk.select("tv_1", {"住宅", "签约", "一次性付款", "一次性付款"});
-             desk.click("修改");
-         },
-         "dw_1",
-         "fds_sjzy",
-         "有数据未存盘, 退出前是否存盘 ?",
-         [&] {
-             return sqlca.value("select fds_sjzy from tb_zl_fksjb where fds_fsbm = ? order by fds_sjbm"_sql(events));
-         }},
-        {"人事档案信息",
-         {"基础数据", "人事档案信息"},
-         [](Desk& desk) {
-             desk.select("tv_1", {"[XS01] 王芳"});
-             desk.click("修改");
-         },
-         "dw_1",
-         "fds_bz",
-         "要先保存数据吗？",
-         [&] { return sqlca.value("select fds_bz from tb_gy_czyb where fds_czybm = ?"_sql(salesperson)); }},
-        {"销售登记",
-         {"销售管理", "销售登记"},
-         [](Desk& desk) {
-             desk.click("查找");
-             desk.click("修改");
-             desk.turn_to("签约信息");
-         },
-         "dw_8",
-         "fds_bz",
-         "有数据尚未保存，你需要保存吗？",
-         [&] { return sqlca.value("select fds_bz from tb_xs_xsdjb where fds_xsdjh = ?"_sql(sale)); }},
-        {"系统参数",
-         {"系统管理", "系统参数"},
-         [](Desk&) {},
-         "dw_2",
-         "fds_dybt",
-         "数据已经发生改变要保存吗?",
-         [] { return sqlca.value("select fds_dybt from tb_gy_xtcsb"_sql); },
-         true},
-        {"房产资料",
-         {"资料管理", "房间资料"},
-         [](Desk& desk) {
-             desk.select("tv_1", {"滨江花园", "1号楼"});
-             desk.click("修改");
-         },
-         "dw_1",
-         "fds_bz",
-         "要先保存数据吗？",
-         [&] { return sqlca.value("select fds_bz from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))); }},
-    };
-    for (const Field& field : fields) {
+    for (const Field& field : fields()) {
         SCOPED_TRACE(field.title);
         const auto open = [&] {
             desk.menu(field.menu);
@@ -164,6 +169,26 @@ DB_TEST_F(Closing, every_way_of_closing_asks_about_a_word_still_being_composed) 
             desk.close();
         }
         EXPECT_EQ(field.stored().text(), pinyin);
+    }
+}
+
+// The key that saves leaves the keyboard in the field, and the word shown there is saved as the button saves it; the
+// window then closes without asking. 房产资料 offers to save only once a word has been entered, by key or button.
+DB_TEST_F(Closing, the_save_key_takes_a_word_still_being_composed) {
+    for (const Field& field : fields()) {
+        if (field.dialog || QString(field.title) == "房产资料")
+            continue;
+        SCOPED_TRACE(field.title);
+        desk.menu(field.menu);
+        field.open_editing(desk);
+        desk.select(field.view, 1, field.column);
+        desk.compose(pinyin, {});
+        desk.press(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(field.stored().text(), pinyin);
+        EXPECT_EQ(shown(field), pinyin);
+        const QString window = desk.window_class();
+        close(Way::close_box, field);
+        EXPECT_NE(desk.window_class(), window);
     }
 }
 

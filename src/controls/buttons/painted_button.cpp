@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QShortcutEvent>
 #include <QStyle>
 
 #include "platform/runtime/kept.h"
@@ -147,6 +149,19 @@ void u_newstyle_button::paint_focus(QPainter& painter) const {
         painter.setPen(QPen(look::text, 0, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
+}
+
+bool u_newstyle_button::event(QEvent* event) {
+    // Its key takes the keyboard as a click does, so that what is typed in the field counts first: an input method's
+    // word still being composed there, which the field would otherwise keep past the click.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+        focusPolicy() & Qt::ClickFocus && isEnabled() && !hasFocus() && window()->isActiveWindow()) {
+        const QPointer alive(this);
+        setFocus(Qt::ShortcutFocusReason);
+        if (!alive)
+            return true;
+    }
+    return QPushButton::event(event);
 }
 
 void u_newstyle_button::keyPressEvent(QKeyEvent* event) {

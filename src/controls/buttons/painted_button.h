@@ -37,6 +37,7 @@ protected:
     // The size of picture and caption together.
     QSize content_size() const;
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
