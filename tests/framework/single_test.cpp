@@ -1,10 +1,13 @@
 #include "controls/selectors/code_tree.h"
 #include "framework/single.h"
+#include "platform/db/waits.h"
 #include "platform/db/watch.h"
 #include "platform/runtime/popup.h"
+#include "support/engines/cable.h"
 #include "support/office/office.h"
 
 #include <QTabWidget>
+#include <thread>
 
 namespace {
 
@@ -55,6 +58,23 @@ public:
     QStringList done;
 };
 REGISTER_WINDOW(w_departments_at_hand);
+
+// The departments, each name once: a save first looks for a new one among those stored.
+class w_departments_named_once final : public departments_sheet {
+public:
+    w_departments_named_once() : departments_sheet("部门名称") {}
+
+private:
+    void ue_action_save() override {
+        accept_edits();
+        for (const DataRow row : dw_master->rows(Buffer::primary))
+            if (row.is_new() &&
+                sqlca.value("select count(*) from tb_gy_bmb where fds_bmmc = ?"_sql(row["fds_bmmc"])).integer() > 0)
+                throw Refusal("部门名称重复！");
+        departments_sheet::ue_action_save();
+    }
+};
+REGISTER_WINDOW(w_departments_named_once);
 
 using SingleSheet = Office;
 
@@ -200,6 +220,33 @@ DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
         }
         desk.close();
     }
+}
+
+// A save while the server still cannot be reached after one whose commit went unanswered fails on its window's reads
+// before its transaction could begin, and is refused for the doubt under its own heading; once the server is back, the
+// first is told kept, and nothing is stored twice.
+SERVER_TEST_F(SingleSheet, a_save_while_the_server_is_out_of_reach_after_one_in_doubt_is_refused_for_the_doubt) {
+    Cable cable(address());
+    DatabaseAddress through = cable.address();
+    through.timeout = std::chrono::seconds(2);
+    sqlca.open(through);
+    const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
+    desk.open("w_departments_named_once");
+    desk.click("新增");
+    desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
+    cable.lose(Cable::Loss::answer, true);
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(),
+              "保存失败！\n无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。");
+    // Past the while in which a server just found out of reach is not asked again at every click.
+    cable.mend();
+    std::this_thread::sleep_for(db::waits::told_after);
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+    desk.close();
 }
 
 // The operator's next input after a save whose commit went unanswered is first told that it was kept, whichever way it
