@@ -46,6 +46,7 @@ public:
         tree->add(nullptr, "2", "分部");
         tree->select(tree->node("1"));
         tree->on_select = [this] { done << "tree"; };
+        tree->on_right_click = [this] { done << "tree's pop-up"; };
         dw_master->on_click([this](DataRow, const QString&) { done << "click"; });
         list->on_double_click([this](DataRow, const QString&) { done << "double-click"; });
         list->on_right_click([this](DataRow, const QString&) { pop_up({{"查看", [this] { done << "pop-up"; }}}); });
@@ -258,6 +259,8 @@ DB_TEST_F(SingleSheet, every_way_in_after_a_save_in_doubt_is_told_first_and_stop
         std::function<void(Desk&)> input;
     } ways[] = {
         {"a node of the tree", [](Desk& desk) { desk.select("tv_1", {"分部"}); }},
+        {"a right click in the tree, whose menu pops up as the button comes up",
+         [](Desk& desk) { desk.right_click("tv_1"); }},
         {"another row of the list", [](Desk& desk) { desk.select("dw_2", 2); }},
         {"a click in the field being edited", [](Desk& desk) { desk.select("dw_master", 1, "fds_bmmc"); }},
         {"a double click in the list", [](Desk& desk) { desk.double_click("dw_2", 1); }},

@@ -118,8 +118,9 @@ bool may_go_on_after_a_doubt() {
 
 // The same at the operator's press or key in a window of the program, before Qt hands it on: before a field gives up
 // the keyboard, a node, a row or a page is chosen, a menu pops up or a button goes down, each of which may ask him
-// something or start work from what the window shows. Told, he looks first, and the press or the key does nothing, nor
-// does the button's coming up again. A box or a menu in front takes its own as usual.
+// something or start work from what the window shows, some of it posted to run once the click is over. Told, he looks
+// first, and the press or the key does nothing; Qt hands nobody the button's coming up without its press. A box or a
+// menu in front takes its own as usual.
 class AskingFirst final : public QObject {
 public:
     using QObject::QObject;
@@ -127,17 +128,10 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
         const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-        if (receiver->isWindowType() && type == QEvent::MouseButtonRelease)
-            return std::exchange(swallowing_, false);
-        if (!(receiver->isWindowType() && press) &&
-            !(receiver->isWidgetType() && (type == QEvent::KeyPress || type == QEvent::ContextMenu)))
+        const bool key = type == QEvent::KeyPress || type == QEvent::ContextMenu;
+        if (!(receiver->isWindowType() && press) && !(receiver->isWidgetType() && key))
             return false;
-        if (press)
-            swallowing_ = false;
-        if (!sqlca.in_doubt() || !first_of_its_loop() || !in_a_window(receiver) || may_go_on_after_a_doubt())
-            return false;
-        swallowing_ = press;
-        return true;
+        return sqlca.in_doubt() && first_of_its_loop() && in_a_window(receiver) && !may_go_on_after_a_doubt();
     }
 
 private:
@@ -149,8 +143,6 @@ private:
             return top->windowHandle() == receiver && dynamic_cast<const Window*>(top);
         });
     }
-
-    bool swallowing_ = false;
 };
 
 void ask_first_at_each_input() {
