@@ -164,11 +164,28 @@ void wroot_detail::ue_action_save() {
             key = store();
         },
         save_failure_title);
+    show_saved(key);
+}
+
+QString wroot_detail::saved_record() const {
+    return is_primary.isEmpty() || !dw_1->current() ? QString() : dw_1->get(is_primary).text();
+}
+
+void wroot_detail::show_saved(const QString& key) {
     if (!is_bm.is_null())
         is_bm = key;
     is_save = key;
     set_result(is_save);
     after_save();
+}
+
+bool wroot_detail::show_kept_save(const QString& record) {
+    if (record.isEmpty() || is_bm.is_null())
+        return false;
+    is_bm = record;
+    wf_setwhere();
+    show_saved(record);
+    return true;
 }
 
 void wroot_detail::save() {
@@ -178,7 +195,7 @@ void wroot_detail::save() {
             wf_save_check();
         return;
     }
-    ue_action_save();
+    saving_record([this] { ue_action_save(); });
     if (!has_changes())
         close();
 }

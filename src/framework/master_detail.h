@@ -117,6 +117,10 @@ protected:
     // Once the record is stored.
     virtual void after_save() {}
     void ue_action_save() override;
+    QString saved_record() const override;
+    void show_saved(const QString& key) override;
+    // Reads the record that was kept into the form first.
+    bool show_kept_save(const QString& record) override;
     // What OK and Exit do.
     void save();
     void leave();

@@ -31,9 +31,14 @@ public:
     // It holds edits that it would ask about before they went.
     bool holds_changes() const { return has_changes(); }
 
+    // The key of the record that its save under way stores, as its views hold it when the save commits, which they no
+    // longer do once a commit that went unanswered has put every store back as it was; empty where no such save is
+    // under way.
+    QString record_being_saved() const { return saving_record_ ? saved_record() : QString(); }
     // Its save, whose commit went unanswered, turned out to have been kept, and the operator is told so: shows the
-    // window as after that save, and returns true; false where it is enough that its views are read again.
-    virtual bool show_kept_save() { return false; }
+    // window as after that save, and returns true; false where it is enough that its views are read again. `record` is
+    // what record_being_saved() said as the save committed: where it names one, show_saved() shows it.
+    virtual bool show_kept_save(const QString& record);
 
 protected:
     // For the members' initialisers and the constructor.
@@ -74,6 +79,14 @@ protected:
     // However it closes, what an input method still composes counts as typed before anything is asked.
     void closeEvent(QCloseEvent* event) override;
 
+    // The record that a save of the window stores and then shows; empty where it shows no one record.
+    virtual QString saved_record() const { return {}; }
+    // Runs `save`, a save of that record, as the toolbar's 保存 is.
+    void saving_record(const std::function<void()>& save);
+    // Shows the record `key` as its save leaves the window: the record current in its list, the form on it, the buttons
+    // as after a save. A save of the record ends with it, and so does one whose commit went unanswered and was kept.
+    virtual void show_saved(const QString& key) { Q_UNUSED(key); }
+
     // Posted once the window shows.
     virtual void ue_postopen() {}
     virtual void ue_action_new() {}
@@ -107,6 +120,7 @@ private:
     Question question_;
     std::optional<Question> closing_;
     bool editing_ = false;
+    bool saving_record_ = false;
 };
 
 // The key of a record operation (ue_action_save: Ctrl+S), which the operations menu bears and a toolbar button of that

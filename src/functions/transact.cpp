@@ -33,6 +33,8 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
             committing = false;
             work();
             committing = true;
+            if (save_doubts.committing)
+                save_doubts.committing();
             sqlca.on_commit_first([&committed] { committed = true; });
         });
     } catch (const DatabaseError& error) {

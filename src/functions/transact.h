@@ -16,6 +16,8 @@ void as_a_save(const QString& failure, const std::function<void()>& save);
 // what became of it is told there once the database can say (db::on_doubt_settled).
 struct SaveDoubts {
     void (*in_doubt)() = nullptr;
+    // Just before a save commits, while its stores still hold what it wrote.
+    void (*committing)() = nullptr;
 };
 inline SaveDoubts save_doubts;
 

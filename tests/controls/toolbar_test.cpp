@@ -1,6 +1,8 @@
 #include "controls/toolbar/toolbar.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QProxyStyle>
 #include <set>
@@ -11,6 +13,7 @@
 #include "functions/rights.h"
 #include "functions/server.h"
 
+#include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "support/desk/desk.h"
@@ -142,14 +145,14 @@ DB_TEST(DateFields, ThatLookAlikeArePaintedWithOnePalette) {
     EXPECT_EQ(style.palettes.size(), 1U);
 }
 
-// The captions that show, from left to right.
+// The captions that show, from left to right and line by line.
 QString row_of(u_toolbar& toolbar) {
     toolbar.show();
     toolbar.layout()->activate();
-    QMap<int, QString> by_place;
+    QMap<std::pair<int, int>, QString> by_place;
     for (const auto* button : toolbar.findChildren<QAbstractButton*>())
         if (button->isVisible())
-            by_place[button->x()] = button->text();
+            by_place[{button->y(), button->x()}] = button->text();
     return by_place.values().join(' ');
 }
 
@@ -168,6 +171,37 @@ TEST(Toolbar, ButtonsStandByPositionAndAreChangedByKey) {
     toolbar.of_toolsetenabled("UNDO", true);
     EXPECT_TRUE(toolbar.of_toolgetenabled("SAVE"));
     EXPECT_FALSE(toolbar.of_toolgetenabled("UNDO"));
+}
+
+// Too narrow for all of its buttons and the heading at its end, the toolbar goes on onto another line, in the buttons'
+// order and cutting none of them short; given the room again, it is one line as high as before.
+TEST(Toolbar, GoesOnOntoAnotherLineWhereItsWindowIsTooNarrow) {
+    QWidget window;
+    auto* toolbar = new u_toolbar(&window, {"NEW", "EDIT", "DEL", "SAVE", "REPORT", "PRINT", "EXPORT", "EXIT", "HELP"});
+    auto* heading = new QLabel("销售登记");
+    toolbar->add_widget(heading);
+    auto* column = new QVBoxLayout(&window);
+    column->setContentsMargins({});
+    column->addWidget(toolbar);
+    column->addStretch();
+    window.setMinimumSize(1, 1);
+    const int wide = toolbar->sizeHint().width() + 100;
+    const auto shown_at = [&](int width) {
+        window.resize(width, 300);
+        window.show();
+        // The toolbar asks for the height of its lines a round of events after it has placed them, and its window
+        // lays it out again a round later.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+        EXPECT_EQ(row_of(*toolbar), "新增 修改 删除 保存 报表 打印 导出 退出 帮助") << width;
+        EXPECT_EQ(cut_off_controls(window), QStringList()) << width;
+        return toolbar->height();
+    };
+    const int one_line = shown_at(wide);
+    EXPECT_EQ(heading->geometry().right() + 1, toolbar->width() - toolbar->layout()->contentsMargins().right());
+    EXPECT_GT(shown_at(wide / 2), one_line);
+    EXPECT_LE(heading->geometry().right(), window.width());
+    EXPECT_EQ(shown_at(wide), one_line);
 }
 
 TEST(Toolbar, MirrorsTheItemsOfAMenuThatHavePictures) {

@@ -368,6 +368,18 @@ DB_TEST_F(CustomerFile, grants_are_stored_as_moved_between_the_lists) {
     EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_gkfwb"_sql));
 }
 
+// Grants whose commit went unanswered, found kept at the next 确定, close the dialog as grants that were answered do.
+DB_TEST_F(CustomerFile, grants_found_kept_close_the_dialog) {
+    const QString customer = add_customer();
+    const QString other = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
+    desk.open("w_kh_gkfw", customer);
+    desk.click("cb_3");
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(desk.result(), "确定");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_kh_gkfwb where fds_bm = ?"_sql(customer + other)), 1);
+}
+
 DB_TEST_F(CustomerFile, records_of_a_customer_keep_whom_they_name_and_a_new_follow_up_is_done) {
     const QString customer = add_customer("张三");
     const QString colleague = sample::add_operator("XS02", "赵敏", {}, {{"fdb_xsy", 1}});
@@ -572,6 +584,69 @@ DB_TEST_F(CustomerFile, related_intentions_ask_the_right_as_they_are_clicked) {
                                  {"fdb_power", 1}});
     desk.click("相关意向");
     EXPECT_EQ(desk.window_class(), "w_kh_gmyxxz");
+}
+
+// A save whose commit went unanswered, found kept at the next 保存 or 确定, leaves its window as a save that was
+// answered does: a new customer on the form, no longer edited; a new intention, once its
+// dialog is left, current in the list that opened it. The code that the save gave outlasts the restored stores.
+DB_TEST_F(CustomerFile, a_save_found_kept_shows_its_record_as_after_the_save) {
+    const QString customer = add_customer("张三");
+    sqlca.insert("tb_kh_gmyxb", {{"fds_yxbm", customer + "01"}, {"fds_khbm", customer}, {"fds_yxsm", "旧意向"}});
+    const auto newest = [](const char* table, const char* key) {
+        return sqlca.value("select max({}) from {}"_sql(Sql::column(key), Sql::table(table))).text();
+    };
+    int entries = 0;
+    const struct {
+        const char* window;
+        std::function<void()> enter;
+        const char* save;
+        std::function<QString()> shown, stored;
+    } cases[] = {
+        {"w_kh_khgl",
+         [&] {
+             desk.open("w_kh_khgl");
+             // As the tree's pop-up menu begins one.
+             desk.run([this] { desk.window()->trigger("ue_action_new"); });
+             desk.fill("dw_1", {{"fds_khbh", QString("%1").arg(100 + entries, 6, 10, QChar('0'))},
+                                {"fds_khmc", QString("新客户%1").arg(entries)},
+                                {"fds_ywy", "王芳"}});
+         },
+         "保存",
+         [&] {
+             const DataWindow& form = desk.grid("dw_1");
+             return QStringList{form.get("fds_khbm").text(), form.get("fds_khmc").text(),
+                                form.modified() ? "编辑中" : "已保存"}
+                 .join(' ');
+         },
+         [&] {
+             const QString code = newest("tb_kh_khzlb", "fds_khbm");
+             return code + ' ' + of_customer("fds_khmc", code).text() + " 已保存";
+         }},
+        {"w_kh_gmyxxz",
+         [&] {
+             desk.open("w_kh_gmyxxz", customer);
+             desk.click("新增");
+             desk.fill("dw_1", {{"fds_yxsm", QString("意向%1").arg(entries)}});
+         },
+         "确定",
+         [&] {
+             if (desk.window_class() == "w_kh_yxlr")
+                 desk.click("退出");
+             return desk.window_class() + ' ' + desk.grid("dw_6").get("fds_yxbm").text();
+         },
+         [&] { return "w_kh_gmyxxz " + newest("tb_kh_gmyxb", "fds_yxbm"); }},
+    };
+    for (const auto& [window, enter, save, shown, stored] : cases) {
+        SCOPED_TRACE(window);
+        for (const bool doubted : {false, true}) {
+            ++entries;
+            while (desk.window())
+                desk.close();
+            enter();
+            save_found_kept(save, doubted);
+            EXPECT_EQ(shown(), stored());
+        }
+    }
 }
 
 } // namespace

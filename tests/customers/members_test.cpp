@@ -683,6 +683,39 @@ DB_TEST_F(MemberCodes, a_withdrawal_changes_the_state_and_the_reason_only) {
     }
 }
 
+// A withdrawal or a change of type whose commit went unanswered, found kept at the next 确定, closes its dialog with
+// the member's code, as one that was answered does.
+DB_TEST_F(MemberCodes, a_withdrawal_or_type_change_found_kept_closes_with_the_member) {
+    const struct {
+        const char* window;
+        std::function<void()> open, enter;
+        const char* stored;
+    } cases[] = {
+        {"w_kh_khrhdj_th", [this] { desk.open("w_kh_khrhdj_th", member); }, [this] { desk.fill("uo_1", "迁居外地"); },
+         "select fds_thyy from tb_kh_rhdjb"},
+        {"w_kh_hylxzh",
+         [this] {
+             desk.open(
+                 "w_kh_hylxzh",
+                 MemberTypeChange{.member = member, .customer = customer, .type = "001001", .customer_name = "王五"});
+         },
+         [this] {
+             desk.fill("dw_1", {{"fds_xhylxbm", "银卡"}});
+         },
+         "select count(*) || ' ' || max(fds_xhylxbm) from tb_kh_hylxzh"},
+    };
+    const QStringList stored[] = {{"迁居外地"}, {"1 001002"}};
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.window);
+        one.open();
+        one.enter();
+        save_found_kept("确定", true);
+        EXPECT_EQ(desk.window(), nullptr);
+        EXPECT_EQ(desk.result(), member);
+        EXPECT_EQ(sqlca.texts(Sql::from_source(one.stored)), stored[&one - cases]);
+    }
+}
+
 // A save that the database refuses says so under the title these two windows give it; nothing is stored and the window
 // stays, to save again.
 DB_TEST_F(MemberCodes, a_refused_withdrawal_or_offer_says_so_under_its_own_title) {

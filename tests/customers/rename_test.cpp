@@ -213,4 +213,24 @@ DB_TEST_F(Rename, a_deal_cancelled_meanwhile_keeps_its_buyer) {
     }
 }
 
+// A rename whose commit went unanswered, found kept at the next 确定, closes the dialog with the new buyer's code, as
+// a rename that was answered does, so that the deal's window shows him.
+DB_TEST_F(Rename, a_rename_found_kept_hands_back_the_new_buyer) {
+    for (const bool doubted : {false, true}) {
+        SCOPED_TRACE(doubted);
+        const QString old_buyer = add_customer(doubted ? "张三" : "李四");
+        const QString sale = add_sale(old_buyer, unit(doubted ? 2 : 1));
+        open(sale, old_buyer);
+        desk.fill("dw_1", {{"fds_khmc", doubted ? "王五" : "赵六"}});
+        save_found_kept("确定", doubted);
+        EXPECT_EQ(desk.window(), nullptr);
+        const QString buyer = desk.result().text();
+        EXPECT_EQ(sqlca.value("select fds_khmc from tb_kh_khzlb where fds_khbm = ?"_sql(buyer)),
+                  doubted ? "王五" : "赵六");
+        EXPECT_EQ(buyer_of_schedule(sale), buyer);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_xs_khgmb where fds_sjbm = ?"_sql(sale)), 1);
+    }
+    expect_invariants();
+}
+
 } // namespace

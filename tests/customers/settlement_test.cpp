@@ -153,6 +153,43 @@ DB_TEST_F(Settlement, a_net_area_of_0_is_refused_as_it_is_typed) {
     EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 80);
 }
 
+// A unit sold before its survey still holds the net area of 0 that it was made with: settled, its gross area, the
+// shared one, would pay 800,000 of its 1,000,000 back. It waits for the survey, settled for all or alone, and the rest
+// of its edits save; once surveyed it settles, and its net area cleared, which a unit stores as 0, is refused.
+DB_TEST_F(Settlement, a_sold_unit_of_no_net_area_waits_for_its_survey) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    sqlca.update("tb_zl_fczlb", {{"fdn_tnmj", 0}, {"fdn_jzmj", 20}, {"fdn_xsmj", 20}}, "fds_fcbm = ?"_sql(unit(1)));
+    open_building();
+    const DataRow room = desk.grid("dw_1").row(1);
+    desk.click("面积结算");
+    EXPECT_EQ(room["fdn_bcje"], null);
+    desk.click("单独结算");
+    desk.see("套内面积不能为0！");
+    desk.click("修改");
+    desk.fill("dw_1", {{"fdn_qsbl", "4"}});
+    desk.see("套内面积不能为0！");
+    desk.press(Qt::Key_Escape);
+    desk.double_click("dw_1", 1, "fdn_qsbl");
+    desk.fill("sle_1", "4");
+    desk.click("确定");
+    EXPECT_EQ(room["fdn_qsbl"], null);
+    desk.fill("dw_1", {{"fdn_gtmj", "22"}});
+    EXPECT_EQ(room["fdn_bcje"], null);
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)));
+    EXPECT_EQ(sqlca.value("select fdn_jzmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 22);
+
+    desk.fill("dw_1", {{"fdn_tnmj", "79.5"}});
+    EXPECT_EQ(desk.shown("dw_1", "fdn_bcje"), "15,000.00");
+    desk.fill("dw_1", {{"fdn_tnmj", ""}});
+    desk.see("套内面积不能为0！");
+    desk.press(Qt::Key_Escape);
+    desk.click("单独结算");
+    EXPECT_EQ(sqlca.value("select fdn_bcje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)), 15000);
+    EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 79.5_d);
+}
+
 DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
     open_building();
     desk.click("修改");

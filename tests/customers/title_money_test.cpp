@@ -159,3 +159,36 @@ TEST(TitleMoney, settlement_of_a_sold_unit) {
         EXPECT_EQ(title.fees.collected(), e.collected) << c.what;
     }
 }
+
+// A net area of 0 is what a unit is made with. Settled by an area, it would pay back the price of all that the contract
+// has and the survey has not found yet.
+TEST(TitleMoney, a_sold_unit_of_no_net_area_awaits_its_survey) {
+    const SettlementCase unsurveyed{.basis = "0",
+                                    .net_area = 0,
+                                    .gross_area = 20,
+                                    .contract_net_area = 80,
+                                    .contract_gross_area = 100,
+                                    .sale_total = 1000000};
+    const auto with = [&](auto change) {
+        SettlementCase unit = unsurveyed;
+        change(unit);
+        return unit;
+    };
+    for (const auto& [what, unit, awaits] : std::initializer_list<std::tuple<const char*, SettlementCase, bool>>{
+             {"by the gross area, which is then the shared one", unsurveyed, true},
+             {"by the net area", with([](auto& u) { u.basis = "1"; }), true},
+             {"by an unknown basis, which is the gross area", with([](auto& u) { u.basis = ""; }), true},
+             {"surveyed", with([](auto& u) { u.net_area = 80; }), false},
+             {"an empty net area is no figure", with([](auto& u) { u.net_area = null; }), false},
+             {"sold whole: nothing to pay back", with([](auto& u) { u.basis = "2"; }), false},
+             {"sold with no area: no price to pay back at", with([](auto& u) { u.contract_gross_area = 0; }), false},
+             {"by the net area, sold with no net area", with([](auto& u) {
+                  u.basis = "1";
+                  u.contract_net_area = null;
+              }),
+              false},
+         })
+        EXPECT_EQ(awaits_survey(unit), awaits) << what;
+    // What it would have settled: most of the price back.
+    EXPECT_EQ(settle_title(unsurveyed).difference, -800000);
+}

@@ -37,7 +37,7 @@ REGISTER_WINDOW(w_sections);
 // The sheet beside a tree, a list of the same records and two pages, each of which does something at a click.
 class w_departments_at_hand final : public wroot_single {
 public:
-    w_departments_at_hand() : wroot_single({.title = "部门一览"}, "d_test_departments") {
+    w_departments_at_hand() : wroot_single({.title = "部门浏览"}, "d_test_departments") {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT"});
         lay_out(Row{tree, Column{dw_master, Tabs(pages, {{"名单", list}, {"备注", new QWidget}})}});
         dw_master->retrieve();
@@ -76,6 +76,19 @@ private:
     }
 };
 REGISTER_WINDOW(w_departments_named_once);
+
+// The departments, with a list of them all beside, which is read again whenever the sheet turns to another one.
+class w_departments_beside final : public departments_sheet {
+public:
+    w_departments_beside() : departments_sheet("部门一览") {
+        dw_master->on_row_changed([this] { all->retrieve(); });
+        all->retrieve();
+    }
+
+private:
+    DataWindow* all = grid("dw_all", "d_test_departments");
+};
+REGISTER_WINDOW(w_departments_beside);
 
 using SingleSheet = Office;
 
@@ -151,6 +164,29 @@ DB_TEST_F(SingleSheet, a_record_found_kept_after_its_commit_went_unanswered_is_s
     EXPECT_FALSE(desk.grid("dw_master").modified());
     EXPECT_THAT(desk.column("dw_master", "fds_bmmc"), ElementsAre("销售部"));
     EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+}
+
+// A record edited in a list, whose commit went unanswered and was then kept: the views are read again as stored, and
+// each stays on the record that it was on, also the one that the list's reading again read anew.
+DB_TEST_F(SingleSheet, views_read_again_after_a_kept_save_stay_on_their_records) {
+    for (const auto& [code, name] : {std::pair{"001", "销售部"}, {"002", "财务部"}, {"003", "工程部"}})
+        sqlca.insert("tb_gy_bmb", {{"fds_bmbm", code}, {"fds_bmmc", name}});
+    desk.open("w_departments_beside");
+    desk.click("修改");
+    desk.select("dw_master", 2);
+    desk.run([this] { desk.grid("dw_all").set_current(3); });
+    // Typed in the cell, which keeps the keyboard: Enter would move on to the next row.
+    desk.run([this] { desk.grid("dw_master").row(2).set("fds_bmmc", "财务一部"); });
+    sqlca.doubt_next_commit();
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    const DataWindow& list = desk.grid("dw_master");
+    EXPECT_FALSE(list.modified());
+    EXPECT_EQ(list.get("fds_bmbm"), "002");
+    EXPECT_EQ(list.get("fds_bmmc"), "财务一部");
+    EXPECT_EQ(desk.grid("dw_all").get("fds_bmbm"), "003");
 }
 
 // After a commit that went unanswered and was then kept, the operator's next action is told of it, in the window that

@@ -65,6 +65,7 @@ protected:
     }
 
     int times_stored() const { return stored() - stored_before_; }
+    const QString& buyer() const { return buyer_; }
 
     QStringList screen() const {
         QStringList texts;
@@ -231,6 +232,57 @@ DB_TEST_F(FailingSave, each_statement_of_a_void) {
 }
 DB_TEST_F(FailingSave, each_statement_of_a_unit_change) {
     fail_each_statement(Save::unit_change);
+}
+
+// A save whose commit went unanswered, found kept at the next 保存, leaves its window as a save that was answered
+// does: the deal that it stored current in the list and on the form, which is no longer being entered, or the dialog
+// closed with the new sale's number for the window that opened it. The number that the save gave outlasts the
+// restored stores.
+DB_TEST_F(FailingSave, a_save_found_kept_shows_its_window_as_after_the_save) {
+    const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
+    const auto newest = [](const char* table, const char* key) {
+        return sqlca.value("select max({}) from {}"_sql(Sql::column(key), Sql::table(table))).text();
+    };
+    // Its list, the list's column of the deal, its form, the table, the form of the buyer, and a button that works
+    // only while a deal is entered.
+    const struct {
+        Save kind;
+        const char *list, *listed, *form, *table, *key, *buyer_form, *entering;
+    } deals[] = {
+        {Save::reservation, "dw_6", "tb_xs_yydjb_fds_yybm", "dw_2", "tb_xs_yydjb", "fds_yybm", "dw_1", "cb_11"},
+        {Save::sale, "dw_1", "tb_xs_xsdjb_fds_xsdjh", "dw_3", "tb_xs_xsdjb", "fds_xsdjh", "dw_2", "cb_fjh"},
+        {Save::unit_change},
+    };
+    for (const auto& deal : deals) {
+        SCOPED_TRACE(int(deal.kind));
+        const auto shown = [&] {
+            if (!deal.list)
+                return desk.window_class() + ' ' + desk.result().text();
+            return QStringList{desk.grid(deal.list).get(deal.listed).text(), desk.grid(deal.form).get(deal.key).text(),
+                               desk.grid(deal.buyer_form).get("fds_khmc").text(),
+                               desk.can_click(deal.entering) ? "录入中" : "已保存"}
+                .join(' ');
+        };
+        const auto stored = [&] {
+            if (!deal.list)
+                return ' ' + newest("tb_xs_xsdjb", "fds_xsdjh");
+            const QString code = newest(deal.table, deal.key);
+            return code + ' ' + code + ' ' + buyer() + " 已保存";
+        };
+        enter(deal.kind);
+        EXPECT_EQ(save(), "");
+        const QString answered = shown();
+        EXPECT_EQ(answered, stored());
+
+        enter(deal.kind);
+        sqlca.doubt_next_commit();
+        EXPECT_THAT(save().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        EXPECT_EQ(times_stored(), 1);
+        EXPECT_EQ(save(), kept);
+        EXPECT_EQ(times_stored(), 1);
+        EXPECT_EQ(shown(), stored());
+        EXPECT_NE(shown(), answered);
+    }
 }
 
 // With the server stopped, each statement fails, whether it is a check, a number or the transaction: the save is told

@@ -1,12 +1,14 @@
 // On the smallest screen that an office uses, 1024 × 768, at the usual scale and at 1.25. These tests are run on such
 // a screen as well, and are skipped on any other.
 
+#include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/grid/table.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
+#include "samples/window_parameters.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 #include "support/office/office.h"
@@ -27,10 +29,19 @@ bool on_small_screen() {
     return screen->size() * screen->devicePixelRatio() == QSize(1024, 768);
 }
 
+// Brings the page of a tab forward and waits until it has been painted, as the clerk then sees it.
+void turn_to_page(Desk& desk, QTabWidget& tabs, int index) {
+    desk.run([&] {
+        tabs.setCurrentIndex(index);
+        tabs.window()->update();
+        post_after_painting(tabs.window(), [] {});
+    });
+}
+
 class SmallScreen : public DatabaseTest {
 protected:
     void SetUp() override {
-        if (!on_small_screen() || QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
+        if (!on_small_screen())
             GTEST_SKIP() << "for a screen of 1024 x 768";
         gs_workpath = directory();
         sample::make_office(300);
@@ -65,6 +76,24 @@ DB_TEST_IN(SmallScreen, SmallScreen, a_unit_change_fits_after_a_sale_was_shown, 
     ASSERT_TRUE(method);
     EXPECT_THAT(method->lineEdit()->placeholderText().toStdString(), testing::HasSubstr("付款方式设置"));
     expect_fits();
+}
+
+// The dialogs that windows of the menus open, as wide as their toolbars or rows of buttons would be on one line, or
+// with a form on a tab behind another.
+DB_TEST_IN(SmallScreen, SmallScreen, a_dialog_that_a_window_opens_fits, Engine::sqlite) {
+    for (const char* dialog : {"w_xs_hflr", "w_xs_xkbzdy", "w_xt_yzzz"}) {
+        SCOPED_TRACE(dialog);
+        sample::Opener opener;
+        desk.open(dialog, opener.parameter_for(dialog));
+        ASSERT_EQ(desk.window_class(), dialog);
+        expect_fits();
+        for (QTabWidget* tabs : desk.window()->findChildren<QTabWidget*>())
+            for (int index = 1; index < tabs->count() && tabs->isVisible(); ++index) {
+                turn_to_page(desk, *tabs, index);
+                expect_fits();
+            }
+        desk.close();
+    }
 }
 
 // How much of `widget` is in sight, top to bottom, as what holds it cuts it off; in a scroll area, as much as its
@@ -129,26 +158,24 @@ protected:
         return hidden;
     }
 
-    // Of the window in front and each of its pages. At the usual scale nothing is cut off either.
+    // Of the window in front and each of its pages, where nothing is cut off either: nothing is wider than the page.
     void expect_working_part_in_sight(const QString& item) {
         Window& window = *desk.window();
         const auto expect = [&](const QString& where) {
             EXPECT_EQ(out_of_sight(window), QStringList()) << where.toStdString();
-            if (window.devicePixelRatio() == 1) {
-                EXPECT_EQ(cut_off_controls(window), QStringList()) << where.toStdString();
-            }
+            EXPECT_EQ(cut_off_controls(window), QStringList()) << where.toStdString();
         };
         expect(item);
         for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
             for (int index = 1; index < tabs->count() && tabs->isVisible(); ++index) {
-                desk.run([&] { tabs->setCurrentIndex(index); });
+                turn_to_page(desk, *tabs, index);
                 expect(item + " " + tabs->tabText(index));
             }
     }
 };
 
 // Every window of the menus, as it opens: a form with its tabs, and five rows of each list, or a form that scrolls
-// down above them, and what is too tall for the window scrolls down as a whole.
+// down above them, and what is too tall for the window scrolls down as a whole. What is too wide goes onto more lines.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_working_part_in_sight, Engine::sqlite) {
     on_each_item([&](const MenuItem& item, Window&) {
         expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));

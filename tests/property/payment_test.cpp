@@ -695,6 +695,21 @@ DB_TEST_F(PaymentMethods, an_import_and_a_delete_that_fail_half_way_leave_nothin
     EXPECT_THAT(stored(todays("01"), "fdb_scbs"), Each(Eq("1")));
 }
 
+// A standard method whose commit went unanswered, found kept at the next 确定, closes the dialog and is shown in the
+// sheet, as one that was answered is.
+DB_TEST_F(PaymentMethods, a_standard_method_found_kept_is_shown_as_after_its_save) {
+    desk.open("w_zl_fkfs");
+    for (const bool doubted : {false, true}) {
+        SCOPED_TRACE(doubted);
+        desk.click("导入标准");
+        describe("dw_2", instalments);
+        save_found_kept("确定", doubted);
+        ASSERT_EQ(desk.window_class(), "w_zl_fkfs");
+        EXPECT_EQ(desk.grid("dw_master").get("fds_fsbm"), Value(todays(doubted ? "02" : "01")));
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fkfsb where fds_fsbm like ?"_sql(todays("%"))), 2);
+}
+
 DB_TEST_F(PaymentMethods, the_loan_fields_of_a_new_method_follow_its_kind_from_the_start) {
     desk.open("w_zl_fkfs");
     const struct {

@@ -352,6 +352,28 @@ DB_TEST_F(UnitSheets, a_net_area_of_0_is_refused_wherever_a_unit_is_given_one) {
     EXPECT_EQ(stored(9, {"fds_fjh", "fdn_tnmj"}), "1-501 75");
 }
 
+// A unit stores an area left empty as 0, as every area: a sold unit's net area cleared would be the 0 that its
+// settlement must not read, and is refused; an unsold one is cleared. An office that holds 0 on a sold unit already
+// still saves that unit's other edits.
+DB_TEST_F(UnitSheets, a_sold_units_net_area_is_not_cleared) {
+    add_sale(add_customer(), unit(1));
+    add_sale(add_customer("李四"), unit(3));
+    change(3, {{"fdn_tnmj", 0}});
+    edit_building("w_zl_fcwh");
+    type(1, "fdn_tnmj", "");
+    desk.see("套内面积不能为0！");
+    desk.press(Qt::Key_Escape);
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_tnmj"], 80);
+    type(2, "fdn_tnmj", "");
+    type(3, "fdn_gtmj", "25");
+    type(3, "fds_bz", "东边套");
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(stored(1, {"fdn_tnmj"}), "80");
+    EXPECT_EQ(stored(2, {"fdn_tnmj"}), "0");
+    EXPECT_EQ(stored(3, {"fdn_tnmj", "fdn_gtmj", "fds_bz"}), "0 25 东边套");
+}
+
 DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_listed) {
     change(8, {{"fdb_scbs", 1}});
     desk.open("w_zl_fcwh");
@@ -375,6 +397,29 @@ DB_TEST_F(UnitSheets, a_new_unit_is_checked_numbered_past_deleted_ones_and_liste
               "1-402 65 -1 0.25 100 0");
     EXPECT_EQ(desk.grid("dw_1").current_row(), 8);
     EXPECT_FALSE(desk.can_click("保存"));
+}
+
+// A new unit whose commit went unanswered, found kept at the next 确定, is listed as a unit that was answered is: the
+// entry closed, and the unit current in the sheet's list.
+DB_TEST_F(UnitSheets, a_new_unit_found_kept_is_listed_as_after_its_save) {
+    for (const bool doubted : {false, true}) {
+        SCOPED_TRACE(doubted);
+        const QString room = doubted ? "1-902" : "1-901";
+        open_building("w_zl_fcwh");
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_fjh", room},
+                           {"fds_dyhm", "A"},
+                           {"fds_fchm", "2"},
+                           {"fds_fclc", "9"},
+                           {"fdn_tnmj", "80"},
+                           {"fdn_gtmj", "20"}});
+        save_found_kept("确定", doubted);
+        ASSERT_EQ(desk.window_class(), "w_zl_fcwh");
+        EXPECT_EQ(desk.grid("dw_1").get("fds_fjh"), room);
+        EXPECT_EQ(sqlca.value("select count(*) from tb_zl_fczlb where fds_fjh = ?"_sql(room)), 1);
+        desk.close();
+    }
+    expect_invariants();
 }
 
 DB_TEST_F(UnitSheets, only_a_unit_without_price_or_deal_can_be_deleted) {

@@ -183,6 +183,16 @@ DB_TEST_F(Reports, a_new_name_is_confirmed_only_when_it_is_stored) {
     EXPECT_EQ(desk.result(), "");
 }
 
+// A new name whose commit went unanswered, found kept at the next 确定, is confirmed as one that was answered is.
+DB_TEST_F(Reports, a_new_name_found_kept_is_confirmed) {
+    desk.open("w_rept_bbmc", QString("000099"));
+    desk.fill("sle_1", "房源表");
+    save_found_kept("确定", true);
+    EXPECT_EQ(desk.window(), nullptr);
+    EXPECT_EQ(desk.result(), "确定");
+    EXPECT_EQ(sqlca.value("select fds_bbmc from tb_gy_bbmc where fds_bbbm = '000099'"_sql), "房源表");
+}
+
 DB_TEST_F(Reports, a_name_may_be_kept_or_shared_with_another_report) {
     const QString taken = sqlca.value("select fds_bbmc from tb_gy_bbmc where fds_bbbm = '000001'"_sql).text();
     ASSERT_FALSE(taken.isEmpty());

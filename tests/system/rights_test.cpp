@@ -247,6 +247,28 @@ DB_TEST_F(OperatorRights, a_deleted_operator_can_be_made_one_again) {
     EXPECT_THAT(modules_of(zhao), ElementsAre("060101"));
 }
 
+// An operator made again, or a new work group, whose commit went unanswered and is found kept at the next 确定: the
+// dialog closes with his code, as after a save that was answered, and 用户权限 shows him chosen.
+DB_TEST_F(OperatorRights, an_operator_or_group_found_kept_is_chosen_in_the_tree) {
+    choose("赵敏[A1]");
+    desk.click("删除");
+    desk.click("新增");
+    desk.select("tv_1", {"销售部", "赵敏[A1]"});
+    save_found_kept("确定", true);
+    ASSERT_EQ(desk.window_class(), "w_usergl");
+    EXPECT_EQ(desk.text("tv_1"), "赵敏[A1]");
+    EXPECT_EQ(stored("fdb_czy", zhao), 1);
+
+    choose("工作组");
+    desk.click("新增");
+    ASSERT_EQ(desk.window_class(), "w_czywh");
+    desk.fill("dw_1", {{"fds_czybh", "Z1"}, {"fds_czyxm", "销售组"}});
+    save_found_kept("确定", true);
+    ASSERT_EQ(desk.window_class(), "w_usergl");
+    EXPECT_EQ(desk.text("tv_1"), "销售组[Z1]");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_gy_czyb where fds_czyxm = '销售组'"_sql), 1);
+}
+
 DB_TEST_F(OperatorRights, pages_and_commands_need_their_rights) {
     sit_down(add_operator("A2", "钱多", {"0702", "070213"}));
     choose("赵敏[A1]");

@@ -19,7 +19,7 @@ public:
                         .delete_question = "你确定要删除该楼盘信息吗？",
                         .ask_before_leaving = true}) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
-        lay_out(Split{{tree, 1}, {Column{Scroll{estate}, Row{stretch, pictures}}, 3}});
+        lay_out(Split{{tree, 1}, {Column{Scroll{estate, Qt::Vertical}, Row{stretch, pictures}}, 3}});
         edits({estate}, "有数据尚未保存，你需要保存吗？", Answer::no);
         use_dictionary(*estate, {{"fds_lpqybm", "新增楼盘区域"}, {"fds_lpxx", "新增楼盘类型"}});
         // A region added on the spot from the form is a new branch of the tree.

@@ -29,16 +29,11 @@ DealSearch::DealSearch(Fields fields)
       last_day_(new uo_xp_editdatemask(QDate())), cancelled_(named("cbx_1", new QCheckBox(fields_.cancelled))) {
     auto* dash = new Caption("—");
     auto* date_label = fields_.dates.size() == 1 ? new Caption(fields_.dates.front().label) : nullptr;
-    Row{new Caption(fields_.scope_label),
-        Grow{scope},
-        text_field_,
-        Grow{text_},
-        date_label ? LayoutItem(date_label) : LayoutItem(QString()),
-        date_field_,
-        first_day_,
-        dash,
-        last_day_,
-        cancelled_}
+    // Where the window is too narrow for the bar on one line, it goes on onto more. Dates without a caption keep its
+    // gap before them, at the end of the line before where they go onto one of their own.
+    const LayoutItem no_caption = date_label ? LayoutItem(static_cast<QWidget*>(nullptr)) : LayoutItem(QString());
+    Flow{Together{new Caption(fields_.scope_label), Grow{scope}}, Together{text_field_, Grow{text_}, no_caption},
+         Together{date_label, date_field_, first_day_, dash, last_day_}, cancelled_}
         .fill(this);
     // Without dates of its own, the bar leaves their names to the window's.
     if (fields_.dates.empty()) {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/window.h"
 
@@ -124,14 +125,17 @@ void u_toolbutton::raise_event() {
         window->trigger(tool_.event);
 }
 
-u_toolbar::u_toolbar(QWidget* parent, std::initializer_list<Tool> tools) : QFrame(parent), row_(new QHBoxLayout(this)) {
+u_toolbar::u_toolbar(QWidget* parent, std::initializer_list<Tool> tools)
+    : QFrame(parent), row_(new layout_widgets::FlowLayout) {
+    // Where the window is too narrow for all of its buttons, they go on onto another line.
+    setLayout(row_);
     setObjectName("uo_1");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     row_->setContentsMargins(6, 4, 6, 5);
-    row_->setSpacing(button_gap);
-    row_->addStretch();
+    row_->set_space(button_gap);
+    row_->add_stretch(0);
     for (const Tool& tool : tools)
         add(tool);
 }
@@ -140,14 +144,14 @@ u_toolbutton* u_toolbar::add(const Tool& tool, std::optional<int> position) {
     auto* added = new u_toolbutton(tool);
     added->ii_position = position.value_or(buttons_.empty() ? 10 : buttons_.back()->ii_position + 10);
     const auto place = std::ranges::upper_bound(buttons_, added->ii_position, {}, &u_toolbutton::ii_position);
-    row_->insertWidget(int(place - buttons_.begin()), added);
+    row_->insert(int(place - buttons_.begin()), added);
     buttons_.insert(place, added);
     adopt(added);
     return added;
 }
 
 void u_toolbar::add_widget(QWidget* widget) {
-    row_->addWidget(widget);
+    row_->add(widget, nullptr, 0);
 }
 
 u_toolbutton* u_toolbar::button(const QString& key) const {
@@ -241,6 +245,8 @@ void u_toolbar::paintEvent(QPaintEvent*) {
     painter.fillRect(0, height() - 1, width(), 1, look::line);
     bool first = true;
     for (const u_toolbutton* each : buttons_)
-        if (each->isVisible() && !std::exchange(first, false) && each->ii_spacebefore > 0)
+        // None before the first of a line.
+        if (each->isVisible() && !std::exchange(first, false) && each->ii_spacebefore > 0 &&
+            each->x() > contentsRect().left() + row_->contentsMargins().left())
             painter.fillRect(each->x() - button_gap / 2 - 1, each->y() + 5, 1, each->height() - 10, look::heading);
 }

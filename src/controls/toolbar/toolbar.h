@@ -7,7 +7,9 @@
 
 #include "controls/buttons/button.h"
 
-class QBoxLayout;
+namespace layout_widgets {
+class FlowLayout;
+}
 
 // What one toolbar button is. A standard key brings its caption, picture, event and right number:
 //
@@ -106,6 +108,6 @@ protected:
 private:
     void add_menu_items(const QWidget* menu);
 
-    QBoxLayout* row_;
+    layout_widgets::FlowLayout* row_;
     std::vector<u_toolbutton*> buttons_;
 };

@@ -263,6 +263,17 @@ private:
 
     void show_customer(const QString& code) { find_customers("tb_kh_khzlb.fds_khbm = ?"_sql(code)); }
 
+    QString saved_record() const override { return is_fds_khbm(); }
+    // The customer whose save was kept: his node named as stored, or added where the tree lacks him, as after a save.
+    void show_saved(const QString& code) override {
+        const QString name = sqlca.value("select fds_khmc from tb_kh_khzlb where fds_khbm = ?"_sql(code)).text();
+        if (node_of(code))
+            ue_editrow(code, name);
+        else
+            ue_addrow(code, name);
+        show_customer(code);
+    }
+
     void find_customers(const Sql& condition) {
         if (f_setwhere(*basic, condition) == 0)
             basic->insert_row();

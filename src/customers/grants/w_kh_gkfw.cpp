@@ -14,7 +14,7 @@ public:
                                   button("cb_3", "&L.全选<<", [this] { grant_all(); }),
                                   button("cb_4", "&M.全清>>", [this] { revoke_all(); }), stretch},
                            Group{"待选人员", candidates}},
-                       Row{stretch, button("cb_5", "确定(&O)", [this] { save(); }),
+                       Row{stretch, button("cb_5", "确定(&O)", [this] { saving_record([this] { save(); }); }),
                            button("cb_6", "退出(&E)", [this] { close(); })}});
         set_result("");
         f_setwhere(*granted, "fds_khbm = ?"_sql(is_fds_khbm));
@@ -61,8 +61,10 @@ private:
 
     void save() {
         transact("确定失败！", [this] { granted->save(); });
-        close_with("确定");
+        show_saved(is_fds_khbm);
     }
+    QString saved_record() const override { return is_fds_khbm; }
+    void show_saved(const QString&) override { close_with("确定"); }
 
     const QString is_fds_khbm;
     DataWindow* granted = grid("dw_1", "d_kh_gkfwlr");

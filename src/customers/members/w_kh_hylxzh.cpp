@@ -14,7 +14,7 @@ public:
         : wroot_sheet({.title = "类型转换", .picture = "04_05_5.gif", .modal = true, .size = {560, 300}}),
           is_fds_hybm(change.member) {
         lay_out(Column{Row{"客户名称", Grow(st_khmc)}, dw_1, stretch,
-                       Row{stretch, button("cb_ok", "确定(&O)", [this] { save(); }),
+                       Row{stretch, button("cb_ok", "确定(&O)", [this] { saving_record([this] { save(); }); }),
                            button("cb_exit", "退出(&E)", [this] { close(); })}});
         set_result("");
         edits({dw_1}, "数据已经发生改变你要保存吗？");
@@ -48,9 +48,13 @@ private:
             require(sqlca.update("tb_kh_rhdjb", {{"fds_hylxbm", type}}, "fds_hybm = ?"_sql(is_fds_hybm)) == 1,
                     "保存失败！");
         });
+        show_saved(is_fds_hybm);
+    }
+    QString saved_record() const override { return is_fds_hybm; }
+    void show_saved(const QString& member) override {
         if (Window* members = find_window("w_kh_khrhdj"))
             members->trigger("ue_type_changed");
-        close_with(is_fds_hybm);
+        close_with(member);
     }
 
     // Leaving, by 退出 or the close box, asks about what was typed: a save that succeeds closes the dialog with the

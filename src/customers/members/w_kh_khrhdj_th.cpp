@@ -14,7 +14,7 @@ public:
     explicit w_kh_khrhdj_th(const QString& member)
         : wroot_sheet({.title = "会员退会", .modal = true, .size = {560, 180}}), is_hybm(member) {
         lay_out(Column{st_khzt, Row{"退会原因", Grow(uo_1)}, stretch,
-                       Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
+                       Row{stretch, button("cb_1", "确定(&O)", [this] { saving_record([this] { save(); }); }),
                            button("cb_2", "关闭(&C)", [this] { close(); })}});
         set_result("");
         st_khzt->setStyleSheet("color: navy");
@@ -38,8 +38,10 @@ private:
             "数据保存失败!", [&] { dw_1->save(); }, "信息提示");
         QApplication::beep();
         message("数据保存成功！");
-        close_with(is_hybm);
+        show_saved(is_hybm);
     }
+    QString saved_record() const override { return is_hybm; }
+    void show_saved(const QString& member) override { close_with(member); }
 
     const QString is_hybm;
     QLabel* st_khzt = named("st_khzt", new QLabel);

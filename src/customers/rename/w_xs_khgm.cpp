@@ -14,7 +14,7 @@ public:
           deal(request.deal), old_buyer(request.buyer), salesman(request.salesman), held_state(state_given_by(deal)) {
         lay_out(Column{Group{"更名信息", Row{Grow(Column{buyer, change}), Column{lookup, stretch}}},
                        Grow(Group{"更名历史", history}),
-                       Row{stretch, button("cb_1", "确定(&O)", [this] { save(); }),
+                       Row{stretch, button("cb_1", "确定(&O)", [this] { saving_record([this] { save(); }); }),
                            button("cb_2", "退出(&E)", [this] { close(); })}});
         f_setwhere(*history, "fds_sjbm = ?"_sql(deal));
 
@@ -47,8 +47,10 @@ private:
             if (!hand_over(code))
                 throw Refusal("更名失败！", "该单据的客户已经改变，请重新打开单据。");
         });
-        close_with(code);
+        show_saved(code);
     }
+    QString saved_record() const override { return buyer->get("fds_khbm").text(); }
+    void show_saved(const QString& code) override { close_with(code); }
 
     void record_change(const QString& new_buyer) {
         QString key = deal + old_buyer;

@@ -58,21 +58,32 @@ bool TitleSettlement::is_settled(DataRow unit) {
     return (state.is_null() || state.text() == unit_state::contracted) && !unit["fds_xsdjh"].is_blank();
 }
 
+SettlementCase TitleSettlement::case_of(DataRow unit) const {
+    return {.basis = unit["fds_blbs"].text(),
+            .net_area = unit["fdn_tnmj"],
+            .gross_area = unit["fdn_jzmj"],
+            .contract_net_area = unit["fdn_httnmj"],
+            .contract_gross_area = unit["fdn_htjzmj"],
+            .sale_total = unit["fdn_fcxszj"],
+            .deed_tax_ratio = unit["fdn_qsbl"],
+            .other_fees = unit["fdn_qtfy"],
+            .type = fees_of(property_types_, unit["fds_wylx"].text()),
+            .places = places_};
+}
+
+bool TitleSettlement::awaits_survey(DataRow unit) const {
+    return is_settled(unit) && ::awaits_survey(case_of(unit));
+}
+
 void TitleSettlement::ue_cqzl(DataRow unit) {
     if (!is_settled(unit))
         return;
     if (unit["fds_blbs"].is_blank())
         unit.set("fds_blbs", sqlca.value("select fds_xsmj from tb_zl_xmb where fds_xmbm = ?"_sql(unit["fds_xmbm"])));
-    const SettledTitle title = settle_title({.basis = unit["fds_blbs"].text(),
-                                             .net_area = unit["fdn_tnmj"],
-                                             .gross_area = unit["fdn_jzmj"],
-                                             .contract_net_area = unit["fdn_httnmj"],
-                                             .contract_gross_area = unit["fdn_htjzmj"],
-                                             .sale_total = unit["fdn_fcxszj"],
-                                             .deed_tax_ratio = unit["fdn_qsbl"],
-                                             .other_fees = unit["fdn_qtfy"],
-                                             .type = fees_of(property_types_, unit["fds_wylx"].text()),
-                                             .places = places_});
+    const SettlementCase settled = case_of(unit);
+    if (::awaits_survey(settled))
+        return;
+    const SettledTitle title = settle_title(settled);
     unit.set({{"fdn_htmj", title.contract_area},
               {"fdn_cqmj", title.title_area},
               {"fdn_xsdj", title.unit_price},
@@ -89,7 +100,7 @@ void TitleSettlement::ue_cqzl(DataRow unit) {
 }
 
 void TitleSettlement::after_typing(DataRow unit, const QString& column) {
-    if (!is_settled(unit))
+    if (!is_settled(unit) || awaits_survey(unit))
         return;
     if (!settled_first(unit, column) && column == "fdn_qsbl")
         unit.set("fdn_cqsf", deed_tax_of(unit, places_));
@@ -97,7 +108,7 @@ void TitleSettlement::after_typing(DataRow unit, const QString& column) {
 }
 
 void TitleSettlement::after_entering(DataRow unit, const QString& column) {
-    if (!is_settled(unit))
+    if (!is_settled(unit) || awaits_survey(unit))
         return;
     settled_first(unit, column);
     write_title(unit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/titles/title_money.h"
 #include "platform/datawindow/datastore.h"
 
 #include <array>
@@ -29,10 +30,13 @@ public:
 
     // Settles a sold unit: its title area, the differences, the deed tax, the fees of its property type and the
     // maintenance fund; and writes them into its sale's title record, which it adds if there is none, unless the title
-    // has been registered. A unit that is not sold is left alone.
+    // has been registered. A unit that is not sold is left alone, and so is one that awaits its survey.
     void ue_cqzl(DataRow unit);
+    // Whether a sold unit is left alone until its net area is surveyed (awaits_survey).
+    bool awaits_survey(DataRow unit) const;
     // After the operator typed one of a sold unit's tax, fees or fund: the tax from a typed ratio, and the record
-    // takes what he typed, with the amount collected. A unit whose sale has no record yet is settled first.
+    // takes what he typed, with the amount collected. A unit whose sale has no record yet is settled first; one that
+    // awaits its survey keeps the figure on the screen alone.
     void after_typing(DataRow unit, const QString& column);
     // After one of them was entered for every unit at once: the record takes it as it stands, with the amount
     // collected; a ratio entered so leaves the tax of a record that there was to the next settlement.
@@ -43,6 +47,7 @@ public:
 
 private:
     static bool is_settled(DataRow unit);
+    SettlementCase case_of(DataRow unit) const;
     // Whether it settled the unit, its sale having had no title record.
     bool settled_first(DataRow unit, const QString& column);
     void write_title(DataRow unit);

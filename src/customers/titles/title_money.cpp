@@ -29,6 +29,12 @@ Value TitleFees::collected() const {
     return sum;
 }
 
+bool awaits_survey(const SettlementCase& unit) {
+    const Value contract_area = unit.basis == area_basis::net ? unit.contract_net_area : unit.contract_gross_area;
+    return unit.basis != area_basis::whole_unit && !unit.net_area.is_null() && unit.net_area.number().is_zero() &&
+           positive(contract_area);
+}
+
 SettledTitle settle_title(const SettlementCase& unit) {
     const bool by_net_area = unit.basis == area_basis::net;
     const PropertyTypeFees type = unit.type.value_or(PropertyTypeFees{null, 0, 0, 0, 0, 0});

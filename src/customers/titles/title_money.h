@@ -48,6 +48,11 @@ struct SettledTitle {
     Value maintenance_fund;
 };
 
+// Settled by its area, a unit whose net area is still the 0 that it was made with has not been surveyed: its title area
+// would be the shared area or nothing, and a sale of some area would be paid most of its price back, so it waits. One
+// sold whole or sold with no area has nothing to pay back, and an empty net area is no figure.
+bool awaits_survey(const SettlementCase& unit);
+
 // The price difference is the area difference at the sale's unit price, which is rounded to the cent first; a unit
 // sold whole owes none. The fund is on the surveyed gross area, whatever the basis.
 SettledTitle settle_title(const SettlementCase& unit);

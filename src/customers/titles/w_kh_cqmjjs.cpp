@@ -27,8 +27,9 @@ public:
         toolbar()->of_toolsetenabled("SAVE", false);
         // It saves as it settles.
         single->saves = "保存失败！";
-        lay_out(Split{{Column{Grow{tree}, keep_totals}, 1},
-                      {Column{Row{"房间查找：", room, find, single, all, range, slip, attorney, stretch}, units}, 4}});
+        lay_out(Split{
+            {Column{Grow{tree}, keep_totals}, 1},
+            {Column{Flow{Row{"房间查找：", room, find}, single, all, range, slip, attorney, stretch}, units}, 4}});
         edits({units}, "要先保存数据吗？", Answer::no);
 
         property_types.retrieve();
@@ -37,8 +38,13 @@ public:
         refuse_net_area_of_0(*units);
         for (const char* area : {"fdn_tnmj", "fdn_gtmj"})
             units->after_change(area, [this, area](DataRow unit) { after_area(unit, area); });
-        for (const QString& figure : title_figures)
+        for (const QString& figure : title_figures) {
+            // The title of a unit that awaits its survey is not written yet.
+            units->before_change(figure, [this](const Edit& edit) {
+                require(!settlement.awaits_survey(edit.row), "套内面积不能为0！");
+            });
             units->after_change(figure, [this, figure](DataRow unit) { settlement.after_typing(unit, figure); });
+        }
         units->on_edited([this] { toolbar()->of_toolsetenabled("SAVE", true); });
         units->on_double_click([this](DataRow unit, const QString& column) { enter_for_all(unit, column); });
         set_editing(false);
@@ -124,6 +130,9 @@ private:
             value = *number;
         }
         for (const DataRow unit : units->rows()) {
+            // As typing there is refused.
+            if (title_figures.contains(column) && settlement.awaits_survey(unit))
+                continue;
             unit.set(column, value);
             if (column == "fdn_tnmj" || column == "fdn_gtmj")
                 after_area(unit, column);
@@ -135,11 +144,13 @@ private:
 
     // Settling and saving
 
+    // A sold unit that awaits its survey is refused, rather than saved as if it had been settled.
     void settle_one() {
         if (!units->current())
             return;
         accept_edits();
         settlement.ue_cqzl(units->current());
+        require(!settlement.awaits_survey(units->current()), "套内面积不能为0！");
         ue_action_save();
     }
 

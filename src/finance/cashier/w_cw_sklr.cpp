@@ -158,17 +158,16 @@ private:
         });
         if (!saved)
             return;
-        set_result(is_fds_sklsh);
-        show_as_stored();
+        show_saved(is_fds_sklsh);
         message("收据保存成功！");
     }
 
-    // Its commit went unanswered, and it was kept.
-    bool show_kept_save() override {
-        is_fds_sklsh = receipt.serial;
+    // The serial of the receipt, drawn before its transaction begins.
+    QString saved_record() const override { return receipt.serial; }
+    void show_saved(const QString& serial) override {
+        is_fds_sklsh = serial;
         set_result(is_fds_sklsh);
         show_as_stored();
-        return true;
     }
 
     // In place of the book's own proposal; a number that the cashier typed is his to correct.
@@ -215,7 +214,7 @@ private:
     QWidget* add_button = named("cb_1", new uo_c_basebutton("结算方式增加", "Add01.ico", [this] { add_settlement(); }));
     QWidget* remove_button =
         named("cb_5", new uo_c_basebutton("结算方式删除", "del01.ico", [this] { remove_settlement(); }));
-    QWidget* save_button = button("cb_2", "保存(&S)", [this] { save(); });
+    QWidget* save_button = button("cb_2", "保存(&S)", [this] { saving_record([this] { save(); }); });
     QWidget* print_button = button("cb_3", "打印(&P)", [this] { print_receipt(); });
 };
 

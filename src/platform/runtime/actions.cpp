@@ -98,6 +98,13 @@ void report(const Failure& failure) {
     warning("程序运行出错，本次操作没有完成。", failure.text);
 }
 
+// Some window is being painted.
+bool is_painting_now() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           std::ranges::any_of(QApplication::topLevelWidgets(),
+                               [](const QWidget* window) { return is_painting(window); });
+}
+
 // Who asked for an action: the operator; the program, which posted it; or a test, which sends input as he would.
 enum class Asker { operator_, program, input };
 
@@ -167,7 +174,8 @@ bool run_guarded(const QString& window, const QString& event, const std::functio
     std::optional<Refusal> refusal;
     Failure fault{.window = window, .event = event};
     try {
-        if (asker == Asker::operator_ && first && !may_go_on_after_a_doubt())
+        // A painting that runs an action is not the operator asking, and what he is told would open a dialog within it.
+        if (asker == Asker::operator_ && first && !is_painting_now() && !may_go_on_after_a_doubt())
             return false;
         action();
         return true;
@@ -192,13 +200,21 @@ bool run_guarded(const QString& window, const QString& event, const std::functio
             // The connection is gone, and the transaction with it.
         }
     }
-    if (!refusal) {
-        report(fault);
-    } else {
-        tell(*refusal);
-        if (refusal->stale && after_stale_refusal)
-            after_stale_refusal();
-    }
+    const auto told = [refusal, fault] {
+        if (!refusal) {
+            report(fault);
+        } else {
+            tell(*refusal);
+            if (refusal->stale && after_stale_refusal)
+                after_stale_refusal();
+        }
+    };
+    // A dialog opened within a painting would paint the window again inside itself, under the painter still at work:
+    // it is told once the painting has ended.
+    if (is_painting_now())
+        post(qApp, told);
+    else
+        told();
     return false;
 }
 
@@ -236,6 +252,13 @@ void post_input(QObject* owner, std::function<void()> action) {
 
 void post_after_painting(QWidget* window, std::function<void()> action) {
     new AfterPainting(window, std::move(action));
+}
+
+bool is_painting(const QWidget* window) {
+    const QList<QWidget*> parts = window->findChildren<QWidget*>();
+    return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
+               return part->testAttribute(Qt::WA_WState_InPaintEvent);
+           });
 }
 
 void dispose_of(QObject* object) {

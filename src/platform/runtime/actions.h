@@ -21,6 +21,9 @@ void post_input(QObject* owner, std::function<void()> action);
 // appearance; not if the window is gone before.
 void post_after_painting(QWidget* window, std::function<void()> action);
 
+// A window of which something is being painted, as a statement may be run for it.
+bool is_painting(const QWidget* window);
+
 // Connects a signal to a guarded action.
 template <class Sender, class Signal>
 void when(Sender* sender, Signal signal, std::function<void()> action) {

@@ -89,8 +89,28 @@ void LayoutItem::make_box(bool across, std::initializer_list<LayoutItem> items) 
 
 Flow::Flow(std::initializer_list<LayoutItem> items) {
     auto* flow = new FlowLayout;
-    for (const LayoutItem& item : items)
-        flow->add(item.widget_, item.layout_, item.share_);
+    for (const LayoutItem& item : items) {
+        if (!item.together_) {
+            flow->add(item.widget_, item.layout_, item.share_);
+            continue;
+        }
+        // What goes together is taken out of its row, each with its share.
+        auto* row = static_cast<QBoxLayout*>(item.layout_);
+        while (row->count() > 0) {
+            const int share = row->stretch(0);
+            QLayoutItem* inner = row->takeAt(0);
+            const bool with_next = row->count() > 0;
+            if (QWidget* widget = inner->widget())
+                flow->add(widget, nullptr, share, with_next);
+            else if (QLayout* layout = inner->layout())
+                flow->add(nullptr, layout, share, with_next);
+            else
+                flow->add_stretch(share);
+            if (!inner->layout())
+                delete inner;
+        }
+        delete row;
+    }
     layout_ = flow;
 }
 
@@ -150,7 +170,7 @@ QWidget* scrolled_when_short(QWidget* content) {
 
 Tabs::Tabs(QTabWidget* tabs, Pages pages) {
     for (const auto& [title, content] : pages) {
-        auto* page = new QWidget;
+        auto* page = new TabPage;
         content.fill(page, gap);
         tabs->addTab(page, title);
     }

@@ -37,6 +37,7 @@ protected:
     QWidget* widget_ = nullptr;
     QLayout* layout_ = nullptr;
     int share_ = 0;
+    bool together_ = false;
 
     friend struct Table;
     friend struct Flow;
@@ -54,6 +55,15 @@ struct Column : LayoutItem {
 // stretch, refresh, print, close}. On one line it is laid out as a Row.
 struct Flow : LayoutItem {
     Flow(std::initializer_list<LayoutItem> items);
+};
+
+// Items that a Flow keeps on one line, as a caption and what it names: Flow{Together{"项目：", Grow{project}}, print}.
+// On a line with others they are laid out as the others, not as a row of their own.
+struct Together : LayoutItem {
+    Together(std::initializer_list<LayoutItem> items) {
+        make_box(true, items);
+        together_ = true;
+    }
 };
 
 struct Grow : LayoutItem {

@@ -151,8 +151,10 @@ QSize Scroller::minimumSizeHint() const {
 // Five lines of fields stay in sight, or all of the content where it is shorter: beside a list or pages that grow, it
 // would else be left a strip.
 int Scroller::kept_height(int bar) const {
+    // A line is as high as a line edit asks to be, in its frame.
     QStyleOptionFrame field;
     field.initFrom(this);
+    field.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &field, this);
     const int line =
         style()->sizeFromContents(QStyle::CT_LineEdit, &field, {0, fontMetrics().height() + 2}, this).height() + gap;
     return std::max(bar, std::min(content_->minimumSizeHint().height(), 5 * line));
@@ -295,17 +297,34 @@ FlowLayout::~FlowLayout() {
     }
 }
 
-void FlowLayout::add(QWidget* widget, QLayout* layout, int share) {
+void FlowLayout::add(QWidget* widget, QLayout* layout, int share, bool with_next) {
     if (widget) {
         addChildWidget(widget);
-        items_.push_back({new QWidgetItemV2(widget), share, false});
+        items_.push_back({new QWidgetItemV2(widget), share, false, with_next});
     } else if (layout) {
         addChildLayout(layout);
-        items_.push_back({layout, share, false});
+        items_.push_back({layout, share, false, with_next});
     } else if (share > 0) {
-        items_.push_back({new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), share, true});
+        return add_stretch(share);
     }
     one_line_.reset();
+    lines_.clear();
+    invalidate();
+}
+
+void FlowLayout::add_stretch(int share) {
+    items_.push_back({new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), share, true});
+    one_line_.reset();
+    lines_.clear();
+    invalidate();
+}
+
+void FlowLayout::insert(int index, QWidget* widget) {
+    addChildWidget(widget);
+    items_.insert(items_.begin() + std::clamp<qsizetype>(index, 0, std::ssize(items_)),
+                  {new QWidgetItemV2(widget), 0, false});
+    one_line_.reset();
+    lines_.clear();
     invalidate();
 }
 
@@ -369,7 +388,7 @@ void FlowLayout::setGeometry(const QRect& rect) {
         for (const auto& line : lines_) {
             const int height = line->sizeHint().height();
             line->setGeometry({inside.left(), top, inside.width(), height});
-            top += height + gap;
+            top += height + space();
         }
     }
     // Its least height follows its lines: what holds it is asked to lay it out again, once it has placed it.
@@ -382,7 +401,7 @@ QBoxLayout& FlowLayout::one_line() const {
     if (!one_line_) {
         one_line_ = std::make_unique<QHBoxLayout>();
         one_line_->setContentsMargins({});
-        one_line_->setSpacing(gap);
+        one_line_->setSpacing(space());
         for (const Item& item : items_) {
             one_line_->addItem(new StandIn(*item.item));
             one_line_->setStretch(one_line_->count() - 1, item.share);
@@ -396,17 +415,27 @@ std::vector<int> FlowLayout::breaks_for(int width) const {
         return {};
     std::vector<int> breaks;
     std::optional<int> used;
+    // What has to stay on one line: an item and those before it that go with it.
+    std::optional<int> first;
+    int together = 0;
     for (int index = 0; index < std::ssize(items_); ++index) {
         const Item& item = items_[index];
         if (item.spacer || item.item->isEmpty())
             continue;
         const int least = item.item->minimumSize().width();
-        if (used && *used + gap + least > width) {
-            breaks.push_back(index);
-            used = least;
+        together = first ? together + space() + least : least;
+        first = first.value_or(index);
+        const bool more = std::any_of(items_.begin() + index + 1, items_.end(),
+                                      [](const Item& next) { return !next.spacer && !next.item->isEmpty(); });
+        if (item.with_next && more)
+            continue;
+        if (used && *used + space() + together > width) {
+            breaks.push_back(*first);
+            used = together;
         } else {
-            used = used ? *used + gap + least : least;
+            used = used ? *used + space() + together : together;
         }
+        first.reset();
     }
     return breaks;
 }
@@ -429,7 +458,7 @@ void FlowLayout::make_lines() const {
     close();
     for (const auto& made : lines_) {
         made->setContentsMargins({});
-        made->setSpacing(gap);
+        made->setSpacing(space());
     }
 }
 
@@ -438,9 +467,9 @@ int FlowLayout::height_of(QSize (QLayoutItem::*size)() const) const {
     if (breaks_.empty())
         return (one_line().*size)().height() + margins.top() + margins.bottom();
     make_lines();
-    int height = margins.top() + margins.bottom() - gap;
+    int height = margins.top() + margins.bottom() - space();
     for (const auto& line : lines_)
-        height += (line.get()->*size)().height() + gap;
+        height += (line.get()->*size)().height() + space();
     return height;
 }
 
@@ -484,6 +513,21 @@ void TabsBeside::arrange(bool side_by_side) {
 QWidget* scrolled_content(QWidget* widget) {
     auto* scroller = dynamic_cast<Scroller*>(widget);
     return scroller ? scroller->content() : nullptr;
+}
+
+QSize TabPage::minimumSizeHint() const {
+    const QSize least = QWidget::minimumSizeHint();
+    return isHidden() ? QSize(0, least.height()) : least;
+}
+
+bool TabPage::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // Come forward or gone behind, it has the tab widget ask for its room again: the request of a page that goes
+    // behind would go unheard.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        if (QWidget* tabs = parentWidget() ? parentWidget()->parentWidget() : nullptr)
+            tabs->updateGeometry();
+    return done;
 }
 
 bool TabPanes::eventFilter(QObject* watched, QEvent* event) {

@@ -93,7 +93,19 @@ class FlowLayout final : public QLayout {
 public:
     ~FlowLayout() override;
 
-    void add(QWidget* widget, QLayout* layout, int share);
+    // One that goes `with_next` stays on the line of the next item that shows.
+    void add(QWidget* widget, QLayout* layout, int share, bool with_next = false);
+    // Before the item at `index`.
+    void insert(int index, QWidget* widget);
+    // Takes the room to spare by its share, or with a share of 0 shares it with what else grows, as a row's stretch.
+    void add_stretch(int share);
+    // Between items and between lines; a row's gap unless set.
+    void set_space(int space) {
+        space_ = space;
+        one_line_.reset();
+        lines_.clear();
+        invalidate();
+    }
 
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
@@ -113,9 +125,11 @@ private:
         QLayoutItem* item;
         int share;
         bool spacer;
+        bool with_next = false;
     };
 
     int margins_width() const { return contentsMargins().left() + contentsMargins().right(); }
+    int space() const { return space_; }
 
     QBoxLayout& one_line() const;
     // Where lines after the first start; none while all fit on one line.
@@ -124,10 +138,21 @@ private:
     int height_of(QSize (QLayoutItem::*size)() const) const;
 
     std::vector<Item> items_;
+    int space_ = gap;
     std::vector<int> breaks_;
     mutable std::vector<int> told_;
     mutable std::unique_ptr<QHBoxLayout> one_line_;
     mutable std::vector<std::unique_ptr<QHBoxLayout>> lines_;
+};
+
+// A page of a tab widget. Behind another it asks for no width, as what it holds, out of view, asks for all of a form's
+// places on one line: once it shows in less, a form on it goes onto more lines.
+class TabPage final : public QWidget {
+public:
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // Gives the pages of a tab widget that is about to show their room before they show. The tab widget places its tab

@@ -2,6 +2,7 @@
 
 #include "platform/datawindow/datastore.h"
 #include "platform/db/database.h"
+#include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/messages.h"
 
@@ -89,14 +90,6 @@ QString broken_at_pauses(const QString& text, const QFontMetrics& metrics, int w
         lines << rest;
     }
     return lines.join(u'\n');
-}
-
-// A window of which something is being painted, as a statement may be run for it.
-bool is_painting(const QWidget* window) {
-    const QList<QWidget*> parts = window->findChildren<QWidget*>();
-    return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
-               return part->testAttribute(Qt::WA_WState_InPaintEvent);
-           });
 }
 
 // The windows that have been active, the latest last, each once, as Qt tells each change from the application's start:
@@ -319,12 +312,17 @@ void Progress::show() {
     if (window_ && !window_->isVisible())
         delete window_;
     const bool first = !window_;
+    // A child of the window at work rather than one of its own: it can be painted without the event loop. Right after a
+    // dialog has closed, the desktop may not have made any window active yet.
+    QWidget* host = window_ ? window_->window() : host_ && host_->isVisible() ? host_.get() : front_window();
+    if (!host)
+        return;
+    // Part of that window is being painted, and a statement that the painting runs waits: the bar is neither made nor
+    // painted until the painting has ended. Painted now, it would paint the whole window again within its own painting,
+    // the part at work among the rest, under a painter that is still open.
+    if (is_painting(host->window()))
+        return;
     if (first) {
-        // A child of the window at work rather than one of its own: it can be painted without the event loop. Right
-        // after a dialog has closed, the desktop may not have made any window active yet.
-        QWidget* host = host_ && host_->isVisible() ? host_.get() : front_window();
-        if (!host)
-            return;
         auto* panel = new QFrame(host);
         window_ = panel;
         panel->setFrameStyle(QFrame::StyledPanel);
@@ -366,8 +364,6 @@ void Progress::show() {
     // The whole window at first, over what a dialog that has just closed still leaves on the screen: no event is taken
     // meanwhile, the window system's request to paint it either.
     QWidget* window = window_->window();
-    if (is_painting(window))
-        return window_->repaint();
     window->repaint();
     if (QBackingStore* store = window->backingStore())
         store->flush(window->rect());

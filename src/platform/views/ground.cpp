@@ -168,7 +168,8 @@ std::optional<Ground> middle_of(const QGroupBox& box) {
 bool paints_nothing(const QWidget& widget) {
     const std::type_info& kind = typeid(widget);
     if (kind == typeid(QWidget) || kind == typeid(layout_widgets::Scroller) ||
-        dynamic_cast<const DataWindow*>(&widget) || dynamic_cast<const Window*>(&widget))
+        kind == typeid(layout_widgets::TabPage) || dynamic_cast<const DataWindow*>(&widget) ||
+        dynamic_cast<const Window*>(&widget))
         return true;
     const auto* frame = qobject_cast<const QFrame*>(&widget);
     return frame && frame->frameShape() == QFrame::NoFrame &&

@@ -9,8 +9,9 @@ namespace {
 class NewMethodDialog : public wroot_response {
 protected:
     NewMethodDialog(const QString& title, const QString& request) : wroot_response({.title = title, .size = {820, 0}}) {
-        lay_out(Column{Group{request, form}, Row{stretch, button("cb_1", "确定(&Y)", [this] { store(); }),
-                                                 button("cb_2", "关闭(&C)", [this] { close(); })}});
+        lay_out(Column{Group{request, form},
+                       Row{stretch, button("cb_1", "确定(&Y)", [this] { saving_record([this] { store(); }); }),
+                           button("cb_2", "关闭(&C)", [this] { close(); })}});
         form->set_read_only(false);
         form->set_list_condition("fds_xmbm", projects_with_units("fds_xmbm"_sql));
         follow_mortgage_kind(*form);
@@ -35,8 +36,10 @@ private:
         make_events(events);
         const QString code = store_method(*form, events);
         QApplication::beep();
-        close_with(code);
+        show_saved(code);
     }
+    QString saved_record() const override { return form->get("fds_fsbm").text(); }
+    void show_saved(const QString& code) override { close_with(code); }
 };
 
 } // namespace

@@ -21,7 +21,7 @@ public:
         };
         lay_out(Split{{tree, 1},
                       {Tabs{tabs,
-                            {{"项目资料", Column{Grow{Scroll{Column{project, stretch}}},
+                            {{"项目资料", Column{Grow{Scroll{Column{project, stretch}, Qt::Vertical}},
                                                  drawings("cb_3", "项目", picture_kind::project, "010115")}},
                              {"大楼资料", Column{Grow{Scroll{Column{building, stretch}, Qt::Vertical}},
                                                  drawings("cb_1", "大楼", picture_kind::building, "010116")}},

@@ -39,12 +39,14 @@ UnitAreas with_derived_areas(UnitAreas areas, ChangedArea changed, bool sells_gr
     return areas;
 }
 
-void require_net_area(const Value& area) {
-    require(area.type() != Type::number || !area.number().is_zero(), "套内面积不能为0！");
+void require_net_area(const Value& area, bool sold) {
+    const bool is_zero = area.is_blank() ? sold : area.type() == Type::number && area.number().is_zero();
+    require(!is_zero, "套内面积不能为0！");
 }
 
 void refuse_net_area_of_0(DataStore& units) {
-    units.before_change("fdn_tnmj", [](const Edit& edit) { require_net_area(edit.value); });
+    units.before_change("fdn_tnmj",
+                        [](const Edit& edit) { require_net_area(edit.value, !edit.row["fds_xsdjh"].is_blank()); });
 }
 
 const Rounding& UnitSettings::rounding(const QString& project) {

@@ -70,9 +70,9 @@ inline constexpr PricedPart annex_part{"fdn_fsmj", {"fdn_fsdjdj", "fdn_fsdjzj"},
 
 // No unit is given a net area of 0, typed, entered for all or read from a file: its gross area would be the shared
 // one, its prices would go and a sold unit's settlement would pay most of the price back. Refuses it, as the unit would
-// hold it. An empty one is no figure, and stays.
-void require_net_area(const Value& area);
-// Refuses it in `units` as the operator enters it, whichever way.
+// hold it. An empty one is not surveyed yet, and stays, but not on a sold unit: the unit stores it as 0, as every area.
+void require_net_area(const Value& area, bool sold = false);
+// Refuses it in `units` as the operator enters it, whichever way; a unit is sold while it names its sale.
 void refuse_net_area_of_0(DataStore& units);
 
 // These are called once `column` holds its new value, and do nothing for a column that is not theirs.

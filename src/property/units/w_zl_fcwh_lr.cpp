@@ -19,7 +19,7 @@ public:
         const Value building = sqlca.value("select fds_dlmc from tb_zl_dlb where fds_dlbm = ?"_sql(place.building));
         lay_out(Column{named("st_mc", new QLabel("所属项目：" + project.text() + "     所属大楼：" + building.text())),
                        form,
-                       Row{stretch, button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
+                       Row{stretch, button("cb_1", "确定(&O)", [this] { saving_record([this] { ue_action_ok(); }); }),
                            button("cb_2", "退出(&E)", [this] { close(); })}});
         set_result("");
 
@@ -45,8 +45,10 @@ private:
             form->set("fds_fcbm", wf_getfcbm(form->get("fds_dlbm").text()));
             form->save();
         });
-        close_with(form->get("fds_fcbm"));
+        show_saved(saved_record());
     }
+    QString saved_record() const override { return form->get("fds_fcbm").text(); }
+    void show_saved(const QString& unit) override { close_with(unit); }
 
     void wf_save_check() {
         require_filled(*form, "fds_fjh", "请输入房间号！");

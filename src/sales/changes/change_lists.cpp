@@ -74,7 +74,9 @@ private:
         const QString sale = sales->get(listed_sale).text();
         if (enter_change(sale).is_blank())
             return;
-        sales->discard_row(sales->current());
+        // The list may have been read again meanwhile, and be on another sale.
+        if (const DataRow changed = sales->find(listed_sale, sale))
+            sales->discard_row(changed);
         ue_rowcopy(sale);
     }
 

@@ -36,8 +36,10 @@ private:
         require_live_sale(former);
         editor->wf_save_check();
         save_change(*record, entry, *editor->sale);
-        close_with(entry.number());
+        show_saved(entry.number());
     }
+    QString saved_record() const override { return entry.number(); }
+    void show_saved(const QString& sale) override { close_with(sale); }
 
     void ue_action_openedit() override { editor->start_editing(); }
 

@@ -16,12 +16,12 @@ public:
                        .picture = "05_03_2.gif",
                        .modal = true,
                        .size = {1080, 640}}) {
-        lay_out(Column{Row{"项目：", project, "图文名称：", charts, stretch,
-                           named("cb_3", new uo_c_basebutton("生成(&C)", "Flash105.ico", [this] { ue_action_new(); })),
-                           named("cb_2", new uo_c_basebutton("房产范围", "Find.ico", [this] { list_units(); })),
-                           button("cb_1", "保存(&S)", [this] { ue_action_save(); }),
-                           button("cb_4", "删除(&D)", [this] { ue_action_del(); }),
-                           button("cb_6", "退出(&E)", [this] { close(); })},
+        lay_out(Column{Flow{Row{"项目：", project}, Row{"图文名称：", charts}, stretch,
+                            named("cb_3", new uo_c_basebutton("生成(&C)", "Flash105.ico", [this] { ue_action_new(); })),
+                            named("cb_2", new uo_c_basebutton("房产范围", "Find.ico", [this] { list_units(); })),
+                            button("cb_1", "保存(&S)", [this] { ue_action_save(); }),
+                            button("cb_4", "删除(&D)", [this] { ue_action_del(); }),
+                            button("cb_6", "退出(&E)", [this] { close(); })},
                        Grow{Split{{canvas, 3}, {unit_pane, 1}}}});
         unit_pane->hide();
         units->change_definition([](Definition& list) {

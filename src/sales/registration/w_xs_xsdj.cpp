@@ -48,6 +48,8 @@ private:
         list_deal(*list, "tb_xs_xsdjb_fds_xsdjh = ?"_sql(number));
         editor->show_sale(number);
     }
+    QString saved_record() const override { return entry.number(); }
+    void show_saved(const QString& number) override { ue_rowcopy(number); }
 
     // Entering and saving
 
@@ -71,7 +73,7 @@ private:
             editor->wf_save_check();
             entry.save();
         });
-        ue_rowcopy(entry.number());
+        show_saved(entry.number());
     }
 
     // What is done with a stored sale

@@ -79,6 +79,8 @@ private:
         list_deal(*list, "tb_xs_yydjb.fds_yybm = ?"_sql(code));
         show_reservation(code);
     }
+    QString saved_record() const override { return entry.code(); }
+    void show_saved(const QString& code) override { ue_rowcopy(code); }
 
     void unlist(const QString& code) {
         if (const DataRow row = list->find(listed_reservation, code))
@@ -126,7 +128,7 @@ private:
             return show_reservation(entry.code());
         wf_save_check();
         entry.save();
-        ue_rowcopy(entry.code());
+        show_saved(entry.code());
     }
 
     void wf_save_check() {

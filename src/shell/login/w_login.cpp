@@ -45,7 +45,7 @@ private:
     }
 
     // His login was recorded after all, when its commit had gone unanswered.
-    bool show_kept_save() override {
+    bool show_kept_save(const QString&) override {
         if (!entering)
             return false;
         begin_session(*entering, true);

@@ -14,7 +14,7 @@ public:
         large.setBold(true);
         name->setFont(large);
         name->setText(sqlca.value("select fds_bbmc from tb_gy_bbmc where fds_bbbm = ?"_sql(code)).text());
-        lay_out(Column{name, Row{stretch, button("cb_1", "确定(&O)", [this] { rename(); }),
+        lay_out(Column{name, Row{stretch, button("cb_1", "确定(&O)", [this] { saving_record([this] { rename(); }); }),
                                  button("cb_2", "取消(C)", [this] { close(); })}});
         set_result("");
     }
@@ -29,8 +29,10 @@ private:
             require(sqlca.execute("update tb_gy_bbmc set fds_bbmc = ? where fds_bbbm = ?"_sql(typed, code)) == 1,
                     "保存失败！报表目录中没有这张报表。");
         });
-        close_with("确定");
+        show_saved(code);
     }
+    QString saved_record() const override { return code; }
+    void show_saved(const QString&) override { close_with("确定"); }
 
     const QString code;
     uo_xp_textbox* name = named("sle_1", new uo_xp_textbox);

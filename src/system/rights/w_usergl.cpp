@@ -186,20 +186,20 @@ private:
 
     void ue_action_new() override {
         require(tree->level() == folder_level, "请选中树图中的“用户”或“工作组”后再新增！");
-        show_saved(among_groups() ? open_window("w_czywh", work_groups) : open_window("w_czyxz"));
+        show_saved((among_groups() ? open_window("w_czywh", work_groups) : open_window("w_czyxz")).text());
     }
 
     void ue_action_openedit() override {
         require(tree->level() == grantee_level, "请选中树图中的具体用户或工作组后再点击修改按钮！");
         if (save_limits())
-            show_saved(open_window("w_czywh", chosen()));
+            show_saved(open_window("w_czywh", chosen()).text());
     }
 
-    void show_saved(const Value& code) {
-        if (code.text().isEmpty())
+    void show_saved(const QString& code) override {
+        if (code.isEmpty())
             return;
-        fill_tree(code.text());
-        tree->select(tree->node(code.text(), grantee_level));
+        fill_tree(code);
+        tree->select(tree->node(code, grantee_level));
     }
 
     // An operator only loses his login, and can be given it back with all his rights; a group is gone for good.

@@ -17,7 +17,7 @@ public:
                           .picture = "02_01_2.gif",
                           .size = {420, 0}}) {
         lay_out(Column{form, stretch,
-                       Row{stretch, button("cb_3", "确定(&O)", [this] { ue_action_save(); }),
+                       Row{stretch, button("cb_3", "确定(&O)", [this] { saving_record([this] { ue_action_save(); }); }),
                            button("cb_1", "退出(&E)", [this] { close(); })}});
         set_result("");
 
@@ -60,8 +60,10 @@ private:
             if (sets_password)
                 sqlca.update("tb_gy_czyb", {{"fds_pass", password}}, "fds_czybm = ?"_sql(row["fds_czybm"]));
         });
-        close_with(row["fds_czybm"]);
+        show_saved(row["fds_czybm"].text());
     }
+    QString saved_record() const override { return form->get("fds_czybm").text(); }
+    void show_saved(const QString& code) override { close_with(code); }
 
     void wf_save_check() {
         require_filled(*form, "fds_czybh", "请输入用户编号！");

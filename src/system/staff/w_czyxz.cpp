@@ -5,7 +5,7 @@
 class w_czyxz final : public wroot_response {
 public:
     w_czyxz() : wroot_response({.title = "用户新增", .module = "0702", .picture = "02_01_3.gif", .size = {440, 480}}) {
-        lay_out(Row{tree, Column{button("cb_3", "确定(&O)", [this] { ue_action_ok(); }),
+        lay_out(Row{tree, Column{button("cb_3", "确定(&O)", [this] { saving_record([this] { ue_action_ok(); }); }),
                                  button("cb_2", "退出(&E)", [this] { close(); }), stretch}});
         set_result("");
         tree->on_select = [this] {
@@ -41,8 +41,10 @@ private:
             return;
         transact("保存失败！",
                  [&] { sqlca.execute("update tb_gy_czyb set fdb_czy = 1 where fds_czybm = ?"_sql(is_fds_czybm)); });
-        close_with(is_fds_czybm);
+        show_saved(is_fds_czybm);
     }
+    QString saved_record() const override { return is_fds_czybm; }
+    void show_saved(const QString& code) override { close_with(code); }
 
     // The person who was selected last.
     QString is_fds_czybm;

@@ -1,4 +1,5 @@
 #include "platform/datawindow/datastore.h"
+#include "platform/db/connection.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -496,6 +499,117 @@ TEST(Windows, a_wait_for_the_server_fits_a_small_window_and_says_what_it_waits_f
     });
 }
 
+// A window whose painting waits for the server, as one that reads a drop-down list to paint its names does, is painted
+// once: the bar that tells of the wait is not painted within that painting, which would paint the window again inside
+// itself under the painter still at work (Qt: "QBackingStore::endPaint() called with active painter").
+TEST(Windows, a_wait_told_while_a_window_paints_does_not_paint_it_within_itself) {
+    using namespace std::chrono_literals;
+    struct WaitsAsItPaints final : QWidget {
+        int depth = 0, deepest = 0;
+        bool bar_made = false;
+
+        void paintEvent(QPaintEvent*) override {
+            deepest = std::max(deepest, ++depth);
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            // A server that could not be reached a moment ago is told of at once, as the desk connects to it again.
+            for (int told = 0; told < 2; ++told)
+                db::on_wait({.server = "127.0.0.1:5432", .bound = 10s, .kind = db::Wait::Kind::connection});
+            bar_made = bar_made || findChild<QProgressBar*>();
+            db::on_wait({.over = true});
+            --depth;
+        }
+    };
+    static QStringList warnings;
+    Desk desk;
+    desk.run([&] {
+        WaitsAsItPaints window;
+        window.resize(640, 400);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+        window.repaint();
+        qInstallMessageHandler(before);
+        EXPECT_EQ(window.deepest, 1);
+        EXPECT_FALSE(window.bar_made);
+        EXPECT_EQ(warnings.join('\n').toStdString(), "");
+        EXPECT_FALSE(window.findChild<QProgressBar*>());
+    });
+}
+
+// A painting runs an action of its own, as a drop-down does to learn whether its list is empty. No dialog opens within
+// that painting, which would paint the window again inside itself: a commit whose answer was lost is asked about at
+// the operator's next action rather than there, and a refusal is told once the painting has ended.
+DB_TEST(Windows, an_action_that_a_painting_runs_opens_no_dialog_within_it) {
+    struct RunsAsItPaints final : QWidget {
+        std::function<void()> action;
+
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            if (action)
+                guarded(action);
+        }
+    };
+    static const auto painting = [] {
+        return std::ranges::any_of(QApplication::topLevelWidgets(),
+                                   [](QWidget* window) { return is_painting(window); });
+    };
+    static std::vector<bool> settled_while_painting;
+    const auto settled = std::exchange(db::on_doubt_settled, [](db::Outcome) {
+        settled_while_painting.push_back(painting());
+        return true;
+    });
+    const auto restored = qScopeGuard([&] { db::on_doubt_settled = settled; });
+    Desk desk;
+    RunsAsItPaints* window = nullptr;
+    desk.run([&] {
+        window = new RunsAsItPaints;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(640, 400);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        sqlca.doubt_next_commit();
+        try {
+            sqlca.transaction([] { sqlca.insert("tb_gy_bmb", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}}); });
+        } catch (const db::CommitInDoubt&) {
+            // As the save's window tells it.
+        }
+        window->action = [] {};
+        window->repaint();
+    });
+    EXPECT_TRUE(sqlca.in_doubt());
+    desk.run([] { guarded([] {}); });
+    EXPECT_FALSE(sqlca.in_doubt());
+    EXPECT_EQ(settled_while_painting, std::vector<bool>{false});
+
+    // Whether each box that shows is shown within a painting.
+    struct BoxesSeen final : QObject {
+        std::vector<bool> within_painting;
+
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+                within_painting.push_back(painting());
+            return false;
+        }
+    } boxes;
+    desk.run([&] {
+        qApp->installEventFilter(&boxes);
+        window->action = [] { throw Refusal("列表读取失败！"); };
+        window->repaint();
+        window->action = {};
+    });
+    EXPECT_EQ(desk.read_box(), "列表读取失败！");
+    desk.run([&] {
+        qApp->removeEventFilter(&boxes);
+        window->close();
+    });
+    EXPECT_EQ(boxes.within_painting, std::vector<bool>{false});
+}
+
 // A save of many rows shows how far it has come over the window that saves, painted without the event loop, and the
 // panel goes with the save's end.
 TEST(Windows, a_long_save_shows_how_far_it_has_come) {
@@ -780,6 +894,30 @@ TEST(Layouts, controls_beside_the_tabs_go_above_them_rather_than_hide_one) {
         for (int index = 0; index < tabs->count(); ++index)
             EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(index))) << width;
     }
+}
+
+// A page behind another asks for none of its width, so that a window is as wide as the page in front needs; brought
+// forward, it asks for its room, and so does the split beside it, as it does again once the page goes behind.
+TEST(Layouts, a_page_asks_for_its_width_only_while_it_is_in_front) {
+    QWidget window;
+    auto* tabs = new QTabWidget;
+    auto* wide = new QWidget;
+    wide->setMinimumWidth(900);
+    Column{Split{{new QTreeWidget, 1}, {Tabs{tabs, {{"一", new QLineEdit}, {"二", Column{wide}}}}, 4}}}.fill(&window);
+    window.resize(600, 300);
+    window.show();
+    QApplication::processEvents();
+    const auto least = [&] { return window.minimumSizeHint().width(); };
+    EXPECT_LT(least(), 600);
+
+    tabs->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_GT(least(), 900);
+    EXPECT_GE(wide->width(), 900);
+
+    tabs->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_LT(least(), 600);
 }
 
 // Records the sizes it shows at and is given once shown.

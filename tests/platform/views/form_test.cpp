@@ -1,5 +1,7 @@
 #include "editing_fixture.h"
+#include "platform/runtime/actions.h"
 #include "platform/runtime/kept.h"
+#include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
 #include "support/desk/recording_device.h"
@@ -752,6 +754,28 @@ TEST_F(ScrolledForm, opened_again_looks_as_it_did_the_first_time) {
     EXPECT_EQ(std::get<1>(again), std::get<1>(first));
     EXPECT_EQ(std::get<2>(again), 0);
     EXPECT_EQ(std::get<3>(again), std::get<3>(first));
+}
+
+// Behind another page the form asks for no width. Its page brought forward in less room than its places need on one
+// line, it puts them on more lines and asks for the room of those, so that nothing of it is cut off.
+TEST_F(HiddenPage, shown_in_less_room_than_its_line_goes_onto_more_lines) {
+    opened();
+    Window* window = desk.window();
+    DataWindow& form = desk.grid("dw_1");
+    const int line = DataWindow("d_test_customer").minimumSizeHint().width();
+    EXPECT_LT(window->minimumSizeHint().width(), line);
+    desk.run([&] {
+        window->setMinimumSize(1, 1);
+        window->resize(line - 8, 2 * window->height());
+    });
+    desk.turn_to("二");
+    desk.run([&] {
+        window->update();
+        post_after_painting(window, [] {});
+    });
+    EXPECT_LE(form.mapTo(window, QPoint(form.width(), 0)).x(), window->width());
+    EXPECT_LE(form.minimumSizeHint().width(), form.width());
+    EXPECT_EQ(cut_off_controls(*window), QStringList());
 }
 
 // The room that one form asked for is taken by the next of the same definition, not by one whose definition changed.

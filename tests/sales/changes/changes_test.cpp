@@ -574,4 +574,27 @@ DB_TEST_F(Changes, the_new_sales_prices_open_by_the_operators_limits) {
     }
 }
 
+// A refund whose commit went unanswered, found kept at the next 确定, leaves the lists as a refund that was answered
+// does: its sale gone from the live sales, which keep the others, and its record current among the records below.
+DB_TEST_F(Changes, a_refund_found_kept_is_listed_as_after_the_refund) {
+    const QString buyer = add_customer("张三");
+    const QString other = add_sale(buyer, unit(3));
+    for (const bool doubted : {false, true}) {
+        SCOPED_TRACE(doubted);
+        const QString sale = add_sale(buyer, unit(doubted ? 2 : 1));
+        desk.open("w_xs_tfcl");
+        desk.click("cb_3");
+        desk.select("dw_1", desk.grid("dw_1").find("tb_xs_xsdjb_fds_xsdjh", sale).number());
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_thfyy", "资金困难"}});
+        save_found_kept("确定", doubted);
+        ASSERT_EQ(desk.window_class(), "w_xs_tfcl");
+        EXPECT_EQ(desk.column("dw_1", "tb_xs_xsdjb_fds_xsdjh"), QStringList{other});
+        EXPECT_EQ(desk.grid("dw_2").get("tb_xs_xsdjb_fds_xsdjh"), sale);
+        EXPECT_EQ(count("tb_xs_thfjlb"), doubted ? 2 : 1);
+        desk.close();
+    }
+    expect_invariants();
+}
+
 } // namespace

@@ -135,3 +135,14 @@ ServerStopsOnce::ServerStopsOnce() {
 ServerStopsOnce::~ServerStopsOnce() {
     db::watch.before = nullptr;
 }
+
+void Office::save_found_kept(const QString& button, bool doubted) {
+    if (doubted) {
+        sqlca.doubt_next_commit();
+        desk.click(button);
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    }
+    desk.click(button);
+    EXPECT_EQ(desk.read_box(),
+              doubted ? "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。" : QString());
+}

@@ -66,6 +66,10 @@ protected:
     // record; a row that nothing was typed into goes unasked.
     void expect_leaving_asks(const Leaving& leaving);
 
+    // Clicks `button`, which saves. Where `doubted` the commit goes unanswered, which he is told, and the click is made
+    // again, which finds it kept. Expects what the last click was told: nothing, or that the save was kept.
+    void save_found_kept(const QString& button, bool doubted);
+
 private:
     // It outlives the desk, which may still be waiting in its start-up.
     std::shared_ptr<class n_pfc_appsrv> program_;

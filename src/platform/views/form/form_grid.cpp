@@ -160,7 +160,8 @@ void FormGrid::setGeometry(const QRect& rect) {
         grid.invalidate();
     grid.setGeometry(inside);
     current_ = across;
-    if (told_ == across_now() || std::exchange(asking_, true))
+    // Laid out as it is about to show, on a page that its tab brings forward, it is still told of as out of view.
+    if ((told_ == across_now() && form_.isVisible()) || std::exchange(asking_, true))
         return;
     // Its least height follows its lines. What holds the form asks for its room again once it has placed it, and
     // once the form is shown: a layout that asks while its holder lays it out, or before it shows, goes unheard. By
