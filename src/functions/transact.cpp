@@ -75,6 +75,10 @@ void as_a_save(const QString& failure, const std::function<void()>& save) {
         if (sqlca.transactions_begun() != begun || sqlca.in_transaction() ||
             (error.cause != connection && error.cause != conflict && error.cause != rule))
             throw;
+        // While the server cannot yet say what became of a save whose commit went unanswered, it is that which stops
+        // this one, as it would have at its transaction's beginning: a window's reads meet it first.
+        if (error.cause == connection && sqlca.in_doubt())
+            throw refusal_for(db::StillInDoubt(), failure);
         throw refusal_for(error, failure);
     }
 }

@@ -9,7 +9,7 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
 
 // A save as the operator asked for it: its checks, questions and numbers, and then its `transact`. A database that
 // fails before any transaction has begun is told as the save's `failure`, with the reason below: nothing has been
-// stored.
+// stored. A connection that fails so while an earlier save's commit is still in doubt is told as that doubt.
 void as_a_save(const QString& failure, const std::function<void()>& save);
 
 // Told, before the operator is, that a save's commit went unanswered, so that the windows can note which one made it:

@@ -1,6 +1,13 @@
+#include "controls/selectors/code_tree.h"
 #include "framework/single.h"
+#include "platform/db/waits.h"
 #include "platform/db/watch.h"
+#include "platform/runtime/popup.h"
+#include "support/engines/cable.h"
 #include "support/office/office.h"
+
+#include <QTabWidget>
+#include <thread>
 
 namespace {
 
@@ -26,6 +33,49 @@ public:
     w_sections() : departments_sheet("科室") {}
 };
 REGISTER_WINDOW(w_sections);
+
+// The sheet beside a tree, a list of the same records and two pages, each of which does something at a click.
+class w_departments_at_hand final : public wroot_single {
+public:
+    w_departments_at_hand() : wroot_single({.title = "部门浏览"}, "d_test_departments") {
+        add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "EXIT"});
+        lay_out(Row{tree, Column{dw_master, Tabs(pages, {{"名单", list}, {"备注", new QWidget}})}});
+        dw_master->retrieve();
+        list->retrieve();
+        tree->add(nullptr, "1", "总部");
+        tree->add(nullptr, "2", "分部");
+        tree->select(tree->node("1"));
+        tree->on_select = [this] { done << "tree"; };
+        tree->on_right_click = [this] { done << "tree's pop-up"; };
+        dw_master->on_click([this](DataRow, const QString&) { done << "click"; });
+        list->on_double_click([this](DataRow, const QString&) { done << "double-click"; });
+        list->on_right_click([this](DataRow, const QString&) { pop_up({{"查看", [this] { done << "pop-up"; }}}); });
+        when(pages, &QTabWidget::currentChanged, [this] { done << "page"; });
+    }
+
+    CodeTree* const tree = named("tv_1", new CodeTree);
+    DataWindow* const list = grid("dw_2", "d_test_departments");
+    QTabWidget* const pages = new QTabWidget;
+    QStringList done;
+};
+REGISTER_WINDOW(w_departments_at_hand);
+
+// The departments, each name once: a save first looks for a new one among those stored.
+class w_departments_named_once final : public departments_sheet {
+public:
+    w_departments_named_once() : departments_sheet("部门名称") {}
+
+private:
+    void ue_action_save() override {
+        accept_edits();
+        for (const DataRow row : dw_master->rows(Buffer::primary))
+            if (row.is_new() &&
+                sqlca.value("select count(*) from tb_gy_bmb where fds_bmmc = ?"_sql(row["fds_bmmc"])).integer() > 0)
+                throw Refusal("部门名称重复！");
+        departments_sheet::ue_action_save();
+    }
+};
+REGISTER_WINDOW(w_departments_named_once);
 
 // The departments, with a list of them all beside, which is read again whenever the sheet turns to another one.
 class w_departments_beside final : public departments_sheet {
@@ -205,6 +255,82 @@ DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
             EXPECT_EQ(desk.column("dw_master", "fds_bmmc"), stored_names());
             desk.close();
         }
+        desk.close();
+    }
+}
+
+// A save while the server still cannot be reached after one whose commit went unanswered fails on its window's reads
+// before its transaction could begin, and is refused for the doubt under its own heading; once the server is back, the
+// first is told kept, and nothing is stored twice.
+SERVER_TEST_F(SingleSheet, a_save_while_the_server_is_out_of_reach_after_one_in_doubt_is_refused_for_the_doubt) {
+    Cable cable(address());
+    DatabaseAddress through = cable.address();
+    through.timeout = std::chrono::seconds(2);
+    sqlca.open(through);
+    const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
+    desk.open("w_departments_named_once");
+    desk.click("新增");
+    desk.fill("dw_master", {{"fds_bmbm", "001"}, {"fds_bmmc", "销售部"}});
+    cable.lose(Cable::Loss::answer, true);
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(),
+              "保存失败！\n无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。");
+    // Past the while in which a server just found out of reach is not asked again at every click.
+    cable.mend();
+    std::this_thread::sleep_for(db::waits::told_after);
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+    EXPECT_THAT(stored_names(), ElementsAre("销售部"));
+    desk.close();
+}
+
+// The operator's next input after a save whose commit went unanswered is first told that it was kept, whichever way it
+// reaches the window, and does nothing more: he looks before he goes on.
+DB_TEST_F(SingleSheet, every_way_in_after_a_save_in_doubt_is_told_first_and_stopped) {
+    const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
+    const struct {
+        const char* way;
+        std::function<void(Desk&)> input;
+    } ways[] = {
+        {"a node of the tree", [](Desk& desk) { desk.select("tv_1", {"分部"}); }},
+        {"a right click in the tree, whose menu pops up as the button comes up",
+         [](Desk& desk) { desk.right_click("tv_1"); }},
+        {"another row of the list", [](Desk& desk) { desk.select("dw_2", 2); }},
+        {"a click in the field being edited", [](Desk& desk) { desk.select("dw_master", 1, "fds_bmmc"); }},
+        {"a double click in the list", [](Desk& desk) { desk.double_click("dw_2", 1); }},
+        {"a right click in the list", [](Desk& desk) { desk.right_click("dw_2", 1); }},
+        {"another page", [](Desk& desk) { desk.turn_to("备注"); }},
+        {"a key that moves in the list", [](Desk& desk) { desk.press(Qt::Key_Down); }},
+        {"closing", [](Desk& desk) { desk.close(); }},
+        {"退出, which closes once the click is over", [](Desk& desk) { desk.click("退出"); }},
+    };
+    for (const auto& [way, input] : ways) {
+        SCOPED_TRACE(way);
+        sqlca.execute("delete from tb_gy_bmb"_sql);
+        for (const char* code : {"001", "002"})
+            sqlca.insert("tb_gy_bmb", {{"fds_bmbm", code}, {"fds_bmmc", QString("部门") + code}});
+        desk.open("w_departments_at_hand");
+        auto& window = dynamic_cast<w_departments_at_hand&>(*desk.window());
+        desk.click("新增");
+        desk.fill("dw_master", {{"fds_bmbm", "003"}, {"fds_bmmc", "销售部"}});
+        sqlca.doubt_next_commit();
+        desk.click("保存");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        if (std::string_view(way) == "a key that moves in the list")
+            desk.run([&window] { window.list->setFocus(); });
+        window.done.clear();
+
+        input(desk);
+        EXPECT_EQ(desk.read_box(), kept);
+        EXPECT_EQ(desk.window(), &window);
+        EXPECT_THAT(window.done, IsEmpty());
+        EXPECT_EQ(window.tree->code(), "1");
+        EXPECT_EQ(window.list->current_row(), 1);
+        EXPECT_EQ(window.pages->currentIndex(), 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(stored_names().count("销售部"), 1);
         desk.close();
     }
 }

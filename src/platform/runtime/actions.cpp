@@ -3,12 +3,14 @@
 #include "platform/db/database.h"
 #include "platform/runtime/disposal.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/window.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -106,6 +108,56 @@ bool is_painting_now() {
 // Who asked for an action: the operator; the program, which posted it; or a test, which sends input as he would.
 enum class Asker { operator_, program, input };
 
+// Nothing that the program began runs at this level of the event loop: what starts now is the operator's.
+bool first_of_its_loop() {
+    return running.empty() || running.back() < loop_level() || stands_for_input.back();
+}
+
+// What the operator asks for next may be worked out from what a save whose commit went unanswered left on the screen.
+// So what became of that one is asked first; once its window has said that it may have been stored, he looks before he
+// goes on, and this says no.
+bool may_go_on_after_a_doubt() {
+    if (!sqlca.in_doubt())
+        return true;
+    const std::optional<db::Outcome> outcome = sqlca.settle_doubt();
+    return !outcome || outcome == db::Outcome::rolled_back;
+}
+
+// The same at the operator's press or key in a window of the program, before Qt hands it on: before a field gives up
+// the keyboard, a node, a row or a page is chosen, a menu pops up or a button goes down, each of which may ask him
+// something or start work from what the window shows, some of it posted to run once the click is over. Told, he looks
+// first, and the press or the key does nothing; Qt hands nobody the button's coming up without its press. A box or a
+// menu in front takes its own as usual.
+class AskingFirst final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        const bool key = type == QEvent::KeyPress || type == QEvent::ContextMenu;
+        if (!(receiver->isWindowType() && press) && !(receiver->isWidgetType() && key))
+            return false;
+        return sqlca.in_doubt() && first_of_its_loop() && in_a_window(receiver) && !may_go_on_after_a_doubt();
+    }
+
+private:
+    static bool in_a_window(QObject* receiver) {
+        if (receiver->isWidgetType())
+            return dynamic_cast<Window*>(static_cast<QWidget*>(receiver)->window());
+        const auto tops = QApplication::topLevelWidgets();
+        return std::ranges::any_of(tops, [receiver](const QWidget* top) {
+            return top->windowHandle() == receiver && dynamic_cast<const Window*>(top);
+        });
+    }
+};
+
+void ask_first_at_each_input() {
+    static QPointer<AskingFirst> asking;
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()); application && !asking)
+        application->installEventFilter(asking = new AskingFirst(application));
+}
+
 // As guarded.
 bool run_guarded(const QString& window, const QString& event, const std::function<void()>& action, Asker asker) {
     // Inside a transaction the failure belongs to whoever opened it: he rolls back, or tries again.
@@ -113,7 +165,8 @@ bool run_guarded(const QString& window, const QString& event, const std::functio
         action();
         return true;
     }
-    const bool first_of_its_loop = running.empty() || running.back() < loop_level() || stands_for_input.back();
+    ask_first_at_each_input();
+    const bool first = first_of_its_loop();
     running.push_back(loop_level());
     stands_for_input.push_back(asker == Asker::input);
     const auto ended = qScopeGuard(end_action);
@@ -121,15 +174,9 @@ bool run_guarded(const QString& window, const QString& event, const std::functio
     std::optional<Refusal> refusal;
     Failure fault{.window = window, .event = event};
     try {
-        // What the operator asks for next may be worked out from what a save whose commit went unanswered left on the
-        // screen. So what became of that one is asked first; once its window has said that it may have been stored,
-        // he looks before he goes on.
-        // A painting that runs an action is not the operator asking, and what he is told would open a dialog within
-        // it.
-        if (asker == Asker::operator_ && first_of_its_loop && sqlca.in_doubt() && !is_painting_now())
-            if (const std::optional<db::Outcome> outcome = sqlca.settle_doubt();
-                outcome && outcome != db::Outcome::rolled_back)
-                return false;
+        // A painting that runs an action is not the operator asking, and what he is told would open a dialog within it.
+        if (asker == Asker::operator_ && first && !is_painting_now() && !may_go_on_after_a_doubt())
+            return false;
         action();
         return true;
     } catch (const Refusal& refused) {
