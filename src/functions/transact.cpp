@@ -61,6 +61,15 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
 }
 
 void as_a_save(const QString& failure, const std::function<void()>& save) {
+    // Its checks, which may read the database before its transaction, look at what is stored: what became of an earlier
+    // save whose commit went unanswered is asked first, as its transaction would ask as it began.
+    try {
+        sqlca.settle_doubt_first();
+    } catch (const db::CommitKept&) {
+        throw Refusal();
+    } catch (const db::StillInDoubt& doubt) {
+        throw refusal_for(doubt, failure);
+    }
     const std::uint64_t begun = sqlca.transactions_begun();
     try {
         save();

@@ -196,8 +196,9 @@ DB_TEST_F(SingleSheet, views_read_again_after_a_kept_save_stay_on_their_records)
 DB_TEST_F(SingleSheet, the_save_after_one_found_kept_is_told_its_own_outcome) {
     const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
     const QString dropped = "修改没有保存！\n连接中断时的那次保存已经成功，之后的修改没有保存，请查询核对后重新输入。";
-    const QString unknown = "数据存盘失败, 数据未改变\n"
-                            "无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。";
+    // Refused before its own checks, which would read what that one may have stored.
+    const QString unknown =
+        "保存失败！\n无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。";
     const struct {
         const char* then;
         bool edited, elsewhere;
@@ -277,9 +278,9 @@ SERVER_TEST_F(SingleSheet, a_save_while_the_server_is_out_of_reach_after_one_in_
     desk.click("保存");
     EXPECT_EQ(desk.read_box(),
               "保存失败！\n无法确定连接中断时的那次保存是否已经成功，这次的数据没有保存，请稍后重新保存。");
-    // Past the while in which a server just found out of reach is not asked again at every click.
+    // At once, though the click does not ask again so soon after the server was found out of reach: the save asks
+    // before its window's checks, which would otherwise find the name of the record that was kept.
     cable.mend();
-    std::this_thread::sleep_for(db::waits::told_after);
     desk.click("保存");
     EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
     EXPECT_THAT(stored_names(), ElementsAre("销售部"));

@@ -271,14 +271,7 @@ int Database::State::run(const Sql& statement, db::RunOptions options) {
 void Database::State::begin(bool in_turn) {
     if (transaction)
         throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-    // Whatever this one was to store may have been worked out from what that one left on the screen.
-    if (doubt && !aside) {
-        const std::optional<Settled> settled = settle_doubt(true);
-        if (!settled)
-            throw db::StillInDoubt();
-        if (!settled->goes_on)
-            throw db::CommitKept();
-    }
+    require_doubt_settled();
     const Sql begin = Sql::from_source("begin");
     const auto traced = tracing(begin);
     ++transactions_begun;
@@ -309,6 +302,17 @@ void Database::State::send_commit() {
             throw;
         }
     });
+}
+
+void Database::State::require_doubt_settled() {
+    // Whatever this one was to store may have been worked out from what that one left on the screen.
+    if (doubt && !aside) {
+        const std::optional<Settled> settled = settle_doubt(true);
+        if (!settled)
+            throw db::StillInDoubt();
+        if (!settled->goes_on)
+            throw db::CommitKept();
+    }
 }
 
 std::optional<Database::State::Settled> Database::State::settle_doubt(bool patiently) {
@@ -537,6 +541,11 @@ std::optional<db::Outcome> Database::settle_doubt() {
     const std::optional<State::Settled> settled = state_->settle_doubt(false);
     state_->doubt_asked_in_vain = settled ? std::nullopt : std::optional(now);
     return settled ? std::optional(settled->outcome) : std::nullopt;
+}
+
+void Database::settle_doubt_first() {
+    if (!in_transaction())
+        state_->require_doubt_settled();
 }
 
 void Database::on_commit(std::function<void()> action) {

@@ -247,6 +247,10 @@ public:
     // Asks at once what became of that commit, and tells on_doubt_settled once the server answers; nothing while it
     // does not, nor without a doubt, nor for a few seconds after it could not be reached.
     std::optional<db::Outcome> settle_doubt();
+    // As a transaction begins, and before it, for work whose checks read what that commit may have stored: throws
+    // db::StillInDoubt while the server cannot tell, and db::CommitKept where the work at hand may be that save again,
+    // whose window has been told. Nothing without a doubt, nor inside a transaction.
+    void settle_doubt_first();
 
     // The bare bracket, which is not retried. Prefer `transaction`.
     void begin();

@@ -90,6 +90,9 @@ struct Database::State {
         bool goes_on;
     };
     std::optional<Settled> settle_doubt(bool patiently);
+    // What a transaction asks as it begins, for as long as the wait that it tells of states: throws db::StillInDoubt
+    // while the server cannot tell, db::CommitKept where the work at hand may be that save again.
+    void require_doubt_settled();
     void after_commit();
     void rollback();
     void transact(const std::function<void()>& work, bool retry_duplicates);
