@@ -1,4 +1,5 @@
 #include "finance/books/receipt_book.h"
+#include "functions/server.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
 #include "support/engines/engines.h"
@@ -27,6 +28,11 @@ DB_TEST(SampleOffice, is_mostly_sold_keeps_the_invariants_and_is_never_made_twic
               "请先启用票据后再打印收据！\n收款的须是个人领用了票据的职员：在“票据领退”中为他个人领用一本"
               "并启用。超级用户不能领用票据。");
     EXPECT_TRUE(number_below("0000001", next_receipt("CW01")));
+    // And they are numbered as the issue entry numbers a book: the site, the year and a serial, shown as they stand.
+    const auto books = sqlca.rows("select fds_lybm, fds_lybh from tb_cw_sjglb order by fds_lybm"_sql);
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books[0]["fds_lybm"].text(), "001" + f_getsysdate().toString("yyyy") + "0001");
+    EXPECT_EQ(books[0]["fds_lybh"].text(), books[0]["fds_lybm"].text());
 
     EXPECT_THROW(sample::make_office(10), Error);
     EXPECT_EQ(units({}), 100);
