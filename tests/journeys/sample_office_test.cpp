@@ -37,3 +37,17 @@ DB_TEST(SampleOffice, is_mostly_sold_keeps_the_invariants_and_is_never_made_twic
     EXPECT_THROW(sample::make_office(10), Error);
     EXPECT_EQ(units({}), 100);
 }
+
+// A sale makes its buyer 意向客户 and only a signed one 成交客户, as the sale window and the contract entry store it;
+// the reservation that a sale took over gives no more than that.
+DB_TEST(SampleOffice, its_buyers_stand_as_their_sales_leave_them) {
+    sample::make_office(100);
+    const auto states = sqlca.rows(R"(
+        select s.fds_gmfs, k.fds_zt, count(*) as buyers from tb_xs_xsdjb s join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
+        where s.fdb_scbs = 0 and s.fds_xszt = '0' group by s.fds_gmfs, k.fds_zt order by s.fds_gmfs, k.fds_zt
+    )"_sql);
+    QStringList shown;
+    for (const Record& state : states)
+        shown << state["fds_gmfs"].text() + ' ' + state["fds_zt"].text();
+    EXPECT_EQ(shown.join(", "), "签约 3, 预定 2, 预订 2");
+}
