@@ -39,15 +39,15 @@ DB_TEST(SampleOffice, is_mostly_sold_keeps_the_invariants_and_is_never_made_twic
 }
 
 // A sale makes its buyer 意向客户 and only a signed one 成交客户, as the sale window and the contract entry store it;
-// the reservation that a sale took over gives no more than that.
+// the reservation that a sale took over gives no more than that. One whose only sale was refunded is 历史客户.
 DB_TEST(SampleOffice, its_buyers_stand_as_their_sales_leave_them) {
-    sample::make_office(100);
+    sample::make_office(300);
     const auto states = sqlca.rows(R"(
-        select s.fds_gmfs, k.fds_zt, count(*) as buyers from tb_xs_xsdjb s join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
-        where s.fdb_scbs = 0 and s.fds_xszt = '0' group by s.fds_gmfs, k.fds_zt order by s.fds_gmfs, k.fds_zt
+        select s.fds_xszt, s.fds_gmfs, k.fds_zt from tb_xs_xsdjb s join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
+        where s.fdb_scbs = 0 group by s.fds_xszt, s.fds_gmfs, k.fds_zt order by s.fds_xszt, s.fds_gmfs, k.fds_zt
     )"_sql);
     QStringList shown;
     for (const Record& state : states)
-        shown << state["fds_gmfs"].text() + ' ' + state["fds_zt"].text();
-    EXPECT_EQ(shown.join(", "), "签约 3, 预定 2, 预订 2");
+        shown << state["fds_xszt"].text() + ' ' + state["fds_gmfs"].text() + ' ' + state["fds_zt"].text();
+    EXPECT_EQ(shown.join(", "), "0 签约 3, 0 预定 2, 0 预订 2, 1 签约 4");
 }
