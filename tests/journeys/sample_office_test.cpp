@@ -1,4 +1,5 @@
 #include "finance/books/receipt_book.h"
+#include "functions/server.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
 #include "support/engines/engines.h"
@@ -27,7 +28,26 @@ DB_TEST(SampleOffice, is_mostly_sold_keeps_the_invariants_and_is_never_made_twic
               "请先启用票据后再打印收据！\n收款的须是个人领用了票据的职员：在“票据领退”中为他个人领用一本"
               "并启用。超级用户不能领用票据。");
     EXPECT_TRUE(number_below("0000001", next_receipt("CW01")));
+    // And they are numbered as the issue entry numbers a book: the site, the year and a serial, shown as they stand.
+    const auto books = sqlca.rows("select fds_lybm, fds_lybh from tb_cw_sjglb order by fds_lybm"_sql);
+    ASSERT_EQ(books.size(), 1u);
+    EXPECT_EQ(books[0]["fds_lybm"].text(), "001" + f_getsysdate().toString("yyyy") + "0001");
+    EXPECT_EQ(books[0]["fds_lybh"].text(), books[0]["fds_lybm"].text());
 
     EXPECT_THROW(sample::make_office(10), Error);
     EXPECT_EQ(units({}), 100);
+}
+
+// A sale makes its buyer 意向客户 and only a signed one 成交客户, as the sale window and the contract entry store it;
+// the reservation that a sale took over gives no more than that. One whose only sale was refunded is 历史客户.
+DB_TEST(SampleOffice, its_buyers_stand_as_their_sales_leave_them) {
+    sample::make_office(300);
+    const auto states = sqlca.rows(R"(
+        select s.fds_xszt, s.fds_gmfs, k.fds_zt from tb_xs_xsdjb s join tb_kh_khzlb k on k.fds_khbm = s.fds_khbm
+        where s.fdb_scbs = 0 group by s.fds_xszt, s.fds_gmfs, k.fds_zt order by s.fds_xszt, s.fds_gmfs, k.fds_zt
+    )"_sql);
+    QStringList shown;
+    for (const Record& state : states)
+        shown << state["fds_xszt"].text() + ' ' + state["fds_gmfs"].text() + ' ' + state["fds_zt"].text();
+    EXPECT_EQ(shown.join(", "), "0 签约 3, 0 预定 2, 0 预订 2, 1 签约 4");
 }

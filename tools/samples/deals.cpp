@@ -1,3 +1,4 @@
+#include "customers/customer/customer.h"
 #include "functions/server.h"
 #include "functions/texts.h"
 #include "platform/core/text.h"
@@ -18,8 +19,10 @@ Record customer_row(const QString& customer) {
     return read("select fds_xmbm, fds_ywy from tb_kh_khzlb where fds_khbm = ?"_sql(customer));
 }
 
-void set_state(const QString& customer, const QString& state) {
-    sqlca.execute("update tb_kh_khzlb set fds_zt = ? where fds_khbm = ? and fds_zt < ?"_sql(state, customer, state));
+// As the deal's window raises its buyer.
+void raise_state(const QString& customer, Holding deal) {
+    const QString held = read("select fds_zt from tb_kh_khzlb where fds_khbm = ?"_sql(customer))[0].text();
+    sqlca.update("tb_kh_khzlb", {{"fds_zt", raised_state(held, state_given_by(deal))}}, "fds_khbm = ?"_sql(customer));
 }
 
 QString take_form(const QString& cashier) {
@@ -110,7 +113,7 @@ QString add_reservation(const QString& customer, const QString& item, const QStr
            {"fds_xsybm", salesperson},
            {"fds_czybm", salesperson}},
           more);
-    set_state(customer, customer_state::sincere);
+    raise_state(customer, Holding::reservation);
     return code;
 }
 
@@ -227,7 +230,7 @@ QString Seller::add_sale(const QString& customer, const QString& unit, const Sal
                               {"fdd_ysrq", line.due},
                               {"fds_xsybm", stored("fds_xsybm")},
                               {"fds_czybm", stored("fds_xsybm")}});
-    set_state(customer, customer_state::buyer);
+    raise_state(customer, contracted ? Holding::signed_sale : Holding::sale);
     return code;
 }
 

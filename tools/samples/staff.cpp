@@ -82,7 +82,7 @@ QString add_receipt_book(const QString& cashier, int forms, int first) {
     const DateTime now = get_datetime();
     const QString code = next_code("tb_cw_sjglb", "fds_lybm", gs_ywdbm + now.date().toString("yyyy"), 4);
     write("tb_cw_sjglb", {{"fds_lybm", code},
-                          {"fds_lybh", code.mid(gs_ywdbm.size())},
+                          {"fds_lybh", code},
                           {"fds_kshm", zero_padded(first, 7)},
                           {"fds_dqph", zero_padded(first, 7)},
                           {"fds_jshm", zero_padded(first + forms - 1, 7)},

@@ -1,5 +1,6 @@
 #include "samples/whole_office.h"
 
+#include "customers/customer/customer.h"
 #include "functions/server.h"
 #include "platform/core/text.h"
 #include "samples/records.h"
@@ -189,6 +190,8 @@ private:
                                {"fdn_tfje", sold["fdn_fcxszj"]},
                                {"fdn_tffj", 0},
                                {"fds_czybm", sold["fds_xsybm"]}});
+        // The sale is cancelled now, and its buyer left as the refund entry leaves him.
+        settle_customer_state(sold["fds_khbm"].text(), customer_record::cancelled_sale);
     }
 
     Seller seller_;
