@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -39,6 +40,17 @@ public:
     w_single_sheet() : wroot_single({.title = "单表", .menu = true}, "d_qkcs") { lay_out(dw_master); }
 };
 REGISTER_WINDOW(w_single_sheet);
+
+// A sheet with two buttons of one access key, as a sheet with two lists has, and a third of a key of its own.
+class w_sharing_sheet final : public wroot_sheet {
+public:
+    w_sharing_sheet() : wroot_sheet({.title = "共键"}) {
+        lay_out(Column{button("cb_1", "查找(&F)", [] { events << "cb_1"; }),
+                       button("cb_2", "查找(&F)", [] { events << "cb_2"; }),
+                       button("cb_3", "筛选(&S)", [] { events << "cb_3"; }), stretch});
+    }
+};
+REGISTER_WINDOW(w_sharing_sheet);
 
 // A sheet whose controls want more room than a small screen gives.
 class w_wide_sheet final : public wroot_sheet {
@@ -429,6 +441,64 @@ TEST_F(Frame, EverySheetFitsASmallScreenAfterATabSwitchToo) {
         EXPECT_EQ(sheet.parentWidget()->size(), page) << item.window.toStdString();
         expect_nothing_cut_off(item, sheet);
     });
+}
+
+// Each key within reach does one thing: no two of the menu items and the keys that a window and the frame around it
+// offer at once, nor one of them and a button, are given the same key, as Qt then does neither. Buttons that share
+// an access key take the cursor in turn.
+TEST_F(Frame, NoKeyInReachIsGivenTwice) {
+    log_in();
+    const auto clashes = [](const QWidget& top) {
+        QMultiMap<QString, QString> claims;
+        QSet<QString> by_buttons;
+        const auto claim = [&](const QKeySequence& key, const QString& by) {
+            if (!key.isEmpty())
+                claims.insert(key.toString(), by);
+        };
+        std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& items) {
+            for (const QAction* item : items) {
+                if (!item->isVisible() || !item->isEnabled())
+                    continue;
+                for (const QKeySequence& key : item->shortcuts())
+                    claim(key, item->text());
+                if (item->menu())
+                    walk(item->menu()->actions());
+            }
+        };
+        for (const QMenuBar* bar : top.findChildren<QMenuBar*>())
+            if (bar->isVisible())
+                walk(bar->actions());
+        for (const QShortcut* key : top.findChildren<QShortcut*>())
+            if (const auto* owner = qobject_cast<QWidget*>(key->parent()); key->isEnabled() && owner->isVisible())
+                claim(key->key(), "QShortcut " + owner->objectName());
+        QStringList twice;
+        for (const QAbstractButton* button : top.findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && !button->shortcut().isEmpty() &&
+                claims.contains(button->shortcut().toString()))
+                twice << button->shortcut().toString() + ": " + button->text();
+        for (const QString& key : claims.uniqueKeys())
+            if (claims.count(key) > 1)
+                twice << key + ": " + QStringList(claims.values(key)).join(" / ");
+        return twice;
+    };
+    EXPECT_EQ(clashes(*desk.window()), QStringList());
+    on_each_item([&](const MenuItem& item, Window& front) {
+        EXPECT_EQ(clashes(*front.window()), QStringList()) << item.window.toStdString();
+    });
+}
+
+TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIsPressed) {
+    log_in();
+    desk.open("w_sharing_sheet");
+    ASSERT_EQ(desk.window()->focusWidget()->objectName(), "cb_1");
+    for (const char* expected : {"cb_2", "cb_1", "cb_2"}) {
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(desk.window()->focusWidget()->objectName(), QString(expected));
+    }
+    EXPECT_THAT(events, IsEmpty());
+    // 系统 has the same key.
+    desk.press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_THAT(events, ElementsAre("cb_3"));
 }
 
 } // namespace

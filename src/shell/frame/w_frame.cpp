@@ -118,21 +118,26 @@ private:
         }
     }
 
-    // An access key that a menu shares with a button of the front sheet is the button's.
+    // An access key that a menu shares with a button of the front sheet is the button's. Buttons that share one take
+    // the cursor in turn, and none is pressed: the key names each of them.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == sheet_bar && event->type() == QEvent::Show)
             fill_sheet_bar();
         if (event->type() != QEvent::Shortcut || !front_sheet())
             return false;
-        for (auto* button : front_sheet()->findChildren<QAbstractButton*>()) {
+        QList<QAbstractButton*> sharing;
+        for (auto* button : front_sheet()->findChildren<QAbstractButton*>())
             if (button->isVisible() && button->isEnabled() &&
-                button->shortcut() == static_cast<QShortcutEvent*>(event)->key()) {
-                button->setFocus(Qt::ShortcutFocusReason);
-                ::post(button, [button] { button->click(); });
-                return true;
-            }
-        }
-        return false;
+                button->shortcut() == static_cast<QShortcutEvent*>(event)->key())
+                sharing << button;
+        if (sharing.isEmpty())
+            return false;
+        QAbstractButton* button =
+            sharing[(sharing.indexOf(qobject_cast<QAbstractButton*>(focusWidget())) + 1) % sharing.size()];
+        button->setFocus(Qt::ShortcutFocusReason);
+        if (sharing.size() == 1)
+            ::post(button, [button] { button->click(); });
+        return true;
     }
 
     QToolBar* hidden_toolbar(const QString& name) {

@@ -422,6 +422,25 @@ TEST_F(Grid, sideways_it_moves_by_whole_columns_and_ends_with_the_last_in_view) 
     EXPECT_EQ(table().x_of(0), 0) << "the cursor's column comes into view whole";
 }
 
+// Opening a grid for editing leaves it where the operator had scrolled it, the cursor on a column that shows; a row
+// that the cursor comes to without a column named starts it again at the left.
+TEST_F(Grid, the_cursor_put_on_its_own_row_stays_among_the_columns_in_view) {
+    desk.run([this] { desk.window()->resize(300, 320), dw.set_read_only(true); });
+    QScrollBar& bar = table().bar_across();
+    ASSERT_GT(bar.maximum(), 0);
+    desk.run([&] { bar.setValue(bar.maximum()), dw.set_read_only(false), dw.focus_on(); });
+    EXPECT_EQ(bar.value(), bar.maximum());
+    const int section = table().section_of(dw.current_column());
+    ASSERT_GE(section, 0);
+    EXPECT_GE(table().x_of(section), 0) << dw.current_column().toStdString();
+    EXPECT_LE(table().x_of(section) + table().width_of(section), table().cells()->width());
+    EXPECT_TRUE(dw.is_editable(dw.current(), dw.current_column()));
+
+    desk.run([&] { dw.focus_on({}, dw.row(3)); });
+    EXPECT_EQ(bar.value(), 0);
+    EXPECT_EQ(dw.current_row(), 3);
+}
+
 // A window a little too narrow for the widths given shows every column whole: a text gives up room, the last heading
 // is not cut at the edge.
 TEST_F(Grid, a_text_given_a_width_gives_up_room_before_the_last_heading_is_cut) {

@@ -31,6 +31,21 @@ QString GridPresentation::first_editable(bool forward) const {
     return columns.value(forward ? 0 : columns.size() - 1);
 }
 
+// The cursor's own column where it can be edited and shows whole, else the first such column; the first that can be
+// edited at all only where none of them shows, so that the grid does not scroll away from what the operator looks at.
+QString GridPresentation::editable_in_view() const {
+    const auto shows = [this](const QString& column) {
+        const int section = table_->section_of(column), left = table_->x_of(section);
+        return left >= 0 && left + table_->width_of(section) <= table_->cells()->width();
+    };
+    if (can_edit() && shows(column_))
+        return column_;
+    for (const QString& column : tab_columns())
+        if (host().is_editable(host().current(), column) && shows(column))
+            return column;
+    return first_editable();
+}
+
 bool GridPresentation::can_edit() const {
     return table_->section_of(column_) >= 0 && host().is_editable(host().current(), column_);
 }
@@ -55,12 +70,13 @@ void GridPresentation::follow_input_method() {
 
 void GridPresentation::focus_on(const QString& column, DataRow row) {
     catch_up();
-    const bool stays = (!row || row == host().current()) && column == column_;
-    if (!stays && !put_on(row))
+    const bool same_row = !row || row == host().current();
+    if (!(same_row && column == column_) && !put_on(row))
         return;
     run([&] {
         catch_up();
-        place_cursor(column.isEmpty() ? first_editable() : column, true);
+        // Named no column, the cursor stays in view on the row that it is on; a row that it comes to starts it again.
+        place_cursor(!column.isEmpty() ? column : same_row ? editable_in_view() : first_editable(), true);
     });
 }
 

@@ -46,6 +46,7 @@ private:
     // cursor.cpp
     QStringList tab_columns() const;
     QString first_editable(bool forward = true) const;
+    QString editable_in_view() const;
     bool can_edit() const;
     QString typed_column() const;
     bool takes_composition() const;
