@@ -23,6 +23,14 @@ void type_over(QLineEdit& field, const QString& keys) {
     QTest::keyClicks(&field, keys);
 }
 
+// Keys, each with its character, as a keyboard of any script sends them.
+void press_keys(QWidget& field, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+        QApplication::sendEvent(&field, &press);
+    }
+}
+
 QColor background_of(QWidget& field) {
     return field.grab().toImage().pixelColor(field.width() - 4, 3);
 }
@@ -44,6 +52,60 @@ TEST(TextBox, ReportsAChangeOnceAndOnlyTheOperators) {
     QApplication::sendEvent(&box, &leaving);
 
     EXPECT_EQ(reported, QStringList({"C3", "d4"}));
+}
+
+// A limit counts as a column does, 一个汉字算两个, however the text comes: typed, composed, pasted or set.
+TEST(TextBox, TakesNoMoreThanItsColumnHolds) {
+    enum Way { typed, composed, pasted_at_the_caret, set };
+    const struct {
+        Way way;
+        QString text;
+        QString held;
+    } cases[] = {
+        {typed, "abcd", "abcd"},
+        {typed, "abcde", "abcd"},
+        {typed, "一二", "一二"},
+        {typed, "一二三", "一二"},
+        {typed, "a一b", "a一b"},
+        {typed, "a一二", "a一"},
+        {composed, "一二", "一二"},
+        {composed, "一二三", "一二"},
+        {composed, "ab一", "ab一"},
+        {composed, "abc一", "abc"},
+        {pasted_at_the_caret, "一", "x一z"},
+        {pasted_at_the_caret, "一二", "x一z"},
+        {set, "一二三", "一二"},
+        {set, "𠀀𠀀𠀀", "𠀀𠀀"},
+    };
+    for (const auto& [way, text, held] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        uo_xp_textbox box;
+        box.of_limit(4);
+        if (way == typed) {
+            press_keys(box, text);
+        } else if (way == composed) {
+            QInputMethodEvent composing("pinyin", {}), committed;
+            committed.setCommitString(text);
+            QApplication::sendEvent(&box, &composing);
+            QApplication::sendEvent(&box, &committed);
+        } else if (way == pasted_at_the_caret) {
+            box.setText("xz");
+            box.setCursorPosition(1);
+            box.insert(text);
+        } else {
+            box.setText(text);
+        }
+        EXPECT_EQ(box.text(), held);
+    }
+
+    uo_xp_textbox upper("一二三ab");
+    upper.of_uppercase(true);
+    upper.of_limit(5);
+    EXPECT_EQ(upper.text(), "一二");
+    upper.of_limit(0);
+    upper.clear();
+    press_keys(upper, "一二三ab");
+    EXPECT_EQ(upper.text(), "一二三AB");
 }
 
 TEST(TextBox, ShowsThatItIsLockedAndComesBackEditableInItsOwnColour) {

@@ -317,6 +317,24 @@ DB_TEST_F(Generation, the_batch_value_is_typed_or_picked) {
         return desk.result();
     };
     EXPECT_EQ(answer({.label = "朝向", .initial = "old", .asks = TypedText{3}}, [&] { desk.type("south"); }), "sou");
+    // The entry holds no more than its column does, 一个汉字算两个, so that nothing typed is refused once it has
+    // closed.
+    const struct {
+        QString typed;
+        QString held;
+    } at_the_limit[] = {
+        {QString(50, u'a'), QString(50, u'a')},
+        {QString(51, u'a'), QString(50, u'a')},
+        {QString(25, u'备'), QString(25, u'备')},
+        {QString(26, u'备'), QString(25, u'备')},
+        {"a" + QString(25, u'备'), "a" + QString(24, u'备')},
+    };
+    for (const auto& [typed, held] : at_the_limit) {
+        EXPECT_EQ(answer({.label = "备注", .initial = "old", .asks = TypedText{50}}, [&] { desk.type(typed); }), held);
+        EXPECT_EQ(
+            answer({.label = "备注", .initial = "old", .asks = TypedText{50}}, [&] { desk.compose("beizhu", typed); }),
+            held);
+    }
     desk.open("w_zl_lrdgz", ValueRequest{.label = "套内面积", .initial = "0", .asks = TypedText{0}});
     desk.type("80");
     desk.press(Qt::Key_Return);

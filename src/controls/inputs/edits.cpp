@@ -13,6 +13,7 @@
 #include "functions/server.h"
 #include "platform/core/error.h"
 #include "platform/core/mask.h"
+#include "platform/core/text.h"
 #include "platform/core/typed.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/memo.h"
@@ -22,16 +23,6 @@
 namespace {
 
 constexpr int side_margin = 3;
-
-// Turns what is typed or pasted into upper case.
-class UpperCase final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        text = text.toUpper();
-        return Acceptable;
-    }
-};
 
 QString number_pattern(const QString& mask) {
     const auto digits = [](const QString& part) { return part.count('#') + part.count('0'); };
@@ -215,13 +206,46 @@ uo_xp_textbox::uo_xp_textbox(const QString& text, QWidget* parent) : FlatEdit(pa
     setText(text);
 }
 
+// What a text box makes of what is typed or pasted: upper case, where it asks for it, and no wider than its limit as a
+// column counts it, where it has one. Of what does not fit, the end of what came last is left out, before the caret.
+class uo_xp_textbox::Typing final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& caret) const override {
+        if (upper)
+            text = text.toUpper();
+        if (width > 0 && gbk_width(text) > width) {
+            const QString after = text.mid(caret);
+            const int room = width - gbk_width(after);
+            const QString before = room >= 0 ? gbk_left(text.left(caret), room) : gbk_left(text, width);
+            text = room >= 0 ? before + after : before;
+            caret = int(before.size());
+        }
+        return Acceptable;
+    }
+
+    bool upper = false;
+    int width = 0;
+};
+
+uo_xp_textbox::Typing& uo_xp_textbox::typing() {
+    if (!typing_) {
+        typing_ = new Typing(this);
+        setValidator(typing_);
+    }
+    return *typing_;
+}
+
 void uo_xp_textbox::of_uppercase(bool upper) {
-    delete findChild<QValidator*>("upper_case");
-    if (!upper)
-        return;
-    auto* validator = new UpperCase(this);
-    validator->setObjectName("upper_case");
-    setValidator(validator);
+    typing().upper = upper;
+}
+
+void uo_xp_textbox::of_limit(int width) {
+    typing().width = std::max(width, 0);
+    QString held = text();
+    int end = int(held.size());
+    if (typing_->validate(held, end); held != text())
+        setText(held);
 }
 
 uo_xp_editmask::uo_xp_editmask(const QString& mask, Type type, QWidget* parent)

@@ -78,6 +78,14 @@ public:
 
     void of_password(bool hidden) { setEchoMode(hidden ? Password : Normal); }
     void of_uppercase(bool upper);
+    // It takes no more than `width` as a column counts it, 一个汉字算两个; 0 for any.
+    void of_limit(int width);
+
+private:
+    class Typing;
+    Typing& typing();
+
+    Typing* typing_ = nullptr;
 };
 
 // A field that takes only what its mask allows:

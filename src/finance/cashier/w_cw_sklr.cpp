@@ -28,7 +28,7 @@ public:
                              {"应收金额：", due, "实收金额：", received, "", Row{stretch, add_button, remove_button}}},
                        settlements,
                        Row{stretch, save_button, print_button, button("cb_4", "退出(&E)", [this] { close(); })}});
-        number->setMaxLength(20);
+        number->of_limit(20);
         for (FlatEdit* box : {number, due, received})
             box->fit_characters(15);
         for (FlatEdit* amount : {due, received}) {

@@ -23,7 +23,7 @@ public:
             return;
         }
         if (const int limit = std::get<TypedText>(asked.asks).length; limit > 0)
-            text->setMaxLength(limit);
+            text->of_limit(limit);
         text->setText(asked.initial);
         text->selectAll();
         text->setFocus();

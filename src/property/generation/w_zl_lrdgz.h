@@ -4,7 +4,7 @@
 
 #include "framework/parameters.h"
 
-// What the entry of a value (w_zl_lrdgz) can ask for. A text, of at most `length` characters (0 for any);
+// What the entry of a value (w_zl_lrdgz) can ask for. A text, of at most `length` as its column counts it (0 for any);
 struct TypedText {
     int length = 0;
 };
