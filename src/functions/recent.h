@@ -20,7 +20,7 @@
 // reading serves. A reading serves only the database that it was read from.
 // A painting runs no statement once there is a reading to serve: a statement there would cost a round trip at every
 // repaint and freeze the screen, without a bar, while the server is silent. So a painting is served what is kept,
-// and the reading is made again once the painting has ended; the windows that painted then paint again if it changed.
+// and the reading is made again once the painting has ended; what painted then paints again if it changed.
 template <class T>
 class Recent {
 public:
@@ -76,27 +76,29 @@ private:
     void read_after_painting() {
         if (std::exchange(kept_->due, true))
             return;
+        // The widgets being painted, which are to paint again with what is read.
         std::vector<QPointer<QWidget>> painted;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (is_painting(window))
-                painted.emplace_back(window);
-        post(qApp, [weak = std::weak_ptr<Kept>(kept_), painted] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->testAttribute(Qt::WA_WState_InPaintEvent))
+                painted.emplace_back(widget);
+        // What the painting is served; it may also be read again by someone else before the reading below.
+        post(qApp, [weak = std::weak_ptr<Kept>(kept_), painted, served = *kept_->value] {
             const std::shared_ptr<Kept> kept = weak.lock();
-            if (!kept || !std::exchange(kept->due, false) || !kept->value || !kept->stale.hasExpired())
+            if (!kept || !std::exchange(kept->due, false) || !kept->value)
                 return;
-            const T before = *kept->value;
             try {
-                kept->read_again();
+                if (kept->stale.hasExpired())
+                    kept->read_again();
             } catch (const DatabaseError&) {
                 // Told to whoever asks next, outside a painting.
                 return;
             }
             if constexpr (std::equality_comparable<T>)
-                if (*kept->value == before)
+                if (*kept->value == served)
                     return;
-            for (const QPointer<QWidget>& window : painted)
-                if (window)
-                    window->update();
+            for (const QPointer<QWidget>& widget : painted)
+                if (widget)
+                    widget->update();
         });
     }
 
