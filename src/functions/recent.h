@@ -1,53 +1,109 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/runtime/actions.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QPointer>
+#include <QWidget>
+#include <concepts>
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // A reading of the database that expressions need for every cell they paint. It is kept for a moment, so a repaint
 // costs one query and what another desk changes still shows at a later one. While the connection is lost, the last
 // reading serves. A reading serves only the database that it was read from.
+// A painting runs no statement once there is a reading to serve: a statement there would cost a round trip at every
+// repaint and freeze the screen, without a bar, while the server is silent. So a painting is served what is kept,
+// and the reading is made again once the painting has ended; what painted then paints again if it changed.
 template <class T>
 class Recent {
 public:
     explicit Recent(std::function<T()> read, std::chrono::milliseconds lifetime = std::chrono::seconds(2))
-        : read_(std::move(read)), lifetime_(lifetime) {}
+        : kept_(std::make_shared<Kept>(std::move(read), lifetime)) {}
 
     const T& get() {
-        if (kept_ && !is_of(sqlca.address()))
-            kept_.reset();
+        Kept& kept = *kept_;
+        if (kept.value && !kept.is_of(sqlca.address()))
+            kept.value.reset();
         // Connecting again may take long, and is left to the operator's next action.
-        if (kept_ && (!stale_.hasExpired() || statements_at_outage_ == sqlca.statements_run()))
-            return *kept_;
-        try {
-            kept_ = read_();
-            from_ = sqlca.address();
-            stale_.setRemainingTime(lifetime_);
-        } catch (const DatabaseError& error) {
-            if (!kept_ || error.cause != DatabaseError::Cause::connection)
-                throw;
-            statements_at_outage_ = sqlca.statements_run();
+        if (kept.value && (!kept.stale.hasExpired() || kept.statements_at_outage == sqlca.statements_run()))
+            return *kept.value;
+        if (kept.value && is_painting_now()) {
+            read_after_painting();
+            return *kept.value;
         }
-        return *kept_;
+        kept.read_again();
+        return *kept.value;
     }
-    void forget() { kept_.reset(); }
+    void forget() { kept_->value.reset(); }
 
 private:
-    bool is_of(const DatabaseAddress& database) const {
-        return database.file == from_.file && database.name == from_.name && database.host == from_.host &&
-               database.port == from_.port && database.user == from_.user;
+    struct Kept {
+        Kept(std::function<T()> reader, std::chrono::milliseconds how_long)
+            : read(std::move(reader)), lifetime(how_long) {}
+
+        bool is_of(const DatabaseAddress& database) const {
+            return database.file == from.file && database.name == from.name && database.host == from.host &&
+                   database.port == from.port && database.user == from.user;
+        }
+        void read_again() {
+            try {
+                value = read();
+                from = sqlca.address();
+                stale.setRemainingTime(lifetime);
+            } catch (const DatabaseError& error) {
+                if (!value || error.cause != DatabaseError::Cause::connection)
+                    throw;
+                statements_at_outage = sqlca.statements_run();
+            }
+        }
+
+        std::function<T()> read;
+        std::chrono::milliseconds lifetime;
+        std::optional<T> value;
+        DatabaseAddress from;
+        QDeadlineTimer stale;
+        int statements_at_outage = -1;
+        bool due = false;
+    };
+
+    void read_after_painting() {
+        if (std::exchange(kept_->due, true))
+            return;
+        // The widgets being painted, which are to paint again with what is read.
+        std::vector<QPointer<QWidget>> painted;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->testAttribute(Qt::WA_WState_InPaintEvent))
+                painted.emplace_back(widget);
+        // What the painting is served; it may also be read again by someone else before the reading below.
+        post(qApp, [weak = std::weak_ptr<Kept>(kept_), painted, served = *kept_->value] {
+            const std::shared_ptr<Kept> kept = weak.lock();
+            if (!kept || !std::exchange(kept->due, false) || !kept->value)
+                return;
+            try {
+                if (kept->stale.hasExpired())
+                    kept->read_again();
+            } catch (const DatabaseError&) {
+                // Told to whoever asks next, outside a painting.
+                return;
+            }
+            if constexpr (std::equality_comparable<T>)
+                if (*kept->value == served)
+                    return;
+            for (const QPointer<QWidget>& widget : painted)
+                if (widget)
+                    widget->update();
+        });
     }
 
-    std::function<T()> read_;
-    std::chrono::milliseconds lifetime_;
-    std::optional<T> kept_;
-    DatabaseAddress from_;
-    QDeadlineTimer stale_;
-    int statements_at_outage_ = -1;
+    // Shared with a reading that waits for a painting to end, which the reading may not outlast.
+    std::shared_ptr<Kept> kept_;
 };
 
 // A Recent reading for each of the arguments that expressions give, such as a unit's code. It keeps at most `bound`

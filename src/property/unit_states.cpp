@@ -9,6 +9,8 @@ namespace {
 struct Look {
     QString name, mark;
     int colour = 0;
+
+    bool operator==(const Look&) const = default;
 };
 
 Recent<QHash<QString, Look>> looks([] {

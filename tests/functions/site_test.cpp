@@ -3,6 +3,9 @@
 #include "platform/db/watch.h"
 #include "support/office/office.h"
 
+#include <QPainter>
+#include <QTest>
+
 class Site : public Office {};
 
 DB_TEST_F(Site, receipts_are_rounded_to_the_sites_places) {
@@ -34,6 +37,47 @@ TEST_F(Site, a_reading_for_painting_outlasts_a_lost_connection_and_leaves_reconn
     sqlca.open(address());
     sqlca.now();
     EXPECT_EQ(reading.get(), 3);
+}
+
+// A painting is served what a reading keeps once its moment has passed, and runs no statement for it: the reading is
+// made again after the painting, and the window that painted paints again with what was read; once, as nothing
+// changes after that.
+TEST_F(Site, a_painting_past_a_readings_moment_is_served_what_it_keeps_and_read_again_after_it) {
+    struct Painting final : QWidget {
+        std::function<void()> paint;
+
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+            if (paint)
+                paint();
+        }
+    };
+    int stored = 1;
+    Recent<int> reading([&] { return sqlca.value("select ? + 0"_sql(stored)).integer(); }, {});
+    EXPECT_EQ(reading.get(), 1);
+    stored = 2;
+
+    std::vector<std::pair<int, int>> painted; // what each painting was served, and the statements it ran
+    Painting window;
+    window.paint = [&] {
+        int statements = 0;
+        db::watch.before = [&] { ++statements; };
+        const int served = reading.get();
+        db::watch.before = {};
+        painted.emplace_back(served, statements);
+    };
+    desk.run([&] {
+        window.resize(120, 80);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        painted.clear();
+        window.repaint();
+    });
+    QTest::qWait(50);
+    desk.run([&] { window.close(); });
+    EXPECT_EQ(painted, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}}));
+    EXPECT_EQ(reading.get(), 2);
 }
 
 // What expressions read by argument is asked once for a repaint, whichever function reads it, and no more arguments

@@ -1,13 +1,16 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
 #include "platform/core/work.h"
+#include "platform/db/watch.h"
 #include "platform/files/table.h"
 #include "property/prices/prices.h"
+#include "property/unit_states.h"
 #include "support/office/sales_office.h"
 #include "system/reports/catalogue.h"
 
 #include <QCheckBox>
 #include <QProgressBar>
+#include <thread>
 
 namespace {
 
@@ -512,6 +515,31 @@ DB_TEST_F(UnitSheets, a_text_file_comes_back_without_changing_anything) {
     desk.click("导入");
     desk.see("已导入 8 套房间，请核对后保存。");
     EXPECT_FALSE(desk.can_click("保存"));
+}
+
+// 房产价格 paints each unit in its state's colour. Once the colours read are past their moment, a painting is served
+// what was read and runs no statement, which would freeze the screen while the server is silent; the colours are read
+// again after it, so that the one changed on another desk comes at the next painting.
+DB_TEST_F(UnitSheets, a_painting_past_the_moment_of_the_colours_read_runs_no_statement) {
+    open_building("w_zl_fcjg");
+    DataWindow& units = desk.grid("dw_1");
+    desk.run([&] { units.grab(); });
+    const QString state = stored(1, {"fds_fczt"});
+    ASSERT_NE(f_getfcztcolor(state), 255);
+    sqlca.execute("update tb_zl_ztysb set fdn_color = 255"_sql);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+
+    int statements = 0;
+    desk.run([&] {
+        db::watch.before = [&] { ++statements; };
+        units.grab();
+        db::watch.before = {};
+    });
+    EXPECT_EQ(statements, 0);
+    desk.run([] {});
+    const int before = sqlca.statements_run();
+    EXPECT_EQ(f_getfcztcolor(state), 255);
+    EXPECT_EQ(sqlca.statements_run(), before);
 }
 
 DB_TEST_F(UnitSheets, imported_prices_are_only_proposed_and_bring_their_partners) {

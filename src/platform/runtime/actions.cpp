@@ -98,13 +98,6 @@ void report(const Failure& failure) {
     warning("程序运行出错，本次操作没有完成。", failure.text);
 }
 
-// Some window is being painted.
-bool is_painting_now() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-           std::ranges::any_of(QApplication::topLevelWidgets(),
-                               [](const QWidget* window) { return is_painting(window); });
-}
-
 // Who asked for an action: the operator; the program, which posted it; or a test, which sends input as he would.
 enum class Asker { operator_, program, input };
 
@@ -259,6 +252,12 @@ bool is_painting(const QWidget* window) {
     return window->testAttribute(Qt::WA_WState_InPaintEvent) || std::ranges::any_of(parts, [](const QWidget* part) {
                return part->testAttribute(Qt::WA_WState_InPaintEvent);
            });
+}
+
+bool is_painting_now() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           std::ranges::any_of(QApplication::topLevelWidgets(),
+                               [](const QWidget* window) { return is_painting(window); });
 }
 
 void dispose_of(QObject* object) {

@@ -23,6 +23,8 @@ void post_after_painting(QWidget* window, std::function<void()> action);
 
 // A window of which something is being painted, as a statement may be run for it.
 bool is_painting(const QWidget* window);
+// Some window is being painted.
+bool is_painting_now();
 
 // Connects a signal to a guarded action.
 template <class Sender, class Signal>
