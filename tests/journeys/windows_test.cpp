@@ -56,6 +56,11 @@ protected:
             using enum DatabaseError::Cause;
             if (error.cause != rule && error.cause != conflict && error.index.isEmpty())
                 ADD_FAILURE() << "SQL error: " << error.what();
+            // Alone on its database, a desk meets such a refusal only where the server's checks spill over from
+            // another; what it said is kept in the log for the run where trying again did not help.
+            if (error.cause == conflict)
+                std::cerr << "refused for other work: " << error.code.toStdString() << ' '
+                          << error.reason().toStdString() << std::endl;
         };
     }
 

@@ -242,7 +242,8 @@ void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& t
 
 void Database::State::fail_if_due() {
     if (statements_until_fault > 0 && --statements_until_fault == 0)
-        throw DatabaseError(Cause::statement, "模拟的数据库故障。");
+        throw fault == Cause::conflict ? DatabaseError(Cause::conflict, db::busy_text)
+                                       : DatabaseError(Cause::statement, "模拟的数据库故障。");
 }
 
 void Database::State::keep_pages_read(bool kept) {
@@ -252,20 +253,25 @@ void Database::State::keep_pages_read(bool kept) {
     connection->keep_pages_read(kept);
 }
 
-int Database::State::run(const Sql& statement, db::RunOptions options) {
-    options.read_only = read_only;
-    if (read_only && !is_query(statement))
-        throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
-    const auto traced = tracing(statement);
+template <class Action>
+auto Database::State::alone(const Action& action) {
     for (Patience patience;;) {
         try {
-            return attempt([&](db::Connection& engine) { return engine.run(statement, options); });
+            return attempt(action);
         } catch (const DatabaseError& error) {
             if (transaction || error.cause != Cause::conflict || error.waited_for_lock ||
                 !patience.wait_for_another_attempt())
                 throw;
         }
     }
+}
+
+int Database::State::run(const Sql& statement, db::RunOptions options) {
+    options.read_only = read_only;
+    if (read_only && !is_query(statement))
+        throw DatabaseError(Cause::statement, "此处只允许查询数据：" + statement.text());
+    const auto traced = tracing(statement);
+    return alone([&](db::Connection& engine) { return engine.run(statement, options); });
 }
 
 void Database::State::begin(bool in_turn) {
@@ -349,7 +355,14 @@ void Database::State::transact(const std::function<void()>& work, bool retry_dup
     // A key that another desk took first is soon passed; a value that the operator repeated never will be.
     int duplicates_allowed = retry_duplicates ? 5 : 0;
     for (Patience patience;;) {
-        begin(patience.is_crowded());
+        try {
+            begin(patience.is_crowded());
+        } catch (const DatabaseError& error) {
+            // A server may refuse the beginning too, as it may any statement.
+            if (error.cause != Cause::conflict || error.waited_for_lock || !patience.wait_for_another_attempt())
+                throw;
+            continue;
+        }
         try {
             work();
             send_commit();
@@ -503,7 +516,7 @@ std::optional<Database::Stored> Database::stored(const QString& table, const QSt
     const qint64 most = stored_bound(table, column_of(table, column).name);
     if (most <= 0)
         throw DatabaseError(Cause::statement, QString("没有为 %1.%2 设定读取的上限。").arg(table, column));
-    return state_->attempt([&](db::Connection& engine) { return engine.stored(table, column, where, most); });
+    return state_->alone([&](db::Connection& engine) { return engine.stored(table, column, where, most); });
 }
 
 DateTime Database::now() {
@@ -617,8 +630,9 @@ Value Database::value_apart(const Sql& statement) {
 int Database::statements_run() const {
     return state_->statements_run;
 }
-void Database::fail_statement(int n) {
+void Database::fail_statement(int n, Cause cause) {
     state_->statements_until_fault = n;
+    state_->fault = cause;
 }
 void Database::doubt_next_commit(int unanswered) {
     state_->doubt_next_commit = true;

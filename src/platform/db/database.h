@@ -317,9 +317,9 @@ public:
     static QString copy_before_upgrade(const QString& file, int version);
 
     // For tests and the benchmark: statements run so far, begins and commits included, and a fault in the n-th from
-    // now.
+    // now: a failure of the statement, or a server's refusal to serialise it with another desk's work.
     int statements_run() const;
-    void fail_statement(int n);
+    void fail_statement(int n, DatabaseError::Cause cause = DatabaseError::Cause::statement);
     // For tests: the next commit goes through, but is told as one whose answer was lost; asked again, it went through,
     // but the server is out of reach until it has been asked patiently `unanswered` times.
     void doubt_next_commit(int unanswered = 0);

@@ -32,6 +32,7 @@ struct Database::State {
     bool read_only = false;
     int statements_run = 0;
     int statements_until_fault = 0;
+    DatabaseError::Cause fault = DatabaseError::Cause::statement;
     bool doubt_next_commit = false;
     int doubt_unanswered = 0;
     // When the server was last asked about the doubt in passing, and could not be reached.
@@ -80,6 +81,10 @@ struct Database::State {
     void keep_pages_read(bool kept);
 
     int run(const Sql& statement, db::RunOptions options = {});
+    // A statement alone that the engine refuses for another desk's work is tried again, spread out. Within a
+    // transaction the refusal dooms it, and the transaction is what is tried again.
+    template <class Action>
+    auto alone(const Action& action);
     void begin(bool in_turn = false);
     void send_commit();
     // The operator still has that entry on his screen, and this save may be his second try at it. Nothing while the

@@ -48,6 +48,25 @@ DB_TEST(Transactions, a_fault_at_any_step_leaves_nothing_behind) {
     EXPECT_EQ(outcomes, "rrrc");
 }
 
+// A server may refuse any step for another desk's work, a lone statement as well as a save's beginning, its statements
+// and its commit (one serialisable check may even be wrong about work in another office of the server): each is tried
+// again, and the save is stored once.
+DB_TEST(Transactions, a_refusal_for_another_desks_work_at_any_step_is_tried_again) {
+    const auto save = [] {
+        add_book("a");
+        add_book("b");
+    };
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        sqlca.execute("delete from book"_sql);
+        sqlca.fail_statement(step, DatabaseError::Cause::conflict);
+        EXPECT_NO_THROW(sqlca.transaction(save));
+        EXPECT_EQ(books(other_desk()), 2);
+    }
+    sqlca.fail_statement(1, DatabaseError::Cause::conflict);
+    EXPECT_EQ(books(), 2);
+}
+
 DB_TEST(Transactions, a_swallowed_failure_is_not_taken_for_success) {
     const auto careless = [] {
         add_book("a");
