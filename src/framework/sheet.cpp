@@ -145,7 +145,7 @@ void wroot_sheet::lay_out(const LayoutItem& body) {
         auto* heading = new Banner(traits().heading.isEmpty() ? traits().title : traits().heading, traits().picture);
         // A sheet's height is precious, so its heading shares the toolbar's line.
         if (toolbar_)
-            toolbar_->add_widget(heading);
+            toolbar_->add_heading(heading);
         else
             page->addWidget(heading);
     }

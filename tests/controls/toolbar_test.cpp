@@ -174,12 +174,13 @@ TEST(Toolbar, ButtonsStandByPositionAndAreChangedByKey) {
 }
 
 // Too narrow for all of its buttons and the heading at its end, the toolbar goes on onto another line, in the buttons'
-// order and cutting none of them short; given the room again, it is one line as high as before.
+// order and cutting none of them short, while the heading stays where it stood, at the end of the first line; given
+// the room again, it is one line as high as before.
 TEST(Toolbar, GoesOnOntoAnotherLineWhereItsWindowIsTooNarrow) {
     QWidget window;
     auto* toolbar = new u_toolbar(&window, {"NEW", "EDIT", "DEL", "SAVE", "REPORT", "PRINT", "EXPORT", "EXIT", "HELP"});
     auto* heading = new QLabel("销售登记");
-    toolbar->add_widget(heading);
+    toolbar->add_heading(heading);
     auto* column = new QVBoxLayout(&window);
     column->setContentsMargins({});
     column->addWidget(toolbar);
@@ -197,11 +198,17 @@ TEST(Toolbar, GoesOnOntoAnotherLineWhereItsWindowIsTooNarrow) {
         EXPECT_EQ(cut_off_controls(window), QStringList()) << width;
         return toolbar->height();
     };
+    const auto at_the_end = [&] {
+        return heading->geometry().right() + 1 == toolbar->width() - toolbar->layout()->contentsMargins().right();
+    };
     const int one_line = shown_at(wide);
-    EXPECT_EQ(heading->geometry().right() + 1, toolbar->width() - toolbar->layout()->contentsMargins().right());
+    const int top = heading->y();
+    EXPECT_TRUE(at_the_end());
     EXPECT_GT(shown_at(wide / 2), one_line);
-    EXPECT_LE(heading->geometry().right(), window.width());
+    EXPECT_TRUE(at_the_end());
+    EXPECT_EQ(heading->y(), top);
     EXPECT_EQ(shown_at(wide), one_line);
+    EXPECT_EQ(heading->y(), top);
 }
 
 TEST(Toolbar, MirrorsTheItemsOfAMenuThatHavePictures) {

@@ -421,6 +421,7 @@ DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_p
     EXPECT_EQ(desk.read_box(), "");
     EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"B"});
     EXPECT_EQ(desk.grid("dw_1").definition().header.front().front(), " 问卷日期：2026-03-02 至 2026-03-02");
+    EXPECT_EQ(desk.text("st_rq"), "问卷日期：2026-03-02 至 2026-03-02");
     desk.fill("uo_3", "2026-03-04");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(desk.column("dw_1", "fds_danr"), QStringList{"A"});
@@ -428,6 +429,7 @@ DB_TEST_F(Questionnaires, the_analysis_counts_the_answers_between_two_days_and_p
     desk.fill("uo_2", "2026-03-05");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.text("st_rq"), "问卷日期：2026-03-03 至 2026-03-04");
     const auto prints = desk.printed().size();
     desk.click("打印");
     desk.see("结束日期不能早于开始日期！");

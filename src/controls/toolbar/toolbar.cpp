@@ -154,6 +154,10 @@ void u_toolbar::add_widget(QWidget* widget) {
     row_->add(widget, nullptr, 0);
 }
 
+void u_toolbar::add_heading(QWidget* heading) {
+    row_->add_at_end_of_first_line(heading);
+}
+
 u_toolbutton* u_toolbar::button(const QString& key) const {
     const auto found = std::ranges::find(buttons_, key.toUpper(), [](auto* each) { return each->tool().key; });
     return found == buttons_.end() ? nullptr : *found;

@@ -79,6 +79,8 @@ public:
     u_toolbutton* add(const Tool& tool, std::optional<int> position = {});
     // A filter box or the like, at the right end of the strip.
     void add_widget(QWidget* widget);
+    // The window's heading, after all of that: at the end of the first line, however many lines the buttons take.
+    void add_heading(QWidget* heading);
 
     // The first button with that key, in any case; null when there is none.
     u_toolbutton* button(const QString& key) const;

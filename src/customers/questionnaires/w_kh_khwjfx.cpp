@@ -7,6 +7,8 @@
 #include "system/reports/date_range.h"
 #include "system/reports/heading.h"
 
+#include <QLabel>
+
 // How the customers answered one question of a questionnaire between two days: how many gave each answer, as a
 // column graph and a table that print together under those days. The figures follow the question and the days.
 class w_kh_khwjfx final : public wroot_sheet {
@@ -15,7 +17,7 @@ public:
         add_toolbar({Tool("SAVE", "图形", "AAA.ICO").unrestricted(), Tool("NEW", "颜色", "GRAPH11.ICO").unrestricted(),
                      Tool("PRINT").unrestricted(), "EXIT", "HELP"});
         lay_out(Column{Row{"问卷主题：", topics, "问卷日期：", days.editors(), stretch},
-                       Row{"分析内容：", questions, stretch}, Grow{counts}});
+                       Row{"分析内容：", questions, shown_days, stretch}, Grow{counts}});
         topics->selectionchanged = [this] { choose_topic(); };
         questions->selectionchanged = [this] { analyse(); };
         // A first day past the last is on its way to a later range: the figures wait for the last day, and the range
@@ -53,6 +55,8 @@ private:
             shown.header = designed_header;
             write_remark(shown, said);
         });
+        // The screen names the days of its figures as the printed page does, until another range is used whole.
+        shown_days->setText(said.trimmed());
     }
 
     void ue_action_save() override { open_window("w_graph_type", counts); }
@@ -69,6 +73,7 @@ private:
     DateRange days{"uo_2", "uo_3", f_getsysdate(), f_getsysdate()};
     uo_xmxz* questions = named("ddlb_2", new uo_xmxz("ddw_wjnr", uo_xmxz::without_blank));
     DataWindow* counts = grid("dw_1", "d_kh_khwjfx");
+    QLabel* shown_days = named("st_rq", new QLabel);
     const std::vector<QStringList> designed_header = counts->definition().header;
 };
 

@@ -328,6 +328,11 @@ void FlowLayout::insert(int index, QWidget* widget) {
     invalidate();
 }
 
+void FlowLayout::add_at_end_of_first_line(QWidget* widget) {
+    add(widget, nullptr, 0);
+    items_.back().ends_first_line = true;
+}
+
 void FlowLayout::addItem(QLayoutItem* item) {
     items_.push_back({item, 0, false});
     one_line_.reset();
@@ -416,26 +421,32 @@ std::vector<int> FlowLayout::breaks_for(int width) const {
     std::vector<int> breaks;
     std::optional<int> used;
     // What has to stay on one line: an item and those before it that go with it.
-    std::optional<int> first;
+    int first = -1;
     int together = 0;
+    // The first line keeps room for what ends it.
+    int kept = 0;
+    for (const Item& item : items_)
+        if (item.ends_first_line && !item.item->isEmpty())
+            kept += item.item->minimumSize().width() + space();
     for (int index = 0; index < std::ssize(items_); ++index) {
         const Item& item = items_[index];
-        if (item.spacer || item.item->isEmpty())
+        if (item.spacer || item.ends_first_line || item.item->isEmpty())
             continue;
         const int least = item.item->minimumSize().width();
-        together = first ? together + space() + least : least;
-        first = first.value_or(index);
-        const bool more = std::any_of(items_.begin() + index + 1, items_.end(),
-                                      [](const Item& next) { return !next.spacer && !next.item->isEmpty(); });
+        together = first >= 0 ? together + space() + least : least;
+        first = first >= 0 ? first : index;
+        const bool more = std::any_of(items_.begin() + index + 1, items_.end(), [](const Item& next) {
+            return !next.spacer && !next.ends_first_line && !next.item->isEmpty();
+        });
         if (item.with_next && more)
             continue;
-        if (used && *used + space() + together > width) {
-            breaks.push_back(*first);
+        if (used && *used + space() + together > width - (breaks.empty() ? kept : 0)) {
+            breaks.push_back(first);
             used = together;
         } else {
             used = used ? *used + space() + together : together;
         }
-        first.reset();
+        first = -1;
     }
     return breaks;
 }
@@ -446,13 +457,17 @@ void FlowLayout::make_lines() const {
     auto line = std::make_unique<QHBoxLayout>();
     const auto close = [&] {
         line->addStretch(1);
+        if (lines_.empty())
+            for (const Item& item : items_)
+                if (item.ends_first_line)
+                    line->addItem(new StandIn(*item.item));
         lines_.push_back(std::move(line));
         line = std::make_unique<QHBoxLayout>();
     };
     for (int index = 0; index < std::ssize(items_); ++index) {
         if (std::ranges::find(breaks_, index) != breaks_.end())
             close();
-        if (!items_[index].spacer)
+        if (!items_[index].spacer && !items_[index].ends_first_line)
             line->addItem(new StandIn(*items_[index].item));
     }
     close();

@@ -97,6 +97,8 @@ public:
     void add(QWidget* widget, QLayout* layout, int share, bool with_next = false);
     // Before the item at `index`.
     void insert(int index, QWidget* widget);
+    // After everything, as the last item of one line; on more lines, at the end of the first, where it stood.
+    void add_at_end_of_first_line(QWidget* widget);
     // Takes the room to spare by its share, or with a share of 0 shares it with what else grows, as a row's stretch.
     void add_stretch(int share);
     // Between items and between lines; a row's gap unless set.
@@ -126,6 +128,7 @@ private:
         int share;
         bool spacer;
         bool with_next = false;
+        bool ends_first_line = false;
     };
 
     int margins_width() const { return contentsMargins().left() + contentsMargins().right(); }
