@@ -318,7 +318,9 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
 
 // None of the passwords that an older office kept in the reversible form stays so, in the office or in the copy that
 // its upgrade keeps, and each operator logs in as before. The older form kept "?" for a letter that GBK lacks, and let
-// in whoever typed any such letter there; so it does after any login, until its operator sets a password anew.
+// in whoever typed any such letter there; so it does after any login, until its operator sets a password anew. Each
+// older form here is too long, or holds a sign that a hash's letters lack, to turn up in a file by chance, as the three
+// letters "5DE" that "𠀀1" was kept as turned up in the salt of another operator's hash.
 DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
     const struct {
         const char* code;
@@ -329,7 +331,7 @@ DB_TEST_F(OldOffice, keeps_no_password_in_the_reversible_form) {
         {"00100003", R"(O'K"\)", R"(o'k"\)", R"(O'K"/)"},
         {"00100004", "WHY?", "why?", "why!"},
         {"00100005", "湖😀", "湖😁", "湖光"},
-        {"00100006", "𠀀1", "𠀁1", "𠀀2"},
+        {"00100006", "𠀀1357", "𠀁1357", "𠀀1358"},
     };
     for (const QString& build : offices_of_schema_4_and_9) {
         SCOPED_TRACE(build.toStdString());

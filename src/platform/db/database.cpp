@@ -25,13 +25,16 @@ Database sqlca;
 
 namespace {
 
-// Bounds the attempts at something that conflicts with other desks, and spreads them out.
+// Bounds the attempts at something that conflicts with other desks by their time, and spreads them out. A server may
+// go on refusing a desk's work for as long as another's serialisable transaction stays open, even one in another office
+// of the server: that is waited out as far as the bound, however many attempts it takes.
 class Patience {
 public:
     bool wait_for_another_attempt() {
-        if (++attempts_ >= 30 || deadline_.hasExpired())
+        if (deadline_.hasExpired())
             return false;
-        QThread::msleep(QRandomGenerator::global()->bounded(std::min(2 << attempts_, 300)));
+        ++attempts_;
+        QThread::msleep(QRandomGenerator::global()->bounded(std::min(2 << std::min(attempts_, 8), 300)));
         return true;
     }
 

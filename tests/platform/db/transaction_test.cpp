@@ -67,6 +67,34 @@ DB_TEST(Transactions, a_refusal_for_another_desks_work_at_any_step_is_tried_agai
     EXPECT_EQ(books(), 2);
 }
 
+// While a serialisable transaction stays open on the server, even one in another office of it, the server may go on
+// refusing a desk's work that conflicts with nothing, one attempt after another: a lone statement and a save wait that
+// out within their bound, however many attempts it takes.
+DB_TEST(Transactions, a_refusal_that_lasts_is_waited_out_within_its_bound) {
+    int refusals = 0;
+    db::watch.before = [&] {
+        if (refusals > 0 && refusals--)
+            throw DatabaseError(DatabaseError::Cause::conflict, db::busy_text);
+    };
+    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    const struct {
+        const char* what;
+        std::function<void()> work;
+    } works[]{
+        {"a lone statement", [] { add_book("a"); }},
+        {"a save", [] { sqlca.transaction([] { add_book("b"); }); }},
+    };
+    for (const auto& [what, work] : works) {
+        SCOPED_TRACE(what);
+        refusals = 40;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NO_THROW(work());
+        EXPECT_EQ(refusals, 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, db::waits::conflict_retries + std::chrono::seconds(2));
+    }
+    EXPECT_EQ(books(other_desk()), 2);
+}
+
 DB_TEST(Transactions, a_swallowed_failure_is_not_taken_for_success) {
     const auto careless = [] {
         add_book("a");
