@@ -1,7 +1,9 @@
 #include "finance/books/receipt_book.h"
+#include "framework/report_list.h"
 #include "functions/server.h"
 #include "samples/records.h"
 #include "samples/whole_office.h"
+#include "support/desk/desk.h"
 #include "support/engines/engines.h"
 #include "support/invariants/invariants.h"
 
@@ -50,4 +52,20 @@ DB_TEST(SampleOffice, its_buyers_stand_as_their_sales_leave_them) {
     for (const Record& state : states)
         shown << state["fds_xszt"].text() + ' ' + state["fds_gmfs"].text() + ' ' + state["fds_zt"].text();
     EXPECT_EQ(shown.join(", "), "0 签约 3, 0 预定 2, 0 预订 2, 1 签约 4");
+}
+
+// The sales manager lists the office's reports, and the salesperson, who is given his by the office, none.
+DB_TEST(SampleOffice, its_manager_lists_the_reports) {
+    sample::make_office(20);
+    Desk desk;
+    const auto listed = [&](const QString& number, const QString& category) {
+        sample::sit_down(sqlca.value("select fds_czybm from tb_gy_czyb where fds_czybh = ?"_sql(number)).text());
+        desk.open("w_rept_bbll", ReportListRequest{.category = category});
+        const QStringList names = desk.column("dw_1", "fds_bbmc");
+        desk.close();
+        return names;
+    };
+    EXPECT_THAT(listed("JL01", "综合报表"), testing::Contains("项目销售汇总表"));
+    EXPECT_THAT(listed("JL01", "财务管理"), testing::Contains("收款明细表"));
+    EXPECT_THAT(listed("XS01", "财务管理"), testing::IsEmpty());
 }

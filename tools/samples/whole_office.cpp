@@ -5,6 +5,7 @@
 #include "platform/core/text.h"
 #include "samples/records.h"
 #include "samples/writing.h"
+#include "system/rights/grants.h"
 
 #include <random>
 
@@ -52,6 +53,8 @@ private:
         const QString manager = add_operator("JL01", "陈建国", rights_under({"01", "02", "03", "05"}),
                                              {{"fds_zwbm", "011003"}, {"fds_ygxb", "男"}});
         add_limits(manager, {{"fdn_xsdj", 0}, {"fdn_djyh", 0}, {"fdn_yhbl", 0}, {"fdn_zjyh", 0}, {"fdn_xszj", 0}});
+        // The manager reads every report of the catalogue; the others are given theirs by the office in 用户权限.
+        report_grants.grant(manager, sqlca.texts("select fds_bbbm from tb_gy_bbmc order by fds_bbbm"_sql));
 
         QStringList selling = rights_under({"0201", "0202", "0203", "0204", "0205", "0303", "0505"});
         selling.removeOne("020517");

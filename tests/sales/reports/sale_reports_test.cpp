@@ -172,6 +172,32 @@ DB_TEST_F(SaleReports, the_project_summary_counts_the_lines_of_sales_and_not_the
     EXPECT_EQ(report.total("zd2"), 0);
 }
 
+// 项目销售汇总表's subtotals are money to the cent: a line that owes or has taken less than one yuan counts, while a
+// code-like text with a leading zero under 套数 still does not.
+DB_TEST_F(SaleReports, the_project_summary_adds_what_is_below_one_yuan) {
+    const QString owing_cents = add_sale(add_customer("张三"), unit(1));
+    add_receipt(owing_cents, 1000000 - 0.40_d);
+    const QString paid_in_part = add_sale(add_customer("李四"), unit(2));
+    add_receipt(paid_in_part, 0.55_d);
+    desk.open("w_report_zhtjb", ReportEntry{.code = "000056", .definition = "d_xs_zhhzb", .name = "项目销售汇总表"});
+    desk.click("刷新");
+    DataWindow& report = desk.grid("dw_1");
+    ASSERT_EQ(report.row_count(), 3);
+    EXPECT_EQ(report.row(2)["zd8"].text() + " " + report.row(3)["zd7"].text(), "0.40 0.55");
+
+    const std::pair<const char*, Value> subtotals[] = {
+        {"zd5", Value(220)},
+        {"zd6", Value(2200000)},
+        {"zd7", Value(1000000.15_d)},
+        {"zd8", Value(1199999.85_d)},
+    };
+    for (const auto& [column, figure] : subtotals)
+        EXPECT_EQ(report.total(column), figure) << column;
+
+    report.row(3).set("zd4", "012");
+    EXPECT_EQ(report.total("zd4"), 1) << "a leading zero under 套数 is a code, not a count";
+}
+
 // The sales report takes the sales sold in the period and the contracts report those signed in it, each under the
 // month of its sale.
 DB_TEST_F(SaleReports, the_monthly_reports_count_by_the_day_of_sale_or_of_contract) {
