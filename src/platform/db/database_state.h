@@ -77,6 +77,10 @@ struct Database::State {
 
     // The fault that a test asked for, at its statement.
     void fail_if_due();
+    // "127.0.0.1:5432" as a wait names it; empty for a file.
+    QString told_server() const {
+        return address.file.isEmpty() ? QString("%1:%2").arg(address.host).arg(address.port) : QString();
+    }
     // How much the engine keeps of what it reads. Not a statement of the open transaction, which may be doomed.
     void keep_pages_read(bool kept);
 

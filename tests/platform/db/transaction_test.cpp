@@ -67,16 +67,28 @@ DB_TEST(Transactions, a_refusal_for_another_desks_work_at_any_step_is_tried_agai
     EXPECT_EQ(books(), 2);
 }
 
+namespace {
+
+std::vector<db::Wait> retries_told;
+
+} // namespace
+
 // While a serialisable transaction stays open on the server, even one in another office of it, the server may go on
 // refusing a desk's work that conflicts with nothing, one attempt after another: a lone statement and a save wait that
-// out within their bound, however many attempts it takes.
+// out within their bound, however many attempts it takes, and the wait is told as one for another desk's save, from
+// the moment that any wait is told to its end.
 DB_TEST(Transactions, a_refusal_that_lasts_is_waited_out_within_its_bound) {
     int refusals = 0;
     db::watch.before = [&] {
         if (refusals > 0 && refusals--)
             throw DatabaseError(DatabaseError::Cause::conflict, db::busy_text);
     };
-    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    db::on_wait = [](const db::Wait& told) { retries_told.push_back(told); };
+    const auto restore = qScopeGuard([] {
+        db::watch.before = nullptr;
+        db::on_wait = nullptr;
+        retries_told.clear();
+    });
     const struct {
         const char* what;
         std::function<void()> work;
@@ -86,11 +98,24 @@ DB_TEST(Transactions, a_refusal_that_lasts_is_waited_out_within_its_bound) {
     };
     for (const auto& [what, work] : works) {
         SCOPED_TRACE(what);
-        refusals = 40;
+        retries_told.clear();
+        // Some 6 s of attempts, spread out at random.
+        refusals = 50;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_NO_THROW(work());
+        const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(refusals, 0);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, db::waits::conflict_retries + std::chrono::seconds(2));
+        EXPECT_LT(took, db::waits::conflict_retries + std::chrono::seconds(2));
+        ASSERT_GE(retries_told.size(), 2U);
+        EXPECT_GE(retries_told.front().waited, db::told_after);
+        EXPECT_LT(retries_told.front().waited, db::told_after + db::told_every * 2);
+        for (std::size_t i = 0; i < retries_told.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(retries_told[i].kind, db::Wait::Kind::another_save);
+            EXPECT_EQ(retries_told[i].bound, db::waits::conflict_retries);
+            EXPECT_EQ(retries_told[i].over, i + 1 == retries_told.size());
+        }
+        EXPECT_GE(retries_told.back().waited, took - std::chrono::milliseconds(300));
     }
     EXPECT_EQ(books(other_desk()), 2);
 }
