@@ -100,10 +100,18 @@ public:
 
     void begin() override { transaction_id_ = last_value("begin; select pg_current_xact_id()"); }
     void begin_in_turn() override {
-        // The lock is the connection's: one taken inside the transaction would come after its snapshot.
-        run_script("select pg_advisory_lock(hashtext('cyhopl turn'))");
-        has_turn_ = true;
-        begin();
+        // The lock is the connection's: one taken inside the transaction would come after its snapshot. It is taken
+        // once, and given back with the transaction, or at once should the transaction not begin.
+        if (!has_turn_) {
+            run_script("select pg_advisory_lock(hashtext('cyhopl turn'))");
+            has_turn_ = true;
+        }
+        try {
+            begin();
+        } catch (...) {
+            rollback();
+            throw;
+        }
     }
     void begin_installing() override { begin_installing_within("0"); }
     void wait_for_locks(std::chrono::milliseconds most) override {
