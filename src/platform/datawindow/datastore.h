@@ -218,6 +218,9 @@ public:
     QString shown_at(int row, int column) const;
     // A value as that column would show it.
     QString show_as(int column, const Value& value) const;
+    // Reads the drop-down lists that `row` takes names from and that are still to be read, so that painting it runs
+    // no statement for them.
+    void read_lists_for(DataRow row) const;
 
 protected:
     // What a view must redraw. `row` is given for a cell; totals and computed fields may change with any cell.
