@@ -203,6 +203,9 @@ public:
 
     // The rows of a column's drop-down list, retrieved when first needed.
     DataStore& list(const QString& column);
+    // The same, but null within a painting while the list is still to be made or read: it is read once the painting
+    // has ended, and the views are told.
+    const DataStore* list_at_hand(const QString& column);
     // Narrows what the list retrieves, from its next use on.
     void set_list_condition(const QString& column, const Sql& condition);
 

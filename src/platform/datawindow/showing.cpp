@@ -87,7 +87,7 @@ StoreState::List& StoreState::list_of(int index) {
 }
 
 StoreState::List* StoreState::list_at_hand(int index) {
-    if (!painting.is_now || !painting.is_now())
+    if (definition.columns[index].list.isEmpty() || !painting.is_now || !painting.is_now())
         return &list_of(index);
     const QString& column = definition.columns[index].name;
     List& list = lists[column];
@@ -184,6 +184,11 @@ QString StoreState::shown(RowId id, int index, const RuleScope& scope) {
 
 DataStore& DataStore::list(const QString& column) {
     return *state_->list_of(column_index(column)).store;
+}
+
+const DataStore* DataStore::list_at_hand(const QString& column) {
+    const StoreState::List* list = state_->list_at_hand(column_index(column));
+    return list && !StoreState::is_to_be_read(*list->store->state_) ? list->store.get() : nullptr;
 }
 
 void DataStore::set_list_condition(const QString& name, const Sql& condition) {

@@ -4,6 +4,7 @@
 #include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
+#include "platform/views/grid/hint.h"
 #include "support/desk/recording_device.h"
 
 #include <QGroupBox>
@@ -478,6 +479,16 @@ DB_TEST_F(PlainForm, a_painting_reads_no_list_and_the_next_one_shows_its_names) 
     EXPECT_GT(painted.after, 0);
     EXPECT_NE(painted.first, painted.next);
     EXPECT_EQ(typed("bank"), "建设银行");
+}
+
+// A drop-down whose list says something while it is empty asks the list for its entries; a painting leaves that too
+// until the list has been read.
+DB_TEST_F(PlainForm, a_painting_asks_a_list_not_yet_read_for_no_entries) {
+    desk.run([this] { hint_when_list_empty(dw, "bank", "请先设置开户行"); });
+    const Paintings painted = painted_after([this] { dw.set("holder", "王五"); });
+    EXPECT_EQ(painted.within, 0);
+    EXPECT_GT(painted.after, 0);
+    EXPECT_EQ(face_of(dw, *dw.definition().column(u"bank"), dw.current()).placeholder, "");
 }
 
 // The waits for the server that came within a painting, and those told by a bar.
