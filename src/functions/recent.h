@@ -3,17 +3,13 @@
 #include "platform/db/database.h"
 #include "platform/runtime/actions.h"
 
-#include <QApplication>
 #include <QDeadlineTimer>
-#include <QPointer>
-#include <QWidget>
 #include <concepts>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 // A reading of the database that expressions need for every cell they paint. It is kept for a moment, so a repaint
 // costs one query and what another desk changes still shows at a later one. While the connection is lost, the last
@@ -76,29 +72,22 @@ private:
     void read_after_painting() {
         if (std::exchange(kept_->due, true))
             return;
-        // The widgets being painted, which are to paint again with what is read.
-        std::vector<QPointer<QWidget>> painted;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (widget->testAttribute(Qt::WA_WState_InPaintEvent))
-                painted.emplace_back(widget);
         // What the painting is served; it may also be read again by someone else before the reading below.
-        post(qApp, [weak = std::weak_ptr<Kept>(kept_), painted, served = *kept_->value] {
+        ::read_after_painting([weak = std::weak_ptr<Kept>(kept_), served = *kept_->value] {
             const std::shared_ptr<Kept> kept = weak.lock();
             if (!kept || !std::exchange(kept->due, false) || !kept->value)
-                return;
+                return false;
             try {
                 if (kept->stale.hasExpired())
                     kept->read_again();
             } catch (const DatabaseError&) {
                 // Told to whoever asks next, outside a painting.
-                return;
+                return false;
             }
             if constexpr (std::equality_comparable<T>)
-                if (*kept->value == served)
-                    return;
-            for (const QPointer<QWidget>& widget : painted)
-                if (widget)
-                    widget->update();
+                return *kept->value != served;
+            else
+                return true;
         });
     }
 

@@ -203,6 +203,9 @@ public:
 
     // The rows of a column's drop-down list, retrieved when first needed.
     DataStore& list(const QString& column);
+    // The same, but null within a painting while the list is still to be made or read: it is read once the painting
+    // has ended, and the views are told.
+    const DataStore* list_at_hand(const QString& column);
     // Narrows what the list retrieves, from its next use on.
     void set_list_condition(const QString& column, const Sql& condition);
 
@@ -218,6 +221,9 @@ public:
     QString shown_at(int row, int column) const;
     // A value as that column would show it.
     QString show_as(int column, const Value& value) const;
+    // Reads the drop-down lists that `row` takes names from and that are still to be read, so that painting it runs
+    // no statement for them.
+    void read_lists_for(DataRow row) const;
 
 protected:
     // What a view must redraw. `row` is given for a cell; totals and computed fields may change with any cell.

@@ -77,9 +77,8 @@ StoreState::List& StoreState::list_of(int index) {
         list.stamp.reset();
     }
     StoreState& its = *list.store->state_;
-    const bool has_source = !its.definition.select.isEmpty() || !its.definition.source.isEmpty();
-    if (has_source && (its.view.retrieved ? its.view.stale : its.definition.arguments.isEmpty())) {
-        // Whoever asks may be painting, and is about to see these rows anyway.
+    if (is_to_be_read(its)) {
+        // Whoever asks is about to see these rows anyway.
         const QScopedValueRollback<StoreState*> silently(its.list_owner, nullptr);
         skip_during_outage();
         list.store->refresh();
@@ -87,8 +86,57 @@ StoreState::List& StoreState::list_of(int index) {
     return list;
 }
 
+StoreState::List* StoreState::list_at_hand(int index) {
+    if (definition.columns[index].list.isEmpty() || !painting.is_now || !painting.is_now())
+        return &list_of(index);
+    const QString& column = definition.columns[index].name;
+    List& list = lists[column];
+    // Even making it may ask the database what its SELECT gives.
+    if (!list.store || is_to_be_read(*list.store->state_))
+        read_after_painting(column, list);
+    return list.store ? &list : nullptr;
+}
+
+bool StoreState::is_to_be_read(const StoreState& list) {
+    const bool has_source = !list.definition.select.isEmpty() || !list.definition.source.isEmpty();
+    // One with arguments is read by whoever gives them.
+    return has_source && (list.view.retrieved ? list.view.stale : list.definition.arguments.isEmpty());
+}
+
+void StoreState::read_after_painting(const QString& column, List& list) {
+    // After a failure, and while the connection is lost, the codes show until something else reaches the database.
+    if (list.due || statements_at_outage == sqlca.statements_run() || list.failed_at == sqlca.statements_run())
+        return;
+    list.due = true;
+    painting.read_after([owner = weak_from_this(), column] {
+        const std::shared_ptr<StoreState> state = owner.lock();
+        if (!state || !state->store)
+            return false;
+        const auto found = state->lists.find(column);
+        if (found == state->lists.end() || !std::exchange(found->second.due, false) ||
+            statements_at_outage == sqlca.statements_run())
+            return false;
+        const auto place = state->indexes.constFind(column);
+        if (place == state->indexes.cend())
+            return false;
+        try {
+            state->list_of(*place);
+        } catch (const DatabaseError& error) {
+            // Told as a painting's first failure is.
+            found->second.failed_at = sqlca.statements_run();
+            if (error.cause == DatabaseError::Cause::connection)
+                statements_at_outage = sqlca.statements_run();
+            throw;
+        }
+        state->tell(Change::list);
+        return true;
+    });
+}
+
 std::pair<int, int> StoreState::code_and_display(int index) {
-    const DataStore& list = *list_of(index).store;
+    // Its columns are known once it is made, whether its rows are read or not.
+    const List& made = lists[definition.columns[index].name];
+    const DataStore& list = made.store ? *made.store : *list_of(index).store;
     const ColumnDef& column = definition.columns[index];
     const auto pick = [&](const QString& own, const QString& its, int place) {
         if (own.isEmpty() && its.isEmpty() && !list.definition().columns.empty())
@@ -106,8 +154,9 @@ QString StoreState::show(int index, const Value& value, const QString& mask) {
         if (stored == value)
             return text;
     }
-    if (!column.list.isEmpty() && !value.is_null() && completes([&] { list_of(index); })) {
-        List& list = lists[column.name];
+    List* at_hand = nullptr;
+    if (!column.list.isEmpty() && !value.is_null() && completes([&] { at_hand = list_at_hand(index); }) && at_hand) {
+        List& list = *at_hand;
         StoreState& its = *list.store->state_;
         if (list.stamp != its.rows->stamp()) {
             const auto [code, display] = code_and_display(index);
@@ -137,6 +186,11 @@ DataStore& DataStore::list(const QString& column) {
     return *state_->list_of(column_index(column)).store;
 }
 
+const DataStore* DataStore::list_at_hand(const QString& column) {
+    const StoreState::List* list = state_->list_at_hand(column_index(column));
+    return list && !StoreState::is_to_be_read(*list->store->state_) ? list->store.get() : nullptr;
+}
+
 void DataStore::set_list_condition(const QString& name, const Sql& condition) {
     const ColumnDef& column = definition().columns[column_index(name)];
     StoreState::List& list = state_->lists[column.name];
@@ -163,6 +217,25 @@ QString DataStore::shown_at(int row, int column) const {
 
 QString DataStore::show_as(int column, const Value& value) const {
     return state_->show(column, value, definition().columns.at(column).mask);
+}
+
+void DataStore::read_lists_for(DataRow row) const {
+    StoreState& s = *state_;
+    // Within a save the painting comes after its commit, and the lists with it.
+    if (!row || sqlca.in_transaction() || (painting.is_now && painting.is_now()))
+        return;
+    for (int index = 0; index < static_cast<int>(s.definition.columns.size()); ++index) {
+        const ColumnDef& column = s.definition.columns[index];
+        if (column.list.isEmpty() || column.password || s.places[index] < 0)
+            continue;
+        const auto found = s.lists.find(column.name);
+        if (found != s.lists.end() && found->second.store && !StoreState::is_to_be_read(*found->second.store->state_))
+            continue;
+        const Value value = s.value(row.id_, index);
+        if (!value.is_null() &&
+            std::ranges::none_of(column.values, [&](const auto& named) { return named.first == value; }))
+            s.list_of(index);
+    }
 }
 
 QString DataStore::fill_in(const QString& text, DataRow row, const RuleScope& scope) const {

@@ -44,6 +44,10 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
         Sql condition;
         QHash<QString, QString> names;
         std::optional<Stamp> stamp;
+        // To be read once the painting that met it unread has ended.
+        bool due = false;
+        // How many statements had been run when reading it after a painting last failed.
+        int failed_at = -1;
     };
 
     struct Groups {
@@ -120,6 +124,11 @@ struct StoreState : std::enable_shared_from_this<StoreState> {
 
     // showing.cpp
     List& list_of(int column);
+    // The same, but within a painting a list that is still to be made or read is left as it stands, null if not yet
+    // made, and read once the painting has ended.
+    List* list_at_hand(int column);
+    static bool is_to_be_read(const StoreState& list);
+    void read_after_painting(const QString& column, List& list);
     std::pair<int, int> code_and_display(int column);
     QString show(int column, const Value& value, const QString& mask);
     QString shown(RowId id, int column, const RuleScope& scope = {});

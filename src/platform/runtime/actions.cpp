@@ -1,5 +1,6 @@
 #include "platform/runtime/actions.h"
 
+#include "platform/datawindow/drawing.h"
 #include "platform/db/database.h"
 #include "platform/runtime/disposal.h"
 #include "platform/runtime/messages.h"
@@ -259,6 +260,26 @@ bool is_painting_now() {
            std::ranges::any_of(QApplication::topLevelWidgets(),
                                [](const QWidget* window) { return is_painting(window); });
 }
+
+void read_after_painting(std::function<bool()> read) {
+    std::vector<QPointer<QWidget>> painted;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->testAttribute(Qt::WA_WState_InPaintEvent))
+            painted.emplace_back(widget);
+    post(qApp, [painted = std::move(painted), read = std::move(read)] {
+        if (!read())
+            return;
+        for (const QPointer<QWidget>& widget : painted)
+            if (widget)
+                widget->update();
+    });
+}
+
+namespace {
+
+[[maybe_unused]] const bool lists_read_after_painting = (painting = {is_painting_now, read_after_painting}, true);
+
+} // namespace
 
 void dispose_of(QObject* object) {
     new Reprieve(object);

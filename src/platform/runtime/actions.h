@@ -25,6 +25,9 @@ void post_after_painting(QWidget* window, std::function<void()> action);
 bool is_painting(const QWidget* window);
 // Some window is being painted.
 bool is_painting_now();
+// Runs `read`, guarded, once the painting under way has ended; if it returns true, the widgets that were being painted
+// paint again. A painting is served what is at hand, and what it lacks from the database is read so.
+void read_after_painting(std::function<bool()> read);
 
 // Connects a signal to a guarded action.
 template <class Sender, class Signal>

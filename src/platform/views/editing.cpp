@@ -31,10 +31,44 @@ void EditingPresentation::changed(Change change, int row) {
         });
 }
 
+// What is behind its store catches up as its window is about to paint, if it has not yet, and not within the painting:
+// what it reads for it, such as the names of a drop-down list, is read before, and the painting runs no statement.
+class CatchingUp final : public QObject {
+public:
+    static void note(EditingPresentation& behind) {
+        static QPointer<CatchingUp> catching;
+        if (!catching)
+            qApp->installEventFilter(catching = new CatchingUp(qApp));
+        catching->behind_.emplace_back(&behind);
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest || behind_.empty() || !watched->isWidgetType() ||
+            !static_cast<QWidget*>(watched)->isWindow())
+            return false;
+        std::vector<QPointer<EditingPresentation>> elsewhere;
+        for (const QPointer<EditingPresentation>& presentation : std::exchange(behind_, {})) {
+            if (presentation && presentation->window() == watched)
+                presentation->catch_up();
+            else if (presentation)
+                elsewhere.push_back(presentation);
+        }
+        behind_.insert(behind_.end(), elsewhere.begin(), elsewhere.end());
+        return false;
+    }
+
+    std::vector<QPointer<EditingPresentation>> behind_;
+};
+
 void EditingPresentation::fall_behind() {
-    if (!std::exchange(behind_, true))
-        QMetaObject::invokeMethod(
-            this, [this] { catch_up(); }, Qt::QueuedConnection);
+    if (std::exchange(behind_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this] { catch_up(); }, Qt::QueuedConnection);
+    CatchingUp::note(*this);
 }
 
 void EditingPresentation::catch_up() const {

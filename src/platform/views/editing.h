@@ -53,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class CatchingUp;
     Editor* pending_editor() const;
     bool accept(Editor& editor);
     bool key_pressed(Editor& editor, QKeyEvent& key);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/watch.h"
+#include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
@@ -46,6 +48,26 @@ protected:
     void type_in(const QString& column, const QString& text, int row = 0) {
         desk.run([&] { dw.focus_on(column, row ? dw.row(row) : DataRow()); });
         desk.type(text);
+    }
+
+    // What the view paints right after `change`, and at the next painting once the program waits again; with the
+    // statements run within the first painting and after it.
+    struct Paintings {
+        QImage first, next;
+        int within = 0, after = 0;
+    };
+    Paintings painted_after(const std::function<void()>& change) {
+        Paintings paintings;
+        desk.run([&] {
+            db::watch.before = [&] { ++(is_painting_now() ? paintings.within : paintings.after); };
+            change();
+            paintings.first = dw.grab().toImage();
+        });
+        desk.run([&] {
+            db::watch.before = {};
+            paintings.next = dw.grab().toImage();
+        });
+        return paintings;
     }
 
     Desk desk;

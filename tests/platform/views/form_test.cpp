@@ -4,12 +4,14 @@
 #include "platform/runtime/layout.h"
 #include "platform/runtime/look.h"
 #include "platform/views/form/field_face.h"
+#include "platform/views/grid/hint.h"
 #include "support/desk/recording_device.h"
 
 #include <QGroupBox>
 #include <QLayout>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -467,6 +469,68 @@ TEST_F(PlainForm, a_lost_connection_costs_only_the_names_of_a_list_not_yet_fetch
         dw.set_read_only(true);
     });
     EXPECT_EQ(typed("bank"), "建设银行");
+}
+
+// A painting runs no statement for a list not yet read: it shows the code, the list is read once it has ended, and the
+// next painting shows the name.
+DB_TEST_F(PlainForm, a_painting_reads_no_list_and_the_next_one_shows_its_names) {
+    const Paintings painted = painted_after([this] { dw.set_current(2); });
+    EXPECT_EQ(painted.within, 0);
+    EXPECT_GT(painted.after, 0);
+    EXPECT_NE(painted.first, painted.next);
+    EXPECT_EQ(typed("bank"), "建设银行");
+}
+
+// A drop-down whose list says something while it is empty asks the list for its entries; a painting leaves that too
+// until the list has been read.
+DB_TEST_F(PlainForm, a_painting_asks_a_list_not_yet_read_for_no_entries) {
+    desk.run([this] { hint_when_list_empty(dw, "bank", "请先设置开户行"); });
+    const Paintings painted = painted_after([this] { dw.set("holder", "王五"); });
+    EXPECT_EQ(painted.within, 0);
+    EXPECT_GT(painted.after, 0);
+    EXPECT_EQ(face_of(dw, *dw.definition().column(u"bank"), dw.current()).placeholder, "");
+}
+
+// The waits for the server that came within a painting, and those told by a bar.
+struct WaitsTold {
+    WaitsTold() { shown = std::exchange(db::on_wait, look); }
+    ~WaitsTold() { db::on_wait = shown; }
+
+    static void look(const db::Wait& wait) {
+        shown(wait);
+        const auto tops = QApplication::topLevelWidgets();
+        if (is_painting_now())
+            ++in_paintings;
+        else if (!wait.over &&
+                 std::ranges::any_of(tops, [](QWidget* top) { return top->findChild<QProgressBar*>() != nullptr; }))
+            ++with_bar;
+    }
+
+    static inline void (*shown)(const db::Wait&) = nullptr;
+    static inline int in_paintings = 0, with_bar = 0;
+};
+
+// While the server is silent, a painting that meets a list not yet read waits for nothing; the reading after it shows
+// its wait as any other does, and is given up on at the bound.
+SERVER_TEST_F(PlainForm, a_silent_server_keeps_no_painting_waiting_for_a_list) {
+    using namespace std::chrono_literals;
+    DatabaseAddress quick = address();
+    quick.timeout = 5s;
+    sqlca.open(quick);
+    const WaitsTold waits;
+    StalledServer stalled(sqlca);
+    std::chrono::steady_clock::duration painted{};
+    desk.run([&] {
+        dw.set_current(2);
+        const auto start = std::chrono::steady_clock::now();
+        dw.grab();
+        painted = std::chrono::steady_clock::now() - start;
+    });
+    desk.see("与数据库服务器的连接已中断，请稍后重试。");
+    EXPECT_LT(painted, 1s);
+    EXPECT_EQ(WaitsTold::in_paintings, 0);
+    EXPECT_GT(WaitsTold::with_bar, 0);
+    EXPECT_EQ(typed("bank"), "01");
 }
 
 // A line to type in on the first page, and a form with another line below it on the second.

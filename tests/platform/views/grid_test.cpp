@@ -740,4 +740,19 @@ TEST_F(Grid, a_kept_picture_of_a_cell_goes_with_all_that_the_cell_shows) {
     }
 }
 
+class Accounts : public EditingTest {
+protected:
+    Accounts() : EditingTest("d_test_accounts") {}
+};
+
+// A row added and painted at once names a code of a list not yet read: the painting runs no statement and shows the
+// code, the list is read once it has ended, and the next painting shows the name.
+DB_TEST_F(Accounts, a_painting_reads_no_list_and_the_next_one_shows_its_names) {
+    const Paintings painted = painted_after([this] { dw.add_row({{"bank", "01"}, {"holder", "李四"}}); });
+    EXPECT_EQ(painted.within, 0);
+    EXPECT_GT(painted.after, 0);
+    EXPECT_NE(painted.first, painted.next);
+    EXPECT_EQ(desk.column("dw_1", "bank"), QStringList({"", "建设银行"}));
+}
+
 } // namespace

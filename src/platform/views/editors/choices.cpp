@@ -13,7 +13,11 @@ std::vector<Choice> choices_for(DataStore& store, const ColumnDef& column) {
         return choices;
     }
 
-    const DataStore& list = store.list(column.name);
+    // None yet within a painting, which reads no list.
+    const DataStore* at_hand = store.list_at_hand(column.name);
+    if (!at_hand)
+        return choices;
+    const DataStore& list = *at_hand;
     const Definition& definition = list.definition();
     const auto named = [&](const QString& own, const QString& usual, std::size_t place) {
         if (!own.isEmpty() || !usual.isEmpty())

@@ -254,7 +254,16 @@ private:
         const QString hint = empty_list_hint(host_, column_.name);
         if (hint.isEmpty() && lineEdit()->placeholderText().isEmpty())
             return;
-        const bool empty = editable_ && !hint.isEmpty() && guarded([this] { fill(); }) && choices_.empty();
+        // Within a painting it stands as it is until the list has been read.
+        bool at_hand = true;
+        const bool empty = editable_ && !hint.isEmpty() && guarded([&] {
+                               at_hand = host_.list_at_hand(column_.name) != nullptr;
+                               if (at_hand)
+                                   fill();
+                           }) &&
+                           at_hand && choices_.empty();
+        if (!at_hand)
+            return;
         lineEdit()->setPlaceholderText(empty ? hint : QString());
         setToolTip(empty ? hint : QString());
     }

@@ -204,7 +204,7 @@ FieldFace face_of(DataWindow& host, const ColumnDef& column, DataRow row) {
     case Editor::Kind::drop_down:
         face.text = row ? row.shown(column.name) : QString();
         if (const QString hint = empty_list_hint(host, column.name);
-            !hint.isEmpty() && face.editable && choices_for(host, column).empty())
+            !hint.isEmpty() && face.editable && host.list_at_hand(column.name) && choices_for(host, column).empty())
             face.placeholder = face.tip = hint;
         break;
     case Editor::Kind::lines:

@@ -141,6 +141,7 @@ public:
 protected:
     void refresh() override {
         const DataRow row = host().current();
+        quietly([&] { host().read_lists_for(row); });
         bool moved = false;
         for (Field& field : fields_) {
             const ColumnDef& column = *host().definition().column(field.column);

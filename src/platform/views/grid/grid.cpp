@@ -82,6 +82,12 @@ void GridPresentation::refresh() {
     if (lines)
         table_->read_lines();
     columns_stale_ = lines_stale_ = false;
+    // What the lines in view name from a list is read before they are painted.
+    const int first = std::max(table_->line_at(0), 0), in_view = table_->cells()->height() / table_->line_height() + 1;
+    quietly([&] {
+        for (int line = first; line < std::min(first + in_view, table_->lines().count()); ++line)
+            host().read_lists_for(table_->row_on(line));
+    });
     table_->read_selection();
     table_->headings().show_sort(host().sort() == order_ ? sorted_ : QString(), order_.endsWith(" desc"));
     table_->set_cursor_section(table_->section_of(column_));
