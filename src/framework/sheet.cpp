@@ -93,6 +93,10 @@ void wroot_sheet::closeEvent(QCloseEvent* event) {
     // The exit button takes the keyboard, and the input method then gives up its word as typed; the close boxes, a
     // tab's or the window's, and the keys that close take nothing, and the word would go with the window unasked.
     end_compositions();
+    // Nor does what is still being typed in a field go unasked, and a box that taking it shows stops the close, however
+    // it is answered.
+    if (!typing_taken_unasked(*this))
+        return event->ignore();
     Window::closeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -152,6 +153,49 @@ DB_TEST_F(CustomerCases, identity_numbers_and_telephones_on_file_are_asked_about
         EXPECT_EQ(of_customer("fds_bz", own), "改过");
         sqlca.update("tb_kh_khzlb", {{"fds_bz", ""}, {column, "原来的"}}, "fds_khbm = ?"_sql(own));
         desk.close();
+    }
+}
+
+// What the operator did while a name on file was still being typed does nothing more once it has been asked about: No
+// leaves him in the field with what he typed, Yes takes the name, and either way the page stays as it was.
+DB_TEST_F(CustomerCases, the_question_on_a_typed_name_stops_what_led_to_it) {
+    const QString own = add_customer("张三");
+    add_customer("李四");
+    log_in();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a button", [&] { desk.click("查找"); }},
+        {"a node", [&] { desk.select("tv_1", {"潜在客户"}); }},
+        {"another page", [&] { desk.turn_to("首页"); }},
+        {"a menu entry",
+         [&] {
+             desk.menu({"销售管理", "销售登记"});
+         }},
+        {"the close box", [&] { desk.close(); }},
+        {"the access key of a button", [&] { desk.press(Qt::Key_F, Qt::AltModifier); }},
+    };
+    for (const auto& [way, take] : ways) {
+        for (const Answer answer : {Answer::no, Answer::yes}) {
+            SCOPED_TRACE(std::string(way) + (answer == Answer::yes ? " yes" : " no"));
+            show(of_customer("fds_khbh", own).text());
+            desk.click("修改");
+            desk.run([&] { desk.grid("dw_1").focus_on("fds_khmc"); });
+            desk.type("李四");
+            take();
+            desk.answer("王芳的客户中已存在相同记录，是否继续？", answer);
+            ASSERT_EQ(desk.window_class(), "w_kh_khgl");
+            DataWindow& form = desk.grid("dw_1");
+            EXPECT_EQ(form.has_pending_text(), answer == Answer::no);
+            EXPECT_EQ(form.get("fds_khmc"), answer == Answer::yes ? "李四" : "张三");
+            if (answer == Answer::no) {
+                EXPECT_TRUE(form.isAncestorOf(QApplication::focusWidget()));
+            }
+            if (answer == Answer::no)
+                desk.press(Qt::Key_Escape);
+            desk.close();
+            if (answer == Answer::yes)
+                desk.answer("要先保存数据吗？", Answer::no);
+            ASSERT_NE(desk.window_class(), "w_kh_khgl");
+        }
     }
 }
 

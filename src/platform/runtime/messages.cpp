@@ -26,6 +26,7 @@
 namespace {
 
 std::function<void(const QString&)> status_display;
+int shown_boxes = 0;
 
 QWidget* asking_window() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -89,6 +90,7 @@ Answer show_box(QMessageBox::Icon icon, const QString& title, const QString& tex
         if (!word.isEmpty() && box->button(button))
             box->button(button)->setText(word);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    ++shown_boxes;
     const int pressed = box->exec();
     QApplication::restoreOverrideCursor();
     const QPointer asker = box ? box->parentWidget() : nullptr;
@@ -167,6 +169,10 @@ QPrinter& chosen_printer() {
 }
 
 } // namespace
+
+int boxes_shown() {
+    return shown_boxes;
+}
 
 void require_no_transaction(const QString& what) {
     if (sqlca.in_transaction())

@@ -26,6 +26,8 @@ void warn_of_each(const QStringList& items, const QString& detail = {}, const QS
 QString listing(const QStringList& items);
 // A refusal's box, as it asks: a warning, or a notice; under its own title, else `title`. Nothing for an empty text.
 void tell(const Refusal& refusal, const QString& title = gs_ts);
+// How many boxes have been shown so far: what the operator pressed as one came up waits until he has looked.
+int boxes_shown();
 // Yes or No; `preset` is what Enter answers.
 bool confirm(const QString& question, Answer preset = Answer::yes, const QString& title = gs_ts);
 // Yes, No or Cancel.

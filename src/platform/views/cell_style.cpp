@@ -88,7 +88,10 @@ QString total_text(const DataStore& store, int column, const RuleScope& scope) {
 
 QString shown_total(const DataStore& store, int column, const Value& total) {
     const ColumnDef& def = store.definition().columns[column];
-    if (def.total == "count" || total.type() != def.type || def.check || shows_names(def))
+    if (def.total == "count" || def.check || shows_names(def))
         return format(total, {});
+    // A figure added up from texts takes the places that the column's mask gives them.
+    if (total.type() != def.type)
+        return format(total, def.mask);
     return store.show_as(column, total);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/messages.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/datawindow_parts.h"
 
@@ -442,4 +443,17 @@ QStringList DataWindow::cut_short() const {
 void DataWindow::mode_changed() {
     if (parts_->rows)
         parts_->rows->mode_changed();
+}
+
+bool typing_taken_unasked(const QWidget& within) {
+    QWidget* keyboard = QApplication::focusWidget();
+    if (!keyboard || !within.isAncestorOf(keyboard))
+        return true;
+    for (QWidget* part = keyboard; part; part = part->parentWidget()) {
+        if (auto* view = dynamic_cast<DataWindow*>(part); view && view->has_pending_text()) {
+            const int boxes = boxes_shown();
+            return view->accept_text() && boxes == boxes_shown();
+        }
+    }
+    return true;
 }

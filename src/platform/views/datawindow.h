@@ -122,3 +122,8 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };
+
+// Takes what is typed in the DataWindow that has the keyboard within `within`. False where it was refused, or where
+// taking it showed a box: the click, the key or the menu entry that led to it then does nothing more, and the operator
+// goes on once he has looked.
+bool typing_taken_unasked(const QWidget& within);

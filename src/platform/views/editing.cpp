@@ -1,6 +1,7 @@
 #include "platform/views/editing.h"
 
 #include "platform/runtime/actions.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/press_eater.h"
 #include "platform/runtime/window.h"
 
@@ -369,8 +370,10 @@ bool EditingPresentation::let_go(Editor& editor, Qt::FocusReason reason) {
 
     const QPointer alive(this);
     const Qt::MouseButtons held = QApplication::mouseButtons();
+    const int boxes = boxes_shown();
     const bool accepted = !editor.pending() || accept_text();
-    if (reason == Qt::MouseFocusReason && (!accepted || held != QApplication::mouseButtons()))
+    // The click that showed a box does nothing more, however it was answered.
+    if (reason == Qt::MouseFocusReason && (!accepted || held != QApplication::mouseButtons() || boxes != boxes_shown()))
         new PressEater;
     if (!alive || retired() || !accepted || editor.widget()->hasFocus())
         return false;

@@ -5,6 +5,7 @@
 #include "platform/runtime/messages.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/window.h"
+#include "platform/views/datawindow.h"
 #include "platform/views/print/print.h"
 #include "shell/frame/modules.h"
 #include "shell/login/session.h"
@@ -50,8 +51,14 @@ m_frame::m_frame(Window* frame, std::function<void(Arrangement)> arrange) : fram
 QAction* m_frame::add(QMenu* menu, const QString& text, const QString& hint, std::function<void()> action) {
     QAction* item = menu->addAction(text);
     item->setStatusTip(hint);
-    // Once the menu has let go, since the action may end the frame.
-    when(item, &QAction::triggered, [this, action = std::move(action)] { frame_->post(action); });
+    // Once the menu has let go, since the action may end the frame; not at all where what was typed in the page in
+    // front stood, or asked about first.
+    when(item, &QAction::triggered, [this, action = std::move(action)] {
+        frame_->post([frame = frame_, action] {
+            if (typing_taken_unasked(*frame))
+                action();
+        });
+    });
     return item;
 }
 

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 
 // The main window: the menus, and a tab for the workstation panel and for each open sheet.
@@ -123,6 +124,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == sheet_bar && event->type() == QEvent::Show)
             fill_sheet_bar();
+        // Another page's tab turns to it only once what was typed in the page in front has been taken unasked.
+        if (watched == tabs &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+            return !typing_taken_unasked(*sheets);
         if (event->type() != QEvent::Shortcut || !front_sheet())
             return false;
         QList<QAbstractButton*> sharing;
@@ -134,8 +139,10 @@ private:
             return false;
         QAbstractButton* button =
             sharing[(sharing.indexOf(qobject_cast<QAbstractButton*>(focusWidget())) + 1) % sharing.size()];
+        // The field that gives up the keyboard takes what was typed in it; what that asks stops the key.
+        const int boxes = boxes_shown();
         button->setFocus(Qt::ShortcutFocusReason);
-        if (sharing.size() == 1)
+        if (sharing.size() == 1 && boxes == boxes_shown())
             ::post(button, [button] { button->click(); });
         return true;
     }
@@ -151,6 +158,8 @@ private:
         // Not "我的工作台": that is the title of the window that sets the panel up, which opens beside it.
         sheets->add_home(panel, "首页", icon("cy2.ico"));
         when(sheets, &QMdiArea::subWindowActivated, [this] { follow_front_page(); });
+        tabs = sheets->findChild<QTabBar*>();
+        tabs->installEventFilter(this);
     }
 
     void take_in(Window* sheet) {
@@ -246,6 +255,7 @@ private:
     m_frame* menu =
         new m_frame(this, [this](Arrangement how) { arrange_sheets(*sheets->subWindowList().first(), how); });
     SheetPages* sheets = named("mdi_1", new SheetPages);
+    QTabBar* tabs = nullptr;
     WorkstationPanel* panel = named("workstation", new WorkstationPanel);
     QLabel* who = new QLabel;
     QToolBar* frame_bar = hidden_toolbar("frame_bar");

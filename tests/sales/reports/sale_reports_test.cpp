@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/files/file.h"
 #include "platform/files/table.h"
+#include "platform/views/cell_style.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/report_sheet.h"
@@ -193,6 +194,9 @@ DB_TEST_F(SaleReports, the_project_summary_adds_what_is_below_one_yuan) {
     };
     for (const auto& [column, figure] : subtotals)
         EXPECT_EQ(report.total(column), figure) << column;
+    // Shown with the places that the figures above them have, not as the bare sum of their texts.
+    EXPECT_EQ(total_text(report, report.column_index("zd6")), "2200000.00");
+    EXPECT_EQ(total_text(report, report.column_index("zd7")), "1000000.15");
 
     report.row(3).set("zd4", "012");
     EXPECT_EQ(report.total("zd4"), 1) << "a leading zero under 套数 is a code, not a count";
