@@ -2,6 +2,7 @@
 // orders, deposit orders and contracts, the fields of the printed contract, what the reminders at login count on the
 // last day of their horizon, and the seal of a unit that another desk takes meanwhile.
 
+#include "finance/cashier/receipts.h"
 #include "functions/globals.h"
 #include "functions/server.h"
 #include "platform/datawindow/datastore.h"
@@ -262,6 +263,82 @@ DB_TEST_F(ContractCases, reminders_leave_out_what_is_settled) {
         c.make();
         desk.open("w_qkcs");
         EXPECT_EQ(desk.column("dw_1", "fds_dqsm"), c.shown) << c.what;
+        desk.close();
+    }
+}
+
+// What the reminder says is owed: the earnest money of a reservation until a sale takes it over, whatever became of
+// that money since, and each line due on or before the horizon's last day.
+DB_TEST_F(ContractCases, reminders_count_what_is_still_owed) {
+    const QString customer = add_customer();
+    const QDate today = f_getsysdate();
+    const int to_month_end = today.daysInMonth() - today.day();
+    // A sale of unit `number` owing these amounts, each due that many days from today.
+    const auto owing = [&](int number, const std::vector<std::pair<int, Decimal>>& lines,
+                           const QString& reservation = "") {
+        const QString sale = add_sale(customer, unit(number), {.reservation = reservation});
+        std::vector<Decimal> amounts;
+        for (const auto& [days, amount] : lines)
+            amounts.push_back(amount);
+        replace_schedule(sale, amounts);
+        for (int line = 1; const auto& [days, amount] : lines)
+            sqlca.update("tb_xs_fksjb", {{"fdd_ysrq", today.addDays(days)}},
+                         "fds_sjbm = ?"_sql(sale + QString::number(100 + line++)));
+        return sale;
+    };
+    const auto sold = [&](const QString& reservation, int number) { return owing(number, {}, reservation); };
+    const auto paid_back = [&](const QString& receipt, const QString& into = "") {
+        refund_receipt(receipt, {.day = today,
+                                 .method = into.isEmpty() ? settlement_method::cash : settlement_method::transfer_out,
+                                 .into_receipt = into});
+    };
+    struct Case {
+        const char* what;
+        int horizon;
+        std::function<void()> make;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"earnest money not yet paid", 0, [&] { add_reservation(customer); }, "到期应收款1条，金额20000.00"},
+        {"earnest money paid", 0, [&] { add_receipt(add_reservation(customer), 20000); }, ""},
+        {"earnest money paid back, the reservation standing", 0,
+         [&] { paid_back(add_receipt(add_reservation(customer), 20000)); }, "到期应收款1条，金额20000.00"},
+        {"earnest money paid back once a sale took the reservation over", 0,
+         [&] {
+             const QString reservation = add_reservation(customer);
+             const QString receipt = add_receipt(reservation, 20000);
+             sold(reservation, 1);
+             paid_back(receipt);
+         },
+         ""},
+        {"earnest money carried into the sale's receipt", 0,
+         [&] {
+             const QString reservation = add_reservation(customer);
+             const QString earnest = add_receipt(reservation, 20000);
+             paid_back(earnest, add_receipt(owing(2, {{0, 30000}}, reservation), 20000));
+         },
+         "到期应收款1条，金额10000.00"},
+        {"earnest money never paid, the reservation sold", 0, [&] { sold(add_reservation(customer), 3); }, ""},
+        {"earnest money never paid, the sale that took the reservation over cancelled", 0,
+         [&] { cancel(sold(add_reservation(customer), 4)); }, ""},
+        {"instalments due yesterday, today and tomorrow", 0,
+         [&] {
+             owing(5, {{-1, 100}, {0, Decimal::scaled(20050, 2)}, {1, 400}});
+         },
+         "到期应收款2条，金额300.50"},
+        {"up to the last day of the month", to_month_end,
+         [&] {
+             owing(6, {{to_month_end, 500}, {to_month_end + 1, 700}});
+         },
+         "到期应收款1条，金额500.00"},
+    };
+    for (const Case& c : cases) {
+        sqlca.update("tb_xs_fksjb", {{"fdb_scbs", 1}}, {});
+        sqlca.update("tb_gy_czyb", {{"fdn_tqts", c.horizon}}, "fds_czybm = ?"_sql(gs_czybm));
+        c.make();
+        desk.open("w_qkcs");
+        const QStringList shown = desk.column("dw_1", "fds_dqsm").filter("到期应收款");
+        EXPECT_EQ(shown, c.shown.isEmpty() ? QStringList() : QStringList{c.shown}) << c.what;
         desk.close();
     }
 }
