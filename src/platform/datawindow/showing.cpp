@@ -87,13 +87,18 @@ StoreState::List& StoreState::list_of(int index) {
 }
 
 StoreState::List* StoreState::list_at_hand(int index) {
-    if (definition.columns[index].list.isEmpty() || !painting.is_now || !painting.is_now())
+    const ColumnDef& column = definition.columns[index];
+    if (column.list.isEmpty())
         return &list_of(index);
-    const QString& column = definition.columns[index].name;
-    List& list = lists[column];
+    List& list = lists[column.name];
+    // One that is read is at hand, and whether a painting is going on is asked only of one that is not: that looks
+    // through every widget, and a grid shows a list's names in many cells.
+    if (list.store && !is_to_be_read(*list.store->state_))
+        return &list;
+    if (!painting.is_now || !painting.is_now())
+        return &list_of(index);
     // Even making it may ask the database what its SELECT gives.
-    if (!list.store || is_to_be_read(*list.store->state_))
-        read_after_painting(column, list);
+    read_after_painting(column.name, list);
     return list.store ? &list : nullptr;
 }
 
@@ -222,7 +227,7 @@ QString DataStore::show_as(int column, const Value& value) const {
 void DataStore::read_lists_for(DataRow row) const {
     StoreState& s = *state_;
     // Within a save the painting comes after its commit, and the lists with it.
-    if (!row || sqlca.in_transaction() || (painting.is_now && painting.is_now()))
+    if (!row || sqlca.in_transaction())
         return;
     for (int index = 0; index < static_cast<int>(s.definition.columns.size()); ++index) {
         const ColumnDef& column = s.definition.columns[index];
@@ -232,9 +237,13 @@ void DataStore::read_lists_for(DataRow row) const {
         if (found != s.lists.end() && found->second.store && !StoreState::is_to_be_read(*found->second.store->state_))
             continue;
         const Value value = s.value(row.id_, index);
-        if (!value.is_null() &&
-            std::ranges::none_of(column.values, [&](const auto& named) { return named.first == value; }))
-            s.list_of(index);
+        if (value.is_null() ||
+            std::ranges::any_of(column.values, [&](const auto& named) { return named.first == value; }))
+            continue;
+        // Asked only of a list to be read, as list_at_hand does.
+        if (painting.is_now && painting.is_now())
+            return;
+        s.list_of(index);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editing_fixture.h"
 
+#include "platform/datawindow/drawing.h"
 #include "platform/datawindow/functions.h"
 #include "platform/runtime/kept.h"
 #include "platform/views/grid/table.h"
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTest>
 #include <climits>
@@ -753,6 +755,25 @@ DB_TEST_F(Accounts, a_painting_reads_no_list_and_the_next_one_shows_its_names) {
     EXPECT_GT(painted.after, 0);
     EXPECT_NE(painted.first, painted.next);
     EXPECT_EQ(desk.column("dw_1", "bank"), QStringList({"", "建设银行"}));
+}
+
+// Whether a painting is going on is asked only for a list still to be read, as the asking looks through every widget:
+// a grid whose lines all name a list that is read asks it for none of its cells.
+DB_TEST_F(Accounts, names_of_a_list_read_are_painted_without_asking_whether_a_painting_is_going_on) {
+    static int asked;
+    asked = 0;
+    desk.run([this] {
+        for (int row = 0; row < 20; ++row)
+            dw.add_row({{"bank", "01"}, {"holder", "李四"}});
+    });
+    const QScopedValueRollback counted(
+        painting.is_now, +[] { return ++asked, is_painting_now(); });
+    QImage first, next;
+    desk.run([&] { first = dw.grab().toImage(); });
+    EXPECT_EQ(asked, 0);
+    desk.run([&] { next = dw.grab().toImage(); });
+    EXPECT_EQ(first, next);
+    EXPECT_EQ(desk.column("dw_1", "bank").count("建设银行"), 20);
 }
 
 } // namespace
