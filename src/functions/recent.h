@@ -38,6 +38,8 @@ public:
         return *kept.value;
     }
     void forget() { kept_->value.reset(); }
+    // What was just read elsewhere, from the database now open, serves as this reading.
+    void keep(T value) { kept_->keep(std::move(value)); }
 
 private:
     struct Kept {
@@ -48,11 +50,14 @@ private:
             return database.file == from.file && database.name == from.name && database.host == from.host &&
                    database.port == from.port && database.user == from.user;
         }
+        void keep(T read_value) {
+            value = std::move(read_value);
+            from = sqlca.address();
+            stale.setRemainingTime(lifetime);
+        }
         void read_again() {
             try {
-                value = read();
-                from = sqlca.address();
-                stale.setRemainingTime(lifetime);
+                keep(read());
             } catch (const DatabaseError& error) {
                 if (!value || error.cause != DatabaseError::Cause::connection)
                     throw;

@@ -7,10 +7,14 @@
 
 namespace {
 
-const bool registered = register_function("f_getsysdate", [](const Values&) {
-    static Recent<QDate> today(f_getsysdate);
-    return Value(today.get());
-});
+// The server's day as expressions show it. Each reading of the clock serves it, so that a window, which reads the day
+// for its conditions before it paints, paints the day without asking the server within the painting.
+Recent<QDate>& day_shown() {
+    static Recent<QDate> today([] { return get_datetime().date(); });
+    return today;
+}
+
+const bool registered = register_function("f_getsysdate", [](const Values&) { return Value(day_shown().get()); });
 
 } // namespace
 
@@ -19,7 +23,9 @@ DateTime get_datetime() {
 }
 
 QDate f_getsysdate() {
-    return get_datetime().date();
+    const QDate today = get_datetime().date();
+    day_shown().keep(today);
+    return today;
 }
 
 Value f_dateadd(const Value& moment, int days) {

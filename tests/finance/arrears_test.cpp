@@ -1,5 +1,7 @@
 #include "framework/parameters.h"
 #include "functions/server.h"
+#include "platform/db/watch.h"
+#include "platform/runtime/actions.h"
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 #include "system/reports/report_sheet.h"
@@ -56,12 +58,18 @@ namespace {
 
 class DunningLetter : public SalesOffice {};
 
-// One letter for the sale, counting its lines, dated by the server's day.
+// One letter for the sale, counting its lines, dated by the server's day, which is read before the letters paint: no
+// painting waits for the server.
 DB_TEST_F(DunningLetter, is_dated_by_the_server_and_counts_the_lines_owed) {
     add_sale(add_customer(), unit(1), {.mode = purchase_mode::instalments, .day = f_getsysdate().addDays(-10)});
+    int in_paintings = 0;
+    db::watch.before = [&in_paintings] { in_paintings += is_painting_now(); };
+    const auto unwatched = qScopeGuard([] { db::watch = {}; });
     desk.open("w_report_qkcs", ReportEntry{.code = "000039", .definition = "d_cw_ckd_print", .name = "催款通知单"});
     desk.fill("uo_5", "400");
     desk.click("刷新");
+    desk.run([this] { desk.window()->repaint(); });
+    EXPECT_EQ(in_paintings, 0);
     ASSERT_EQ(desk.grid("dw_1").row_count(), 4);
     const DataRow first = desk.grid("dw_1").row(1);
     EXPECT_EQ(first["compute_10"].text(), "催款日期：" + f_getsysdate().toString(Qt::ISODate));

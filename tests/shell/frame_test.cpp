@@ -505,6 +505,44 @@ TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIs
 
 namespace {
 
+// A save whose commit went unanswered is told in the page that made it, which comes to the front, once the operator
+// has turned to another page: as that page opens, or at its own save once the server answers again. The frame's title
+// names the page in front while the box is up, and after it.
+DB_TEST_F(Frame, ThePageThatIsToldOfItsSaveInDoubtComesToTheFrontUnderTheFramesTitle) {
+    const auto save = [] {
+        try {
+            transact("保存失败！", [] { sqlca.execute("update tb_gy_xtcsb set fds_ywdmc = fds_ywdmc"_sql); });
+        } catch (const Refusal&) {
+            // As the window that saved says it.
+        }
+    };
+    log_in();
+    const Window* frame = find_window("w_frame");
+    for (const int unanswered : {0, 1}) {
+        SCOPED_TRACE(unanswered);
+        desk.open("w_noting_sheet");
+        const QString doubted = desk.window()->windowTitle();
+        desk.run([&] {
+            sqlca.doubt_next_commit(unanswered);
+            save();
+        });
+        ASSERT_TRUE(sqlca.in_doubt());
+        desk.menu({"基础数据", "人事档案信息"});
+        // The server out of reach, the other page opens, and its first save is refused for the doubt.
+        for (int refused = 0; refused < unanswered; ++refused)
+            desk.run(save);
+        if (unanswered > 0)
+            desk.run(save);
+        const QMdiSubWindow* front = frame->findChild<QMdiArea*>()->currentSubWindow();
+        EXPECT_EQ(front ? front->widget()->objectName() : QString(), "w_noting_sheet");
+        EXPECT_EQ(frame->windowTitle(), doubted);
+        EXPECT_EQ(desk.read_box(), "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。");
+        EXPECT_EQ(desk.window_class(), "w_noting_sheet");
+        EXPECT_EQ(frame->windowTitle(), doubted);
+        desk.menu({"系统", "关闭所有窗口"});
+    }
+}
+
 // A page takes back the control that last had the keyboard when its tab is taken again: a button, or a field of a
 // form whose editor went as the cursor left the page.
 DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {

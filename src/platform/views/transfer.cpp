@@ -41,6 +41,19 @@ QString heading_of(const Definition& definition, const ColumnDef& column) {
     return column.over.isEmpty() ? label : column.over + ' ' + label;
 }
 
+// A figure that a text column shows under a number's mask, as a summary's "2200000.00", is given as that number, so
+// that a workbook adds it up; a text that the mask would show otherwise, and one that begins with a 0 not followed by
+// the point, as the codes "012" and "001001" do under "000000", stays a text.
+Value figure_or_text(const Value& value, const ColumnDef& column) {
+    if (value.type() != Type::text || spreadsheet_mask(column.mask, Type::number).isEmpty())
+        return value;
+    const QString text = value.text();
+    if (text.size() > 1 && text.startsWith(u'0') && !text.startsWith(u"0."))
+        return value;
+    const std::optional<Value> number = value.as(Type::number);
+    return number && format(*number, column.mask) == text ? *number : value;
+}
+
 Values cells_of(const DataStore& store, const std::vector<int>& columns, int row) {
     Values cells;
     for (const int index : columns) {
@@ -48,7 +61,8 @@ Values cells_of(const DataStore& store, const std::vector<int>& columns, int row
         if (!rule_holds(store, column.visible, store.row(row), true))
             cells.emplace_back();
         else
-            cells.push_back(shows_names(column) ? Value(printed_text(store, row, index)) : store.value_at(row, index));
+            cells.push_back(shows_names(column) ? Value(printed_text(store, row, index))
+                                                : figure_or_text(store.value_at(row, index), column));
     }
     return cells;
 }

@@ -1,6 +1,7 @@
 #include "platform/views/transfer.h"
 
 #include "platform/core/error.h"
+#include "platform/core/mask.h"
 
 #include <gmock/gmock.h>
 
@@ -49,6 +50,42 @@ TEST(Import, TellsHowManyRowsItHasChecked) {
     const auto checked = [&](qsizetype rows) { told.emplace_back(rows, store.row_count()); };
     EXPECT_EQ(import_rows(store, {{"101"}, {null}, {"102"}}, 2, nullptr, checked), 2);
     EXPECT_THAT(told, testing::ElementsAre(std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}));
+}
+
+// A summary's figures are texts under a number's mask: a workbook is given each as the number that it shows, which the
+// mask then shows as the report does, and what the mask would show otherwise stays the text.
+TEST(Export, GivesTheFiguresOfATextColumnUnderANumbersMaskAsNumbers) {
+    DataStore store(Definition::parse(R"yaml(d:
+  columns:
+    zd6:  {type: "varchar(30)", label: 销售金额, mask: "#########################0.00"}
+    zd4:  {type: "varchar(30)", label: 套数, mask: "#########################0"}
+    code: {type: "varchar(30)", label: 编码, mask: "000"}
+    day:  {type: "varchar(30)", label: 日期, mask: "yyyy-mm-dd"}
+)yaml"));
+    const std::pair<QString, Value> cells[] = {
+        {"2200000.00", 2200000_d},
+        {"0.40", 0.4_d},
+        {"-5.50", -5.5_d},
+        {"3", "3"},
+        {"012", "012"},
+        {"0", "0"},
+        {"12.5", "12.5"},
+        {"1,000.00", "1,000.00"},
+        {"销售金额", "销售金额"},
+    };
+    for (const auto& [text, _] : cells)
+        store.add_row({{"zd6", text}, {"zd4", text}, {"code", text}, {"day", text}});
+    const FileTable table = shown_table(store);
+    ASSERT_EQ(table.rows.size(), std::size(cells));
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+        const auto& [text, given] = cells[i];
+        const Values& row = table.rows[i];
+        EXPECT_EQ(row[0], given) << text.toStdString();
+        EXPECT_EQ(format(row[0], table.columns[0].mask), text) << text.toStdString();
+        EXPECT_EQ(row[1].type(), text == "3" || text == "0" ? Type::number : Type::text) << text.toStdString();
+        EXPECT_EQ(row[2], Value(text)) << text.toStdString();
+        EXPECT_EQ(row[3], Value(text));
+    }
 }
 
 } // namespace
