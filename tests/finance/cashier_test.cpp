@@ -217,6 +217,19 @@ DB_TEST_F(CashierDesk, the_save_after_a_receipt_found_kept_is_told_its_own_outco
               sqlca.value("select sum(fdn_yfje) from tb_xs_fksjb"_sql).number());
 }
 
+// A receipt refused for what it says has drawn no serial when the cashier leaves it: the next receipt takes that one.
+DB_TEST_F(CashierDesk, a_receipt_refused_and_left_leaves_its_serial_to_the_next) {
+    find("销售");
+    start_receipt();
+    desk.fill("uo_1", "");
+    desk.click("保存");
+    desk.see("请先输入收据号！");
+    desk.close();
+    start_receipt();
+    save();
+    EXPECT_THAT(sqlca.texts("select fds_sklsh from tb_cw_skzd"_sql), ElementsAre("E000000001"));
+}
+
 DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     add_reservation(customer);
     sqlca.insert("tb_kh_rhdjb",

@@ -260,15 +260,18 @@ Value NewReceipt::settled() const {
     return sum;
 }
 
-QString save_receipt(const NewReceipt& receipt) {
-    const Decimal received = f_round_sk(receipt.due());
-    const QString number = receipt_number(receipt.number);
+void check_receipt(const NewReceipt& receipt) {
     require(!receipt.lines.empty(), "请先输入本次付款金额！");
-    check_settlements(receipt, received);
-    require(!number.isEmpty(), "请先输入收据号！");
+    check_settlements(receipt, f_round_sk(receipt.due()));
+    require(!receipt_number(receipt.number).isEmpty(), "请先输入收据号！");
     require(receipt.day.isValid(), "请输入正确的收款日期！");
     check_remark(receipt.remark);
+}
 
+QString save_receipt(const NewReceipt& receipt) {
+    check_receipt(receipt);
+    const Decimal received = f_round_sk(receipt.due());
+    const QString number = receipt_number(receipt.number);
     const ReceiptRows rows = rows_of(receipt, number, received);
     const QString serial = receipt.serial.isEmpty() ? f_getqhb(serial_kind::receipt) : receipt.serial;
     transact("收据主单保存失败！", [&] {

@@ -58,6 +58,8 @@ public:
     using Refusal::Refusal;
 };
 
+// What a receipt must say before its deal is read: a receipt refused here needs no serial yet.
+void check_receipt(const NewReceipt& receipt);
 // Also moves the book past the number.
 QString save_receipt(const NewReceipt& receipt);
 

@@ -146,8 +146,10 @@ private:
             if (const QString question = receipt.book ? question_for_number(*receipt.book, receipt.number) : "";
                 !question.isEmpty() && !confirm(question, Answer::no))
                 return;
-            if (receipt.serial.isEmpty())
+            if (receipt.serial.isEmpty()) {
+                check_receipt(receipt);
                 receipt.serial = f_getqhb(serial_kind::receipt);
+            }
             try {
                 is_fds_sklsh = save_receipt(receipt);
             } catch (const NumberTaken&) {
