@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -94,6 +95,16 @@ DB_TEST_IN(SmallScreen, SmallScreen, a_dialog_that_a_window_opens_fits, Engine::
             }
         desk.close();
     }
+}
+
+// The register of receipt books lists them without scrolling across: a heading keeps room for a sort mark only while
+// there is room for it, or where it shows one.
+DB_TEST_IN(SmallScreen, SmallScreen, the_receipt_books_are_listed_without_scrolling_across, Engine::sqlite) {
+    desk.open("w_cw_pjly");
+    const DataWindow& books = desk.grid("dw_2");
+    ASSERT_GT(books.row_count(), 0);
+    EXPECT_EQ(table_of(books)->bar_across().maximum(), 0);
+    expect_fits();
 }
 
 // How much of `widget` is in sight, top to bottom, as what holds it cuts it off; in a scroll area, as much as its
