@@ -97,6 +97,20 @@ DB_TEST_IN(SmallScreen, SmallScreen, a_dialog_that_a_window_opens_fits, Engine::
     }
 }
 
+// A form keeps room for all of a short value, as the buyer's identity number of 18 digits in a sale, where a long
+// text beside it gives up room.
+DB_TEST_IN(SmallScreen, SmallScreen, a_sale_shows_all_of_its_buyers_identity_number, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    desk.select("dw_1", 1);
+    const DataWindow& buyer = desk.grid("dw_2");
+    const QString number = desk.shown("dw_2", "fds_zjh");
+    ASSERT_EQ(number.size(), 18);
+    // With the room that a field keeps around its text: its frame, its margins and the cursor.
+    EXPECT_GE(buyer.cell_rect(buyer.current(), "fds_zjh").width(), buyer.fontMetrics().horizontalAdvance(number) + 12);
+    expect_fits();
+}
+
 // The register of receipt books lists them without scrolling across: a heading keeps room for a sort mark only while
 // there is room for it, or where it shows one.
 DB_TEST_IN(SmallScreen, SmallScreen, the_receipt_books_are_listed_without_scrolling_across, Engine::sqlite) {
