@@ -20,25 +20,6 @@ int more_for_whole(QLayoutItem& item) {
     return more;
 }
 
-// Stands in for what a place holds, as it is where it keeps each short value whole.
-class KeepingWhole final : public QLayoutItem {
-public:
-    explicit KeepingWhole(QLayoutItem& item) : QLayoutItem(item.alignment()), item_(item) {}
-
-    QSize sizeHint() const override { return item_.sizeHint().expandedTo(minimumSize()); }
-    QSize minimumSize() const override { return item_.minimumSize() + QSize(more_for_whole(item_), 0); }
-    QSize maximumSize() const override { return item_.maximumSize().expandedTo(minimumSize()); }
-    Qt::Orientations expandingDirections() const override { return item_.expandingDirections(); }
-    bool isEmpty() const override { return item_.isEmpty(); }
-    bool hasHeightForWidth() const override { return item_.hasHeightForWidth(); }
-    int heightForWidth(int width) const override { return item_.heightForWidth(width); }
-    QRect geometry() const override { return item_.geometry(); }
-    void setGeometry(const QRect& rect) override { item_.setGeometry(rect); }
-
-private:
-    QLayoutItem& item_;
-};
-
 } // namespace
 
 FormGrid::FormGrid(QWidget* form) : QLayout(form), form_(*form) {}
@@ -134,9 +115,8 @@ QGridLayout& FormGrid::arranged(int across, bool whole) const {
         if (place.caption)
             grid->addItem(new StandIn(*place.caption), line, 2 * at, 1, 1, place.caption->alignment());
         const int skipped = place.from_first ? 0 : 1;
-        QLayoutItem* content =
-            whole ? static_cast<QLayoutItem*>(new KeepingWhole(*place.content)) : new StandIn(*place.content);
-        grid->addItem(content, line, 2 * at + skipped, 1, 2 * span - skipped, place.content->alignment());
+        grid->addItem(new StandIn(*place.content, whole ? more_for_whole : nullptr), line, 2 * at + skipped, 1,
+                      2 * span - skipped, place.content->alignment());
         at += span;
     }
     return *grid;
