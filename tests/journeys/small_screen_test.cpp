@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -94,6 +95,30 @@ DB_TEST_IN(SmallScreen, SmallScreen, a_dialog_that_a_window_opens_fits, Engine::
             }
         desk.close();
     }
+}
+
+// A form keeps room for all of a short value, as the buyer's identity number of 18 digits in a sale, where a long
+// text beside it gives up room.
+DB_TEST_IN(SmallScreen, SmallScreen, a_sale_shows_all_of_its_buyers_identity_number, Engine::sqlite) {
+    desk.open("w_xs_xsdj");
+    desk.click("查找");
+    desk.select("dw_1", 1);
+    const DataWindow& buyer = desk.grid("dw_2");
+    const QString number = desk.shown("dw_2", "fds_zjh");
+    ASSERT_EQ(number.size(), 18);
+    // With the room that a field keeps around its text: its frame, its margins and the cursor.
+    EXPECT_GE(buyer.cell_rect(buyer.current(), "fds_zjh").width(), buyer.fontMetrics().horizontalAdvance(number) + 12);
+    expect_fits();
+}
+
+// The register of receipt books lists them without scrolling across: a heading keeps room for a sort mark only while
+// there is room for it, or where it shows one.
+DB_TEST_IN(SmallScreen, SmallScreen, the_receipt_books_are_listed_without_scrolling_across, Engine::sqlite) {
+    desk.open("w_cw_pjly");
+    const DataWindow& books = desk.grid("dw_2");
+    ASSERT_GT(books.row_count(), 0);
+    EXPECT_EQ(table_of(books)->bar_across().maximum(), 0);
+    expect_fits();
 }
 
 // How much of `widget` is in sight, top to bottom, as what holds it cuts it off; in a scroll area, as much as its

@@ -397,6 +397,33 @@ TEST_F(Form, a_kept_picture_is_never_laid_down_for_another_look) {
     }
 }
 
+// A form narrower than its fields would be narrows its long texts first: a short one keeps room for all of it, as an
+// identity number of 18 digits in a column of 30 characters, while its line has room for that. Where it has not, all
+// are narrowed alike.
+TEST_F(Form, a_short_text_keeps_room_for_all_of_it_while_its_line_has_room) {
+    const auto width = [&](const char* column) { return dw.cell_rect(dw.current(), column).width(); };
+    const int digits = dw.fontMetrics().horizontalAdvance(QString(18, u'0'));
+    const auto make_form = [&](int form) {
+        desk.run([&] {
+            Window& window = *desk.window();
+            window.resize(window.width() - dw.width() + form, window.height());
+        });
+    };
+    desk.run([&] {
+        dw.column("name").change([](ColumnDef& column) { column.length = 50; });
+        dw.column("card").change([](ColumnDef& column) { column.length = 30; });
+        desk.window()->setMinimumSize(1, 1);
+    });
+    const int natural = dw.sizeHint().width(), least = dw.minimumSizeHint().width();
+    make_form(least + digits + 12 - 80 + 8);
+    ASSERT_LT(dw.width(), natural);
+    EXPECT_GE(width("card"), digits + 12);
+    EXPECT_EQ(dw.cell_rect(dw.current(), "fee").top(), dw.cell_rect(dw.current(), "card").top()) << "on one line";
+    make_form(least);
+    EXPECT_LT(width("card"), digits + 12);
+    EXPECT_EQ(dw.minimumSizeHint().width(), least);
+}
+
 // Given less room than its rows need on one line each, the form first narrows its fields, then puts the places of a
 // row on more lines, in their order and still in aligned columns, and within its room; given the room again, it
 // puts them back.

@@ -509,6 +509,38 @@ TEST_F(Grid, a_sentence_under_amounts_leaves_them_in_sight_and_shows_whole_besid
     EXPECT_THAT(totals(), testing::HasSubstr(sentence.toStdString()));
 }
 
+// A heading keeps room for a sort mark beside its label while the columns fit, and gives it up before the grid
+// scrolls across; the column sorted by keeps it, as its mark shows there.
+TEST_F(Grid, headings_give_up_the_room_of_a_sort_mark_that_they_do_not_show_before_the_grid_scrolls) {
+    const QStringList columns{"due", "fee", "amount", "paid", "owed", "urged", "remark"};
+    desk.run([&] {
+        for (const QString& name : columns)
+            dw.column(name).change([&](ColumnDef& column) { column.label = "一个很长的" + column.label + "标题"; });
+    });
+    const Headings& headings = table().headings();
+    int needed = 0, wanted = 0;
+    for (int section = 0; section < table().section_count(); ++section) {
+        needed += headings.width_needed(section);
+        wanted += headings.width_wanted(section);
+    }
+    ASSERT_GT(wanted, needed);
+    const auto make_cells = [&](int width) {
+        desk.run([&] { desk.window()->resize(desk.window()->width() - table().cells()->width() + width, 320); });
+    };
+    make_cells(wanted);
+    EXPECT_EQ(table().length(), wanted) << "room for a mark on each";
+    make_cells((needed + wanted) / 2);
+    EXPECT_EQ(table().bar_across().maximum(), 0);
+    for (int section = 0; section < table().section_count(); ++section)
+        EXPECT_GE(table().width_of(section), headings.width_needed(section)) << section;
+
+    desk.click_heading("dw_1", "remark");
+    const int remark = table().section_of("remark"), width = table().width_of(remark);
+    const int label = dw.fontMetrics().horizontalAdvance(dw.definition().column(QString("remark"))->label);
+    // The mark takes the last 9 pixels, and the label stands in the middle.
+    EXPECT_LE((width + label) / 2, width - 10);
+}
+
 TEST_F(Grid, a_column_keeps_room_for_its_heading_in_the_font_of_the_moment) {
     const QString label = "一个写得很长很长的摘要";
     const auto room = [&] { return dw.cell_rect(dw.row(1), "remark").width(); };

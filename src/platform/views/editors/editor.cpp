@@ -131,6 +131,10 @@ int natural_width(const ColumnDef& column, Editor::Kind kind, const QFontMetrics
     return qRound(characters * metrics.horizontalAdvance(u'0')) + 12;
 }
 
+// A text of up to so many characters is a code, a number or an identity, which is read whole; a longer one is free
+// text, of which a narrow field may show the start.
+constexpr int short_text = 30;
+
 // As Qt sizes a check box or a radio button with that text.
 QSize button_size(QStyle::ContentsType type, const QString& text, const QWidget& parent) {
     QStyleOptionButton option;
@@ -150,7 +154,9 @@ EditorRoom editor_room(const ColumnDef& column, bool in_grid, const QWidget& par
     case Editor::Kind::line:
     case Editor::Kind::date: {
         const int least = column.type == Type::text ? 80 : column.type == Type::number ? 96 : natural;
-        return {{natural, line}, {std::min(natural, least), line}, wide};
+        const bool short_value = column.type == Type::text && column.length > 0 && column.length <= short_text;
+        const int whole = short_value ? column.length * parent.fontMetrics().horizontalAdvance(u'0') + 12 : 0;
+        return {{natural, line}, {std::min(natural, least), line}, wide, 0, std::min(natural, whole)};
     }
     case Editor::Kind::drop_down: return {{natural, line}, {std::min(natural, 96), line}, wide};
     case Editor::Kind::lines: {

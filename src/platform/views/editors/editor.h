@@ -78,6 +78,9 @@ struct EditorRoom {
     QSizePolicy policy;
     // It is never lower than this.
     int least_height = 0;
+    // As narrow as it may be and still show all of a short value: a code, a telephone or an identity number. A form
+    // keeps it where the line has room for it.
+    int whole = 0;
 };
 EditorRoom editor_room(const ColumnDef& column, bool in_grid, const QWidget& parent);
 

@@ -466,7 +466,8 @@ private:
                 .least_height = room.least_height,
                 .most_width = column.width > 0 && kind != Editor::Kind::lines
                                   ? room.hint.width() + (kind == Editor::Kind::line ? 0 : 24)
-                                  : QWIDGETSIZE_MAX};
+                                  : QWIDGETSIZE_MAX,
+                .whole_width = room.whole};
     }
 
     QPushButton* make_button(const FormItem& item) {

@@ -1,16 +1,32 @@
 #include "platform/views/form/form_grid.h"
 
 #include "platform/runtime/stand_in.h"
+#include "platform/views/form/spot.h"
 
 #include <QGridLayout>
 #include <QWidget>
 #include <utility>
 
+namespace {
+
+// How much wider than its least the item is where it keeps each short value whole.
+int more_for_whole(QLayoutItem& item) {
+    if (const auto* spot = dynamic_cast<const Spot*>(&item))
+        return spot->least_keeping_whole().width() - spot->minimumSize().width();
+    int more = 0;
+    if (QLayout* layout = item.layout())
+        for (int index = 0; QLayoutItem* inner = layout->itemAt(index); ++index)
+            more += more_for_whole(*inner);
+    return more;
+}
+
+} // namespace
+
 FormGrid::FormGrid(QWidget* form) : QLayout(form), form_(*form) {}
 
 FormGrid::~FormGrid() {
     // The stand-ins go before what they stand for.
-    arrangements_.clear();
+    forget_arrangements();
     places_in_order_.clear();
     while (!items_.empty()) {
         QLayoutItem* item = items_.front();
@@ -32,14 +48,14 @@ void FormGrid::add_place(int row, int span, QLayoutItem* caption, QLayoutItem* c
     for (const Place& place : places_in_order_)
         used += place.row == row && !place.whole ? place.span : 0;
     places_ = std::max(places_, used);
-    arrangements_.clear();
+    forget_arrangements();
     invalidate();
 }
 
 void FormGrid::add_whole_row(int row, QLayoutItem* content) {
     items_.push_back(content);
     places_in_order_.push_back({row, 1, nullptr, content, true, true});
-    arrangements_.clear();
+    forget_arrangements();
     invalidate();
 }
 
@@ -60,7 +76,7 @@ QLayoutItem* FormGrid::takeAt(int index) {
     for (Place& place : places_in_order_)
         if (place.caption == item)
             place.caption = nullptr;
-    arrangements_.clear();
+    forget_arrangements();
     invalidate();
     return item;
 }
@@ -69,10 +85,16 @@ int FormGrid::count() const {
     return static_cast<int>(items_.size());
 }
 
-QGridLayout& FormGrid::arranged(int across) const {
-    if (arrangements_.size() < static_cast<std::size_t>(places_))
-        arrangements_.resize(places_);
-    std::unique_ptr<QGridLayout>& grid = arrangements_[across - 1];
+void FormGrid::forget_arrangements() {
+    arrangements_.clear();
+    keeping_whole_.clear();
+}
+
+QGridLayout& FormGrid::arranged(int across, bool whole) const {
+    auto& arrangements = whole ? keeping_whole_ : arrangements_;
+    if (arrangements.size() < static_cast<std::size_t>(places_))
+        arrangements.resize(places_);
+    std::unique_ptr<QGridLayout>& grid = arrangements[across - 1];
     if (grid)
         return *grid;
     // Each place is two columns of the grid: its caption's, and its content's.
@@ -93,8 +115,8 @@ QGridLayout& FormGrid::arranged(int across) const {
         if (place.caption)
             grid->addItem(new StandIn(*place.caption), line, 2 * at, 1, 1, place.caption->alignment());
         const int skipped = place.from_first ? 0 : 1;
-        grid->addItem(new StandIn(*place.content), line, 2 * at + skipped, 1, 2 * span - skipped,
-                      place.content->alignment());
+        grid->addItem(new StandIn(*place.content, whole ? more_for_whole : nullptr), line, 2 * at + skipped, 1,
+                      2 * span - skipped, place.content->alignment());
         at += span;
     }
     return *grid;
@@ -142,9 +164,10 @@ Qt::Orientations FormGrid::expandingDirections() const {
 }
 
 void FormGrid::invalidate() {
-    for (const std::unique_ptr<QGridLayout>& grid : arrangements_)
-        if (grid)
-            grid->invalidate();
+    for (const auto* arrangements : {&arrangements_, &keeping_whole_})
+        for (const std::unique_ptr<QGridLayout>& grid : *arrangements)
+            if (grid)
+                grid->invalidate();
     QLayout::invalidate();
 }
 
@@ -152,14 +175,19 @@ void FormGrid::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const QRect inside = rect.marginsRemoved(contentsMargins());
     const int across = across_for(inside.width());
-    QGridLayout& grid = arranged(across);
+    // Narrowed, its fields keep their short values whole where the line has room for that, and are narrowed alike
+    // where not.
+    const bool narrowed = arranged(across).sizeHint().width() > inside.width();
+    const bool whole = narrowed && arranged(across, true).minimumSize().width() <= inside.width();
+    QGridLayout& grid = arranged(across, whole);
     if (grid.alignment() != alignment())
         grid.setAlignment(alignment());
     // The items stand where another arrangement put them, whatever this one remembers of the room.
-    if (across != current_)
+    if (across != current_ || whole != keeps_whole_)
         grid.invalidate();
     grid.setGeometry(inside);
     current_ = across;
+    keeps_whole_ = whole;
     // Laid out as it is about to show, on a page that its tab brings forward, it is still told of as out of view.
     if ((told_ == across_now() && form_.isVisible()) || std::exchange(asking_, true))
         return;

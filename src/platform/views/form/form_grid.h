@@ -43,8 +43,9 @@ private:
         bool whole;
     };
 
-    // The grid of stand-ins for the places at `across` to a line.
-    QGridLayout& arranged(int across) const;
+    // The grid of stand-ins for the places at `across` to a line, or of those that keep their short values whole.
+    QGridLayout& arranged(int across, bool whole = false) const;
+    void forget_arrangements();
     // A line keeps two places, where a row has them, so that a narrow form still reads as one, however little room
     // it is given.
     int least_across() const;
@@ -60,9 +61,10 @@ private:
     std::vector<Place> places_in_order_;
     int places_ = 1;
     int current_ = 0;
+    bool keeps_whole_ = false;
     // The places to a line whose height it last gave as its least.
     mutable int told_ = 0;
     // Whether the form is to ask its holder for room again, a round of events from now.
     bool asking_ = false;
-    mutable std::vector<std::unique_ptr<QGridLayout>> arrangements_;
+    mutable std::vector<std::unique_ptr<QGridLayout>> arrangements_, keeping_whole_;
 };

@@ -45,6 +45,11 @@ QSize Spot::minimumSize() const {
     return size;
 }
 
+QSize Spot::least_keeping_whole() const {
+    const QSize least = minimumSize();
+    return isEmpty() ? least : least.expandedTo({std::min(size_.whole_width, sizeHint().width()), 0});
+}
+
 QSize Spot::maximumSize() const {
     if (isEmpty())
         return {0, 0};

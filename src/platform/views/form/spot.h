@@ -14,6 +14,8 @@ public:
         QSizePolicy policy{QSizePolicy::Fixed, QSizePolicy::Fixed};
         int least_height = 0;
         int most_width = QWIDGETSIZE_MAX;
+        // The least width that shows all of its value, kept where its line has room for it.
+        int whole_width = 0;
 
         bool operator==(const Size&) const = default;
     };
@@ -30,6 +32,9 @@ public:
     QRect place() const { return place_; }
     // A widget that stands in for it takes its place, now and as it moves.
     void attach(QWidget* widget);
+
+    // The least that it is made where its line keeps its whole value.
+    QSize least_keeping_whole() const;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int narrowest = 16;
+// Around a label, as around a cell's text; and beside a centred one, for the mark at the right edge.
+constexpr int margins = 2 * GridTable::padding + 2, for_mark = 6;
 
 const kept::Kind grid_heading("grid heading");
 
@@ -67,17 +69,26 @@ std::pair<int, int> Headings::span_of(int section) const {
 }
 
 int Headings::width_needed(int section) const {
+    return room_of(section, labels_[section].column == sorted_);
+}
+
+int Headings::width_wanted(int section) const {
+    return room_of(section, labels_[section].column == sorted_ || table_.host().has_header_sort());
+}
+
+int Headings::room_of(int section, bool marked) const {
     const Label& label = labels_[section];
     if (label.width < 0) {
-        const auto width_of = [this](const QString& text) { return measured(table_, text).width() + 20; };
+        const auto width_of = [this](const QString& text) { return measured(table_, text).width() + margins; };
         label.width = width_of(label.text);
         // An empty one asks for no more than the label itself.
         label.over_width = label.over.isEmpty() ? 0 : width_of(label.over);
     }
+    const int own = label.width + (marked ? for_mark : 0);
     if (label.over_width == 0)
-        return label.width;
+        return own;
     const auto [first, last] = span_of(section);
-    return std::max(label.width, label.over_width / (last - first + 1));
+    return std::max(own, label.over_width / (last - first + 1));
 }
 
 void Headings::show_sort(const QString& column, bool descending) {

@@ -16,8 +16,12 @@ public:
 
     void read_labels();
     int height() const { return height_; }
-    // What the section's own label needs, with its share of the heading above.
+    // What the section's own label needs, with its share of the heading above, and room for the sort mark where it
+    // shows one.
     int width_needed(int section) const;
+    // What it would need if it showed a sort mark, in a grid whose headings sort; what it needs in one that does not.
+    // A grid keeps that room while its columns fit, and gives it up before it scrolls across.
+    int width_wanted(int section) const;
     // Marks the column that the operator sorted by.
     void show_sort(const QString& column, bool descending);
     // The labels are measured again in the new font.
@@ -55,6 +59,7 @@ private:
     // What the held edge makes of its section with the pointer at `x`.
     int width_at(int x) const;
     void paint_section(QPainter& painter, int section, int left) const;
+    int room_of(int section, bool marked) const;
 
     GridTable& table_;
     std::vector<Label> labels_;

@@ -121,7 +121,7 @@ void ColumnWidths::fit() {
         const int heading = table_.headings().width_needed(section);
         const int needed = needed_.value(column.name);
         const bool text = column.type == Type::text && !column.check;
-        int width = std::max(needed, heading);
+        int width = std::max(needed, table_.headings().width_wanted(section));
         if (column.width > 0) {
             width = qRound(column.width * character) + margins;
             if (!text && !by_hand_.contains(column.name))
@@ -133,7 +133,9 @@ void ColumnWidths::fit() {
         // heading whole rather than cutting the last at its edge.
         const bool squeezed = text && by_hand_.isEmpty();
         const int least = std::max({heading, kept_whole * character + margins + 2, totals_.value(column.name)});
-        slack.push_back(squeezed ? std::max(width - least, 0) : 0);
+        // What it keeps only for a sort mark that it does not show.
+        const int for_mark = column.width > 0 || !by_hand_.isEmpty() ? 0 : width - std::max(needed, heading);
+        slack.push_back(std::max(squeezed ? width - least : 0, for_mark));
         const bool read = !table_.host().may_edit(column.name);
         more_slack.push_back(squeezed && read ? std::max(width - std::max(heading, totals_.value(column.name)), 0)
                                               : slack.back());
