@@ -1138,6 +1138,18 @@ TEST_F(Backup, an_unsound_file_is_never_restored) {
         EXPECT_THROW(sqlca.restore_from(file), DatabaseError);
         EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
     }
+    // A version that only a view gives is none, and that view is never read: this one would never end.
+    overwrite(file, sound);
+    {
+        Database made;
+        made.open_bare({.file = file});
+        made.execute("drop table cyhopl_schema"_sql);
+        made.execute(Sql::from_source("create view cyhopl_schema as with recursive c(version) as (select 1 union all "
+                                      "select version + 1 from c) select version from c"));
+    }
+    EXPECT_THAT([&] { sqlca.restore_from(file); },
+                testing::ThrowsMessage<DatabaseError>(testing::Eq("这不是本系统的数据库。")));
+    EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
 }
 
 namespace {
