@@ -67,6 +67,8 @@ public:
     virtual void rollback() noexcept = 0;
 
     virtual QStringList table_names() = 0;
+    // Whether `name` is a table that holds rows of its own, not a view that a statement works out each time it is read.
+    virtual bool holds_table(const QString& name) { return table_names().contains(name); }
     // Nothing of a user's is there: no table, view or other relation, in any schema, nor a function.
     virtual bool holds_nothing() { return table_names().isEmpty(); }
     // Refuses a database that could not keep this program's texts as they are written, or in which the program may not

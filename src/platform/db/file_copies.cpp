@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStorageInfo>
 #include <QSysInfo>
 #include <QUuid>
 #include <algorithm>
@@ -31,6 +32,14 @@ QString partial_stem(QString name) {
 QString partial_name(const QString& file, const QString& id) {
     const QFileInfo target(file);
     return target.dir().filePath(partial_stem(target.fileName()) + '.' + id + ".part");
+}
+
+// Where a lock beside `file` was not taken and no desk holds it, its own file could not be written: on a disk without
+// room even for that, the operator is told that the disk is full, not that the file cannot be opened or is in use.
+void require_room_for_lock(const WorkLock& lock, const QString& file) {
+    const QStorageInfo disk(QFileInfo(file).absolutePath());
+    if (!lock.is_held_elsewhere() && disk.isValid() && disk.bytesAvailable() < std::max(disk.blockSize(), 1))
+        throw write_failure(0, file, disk.blockSize());
 }
 
 // Held while the partial file is written, so that a start can tell one that is being written from one that was left
@@ -124,8 +133,10 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
     const QString partial = partial_name(file, QUuid::createUuid().toString(QUuid::Id128));
     const std::unique_ptr<WorkLock> lock = writing(partial);
     // A name of its own, which no other desk writes: what keeps it from being taken keeps the copy from being written.
-    if (!lock->try_lock(0))
+    if (!lock->try_lock(0)) {
+        require_room_for_lock(*lock, file);
         throw unopenable(file);
+    }
     const QScopeGuard tidy([&] { QFile::remove(partial); });
     // It holds all that the office does, so no one may read it who may not read the office. SQLite gives its journal
     // the same.
@@ -249,8 +260,10 @@ QStringList restore_files(const QString& live) {
 std::unique_ptr<WorkLock> restoring(const QString& live) {
     std::unique_ptr<WorkLock> lock = writing(live + ".restoring");
     // For a desk that is about to let go of it.
-    if (!lock->try_lock(int(waits::restore_turn.count())))
+    if (!lock->try_lock(int(waits::restore_turn.count()))) {
+        require_room_for_lock(*lock, live);
         throw DatabaseError(DatabaseError::Cause::conflict, "另一个工作站正在恢复这个数据库，请稍后重试。");
+    }
     return lock;
 }
 

@@ -54,7 +54,8 @@ namespace {
 // Null when the database is not this program's.
 Value installed_version(Connection& connection) {
     RecordSink version;
-    if (connection.table_names().contains("cyhopl_schema"))
+    // A file's view of that name could work without end, and says nothing of what the file holds.
+    if (connection.holds_table("cyhopl_schema"))
         connection.run("select max(version) from cyhopl_schema"_sql, {.sink = &version});
     return version.first_cell();
 }

@@ -516,6 +516,12 @@ QStringList SqliteConnection::table_names() {
     return names;
 }
 
+bool SqliteConnection::holds_table(const QString& name) {
+    RecordSink sink;
+    run(Sql::from_source("select 1 from sqlite_master where type = 'table' and name = ?", {name}), {.sink = &sink});
+    return !sink.records.empty();
+}
+
 QString SqliteConnection::installation_script() const {
     return sqlite_script(Schema::instance());
 }

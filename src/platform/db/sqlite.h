@@ -39,6 +39,7 @@ public:
     void commit() override;
     void rollback() noexcept override;
     QStringList table_names() override;
+    bool holds_table(const QString& name) override;
     QString installation_script() const override;
     QString upgrade_script(int version) override;
     void adopt() override;

@@ -612,15 +612,19 @@ TEST_F(Backup, a_restore_onto_a_full_disk_says_so_and_changes_nothing) {
     sqlca.open({.file = disk.file("office.db")});
     sqlca.insert("book", {{"code", "live"}});
     const auto guard = qScopeGuard([&] { sqlca.open(address()); });
-    disk.fill(QFileInfo(backup).size() / 2);
-    try {
-        sqlca.restore_from(backup);
-        ADD_FAILURE() << "restored onto a full disk";
-    } catch (const DatabaseError& error) {
-        EXPECT_THAT(error.text().toStdString(), testing::HasSubstr("磁盘空间不足")) << error.reason().toStdString();
+    // Room for half the backup, and none at all, not even for the lock that a restore takes.
+    for (const qint64 left : {QFileInfo(backup).size() / 2, qint64(0)}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        try {
+            sqlca.restore_from(backup);
+            ADD_FAILURE() << "restored onto a full disk";
+        } catch (const DatabaseError& error) {
+            EXPECT_THAT(error.text().toStdString(), testing::HasSubstr("磁盘空间不足")) << error.reason().toStdString();
+        }
+        EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+        EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
     }
-    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
-    EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 // What is no backup of this program is refused at once, for what it is, however little room the office's disk has:
@@ -1059,17 +1063,24 @@ TEST_F(Backup, a_backup_that_fails_half_way_leaves_the_chosen_name_as_it_was) {
         for (int i = 0; i < 3000; ++i)
             sqlca.insert("book", {{"code", QString::number(i)}, {"title", QString::number(i)}});
     });
-    for (const QString& chosen : {file, first}) {
-        SCOPED_TRACE(chosen.toStdString());
-        try {
-            sqlca.backup_to(chosen);
-            ADD_FAILURE() << "backed up onto a full disk";
-        } catch (const DatabaseError& error) {
-            EXPECT_THAT(error.text().toStdString(), testing::HasSubstr("磁盘空间不足"));
+    const auto tried = [&] {
+        for (const QString& chosen : {file, first}) {
+            SCOPED_TRACE(chosen.toStdString());
+            try {
+                sqlca.backup_to(chosen);
+                ADD_FAILURE() << "backed up onto a full disk";
+            } catch (const DatabaseError& error) {
+                EXPECT_THAT(error.text().toStdString(), testing::HasSubstr("磁盘空间不足"));
+            }
+            EXPECT_EQ(contents(file), older);
+            EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).filter(".db"), QStringList{"备份.db"});
+            EXPECT_EQ(QDir(disk.path()).entryList({"*.part*"}, QDir::Files | QDir::Hidden), QStringList());
         }
-        EXPECT_EQ(contents(file), older);
-        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"备份.db"});
-    }
+    };
+    tried();
+    // With no room even for the lock that a copy takes.
+    disk.fill();
+    tried();
 }
 
 TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_restored) {
@@ -1138,6 +1149,18 @@ TEST_F(Backup, an_unsound_file_is_never_restored) {
         EXPECT_THROW(sqlca.restore_from(file), DatabaseError);
         EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
     }
+    // A version that only a view gives is none, and that view is never read: this one would never end.
+    overwrite(file, sound);
+    {
+        Database made;
+        made.open_bare({.file = file});
+        made.execute("drop table cyhopl_schema"_sql);
+        made.execute(Sql::from_source("create view cyhopl_schema as with recursive c(version) as (select 1 union all "
+                                      "select version + 1 from c) select version from c"));
+    }
+    EXPECT_THAT([&] { sqlca.restore_from(file); },
+                testing::ThrowsMessage<DatabaseError>(testing::Eq("这不是本系统的数据库。")));
+    EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
 }
 
 namespace {
