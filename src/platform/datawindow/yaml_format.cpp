@@ -442,8 +442,8 @@ namespace {
 constexpr qsizetype most_nodes_beyond_bytes = 1000;
 constexpr int deepest_nesting = 32;
 
-// Where a text nests too deep: the line, quoted from its start. The parser stands somewhere within the line or after
-// it.
+// Where a text nests too deep: the line, quoted from its first letter, past however deep an indent. The parser stands
+// somewhere within the line or after it.
 Error too_deep(const QByteArray& text, const YAML::Mark& at) {
     constexpr qsizetype quoted = 200;
     qsizetype start = 0;
@@ -453,6 +453,8 @@ Error too_deep(const QByteArray& text, const YAML::Mark& at) {
             break;
         start = end + 1;
     }
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
     const QString line = QString::fromUtf8(text.mid(start, quoted)).section(u'\n', 0, 0);
     return Error(QString("第 %1 行格式有误：“%2”%3").arg(at.line + 1).arg(excerpt(line.trimmed()), nested_too_deep()));
 }

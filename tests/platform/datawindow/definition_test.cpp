@@ -411,7 +411,7 @@ TEST(Definitions, NestedTooDeepAreRefusedNamingWhere) {
         {nested(100'000, "{a: ", "}"), "嵌套太深"},
         {nested(40, "[", "]"), "第 3 行格式有误：“groups: [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[…”嵌套太深"},
         {"d:\n  groups:\n  " + QString("- ").repeated(100'000) + "x\n", "嵌套太深"},
-        {indented, "嵌套太深"},
+        {indented, "第 499 行格式有误：“a:”嵌套太深"},
     };
     for (const auto& [text, fault] : texts)
         EXPECT_THAT([&] { on_small_stack([&] { Definition::parse(text); }); }, fails_with(fault))
