@@ -884,7 +884,10 @@ SERVER_TEST_F(OfficeMove, of_a_damaged_file_is_refused) {
         move_office(work_, server_);
         ADD_FAILURE() << "the move went through";
     } catch (const Refusal& refused) {
-        EXPECT_THAT(refused.text().toStdString(), HasSubstr("无法迁移：数据库文件已损坏。"));
+        // The engine's own account of the pages goes to the log.
+        EXPECT_EQ(refused.text(),
+                  QString("无法迁移：数据库文件 %1 已损坏，无法使用。").arg(QDir::toNativeSeparators(file_.file)));
+        EXPECT_EQ(refused.detail, QString());
     }
     EXPECT_TRUE(server_is_empty());
     EXPECT_EQ(profile_string(application_section, "DatabaseName"), "anywhere");

@@ -66,6 +66,9 @@ public:
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
 
+    // The database as the operator is told of it: a file by its path, a server's by its name.
+    virtual QString shown() const = 0;
+
     virtual QStringList table_names() = 0;
     // Whether `name` is a table that holds rows of its own, not a view that a statement works out each time it is read.
     virtual bool holds_table(const QString& name) { return table_names().contains(name); }

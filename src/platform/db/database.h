@@ -266,8 +266,9 @@ public:
     // Standalone only. The file appears whole or not at all, and other desks may go on working meanwhile.
     void backup_to(const QString& file);
     // Throws DatabaseError, saying why, unless `file` is an undamaged database of this program and no newer than it.
-    // `quickly` checks every page, but not that the indexes hold what their tables do, in a fifth of the time.
-    static void check_backup(const QString& file, bool quickly = false);
+    // `quickly` checks every page, but not that the indexes hold what their tables do, in a fifth of the time. The
+    // operator is told of `shown` where the file checked is a copy of it.
+    static void check_backup(const QString& file, bool quickly = false, const QString& shown = {});
     // How far restore_from has come: `done` of its `of` steps, and what the next one does, in the operator's words.
     struct Restoring {
         QString doing;

@@ -24,13 +24,25 @@ QString Database::copy_before_upgrade(const QString& file, int version) {
     return live.dir().filePath(QString("%1-v%2.%3").arg(live.completeBaseName()).arg(version).arg(live.suffix()));
 }
 
-void Database::check_backup(const QString& file, bool quickly) {
-    SqliteConnection backup(file, SqliteConnection::Mode::read);
-    db::check_installed(backup);
+namespace {
+
+// Throws DatabaseError, naming the file as `checked` shows it, where a page of it is damaged. The engine's own account
+// of the damage goes to the log: it names pages and codes that tell the operator nothing.
+void check_pages(SqliteConnection& checked, bool quickly) {
     db::RecordSink verdict;
-    backup.run(quickly ? "pragma quick_check(1)"_sql : "pragma integrity_check(1)"_sql, {.sink = &verdict});
-    if (verdict.first_cell().text() != "ok")
-        throw DatabaseError(Cause::connection, "数据库文件已损坏。", {}, verdict.first_cell().text());
+    checked.run(quickly ? "pragma quick_check(1)"_sql : "pragma integrity_check(1)"_sql, {.sink = &verdict});
+    if (const QString found = verdict.first_cell().text(); found != "ok") {
+        qWarning("%s: %s", qUtf8Printable(checked.shown()), qUtf8Printable(found));
+        throw DatabaseError(Cause::connection, checked.shown() + " 已损坏，无法使用。");
+    }
+}
+
+} // namespace
+
+void Database::check_backup(const QString& file, bool quickly, const QString& shown) {
+    SqliteConnection backup(file, SqliteConnection::Mode::read, shown);
+    db::check_installed(backup);
+    check_pages(backup, quickly);
 }
 
 void Database::restore_from(const QString& file, const std::function<void(const Restoring&)>& progress) {
@@ -51,6 +63,7 @@ void Database::restore_from(const QString& file, const std::function<void(const 
     // It is read with what stands beside it as its log or journal, and so each must be a file that can be read.
     for (const char* suffix : {"", "-wal", "-journal"})
         db::check_readable(file + suffix, *suffix ? file : QString());
+    const bool logged_beside = QFile::exists(file + "-wal") || QFile::exists(file + "-journal");
     // What is no backup of this program is refused before anything of it is copied, with that cause: the file as it
     // stands, which a log or journal beside it could still make one. So is a value far too long for its column, found
     // by its length: what a log beside it adds is measured once the copy has read it.
@@ -63,8 +76,12 @@ void Database::restore_from(const QString& file, const std::function<void(const 
         } catch (const DatabaseError&) {
             // A damaged file is told as its pages are checked.
         }
+        // Before a byte of it is copied. A log or journal beside it may still hold what mends it, and then only the
+        // copy, which has read that, is checked.
+        if (!oversized)
+            check_pages(chosen, true);
     } catch (const DatabaseError&) {
-        if (!QFileInfo(file).isFile() || (!QFile::exists(file + "-wal") && !QFile::exists(file + "-journal")))
+        if (!QFileInfo(file).isFile() || !logged_beside)
             throw;
     }
     if (oversized)
@@ -96,9 +113,11 @@ void Database::restore_from(const QString& file, const std::function<void(const 
         if (const std::optional<db::Breach> logged = db::oversized_in(copy))
             throw DatabaseError(Cause::constraint, db::refused_text(*logged));
     }
-    // Its indexes are made anew from its rows, so a check of every page is enough.
+    // Its indexes are made anew from its rows, so a check of every page is enough. The file alone was checked as it
+    // stood, and only what a log or journal beside it brought is still to be.
     begin("正在检查备份文件的完整性…");
-    check_backup(staged, true);
+    if (logged_beside)
+        check_backup(staged, true, file);
     {
         SqliteConnection copy(staged, SqliteConnection::Mode::create, file);
         db::install_if_empty(copy);

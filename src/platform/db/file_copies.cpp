@@ -34,11 +34,16 @@ QString partial_name(const QString& file, const QString& id) {
     return target.dir().filePath(partial_stem(target.fileName()) + '.' + id + ".part");
 }
 
-// Where a lock beside `file` was not taken and no desk holds it, its own file could not be written: on a disk without
-// room even for that, the operator is told that the disk is full, not that the file cannot be opened or is in use.
-void require_room_for_lock(const WorkLock& lock, const QString& file) {
+// Where a lock beside `file` was not taken and no desk holds it, its own file could not be written: the operator is
+// told why, on a disk without room even for that, that the disk is full, and in a folder that may not be written, that
+// it is read-only, not that the file cannot be opened or is in use.
+void require_writable_lock(const WorkLock& lock, const QString& file) {
+    if (lock.is_held_elsewhere())
+        return;
+    if (lock.is_forbidden())
+        throw read_only_folder(file);
     const QStorageInfo disk(QFileInfo(file).absolutePath());
-    if (!lock.is_held_elsewhere() && disk.isValid() && disk.bytesAvailable() < std::max(disk.blockSize(), 1))
+    if (disk.isValid() && disk.bytesAvailable() < std::max(disk.blockSize(), 1))
         throw write_failure(0, file, disk.blockSize());
 }
 
@@ -134,10 +139,14 @@ void write(SqliteConnection& live, const QString& file, std::optional<int> versi
     const std::unique_ptr<WorkLock> lock = writing(partial);
     // A name of its own, which no other desk writes: what keeps it from being taken keeps the copy from being written.
     if (!lock->try_lock(0)) {
-        require_room_for_lock(*lock, file);
+        require_writable_lock(*lock, file);
         throw unopenable(file);
     }
-    const QScopeGuard tidy([&] { QFile::remove(partial); });
+    // With the journal that a copy cut short, as on a full disk, may leave beside it.
+    const QScopeGuard tidy([&] {
+        for (const char* suffix : {"-journal", ""})
+            QFile::remove(partial + suffix);
+    });
     // It holds all that the office does, so no one may read it who may not read the office. SQLite gives its journal
     // the same.
     make_empty_like(partial, live.path());
@@ -261,7 +270,7 @@ std::unique_ptr<WorkLock> restoring(const QString& live) {
     std::unique_ptr<WorkLock> lock = writing(live + ".restoring");
     // For a desk that is about to let go of it.
     if (!lock->try_lock(int(waits::restore_turn.count()))) {
-        require_room_for_lock(*lock, live);
+        require_writable_lock(*lock, live);
         throw DatabaseError(DatabaseError::Cause::conflict, "另一个工作站正在恢复这个数据库，请稍后重试。");
     }
     return lock;

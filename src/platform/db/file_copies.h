@@ -34,6 +34,8 @@ public:
     bool try_lock(int wait);
     // The last try failed because another desk holds it, not because its file could not be written.
     bool is_held_elsewhere() const { return lock_.error() == QLockFile::LockFailedError; }
+    // The last try failed because no file may be written in its folder: its rights, or its disk, forbid it.
+    bool is_forbidden() const { return lock_.error() == QLockFile::PermissionError; }
     // For how long the tries have seen no heartbeat of the desk elsewhere that holds it; zero while they see one, or
     // while a desk on this machine holds it.
     std::chrono::milliseconds silent_for() const;

@@ -362,10 +362,12 @@ QString refused_text(const Breach& breach, const QString& source, const QString&
 void check_installed(Connection& connection) {
     const Value version = installed_version(connection);
     if (version.is_null())
-        throw DatabaseError(DatabaseError::Cause::connection, "这不是本系统的数据库。");
+        throw DatabaseError(DatabaseError::Cause::connection,
+                            QString("%1 不是本系统的数据库。").arg(connection.shown()));
     if (version.integer() > Schema::version)
         throw DatabaseError(DatabaseError::Cause::connection,
-                            QString("数据库的版本（%1）比本程序的版本（%2）新，请先升级程序。")
+                            QString("%1 的版本（%2）比本程序的版本（%3）新，请先升级程序。")
+                                .arg(connection.shown())
                                 .arg(version.integer())
                                 .arg(Schema::version));
 }

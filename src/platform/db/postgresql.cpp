@@ -136,6 +136,8 @@ public:
         end_turn();
     }
 
+    QString shown() const override { return QString("服务器上的数据库 %1").arg(address_.name); }
+
     QStringList table_names() override {
         QStringList names;
         for (const QStringList& table : rows_of("select relname from pg_class where relkind in ('r', 'v', 'p')"

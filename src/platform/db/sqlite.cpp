@@ -64,8 +64,7 @@ DatabaseError file_failure(int code, int system_error, const QString& file) {
     if ((code & 0xff) == SQLITE_READONLY || is_write_protected(system_error) ||
         ((code & 0xff) == SQLITE_CANTOPEN && folder_read_only)) {
         if (folder_read_only)
-            return told(QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。")
-                            .arg(QDir::toNativeSeparators(folder.filePath())));
+            return read_only_folder(file);
         return told(QString("数据库文件 %1 只读，或没有写入的权限。").arg(shown),
                     is_write_protected(system_error) ? system_reason(system_error) : QString());
     }
@@ -137,6 +136,11 @@ void SqliteConnection::Closer::operator()(sqlite3* handle) const {
 }
 void SqliteConnection::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
+}
+
+DatabaseError read_only_folder(const QString& file) {
+    return {Cause::connection, QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()))};
 }
 
 DatabaseError unopenable(const QString& file) {
@@ -559,6 +563,10 @@ void SqliteConnection::clear_free_space_of_version(int version) {
 void SqliteConnection::checkpoint() {
     // Desks that read meanwhile are waited for, as for a save.
     run_script("pragma wal_checkpoint(truncate)");
+}
+
+QString SqliteConnection::shown() const {
+    return QString("数据库文件 %1").arg(QDir::toNativeSeparators(file_));
 }
 
 QString SqliteConnection::path() const {

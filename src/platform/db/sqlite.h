@@ -11,6 +11,8 @@ namespace db {
 
 // Why `file` could not be opened or made, as far as its folder tells.
 DatabaseError unopenable(const QString& file);
+// No file may be written in the folder of `file`.
+DatabaseError read_only_folder(const QString& file);
 // Why `needed` bytes could not be written beside `file`, for the system's `system_error`.
 DatabaseError write_failure(int system_error, const QString& file, qint64 needed);
 
@@ -38,6 +40,7 @@ public:
     void begin_installing() override { begin(); }
     void commit() override;
     void rollback() noexcept override;
+    QString shown() const override;
     QStringList table_names() override;
     bool holds_table(const QString& name) override;
     QString installation_script() const override;

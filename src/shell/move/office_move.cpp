@@ -3,6 +3,7 @@
 #include "database/invariants.h"
 #include "functions/configuration.h"
 #include "platform/db/connection.h"
+#include "platform/files/file.h"
 #include "platform/runtime/workpath.h"
 #include "shell/startup/directory_claim.h"
 
@@ -75,6 +76,9 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
     const auto unmovable = [&](const DatabaseError& error) {
         if (error.cause == DatabaseError::Cause::conflict)
             return refusal_for(held_by_another_program(file, error));
+        // Most of what the engine's layer says of the file begins by naming it.
+        if (error.text().startsWith("数据库文件 " + native(file) + ' '))
+            return Refusal("无法迁移：" + error.text(), error.detail);
         return Refusal("数据库文件 " + native(file) + " 无法迁移：" + error.text(), error.detail);
     };
     const QString left_empty = "迁移失败，服务器上的数据库 " + server.name + " 保持为空。";
@@ -190,8 +194,9 @@ OfficeMoved move_office(const QString& directory, const DatabaseAddress& named,
 
     const QString kept = work_file("cyhopl-standalone.ini");
     try {
-        QFile::remove(kept);
-        require(QFile::copy(sinifile(), kept), "无法写入 " + native(kept) + "。");
+        // Told with its cause, as a full disk or a read-only folder.
+        write_atomically(kept, read_file(sinifile()));
+        QFile::setPermissions(kept, QFile::permissions(sinifile()));
         configure_database(server);
     } catch (const Refusal& refusal) {
         throw Refusal("已迁移到服务器上的数据库 " + server.name +

@@ -44,6 +44,22 @@ void copy_changed(const QString& clean, const QString& file, const QStringList& 
         changed.execute(Sql::from_source(statement));
 }
 
+// The first page of `table` in `file` overwritten, as a disk's fault would leave it.
+void damage_page(const QString& file, const QString& table) {
+    qint64 page = 0, size = 0;
+    {
+        Database made;
+        made.open_bare({.file = file});
+        page =
+            made.value(Sql::from_source("select rootpage from sqlite_master where name = '" + table + "'")).integer();
+        size = made.value(Sql::from_source("pragma page_size")).integer();
+    }
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.seek((page - 1) * size);
+    damaged.write(QByteArray(size, 'x'));
+}
+
 Value trail(Database& database = sqlca) {
     return database.value("select trail from counter where name = 'rules'"_sql);
 }
@@ -649,15 +665,25 @@ TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
     } cases[] = {
         {"no database", [&] { overwrite(file, QByteArray(1024 * 1024, 'x')); },
          QString("数据库文件 %1 已损坏，或不是本系统的数据库。").arg(QDir::toNativeSeparators(file))},
-        {"another program's database", [&] { padded({}); }, "这不是本系统的数据库。"},
+        {"another program's database", [&] { padded({}); },
+         QString("数据库文件 %1 不是本系统的数据库。").arg(QDir::toNativeSeparators(file))},
         {"a database of a newer version",
          [&] {
              sqlca.backup_to(file);
              padded({"update cyhopl_schema set version = version + 1"});
          },
-         QString("数据库的版本（%1）比本程序的版本（%2）新，请先升级程序。")
+         QString("数据库文件 %1 的版本（%2）比本程序的版本（%3）新，请先升级程序。")
+             .arg(QDir::toNativeSeparators(file))
              .arg(Schema::version + 1)
              .arg(Schema::version)},
+        // The engine's own account, which names the page, goes to the log.
+        {"a backup with a damaged page",
+         [&] {
+             sqlca.backup_to(file);
+             padded({});
+             damage_page(file, "book");
+         },
+         QString("数据库文件 %1 已损坏，无法使用。").arg(QDir::toNativeSeparators(file))},
         {"a backup with a value far too long for its column",
          [&] {
              sqlca.backup_to(file);
@@ -676,8 +702,13 @@ TEST_F(Backup, what_is_no_backup_is_refused_before_anything_of_it_is_copied) {
         SCOPED_TRACE(chosen.what);
         QFile::remove(file);
         chosen.make();
-        EXPECT_THAT([&] { sqlca.restore_from(file); },
-                    testing::ThrowsMessage<DatabaseError>(testing::Eq(chosen.told.toStdString())));
+        // All that the operator is told, below the heading as well.
+        try {
+            sqlca.restore_from(file);
+            ADD_FAILURE() << "restored";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.reason(), chosen.told);
+        }
         EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
         EXPECT_EQ(QDir(disk.path()).entryList({"*.restor*"}, QDir::Files | QDir::Hidden), QStringList());
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"备份.db"});
@@ -759,6 +790,30 @@ private:
 };
 
 } // namespace
+
+// A restore into an office whose folder may not be written says so, not that another desk is restoring it, and leaves
+// the office as it was.
+TEST_F(Backup, a_restore_into_a_read_only_folder_says_so_and_changes_nothing) {
+    const QString backup = directory() + "/备份.db", folder = directory() + "/office";
+    sqlca.backup_to(backup);
+    QDir().mkpath(folder);
+    sqlca.open({.file = folder + "/office.db"});
+    sqlca.insert("book", {{"code", "live"}});
+    const auto guard = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        sqlca.open(address());
+    });
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const HeldToModes held;
+        EXPECT_THAT([&] { sqlca.restore_from(backup); },
+                    testing::ThrowsMessage<DatabaseError>(
+                        testing::Eq(QString("文件夹 %1 只读，或没有写入的权限，无法在其中写入数据库文件。")
+                                        .arg(QDir::toNativeSeparators(folder))
+                                        .toStdString())));
+    }
+    EXPECT_EQ(sqlca.texts("select code from book"_sql), QStringList{"live"});
+}
 
 // A backup is read with its log and journal. Where one of them is no file, or any of its files cannot be read, the
 // restore is refused at once for that, naming that file of the backup and what it is; nothing of the backup is
@@ -1078,9 +1133,32 @@ TEST_F(Backup, a_backup_that_fails_half_way_leaves_the_chosen_name_as_it_was) {
         }
     };
     tried();
-    // With no room even for the lock that a copy takes.
-    disk.fill();
-    tried();
+    // With room for a part of the copy, its journal written or not, or none even for the lock that a copy takes.
+    for (const qint64 left : {96 * 1024, 32 * 1024, 8 * 1024, 0}) {
+        SCOPED_TRACE(left);
+        disk.fill(left);
+        tried();
+    }
+}
+
+// A copy larger than the engine keeps in memory, 64 MB, writes its journal as it goes; one cut short by a disk too
+// small leaves that behind as well as the copy, unless both are cleared.
+TEST_F(Backup, a_backup_larger_than_its_disk_leaves_nothing_beside_it) {
+    SmallDisk disk(1024 * 1024);
+    SKIP_WITHOUT(disk);
+    {
+        Database office;
+        office.open_bare(address());
+        office.execute(Sql::from_source("create table padding (b blob)"));
+        office.execute(Sql::from_source("insert into padding with recursive n(i) as (select 1 union all select i + 1 "
+                                        "from n where i < 70) select zeroblob(1048576) from n"));
+    }
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_THAT([&] { sqlca.backup_to(disk.file("备份.db")); },
+                    testing::ThrowsMessage<DatabaseError>(testing::HasSubstr("磁盘空间不足")));
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(Backup, a_backup_of_an_older_version_is_brought_up_to_date_as_it_is_restored) {
@@ -1159,7 +1237,8 @@ TEST_F(Backup, an_unsound_file_is_never_restored) {
                                       "select version + 1 from c) select version from c"));
     }
     EXPECT_THAT([&] { sqlca.restore_from(file); },
-                testing::ThrowsMessage<DatabaseError>(testing::Eq("这不是本系统的数据库。")));
+                testing::ThrowsMessage<DatabaseError>(testing::Eq(
+                    QString("数据库文件 %1 不是本系统的数据库。").arg(QDir::toNativeSeparators(file)).toStdString())));
     EXPECT_TRUE(sqlca.exists("select 1 from book"_sql));
 }
 
