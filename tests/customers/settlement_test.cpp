@@ -400,7 +400,8 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     desk.click("打印");
     desk.click("确定");
     const auto printed = [&] { return Pdf(desk.printed().last()).text().remove(QRegularExpression(R"(\s)")); };
-    for (const char* text : {"面积结算单", "李四", "1-101", "101.500", "15,000.00", "壹万伍仟元整", "30,540.00"})
+    for (const char* text :
+         {"面积结算单", "李四", "1-101", "建筑面积", "101.500", "15,000.00", "壹万伍仟元整", "30,540.00"})
         EXPECT_TRUE(printed().contains(text)) << text;
     EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
     desk.close();
@@ -414,14 +415,17 @@ DB_TEST_F(Settlement, the_slip_and_the_power_of_attorney_print_what_is_stored) {
     EXPECT_EQ(Pdf(desk.printed().last()).page_count(), 1);
     desk.close();
 
-    // The word-processor slip, one for each sold unit shown.
+    // The word-processor slip, one for each sold unit shown, says what the printed form does: a code by its name, an
+    // amount by its mask.
     desk.click("结算单");
     desk.click("打印");
     ASSERT_EQ(desk.documents().size(), 1);
     const QString letter = document_text(read_file(desk.documents().last()));
     EXPECT_FALSE(letter.contains('&')) << letter.toStdString();
-    for (const char* text : {"面积结算单", "李四", "1-101", "15000", "壹万伍仟元整", "30540"})
+    for (const char* text :
+         {"面积结算单", "李四", "1-101", "建筑面积", "101.500", "15,000.00", "壹万伍仟元整", "30,540.00"})
         EXPECT_TRUE(letter.contains(text)) << text << " in " << letter.toStdString();
+    EXPECT_FALSE(letter.contains("15000")) << letter.toStdString();
 }
 
 // Every sold unit listed gets its slip, in the order listed: one not settled yet has each field crossed, and the

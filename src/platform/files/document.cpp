@@ -199,7 +199,13 @@ QByteArray with_runs(const QByteArray& xml, QStringList runs) {
 } // namespace
 
 QString mark_text(const QString& name, const Value& value) {
-    const QString text = value.is_null() ? " × " : format(value, value.type() == Type::datetime ? u"yyyy-mm-dd" : u"");
+    if (value.is_null())
+        return mark_text_as_shown(name, std::nullopt);
+    return mark_text_as_shown(name, format(value, value.type() == Type::datetime ? u"yyyy-mm-dd" : u""));
+}
+
+QString mark_text_as_shown(const QString& name, const std::optional<QString>& shown) {
+    const QString text = shown.value_or(" × ");
     const QString margin(std::max(gbk_width(name) + 1 - gbk_width(text), 0) / 2, u' ');
     return margin + text + margin;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/value.h"
 
+#include <optional>
+
 // Word-processor documents (.docx), held as their bytes. A template marks the place of a value with "&" and its name:
 // "&fds_xmmc".
 
@@ -14,6 +16,8 @@ using Marks = std::vector<std::pair<QString, QString>>;
 // The text for a value's mark: " × " for null, a date without its time, and anything shorter than the mark centred in
 // the mark's width.
 QString mark_text(const QString& name, const Value& value);
+// The same for a value as it is shown elsewhere, masked or by its name; " × " for none.
+QString mark_text_as_shown(const QString& name, const std::optional<QString>& shown);
 
 // A copy of `document` with the marks of its body, tables, headers, footers and notes replaced. Names match as whole
 // words in any case, and an unknown mark stays. A text takes the look of its mark's "&". A document of more words

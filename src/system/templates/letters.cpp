@@ -89,12 +89,17 @@ void record(const OwnLetter& letter) {
     });
 }
 
-// The values of the first row; without one, each is missing.
+// The values of the first row, each as the printed form shows it: a code by its name, an amount by its mask. Without a
+// row, each is missing.
 Marks marks_of(const DataStore& data) {
     Marks marks;
     const DataRow row = data.row(1);
-    for (const ColumnDef& column : data.definition().columns)
-        marks.emplace_back(column.name, mark_text(column.name, row[column.name]));
+    for (const ColumnDef& column : data.definition().columns) {
+        const bool missing = !row || row[column.name].is_null();
+        marks.emplace_back(
+            column.name,
+            mark_text_as_shown(column.name, missing ? std::nullopt : std::optional(row.shown(column.name))));
+    }
     for (const PageObject& object : data.definition().objects)
         if (object.kind == PageObject::Kind::compute && !data.has_column(object.name))
             marks.emplace_back(object.name, mark_text(object.name, row ? data.evaluate(object.content, row) : null));
