@@ -355,12 +355,12 @@ DB_TEST_F(SheetDesigner, WhatIsPutWhereTheSheetWasClickedLandsOnThePaper) {
 }
 
 // A sheet that would not print is not stored, and its copy for pre-printed paper is not made from it. What left the
-// paper is still there to be clicked, above the paper, and keyed back.
+// paper is still there to be clicked, above the paper, and keyed back. A text is named by what it says.
 DB_TEST_F(SheetDesigner, ASheetThatWouldNotPrintIsNotStored) {
     design();
     desk.run([this] { surface().change_object("t_title", [](PageObject& title) { title.at.moveTop(-30); }); });
     desk.click("保存");
-    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“t_title”超出了纸张，没有打印。");
+    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“项目卡片”超出了纸张，没有打印。");
     EXPECT_EQ(stored("t_project_card", "t_title").at, QRectF(0, 0, 130, 10));
     EXPECT_EQ(adjusted_in(library_path()), QStringList());
 

@@ -254,8 +254,8 @@ TEST_F(Printing, AGrowingHeaderLeavesTheRowsRoomOrTheFormIsRefusedNamingIt) {
         std::function<void(Definition&)> also;
         const char* refused;
     } cases[] = {
-        {6, beside, "打印格式有误：页眉的“frame”超出了纸张（页眉的“交款说明”太长），没有打印。"},
-        {4, raised_title, "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {6, beside, "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”超出了纸张（页眉的“交款说明”太长），没有打印。"},
+        {4, raised_title, "打印格式有误：页眉的“收款收据”超出了纸张，没有打印。"},
         {11, {}, "打印格式有误：页眉和页脚之间放不下明细（页眉的“交款说明”太长），没有打印。"},
         {120, {}, "打印格式有误：页眉和页脚高出了纸张（页眉的“交款说明”太长），没有打印。"},
     };
@@ -332,17 +332,17 @@ TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
         {move(u"title", {0, -6}, 0, 8), nullptr},
         {move(u"fee", {-5, 0}, 8), nullptr},
         {move(u"sum", {120, 28}), "打印格式有误：页脚的“sum”超出了纸张，没有打印。"},
-        {move(u"title", {0, 135}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
-        {move(u"title", {0, -6}), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"title", {0, 135}), "打印格式有误：页眉的“收款收据”超出了纸张，没有打印。"},
+        {move(u"title", {0, -6}), "打印格式有误：页眉的“收款收据”超出了纸张，没有打印。"},
         // The whole page moved up past the paper's top.
-        {move(u"title", {0, 8}, 0, -12), "打印格式有误：页眉的“title”超出了纸张，没有打印。"},
+        {move(u"title", {0, 8}, 0, -12), "打印格式有误：页眉的“收款收据”超出了纸张，没有打印。"},
         {move(u"fee", {30, -50}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
         {move(u"fee", {-5, 0}), "打印格式有误：明细的“fee”超出了纸张，没有打印。"},
         {move(u"amount", {175, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
         {move(u"amount", {230, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
         // Every band's objects that leave it, from the top of the page down.
-        {whole_page(-35), "打印格式有误：页眉的“frame”、页眉的“from”、明细的“fee”超出了纸张，没有打印。"},
-        {whole_page(60), "打印格式有误：页眉的“frame”、明细的“amount”、页脚的“sum”超出了纸张，没有打印。"},
+        {whole_page(-35), "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、页眉的“今收到{payer}交来”、明细的“fee”超出了纸张，没有打印。"},
+        {whole_page(60), "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、明细的“amount”、页脚的“sum”超出了纸张，没有打印。"},
     };
     for (const auto& [change, refused] : cases) {
         DataStore slip("t_slip");

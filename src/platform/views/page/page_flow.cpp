@@ -1,4 +1,5 @@
 #include "platform/core/error.h"
+#include "platform/core/text.h"
 #include "platform/core/work.h"
 #include "platform/views/page/page_object.h"
 #include "platform/views/print/styles.h"
@@ -172,10 +173,27 @@ QString band_name(Band band) {
     return "明细";
 }
 
-// How an object is called where it is named, with its band: as the designers show it, or else by its name.
+// How an object is called where it is named, with its band, as the designers show it: by its label or its column's,
+// a text by what it says, a frame, line or picture by what it is and where it stands; by its name only where it is
+// none of those.
 QString object_name(const Definition& layout, const PageObject& object) {
-    const QString description = description_of(layout, object);
-    return band_name(object.band) + "的“" + (description.isEmpty() ? object.name : description) + "”";
+    static const QRegularExpression colon(R"([:：]\s*$)");
+    QString description = description_of(layout, object);
+    if (description.isEmpty() && object.kind == Kind::text)
+        description = excerpt(object.content.section(u'\n', 0, 0).remove(colon).trimmed());
+    const QString band = band_name(object.band);
+    if (!description.isEmpty())
+        return band + "的“" + description + "”";
+    const auto shape = [&](const char* what) {
+        const QRectF at = object.at.normalized();
+        return band + QString("左 %1 毫米、上 %2 毫米处的“%3”").arg(at.left()).arg(at.top()).arg(what);
+    };
+    switch (object.kind) {
+    case Kind::box: return shape("方框");
+    case Kind::line: return shape("线条");
+    case Kind::picture: return shape("图片");
+    default: return band + "的“" + object.name + "”";
+    }
 }
 
 // The items of the band that may stand in the slice.
