@@ -4,6 +4,7 @@
 #include "platform/runtime/look.h"
 #include "platform/views/print/paper.h"
 #include "system/printing/page_setup.h"
+#include "system/templates/design_surface.h"
 #include "system/templates/library.h"
 
 namespace {
@@ -52,6 +53,13 @@ protected:
         choices->insert_row({{"aaa", stored.paper}});
         choices->set_read_only(false);
         (stored.orientation == orientation::landscape ? landscape : portrait)->setChecked(true);
+        // Told as it is chosen, and again at 确定, which keeps nothing of it.
+        choices->after_change("aaa", [this](DataRow) { tell_if_unprintable(); });
+        for (uo_xpradiobutton* direction : {portrait, landscape})
+            QObject::connect(direction, &QAbstractButton::toggled, this, [this](bool on) {
+                if (on)
+                    tell_if_unprintable();
+            });
     }
 
     // Inside the transaction.
@@ -64,20 +72,46 @@ private:
     void open() override { require(printed, "没有要打印的内容！"); }
     void ue_help() override { show_help({"w_rept_bbll"}, traits().title); }
 
+    PageCodes chosen() const {
+        return {.orientation = portrait->isChecked() ? orientation::portrait : orientation::landscape,
+                .paper = int(choices->get("aaa").integer())};
+    }
+
+    // The paper of what is about to be printed, on `page`.
+    Paper paper_on(PageCodes page) const {
+        Paper paper = printed->definition().paper;
+        // The default paper takes a form back to the size that it was made for.
+        if (page.paper == 0 && has_definition(printed->definition().name))
+            paper.size = definition(printed->definition().name).paper.size;
+        return with_page(paper, page);
+    }
+
+    // What keeps a printed form from printing on `page`, as its print would refuse it; none where it prints.
+    std::optional<QString> unprintable_on(PageCodes page) const {
+        if (printed->definition().style != Style::page)
+            return {};
+        Definition layout = printed->definition();
+        layout.paper = paper_on(page);
+        return print_refusal(layout);
+    }
+
+    void tell_if_unprintable() const {
+        if (const auto refusal = unprintable_on(chosen()))
+            warning(cannot_print_on_it, *refusal);
+    }
+
     void save() {
         require(choices->accept_text(), {});
-        const PageCodes page{.orientation = portrait->isChecked() ? orientation::portrait : orientation::landscape,
-                             .paper = int(choices->get("aaa").integer())};
+        const PageCodes page = chosen();
+        if (const auto refusal = unprintable_on(page))
+            throw Refusal(cannot_print_on_it, *refusal);
         transact("保存失败!", [&] { store(page); });
-        printed->change_definition([&](Definition& layout) {
-            // The default paper takes a form back to the size that it was made for.
-            if (page.paper == 0 && has_definition(layout.name))
-                layout.paper.size = definition(layout.name).paper.size;
-            layout.paper = with_page(layout.paper, page);
-        });
+        printed->change_definition([&](Definition& layout) { layout.paper = paper_on(page); });
         write_to_library();
         close();
     }
+
+    inline static const QString cannot_print_on_it = "版面在这种纸张上不能打印，请另选纸张或方向！";
 
     // Only the paper: whatever else a window did to its DataWindow is no part of the template.
     void write_to_library() const {

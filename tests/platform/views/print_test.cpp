@@ -341,8 +341,10 @@ TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
         {move(u"amount", {175, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
         {move(u"amount", {230, 0}), "打印格式有误：明细的“amount”超出了纸张，没有打印。"},
         // Every band's objects that leave it, from the top of the page down.
-        {whole_page(-35), "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、页眉的“今收到{payer}交来”、明细的“fee”超出了纸张，没有打印。"},
-        {whole_page(60), "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、明细的“amount”、页脚的“sum”超出了纸张，没有打印。"},
+        {whole_page(-35),
+         "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、页眉的“今收到{payer}交来”、明细的“fee”超出了纸张，没有打印。"},
+        {whole_page(60),
+         "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、明细的“amount”、页脚的“sum”超出了纸张，没有打印。"},
     };
     for (const auto& [change, refused] : cases) {
         DataStore slip("t_slip");

@@ -170,6 +170,31 @@ DB_TEST_F(Printing, a_templates_page_set_up_reaches_catalogue_library_and_paper)
     EXPECT_EQ(entry->title, "");
 }
 
+// A paper on which the form cannot print is told as it is chosen, as the print would refuse it, and 确定 keeps nothing
+// of it; the paper that it fits is kept as before.
+DB_TEST_F(Printing, a_paper_that_the_form_cannot_print_on_is_refused_as_it_is_chosen) {
+    // A frame wider than an A5 sheet, narrower than an A4 one.
+    desk.run([this] {
+        document->change_definition([](Definition& layout) {
+            layout.objects.push_back({.name = "frame", .kind = PageObject::Kind::box, .at = {0, 20, 170, 40}});
+        });
+    });
+    ask();
+    desk.click("打印设置");
+    const Values before = sqlca.row("select fdn_dyfx, fdn_dysz from tb_gy_tdmc where fds_tdbm = 'T1'"_sql)->values();
+    desk.fill("dw_1", {{"aaa", "A5 148 x 210 mm"}});
+    EXPECT_THAT(desk.read_box().toStdString(),
+                testing::StartsWith("版面在这种纸张上不能打印，请另选纸张或方向！\n打印格式有误："));
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(),
+                testing::StartsWith("版面在这种纸张上不能打印，请另选纸张或方向！\n打印格式有误："));
+    EXPECT_EQ(sqlca.row("select fdn_dyfx, fdn_dysz from tb_gy_tdmc where fds_tdbm = 'T1'"_sql)->values(), before);
+    EXPECT_EQ(document->definition().paper.size.toSize(), QSize(210, 297));
+    desk.fill("dw_1", {{"aaa", "A3 297 x 420 mm"}});
+    desk.click("确定");
+    desk.see("保存成功!");
+}
+
 // The library refuses to read an entry that no built-in layout stands behind, so the page set-up of such a document
 // starts each time from what is shown.
 DB_TEST_F(Printing, a_page_set_up_of_a_layout_that_is_not_built_in_is_stored_each_time) {
