@@ -141,10 +141,11 @@ DB_TEST_F(Settlement, a_net_area_of_0_is_refused_as_it_is_typed) {
     open_building();
     desk.click("修改");
     const DataRow room = desk.grid("dw_1").row(1);
-    // Less than the places of an area is 0 too.
-    for (const char* typed : {"0", "0.0004"}) {
+    // Less than the places of an area is not taken as 0 either.
+    for (const auto& [typed, refusal] :
+         {std::pair{"0", "套内面积不能为0！"}, {"0.0004", "套内面积：“0.0004”最多只能有 3 位小数！"}}) {
         desk.fill("dw_1", {{"fdn_tnmj", typed}});
-        desk.see("套内面积不能为0！");
+        desk.see(refusal);
         EXPECT_EQ((Values{room["fdn_tnmj"], room["fdn_jzmj"], room["fdn_bcje"]}), (Values{80, 100, null})) << typed;
         desk.fill("dw_1", {{"fdn_tnmj", "80"}});
     }
@@ -193,8 +194,10 @@ DB_TEST_F(Settlement, a_sold_unit_of_no_net_area_waits_for_its_survey) {
 DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
     open_building();
     desk.click("修改");
-    for (const auto& [typed, refusal] :
-         {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}, {"0.0004", "套内面积不能为0！"}}) {
+    for (const auto& [typed, refusal] : {std::pair{"八十", "请输入数字！"},
+                                         {"0", "套内面积不能为0！"},
+                                         {"0.0004", "套内面积：“0.0004”最多只能有 3 位小数！"},
+                                         {"85.5004", "套内面积：“85.5004”最多只能有 3 位小数！"}}) {
         desk.double_click("dw_1", 1, "fdn_tnmj");
         desk.fill("sle_1", typed);
         desk.click("确定");

@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "functions/rights.h"
+#include "platform/core/typed.h"
 #include "platform/datawindow/columns.h"
 #include "platform/files/import_limits.h"
 #include "platform/views/transfer.h"
@@ -124,6 +125,8 @@ private:
         if (is_number) {
             const auto number = converted(typed, def);
             require(number && !number->is_null(), "请输入数字！");
+            // As typing it into a cell is refused.
+            require_places(typed.text(), def.type, def.places, def.label);
             check_bounds(*number, def);
             if (column == "fdn_tnmj")
                 require_net_area(*number);
