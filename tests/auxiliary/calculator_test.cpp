@@ -50,15 +50,23 @@ DB_TEST_F(Calculator, prints_the_schedule_under_the_loan_it_was_worked_out_for) 
         EXPECT_TRUE(paper.contains(figure)) << figure;
 }
 
-// A loan of less than nothing, or for less than a month, is refused, and the schedule worked out before stays.
-DB_TEST_F(Calculator, refuses_a_negative_amount_and_a_term_of_no_months) {
+// A loan of less than nothing, at a rate below nothing, or for less than a month, is refused, and the schedule
+// worked out before stays.
+DB_TEST_F(Calculator, refuses_a_negative_amount_or_rate_and_a_term_of_no_months) {
     desk.open("w_ajcx");
     desk.fill("dw_1", {{"aj_je", "1000"}, {"aj_qx", "1"}, {"aj_lv", "0"}});
     desk.click("计算(&C)");
-    // The amount is refused as it is typed, in the words of every other bound, and the row keeps what it held.
-    desk.fill("dw_1", {{"aj_je", "-1000"}});
-    desk.see("“按揭金额”不能小于 0。");
-    EXPECT_EQ(desk.grid("dw_1").get("aj_je"), 1000);
+    // The amount and the rate are refused as they are typed, as a mortgage's rate is, and the row keeps what it held.
+    for (const auto& [column, typed, refusal] :
+         {std::tuple{"aj_je", "-1000", "“按揭金额”不能小于 0。"}, {"aj_lv", "-1", "“按揭利率(月)”不能小于 0。"}}) {
+        const Value before = desk.grid("dw_1").get(column);
+        desk.fill("dw_1", {{column, typed}});
+        desk.see(refusal);
+        desk.press(Qt::Key_Escape);
+        EXPECT_EQ(desk.grid("dw_1").get(column), before);
+    }
+    desk.click("计算(&C)");
+    EXPECT_EQ(desk.column("dw_2", "hk_lv"), QStringList(12, "0.00"));
     desk.fill("dw_1", {{"aj_je", "1000"}});
     for (const char* years : {"0", "0.05", "-1"}) {
         SCOPED_TRACE(years);

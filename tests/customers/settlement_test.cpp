@@ -141,14 +141,16 @@ DB_TEST_F(Settlement, a_net_area_of_0_is_refused_as_it_is_typed) {
     open_building();
     desk.click("修改");
     const DataRow room = desk.grid("dw_1").row(1);
-    // Less than the places of an area is 0 too.
-    for (const char* typed : {"0", "0.0004"}) {
+    // Less than the places of an area is not taken as 0 either.
+    for (const auto& [typed, refusal] :
+         {std::pair{"0", "套内面积不能为0！"}, {"0.0004", "套内面积：“0.0004”最多只能有 3 位小数！"}}) {
         desk.fill("dw_1", {{"fdn_tnmj", typed}});
-        desk.see("套内面积不能为0！");
+        desk.see(refusal);
         EXPECT_EQ((Values{room["fdn_tnmj"], room["fdn_jzmj"], room["fdn_bcje"]}), (Values{80, 100, null})) << typed;
         desk.fill("dw_1", {{"fdn_tnmj", "80"}});
     }
-    desk.click("保存");
+    EXPECT_FALSE(desk.can_click("保存"));
+    desk.close();
     EXPECT_FALSE(sqlca.exists("select 1 from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale)));
     EXPECT_EQ(sqlca.value("select fdn_tnmj from tb_zl_fczlb where fds_fcbm = ?"_sql(unit(1))), 80);
 }
@@ -193,8 +195,10 @@ DB_TEST_F(Settlement, a_sold_unit_of_no_net_area_waits_for_its_survey) {
 DB_TEST_F(Settlement, an_area_entered_for_every_unit_must_be_a_number_and_not_nothing) {
     open_building();
     desk.click("修改");
-    for (const auto& [typed, refusal] :
-         {std::pair{"八十", "请输入数字！"}, {"0", "套内面积不能为0！"}, {"0.0004", "套内面积不能为0！"}}) {
+    for (const auto& [typed, refusal] : {std::pair{"八十", "请输入数字！"},
+                                         {"0", "套内面积不能为0！"},
+                                         {"0.0004", "套内面积：“0.0004”最多只能有 3 位小数！"},
+                                         {"85.5004", "套内面积：“85.5004”最多只能有 3 位小数！"}}) {
         desk.double_click("dw_1", 1, "fdn_tnmj");
         desk.fill("sle_1", typed);
         desk.click("确定");
@@ -262,7 +266,7 @@ DB_TEST_F(Settlement, a_ratio_or_a_fee_is_never_below_0) {
         desk.click("确定");
         desk.see(refusal);
     }
-    desk.click("保存");
+    EXPECT_FALSE(desk.can_click("保存"));
     desk.close();
     const auto stored = [&] {
         return sqlca.row("select fdn_qsbl, fdn_cqsf, fdn_djf, fdn_dsje from tb_kh_cqblb where fds_xsdjh = ?"_sql(sale))
@@ -281,6 +285,28 @@ DB_TEST_F(Settlement, a_ratio_or_a_fee_is_never_below_0) {
     desk.fill("dw_3", {{"fdn_qsbl", "3"}});
     desk.click("保存");
     EXPECT_EQ(stored(), (Values{3, 30000, 80, 30090}));
+}
+
+// 保存 follows what there is to save: an entry that is refused and taken back leaves nothing.
+DB_TEST_F(Settlement, a_refused_entry_leaves_nothing_to_save) {
+    add_sale(add_customer(), unit(1));
+    add_sale(add_customer(), unit(2));
+    sqlca.update("tb_zl_fczlb", {{"fdn_tnmj", 0}, {"fdn_jzmj", 20}, {"fdn_xsmj", 20}}, "fds_fcbm = ?"_sql(unit(2)));
+    open_building();
+    desk.click("修改");
+    const bool offered = desk.can_click("保存");
+    for (const auto& [row, column, typed, refusal] : {std::tuple{1, "fdn_qsbl", "-3", "“契税比例”不能小于 0。"},
+                                                      {1, "fdn_tnmj", "0", "套内面积不能为0！"},
+                                                      {2, "fdn_qsbl", "4", "套内面积不能为0！"}}) {
+        SCOPED_TRACE(typed);
+        desk.select("dw_1", row, column);
+        desk.fill("dw_1", {{column, typed}});
+        desk.see(refusal);
+        desk.press(Qt::Key_Escape);
+        EXPECT_EQ(desk.can_click("保存"), offered);
+    }
+    desk.fill("dw_1", {{"fdn_gtmj", "22"}});
+    EXPECT_TRUE(desk.can_click("保存"));
 }
 
 // A figure typed or entered for a sold unit that has not been settled yet settles it first, so that its sale's title

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/datawindow/definition.h"
 #include "platform/db/database.h"
+#include "platform/db/schema.h"
 #include "platform/files/document.h"
 #include "platform/files/spreadsheet.h"
 #include "platform/files/table.h"
@@ -24,6 +25,7 @@
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -200,12 +202,75 @@ void libraries() {
     library["unadjusted"] = unadjusted;
     seed("library", "adjusted.pbl", QJsonDocument(library).toJson());
     seed("library", "closed-first.pbl", "}}]{\"entries\": {\"t_project_card\": \"\"}}");
+    // Whole libraries of a few kilobytes, from which the mutations of small inputs grow: the smallest entries, as
+    // they were built in and as adjusted.
+    QStringList names = library["entries"].toObject().keys();
+    const QJsonObject entries = library["entries"].toObject(), built_in_unadjusted = library["unadjusted"].toObject();
+    const auto size_of = [&](const QString& name) { return entries[name].toString().size(); };
+    std::ranges::stable_sort(names, {}, size_of);
+    QJsonObject few, few_unadjusted;
+    for (const QString& name : names.mid(0, 3)) {
+        few[name] = entries[name];
+        if (built_in_unadjusted.contains(name))
+            few_unadjusted[name] = built_in_unadjusted[name];
+        QJsonObject small = library;
+        small["entries"] = few;
+        small["unadjusted"] = few_unadjusted;
+        seed("library-small", QString("%1.pbl").arg(few.size()), QJsonDocument(small).toJson());
+        small["unadjusted"] = QJsonObject();
+        seed("library-small", QString("%1-adjusted.pbl").arg(few.size()), QJsonDocument(small).toJson());
+    }
+    seed("library-small", "closed-first.pbl", "}}]{\"entries\": {\"t_project_card\": \"\"}}");
     gs_workpath.clear();
 }
 
 // A folder's file, as much as there is of it.
 QByteArray beside(const QString& path) {
     return QFile::exists(path) ? contents_of(path) : QByteArray();
+}
+
+// Whole databases of a few small pages, from which the mutations of small inputs grow: the version table and a table
+// of the office with its rows, of this version and of an older one, as a backup and with its -wal or its hot -journal.
+void small_backups() {
+    const QTemporaryDir folder;
+    const auto small_office = [&](const QString& name, int version, const char* journal_mode) {
+        const QString file = folder.filePath(name);
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &handle);
+        const QByteArray script = QString("pragma page_size = 512; pragma journal_mode = %1;"
+                                          "create table cyhopl_schema (version integer primary key);"
+                                          "insert into cyhopl_schema values (%2);"
+                                          "create table tb_zl_xmb (fds_xmbm varchar(6) primary key, fds_xmmc "
+                                          "varchar(60), fdb_scbs integer);"
+                                          "insert into tb_zl_xmb values ('001001', '滨江花园', 0), ('001002', "
+                                          "'花园', 1);")
+                                      .arg(journal_mode)
+                                      .arg(version)
+                                      .toUtf8();
+        sqlite3_exec(handle, script.constData(), nullptr, nullptr, nullptr);
+        return std::pair{file, handle};
+    };
+    for (const auto& [name, version] : {std::pair{"office.db", Schema::version}, {"older.db", 1}}) {
+        const auto [file, handle] = small_office(name, version, "delete");
+        sqlite3_close(handle);
+        seed("backup-small", name, contents_of(file));
+    }
+    {
+        // Its last write still in the log.
+        const auto [file, handle] = small_office("logged.db", Schema::version, "wal");
+        sqlite3_exec(handle, "pragma wal_autocheckpoint = 0; update tb_zl_xmb set fds_xmmc = fds_xmmc || '二期';",
+                     nullptr, nullptr, nullptr);
+        seed("backup-small", "with-wal.db", contents_of(file) + "\n--wal--\n" + beside(file + "-wal"));
+        sqlite3_close(handle);
+    }
+    {
+        // In the middle of a write that spills its pages.
+        const auto [file, handle] = small_office("writing.db", Schema::version, "delete");
+        sqlite3_exec(handle, "pragma cache_size = 1; begin; delete from tb_zl_xmb; delete from cyhopl_schema;", nullptr,
+                     nullptr, nullptr);
+        seed("backup-small", "with-journal.db", contents_of(file) + "\n--journal--\n" + beside(file + "-journal"));
+        sqlite3_close(handle);
+    }
 }
 
 // A backup of an office, and the office as it stands open with its -wal, and in the middle of a write with a hot
@@ -229,6 +294,7 @@ void backups() {
                  nullptr, nullptr, nullptr);
     seed("backup", "with-journal.db", contents_of(copy) + "\n--journal--\n" + beside(copy + "-journal"));
     sqlite3_close(handle);
+    small_backups();
 }
 
 // A workbook's or a text's rows under the columns' headings, and as many as a large import has.

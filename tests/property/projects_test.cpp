@@ -470,7 +470,10 @@ DB_TEST_F(Projects, each_page_checks_its_record_in_order_until_it_saves) {
           {{{"fdn_gtmj", "10"}, {"fdn_xsmj", "0"}}, "请输入户型销售面积！"},
           {{{"fdn_xsmj", "-5"}}, "“销售面积”不能小于 0。", true},
           {{{"fdn_xsmj", "90"}, {"fdn_symj", "-5"}}, "“使用面积”不能小于 0。", true},
-          {{{"fdn_symj", "70"}}, ""}}},
+          {{{"fdn_symj", "70"}, {"fdn_jzmj", "-10"}}, "“建筑面积”不能小于 0。", true},
+          {{{"fdn_jzmj", "90"}, {"fdn_gtxs", "-1"}}, "“公摊系数”不能小于 0。", true},
+          {{{"fdn_gtxs", "0.125"}, {"fdn_cqfsmj", "-5"}}, "“附设面积”不能小于 0。", true},
+          {{{"fdn_cqfsmj", "5"}}, ""}}},
     };
     desk.open("w_zl_xmwh");
     for (const Page& page : pages) {
@@ -492,8 +495,11 @@ DB_TEST_F(Projects, each_page_checks_its_record_in_order_until_it_saves) {
     }
     EXPECT_EQ(sqlca.value("select count(*) from tb_zl_xmb where fds_xmdm = '05' and fdb_scbs = 0"_sql), 1);
     EXPECT_EQ(sqlca.value("select fds_dldh from tb_zl_dlb where fds_dlmc = '2号楼' and fds_xmbm = ?"_sql(project)), 0);
-    EXPECT_EQ(sqlca.row("select fdn_tnmj, fdn_gtmj, fdn_xsmj from tb_zl_hxb where fds_hxdm = 'C'"_sql)->values(),
-              (Values{80, 10, 90}));
+    EXPECT_EQ(sqlca
+                  .row("select fdn_tnmj, fdn_gtmj, fdn_xsmj, fdn_jzmj, fdn_gtxs, fdn_cqfsmj from tb_zl_hxb "
+                       "where fds_hxdm = 'C'"_sql)
+                  ->values(),
+              (Values{80, 10, 90, 90, 0.125_d, 5}));
 
     // A second building numbered 0 in the same project is one too many; saving one unchanged is not.
     desk.select("tv_1", {"滨江花园"});

@@ -322,13 +322,15 @@ DB_TEST_F(UnitSheets, a_net_area_of_0_is_refused_wherever_a_unit_is_given_one) {
     add_sale(add_customer(), unit(1));
     edit_building("w_zl_fcwh");
     const QString before = stored(1, {"fdn_tnmj", "fdn_jzmj", "fdn_xsmj", "fdn_djzj"});
-    for (const char* zero : {"0", "0.0004"}) {
+    // Less than the places of an area is not taken as 0 either.
+    for (const auto& [zero, refusal] :
+         {std::pair{"0", "套内面积不能为0！"}, {"0.0004", "套内面积：“0.0004”最多只能有 3 位小数！"}}) {
         SCOPED_TRACE(zero);
         type(1, "fdn_tnmj", zero);
-        desk.see("套内面积不能为0！");
+        desk.see(refusal);
         desk.fill("dw_1", {{"fdn_tnmj", "80"}});
         fill_all("fdn_tnmj", zero);
-        desk.see("套内面积不能为0！");
+        desk.see(refusal);
     }
     // The entry for every unit takes nothing for 0.
     fill_all("fdn_tnmj", "");

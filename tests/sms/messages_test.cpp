@@ -38,7 +38,7 @@ TEST(Messages, merge_fields_are_filled_once_each) {
 }
 
 // A number typed is refused where one imported is warned of.
-TEST(Messages, numbers_are_judged_by_their_length_in_bytes_and_their_digits) {
+TEST(Messages, a_number_is_eleven_digits_or_more) {
     const QString wrong = "输入的接收手机号有错,请检查!";
     const struct {
         QString number, typed_refusal;
@@ -46,7 +46,9 @@ TEST(Messages, numbers_are_judged_by_their_length_in_bytes_and_their_digits) {
     } cases[] = {
         {"", "请输入接收手机号!", true}, {"1380000000", wrong, true},     {"13800000000", "", false},
         {"abcdefghijk", wrong, true},    {"139 0000 0001", wrong, true},  {"138-0000-0000", wrong, true},
-        {"139abc", wrong, true},         {"手机一二三四五", wrong, true},
+        {"139abc", wrong, true},         {"手机一二三四五", wrong, true}, {"1390000.0001", wrong, true},
+        {"-1390000000", wrong, true},    {"+8613900000001", wrong, true}, {"１３９００００００01", wrong, true},
+        {"8613900000001", "", false},
     };
     for (const auto& one : cases) {
         EXPECT_EQ(sms::typed_number_refusal(one.number), one.typed_refusal) << one.number.toStdString();

@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "functions/rights.h"
+#include "platform/core/typed.h"
 #include "platform/datawindow/columns.h"
 #include "platform/files/import_limits.h"
 #include "platform/views/transfer.h"
@@ -45,7 +46,7 @@ public:
             });
             units->after_change(figure, [this, figure](DataRow unit) { settlement.after_typing(unit, figure); });
         }
-        units->on_edited([this] { toolbar()->of_toolsetenabled("SAVE", true); });
+        units->on_edited([this] { follow_changes(); });
         units->on_double_click([this](DataRow unit, const QString& column) { enter_for_all(unit, column); });
         set_editing(false);
     }
@@ -58,6 +59,8 @@ private:
                                                      "fdn_gyrf", "fdn_qtfy", "fdn_wxjj"};
 
     bool has_changes() const override { return wroot_sheet::has_changes() || titles.modified(); }
+    // 保存 is offered while there is something to save: not for an entry that was refused or taken back.
+    void follow_changes() { toolbar()->of_toolsetenabled("SAVE", has_changes()); }
     void discard_changes() override {
         wroot_sheet::discard_changes();
         titles.revert();
@@ -124,6 +127,8 @@ private:
         if (is_number) {
             const auto number = converted(typed, def);
             require(number && !number->is_null(), "请输入数字！");
+            // As typing it into a cell is refused.
+            require_places(typed.text(), def.type, def.places, def.label);
             check_bounds(*number, def);
             if (column == "fdn_tnmj")
                 require_net_area(*number);
@@ -139,7 +144,7 @@ private:
             else if (title_figures.contains(column))
                 settlement.after_entering(unit, column);
         }
-        toolbar()->of_toolsetenabled("SAVE", true);
+        follow_changes();
     }
 
     // Settling and saving
@@ -160,7 +165,7 @@ private:
         accept_edits();
         for (const DataRow unit : units->rows())
             settlement.ue_cqzl(unit);
-        toolbar()->of_toolsetenabled("SAVE", true);
+        follow_changes();
     }
 
     void ue_action_openedit() override { set_editing(true); }
@@ -279,7 +284,7 @@ private:
                     after_area(unit, column);
             }
         }
-        toolbar()->of_toolsetenabled("SAVE", true);
+        follow_changes();
     }
 
     void ue_action_export() override { f_export(*units, 1); }

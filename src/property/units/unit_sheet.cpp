@@ -2,6 +2,7 @@
 
 #include "functions/export_import.h"
 #include "platform/core/text.h"
+#include "platform/core/typed.h"
 #include "platform/runtime/progress.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/grid/hint.h"
@@ -241,6 +242,8 @@ void UnitSheet::fill_column(DataRow clicked, const QString& name) {
     const Value answer = open_window("w_zl_lrdgz", asked);
     if (answer.is_null())
         return;
+    // As typing it into a cell is refused.
+    require_places(answer.text(), column.type, column.places, column.label);
     const Value value = is_number && answer.is_blank() ? Value(0) : code_named(*units, column, answer.text());
     change_all([&](DataRow unit) {
         if (is_protected(*units, column, unit))

@@ -7,6 +7,8 @@
 #include "platform/db/database.h"
 #include "platform/db/schema.h"
 
+#include <algorithm>
+
 namespace sms {
 
 namespace {
@@ -47,7 +49,7 @@ QString typed_number_refusal(const QString& number) {
 }
 
 bool is_doubtful_number(const QString& number) {
-    return gbk_width(number) < 11 || !Decimal::parse(number);
+    return number.size() < 11 || !std::ranges::all_of(number, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 Sql own_messages() {

@@ -33,8 +33,8 @@ void check_fits_template(const QString& text);
 // the list is saved.
 void add_to_list(DataStore& list, const Message& message);
 
-// Whether a number is one that no mobile has: shorter than 11 characters (a Chinese one counts twice), or no number at
-// all. An import warns of it, and a typed one is refused.
+// Whether a number is one that no mobile has: anything but digits, or fewer than 11 of them. An import warns of it,
+// and a typed one is refused.
 bool is_doubtful_number(const QString& number);
 // The typed number refused, or empty: it must be there, and not doubtful.
 QString typed_number_refusal(const QString& number);

@@ -30,20 +30,20 @@ TEST_F(Form, takes_a_value_through_each_kind_of_editor) {
                        {"fee", "维修基金"},
                        {"source", "朋友介绍"},
                        {"loan", "1"},
-                       {"amount", "1,000.255"},
+                       {"amount", "1,000.25"},
                        {"remark", "第一行"}});
     const Fields expected{{"name", "王五"}, {"sex", "f"},          {"born", QDate(1990, 1, 5)},
                           {"card", "12X"},  {"fee", "03"},         {"source", "朋友介绍"},
-                          {"loan", 1},      {"amount", 1000.26_d}, {"remark", "第一行"}};
+                          {"loan", 1},      {"amount", 1000.25_d}, {"remark", "第一行"}};
     for (const auto& [column, value] : expected)
         EXPECT_EQ(dw.get(column), value) << column.toStdString();
-    EXPECT_EQ(typed("amount"), "1,000.26");
+    EXPECT_EQ(typed("amount"), "1,000.25");
     EXPECT_EQ(focus(), "sle_1");
 
     desk.fill("dw_1", {{"born", ""}});
     EXPECT_EQ(dw.get("born"), null);
     desk.run([&] { dw.focus_on("amount"); });
-    EXPECT_EQ(typed("amount"), "1000.26");
+    EXPECT_EQ(typed("amount"), "1000.25");
 }
 
 TEST_F(Form, enter_skips_what_the_rules_protect_or_hide_as_they_change) {
@@ -102,17 +102,30 @@ TEST_F(Form, a_refusal_shows_once_and_keeps_the_text_and_the_cursor) {
     EXPECT_EQ(dw.get("name"), "赵六");
 }
 
-TEST_F(Form, a_fraction_typed_into_whole_numbers_is_refused_not_rounded) {
+TEST_F(Form, more_places_than_the_column_keeps_are_refused_not_rounded) {
     desk.fill("dw_1", {{"loan", "1"}});
-    type_in("years", "7.5");
-    desk.press(Qt::Key_Return);
-    desk.see("年限：“7.5”不是整数！");
-    EXPECT_EQ(focus(), "years");
-    EXPECT_EQ(dw.get("years"), 20);
-    desk.run([&] { dw.editor("years")->setProperty("text", ""); });
-    desk.type("8.0");
-    desk.press(Qt::Key_Return);
-    EXPECT_EQ(dw.get("years"), 8);
+    const struct {
+        const char *column, *typed, *refusal, *retyped;
+        Value kept;
+    } cases[] = {
+        {"years", "7.5", "年限：“7.5”不是整数！", "8.0", 8},
+        {"amount", "1,000.255", "按揭金额：“1,000.255”最多只能有 2 位小数！", "1,000.250", 1000.25_d},
+        {"amount", "0.001", "按揭金额：“0.001”最多只能有 2 位小数！", "-0.5", -0.5_d},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.typed);
+        const Value before = dw.get(step.column);
+        type_in(step.column, step.typed);
+        desk.press(Qt::Key_Return);
+        desk.see(step.refusal);
+        EXPECT_EQ(focus(), step.column);
+        EXPECT_EQ(dw.get(step.column), before);
+        desk.run([&] { dw.editor(step.column)->setProperty("text", ""); });
+        desk.type(step.retyped);
+        desk.press(Qt::Key_Return);
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(dw.get(step.column), step.kept);
+    }
 }
 
 TEST_F(Form, a_handler_may_ask_replace_the_value_and_place_the_cursor) {

@@ -107,11 +107,9 @@ void Editor::apply_style() {
 Value Editor::parsed(const QString& text) const {
     const Value value = read_typed(column_.upper ? text.toUpper() : text, column_.type, column_.label,
                                    column_.mask.contains(u'h', Qt::CaseInsensitive));
-    // Rounding a typed fraction into a column of whole numbers would store what nobody typed: 7.5 成 as 8 成.
-    if (column_.places == 0 && value.type() == Type::number && value.number() != value.number().truncate()) {
-        const QString field = column_.label.isEmpty() ? QString() : QString(column_.label).remove(u'\n') + "：";
-        throw Refusal(QString("%1“%2”不是整数！").arg(field, text), "请改正，或按 Esc 键放弃。");
-    }
+    // Rounding it to the places that the column keeps would store what nobody typed: 7.5 成 as 8 成, a ratio of 0.001
+    // as 0.00.
+    require_places(text, column_.type, column_.places, column_.label);
     return value;
 }
 
