@@ -182,6 +182,10 @@ void Window::ue_help() {
 
 void Window::closeEvent(QCloseEvent* event) {
     bool may_close = closed_;
+    // What it asks is asked over it: a page behind another comes to the front first, as the frame closes its pages.
+    if (auto* wrapper = qobject_cast<QMdiSubWindow*>(parentWidget());
+        !may_close && wrapper && wrapper->mdiArea() && wrapper->mdiArea()->currentSubWindow() != wrapper)
+        bring_to_front(this);
     if (!may_close)
         guarded(class_name(), "closequery", [&] { may_close = closequery(); });
     if (may_close)
