@@ -3,6 +3,7 @@
 #include "framework/sheet.h"
 #include "framework/stored_again.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -47,9 +48,11 @@ QByteArray held_in(Window* window) {
 }
 
 // The window whose save last went unanswered, what it held when the operator was told, and the rows that the save
-// wrote: what it holds may have been stored. And the sheet that it was opened from, whose amounts it may have taken.
+// wrote: what it holds may have been stored. And the window that it was opened from, whose amounts it may have taken.
 struct Doubted {
     QPointer<Window> window;
+    // Its title, which names what was saved once it has closed.
+    QString title;
     QByteArray held;
     std::vector<std::pair<QPointer<DataWindow>, DataRow>> written;
     QPointer<Window> opener;
@@ -85,6 +88,7 @@ void remember_doubted_window() {
     doubted = {.window = front_window(), .record = std::exchange(committing_record, {})};
     if (!doubted.window)
         return;
+    doubted.title = doubted.window->traits().title;
     doubted.held = held_in(doubted.window);
     for (const QPointer<DataWindow>& view : views_of(doubted.window)) {
         for (const Buffer buffer : {Buffer::primary, Buffer::filtered, Buffer::deleted})
@@ -93,25 +97,37 @@ void remember_doubted_window() {
                     doubted.written.emplace_back(view, row);
     }
     doubted.classes << doubted.window->class_name();
-    if (Window* sheet = working_sheet(); sheet && sheet != doubted.window) {
-        doubted.opener = sheet;
-        doubted.opener_held = held_in(sheet);
-        doubted.classes << sheet->class_name();
+    if (Window* opener = opened_from(doubted.window); opener && !opener->traits().frame) {
+        doubted.opener = opener;
+        doubted.opener_held = held_in(opener);
+        doubted.classes << opener->class_name();
     }
 }
 
+// A page comes to the front where no dialog stands over the pages: one that does is the operator's, or one that the
+// page opened, which is in front already.
 void bring_forward(Window* window) {
+    if (QApplication::activeModalWidget())
+        return;
     if (auto* wrapper = qobject_cast<QMdiSubWindow*>(window->parentWidget()); wrapper && wrapper->mdiArea())
         wrapper->mdiArea()->setActiveSubWindow(wrapper);
 }
 
+// It was opened, through the windows that opened it, from one of these.
+bool opened_from_either(Window* window, const Window* one, const Window* other) {
+    for (const Window* opener = opened_from(window); opener; opener = opened_from(opener))
+        if (opener == one || opener == other)
+            return true;
+    return false;
+}
+
 // The server has said what became of that save. Kept, it is told in the window that made it, which shows what is
-// stored, as does the sheet that it was opened from: while the window still holds the save it shows it as saved, in
-// place of any edits since, which are not stored; the sheet's, made since, are not either. A save of either, of a
+// stored, as does the window that it was opened from: while the window still holds the save it shows it as saved, in
+// place of any edits since, which are not stored; the opener's, made since, are not either. A save of either, of a
 // window opened from them or of one of their classes, that was under way may have taken what they showed before, and
-// does not go on. Where the
-// server cannot tell, the window says so and shows what it showed. Not kept, the window still holds what is to be
-// saved, and says so where the operator works elsewhere.
+// does not go on. Where the server cannot tell, the window says so and shows what it showed. Not kept, the window
+// still holds what is to be saved, and says so; once it has closed, the operator is told where he is what was not
+// saved. Either way what he was doing as he was told does not go on: he reads first.
 bool tell_what_became_of_the_save(db::Outcome outcome) {
     const Doubted saved = std::exchange(doubted, {});
     Window* told_in = saved.window ? saved.window.get() : saved.opener.get();
@@ -120,9 +136,19 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
     const bool goes_on = std::ranges::none_of(
         at_hand, [&saved](Window* window) { return window && saved.classes.contains(window->class_name()); });
     if (outcome == db::Outcome::rolled_back) {
-        if (saved.window && at_hand[0] != saved.window)
-            tell(Refusal("保存失败！", "保存时与数据库服务器的连接中断，数据没有保存，请重新保存。"), title);
-        return true;
+        const QString lost = "保存时与数据库服务器的连接中断，数据没有保存，请重新保存。";
+        if (saved.window) {
+            bring_forward(saved.window);
+            tell(Refusal("保存失败！", lost), title);
+        } else {
+            const Window* here = at_hand[0];
+            tell(Refusal("保存失败！", saved.title.isEmpty()
+                                           ? lost
+                                           : QString("保存时与数据库服务器的连接中断，“%1”的数据没有保存，请重新输入。")
+                                                 .arg(saved.title)),
+                 here && !here->traits().title.isEmpty() ? here->traits().title : gs_ts);
+        }
+        return goes_on;
     }
     if (told_in)
         bring_forward(told_in);
@@ -135,13 +161,17 @@ bool tell_what_became_of_the_save(db::Outcome outcome) {
     const bool holds = saved.holds_the_save();
     const bool edited = holds && held_in(saved.window) != saved.held;
     const bool opener_edited = saved.opener && held_in(saved.opener) != saved.opener_held;
-    // A dialog opened since from the sheet took what it showed then, which may have been stored.
-    if (Window* sheet = working_sheet(); sheet && (sheet == saved.window || sheet == saved.opener)) {
-        const std::vector<Window*> open = open_windows();
-        for (auto window = open.rbegin(); window != open.rend(); ++window)
-            if ((*window)->traits().modal && *window != saved.window)
-                (*window)->close_with({});
-    }
+    // A dialog opened since from either took what it showed then, which may have been stored; one of another page, or
+    // one that they were opened from, took nothing of it.
+    const std::vector<Window*> open = open_windows();
+    std::vector<QPointer<Window>> stale;
+    for (auto window = open.rbegin(); window != open.rend(); ++window)
+        if ((*window)->traits().modal && *window != saved.window &&
+            opened_from_either(*window, saved.window, saved.opener))
+            stale.emplace_back(*window);
+    for (const QPointer<Window>& window : stale)
+        if (window)
+            window->close_with({});
     auto* sheet = dynamic_cast<wroot_sheet*>(saved.window.get());
     if (holds && !(sheet && sheet->show_kept_save(saved.record)))
         show_what_is_stored(saved.window, Edits::dropped);

@@ -86,6 +86,45 @@ DB_TEST_F(AfterSale, a_mortgage_takes_what_the_schedule_expects_from_the_bank) {
     EXPECT_EQ(sqlca.value("select fds_dklx from tb_kh_ajzlb where fds_zlbh = '000001'"_sql), "071003");
 }
 
+// An edit of a loan whose commit went unanswered: the next 保存 is told whether it was kept, and does nothing more. One
+// not kept is still on the form, and the 保存 after it stores it.
+DB_TEST_F(AfterSale, an_edit_of_a_loan_in_doubt_is_told_whether_it_was_kept) {
+    const struct {
+        db::Outcome outcome;
+        QString told, note;
+        bool kept;
+    } outcomes[] = {
+        {db::Outcome::committed, "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。", "已核对",
+         true},
+        {db::Outcome::rolled_back, "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。", "待核对",
+         false},
+    };
+    mortgaged_sale(1);
+    desk.open("w_kh_ajbl");
+    desk.click("查找");
+    desk.click("新增");
+    desk.click("保存");
+    const auto stored = [] { return sqlca.value("select fds_bz from tb_kh_ajzlb"_sql).text(); };
+    for (const auto& [outcome, told, note, kept] : outcomes) {
+        SCOPED_TRACE(note.toStdString());
+        const QString before = stored();
+        desk.click("修改");
+        desk.fill("dw_3", {{"fds_bz", note}});
+        sqlca.doubt_next_commit(0, outcome);
+        desk.click("保存");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        desk.click("保存");
+        EXPECT_EQ(desk.read_box(), told);
+        EXPECT_EQ(stored(), kept ? note : before);
+        EXPECT_EQ(desk.shown("dw_3", "fds_bz"), note);
+        if (!kept) {
+            desk.click("保存");
+            EXPECT_EQ(desk.read_box(), "");
+            EXPECT_EQ(stored(), note);
+        }
+    }
+}
+
 DB_TEST_F(AfterSale, a_search_that_finds_no_sale_leaves_no_loan_to_delete) {
     mortgaged_sale(1);
     desk.open("w_kh_ajbl");

@@ -162,6 +162,30 @@ DB_TEST_F(CashierDesk, a_refund_whose_commit_went_unanswered_and_was_kept_closes
     EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd where fdn_skje < 0"_sql), Value(1));
 }
 
+// A refund's commit went unanswered, and the next 确定 finds that it never reached the server: the cashier reads that
+// it is not saved, and that 确定 does nothing more. The refund is still on its form, and the 确定 after it stores it
+// once.
+DB_TEST_F(CashierDesk, a_refund_whose_commit_went_unanswered_and_was_not_kept_is_told_so_and_stored_at_the_next_try) {
+    const auto refunds = [] { return sqlca.value("select count(*) from tb_cw_skzd where fdn_skje < 0"_sql); };
+    find("销售");
+    start_receipt();
+    save();
+    desk.click("退出");
+    desk.click("退款处理");
+    sqlca.doubt_next_commit(0, db::Outcome::rolled_back);
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
+    EXPECT_EQ(desk.window_class(), "w_cw_tklr");
+    EXPECT_EQ(refunds(), Value(0));
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(desk.window_class(), "w_cw_cwsk");
+    EXPECT_THAT(desk.column("dw_5", "fdn_skje"), ElementsAre("300,000.00", "-300,000.00"));
+    EXPECT_EQ(refunds(), Value(1));
+}
+
 // After a receipt whose commit went unanswered and was kept, the cashier is told of it as soon as the server can say:
 // what she changed since in that receipt is not saved, and she is told so. Where the receipt was left before the
 // server could say, the receipt that she then began of the same schedule, which took that one's amount again, is

@@ -287,10 +287,18 @@ SERVER_TEST_F(SingleSheet, a_save_while_the_server_is_out_of_reach_after_one_in_
     desk.close();
 }
 
-// The operator's next input after a save whose commit went unanswered is first told that it was kept, whichever way it
-// reaches the window, and does nothing more: he looks before he goes on.
+// The operator's next input after a save whose commit went unanswered is first told whether it was kept, whichever way
+// it reaches the window, and does nothing more: he looks before he goes on. One that was not kept is still on the
+// form, and his next 保存 stores it once.
 DB_TEST_F(SingleSheet, every_way_in_after_a_save_in_doubt_is_told_first_and_stopped) {
-    const QString kept = "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。";
+    const struct {
+        db::Outcome outcome;
+        QString told;
+        int stored;
+    } outcomes[] = {
+        {db::Outcome::committed, "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。", 1},
+        {db::Outcome::rolled_back, "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。", 0},
+    };
     const struct {
         const char* way;
         std::function<void(Desk&)> input;
@@ -307,33 +315,40 @@ DB_TEST_F(SingleSheet, every_way_in_after_a_save_in_doubt_is_told_first_and_stop
         {"closing", [](Desk& desk) { desk.close(); }},
         {"退出, which closes once the click is over", [](Desk& desk) { desk.click("退出"); }},
     };
-    for (const auto& [way, input] : ways) {
-        SCOPED_TRACE(way);
-        sqlca.execute("delete from tb_gy_bmb"_sql);
-        for (const char* code : {"001", "002"})
-            sqlca.insert("tb_gy_bmb", {{"fds_bmbm", code}, {"fds_bmmc", QString("部门") + code}});
-        desk.open("w_departments_at_hand");
-        auto& window = dynamic_cast<w_departments_at_hand&>(*desk.window());
-        desk.click("新增");
-        desk.fill("dw_master", {{"fds_bmbm", "003"}, {"fds_bmmc", "销售部"}});
-        sqlca.doubt_next_commit();
-        desk.click("保存");
-        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-        if (std::string_view(way) == "a key that moves in the list")
-            desk.run([&window] { window.list->setFocus(); });
-        window.done.clear();
+    for (const auto& [way, input] : ways)
+        for (const auto& [outcome, told, stored] : outcomes) {
+            SCOPED_TRACE(way);
+            SCOPED_TRACE(stored ? "kept" : "not kept");
+            sqlca.execute("delete from tb_gy_bmb"_sql);
+            for (const char* code : {"001", "002"})
+                sqlca.insert("tb_gy_bmb", {{"fds_bmbm", code}, {"fds_bmmc", QString("部门") + code}});
+            desk.open("w_departments_at_hand");
+            auto& window = dynamic_cast<w_departments_at_hand&>(*desk.window());
+            desk.click("新增");
+            desk.fill("dw_master", {{"fds_bmbm", "003"}, {"fds_bmmc", "销售部"}});
+            sqlca.doubt_next_commit(0, outcome);
+            desk.click("保存");
+            EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+            if (std::string_view(way) == "a key that moves in the list")
+                desk.run([&window] { window.list->setFocus(); });
+            window.done.clear();
 
-        input(desk);
-        EXPECT_EQ(desk.read_box(), kept);
-        EXPECT_EQ(desk.window(), &window);
-        EXPECT_THAT(window.done, IsEmpty());
-        EXPECT_EQ(window.tree->code(), "1");
-        EXPECT_EQ(window.list->current_row(), 1);
-        EXPECT_EQ(window.pages->currentIndex(), 0);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(stored_names().count("销售部"), 1);
-        desk.close();
-    }
+            input(desk);
+            EXPECT_EQ(desk.read_box(), told);
+            EXPECT_EQ(desk.window(), &window);
+            EXPECT_THAT(window.done, IsEmpty());
+            EXPECT_EQ(window.tree->code(), "1");
+            EXPECT_EQ(window.list->current_row(), 1);
+            EXPECT_EQ(window.pages->currentIndex(), 0);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(stored_names().count("销售部"), stored);
+            if (!stored) {
+                desk.click("保存");
+                EXPECT_EQ(desk.read_box(), "");
+                EXPECT_EQ(stored_names().count("销售部"), 1);
+            }
+            desk.close();
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The saves that an office cannot afford to lose or to double, made at their windows while the database fails.
 
 #include "framework/parameters.h"
+#include "functions/server.h"
 #include "journeys/contents.h"
 #include "platform/db/watch.h"
 #include "sales/changes/w_xs_hflr.h"
@@ -8,6 +9,9 @@
 #include "support/office/sales_office.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 
 using testing::HasSubstr;
 
@@ -140,10 +144,15 @@ protected:
             EXPECT_EQ(times_stored(), 1);
         }
 
+        // Found not kept only once the server is back, it is told so at the next click, which goes no further.
         for (const Broken broken : {Broken::not_at_all, Broken::a_while, Broken::until_mended}) {
             EXPECT_THAT(save_losing(Cable::Loss::request, broken),
                         HasSubstr(broken == Broken::until_mended ? "无法确定" : "没有保存"));
             EXPECT_EQ(times_stored(), 0);
+            if (broken == Broken::until_mended) {
+                EXPECT_EQ(save(), "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
+                EXPECT_EQ(times_stored(), 0);
+            }
             EXPECT_EQ(save(), "");
             EXPECT_EQ(times_stored(), 1);
         }
@@ -388,6 +397,183 @@ SERVER_TEST_F(RestartedServer, the_entry_waits_on_the_screen_and_is_then_stored_
     EXPECT_THAT(save().toStdString(), HasSubstr("该收据已经保存"));
     EXPECT_EQ(times_stored(), 1);
     sqlca.open(address());
+}
+
+// Saves whose commit went unanswered in windows that the menus open over a page of the frame.
+class SaveInDoubt : public SalesOffice {
+protected:
+    SaveInDoubt() { log_in(); }
+    void TearDown() override { expect_invariants(); }
+
+    // The text of the box that is up, and its title.
+    QString read_box_with_title() {
+        const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget());
+        const QString title = box ? box->windowTitle() : QString();
+        return title + ": " + desk.read_box();
+    }
+
+    const QMdiArea& pages() const { return *find_window("w_frame")->findChild<QMdiArea*>(); }
+    QString page_in_front() const {
+        const QMdiSubWindow* page = pages().currentSubWindow();
+        return page ? page->widget()->objectName() : QString();
+    }
+
+    static int books() { return sqlca.value("select count(*) from tb_cw_sjglb where fdb_scbs = 0"_sql).integer(); }
+
+    // What the next click in a window still open tells of its save in doubt, under its title, as it was kept or not.
+    struct Told {
+        db::Outcome outcome;
+        QString told;
+        bool kept;
+    };
+    static std::vector<Told> told_under(const QString& title) {
+        return {{db::Outcome::committed,
+                 title + ": 数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。", true},
+                {db::Outcome::rolled_back,
+                 title + ": 保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。", false}};
+    }
+};
+
+// 票据领退, opened from the menu over the page 付款方式设置, issues a book whose commit goes unanswered, and the
+// dialog of the book is closed while the server is out of reach. Once it answers, the next save in 票据领退 is told
+// there, under its title, whether the book was kept, and does nothing more: 票据领退 stays open over the page that was
+// in front, which stays as it was. A book not kept is told by the dialog's name, and issued again once.
+DB_TEST_F(SaveInDoubt, a_closed_dialog_is_told_in_the_window_that_opened_it) {
+    const struct {
+        db::Outcome outcome;
+        QString told;
+        int stored;
+    } outcomes[] = {
+        {db::Outcome::committed, "票据领退: 连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。", 1},
+        {db::Outcome::rolled_back,
+         "票据领退: 保存失败！\n保存时与数据库服务器的连接中断，“票据领用”的数据没有保存，请重新输入。", 0},
+    };
+    desk.menu({"资料管理", "付款方式定义"});
+    int first = 101;
+    for (const auto& [outcome, told, stored] : outcomes) {
+        SCOPED_TRACE(stored ? "kept" : "not kept");
+        const int before = books();
+        const auto issue = [&] {
+            desk.click("个人领用");
+            desk.fill("dw_4", "李静");
+            desk.click("新增");
+            desk.fill("dw_1", {{"fds_kshm", QString::number(first)}, {"fds_jshm", QString::number(first + 99)}});
+        };
+        desk.menu({"财务管理", "票据领退"});
+        issue();
+        sqlca.doubt_next_commit(1, outcome);
+        desk.click("确定");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        // The server out of reach, the dialog closes, and the first 保存 of 票据领退 is refused for the doubt.
+        desk.close();
+        ASSERT_EQ(desk.window_class(), "w_cw_pjly");
+        desk.click("保存");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::EndsWith("这次的数据没有保存，请稍后重新保存。"));
+        desk.click("保存");
+        EXPECT_EQ(read_box_with_title(), told);
+        EXPECT_EQ(desk.window_class(), "w_cw_pjly");
+        EXPECT_EQ(page_in_front(), "w_zl_fkfs");
+        EXPECT_EQ(books(), before + stored);
+        EXPECT_EQ(desk.grid("dw_2").row_count(), books());
+        if (!stored) {
+            issue();
+            desk.click("确定");
+            desk.see("保存成功！");
+            desk.click("退出");
+            EXPECT_EQ(books(), before + 1);
+        }
+        desk.close();
+        first += 100;
+    }
+}
+
+// 系统参数, opened from the menu, saves and its commit goes unanswered. Its next click is told there whether that save
+// was kept and does nothing more; one not kept is still on the form, and its next 确定 stores it.
+DB_TEST_F(SaveInDoubt, a_dialog_is_told_whether_its_save_was_kept_and_its_next_click_goes_no_further) {
+    const std::vector<Told> outcomes = told_under("系统参数");
+    desk.menu({"销售管理", "销售登记"});
+    for (const auto& [outcome, told, kept] : outcomes) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        const QString heading = kept ? "保存过的表头" : "没保存的表头";
+        const QString before = site_parameter("fds_dybt").text();
+        desk.menu({"系统管理", "系统参数"});
+        desk.fill("dw_2", {{"fds_dybt", heading}});
+        sqlca.doubt_next_commit(0, outcome);
+        desk.click("确定");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        desk.click("退出");
+        EXPECT_EQ(read_box_with_title(), told);
+        EXPECT_EQ(desk.window_class(), "w_xtcsb");
+        EXPECT_EQ(site_parameter("fds_dybt").text(), kept ? heading : before);
+        if (!kept) {
+            EXPECT_EQ(desk.shown("dw_2", "fds_dybt"), heading);
+            desk.click("确定");
+            desk.see("保存成功!");
+            EXPECT_EQ(site_parameter("fds_dybt").text(), heading);
+        }
+        desk.click("退出");
+        EXPECT_EQ(desk.window_class(), "w_xs_xsdj");
+    }
+}
+
+// A tick of 用户权限, stored as it is made, goes unanswered. The next click there is told whether it was kept and does
+// nothing more: the tick shows what is stored, and one not kept is made again by the next click.
+DB_TEST_F(SaveInDoubt, a_tick_of_rights_in_doubt_is_told_and_shown_as_stored) {
+    const std::vector<Told> outcomes = told_under("用户权限");
+    const auto of_finance = [] {
+        return sqlca
+                   .value(
+                       "select count(*) from tb_gy_power where fds_czybm = ? and fds_mkid like '04%'"_sql(salesperson))
+                   .integer() > 0;
+    };
+    const auto ticked = [this] {
+        const DataWindow& rights = desk.grid("dw_1");
+        return rights.row(rights.find("fds_mkid", "04").number())["fdb_power"].flag();
+    };
+    desk.menu({"系统管理", "用户权限"});
+    desk.select("tv_1", {"王芳[XS01]"});
+    for (const auto& [outcome, told, kept] : outcomes) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        ASSERT_FALSE(of_finance());
+        sqlca.doubt_next_commit(0, outcome);
+        tick_right("04");
+        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+        tick_right("04");
+        EXPECT_EQ(read_box_with_title(), told);
+        EXPECT_EQ(of_finance(), kept);
+        EXPECT_EQ(ticked(), kept);
+        tick_right("04");
+        EXPECT_EQ(of_finance(), !kept);
+        EXPECT_EQ(ticked(), !kept);
+        if (!kept)
+            tick_right("04");
+    }
+}
+
+// The same through a cable that loses the commit's request, and then refuses connections until it is mended: the
+// server, back, says that nothing was stored, and the next click is told so.
+SERVER_TEST_F(SaveInDoubt, a_save_whose_request_was_lost_is_told_not_kept_once_the_server_answers) {
+    Cable cable(address());
+    DatabaseAddress through = cable.address();
+    through.timeout = std::chrono::seconds(2);
+    sqlca.open(through);
+    const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
+    const QString before = site_parameter("fds_dybt").text();
+    desk.menu({"系统管理", "系统参数"});
+    desk.fill("dw_2", {{"fds_dybt", "没保存的表头"}});
+    cable.lose(Cable::Loss::request, true);
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    cable.mend();
+    desk.click("退出");
+    EXPECT_EQ(read_box_with_title(),
+              "系统参数: 保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
+    EXPECT_EQ(desk.window_class(), "w_xtcsb");
+    EXPECT_EQ(site_parameter("fds_dybt").text(), before);
+    desk.click("确定");
+    desk.see("保存成功!");
+    EXPECT_EQ(site_parameter("fds_dybt").text(), "没保存的表头");
+    desk.click("退出");
 }
 
 } // namespace

@@ -148,6 +148,14 @@ DB_TEST_F(PaymentMethods, a_new_method_is_stored_with_its_events_or_not_at_all) 
     EXPECT_FALSE(sqlca.exists("select 1 from tb_zl_fkfsb where fds_fsbm = ?"_sql(todays("01"))));
     sqlca.execute("drop index second_event_fails"_sql);
 
+    // A commit that went unanswered and never reached the server is told so at the next 保存, which stores nothing.
+    sqlca.doubt_next_commit(0, db::Outcome::rolled_back);
+    desk.click("保存");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
+    EXPECT_FALSE(sqlca.exists("select 1 from tb_zl_fkfsb where fds_fsbm = ?"_sql(todays("01"))));
+
     desk.click("保存");
     EXPECT_THAT(stored(todays("01"), "fds_sjzy"),
                 ElementsAre("自特定日期2027-03-01日起2周内缴付首期房款", "自缴付首期房款之日起30天内办理按揭"));

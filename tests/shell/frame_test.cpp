@@ -584,6 +584,38 @@ TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     });
 }
 
+// 重新登录 with 销售登记 in front asks about the reservation left unsaved in 预约登记 over 预约登记, which comes to
+// the front, the frame's title naming it; called off, the operator stays there with his entry.
+DB_TEST_F(Frame, APageThatAsksAboutItsUnsavedEntryAsTheSheetsCloseIsInFront) {
+    log_in();
+    const Window* frame = find_window("w_frame");
+    const auto page_in_front = [frame] {
+        const QMdiSubWindow* page = frame->findChild<QMdiArea*>()->currentSubWindow();
+        return page ? page->widget()->objectName() : QString();
+    };
+    desk.open("w_xs_xsdj");
+    desk.open("w_xs_yydj");
+    const QString reservations = desk.window()->windowTitle();
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_khmc", "赵六"}});
+    desk.turn_to("销售登记");
+    ASSERT_EQ(page_in_front(), "w_xs_xsdj");
+    for (const bool called_off : {true, false}) {
+        desk.menu({"系统", "重新登录"});
+        EXPECT_EQ(page_in_front(), "w_xs_yydj");
+        EXPECT_EQ(frame->windowTitle(), reservations);
+        if (called_off) {
+            desk.answer("有数据尚未保存，你需要保存吗？", Qt::Key_Escape);
+            EXPECT_EQ(desk.window_class(), "w_xs_yydj");
+            EXPECT_EQ(desk.grid("dw_1").get("fds_khmc"), "赵六");
+            desk.turn_to("销售登记");
+        } else {
+            desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+        }
+    }
+    EXPECT_EQ(desk.window_class(), "w_login");
+}
+
 // While the next operator logs in, the frame shows none of the sheets that have closed, and 首页 fills it.
 TEST_F(Frame, TheSheetsGoFromTheFrameBeforeTheNextLogin) {
     log_in();

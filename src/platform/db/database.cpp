@@ -325,14 +325,17 @@ void Database::State::send_commit() {
     const auto traced = tracing(commit);
     attempt([this](db::Connection& engine) {
         try {
-            engine.commit();
+            if (doubt_next_commit && doubt_outcome == db::Outcome::rolled_back)
+                engine.rollback();
+            else
+                engine.commit();
             if (std::exchange(doubt_next_commit, false))
-                throw db::CommitInDoubt([this](bool patiently) {
+                throw db::CommitInDoubt([this, outcome = doubt_outcome](bool patiently) {
                     if (doubt_unanswered > 0) {
                         doubt_unanswered -= patiently;
                         throw DatabaseError(Cause::connection, "模拟的服务器无法连接。");
                     }
-                    return db::Outcome::committed;
+                    return outcome;
                 });
         } catch (const db::CommitInDoubt& unanswered) {
             // Nobody waits for what became of one put aside, and it is not the operator's to check.
@@ -667,9 +670,12 @@ void Database::fail_statement(int n, Cause cause) {
     state_->statements_until_fault = n;
     state_->fault = cause;
 }
-void Database::doubt_next_commit(int unanswered) {
+void Database::doubt_next_commit(int unanswered, db::Outcome outcome) {
     state_->doubt_next_commit = true;
     state_->doubt_unanswered = unanswered;
+    state_->doubt_outcome = outcome;
+    // A doubt of its own, which is asked about at once: not one that was out of reach a moment ago.
+    state_->doubt_asked_in_vain.reset();
 }
 
 DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy) {

@@ -321,9 +321,10 @@ public:
     // now: a failure of the statement, or a server's refusal to serialise it with another desk's work.
     int statements_run() const;
     void fail_statement(int n, DatabaseError::Cause cause = DatabaseError::Cause::statement);
-    // For tests: the next commit goes through, but is told as one whose answer was lost; asked again, it went through,
-    // but the server is out of reach until it has been asked patiently `unanswered` times.
-    void doubt_next_commit(int unanswered = 0);
+    // For tests: the next commit is told as one whose answer was lost; asked again, it went through, or where
+    // `outcome` says so it never reached the server and nothing of it is stored. The server is out of reach until it
+    // has been asked patiently `unanswered` times.
+    void doubt_next_commit(int unanswered = 0, db::Outcome outcome = db::Outcome::committed);
 
 private:
     struct State;

@@ -35,6 +35,7 @@ struct Database::State {
     DatabaseError::Cause fault = DatabaseError::Cause::statement;
     bool doubt_next_commit = false;
     int doubt_unanswered = 0;
+    db::Outcome doubt_outcome = db::Outcome::committed;
     // When the server was last asked about the doubt in passing, and could not be reached.
     std::optional<std::chrono::steady_clock::time_point> doubt_asked_in_vain;
     // The transaction under way is one that nobody waits for.

@@ -108,13 +108,12 @@ bool first_of_its_loop() {
 }
 
 // What the operator asks for next may be worked out from what a save whose commit went unanswered left on the screen.
-// So what became of that one is asked first; once its window has said that it may have been stored, he looks before he
-// goes on, and this says no.
+// So what became of that one is asked first; once its window has said whether it was stored, he looks before he goes
+// on, and this says no.
 bool may_go_on_after_a_doubt() {
     if (!sqlca.in_doubt())
         return true;
-    const std::optional<db::Outcome> outcome = sqlca.settle_doubt();
-    return !outcome || outcome == db::Outcome::rolled_back;
+    return !sqlca.settle_doubt();
 }
 
 // The same at the operator's press or key in a window of the program, before Qt hands it on: before a field gives up

@@ -61,10 +61,8 @@ Window* in_front_at(const QWidget* widget) {
     return Window::of(sheets && sheets->currentSubWindow() ? sheets->currentSubWindow()->widget() : widget);
 }
 
-// Null for a sheet.
-const Window* opener_of(const Window* window) {
-    return window->traits().modal ? in_front_at(window->parentWidget()) : nullptr;
-}
+// The window that the next window to open is opened from, where that is not the one in front.
+QPointer<Window> next_opened_from;
 
 // A window standing alone may not ask for more than its screen has, where no one could reach its edge or shrink it:
 // given less than its layouts need, its forms put their places on more lines, as on a small page of the frame.
@@ -177,13 +175,17 @@ QString Window::file_name() const {
 void Window::ue_help() {
     // A dialog without a page of its own is explained on that of the window that opened it.
     QStringList topics;
-    for (const Window* window = this; window; window = opener_of(window))
+    for (const Window* window = this; window && !window->traits().frame; window = opened_from(window))
         topics << window->class_name() << window->is_mkid;
     show_help(topics, traits_.tag.isEmpty() ? traits_.title : traits_.tag);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
     bool may_close = closed_;
+    // What it asks is asked over it: a page behind another comes to the front first, as the frame closes its pages.
+    if (auto* wrapper = qobject_cast<QMdiSubWindow*>(parentWidget());
+        !may_close && wrapper && wrapper->mdiArea() && wrapper->mdiArea()->currentSubWindow() != wrapper)
+        bring_to_front(this);
     if (!may_close)
         guarded(class_name(), "closequery", [&] { may_close = closequery(); });
     if (may_close)
@@ -215,12 +217,17 @@ void Window::keyPressEvent(QKeyEvent* event) {
 Value present(const QString& name, const std::function<Window*()>& create) {
     require_no_transaction(name);
     QWidget* opener = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
+    // Taken now: the page in front of the frame may change while the dialog is up, as another page's doubt is told.
+    const QPointer<Window> opened_by =
+        next_opened_from ? std::exchange(next_opened_from, nullptr).get() : in_front_at(opener);
     std::unique_ptr<Window> made;
     Opening own{opening};
     {
         const QScopedValueRollback innermost(opening, &own);
         made.reset(create());
         made->setObjectName(name);
+        if (made->traits().modal)
+            made->opener_ = opened_by;
         // Until it shows, closing it only marks it: it is still `made`'s to delete.
         made->on_closed_ = [] {};
         windows.push_back(made.get());
@@ -311,7 +318,10 @@ Window* working_sheet() {
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
     const Window* window = in_front_at(front);
     while (window && window->traits().modal)
-        window = opener_of(window);
+        window = opened_from(window);
+    // What the frame's menu opened stands over its page in front.
+    if (window && window->traits().frame)
+        window = in_front_at(window);
     if (window && !window->traits().frame && std::ranges::count(windows, window))
         return const_cast<Window*>(window);
     // Where no window of ours has the keyboard, the sheet opened last.
@@ -320,13 +330,22 @@ Window* working_sheet() {
     return sheet == windows.rend() ? nullptr : *sheet;
 }
 
+Window* opened_from(const Window* dialog) {
+    return dialog && dialog->traits().modal ? dialog->opener_.get() : nullptr;
+}
+
+void opening_from(Window* opener, const std::function<void()>& work) {
+    const QScopedValueRollback from(next_opened_from, QPointer(opener));
+    work();
+}
+
 Window* window_in_front() {
     return in_front_at(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow());
 }
 
 QString offered_file_name() {
     QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : qApp->activeWindow();
-    for (const Window* window = in_front_at(front); window && !window->traits().frame; window = opener_of(window))
+    for (const Window* window = in_front_at(front); window && !window->traits().frame; window = opened_from(window))
         if (const QString name = window->file_name(); !name.isEmpty())
             return name;
     const Window* sheet = working_sheet();

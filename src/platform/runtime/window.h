@@ -4,6 +4,7 @@
 #include "platform/core/value.h"
 #include "platform/runtime/actions.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <any>
 #include <map>
@@ -81,6 +82,7 @@ protected:
 
 private:
     friend Value present(const QString& name, const std::function<Window*()>& create);
+    friend Window* opened_from(const Window* dialog);
     void mark_closed();
 
     WindowTraits traits_;
@@ -88,6 +90,7 @@ private:
     std::function<void()> on_closed_;
     Value result_;
     bool closed_ = false;
+    QPointer<Window> opener_;
 };
 
 // Opens the window of that class, or brings it to the front: there is one of each, and a sheet that is
@@ -103,6 +106,12 @@ Window* find_window(const QString& name);
 std::vector<Window*> open_windows();
 // The sheet that the operator works in: the one in front, or the one under the dialogs in front, which it opened.
 Window* working_sheet();
+// The window that a dialog was opened from, as it was when it opened: a dialog, a sheet, or the frame for what its
+// menu opens; null for a sheet, or where that window has gone.
+Window* opened_from(const Window* dialog);
+// Runs `work`, whose first window to open is opened from `opener`, not from the window in front: as the frame's menu
+// opens its windows itself, whichever page is in front.
+void opening_from(Window* opener, const std::function<void()>& work);
 // The window in front: a dialog, else the one that has the keyboard, where the frame stands for its sheet in front.
 Window* window_in_front();
 // The name that a file to be saved now is offered: that of the window in front, or of the first of its openers that

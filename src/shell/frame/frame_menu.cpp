@@ -56,7 +56,7 @@ QAction* m_frame::add(QMenu* menu, const QString& text, const QString& hint, std
     when(item, &QAction::triggered, [this, action = std::move(action)] {
         frame_->post([frame = frame_, action] {
             if (typing_taken_unasked(*frame))
-                action();
+                opening_from(frame, action);
         });
     });
     return item;

@@ -71,7 +71,8 @@ void open_item(const MenuItem& item) {
         const auto field = [&](const char* name) { return report ? (*report)[name].text() : QString(); };
         parameter = ReportEntry{.code = item.reports, .definition = field("fds_sjck"), .name = field("fds_bbmc")};
     }
-    open_window(item.window, parameter);
+    // The module's own, whatever page is in front.
+    opening_from(find_window("w_frame"), [&] { open_window(item.window, parameter); });
     if (Window* mainwindow = find_window("w_frame"))
         mainwindow->post("ue_refresh_panel");
 }

@@ -116,6 +116,25 @@ DB_TEST_F(Changes, a_refund_frees_the_unit_and_leaves_the_buyer_what_his_other_d
     expect_invariants();
 }
 
+// A refund of a sale whose commit went unanswered and never reached the server: the next 确定 is told that it was not
+// saved and does nothing more, and the one after it refunds the sale once.
+DB_TEST_F(Changes, a_refund_in_doubt_that_was_not_kept_is_told_so_and_made_at_the_next_try) {
+    const QString sale = add_sale(add_customer("张三"), unit(1));
+    desk.open("w_xs_tflr", sale);
+    desk.fill("dw_1", {{"fds_thfyy", "工作调动"}});
+    sqlca.doubt_next_commit(0, db::Outcome::rolled_back);
+    desk.click("确定");
+    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+    desk.click("确定");
+    EXPECT_EQ(desk.read_box(), "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
+    EXPECT_EQ(desk.window_class(), "w_xs_tflr");
+    EXPECT_EQ(count("tb_xs_thfjlb"), 0);
+    desk.click("确定");
+    EXPECT_EQ(desk.result(), "成功");
+    EXPECT_EQ(record_of(sale)[1], "工作调动");
+    EXPECT_EQ(count("tb_xs_thfjlb"), 1);
+}
+
 DB_TEST_F(Changes, a_sale_is_changed_once_whichever_desk_comes_second) {
     const QString sale = add_sale(add_customer("张三"), unit(1));
     desk.open("w_xs_tflr", sale);
