@@ -50,8 +50,8 @@ QKeySequence command_key(const QString& caption) {
 QString command_key_rows() {
     QString rows;
     for (const CommandKey& each : command_keys())
-        rows += QString("| %1 | **%2**：%3 |\n").arg(each.key.toString(QKeySequence::NativeText),
-                                                   each.captions.join("**、**"), each.says);
+        rows += QString("| %1 | **%2**：%3 |\n")
+                    .arg(each.key.toString(QKeySequence::NativeText), each.captions.join("**、**"), each.says);
     return rows;
 }
 
