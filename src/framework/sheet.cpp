@@ -2,32 +2,10 @@
 
 #include "controls/inputs/edits.h"
 #include "framework/report_list.h"
+#include "framework/work_menu.h"
 #include "platform/runtime/pictures.h"
 
-#include <QKeyEvent>
-#include <QMenu>
 #include <QScopedValueRollback>
-
-namespace {
-
-// The same for every sheet, and read from text once.
-const std::vector<std::pair<QString, QKeySequence>>& operation_keys() {
-    static const std::vector<std::pair<QString, QKeySequence>> keys{
-        {"ue_action_new", {"Ctrl+A"}},         {"ue_action_openedit", {"Ctrl+E"}}, {"ue_action_del", {"Ctrl+D"}},
-        {"ue_action_save", {"Ctrl+S"}},        {"ue_action_refresh", {"Ctrl+F"}},  {"ue_action_newcopy", {"Ctrl+9"}},
-        {"ue_action_reselectrow", {"Ctrl+R"}}, {"ue_action_query", {"Ctrl+Q"}},    {"ue_action_print", {"Ctrl+P"}},
-    };
-    return keys;
-}
-
-} // namespace
-
-QKeySequence operation_key(const QString& event) {
-    for (const auto& [operation, key] : operation_keys())
-        if (operation == event)
-            return key;
-    return {};
-}
 
 wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
     setWindowTitle(sappname + '-' + windowTitle() + "   操作员：" + gs_czyxm);
@@ -69,24 +47,6 @@ wroot_sheet::wroot_sheet(WindowTraits traits) : Window(std::move(traits)) {
         may_leave({.text = "需要保存当前数据吗？"});
     });
     post("ue_postopen");
-}
-
-void wroot_sheet::keyPressEvent(QKeyEvent* event) {
-    // A sheet's operations menu bears the keys itself, with the rights of its own that it may have been given.
-    if (findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly))
-        return Window::keyPressEvent(event);
-    const QKeySequence pressed(event->keyCombination());
-    for (const auto& [operation, key] : operation_keys()) {
-        u_toolbutton* button = key == pressed && toolbar_ ? toolbar_->button_for_event(operation) : nullptr;
-        if (!button)
-            continue;
-        if (button->isEnabled() && button->isVisibleTo(toolbar_)) {
-            take_typing();
-            button->click();
-        }
-        return;
-    }
-    Window::keyPressEvent(event);
 }
 
 void wroot_sheet::closeEvent(QCloseEvent* event) {
@@ -138,7 +98,16 @@ uo_c_basebutton* wroot_sheet::button(const QString& name, const QString& text, c
 }
 
 u_toolbar* wroot_sheet::add_toolbar(std::initializer_list<Tool> tools) {
-    return toolbar_ = named("uo_1", new u_toolbar(this, tools));
+    toolbar_ = named("uo_1", new u_toolbar(this, tools));
+    toolbar_->before_key = [this](const u_toolbutton& button) {
+        // An operation that the sheet's menu has been denied is refused by the key too, as it was by the menu's key.
+        if (const auto* menu = dynamic_cast<const m_work*>(findChild<QMenu*>("m_0", Qt::FindDirectChildrenOnly));
+            menu && menu->denies(button.tool().event))
+            return false;
+        take_typing();
+        return true;
+    };
+    return toolbar_;
 }
 
 void wroot_sheet::lay_out(const LayoutItem& body) {

@@ -78,8 +78,6 @@ protected:
     bool may_leave(const Question& question, Unsaved declined = Unsaved::dropped);
     bool closequery() override { return may_leave(closing_ ? *closing_ : question_); }
 
-    // A record operation's key clicks its toolbar button, where the sheet has no menu to take it first.
-    void keyPressEvent(QKeyEvent* event) override;
     // However it closes, what an input method still composes counts as typed before anything is asked.
     void closeEvent(QCloseEvent* event) override;
     void end_compositions();
@@ -127,10 +125,6 @@ private:
     bool editing_ = false;
     bool saving_record_ = false;
 };
-
-// The key of a record operation (ue_action_save: Ctrl+S), which the operations menu bears and a toolbar button of that
-// event answers wherever it stands; empty for any other event.
-QKeySequence operation_key(const QString& event);
 
 // A modal dialog that keeps its plain title.
 class wroot_response : public wroot_sheet {

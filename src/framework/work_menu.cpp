@@ -2,6 +2,7 @@
 
 #include "framework/single.h"
 #include "functions/tagged_rights.h"
+#include "platform/runtime/keys.h"
 #include "platform/runtime/pictures.h"
 
 namespace {
@@ -64,7 +65,18 @@ void m_work::add(QMenu* menu, const Operation& operation) {
     item->setObjectName(operation.name);
     item->setIconText(operation.button_text);
     item->setStatusTip(operation.hint);
-    item->setShortcut(operation_key(operation.event));
+    // The toolbar button that the item stands for bears the key itself, and a key that another button bears is that
+    // button's: bound twice, a key does nothing.
+    const QKeySequence own = operation.event.isEmpty() ? QKeySequence() : command_key(operation.button_text);
+    const u_toolbar* toolbar = sheet_->toolbar();
+    const u_toolbutton* button =
+        toolbar && !operation.event.isEmpty() ? toolbar->button_for_event(operation.event) : nullptr;
+    if (button) {
+        if (!button->key().isEmpty())
+            item->setText(operation.text + '\t' + button->key().toString(QKeySequence::NativeText));
+    } else if (!toolbar || !toolbar->button_for_key(own)) {
+        item->setShortcut(own);
+    }
     // A key held down must not delete one record after another.
     item->setAutoRepeat(false);
     item->setData(operation.event);

@@ -15,6 +15,8 @@ public:
     QList<QAction*> pictured_items() const;
     // From now on an operation also needs its tagged right (see tagged_rights.h) in the sheet's module.
     void f_power_set();
+    // The operation that sends `event` needs a tagged right that the operator lacks.
+    bool denies(const QString& event) const { return denied_events_.contains(event); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -29,7 +29,7 @@ public:
                                     "ue_action_print", "ue_action_closeedit", "ue_help", "ue_copy"})
             handle(event, noting(event));
         auto* column = new QVBoxLayout(this);
-        for (QWidget* each : std::initializer_list<QWidget*>{toolbar, older, refund})
+        for (QWidget* each : std::initializer_list<QWidget*>{toolbar, older, refund, field})
             column->addWidget(each);
     }
 
@@ -43,6 +43,7 @@ public:
                              Tool("COPY", "复制").restricted("11").raises("ue_copy"), "EXIT"});
     u_toolbar_cb* older = new u_toolbar_cb(this, {"HELP", Tool("IMPORT").runs(noting("import"))});
     uo_c_basebutton* refund = new uo_c_basebutton("退房", noting("refund"), "020512");
+    uo_xp_textbox* field = named("sle_1", new uo_xp_textbox);
 };
 REGISTER_WINDOW(w_commands);
 
@@ -75,6 +76,30 @@ TEST_F(Commands, EachButtonNeedsItsOwnRightAndARefusedOneDoesNothing) {
         click_refused(button);
     EXPECT_EQ(window().done,
               QStringList({"ue_action_new", "ue_action_del", "ue_action_save", "ue_copy", "ue_action_closeedit"}));
+}
+
+// From a field, a key clicks the button whose caption bears it, whatever the button's event, and so needs the same
+// right; a key that no button bears here clicks nothing, nor does that of a button that is disabled.
+TEST_F(Commands, AKeyClicksTheButtonThatBearsItWithItsRight) {
+    grant("020511");
+    desk.run([this] { window().field->setFocus(); });
+    const struct {
+        QKeySequence key;
+        QString refusal;
+    } presses[] = {
+        {QKeySequence("Ctrl+F"), ""}, {QKeySequence("Ctrl+E"), "你没有此项操作权限，请与系统管理员联系！"},
+        {QKeySequence("Ctrl+D"), ""}, {QKeySequence("Ctrl+S"), ""},
+        {QKeySequence("Ctrl+9"), ""}, {QKeySequence("Ctrl+P"), "你没有此项操作权限，请与系统管理员联系！"},
+        {QKeySequence("Ctrl+I"), ""}, {QKeySequence("F1"), ""},
+    };
+    for (const auto& [key, refusal] : presses) {
+        desk.press(key[0].key(), key[0].keyboardModifiers());
+        EXPECT_EQ(desk.read_box(), refusal) << key.toString().toStdString();
+    }
+    window().toolbar->of_toolsetenabled("SAVE", false);
+    desk.press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window().done, QStringList({"ue_action_del", "ue_action_save", "ue_copy", "import", "ue_help"}));
+    EXPECT_EQ(window().toolbar->button("DEL")->toolTip(), "刷新 (Ctrl+F)");
 }
 
 TEST_F(Commands, AGrantIsLookedUpAtEveryClickAndARefusalLasts) {

@@ -1,6 +1,7 @@
 // On the smallest screen that an office uses, 1024 × 768, at the usual scale and at 1.25. These tests are run on such
 // a screen as well, and are skipped on any other.
 
+#include "controls/toolbar/toolbar.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/window.h"
@@ -12,6 +13,7 @@
 #include "support/desk/desk.h"
 #include "support/engines/engines.h"
 #include "support/office/office.h"
+#include "system/reports/catalogue.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -22,6 +24,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextTable>
 
 namespace {
 
@@ -205,6 +209,98 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_workin
     on_each_item([&](const MenuItem& item, Window&) {
         expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));
     });
+}
+
+// The keys that the help of the window in front names for its buttons, by their captions: the last table of its page.
+std::map<QString, QKeySequence> keys_that_help_names(Desk& desk) {
+    desk.press(Qt::Key_F1);
+    std::map<QString, QKeySequence> keys;
+    if (desk.window_class() != "w_help")
+        return keys;
+    const QTextTable* last = nullptr;
+    for (QTextFrame* frame : desk.control<QTextBrowser>("mle_page").document()->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            last = table;
+    for (int row = 1; last && row < last->rows(); ++row)
+        keys[last->cellAt(row, 1).firstCursorPosition().block().text()] =
+            QKeySequence(last->cellAt(row, 0).firstCursorPosition().block().text(), QKeySequence::NativeText);
+    desk.press(Qt::Key_Escape);
+    return keys;
+}
+
+bool takes_text(const QWidget* field) {
+    const auto* list = qobject_cast<const QComboBox*>(field);
+    return field && ((list && list->isEditable()) || qobject_cast<const QLineEdit*>(field) ||
+                     qobject_cast<const QAbstractSpinBox*>(field) || field->inherits("QTextEdit") ||
+                     field->inherits("QPlainTextEdit"));
+}
+
+// Every button of every toolbar of the menus' windows and of their reports is clicked by the key that the window's help
+// names for it, from each field of the window that the keyboard reaches, and through the button: the right that it
+// checks is checked so. No key clicks another button, nor one that is disabled. Only in a field that takes text does
+// Ctrl+A select it all.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_toolbar_button_answers_the_key_that_help_names,
+           Engine::sqlite) {
+    int windows = 0, pressed = 0;
+    const auto try_keys = [&](Window& window) {
+        SCOPED_TRACE(window.class_name().toStdString());
+        std::vector<u_toolbutton*> buttons;
+        for (const QFrame* frame : window.findChildren<QFrame*>())
+            if (const auto* toolbar = dynamic_cast<const u_toolbar*>(frame); toolbar && toolbar->isVisibleTo(&window))
+                for (u_toolbutton* button : toolbar->buttons())
+                    if (button->isVisibleTo(&window))
+                        buttons.push_back(button);
+        if (buttons.empty())
+            return;
+        ++windows;
+        const std::map<QString, QKeySequence> named = keys_that_help_names(desk);
+        std::map<const u_toolbutton*, int> clicks;
+        std::vector<std::pair<u_toolbutton*, uo_c_basebutton::Action>> own;
+        for (u_toolbutton* button : buttons) {
+            EXPECT_TRUE(named.contains(button->text())) << button->text().toStdString() << " has no key in the help";
+            own.emplace_back(button, std::exchange(button->on_click, [&clicks, button] { ++clicks[button]; }));
+        }
+        std::vector<QPointer<QWidget>> fields;
+        for (QWidget* field = window.nextInFocusChain(); field != &window; field = field->nextInFocusChain())
+            if (window.isAncestorOf(field) && field->isVisible() && field->isEnabled() &&
+                field->focusPolicy() & Qt::TabFocus && !field->focusProxy())
+                fields.emplace_back(field);
+        QStringList missed;
+        for (const QPointer<QWidget>& field : fields) {
+            if (!field || desk.window() != &window)
+                continue;
+            desk.run([&] { field->setFocus(Qt::TabFocusReason); });
+            for (const auto& [button, action] : own) {
+                const auto key = named.find(button->text());
+                if (key == named.end() ||
+                    (key->second == QKeySequence("Ctrl+A") && takes_text(QApplication::focusWidget())))
+                    continue;
+                clicks.clear();
+                desk.press(key->second[0].key(), key->second[0].keyboardModifiers());
+                ++pressed;
+                const std::map<const u_toolbutton*, int> expected{{button, 1}};
+                if (clicks != (button->isEnabled() ? expected : std::map<const u_toolbutton*, int>()))
+                    missed << QString("%1 by %2 in %3")
+                                  .arg(button->text(), key->second.toString(),
+                                       QApplication::focusWidget()->metaObject()->className());
+                EXPECT_EQ(desk.read_box(), "");
+            }
+        }
+        EXPECT_EQ(missed.join('\n'), "");
+        for (auto& [button, action] : own)
+            button->on_click = std::move(action);
+    };
+    on_each_item([&](const MenuItem&, Window& window) { try_keys(window); });
+    for (const QString& code : sqlca.texts("select fds_bbbm from tb_gy_bbmc order by fds_bbbm"_sql)) {
+        if (report_window(code).isEmpty())
+            continue;
+        desk.run([code] { open_report(code); });
+        ASSERT_EQ(desk.window_class(), report_window(code));
+        try_keys(*desk.window());
+        desk.close();
+    }
+    EXPECT_GT(windows, 60);
+    EXPECT_GT(pressed, 2000);
 }
 
 } // namespace

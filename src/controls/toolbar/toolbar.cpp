@@ -3,7 +3,9 @@
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 
+#include "platform/runtime/keys.h"
 #include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/window.h"
@@ -88,14 +90,19 @@ Tool Tool::runs(std::function<void()> own_action) const {
 }
 
 u_toolbutton::u_toolbutton(Tool tool)
-    : uo_c_basebutton(tool.caption, tool.picture, tool.action), tool_(std::move(tool)) {
+    : uo_c_basebutton(tool.caption, tool.picture, tool.action), tool_(std::move(tool)),
+      // One made of a menu item leaves the key to the item.
+      key_(tool_.key.isEmpty() ? QKeySequence() : command_key(tool_.caption)) {
     if (!on_click)
         on_click = [this] { raise_event(); };
     // The right to save is the save's first question to the database.
     if (tool_.event == "ue_action_save")
         saves = "保存失败！";
     setObjectName(tool_.key);
-    setToolTip(tool_.caption);
+    if (!key_.isEmpty())
+        setProperty(borne_key, key_);
+    setToolTip(key_.isEmpty() ? tool_.caption
+                              : QString("%1 (%2)").arg(tool_.caption, key_.toString(QKeySequence::NativeText)));
     setEnabled(tool_.enabled);
     // A click ends the edit in progress, but Tab and Enter pass the toolbar by.
     setFocusPolicy(Qt::ClickFocus);
@@ -147,7 +154,29 @@ u_toolbutton* u_toolbar::add(const Tool& tool, std::optional<int> position) {
     row_->insert(int(place - buttons_.begin()), added);
     buttons_.insert(place, added);
     adopt(added);
+    bear_key(added);
     return added;
+}
+
+void u_toolbar::bear_key(u_toolbutton* button) {
+    if (button->key().isEmpty())
+        return;
+    // A page of the frame is closed by the frame's Ctrl+F4, which clicks its exit button; a second binding of the key
+    // would leave both of them deaf to it.
+    const Window* window = Window::of(this);
+    if (button->key() == QKeySequence(Qt::CTRL | Qt::Key_F4) && window && !window->traits().modal &&
+        !window->traits().frame)
+        return;
+    // Shown and enabled, or the key goes on to the field.
+    auto* shortcut = new QShortcut(button->key(), button);
+    // A key held down must not delete one record after another.
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, button, [this, button] { click_by_key(*button); });
+}
+
+void u_toolbar::click_by_key(u_toolbutton& button) const {
+    if (!before_key || before_key(button))
+        button.click();
 }
 
 void u_toolbar::add_widget(QWidget* widget) {
@@ -168,6 +197,11 @@ u_toolbutton* u_toolbar::button_for_event(const QString& event) const {
         return each->tool().event.compare(event, Qt::CaseInsensitive) == 0;
     });
     return found == buttons_.end() ? nullptr : *found;
+}
+
+u_toolbutton* u_toolbar::button_for_key(const QKeySequence& key) const {
+    const auto found = std::ranges::find(buttons_, key, &u_toolbutton::key);
+    return key.isEmpty() || found == buttons_.end() ? nullptr : *found;
 }
 
 void u_toolbar::of_toolsetenabled(const QString& key, bool enabled) {

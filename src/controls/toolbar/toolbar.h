@@ -48,6 +48,8 @@ public:
     explicit u_toolbutton(Tool tool);
 
     const Tool& tool() const { return tool_; }
+    // The key that its caption bears (Ctrl+S for 保存), whatever its event; empty for none.
+    QKeySequence key() const { return key_; }
     // The whole right code that a click needs, or "".
     QString right_code() const override;
     void lift_right() { tool_.needs_right = false; }
@@ -62,6 +64,7 @@ private:
     void raise_event();
 
     Tool tool_;
+    QKeySequence key_;
 };
 
 // The strip of buttons at the top of a sheet; a click raises the button's event on the window.
@@ -70,7 +73,9 @@ private:
 //     toolbar->add(Tool("DEL", "刷新").unrestricted());
 //     toolbar->add(Tool("COPY", "复制", "copy!").restricted("11").runs([this] { copy_prices(); }));
 //
-// Every button is shown whatever the operator's rights; one that they may not use refuses the click.
+// Every button is shown whatever the operator's rights; one that they may not use refuses the click. Each is also
+// clicked by the key of its caption (keys.h) from any field of its window, while it is enabled and shown; the exit
+// button of a page leaves Ctrl+F4 to the frame, which clicks it.
 class u_toolbar : public QFrame {
 public:
     explicit u_toolbar(QWidget* parent = nullptr, std::initializer_list<Tool> tools = {});
@@ -87,6 +92,14 @@ public:
     const std::vector<u_toolbutton*>& buttons() const { return buttons_; }
     // The button that raises `event`, for whoever else sends it and must obey the same right; null when there is none.
     u_toolbutton* button_for_event(const QString& event) const;
+    // The first button that bears `key`, whether or not it can be clicked now; null when there is none.
+    u_toolbutton* button_for_key(const QKeySequence& key) const;
+
+    // Clicks it as its key does, where before_key lets it.
+    void click_by_key(u_toolbutton& button) const;
+    // Runs before a key clicks a button, which it may refuse by returning false: its window takes in there what is
+    // being typed, as a click with the mouse takes it.
+    std::function<bool(const u_toolbutton&)> before_key;
 
     // A key that no button bears is no error.
     void of_toolsetenabled(const QString& key, bool enabled);
@@ -109,6 +122,7 @@ protected:
 
 private:
     void add_menu_items(const QWidget* menu);
+    void bear_key(u_toolbutton* button);
 
     layout_widgets::FlowLayout* row_;
     std::vector<u_toolbutton*> buttons_;

@@ -1,5 +1,6 @@
 #include "platform/runtime/help.h"
 
+#include "platform/runtime/keys.h"
 #include "platform/runtime/layout.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
@@ -27,7 +28,14 @@ std::map<QString, QString> help_pages() {
 struct HelpRequest {
     QStringList topics;
     QString keyword;
+    // What the keys of the window that asked for help click there.
+    QString keys;
 };
+
+// A page's line "{按键}" stands for the rows of the table of every command's keys.
+QString with_keys(QString text) {
+    return text.replace("{按键}\n", command_key_rows());
+}
 
 // The help: its contents on the left, a page on the right.
 class w_help final : public Window {
@@ -42,13 +50,16 @@ public:
         QStringList topics;
         for (const auto& [topic, text] : help_pages()) {
             topics << topic;
-            texts << text;
+            texts << with_keys(text);
             contents->addItem(text.section('\n', 0, 0).remove('#').trimmed());
         }
         when(contents, &QListWidget::currentRowChanged,
              [this] { page->setMarkdown(texts.value(contents->currentRow())); });
         const auto known = std::ranges::find_if(request.topics, [&](const QString& t) { return topics.contains(t); });
-        contents->setCurrentRow(known == request.topics.end() ? 0 : int(topics.indexOf(*known)));
+        const int shown = known == request.topics.end() ? 0 : int(topics.indexOf(*known));
+        if (!request.keys.isEmpty())
+            texts[shown] += "\n\n## 本窗口的按键\n\n| 按键 | 作用 |\n|---|---|\n" + request.keys;
+        contents->setCurrentRow(shown);
         post([this, keyword = request.keyword] { go_to(keyword); });
     }
 
@@ -75,5 +86,6 @@ REGISTER_WINDOW(w_help);
 } // namespace
 
 void show_help(const QStringList& topics, const QString& keyword) {
-    open_window("w_help", HelpRequest{topics, keyword});
+    const Window* asking = window_in_front();
+    open_window("w_help", HelpRequest{topics, keyword, asking ? keys_in_window(*asking) : QString()});
 }

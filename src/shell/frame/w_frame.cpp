@@ -51,7 +51,17 @@ public:
             if (own && ((*own)["fdb_ckts"].is_null() || (*own)["fdb_ckts"].flag()))
                 open_window("w_qkcs");
         });
-        when(new QShortcut(Qt::CTRL | Qt::Key_F4, this), &QShortcut::activated, [this] { post("ue_closesheet"); });
+        // The page's exit button, where it has one that can be clicked, says what leaving it does.
+        when(new QShortcut(Qt::CTRL | Qt::Key_F4, this), &QShortcut::activated, [this] {
+            auto* sheet = dynamic_cast<wroot_sheet*>(front_sheet());
+            u_toolbutton* exit =
+                sheet && sheet->toolbar() ? sheet->toolbar()->button_for_key(Qt::CTRL | Qt::Key_F4) : nullptr;
+            if (!exit || !exit->isEnabled() || !exit->isVisibleTo(sheet)) {
+                post("ue_closesheet");
+                return;
+            }
+            sheet->toolbar()->click_by_key(*exit);
+        });
     }
 
     ~w_frame() override {

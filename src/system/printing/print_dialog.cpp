@@ -6,7 +6,7 @@
 
 PrintDialog::PrintDialog(const PrintRequest& request, const Captions& captions)
     : wroot_response({.title = "打印", .size = {520, 0}}), request(request) {
-    auto* sides_label = new QLabel("(&P)打印参数选择：");
+    auto* sides_label = new QLabel(captions.sides);
     sides_label->setBuddy(sides);
     auto* hint = new QLabel("输入页号或其范围，例如：2,5,8-10");
     hint->setEnabled(false);

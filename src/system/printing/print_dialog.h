@@ -30,6 +30,8 @@ public:
 protected:
     struct Captions {
         QString ok, set_up, cancel;
+        // Each access key of the dialog chooses one control.
+        QString sides = "(&P)打印参数选择：";
     };
     PrintDialog(const PrintRequest& request, const Captions& captions);
 
@@ -50,7 +52,7 @@ private:
     uo_xp_editmask* copies = named("em_copies", new uo_xp_editmask("#####"));
     uo_xpradiobutton* all_pages = named("rb_all", new uo_xpradiobutton("全部(&A)", {}, true));
     uo_xpradiobutton* current_page = named("rb_current_page", new uo_xpradiobutton("当前页(&E)"));
-    uo_xpradiobutton* listed_pages = named("rb_pages", new uo_xpradiobutton("选择页数(&S)："));
+    uo_xpradiobutton* listed_pages = named("rb_pages", new uo_xpradiobutton("选择页数(&R)："));
     uo_xp_textbox* range = named("sle_page_range", new uo_xp_textbox);
     uo_xpddlb* sides = named("ddlb_range", new uo_xpddlb({"全部", "奇数页", "偶数页"}, uo_xpddlb::pick_only));
     QCheckBox* to_file = named("cbx_print_to_file", new QCheckBox("(&L)打印到文件"));

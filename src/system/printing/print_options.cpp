@@ -7,7 +7,7 @@
 class w_dw_print_options final : public PrintDialog {
 public:
     explicit w_dw_print_options(const PrintRequest& request)
-        : PrintDialog(request, {"打印(&P)", "打印设置", "退出(&E)"}) {}
+        : PrintDialog(request, {"打印(&P)", "打印设置", "退出(&X)", "(&D)打印参数选择："}) {}
 
 private:
     void set_up() override {

@@ -32,7 +32,8 @@ public:
         command(work, "打印标签", "ue_action_print");
         command(work, "复制字段", "ue_action_undo");
         command(work, "删除标签", "ue_action_del");
-        command(work, "全选\tCtrl+A", "ue_action_import")->setShortcut(Qt::CTRL | Qt::Key_A);
+        // The toolbar's 全选 bears the key.
+        command(work, "全选\tCtrl+A", "ue_action_import");
         command(work, "字体", "ue_action_query");
         command(work, "打印高度", "ue_printsetup");
         QMenu* text = work->addMenu("文本对齐");

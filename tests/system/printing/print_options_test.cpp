@@ -5,12 +5,14 @@
 #include "support/desk/pdf.h"
 #include "support/desk/print_queue.h"
 #include "support/office/office.h"
+#include "system/printing/print_dialog.h"
 #include "system/printing/print_options.h"
 #include "system/templates/library.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 
 using testing::AllOf;
 using testing::HasSubstr;
@@ -84,6 +86,29 @@ DB_TEST_F(Printing, the_current_page_of_a_wide_report_holds_each_of_its_strips) 
     EXPECT_EQ(printed.page_count(), 2);
     EXPECT_THAT(printed.text().toStdString(),
                 AllOf(HasSubstr("a5-"), HasSubstr("b5-"), Not(HasSubstr("a3-")), Not(HasSubstr("b7-"))));
+}
+
+// Each access key of either print dialog chooses one control, which it would not do were it shared: it would only move
+// the cursor between them.
+DB_TEST_F(Printing, each_access_key_of_a_print_dialog_is_its_own) {
+    for (const bool of_document : {true, false}) {
+        if (of_document)
+            ask();
+        else
+            desk.run([this] { ask_and_print(*document); });
+        ASSERT_THAT(desk.window_class().toStdString(), testing::EndsWith(of_document ? "print_options" : "dwprint"));
+        QStringList keys;
+        for (const QWidget* control : desk.window()->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const QString text = button ? button->text() : label && label->buddy() ? label->text() : QString();
+            if (const qsizetype at = text.indexOf('&'); at >= 0 && control->isVisible())
+                keys << text.mid(at + 1, 1).toUpper();
+        }
+        EXPECT_EQ(QSet(keys.begin(), keys.end()).size(), keys.size()) << keys.join(' ').toStdString();
+        EXPECT_GE(keys.size(), 6);
+        desk.close();
+    }
 }
 
 DB_TEST_F(Printing, nothing_goes_to_the_printer_after_a_refusal_a_file_or_the_close_box) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QStringList>
+
+#include <vector>
+
+// The keys of the commands that a window offers on its toolbar and in its menu, by what the command says: a button or
+// an item bears the key of its caption, whatever event it sends, and the help lists them from here.
+struct CommandKey {
+    // What the buttons and items that bear it say.
+    QStringList captions;
+    QKeySequence key;
+    // What the help says of it.
+    QString says;
+};
+
+const std::vector<CommandKey>& command_keys();
+// The key of a command that says `caption` ("新增", "&A.新增", "新增\tCtrl+A" alike); empty where it has none.
+QKeySequence command_key(const QString& caption);
+// A button that a key clicks says so in this property, which holds the key; the help lists it from there.
+inline constexpr char borne_key[] = "borne_key";
+// The rows of the help's table of the keys that the buttons of `window` bear, those in sight: "| Ctrl+S | 保存 |".
+QString keys_in_window(const QWidget& window);
+
+// The help's table of them: a Markdown row "| Ctrl+S | 保存 |" for each.
+QString command_key_rows();
