@@ -2,6 +2,7 @@
 
 #include "functions/export_import.h"
 #include "platform/runtime/help.h"
+#include "platform/runtime/progress.h"
 #include "platform/views/grid/hint.h"
 #include "system/printing/page_setup.h"
 #include "system/printing/print_dialog.h"
@@ -46,6 +47,14 @@ void woot_query::use_definition(Definition shown) {
         f_printsetup(*report, is_fds_bbbm, PrintKind::report);
         wf_zd(*report, is_fds_bbbm);
     }
+}
+
+void woot_query::ue_action_del() {
+    // A report of a large office reads its rows in one statement, which may take a second or two and tells nothing on
+    // the way: the bar stands from the click until they are in.
+    Progress reading("正在查询……", 0, this);
+    reading.show_now();
+    set_remark(refresh());
 }
 
 void woot_query::set_remark(const QString& text) {

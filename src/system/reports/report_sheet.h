@@ -48,7 +48,7 @@ protected:
     // once the rows are read; a Refusal leaves the report and the line as they were.
     virtual QString refresh() = 0;
     // The toolbar's 刷新 stands where other sheets have 删除, and sends its event.
-    void ue_action_del() final { set_remark(refresh()); }
+    void ue_action_del() final;
 
     // The controls above the report; once, in the constructor.
     void set_conditions(const LayoutItem& bar);
