@@ -3,6 +3,8 @@
 #include "framework/sheet.h"
 #include "system/reports/date_range.h"
 
+class QLabel;
+
 // What a report window is opened with: the report's row of the catalogue.
 struct ReportEntry {
     // The report's code.
@@ -80,6 +82,8 @@ private:
 
     const Kind kind_;
     QWidget* const conditions_ = new QWidget(this);
+    // Above a graph, which paints only its title on the screen: the line under the title, as its preview heads it.
+    QLabel* const remark_line_;
     QString remark_;
     std::vector<QStringList> designed_header_;
 };
