@@ -133,9 +133,10 @@ TEST_F(Administration, a_restore_shows_each_of_its_steps_over_windows_painted_af
     QStringList expected = {"正在检查备份文件…", "正在复制备份文件…", "正在检查备份文件的完整性…"};
     for (const db::Copied& table : db::copied_tables())
         expected << "正在恢复表 " + table.name + "…";
-    expected << "正在设置编号…"
-             << "正在建立索引…"
-             << "正在检查数据…"
+    expected << "正在设置编号…";
+    for (const db::Copied& table : db::copied_tables())
+        expected << "正在建立索引 " + table.name + "…";
+    expected << "正在检查数据…"
              << "正在写入数据库…";
     QStringList doing;
     std::vector<int> percents;

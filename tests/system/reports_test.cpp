@@ -1,5 +1,6 @@
 #include "framework/report_list.h"
 #include "framework/sheet.h"
+#include "platform/db/watch.h"
 #include "platform/files/file.h"
 #include "platform/views/print/paper.h"
 #include "platform/views/print/report_columns.h"
@@ -9,6 +10,11 @@
 #include "system/reports/report_menus.h"
 #include "system/reports/report_sheet.h"
 
+#include <QLabel>
+#include <QProgressBar>
+#include <QScopeGuard>
+
+using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -83,6 +89,31 @@ DB_TEST_F(Reports, a_report_prints_under_its_title_and_period_on_its_paper) {
     EXPECT_TRUE(desk.grid("dw_1").is_preview());
     desk.click("预览");
     EXPECT_FALSE(desk.grid("dw_1").is_preview());
+}
+
+// A large office's report reads for a second or two in one statement, which tells nothing on the way: the bar stands
+// over the report from the click, through every statement that 刷新 sends, and is gone once the rows are in.
+DB_TEST_F(Reports, a_refresh_reads_under_a_bar_from_the_click) {
+    open();
+    Window* report = desk.window();
+    const auto shown_bar = [report] {
+        QStringList texts;
+        for (const QProgressBar* bar : report->findChildren<QProgressBar*>())
+            if (bar->isVisible())
+                for (const QLabel* label : bar->parentWidget()->findChildren<QLabel*>())
+                    texts << label->text();
+        return texts.join(' ');
+    };
+    QStringList over_each_statement;
+    db::watch.before = [&] { over_each_statement << shown_bar(); };
+    const auto unwatched = qScopeGuard([] { db::watch.before = nullptr; });
+    desk.click("刷新");
+    db::watch.before = nullptr;
+    EXPECT_THAT(over_each_statement, AllOf(Not(IsEmpty()), Each(QString("正在查询……"))));
+    EXPECT_EQ(desk.grid("dw_1").row_count(), 8);
+    QString after;
+    desk.run([&] { after = shown_bar(); });
+    EXPECT_EQ(after, "");
 }
 
 DB_TEST_F(Reports, chosen_fields_and_saved_widths_come_back_with_the_report) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <iostream>
 
@@ -21,6 +22,15 @@ double least_of(int runs, const std::function<double()>& measure) {
     while (--runs > 0)
         least = std::min(least, measure());
     return least;
+}
+
+ProgressSeen::ProgressSeen() {
+    qApp->installEventFilter(this);
+}
+
+bool ProgressSeen::eventFilter(QObject* object, QEvent* event) {
+    shown |= event->type() == QEvent::Show && qobject_cast<QProgressBar*>(object);
+    return false;
 }
 
 double quickest_of(int runs, const Work& work) {

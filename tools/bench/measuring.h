@@ -2,6 +2,8 @@
 
 #include "platform/db/watch.h"
 
+#include <QObject>
+
 class QProcess;
 
 // All times are seconds on the wall clock.
@@ -23,6 +25,14 @@ struct Statements {
     double seconds() const;
 };
 Statements statements_of(const Work& work);
+
+// Tells whether a progress bar came on the screen while it lived.
+class ProgressSeen final : public QObject {
+public:
+    ProgressSeen();
+    bool eventFilter(QObject* object, QEvent* event) override;
+    bool shown = false;
+};
 
 // Lays out and paints whatever is waiting for it.
 void settle();

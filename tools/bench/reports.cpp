@@ -2,6 +2,7 @@
 
 #include "bench/benchmarks.h"
 #include "bench/frame.h"
+#include "bench/measuring.h"
 #include "platform/runtime/window.h"
 #include "system/reports/catalogue.h"
 #include "system/reports/report_sheet.h"
@@ -20,6 +21,7 @@ struct Refresh {
     double query_seconds = 0;
     int statements = 0;
     std::vector<Sql> sent;
+    bool showed_progress = false;
 };
 
 // Opens the report, refreshes it until its first page has been painted, and closes it again. The refreshes after the
@@ -35,12 +37,14 @@ Refresh refresh(const QString& code, const QString& definition, const QString& n
             settle();
             for (int run = 0; run < 3; ++run) {
                 Refresh one;
+                const ProgressSeen progress;
                 const Statements sent = statements_of([&] {
                     one.seconds = seconds_of([&] {
                         report->trigger("ue_action_del");
                         settle();
                     });
                 });
+                one.showed_progress = progress.shown;
                 one.statements = sent.count();
                 for (const db::TracedStatement& statement : sent.all)
                     one.sent.push_back(statement.sql);
@@ -89,7 +93,7 @@ Figures reports(Offices& offices) {
     // No report can show itself quicker than a sheet with nothing in it.
     const double empty = on_large.empty_sheet;
     detail("an empty sheet: " + ms(empty));
-    double slowest = 0, extra_queries = 0;
+    double slowest = 0, extra_queries = 0, slowest_seconds = 0, unshown = 0;
     for (const auto& [code, refreshed] : on_large.refreshes) {
         // The same query once more on its own, its rows read and dropped.
         const double bare = least_of(3, [&] { return seconds_of([&] { sqlca.rows(refreshed.query); }); });
@@ -106,8 +110,12 @@ Figures reports(Offices& offices) {
         if (bare >= instant)
             slowest = std::max(slowest, ratio);
         extra_queries = std::max<double>(extra_queries, extra);
+        slowest_seconds = std::max(slowest_seconds, refreshed.seconds);
+        // A step of the operator's shows its outcome within a second, or a bar from the click.
+        if (refreshed.seconds >= 1 && !refreshed.showed_progress)
+            unshown = 1;
     }
-    return {slowest, extra_queries};
+    return {slowest, extra_queries, slowest_seconds, unshown};
 }
 
 } // namespace bench

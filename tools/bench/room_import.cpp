@@ -11,24 +11,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QTimer>
 
 namespace bench {
 namespace {
 
 constexpr int few_rooms = 2'000, many_rooms = 20'000;
-
-// Tells whether a progress bar came on the screen while it lived.
-class ProgressSeen final : public QObject {
-public:
-    ProgressSeen() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* object, QEvent* event) override {
-        shown |= event->type() == QEvent::Show && qobject_cast<QProgressBar*>(object);
-        return false;
-    }
-    bool shown = false;
-};
 
 // 房产资料 open on the building, as the operator leaves it to import.
 Window* register_on(const QString& building) {

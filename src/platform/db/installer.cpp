@@ -544,7 +544,7 @@ QString installation_with_version(const Connection& connection) {
 }
 
 int install_steps() {
-    return int(copied_tables().size()) + 3;
+    return 2 * int(copied_tables().size()) + 2;
 }
 
 void install_with_rows_of(SqliteConnection& fresh, const QString& file,
@@ -631,8 +631,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file,
                                  "last) where last > 0")
                              .arg(table.name, counter));
     }
-    begin("正在建立索引…");
-    for (const Record& object : resting) {
+    const auto make_again = [&](const Record& object) {
         try {
             fresh.run_script(object[3].text());
         } catch (const DatabaseError& error) {
@@ -642,7 +641,21 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file,
                     throw DatabaseError(error.cause, refused_text(*twice), {}, error.reason());
             throw refused(object[2].text(), error);
         }
+    };
+    // Table by table, so that the bar moves through a large office's seconds of it; what belongs to no table of the
+    // rows comes last.
+    std::vector<bool> made(resting.size(), false);
+    for (const Copied& table : tables) {
+        begin(QString("正在建立索引 %1…").arg(table.name));
+        for (std::size_t i = 0; i < resting.size(); ++i)
+            if (!made[i] && resting[i][2].text().compare(table.name, Qt::CaseInsensitive) == 0) {
+                make_again(resting[i]);
+                made[i] = true;
+            }
     }
+    for (std::size_t i = 0; i < resting.size(); ++i)
+        if (!made[i])
+            make_again(resting[i]);
     // What the rules keep as the rows are written, which they did not do here.
     begin("正在检查数据…");
     for (const auto& check : restore_checks())

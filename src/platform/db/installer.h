@@ -69,7 +69,7 @@ QString installation_with_version(const Connection& connection);
 // file lacks a table or column of the schema or holds rows that the schema refuses, naming the table, the row's key and
 // what does not hold; `fresh` is then left empty.
 // `step` is told as each of its install_steps() steps begins, with what it does: each table, the numbering, the indexes
-// and the checks of what must hold.
+// of each table and the checks of what must hold.
 void install_with_rows_of(SqliteConnection& fresh, const QString& file,
                           const std::function<void(const QString& doing)>& step = {});
 int install_steps();

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 namespace {
@@ -31,6 +33,31 @@ int shown_boxes = 0;
 QWidget* asking_window() {
     QWidget* modal = QApplication::activeModalWidget();
     return modal ? modal : QApplication::activeWindow();
+}
+
+// `text` with a zero-width space after each letter of a run between two places where a line may break that is wider
+// than `width`.
+QString breakable_runs(const QString& text, const QFontMetrics& metrics, int width) {
+    QString breakable;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = 0; from < text.size(); from = to) {
+        to = lines.toNextBoundary();
+        if (to < 0)
+            to = text.size();
+        const QString run = text.sliced(from, to - from);
+        if (metrics.horizontalAdvance(run) <= width) {
+            breakable += run;
+            continue;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run);
+        for (qsizetype at = 0, next = 0; at < run.size(); at = next) {
+            next = letters.toNextBoundary();
+            if (next < 0)
+                next = run.size();
+            breakable += run.sliced(at, next - at) + QChar(0x200B);
+        }
+    }
+    return breakable;
 }
 
 // A box that is wide enough for its title, and for a sentence of its text or detail that is not too long to be read on
@@ -56,18 +83,45 @@ protected:
     }
 
 private:
+    int widest_line() const { return 36 * fontMetrics().horizontalAdvance(u'字'); }
+
     int width_wanted() const {
-        const int character = fontMetrics().horizontalAdvance(u'字');
-        int widest = 16 * character;
+        int widest = 16 * fontMetrics().horizontalAdvance(u'字');
         for (const QString& line : (text() + '\n' + informativeText()).split('\n'))
             widest = std::max(widest, fontMetrics().horizontalAdvance(line));
-        return std::min(widest, 36 * character);
+        return std::min(widest, widest_line());
+    }
+
+    // A run that Qt would not break, as a long path or file name, is shown with a place to break after each of its
+    // letters where it is wider than a line: taken whole, it ran off the screen and was cut there. The box's own label
+    // keeps the text as told, which is what Ctrl+C copies.
+    void let_long_runs_break(QGridLayout& grid) {
+        for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+            QLabel* told = findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+            if (!told || told->isHidden())
+                continue;
+            const QString breakable = breakable_runs(told->text(), told->fontMetrics(), widest_line());
+            if (breakable == told->text())
+                continue;
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid.getItemPosition(grid.indexOf(told), &row, &column, &rows, &columns);
+            auto* shown = new QLabel(breakable);
+            shown->setTextFormat(Qt::PlainText);
+            shown->setWordWrap(true);
+            shown->setAlignment(told->alignment());
+            shown->setContentsMargins(told->contentsMargins());
+            shown->setTextInteractionFlags(told->textInteractionFlags());
+            told->hide();
+            grid.addWidget(shown, row, column, rows, columns);
+        }
     }
 
     // Only now are its contents laid out for good.
     void showEvent(QShowEvent* event) override {
-        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            let_long_runs_break(*grid);
             grid->setColumnMinimumWidth(grid->columnCount() - 1, width_wanted());
+        }
         QMessageBox::showEvent(event);
         const QRect around = parentWidget() ? parentWidget()->frameGeometry() : screen()->availableGeometry();
         move(around.center() - rect().center());

@@ -279,6 +279,10 @@ void Progress::step(int count) {
 void Progress::reach(int done, const QString& format) {
     done_ = done;
     format_ = format;
+    show_now();
+}
+
+void Progress::show_now() {
     show();
     since_shown_.restart();
 }

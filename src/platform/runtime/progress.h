@@ -34,6 +34,9 @@ public:
     void step(int count = 1);
     // Shows at once that `done` of the steps are done, in the bar's words: "%v 秒".
     void reach(int done, const QString& format);
+    // Shows it now rather than once the work has taken a noticeable time: before work that tells no step of its own, as
+    // one statement that may read for a second or more.
+    void show_now();
     // Begins again with `steps` steps, none of them done; none at all shows that the work goes on, not how far. A bar
     // already shown shows that at once. Throws Cancelled where 取消 has been pressed.
     void start(int steps);

@@ -2,6 +2,7 @@
 
 #include "functions/export_import.h"
 #include "platform/runtime/help.h"
+#include "platform/runtime/progress.h"
 #include "platform/views/grid/hint.h"
 #include "system/printing/page_setup.h"
 #include "system/printing/print_dialog.h"
@@ -9,9 +10,12 @@
 #include "system/reports/heading.h"
 #include "system/reports/w_zdchoose.h"
 
+#include <QLabel>
+
 woot_query::woot_query(const ReportEntry& entry, const QString& title, const QString& own_definition, Kind kind)
     : wroot_sheet({.title = title, .picture = "05_04_1.gif", .modal = true, .size = {1280, 760}}),
-      is_fds_bbbm(entry.code), is_fds_bbmc(entry.name.isEmpty() ? title : on_one_line(entry.name)), kind_(kind) {
+      is_fds_bbbm(entry.code), is_fds_bbmc(entry.name.isEmpty() ? title : on_one_line(entry.name)), kind_(kind),
+      remark_line_(kind == Kind::graph ? named("st_remark", new QLabel) : nullptr) {
     std::vector<Tool> tools{{"DEL", "刷新", "retrieve!"}};
     if (kind == Kind::graph)
         tools.push_back({"NEW", "图形", "aaa.ico"});
@@ -24,7 +28,13 @@ woot_query::woot_query(const ReportEntry& entry, const QString& title, const QSt
         toolbar()->add(tool.unrestricted());
 
     conditions_->hide();
-    lay_out(Column{conditions_, Grow{report}});
+    if (remark_line_) {
+        remark_line_->setAlignment(Qt::AlignCenter);
+        remark_line_->hide();
+        lay_out(Column{conditions_, remark_line_, Grow{report}});
+    } else {
+        lay_out(Column{conditions_, Grow{report}});
+    }
     hint_when_empty(*report, "选择条件，再单击“刷新”。");
     if (const QString name = entry.definition.isEmpty() ? own_definition : entry.definition; !name.isEmpty())
         use_definition(name);
@@ -48,8 +58,20 @@ void woot_query::use_definition(Definition shown) {
     }
 }
 
+void woot_query::ue_action_del() {
+    // A report of a large office reads its rows in one statement, which may take a second or two and tells nothing on
+    // the way: the bar stands from the click until they are in.
+    Progress reading("正在查询……", 0, this);
+    reading.show_now();
+    set_remark(refresh());
+}
+
 void woot_query::set_remark(const QString& text) {
     remark_ = text;
+    if (remark_line_) {
+        remark_line_->setText(text.trimmed());
+        remark_line_->setVisible(!text.trimmed().isEmpty());
+    }
     report->change_definition([&](Definition& shown) {
         shown.header = designed_header_;
         write_remark(shown, remark_);

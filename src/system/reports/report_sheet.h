@@ -3,6 +3,8 @@
 #include "framework/sheet.h"
 #include "system/reports/date_range.h"
 
+class QLabel;
+
 // What a report window is opened with: the report's row of the catalogue.
 struct ReportEntry {
     // The report's code.
@@ -48,7 +50,7 @@ protected:
     // once the rows are read; a Refusal leaves the report and the line as they were.
     virtual QString refresh() = 0;
     // The toolbar's 刷新 stands where other sheets have 删除, and sends its event.
-    void ue_action_del() final { set_remark(refresh()); }
+    void ue_action_del() final;
 
     // The controls above the report; once, in the constructor.
     void set_conditions(const LayoutItem& bar);
@@ -80,6 +82,8 @@ private:
 
     const Kind kind_;
     QWidget* const conditions_ = new QWidget(this);
+    // Above a graph, which paints only its title on the screen: the line under the title, as its preview heads it.
+    QLabel* const remark_line_;
     QString remark_;
     std::vector<QStringList> designed_header_;
 };

@@ -193,6 +193,34 @@ TEST(Windows, a_box_keeps_a_sentence_of_its_detail_on_one_line) {
     EXPECT_EQ(desk.read_box(), "金额“x”不是数字！\n" + detail);
 }
 
+// A path or a file name breaks nowhere by itself: the box, which ran off a screen of 1024 and cut it there, breaks it
+// within its lines and shows it whole, and what it tells and copies is still the path as it stands.
+TEST(Windows, a_box_breaks_a_long_path_within_its_lines_and_shows_it_whole) {
+    Desk desk;
+    const QString folder = "/home/office/" + QString(153, u'a') + "/报表.xls";
+    const QString file = "/backups/" + QString(247, u'b') + ".db";
+    const struct {
+        QString text, detail;
+    } cases[]{{"文件已保存为：\n" + folder, {}}, {"备份成功!", "备份文件：" + file}};
+    for (const auto& [text, detail] : cases) {
+        SCOPED_TRACE(text.left(10));
+        desk.run([&] { detail.isEmpty() ? message(text) : inform(text, detail); });
+        const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        EXPECT_LE(box->frameGeometry().width(), 1024 * 3 / 4);
+        QString shown;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            shown += label->text().remove(QChar(0x200B)) + '\n';
+            EXPECT_GE(label->width(), label->minimumSizeHint().width());
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+        EXPECT_EQ(shown.trimmed(), (text + '\n' + detail).trimmed());
+        EXPECT_EQ(desk.read_box(), (text + '\n' + detail).trimmed());
+    }
+}
+
 TEST(Windows, a_list_of_warnings_shows_the_first_ten_and_counts_the_rest) {
     QStringList items;
     for (int i = 1; i <= 8000; ++i)

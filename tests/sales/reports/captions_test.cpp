@@ -3,6 +3,8 @@
 #include "support/office/sales_office.h"
 #include "system/reports/report_sheet.h"
 
+#include <QLabel>
+
 namespace {
 
 class Captions : public SalesOffice {};
@@ -62,6 +64,41 @@ DB_TEST_F(Captions, each_report_says_what_was_asked) {
         const auto& header = desk.grid("dw_1").definition().header;
         ASSERT_FALSE(header.empty());
         EXPECT_EQ(header.front().value(0), report.caption);
+        desk.close();
+    }
+}
+
+// A chart paints only its title on the screen: the window heads it with the period asked for, as its preview does, and
+// with nothing where none is asked.
+DB_TEST_F(Captions, a_chart_is_headed_with_its_period_on_the_screen) {
+    add_sale(add_customer(), unit(1));
+    const struct {
+        const char* code;
+        const char* definition;
+        QString heading;
+        std::vector<std::pair<const char*, const char*>> fields;
+    } charts[] = {
+        {"000040",
+         "d_tbfx_xszs",
+         "销售日期：2026-03-01 至 2026-06-30",
+         {{"uo_4", "2026-03-01"}, {"uo_5", "2026-06-30"}}},
+        {"000046",
+         "d_tbfx_kxfb",
+         "合同日期：截至 2026-06-30",
+         {{"ddlb_3", "合同日期"}, {"uo_4", ""}, {"uo_5", "2026-06-30"}}},
+        {"000045", "d_tbfx_mjfb", "", {}},
+    };
+    for (const auto& [code, definition, heading, fields] : charts) {
+        SCOPED_TRACE(code);
+        desk.open("w_report_tbfx", ReportEntry{.code = code, .definition = definition, .name = "图表"});
+        for (const auto& [field, text] : fields)
+            desk.fill(field, text);
+        desk.click("刷新");
+        QStringList shown;
+        for (const QLabel* label : desk.window()->findChildren<QLabel*>())
+            if (label->isVisible() && label->text().contains("日期："))
+                shown << label->text();
+        EXPECT_EQ(shown.join('|'), heading);
         desk.close();
     }
 }
