@@ -149,8 +149,11 @@ void require_deal_as_read(const NewReceipt& receipt) {
     for (const ReceiptLine& line : receipt.lines) {
         if (!line.owed)
             continue;
-        const auto stored = sqlca.row(
-            "select fds_ejfybm, fdn_sqje from tb_xs_fksjb where fds_sjbm = ? and fdb_scbs = 0"_sql(line.schedule_line));
+        const auto stored = sqlca.row(R"(
+            select line.fds_ejfybm, owed.fdn_sqje
+            from tb_xs_fksjb line join v_cw_sqje owed on owed.fds_sjbm = line.fds_sjbm
+            where line.fds_sjbm = ? and line.fdb_scbs = 0
+        )"_sql(line.schedule_line));
         require_current(stored && (*stored)["fds_ejfybm"].text() == line.fee_item,
                         "付款方式已经改变，请从新刷新后在进行收款！");
         const Decimal owed = (*stored)["fdn_sqje"].number();
