@@ -249,6 +249,8 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.click("收据作废");
     desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
     EXPECT_EQ(first_paid(), "0");
+    EXPECT_EQ(sqlca.value("select fds_jszy from tb_cw_skzd where fds_sjzt = '2'"_sql), Value("现金-20000.00"))
+        << "a void says what it takes back, as a refund does";
     desk.click("收据作废");
     desk.see("请先选择作废收据！");
 }

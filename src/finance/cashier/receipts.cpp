@@ -317,7 +317,9 @@ QString void_receipt(const QString& serial) {
     const QDate today = f_getsysdate();
     const QString void_serial = f_getqhb(serial_kind::receipt);
     transact("收据主单保存失败！", [&] {
-        const ReceiptRows rows = reversal_of(serial, receipt_state::voided, today);
+        ReceiptRows rows = reversal_of(serial, receipt_state::voided, today);
+        // Its settlements are the original's negated, and so is what it says of them.
+        rows.header = with(rows.header, {{"fds_jszy", settlement_summary(settlements_in(rows))}});
         // A void's lines are numbered on from the original's.
         write(void_serial, rows, "收据", std::ssize(rows.lines) + 1);
     });
