@@ -26,6 +26,25 @@ DB_TEST(Money, PaidAndOutstandingFollowReceipts) {
     EXPECT_EQ(refusal({"update tb_cw_skzd set fds_sjh = 'E1' where fds_sklsh = 'E2'"}), "cw_skzd_number_once");
 }
 
+// A reservation that a sale has taken over, cancelled or not, owes nothing and takes no more money, whoever writes the
+// receipt; what it holds can still be paid back, and what was overpaid on it stays owed to the buyer.
+DB_TEST(Money, AReservationTakenOverOwesAndTakesNothing) {
+    follow(
+        "select fds_sjbm, fdn_sqje from v_cw_sqje order by fds_sjbm",
+        {
+            {reserve("C1") + reserve("C2") + reserve("C3") + pay("E1", "C1000", "5000") + pay("E2", "C3000", "5000.55"),
+             "C1000 0, C2000 5000, C3000 -0.55"},
+            {sell("D1", "U1", "C1") + sell("D2", "U2", "C2") + cancel_sale("D2") + sell("D3", "U3", "C3"),
+             "C1000 0, C2000 0, C3000 -0.55"},
+            {pay("E3", "C1000", "-5000", receipt_state::refund, "E1"), "C1000 0, C2000 0, C3000 -0.55"},
+        });
+    for (const char* line : {"C1000", "C2000", "C3000"})
+        EXPECT_EQ(refusal(pay("E4", line, "20000.55")), "该预约已转销售，不能再进行收款！") << line;
+    EXPECT_EQ(refusal(pay("E4", "C3000", "-5000.55", receipt_state::voided, "E2")), "");
+    EXPECT_EQ(shown("select fds_sjbm, fdn_yfje, fdn_sqje from tb_xs_fksjb order by fds_sjbm"),
+              "C1000 0 5000, C2000 0 5000, C3000 0 5000");
+}
+
 DB_TEST(Money, EarnestMoneyAndEntryFeeAreBilled) {
     follow(
         "select fds_sjbm, fds_ejfybm, fds_khbm, fds_xmbm, fds_xsybm, fdn_ysje, fdn_sqje, fdb_scbs, fds_fcbm "

@@ -273,8 +273,92 @@ DB_TEST_F(CashierDesk, earnest_money_and_entry_fees_are_taken_and_voided) {
     desk.click("收据作废");
     desk.answer("你确定要将0000002收据作废吗？", Answer::yes);
     EXPECT_EQ(first_paid(), "0");
+    EXPECT_EQ(sqlca.value("select fds_jszy from tb_cw_skzd where fds_sjzt = '2'"_sql), Value("现金-20000.00"))
+        << "a void says what it takes back, as a refund does";
     desk.click("收据作废");
     desk.see("请先选择作废收据！");
+}
+
+// What 财务收款 offers to take on a reservation's 诚意金 is what the reminders count as owed: the earnest money until a
+// sale takes the reservation over, cancelled or not, whatever became of the money since.
+DB_TEST_F(CashierDesk, the_earnest_money_offered_is_what_the_reminders_count_as_owed) {
+    const Decimal earnest = 20000.55_d;
+    int units = 1;
+    const auto sold = [&](const QString& reservation) {
+        return add_sale(customer, unit(++units), {.reservation = reservation});
+    };
+    const auto paid_back = [&](const QString& receipt, const QString& into = "") {
+        refund_receipt(receipt, {.day = f_getsysdate(),
+                                 .method = into.isEmpty() ? settlement_method::cash : settlement_method::transfer_out,
+                                 .into_receipt = into});
+    };
+    const std::pair<const char*, std::function<void(const QString&)>> owing[] = {
+        {"never paid", [](const QString&) {}},
+        {"paid back", [&](const QString& reservation) { paid_back(add_receipt(reservation, earnest)); }},
+        {"voided", [&](const QString& reservation) { void_receipt(add_receipt(reservation, earnest)); }},
+    };
+    const std::pair<const char*, std::function<void(const QString&)>> settled[] = {
+        {"paid", [&](const QString& reservation) { add_receipt(reservation, earnest); }},
+        {"never paid, then sold", [&](const QString& reservation) { sold(reservation); }},
+        {"paid, sold and paid back",
+         [&](const QString& reservation) {
+             const QString receipt = add_receipt(reservation, earnest);
+             sold(reservation);
+             paid_back(receipt);
+         }},
+        {"carried into the sale's receipt with 收据转出",
+         [&](const QString& reservation) {
+             const QString receipt = add_receipt(reservation, earnest);
+             paid_back(receipt, add_receipt(sold(reservation), earnest));
+         }},
+        {"never paid, the sale that took it over cancelled",
+         [&](const QString& reservation) {
+             const QString sale = sold(reservation);
+             sqlca.insert("tb_xs_thfjlb", {{"fds_xsdjh", sale}, {"fds_lx", "0"}});
+         }},
+    };
+    const auto shown_for = [&](const char* what, const std::function<void(const QString&)>& make) {
+        SCOPED_TRACE(what);
+        const QString reservation = add_reservation(customer, "", {{"fdn_ydje", earnest}});
+        make(reservation);
+        find("预约");
+        DataWindow& deals = desk.grid("dw_1");
+        desk.select("dw_1", deals.find("tb_xs_yydjb_fds_yybm", reservation).number());
+        const DataWindow& schedule = desk.grid("dw_2");
+        const QString offered = schedule.is_editable(schedule.row(1), "fdn_bcfkje") ? "open" : "closed";
+        const Value dunned = sqlca.value("select sum(fdn_sqje) from v_cw_qkmxb where fds_djbh = ?"_sql(reservation));
+        return QStringList{desk.shown("dw_2", "fdn_sqje"), offered, dunned.is_null() ? "" : dunned.number().text(2)};
+    };
+    for (const auto& [what, make] : owing) {
+        EXPECT_EQ(shown_for(what, make), (QStringList{"20,000.55", "open", "20000.55"}));
+        start_receipt();
+        save();
+        desk.click("退出");
+        EXPECT_EQ(desk.shown("dw_2", "fdn_sqje"), "0.00") << what;
+        desk.close();
+    }
+    for (const auto& [what, make] : settled) {
+        EXPECT_EQ(shown_for(what, make), (QStringList{"0.00", "closed", ""}));
+        start_receipt();
+        desk.see("请先输入本次付款金额！");
+        desk.close();
+    }
+}
+
+// The sale that takes a reservation over while the cashier has its 诚意金 before her leaves nothing owed on it.
+DB_TEST_F(CashierDesk, earnest_money_that_a_sale_took_over_meanwhile_is_not_taken) {
+    const QString reservation = add_reservation(customer);
+    find("预约");
+    desk.select("dw_2", 1, "fdn_bcfkje");
+    desk.fill("dw_2", {{"fdn_bcfkje", "20000"}});
+    desk.click("收据收款");
+    add_sale(customer, unit(2), {.reservation = reservation});
+    desk.click("保存");
+    desk.see("诚意金的尚欠金额已经变为0.00，请重新查找后再进行收款！");
+    desk.click("退出");
+    desk.click("查找");
+    EXPECT_EQ(desk.shown("dw_2", "fdn_sqje"), "0.00");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_cw_skzd"_sql), Value(0));
 }
 
 // What the receipt says of its deal, by the deal's kind: a reservation names no unit, even one that it holds.

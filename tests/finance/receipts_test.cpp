@@ -63,7 +63,7 @@ DB_TEST_F(ReceiptWriter, a_receipt_is_stored_and_voided_once) {
 
     const QString reversal = void_receipt(serial);
     EXPECT_EQ(stored(serial), valid);
-    EXPECT_EQ(stored(reversal), (Values{"0000042", "2", -1000, -1000, -1000, valid[5], valid[6]}));
+    EXPECT_EQ(stored(reversal), (Values{"0000042", "2", -1000, -1000, -1000, "现金-900.00、支票-100.00", valid[6]}));
     EXPECT_THAT(settlements(reversal),
                 ElementsAre("00301 020001 -500.00", "00302 020002 -100.00ZP01", "00401 020001 -400.00"));
     EXPECT_EQ(paid(), 0);

@@ -25,6 +25,14 @@ create rule withdrawn_line_takes_no_money before insert on tb_cw_skmx begin
       and not exists (select 1 from tb_cw_skzd where fds_sklsh = new.fds_sklsh and fds_sjzt <> '0');
 end;
 
+-- A reservation that a sale has taken over takes no more money; what it holds can only be paid back.
+create rule taken_over_reservation_takes_no_money before insert on tb_cw_skmx begin
+    refuse '该预约已转销售，不能再进行收款！'
+    where exists (select 1 from tb_xs_fksjb line join v_xs_yyzx taken on taken.fds_yybm = line.fds_djbh
+                  where line.fds_sjbm = new.fds_sjbm)
+      and not exists (select 1 from tb_cw_skzd where fds_sklsh = new.fds_sklsh and fds_sjzt <> '0');
+end;
+
 -- Money is paid back on the day that it came in or later, so that no book shows it going before it came; neither a
 -- refund nor the receipt that it pays back is dated past the other.
 create macro refund_follows_receipt(receipt_day, refund_day) begin

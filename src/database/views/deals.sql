@@ -1,6 +1,13 @@
 create view v_tb_xs_xsdjb as
 select * from tb_xs_xsdjb;
 
+-- The reservations that a sale has taken over, cancelled or not. Such a reservation holds no unit and owes nothing
+-- more: from then on the buyer owes what the sale's schedule says, whether its earnest money was paid back, carried
+-- into the sale's receipts or never paid. So it is not offered again and takes no money, and no reader of what is owed
+-- counts what it still had to be paid. What was overpaid on it stays to be given back.
+create view v_xs_yyzx as
+select fds_yybm, fds_xsdjh from tb_xs_xsdjb where fds_yybm <> '';
+
 -- Every sale, the deleted ones too, with its unit and buyer: the join that the views of sales read. A name that two of
 -- the three share is given after the table of each (tb_xs_xsdjb_fds_xsdjh, tb_zl_fczlb_fds_xmbm).
 create view v_xs_xsdj as

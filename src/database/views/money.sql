@@ -5,9 +5,7 @@ from tb_cw_skmx line join tb_cw_skzd receipt on receipt.fds_sklsh = line.fds_skl
 
 -- Arrears: the live lines of live deals on which something is still owed. A deposit stays on its own line but is part
 -- of the price, so here it counts as paid on the first down payment; else a buyer who has paid in full would be dunned.
--- A reservation's earnest money is owed only until a sale takes the reservation over, as its hold lasts (v_xs_blfc):
--- from then on the buyer owes what the sale's schedule says, whether the earnest money was paid back, carried into
--- the sale's receipts or never paid.
+-- A reservation's earnest money is owed only until a sale takes the reservation over (v_xs_yyzx).
 -- The last three columns are the account, a mark for returned deposits and the month, which text messages go by.
 create view v_cw_qkmxb as
 select fds_sjbm, fds_djbh, fds_khbm, fds_fcbm, fds_xmbm, fds_xsybm, fds_ejfybm, fds_sjzy, fdd_ysrq, fdn_ysje,
@@ -27,10 +25,18 @@ from (
     where line.fdb_scbs = 0 and line.fdn_sqje > 0
       and (exists (select 1 from tb_xs_xsdjb where fds_xsdjh = line.fds_djbh and fdb_scbs = 0 and fds_xszt <> '1')
            or exists (select 1 from tb_xs_yydjb where fds_yybm = line.fds_djbh and fdb_scbs = 0 and fds_yyzt <> '1'
-                      and not exists (select 1 from tb_xs_xsdjb where fds_yybm = line.fds_djbh))
+                      and not exists (select 1 from v_xs_yyzx where fds_yybm = line.fds_djbh))
            or exists (select 1 from tb_kh_rhdjb where fds_hybm = line.fds_djbh and fdb_scbs = 0 and fds_hyzt <> '1'))
 ) unpaid
 where round(fdn_sqje - deposit, 2) > 0;
+
+-- What each schedule line still owes, as the cashier is offered it: its outstanding amount, but on a reservation that a
+-- sale has taken over (v_xs_yyzx), which the arrears leave out, nothing, while what was overpaid stays to be given back.
+create view v_cw_sqje as
+select line.fds_sjbm, line.fds_djbh,
+       case when line.fdn_sqje > 0 and exists (select 1 from v_xs_yyzx where fds_yybm = line.fds_djbh) then 0
+            else line.fdn_sqje end as fdn_sqje
+from tb_xs_fksjb line;
 
 -- House money: what sale receipts took on the price and on the area difference (the fee items of v_zl_kxzl with
 -- fdb_fk 1), one row for each receipt line with its item's kind, on its receipt's day of payment and under its

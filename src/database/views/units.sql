@@ -11,4 +11,4 @@ create view v_xs_blfc as
 select fds_yybm, fds_fcbm
 from tb_xs_yydjb
 where fdb_scbs = 0 and fds_yyzt <> '1' and fds_fcbm <> ''
-  and not exists (select 1 from tb_xs_xsdjb where tb_xs_xsdjb.fds_yybm = tb_xs_yydjb.fds_yybm);
+  and not exists (select 1 from v_xs_yyzx where v_xs_yyzx.fds_yybm = tb_xs_yydjb.fds_yybm);

@@ -149,8 +149,11 @@ void require_deal_as_read(const NewReceipt& receipt) {
     for (const ReceiptLine& line : receipt.lines) {
         if (!line.owed)
             continue;
-        const auto stored = sqlca.row(
-            "select fds_ejfybm, fdn_sqje from tb_xs_fksjb where fds_sjbm = ? and fdb_scbs = 0"_sql(line.schedule_line));
+        const auto stored = sqlca.row(R"(
+            select line.fds_ejfybm, owed.fdn_sqje
+            from tb_xs_fksjb line join v_cw_sqje owed on owed.fds_sjbm = line.fds_sjbm
+            where line.fds_sjbm = ? and line.fdb_scbs = 0
+        )"_sql(line.schedule_line));
         require_current(stored && (*stored)["fds_ejfybm"].text() == line.fee_item,
                         "付款方式已经改变，请从新刷新后在进行收款！");
         const Decimal owed = (*stored)["fdn_sqje"].number();
@@ -314,7 +317,9 @@ QString void_receipt(const QString& serial) {
     const QDate today = f_getsysdate();
     const QString void_serial = f_getqhb(serial_kind::receipt);
     transact("收据主单保存失败！", [&] {
-        const ReceiptRows rows = reversal_of(serial, receipt_state::voided, today);
+        ReceiptRows rows = reversal_of(serial, receipt_state::voided, today);
+        // Its settlements are the original's negated, and so is what it says of them.
+        rows.header = with(rows.header, {{"fds_jszy", settlement_summary(settlements_in(rows))}});
         // A void's lines are numbered on from the original's.
         write(void_serial, rows, "收据", std::ssize(rows.lines) + 1);
     });
