@@ -1,8 +1,11 @@
 // A key that another desk stores between a window's check of it and the save that would store it: each window that
 // inserts a keyed row tells it as its own check does, at the first 保存, and the engine's words stay out of the box.
+#include "finance/books/receipt_book.h"
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "support/office/sales_office.h"
+
+#include <QElapsedTimer>
 
 namespace {
 
@@ -125,6 +128,44 @@ DB_TEST_F(TakenKeys, a_receipt_number_used_at_another_desk_meanwhile) {
     }
     desk.see("收据保存成功！");
     EXPECT_EQ(count("tb_cw_skzd", "fds_sjh = ?"_sql(offered)), 1);
+}
+
+// The book's next number, which another desk's save is storing and holds: the save is refused at once as a number
+// taken, and the form offers the next free one, as the help says, which the next 保存 stores.
+DB_TEST_F(TakenKeys, a_receipt_number_that_another_desks_save_is_still_storing) {
+    const QString sale = add_sale(add_customer("周八"), unit(1));
+    const QString first = add_receipt(sale, 1000);
+    log_in("CW01");
+    desk.menu({"财务管理", "财务收款"});
+    desk.click("销售");
+    desk.click("查找");
+    desk.double_click("dw_2", 1, "fdn_sqje");
+    desk.click("收据收款");
+    const QString offered = desk.text("uo_1");
+    const QString bill_type = sqlca.value("select fds_lx from tb_cw_skzd where fds_sklsh = ?"_sql(first)).text();
+    // A file takes one save at a time, and the other desk's would be over before this one began.
+    const bool meanwhile = engine() == Engine::postgresql;
+    if (meanwhile) {
+        other_desk().begin();
+        ASSERT_TRUE(hold_number(offered, bill_type, other_desk()));
+        other_desk().execute(R"(
+            insert into tb_cw_skzd (fds_sklsh, fds_sjh, fds_lx, fds_sjzt, fds_sklx, fds_djbh, fds_xmbm, fdn_skje)
+            select 'Z000000001', ?, fds_lx, fds_sjzt, fds_sklx, fds_djbh, fds_xmbm, 0 from tb_cw_skzd where fds_sklsh = ?
+        )"_sql(offered, first));
+    }
+    QElapsedTimer took;
+    took.start();
+    desk.click("保存");
+    if (meanwhile) {
+        EXPECT_EQ(desk.read_box(), "该收据号已被使用，请检查！");
+        EXPECT_LT(took.elapsed(), 3000);
+        EXPECT_EQ(desk.text("uo_1"), number_after(offered));
+        other_desk().commit();
+        desk.click("保存");
+    }
+    desk.see("收据保存成功！");
+    EXPECT_EQ(count("tb_cw_skzd", "fds_sjh = ?"_sql(offered)), 1);
+    EXPECT_EQ(count("tb_cw_skzd", "fds_sjh = ?"_sql(number_after(offered))), meanwhile ? 1 : 0);
 }
 
 } // namespace

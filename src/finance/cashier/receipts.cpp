@@ -126,6 +126,9 @@ ReceiptRows rows_of(const NewReceipt& receipt, const QString& number, const Deci
 }
 
 void require_free_number(const NewReceipt& receipt, const QString& number) {
+    // Told at once, rather than once the other desk's save has ended, however long it takes.
+    if (!number.isEmpty() && !hold_number(number, receipt.type))
+        throw NumberTaken("该收据号已被使用，请检查！");
     // Worded like the condition of the index cw_skzd_number_once, so that both engines use it.
     require_free_key(!sqlca.exists(R"(
             select 1 from tb_cw_skzd
