@@ -61,8 +61,8 @@ DB_TEST_F(TakenKeys, a_loan_type_entered_at_another_desk_meanwhile) {
     EXPECT_EQ(desk.read_box(), "该贷款类型已经输入,请检查!");
 }
 
-DB_TEST_F(TakenKeys, a_member_card_given_at_another_desk_meanwhile) {
-    const QString other = add_customer("张三");
+// A new member of 金卡, 吴九 with the card V001, in 会员管理.
+void start_member(Desk& desk) {
     desk.menu({"客户管理", "会员类型"});
     desk.click("新增");
     desk.fill("dw_1", {{"fds_hylxmc", "金卡"}, {"fdn_hfje", "500"}});
@@ -73,6 +73,26 @@ DB_TEST_F(TakenKeys, a_member_card_given_at_another_desk_meanwhile) {
     desk.click("新增");
     desk.fill("dw_1", {{"fds_khmc", "吴九"}, {"fds_ywy", "王芳"}});
     desk.fill("dw_2", {{"fdn_hykh", "V001"}});
+}
+
+DB_TEST_F(TakenKeys, a_customer_number_given_at_another_desk_meanwhile) {
+    start_member(desk);
+    once_checked("kh_khzlb_number_once", [&] {
+        other_desk().insert("tb_kh_khzlb", {{"fds_khbm", "X0000001"},
+                                            {"fds_khbh", desk.grid("dw_1").get("fds_khbh")},
+                                            {"fds_khmc", "郑十"},
+                                            {"fds_xmbm", project},
+                                            {"fdb_scbs", 0}});
+    });
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "客户编号输入重复，请检查！");
+    EXPECT_EQ(count("tb_kh_khzlb", "fds_khbh = ?"_sql(desk.grid("dw_1").get("fds_khbh"))), 1);
+    EXPECT_EQ(count("tb_kh_rhdjb", "1 = 1"_sql), 0);
+}
+
+DB_TEST_F(TakenKeys, a_member_card_given_at_another_desk_meanwhile) {
+    const QString other = add_customer("张三");
+    start_member(desk);
     once_checked("kh_rhdjb_card_once", [&] {
         other_desk().insert("tb_kh_rhdjb", {{"fds_hybm", "B999999999"},
                                             {"fds_khbm", other},
