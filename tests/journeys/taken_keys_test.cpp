@@ -33,6 +33,19 @@ protected:
             .integer();
     }
 
+    // 收据收款 on the next line owed of a sale whose first receipt this returns, by the cashier, with her book's next
+    // number offered.
+    QString start_receipt() {
+        const QString first = add_receipt(add_sale(add_customer("周八"), unit(1)), 1000);
+        log_in("CW01");
+        desk.menu({"财务管理", "财务收款"});
+        desk.click("销售");
+        desk.click("查找");
+        desk.double_click("dw_2", 1, "fdn_sqje");
+        desk.click("收据收款");
+        return first;
+    }
+
     static QString room_of(const QString& unit) {
         return sqlca.value("select fds_fjh from tb_zl_fczlb where fds_fcbm = ?"_sql(unit)).text();
     }
@@ -122,17 +135,31 @@ DB_TEST_F(TakenKeys, a_room_number_given_at_another_desk_meanwhile) {
     EXPECT_EQ(room_of(unit(2)), "9-901");
 }
 
+DB_TEST_F(TakenKeys, a_room_number_given_at_another_desk_as_a_unit_is_added) {
+    desk.menu({"资料管理", "房间资料"});
+    desk.select("tv_1", {"滨江花园", "住宅", "1号楼"});
+    const int units = count("tb_zl_fczlb", "1 = 1"_sql);
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_fjh", "9-901"},
+                       {"fds_dyhm", "1"},
+                       {"fds_fclc", "9"},
+                       {"fds_fchm", "01"},
+                       {"fdn_tnmj", "80"},
+                       {"fdn_gtmj", "20"}});
+    once_checked("zl_fczlb_room_once", [&] {
+        other_desk().update("tb_zl_fczlb", {{"fds_fjh", "9-901"}}, "fds_fcbm = ?"_sql(unit(2)));
+    });
+    desk.click("确定");
+    // The check is made within the save, which on a file no other desk can enter.
+    const bool meanwhile = engine() == Engine::postgresql;
+    EXPECT_EQ(desk.read_box(), meanwhile ? "房间号输入重复，请检查！" : "");
+    EXPECT_EQ(count("tb_zl_fczlb", "1 = 1"_sql), meanwhile ? units : units + 1);
+}
+
 // The book's next number, stored at another desk as the cashier saves: the save is refused as a number taken, and the
 // form offers the next free one, which the next 保存 stores.
 DB_TEST_F(TakenKeys, a_receipt_number_used_at_another_desk_meanwhile) {
-    const QString sale = add_sale(add_customer("周八"), unit(1));
-    const QString first = add_receipt(sale, 1000);
-    log_in("CW01");
-    desk.menu({"财务管理", "财务收款"});
-    desk.click("销售");
-    desk.click("查找");
-    desk.double_click("dw_2", 1, "fdn_sqje");
-    desk.click("收据收款");
+    const QString first = start_receipt();
     const QString offered = desk.text("uo_1");
     once_checked("cw_skzd_number_once", [&] {
         other_desk().execute(R"(
@@ -153,14 +180,7 @@ DB_TEST_F(TakenKeys, a_receipt_number_used_at_another_desk_meanwhile) {
 // The book's next number, which another desk's save is storing and holds: the save is refused at once as a number
 // taken, and the form offers the next free one, as the help says, which the next 保存 stores.
 DB_TEST_F(TakenKeys, a_receipt_number_that_another_desks_save_is_still_storing) {
-    const QString sale = add_sale(add_customer("周八"), unit(1));
-    const QString first = add_receipt(sale, 1000);
-    log_in("CW01");
-    desk.menu({"财务管理", "财务收款"});
-    desk.click("销售");
-    desk.click("查找");
-    desk.double_click("dw_2", 1, "fdn_sqje");
-    desk.click("收据收款");
+    const QString first = start_receipt();
     const QString offered = desk.text("uo_1");
     const QString bill_type = sqlca.value("select fds_lx from tb_cw_skzd where fds_sklsh = ?"_sql(first)).text();
     // A file takes one save at a time, and the other desk's would be over before this one began.
