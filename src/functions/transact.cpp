@@ -5,10 +5,39 @@
 #include "platform/db/connection.h"
 #include "platform/runtime/messages.h"
 
+#include <map>
+
 namespace {
 
 // The failure text of the innermost step that the database refused.
 QString failed_step;
+
+// What the checks of the save in hand throw for a key that another desk took after them, by the unique index.
+std::map<QString, std::function<void()>> taken_keys;
+int saves_open = 0;
+
+// A save from its checks to its end; the outermost forgets what its checks said of their keys.
+class OpenSave {
+public:
+    OpenSave() { ++saves_open; }
+    ~OpenSave() {
+        if (--saves_open == 0)
+            taken_keys.clear();
+    }
+    OpenSave(const OpenSave&) = delete;
+    OpenSave& operator=(const OpenSave&) = delete;
+};
+
+// A key refused as taken is told as the check of that key tells it, and the engine's words go to the log.
+void tell_as_taken(const DatabaseError& error) {
+    if (error.cause != DatabaseError::Cause::constraint || error.index.isEmpty())
+        return;
+    const auto check = taken_keys.find(error.index);
+    if (check == taken_keys.end())
+        return;
+    qWarning("%s", qUtf8Printable(error.reason()));
+    check->second();
+}
 
 void step(const QString& failure, const std::function<void()>& work) {
     try {
@@ -22,9 +51,16 @@ void step(const QString& failure, const std::function<void()>& work) {
 
 } // namespace
 
+void tell_taken_key_as(const QString& index, std::function<void()> thrower) {
+    taken_keys.insert_or_assign(index, std::move(thrower));
+    if (key_found_free)
+        key_found_free(index);
+}
+
 void transact(const QString& failure, const std::function<void()>& work, const QString& title) {
     if (sqlca.in_transaction())
         return step(failure, work);
+    const OpenSave open;
     bool committed = false, committing = false;
     try {
         failed_step.clear();
@@ -50,6 +86,8 @@ void transact(const QString& failure, const std::function<void()>& work, const Q
         const bool in_doubt = dynamic_cast<const db::CommitInDoubt*>(&error) != nullptr;
         if (in_doubt && save_doubts.in_doubt)
             save_doubts.in_doubt();
+        if (!committing)
+            tell_as_taken(error);
         // A commit that was refused is the whole save's failure, not that of its first step.
         Refusal refusal = refusal_for(error, in_doubt                ? "无法确定是否已经保存！"
                                              : committing            ? "保存失败！"
@@ -70,6 +108,10 @@ void as_a_save(const QString& failure, const std::function<void()>& save) {
     } catch (const db::StillInDoubt& doubt) {
         throw refusal_for(doubt, failure);
     }
+    // What an earlier check said of its key, in a save that never came, is no word of this one.
+    if (saves_open == 0)
+        taken_keys.clear();
+    const OpenSave open;
     const std::uint64_t begun = sqlca.transactions_begun();
     try {
         save();
@@ -79,6 +121,7 @@ void as_a_save(const QString& failure, const std::function<void()>& save) {
     } catch (const db::StillInDoubt&) {
         throw;
     } catch (const DatabaseError& error) {
+        tell_as_taken(error);
         // Once a transaction has begun, it tells its own failures; what fails after its commit is no failed save.
         using enum DatabaseError::Cause;
         if (sqlca.transactions_begun() != begun || sqlca.in_transaction() ||

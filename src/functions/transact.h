@@ -21,6 +21,24 @@ struct SaveDoubts {
 };
 inline SaveDoubts save_doubts;
 
+// A save's check that a key which it is about to store is not on file yet: throws `taken` where it is. Another desk may
+// store the same key after the check and before this save does; the database's refusal of it by the unique index
+// `index` ("<table>_pkey" for the table's key) then throws `taken` as well, up to the end of the save, in place of the
+// engine's words, which go to the log.
+template <class Taken = Refusal>
+void require_free_key(bool free, const QString& index, const Taken& taken);
+// The refusal of `index` throws what `thrower` throws, up to the end of the save.
+void tell_taken_key_as(const QString& index, std::function<void()> thrower);
+// Lets a test step in where another desk may: after a check has found its key free, before the save stores it.
+inline std::function<void(const QString& index)> key_found_free;
+
+template <class Taken>
+void require_free_key(bool free, const QString& index, const Taken& taken) {
+    if (!free)
+        throw taken;
+    tell_taken_key_as(index, [taken] { throw taken; });
+}
+
 // Saves several stores, in this order, all or none.
 void save_together(std::initializer_list<std::pair<DataStore*, QString>> stores_and_failures);
 

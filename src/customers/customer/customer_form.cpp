@@ -2,6 +2,7 @@
 
 #include "framework/sheet.h"
 #include "functions/texts.h"
+#include "functions/transact.h"
 #include "platform/core/text.h"
 #include "platform/db/database.h"
 #include "system/dictionary/dictionary.h"
@@ -35,11 +36,13 @@ bool ask_if_on_file(DataWindow& form, const QString& column, const QString& ques
 
 void check_number(DataStore& form, NumberRules rules) {
     const bool missing = form.get("fds_khbh").is_blank();
-    if (!missing && !is_on_file(form, "fds_khbh"))
-        return;
-    if ((missing ? rules.missing : rules.taken) == BadNumber::refuse)
-        refuse_at(form, "fds_khbh", missing ? "请输入客户编号！" : "客户编号输入重复，请检查！");
-    form.set("fds_khbh", f_getkhbh());
+    if (missing || is_on_file(form, "fds_khbh")) {
+        if ((missing ? rules.missing : rules.taken) == BadNumber::refuse)
+            refuse_at(form, "fds_khbh", missing ? "请输入客户编号！" : "客户编号输入重复，请检查！");
+        form.set("fds_khbh", f_getkhbh());
+    }
+    // Another desk may store a customer under the same number before this save does.
+    tell_taken_key_as("kh_khzlb_number_once", [&form] { refuse_at(form, "fds_khbh", "客户编号输入重复，请检查！"); });
 }
 
 } // namespace
@@ -147,13 +150,6 @@ QString store_customer(DataStore& form, const QString& salesman, NumberRules rul
     if (row.status() != Status::unchanged)
         row.set("fds_khbh", row["fds_khbh"].text().trimmed());
     stamp(form, row);
-    try {
-        form.save();
-    } catch (const DatabaseError& error) {
-        // Another desk has just stored a customer under the same number.
-        if (error.index == "kh_khzlb_number_once")
-            throw Refusal("客户编号输入重复，请检查！");
-        throw;
-    }
+    form.save();
     return row["fds_khbm"].text();
 }

@@ -4,6 +4,7 @@
 #include "customers/members/w_kh_hylxzh.h"
 #include "database/codes.h"
 #include "framework/sheet.h"
+#include "functions/transact.h"
 #include "platform/runtime/pictures.h"
 #include "system/dictionary/dictionary.h"
 
@@ -290,10 +291,13 @@ private:
         const bool taken = sqlca.exists(R"(
             select 1 from tb_kh_rhdjb where fdb_scbs = 0 and fdn_hykh = ? and fds_hybm <> ?
         )"_sql(dw_2->get("fdn_hykh").text().trimmed(), dw_2->get("fds_hybm").text()));
-        if (taken) {
+        const auto refuse = [this] {
             dw_2->focus_on("fdn_hykh");
             throw Refusal("客户卡号输入重复，请检查！");
-        }
+        };
+        if (taken)
+            refuse();
+        tell_taken_key_as("kh_rhdjb_card_once", refuse);
     }
 
     void ue_action_save() override {

@@ -1,6 +1,7 @@
 #include "customers/titles/after_sale.h"
 #include "customers/titles/loan.h"
 #include "functions/periods.h"
+#include "functions/transact.h"
 #include "system/dictionary/dictionary.h"
 
 // Mortgages: the bank loans of each sale on mortgage terms that has its contract, with their monthly payments.
@@ -130,10 +131,10 @@ private:
             throw Refusal("请输入贷款金额！");
         }
         require_in_order(*form, "fdd_ajksrq", "fdd_ajjsrq", loan);
-        require(!sqlca.exists(R"(
+        require_free_key(!sqlca.exists(R"(
             select 1 from tb_kh_ajzlb where fds_xsdjh = ? and fds_dklx = ? and fds_zlbm <> ? and fdb_scbs = 0
         )"_sql(loan["fds_xsdjh"], loan["fds_dklx"], loan["fds_zlbm"].text())),
-                "该贷款类型已经输入,请检查!");
+                         "tb_kh_ajzlb_pkey", Refusal("该贷款类型已经输入,请检查!"));
     }
 
     // A new loan's key is its sale and its type, and its number the next of its project.

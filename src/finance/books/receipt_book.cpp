@@ -102,16 +102,21 @@ QString next_number_of(const QString& book) {
     return receipt_number(sqlca.value("select fds_dqph from tb_cw_sjglb where fds_lybm = ?"_sql(book)).text());
 }
 
-QString number_offered(const QString& book) {
+QString number_offered(const QString& book, bool past_held) {
     const Value bill_type = sqlca.value("select fds_pjlx from tb_cw_sjglb where fds_lybm = ?"_sql(book));
     QString number = next_number_of(book);
-    while (is_digits(number) && number_carried(number, bill_type.text()))
+    while (is_digits(number) &&
+           (number_carried(number, bill_type.text()) || (past_held && !hold_number(number, bill_type.text()))))
         number = number_after(number);
     return number;
 }
 
 bool number_carried(const QString& number, const QString& bill_type) {
     return sqlca.exists("select 1 from tb_cw_skzd where fds_sjh = ? and fds_lx = ?"_sql(number, bill_type));
+}
+
+bool hold_number(const QString& number, const QString& bill_type, Database& database) {
+    return database.hold("收据号 " + bill_type + ' ' + receipt_number(number));
 }
 
 QString question_for_number(const ReceiptBook& in_use, const QString& number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/datetime.h"
+#include "platform/db/database.h"
 
 #include <QString>
 #include <optional>
@@ -28,10 +29,15 @@ struct ReceiptBook {
 std::optional<ReceiptBook> book_in_use(const QString& bill_type);
 // The next number of that book, as it is stored now.
 QString next_number_of(const QString& book);
-// The number that the book offers now: that one, or the first after it that no receipt carries yet.
-QString number_offered(const QString& book);
+// The number that the book offers now: that one, or the first after it that no receipt carries yet, and, `past_held`,
+// that no other desk's save is storing either, for a cashier who was refused such a number. Without it the book
+// offers what another desk is storing, so that a save which then fails leaves no form unused behind the book.
+QString number_offered(const QString& book, bool past_held = false);
 // Whether a receipt of that bill type carries the number, in any project, valid, refunded or voided.
 bool number_carried(const QString& number, const QString& bill_type);
+// Holds the number for the receipt of that bill type that the transaction in hand stores, unless another desk's save is
+// storing one with it, which nobody sees before it commits: whether it does. Outside a transaction it only asks.
+bool hold_number(const QString& number, const QString& bill_type, Database& database = sqlca);
 // What the cashier is asked before a receipt takes a number that the book in use does not hold, which may be
 // another's; empty for one of its own.
 QString question_for_number(const ReceiptBook& in_use, const QString& number);

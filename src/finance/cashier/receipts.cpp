@@ -126,12 +126,15 @@ ReceiptRows rows_of(const NewReceipt& receipt, const QString& number, const Deci
 }
 
 void require_free_number(const NewReceipt& receipt, const QString& number) {
+    // Told at once, rather than once the other desk's save has ended, however long it takes.
+    if (!number.isEmpty() && !hold_number(number, receipt.type))
+        throw NumberTaken("该收据号已被使用，请检查！");
     // Worded like the condition of the index cw_skzd_number_once, so that both engines use it.
-    if (sqlca.exists(R"(
+    require_free_key(!sqlca.exists(R"(
             select 1 from tb_cw_skzd
             where fds_xmbm = ? and fds_lx = ? and fds_sjh = ? and fds_sjzt = '0' and fds_sjh <> ''
-        )"_sql(receipt.deal.project, receipt.type, number)))
-        throw NumberTaken("收据号在该项目重复，请检查！");
+        )"_sql(receipt.deal.project, receipt.type, number)),
+                     "cw_skzd_number_once", NumberTaken("收据号在该项目重复，请检查！"));
     // A shared book serves several projects, and each of its forms only one: what it offered may have been taken
     // since, from the book or by hand.
     const auto& book = receipt.book;

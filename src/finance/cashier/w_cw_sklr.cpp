@@ -177,7 +177,7 @@ private:
         number->setFocus();
         if (!receipt.book || receipt_number(receipt.number) != receipt.book->next_number)
             return;
-        receipt.book->next_number = number_offered(receipt.book->code);
+        receipt.book->next_number = number_offered(receipt.book->code, true);
         number->setText(receipt.book->next_number);
     }
 

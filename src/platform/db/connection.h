@@ -85,6 +85,10 @@ public:
     // From now on a statement waits for a lock that another connection holds for as long as this, told as a wait for
     // another desk's save, and then fails as a conflict that waited for the lock; 10 seconds before.
     virtual void wait_for_locks(std::chrono::milliseconds) {}
+    // Takes the key for the rest of the transaction unless another's holds it, without waiting: whether it has. Outside
+    // a transaction it is let go at once. A file takes one writer at a time, and no other holds anything while it
+    // writes.
+    virtual bool try_hold(std::int32_t) { return true; }
     // Whether the pages that statements read stay in memory for the next ones, as many as the engine's cache holds,
     // or only the few that it needs. Not a statement: it is neither counted nor failed.
     virtual void keep_pages_read(bool) {}

@@ -9,12 +9,14 @@
 #include "platform/db/tokens.h"
 #include "platform/db/watch.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QThread>
+#include <QtEndian>
 #include <filesystem>
 #include <map>
 
@@ -546,6 +548,12 @@ void Database::bound_stored(const QString& table, const QString& column, qint64 
 qint64 Database::stored_bound(const QString& table, const QString& column) {
     const auto bound = stored_bounds().find({table, column});
     return bound == stored_bounds().end() ? 0 : bound->second;
+}
+
+bool Database::hold(const QString& name) {
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
+    const std::int32_t key = qFromBigEndian<std::int32_t>(digest.constData());
+    return state_->alone([&](db::Connection& engine) { return engine.try_hold(key); });
 }
 
 std::optional<Database::Stored> Database::stored(const QString& table, const QString& column, const Sql& where) {

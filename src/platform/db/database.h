@@ -215,6 +215,10 @@ public:
 
     // The server's clock.
     DateTime now();
+    // Holds `name` for the rest of the transaction in hand unless another desk's holds it, without waiting for it:
+    // whether it does. Outside a transaction it only asks. For what a desk is about to store, which another desk's save
+    // may be storing too, unseen until it commits.
+    bool hold(const QString& name);
 
     // Runs `work` as one serialisable transaction; an exception rolls it back and goes on up. After a conflict with
     // another desk it is run again, a bounded number of times, so it must not count on running once. Inside another

@@ -114,6 +114,10 @@ public:
         }
     }
     void begin_installing() override { begin_installing_within("0"); }
+    bool try_hold(std::int32_t key) override {
+        // The pair of keys, apart from the single key of the turn at the office.
+        return rows_of("select pg_try_advisory_xact_lock(1, " + QByteArray::number(key) + ")").at(0).at(0) == "t";
+    }
     void wait_for_locks(std::chrono::milliseconds most) override {
         run_script(QString("set lock_timeout = %1").arg(std::max<qint64>(most.count(), 1)));
     }

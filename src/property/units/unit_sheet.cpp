@@ -1,6 +1,7 @@
 #include "property/units/unit_sheet.h"
 
 #include "functions/export_import.h"
+#include "functions/transact.h"
 #include "platform/core/text.h"
 #include "platform/core/typed.h"
 #include "platform/runtime/progress.h"
@@ -194,6 +195,8 @@ void UnitSheet::save_changes() {
     accept_edits();
     if (!has_changes())
         return;
+    // As the grid refuses a room number on file as it is typed, for one that another desk has given a unit since.
+    tell_taken_key_as("zl_fczlb_room_once", [] { throw Refusal("该房间号已经存在，请检查！"); });
     transact("保存失败！", [this] { write_units(); });
     // The rows may have been handed over by another window, and the tree, the range or the search still names its own.
     list_again();

@@ -1,6 +1,7 @@
 #include "property/units/w_zl_fcwh_lr.h"
 
 #include "framework/sheet.h"
+#include "functions/transact.h"
 #include "property/units/numbering.h"
 #include "property/units/recalculation.h"
 #include "system/dictionary/dictionary.h"
@@ -52,7 +53,8 @@ private:
 
     void wf_save_check() {
         require_filled(*form, "fds_fjh", "请输入房间号！");
-        require(!is_room_number_taken(form->current(), form->get("fds_fjh").text()), "房间号输入重复，请检查！");
+        require_free_key(!is_room_number_taken(form->current(), form->get("fds_fjh").text()), "zl_fczlb_room_once",
+                         Refusal("房间号输入重复，请检查！"));
         for (const auto& [column, refusal] : required_numbers)
             require_filled(*form, column, refusal);
     }

@@ -120,6 +120,23 @@ DB_TEST(Transactions, a_refusal_that_lasts_is_waited_out_within_its_bound) {
     EXPECT_EQ(books(other_desk()), 2);
 }
 
+// What one desk's open save holds, another is told at once that it cannot have; a look outside a save takes nothing.
+// A file lets one desk write at a time, so that nothing is held from another there.
+DB_TEST(Transactions, a_name_held_by_another_desks_save_is_told_at_once) {
+    const bool shared = engine() == Engine::postgresql;
+    EXPECT_TRUE(other_desk().hold("收据号 0 0000001"));
+    sqlca.transaction([&] {
+        EXPECT_TRUE(sqlca.hold("收据号 0 0000001"));
+        EXPECT_TRUE(sqlca.hold("收据号 0 0000001"));
+        QDeadlineTimer quickly(2000);
+        EXPECT_EQ(other_desk().hold("收据号 0 0000001"), !shared);
+        EXPECT_FALSE(quickly.hasExpired());
+        EXPECT_TRUE(other_desk().hold("收据号 0 0000002"));
+        EXPECT_TRUE(other_desk().hold("收据号 1 0000001"));
+    });
+    EXPECT_TRUE(other_desk().hold("收据号 0 0000001"));
+}
+
 DB_TEST(Transactions, a_swallowed_failure_is_not_taken_for_success) {
     const auto careless = [] {
         add_book("a");
