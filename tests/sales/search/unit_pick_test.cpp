@@ -75,6 +75,22 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     EXPECT_THAT(find(""), testing::SizeIs(1));
 }
 
+// The list of units is reached by Tab from 查找, ↓ goes down it and Enter takes the unit marked.
+DB_TEST_F(UnitPick, a_unit_is_picked_from_the_list_by_keys_alone) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_fjh");
+    const QStringList listed = find("0");
+    ASSERT_GE(listed.size(), 2);
+    desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
+    EXPECT_THAT(desk.tab_round(true, 3), ElementsAre("cb_1", "cb_2", "dw_1"));
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fjh"), listed[1]);
+}
+
 DB_TEST_F(UnitPick, units_of_interest_go_to_the_reception_one_by_one) {
     sample::add_visit(buyer, f_getsysdate());
     sit_down(salesperson);
