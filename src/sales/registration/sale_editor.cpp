@@ -38,8 +38,10 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     // its fields once rather than again for each.
     entry.show({});
     lock_views(Mode::browsing);
+    // Before the sale has a unit, the buyer's project is the one that it is most likely in.
     sale->on_button("cb_fjh", [this] {
-        entry.ue_fczl(open_window("w_xs_fcxz", UnitPickRequest{units_for_sale(), sale->get("fds_xmbm").text()}).text());
+        const Value project = sale->get("fds_xmbm").is_blank() ? customer->get("fds_xmbm") : sale->get("fds_xmbm");
+        entry.ue_fczl(open_window("w_xs_fcxz", UnitPickRequest{units_for_sale(), project.text()}).text());
     });
     sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
     sale->on_button("cb_xsy", [this] { open_shares(); });

@@ -48,8 +48,8 @@ DB_TEST_F(UnitPick, the_sale_gets_a_priced_unit_that_is_for_sale) {
     EXPECT_EQ(desk.grid("dw_3").get("fds_fcbm"), unit(6));
 }
 
-// The pick starts from the sale's project, or else from the only one offered, so that a room is found by its number at
-// once; among several projects with none chosen yet it starts from none.
+// The pick starts from the sale's project, before its unit from the buyer's, or else from the only one offered, so that
+// a room is found by its number at once.
 DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one) {
     sit_down(salesperson);
     desk.open("w_xs_xsdj");
@@ -66,7 +66,7 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     desk.open("w_xs_xsdj");
     desk.click("新增");
     desk.click("cb_fjh");
-    EXPECT_EQ(desk.text("ddlb_2"), "");
+    EXPECT_EQ(desk.text("ddlb_2"), "滨江花园");
     desk.fill("ddlb_2", "湖畔");
     ASSERT_THAT(find(""), testing::SizeIs(1));
     desk.click("确定");
