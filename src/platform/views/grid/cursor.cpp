@@ -86,7 +86,22 @@ void GridPresentation::take_focus(Qt::FocusReason reason) {
     if (active())
         active()->widget()->setFocus(reason);
     else if (by_tab && !host().is_read_only())
-        run([&] { place_cursor(first_editable(reason == Qt::TabFocusReason), true); });
+        run([&] {
+            const bool forward = reason == Qt::TabFocusReason;
+            // Where Tab keeps to a row, it comes in at the nearest row that takes something, not at one that takes
+            // nothing and would send it on at once.
+            if (host().tabs_within_row() && first_editable(forward).isEmpty())
+                for (int number = host().current_row() + (forward ? 1 : -1), searched = 0;
+                     searched < rows_searched && number >= 1 && number <= host().row_count();
+                     number += forward ? 1 : -1, ++searched)
+                    if (std::ranges::any_of(tab_columns(), [&](const QString& column) {
+                            return host().is_editable(host().row(number), column);
+                        })) {
+                        move_to(host().row(number), {});
+                        break;
+                    }
+            place_cursor(first_editable(forward), true);
+        });
     else
         table_->setFocus(reason);
 }
