@@ -336,6 +336,30 @@ TEST(DropDownList, ReportsTheOperatorsChoiceOnlyAndNeverGrowsByTyping) {
     EXPECT_EQ(list.count(), 3);
 }
 
+// Opened with nothing picked, or the blank item, the list's first ↓ marks the first item and its first ↑ the last; from
+// a pick they go on from it.
+TEST(DropDownList, OpenedOnNothingItsArrowsStartFromTheEnds) {
+    const struct {
+        int picked;
+        Qt::Key key;
+        const char* taken;
+    } cases[] = {{-1, Qt::Key_Down, "1号楼"}, {-1, Qt::Key_Up, "3号楼"},  {3, Qt::Key_Down, "1号楼"},
+                 {3, Qt::Key_Up, "3号楼"},    {1, Qt::Key_Down, "3号楼"}, {1, Qt::Key_Up, "1号楼"}};
+    for (const auto& [picked, key, taken] : cases) {
+        SCOPED_TRACE(testing::Message() << picked << " " << QTest::toString(key));
+        uo_xpddlb list({"1号楼", "2号楼", "3号楼", ""}, uo_xpddlb::pick_only);
+        list.setCurrentIndex(picked);
+        list.show();
+        QApplication::setActiveWindow(&list);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(list.view()->isVisible());
+        QTest::keyClick(list.view(), key);
+        QTest::keyClick(list.view(), Qt::Key_Return);
+        EXPECT_EQ(list.text(), taken);
+    }
+}
+
 TEST(DropDownList, IsAsWideAsItsWidestItemLikeAListThatAdjustsToItsContents) {
     const QString long_name = "北京市朝阳区望京街道第一百零八号楼项目销售中心";
     const struct {

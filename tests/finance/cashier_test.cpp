@@ -56,6 +56,35 @@ protected:
     const QString sale = add_sale(customer, unit(1), {.mode = purchase_mode::instalments});
 };
 
+// From 查找 the cashier comes to the first amount owed, and from it to 收据收款, by as many Tabs for a sale of four
+// lines with the first paid and a reservation beside it as for one of a single line with none.
+DB_TEST_F(CashierDesk, tab_leads_from_the_search_to_the_amount_and_on_to_the_receipt_alike_for_every_sale) {
+    add_reservation(customer);
+    add_receipt(sale, 300000);
+    add_sale(add_customer("李四"), unit(2));
+    find("销售");
+    const auto presses_to = [&](const QString& place) {
+        for (int pressed = 1; pressed <= 30; ++pressed) {
+            desk.press(Qt::Key_Tab);
+            if (desk.focused() == place)
+                return pressed;
+        }
+        return 0;
+    };
+    std::vector<std::pair<int, int>> ways;
+    for (const auto& [row, first_owed] : {std::pair{1, 2}, {2, 1}}) {
+        desk.select("dw_1", row);
+        desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
+        const int to_amount = presses_to("dw_2.fdn_bcfkje");
+        desk.type("100");
+        ways.emplace_back(to_amount, presses_to("cb_1"));
+        EXPECT_EQ(desk.grid("dw_2").row(first_owed)["fdn_bcfkje"], 100) << row;
+    }
+    EXPECT_GT(ways[0].first, 0);
+    EXPECT_EQ(ways[0], ways[1]);
+    EXPECT_EQ(ways[0].second, 1);
+}
+
 DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {
     add_reservation(customer);
     find("销售");

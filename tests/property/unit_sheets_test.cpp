@@ -107,6 +107,24 @@ protected:
          {"w_fz_yjblwh", "fdn_fjtcbl", "4"}}};
 };
 
+// From the tree Tab comes through the buttons to the first price of the unit listed, where the price is typed and Tab
+// goes on to its total, which follows it.
+DB_TEST_F(UnitSheets, a_price_is_typed_by_keys_alone_from_the_tree) {
+    desk.open("w_zl_fcjg");
+    desk.select("tv_1", {"1号楼"});
+    desk.click("修改");
+    desk.run([&] { desk.grid("dw_1").set_current(1); });
+    desk.run([&] { desk.control<QWidget>("tv_1").setFocus(Qt::TabFocusReason); });
+    EXPECT_THAT(desk.tab_round(true, 7),
+                ElementsAre("uo_2", "cb_3", "cb_2", "cb_1", "cb_4", "dw_1.fdn_mjdj", "dw_1.fdn_mjzj"));
+    desk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    desk.type("10800");
+    desk.press(Qt::Key_Tab);
+    EXPECT_EQ(desk.focused(), "dw_1.fdn_mjzj");
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_mjdj"], 10800);
+    EXPECT_EQ(desk.grid("dw_1").row(1)["fdn_mjzj"], 1080000);
+}
+
 DB_TEST_F(UnitSheets, an_area_reprices_the_unit_and_goes_into_its_history) {
     edit_building("w_zl_fcwh");
     EXPECT_EQ(desk.text("st_8"), "滨江花园");

@@ -1,6 +1,7 @@
 #include "controls/inputs/drop_down_list.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStylePainter>
@@ -100,7 +101,29 @@ void uo_xpddlb::showPopup() {
         setItemDelegate(new QStyledItemDelegate(this));
     rows_styled_ = true;
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + view()->verticalScrollBar()->sizeHint().width());
+    view()->removeEventFilter(this);
+    view()->installEventFilter(this);
+    opened_on_nothing_ = currentIndex() < 0 || currentText().isEmpty();
     QComboBox::showPopup();
+}
+
+bool uo_xpddlb::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view() || event->type() != QEvent::KeyPress || !std::exchange(opened_on_nothing_, false))
+        return QComboBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Down && key != Qt::Key_Up)
+        return QComboBox::eventFilter(watched, event);
+    // The first item that shows a name, from the top or from the bottom.
+    const int rows = model()->rowCount(rootModelIndex());
+    for (int step = 0; step < rows; ++step) {
+        const int row = key == Qt::Key_Down ? step : rows - 1 - step;
+        const QModelIndex item = model()->index(row, modelColumn(), rootModelIndex());
+        if (!item.data().toString().isEmpty() && item.flags() & Qt::ItemIsEnabled) {
+            view()->setCurrentIndex(item);
+            break;
+        }
+    }
+    return true;
 }
 
 void uo_xpddlb::paintEvent(QPaintEvent*) {

@@ -28,6 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // With nothing picked, or the blank item, the first ↓ of the open list marks the first item and ↑ the last, as
+    // from a pick the keys go on from it. Qt would mark an item unseen and go on from there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // What QComboBox's own hint would say when it adjusts to its contents. That policy makes the popup list at once,
@@ -39,6 +42,8 @@ private:
     void paint_drop_button(QPainter& painter, const QRect& area) const;
 
     bool rows_styled_ = false;
+    // The list was opened with nothing picked, and no key has moved in it yet.
+    bool opened_on_nothing_ = false;
     // Layouts ask for the size many times over; the items forget it when they change.
     struct Measured {
         QFont font;

@@ -122,7 +122,9 @@ QString look_up_customer(const Sql& condition) {
 uo_c_basebutton* customer_button(std::function<void()> action) {
     auto* button = new uo_c_basebutton("", "find03.ico", std::move(action));
     button->setToolTip("客户查找");
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab stops at it after the form; Enter goes on to the next form.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setProperty("passed_by_enter", true);
     return button;
 }
 

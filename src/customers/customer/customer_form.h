@@ -36,7 +36,7 @@ void show_customer(DataStore& form, const QString& code);
 bool take_customer(DataStore& form, const QString& code, const QString& state);
 // Lets the operator find a customer among those that meet `condition`; empty when he chooses none.
 QString look_up_customer(const Sql& condition = {});
-// The small button beside the form, for that. Enter passes it by.
+// The small button beside the form, for that. Tab reaches it, and Enter passes it by.
 class uo_c_basebutton* customer_button(std::function<void()> action);
 
 // What is done about a customer number that is missing, or that another customer has.

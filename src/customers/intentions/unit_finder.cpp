@@ -4,7 +4,7 @@
 #include "platform/views/grid/hint.h"
 #include "property/with_units.h"
 
-UnitFinder::UnitFinder(Sql is_where)
+UnitFinder::UnitFinder(Sql is_where, const QString& starting_project)
     : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1120, 620}}),
       is_where(std::move(is_where)) {
     lay_out(Column{Row{"项目：", Grow{project}, "物业类型：", Grow{property_type}, "大楼：", Grow{building}},
@@ -21,6 +21,18 @@ UnitFinder::UnitFinder(Sql is_where)
     property_type->selectionchanged = [this] { offer_buildings(); };
     building->selectionchanged = [this] { list_building(); };
     units->on_double_click([this](DataRow, const QString&) { ue_action_ok(); });
+
+    QStringList offered;
+    for (int item = 0; item < project->count(); ++item)
+        if (const QString code = project->itemData(item).toString(); !code.isEmpty())
+            offered << code;
+    const QString start = offered.contains(starting_project) ? starting_project
+                          : offered.size() == 1              ? offered.front()
+                                                             : QString();
+    if (!start.isEmpty()) {
+        project->pick(start);
+        offer_property_types();
+    }
 }
 
 void UnitFinder::offer_property_types() {

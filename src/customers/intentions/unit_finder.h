@@ -7,7 +7,8 @@
 // A dialog that lists units by building or by room number, among those that the opener's `where` admits.
 class UnitFinder : public wroot_response {
 protected:
-    explicit UnitFinder(Sql is_where);
+    // It starts from `starting_project`, or else from the only project that it offers, if there is just one.
+    explicit UnitFinder(Sql is_where, const QString& starting_project = {});
 
     // The projects that 查找 looks in.
     virtual Sql searched_projects() const = 0;

@@ -94,10 +94,10 @@ public:
                              cancelled};
         QWidget* take_receipt =
             command("cb_1", "收据收款", "Calc.ico", "040211", [this] { take_money(bill_type::receipt); });
-        const Row schedule_bar{
-            "付款事件：", stretch, take_receipt,
-            command("cb_2", "发票收款", "clipboard01.ico", "040212", [this] { take_money(bill_type::invoice); }),
-            command("cb_6", "首付证明", "help2.ico", "040213", [this] { print_certificate(); })};
+        QWidget* take_invoice =
+            command("cb_2", "发票收款", "clipboard01.ico", "040212", [this] { take_money(bill_type::invoice); });
+        QWidget* certify = command("cb_6", "首付证明", "help2.ico", "040213", [this] { print_certificate(); });
+        const Row schedule_bar{"付款事件：", stretch, take_receipt, take_invoice, certify};
         const Row receipt_bar{
             "收款记录：",
             stretch,
@@ -116,8 +116,12 @@ public:
 
         schedule->edit_only({"fdn_bcfkje"});
         pay_on_double_click(*schedule);
-        // Enter after the amounts goes on to taking them, not to the refunds below.
+        // Tab from an amount, and Enter after the last, go on to taking them, not to the refunds below; so the way
+        // from the search to the amount and on to 收据收款 is the same whatever the sale owes.
+        schedule->tab_within_row(true);
         setTabOrder(schedule, take_receipt);
+        setTabOrder(take_receipt, take_invoice);
+        setTabOrder(take_invoice, certify);
         deals->on_row_changed([this] { show_deal(); });
         name_sought->setFocus();
     }

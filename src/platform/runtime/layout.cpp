@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
@@ -14,9 +15,17 @@ using namespace layout_widgets;
 
 namespace {
 
-void list_in_order(QWidget* widget, QWidgetList& order);
+// The widgets of a window in the order in which they stand in its layouts: a holder before what it holds, and a control
+// that is not looked into (`wholes`) with whatever it holds, as that follows it now. A holder that takes no cursor yet
+// is listed too, as a form that is read-only now takes it once it is edited.
+struct LaidOut {
+    QWidgetList widgets;
+    QSet<const QWidget*> wholes;
+};
 
-void list_in_order(const QLayout* layout, QWidgetList& order) {
+void list_in_order(QWidget* widget, LaidOut& order);
+
+void list_in_order(const QLayout* layout, LaidOut& order) {
     for (int i = 0; i < layout->count(); ++i) {
         if (QWidget* widget = layout->itemAt(i)->widget())
             list_in_order(widget, order);
@@ -25,7 +34,8 @@ void list_in_order(const QLayout* layout, QWidgetList& order) {
     }
 }
 
-void list_in_order(QWidget* widget, QWidgetList& order) {
+void list_in_order(QWidget* widget, LaidOut& order) {
+    order.widgets << widget;
     if (auto* splitter = qobject_cast<QSplitter*>(widget)) {
         for (int i = 0; i < splitter->count(); ++i)
             list_in_order(splitter->widget(i), order);
@@ -36,16 +46,51 @@ void list_in_order(QWidget* widget, QWidgetList& order) {
         list_in_order(area->widget(), order);
     } else if (QWidget* content = scrolled_content(widget)) {
         list_in_order(content, order);
-    } else if (widget->focusPolicy() & Qt::TabFocus) {
-        order << widget;
-    } else if (widget->layout()) {
+    } else if (!(widget->focusPolicy() & Qt::TabFocus) && widget->layout()) {
         list_in_order(widget->layout(), order);
+    } else {
+        order.wholes.insert(widget);
     }
 }
 
-void chain(const QWidgetList& order) {
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+// Qt chains only widgets that take the cursor, and a focus proxy takes the policy of the widget that it stands for.
+bool may_chain(const QWidget* widget) {
+    return widget->focusPolicy() != Qt::NoFocus || !widget->focusProxy();
+}
+
+void chain(const LaidOut& order) {
+    if (order.widgets.isEmpty())
+        return;
+    const QSet<const QWidget*> listed(order.widgets.cbegin(), order.widgets.cend());
+    QHash<const QWidget*, QWidgetList> held;
+    QWidget* const first = order.widgets.front();
+    for (QWidget* next = first->nextInFocusChain(); next != first; next = next->nextInFocusChain()) {
+        if (listed.contains(next))
+            continue;
+        for (const QWidget* holder = next->parentWidget(); holder; holder = holder->parentWidget())
+            if (order.wholes.contains(holder)) {
+                held[holder] << next;
+                break;
+            }
+    }
+    QWidgetList sequence;
+    for (QWidget* widget : order.widgets) {
+        if (may_chain(widget))
+            sequence << widget;
+        for (QWidget* inside : held.value(widget))
+            if (may_chain(inside))
+                sequence << inside;
+    }
+    std::vector<QWidget*> lent;
+    for (QWidget* widget : sequence)
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            widget->setFocusPolicy(Qt::TabFocus);
+            lent.push_back(widget);
+        }
+    for (qsizetype i = 1; i < sequence.size(); ++i)
+        QWidget::setTabOrder(sequence[i - 1], sequence[i]);
+    for (QWidget* widget : lent)
+        widget->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
@@ -186,13 +231,13 @@ Tabs::Tabs(QTabWidget* tabs, Pages pages, const LayoutItem& beside) : Tabs(tabs,
 Tabs::Tabs(Pages pages) : Tabs(new QTabWidget, pages) {}
 
 void order_tabs_as_laid_out(QWidget* window) {
-    QWidgetList order;
+    LaidOut order;
     list_in_order(window->layout(), order);
     chain(order);
 }
 
 void order_tabs_after(QWidget* before, QWidget* holder) {
-    QWidgetList order{before};
+    LaidOut order{{before}, {before}};
     list_in_order(holder, order);
     chain(order);
 }

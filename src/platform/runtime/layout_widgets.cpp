@@ -112,8 +112,9 @@ Scroller::Scroller(QWidget* content, Qt::Orientations ways, Holds holds)
     setSizePolicy(QSizePolicy::Expanding, ways_ == (Qt::Horizontal | Qt::Vertical) || holds == Holds::window
                                               ? QSizePolicy::Expanding
                                               : content->sizePolicy().verticalPolicy());
-    // It takes the cursor where a scroll area would, and shows nothing of having it.
-    setFocusPolicy(holds == Holds::window ? Qt::NoFocus : Qt::StrongFocus);
+    // A click takes the cursor as into a scroll area, which shows nothing of having it; Tab goes to the controls
+    // within, where a stop of its own would be a press that seems lost.
+    setFocusPolicy(holds == Holds::window ? Qt::NoFocus : Qt::ClickFocus);
     content->setParent(this);
     content->setAutoFillBackground(false);
 }
@@ -261,8 +262,7 @@ void Scroller::become_area() {
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         area->viewport()->installEventFilter(this);
     }
-    if (holds_ == Holds::window)
-        area->setFocusPolicy(Qt::NoFocus);
+    area->setFocusPolicy(holds_ == Holds::window ? Qt::NoFocus : Qt::ClickFocus);
     area->setParent(this);
     area->setGeometry(rect());
     area->setWidget(content_);

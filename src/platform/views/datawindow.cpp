@@ -222,6 +222,14 @@ void DataWindow::edit_only(const QStringList& columns) {
     mode_changed();
 }
 
+void DataWindow::tab_within_row(bool on) {
+    parts_->tabs_within_row = on;
+}
+
+bool DataWindow::tabs_within_row() const {
+    return parts_->tabs_within_row;
+}
+
 bool DataWindow::is_editable(DataRow row, const QString& name) const {
     const ColumnDef& column = known_column(definition(), name);
     return row && may_edit(name) && !is_protected(*this, column, row) && rule_holds(*this, column.visible, row, true);

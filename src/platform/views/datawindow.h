@@ -22,6 +22,10 @@ public:
     bool is_read_only() const;
     // Makes just these columns editable, until the next set_read_only; their `protect` rules still hold.
     void edit_only(const QStringList& columns);
+    // Tab goes through the cells of the current row only, and then on past the grid; Enter and the arrows still go on
+    // to the next row. For a grid whose rows are filled one or a few at a time before a command that follows it.
+    void tab_within_row(bool on);
+    bool tabs_within_row() const;
     // Whether the operator could type there now.
     bool is_editable(DataRow row, const QString& column) const;
     // Whether he could type in that column on some row, as its `protect` rule allows.

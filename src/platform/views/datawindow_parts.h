@@ -17,6 +17,7 @@ struct DataWindow::Parts {
     bool read_only = true;
     std::optional<QStringList> edit_only;
     std::optional<bool> header_sort;
+    bool tabs_within_row = false;
     bool multiple_selection = false;
     std::vector<DataRow> selection;
     // The current row when the selection was last looked at.

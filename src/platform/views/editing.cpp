@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -227,14 +228,15 @@ void EditingPresentation::move_on(bool forward, bool by_tab) {
     run([&] { by_tab ? tab(forward) : step(forward); });
 }
 
-bool EditingPresentation::leave(bool forward) {
+bool EditingPresentation::leave(bool forward, bool by_tab) {
     const auto next = [forward](QWidget* from) {
         return forward ? from->nextInFocusChain() : from->previousInFocusChain();
     };
     for (QWidget* other = next(&host()); other != &host(); other = next(other)) {
         if (other->focusPolicy() & Qt::TabFocus && !other->focusProxy() && other->isEnabled() &&
             holder_of(other) == holder_of(&host()) && other->isVisibleTo(window()) && !host().isAncestorOf(other) &&
-            !other->isAncestorOf(this)) {
+            !other->isAncestorOf(this) && (by_tab || !other->property("passed_by_enter").toBool())) {
+            const QScopedValueRollback sent(sent_by_tab_, by_tab);
             other->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -37,8 +37,11 @@ protected:
     virtual void step(bool forward) = 0;
     // Where Tab goes, when it stops at more than Enter does.
     virtual void tab(bool forward) { step(forward); }
-    // Hands the focus to the host's neighbour; false if it has none.
-    bool leave(bool forward);
+    // Hands the focus to the host's neighbour; false if it has none. Enter passes by a neighbour whose property
+    // `passed_by_enter` is set, as it passes by a form's buttons.
+    bool leave(bool forward, bool by_tab = true);
+    // Whether the focus that comes in now was sent on by Tab, rather than by Enter.
+    static bool sent_by_tab() { return sent_by_tab_; }
     // Tells the handlers when the cursor has come to another column.
     void note_cursor(const QString& column);
     // `columns` in the order that Tab visits them.
@@ -74,4 +77,5 @@ private:
     QString composition_;
     // The text was taken as typed before the input method ended the composition, which it may still do with that text.
     bool taken_ = false;
+    inline static bool sent_by_tab_ = true;
 };

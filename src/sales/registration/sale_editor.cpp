@@ -6,6 +6,7 @@
 #include "platform/views/grid/hint.h"
 #include "sales/documents/w_xs_xsblwh.h"
 #include "sales/registration/schedule_grid.h"
+#include "sales/search/w_xs_fcxz.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -37,7 +38,11 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     // its fields once rather than again for each.
     entry.show({});
     lock_views(Mode::browsing);
-    sale->on_button("cb_fjh", [this] { entry.ue_fczl(open_window("w_xs_fcxz", units_for_sale()).text()); });
+    // Before the sale has a unit, the buyer's project is the one that it is most likely in.
+    sale->on_button("cb_fjh", [this] {
+        const Value project = sale->get("fds_xmbm").is_blank() ? customer->get("fds_xmbm") : sale->get("fds_xmbm");
+        entry.ue_fczl(open_window("w_xs_fcxz", UnitPickRequest{units_for_sale(), project.text()}).text());
+    });
     sale->on_button("cb_cy", [this] { take_over(open_window("w_xs_yydjxz").text()); });
     sale->on_button("cb_xsy", [this] { open_shares(); });
     enable_buttons();

@@ -6,6 +6,7 @@
 #include "sales/documents/w_xs_xsblwh.h"
 #include "sales/reservations/reservation_entry.h"
 #include "sales/reservations/reservation_search.h"
+#include "sales/search/w_xs_fcxz.h"
 #include "system/templates/form_print.h"
 
 // Reservations: finds, enters, edits, cancels and deletes them. The event "ue_items_changed" has it read the
@@ -142,7 +143,8 @@ private:
     // The dialog's exit button answers with the empty code, which ends the hold; its close box answers nothing.
     void pick_unit() {
         accept_edits();
-        const Value unit = open_window("w_xs_fcxz", entry.units_on_offer());
+        const Value unit =
+            open_window("w_xs_fcxz", UnitPickRequest{entry.units_on_offer(), reservation->get("fds_xmbm").text()});
         if (!unit.is_null())
             entry.hold(unit.text());
     }

@@ -1,13 +1,14 @@
+#include "sales/search/w_xs_fcxz.h"
+
 #include "customers/intentions/unit_finder.h"
 
 // Picks the unit of a reservation, a sale or a unit change, and returns its code: the empty one from its exit
 // button, and null from its close box.
 class w_xs_fcxz final : public UnitFinder {
 public:
-    // The units that it may list.
-    using Parameter = Sql;
+    using Parameter = UnitPickRequest;
 
-    explicit w_xs_fcxz(const Sql& units) : UnitFinder(units) {}
+    explicit w_xs_fcxz(const UnitPickRequest& pick) : UnitFinder(pick.units, pick.project) {}
 
 private:
     Sql searched_projects() const override { return "fds_xmbm = ?"_sql(project->is_bm()); }

@@ -383,6 +383,21 @@ DB_TEST_F(Registration, a_sale_refused_for_a_unit_sold_meanwhile_keeps_what_was_
 
 namespace {
 
+// Tab and Shift+Tab go the same way round the window, and stop at the buttons beside the fields: the customer's
+// magnifier after his fields, then the "…" of 房间号 and of 诚意编号 before the sale's first field.
+DB_TEST_F(Registration, tab_goes_round_through_the_buttons_beside_the_fields_and_shift_tab_goes_back_the_same_way) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    const QStringList forward = desk.tab_round();
+    EXPECT_THAT(forward.join(' ').toStdString(),
+                testing::HasSubstr("dw_2.fds_txdz cb_kh cb_fjh cb_cy dw_3.fdn_xsmj dw_3.fdd_xsrq"));
+    EXPECT_THAT(forward, testing::IsSupersetOf({"uo_5", "cb_3", "dw_1", "cb_4", "cb_8"}));
+    QStringList back = desk.tab_round(false);
+    std::ranges::reverse(back);
+    EXPECT_EQ(back, forward);
+}
+
 // The sales that the list finds, for each operator and each part of the bar; the last day of a range counts whole.
 DB_TEST_F(Registration, each_part_of_the_bar_and_each_operator_narrows_the_sales_listed) {
     const auto sell = [](const QString& name, int number, const DateTime& sold, const Value& signed_on,

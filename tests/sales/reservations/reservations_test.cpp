@@ -466,6 +466,22 @@ DB_TEST_F(Reservations, the_analysis_counts_what_sincere_customers_want) {
 
 } // namespace
 
+// From the commands above it Tab comes to the customer's fields and on through the reservation's, with the magnifier,
+// 选房 and the unit's "…" among them; Shift+Tab goes back the same way.
+DB_TEST_F(Reservations, tab_goes_round_every_field_and_button_and_shift_tab_goes_back_the_same_way) {
+    sit_down(salesperson);
+    desk.open("w_xs_yydj");
+    desk.click("新增");
+    const QStringList forward = desk.tab_round();
+    const std::string walked = forward.join(' ').toStdString();
+    EXPECT_THAT(walked, testing::HasSubstr("cb_10 dw_1.fds_khbh"));
+    EXPECT_THAT(walked, testing::HasSubstr("dw_1.fds_txdz cb_5 dw_2.fds_rgxmbm dw_2.fds_yybh dw_2.fdd_yyrq cb_11"));
+    EXPECT_THAT(walked, testing::HasSubstr("dw_3.fds_yxsm cb_1"));
+    QStringList back = desk.tab_round(false);
+    std::ranges::reverse(back);
+    EXPECT_EQ(back, forward);
+}
+
 // Every sheet of the frame is in Qt's one focus chain, so Tab from the last field of a form could land in another
 // sheet.
 DB_TEST_F(Reservations, tab_keeps_to_the_sheet_on_screen_even_where_nothing_can_be_typed) {

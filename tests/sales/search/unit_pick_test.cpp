@@ -29,6 +29,7 @@ DB_TEST_F(UnitPick, the_sale_gets_a_priced_unit_that_is_for_sale) {
     desk.click("新增");
     desk.click("cb_fjh");
     EXPECT_THAT(desk.items("ddlb_2"), ElementsAre("滨江花园", ""));
+    desk.fill("ddlb_2", "");
     EXPECT_THAT(find(""), IsEmpty());
     desk.click("确定");
 
@@ -45,6 +46,49 @@ DB_TEST_F(UnitPick, the_sale_gets_a_priced_unit_that_is_for_sale) {
     desk.click("cb_fjh");
     desk.click("退出");
     EXPECT_EQ(desk.grid("dw_3").get("fds_fcbm"), unit(6));
+}
+
+// The pick starts from the sale's project, before its unit from the buyer's, or else from the only one offered, so that
+// a room is found by its number at once.
+DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_fjh");
+    EXPECT_EQ(desk.text("ddlb_2"), "滨江花园");
+    EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅"));
+    EXPECT_THAT(find("201"), ElementsAre("1-201"));
+    desk.click("确定");
+    desk.click("退出");
+    desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
+
+    sit_down(super_user_code);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_fjh");
+    EXPECT_EQ(desk.text("ddlb_2"), "滨江花园");
+    desk.fill("ddlb_2", "湖畔");
+    ASSERT_THAT(find(""), testing::SizeIs(1));
+    desk.click("确定");
+    desk.click("cb_fjh");
+    EXPECT_EQ(desk.text("ddlb_2"), "湖畔");
+    EXPECT_THAT(find(""), testing::SizeIs(1));
+}
+
+// The list of units is reached by Tab from 查找, ↓ goes down it and Enter takes the unit marked.
+DB_TEST_F(UnitPick, a_unit_is_picked_from_the_list_by_keys_alone) {
+    sit_down(salesperson);
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.click("cb_fjh");
+    const QStringList listed = find("0");
+    ASSERT_GE(listed.size(), 2);
+    desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
+    EXPECT_THAT(desk.tab_round(true, 3), ElementsAre("cb_1", "cb_2", "dw_1"));
+    desk.press(Qt::Key_Down);
+    desk.press(Qt::Key_Return);
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(desk.grid("dw_3").get("fds_fjh"), listed[1]);
 }
 
 DB_TEST_F(UnitPick, units_of_interest_go_to_the_reception_one_by_one) {

@@ -644,6 +644,32 @@ QStringList Desk::column(const QString& datawindow, const QString& column) const
     return texts;
 }
 
+QString Desk::focused() const {
+    const QWidget* const focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    if (qobject_cast<const QAbstractButton*>(focus) && !focus->objectName().isEmpty())
+        return focus->objectName();
+    for (const QWidget* holder = focus; holder; holder = holder->parentWidget())
+        if (const auto* view = dynamic_cast<const DataWindow*>(holder)) {
+            const QString column = view->current_column();
+            return column.isEmpty() ? view->objectName() : view->objectName() + "." + column;
+        }
+    return focus->objectName().isEmpty() ? QString(focus->metaObject()->className()) : focus->objectName();
+}
+
+QStringList Desk::tab_round(bool forward, int most) {
+    const QString start = focused();
+    QStringList round;
+    for (int pressed = 0; pressed < most; ++pressed) {
+        press(forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        if (focused() == start)
+            return round;
+        round << focused();
+    }
+    return round;
+}
+
 QString Desk::text(const QString& control) const {
     const QWidget* widget = find(control);
     if (const auto* tree = qobject_cast<const QTreeWidget*>(widget))

@@ -118,6 +118,11 @@ public:
     // As shown: one field of the current row, or a whole column.
     QString shown(const QString& datawindow, const QString& column) const;
     QStringList column(const QString& datawindow, const QString& column) const;
+    // Where the keyboard is: "dw_2.fds_khmc" in a field of a DataWindow, "dw_2" on one with no field, or the name of
+    // the control.
+    QString focused() const;
+    // Where Tab, or Shift+Tab, takes the keyboard from there on, until it is back; at most `most` presses.
+    QStringList tab_round(bool forward = true, int most = 120);
     // The text of a label, an edit, a button or a list; a tree's selected label.
     QString text(const QString& control) const;
     // The entries of a list, or every node of a tree as "path/to/node".

@@ -353,6 +353,9 @@ void Walk::under_each_choice(Window& window, const QString& where,
                              const std::function<void(const QString& choice)>& look) {
     const QPointer<Window> self(&window);
     look({});
+    // Looking may have taken what the window offers, and closed it.
+    if (!self)
+        return;
     const auto take = [&](const QPointer<QAbstractButton>& button, const QString& choice) {
         act(where, choice, [&] { desk_.click(*button); });
         if (self)

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <ranges>
 
 namespace {
 
@@ -112,6 +113,21 @@ public:
 
     void take_focus(Qt::FocusReason reason) override {
         catch_up();
+        // Tab comes in at the first of the fields and buttons, or the last; Enter at the first field or the last.
+        const bool by_tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (by_tab && sent_by_tab()) {
+            const std::vector<Place> order = places();
+            const auto is_place = [this](const Place& place) {
+                return place.button ? is_button_stop(*place.button) : is_stop(place.column);
+            };
+            const auto found = reason == Qt::TabFocusReason
+                                   ? std::ranges::find_if(order, is_place)
+                                   : std::ranges::find_if(order | std::views::reverse, is_place).base();
+            const Place* first = reason == Qt::TabFocusReason ? (found == order.end() ? nullptr : &*found)
+                                                              : (found == order.begin() ? nullptr : &*std::prev(found));
+            if (first && first->button)
+                return first->button->setFocus(reason);
+        }
         const QStringList stops = tab_stops();
         if (stops.isEmpty())
             return;
@@ -177,7 +193,7 @@ protected:
             grid_->invalidate();
         show_editors();
         update();
-        host().setFocusPolicy(tab_stops().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+        host().setFocusPolicy(tab_stops().isEmpty() && !has_button_stop() ? Qt::NoFocus : Qt::TabFocus);
     }
 
     void step(bool forward) override { step_on(forward, false); }
@@ -200,6 +216,9 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A form whose only stop is a button takes the cursor while that button can be pressed.
+        if (event->type() == QEvent::EnabledChange && watched->parent() == this)
+            host().setFocusPolicy(tab_stops().isEmpty() && !has_button_stop() ? Qt::NoFocus : Qt::TabFocus);
         if (event->type() == QEvent::KeyPress && watched->parent() == this)
             if (const auto found = std::ranges::find(extras_, watched, &Extra::button); found != extras_.end())
                 return button_key(*found->button, *static_cast<QKeyEvent*>(event));
@@ -474,7 +493,8 @@ private:
         auto* button = new QPushButton(item.text.isEmpty() ? "…" : item.text, this);
         button->setObjectName(item.name);
         button->setAutoDefault(false);
-        button->setFocusPolicy(Qt::TabFocus);
+        // Tab reaches it through the form, in its place among the fields, however the form is entered.
+        button->setFocusPolicy(Qt::ClickFocus);
         button->installEventFilter(this);
         const int text = measured_caption(*button, button->text()).width();
         button->setFixedSize(text + (button->text().size() > 1 ? 20 : 12), line_height(button));
@@ -563,6 +583,12 @@ private:
         return stop.spot->shown() && row && host().is_editable(row, column);
     }
 
+    static bool is_button_stop(const QPushButton& button) { return !button.isHidden() && button.isEnabled(); }
+    bool has_button_stop() const {
+        return std::ranges::any_of(extras_,
+                                   [](const Extra& extra) { return extra.button && is_button_stop(*extra.button); });
+    }
+
     QStringList tab_stops() const {
         QStringList stops = all_columns();
         stops.removeIf([this](const QString& column) { return !is_stop(column); });
@@ -585,7 +611,7 @@ private:
     }
 
     void step_on(bool forward, bool buttons) {
-        if (!step_within(forward, buttons) && !leave(forward))
+        if (!step_within(forward, buttons) && !leave(forward, buttons))
             take_focus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
 
@@ -623,7 +649,7 @@ private:
                 enter(*field(place.column), reason);
                 return true;
             }
-            if (place.button && buttons && !place.button->isHidden() && place.button->isEnabled()) {
+            if (place.button && buttons && is_button_stop(*place.button)) {
                 place.button->setFocus(reason);
                 return true;
             }

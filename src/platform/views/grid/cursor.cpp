@@ -86,7 +86,22 @@ void GridPresentation::take_focus(Qt::FocusReason reason) {
     if (active())
         active()->widget()->setFocus(reason);
     else if (by_tab && !host().is_read_only())
-        run([&] { place_cursor(first_editable(reason == Qt::TabFocusReason), true); });
+        run([&] {
+            const bool forward = reason == Qt::TabFocusReason;
+            // Where Tab keeps to a row, it comes in at the nearest row that takes something, not at one that takes
+            // nothing and would send it on at once.
+            if (host().tabs_within_row() && first_editable(forward).isEmpty())
+                for (int number = host().current_row() + (forward ? 1 : -1), searched = 0;
+                     searched < rows_searched && number >= 1 && number <= host().row_count();
+                     number += forward ? 1 : -1, ++searched)
+                    if (std::ranges::any_of(tab_columns(), [&](const QString& column) {
+                            return host().is_editable(host().row(number), column);
+                        })) {
+                        move_to(host().row(number), {});
+                        break;
+                    }
+            place_cursor(first_editable(forward), true);
+        });
     else
         table_->setFocus(reason);
 }
@@ -163,7 +178,24 @@ void GridPresentation::toggle() {
 }
 
 void GridPresentation::step(bool forward) {
+    advance(forward, false);
+}
+
+void GridPresentation::tab(bool forward) {
+    advance(forward, true);
+}
+
+void GridPresentation::advance(bool forward, bool by_tab) {
     const QStringList columns = tab_columns();
+    if (by_tab && host().tabs_within_row()) {
+        const DataRow row = host().current();
+        const qsizetype by = forward ? 1 : -1;
+        for (qsizetype next = columns.indexOf(column_) + by; next >= 0 && next < columns.size(); next += by)
+            if (row && host().is_editable(row, columns[next]))
+                return place_cursor(columns[next], true);
+        leave(forward);
+        return;
+    }
     const int by = forward ? 1 : -1;
     const qsizetype start = forward ? 0 : columns.size() - 1;
     qsizetype next = columns.contains(column_) ? columns.indexOf(column_) + by : start;
@@ -179,7 +211,7 @@ void GridPresentation::step(bool forward) {
         next = start;
         number += by;
     }
-    leave(forward);
+    leave(forward, by_tab);
 }
 
 bool GridPresentation::move_to(DataRow row, Qt::KeyboardModifiers modifiers) {
@@ -308,7 +340,10 @@ bool GridPresentation::table_key(QKeyEvent& key) {
     case Qt::Key_Backtab:
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        host().is_read_only() ? void(leave(forward)) : move_on(forward);
+        if (const bool by_tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab; host().is_read_only())
+            leave(forward, by_tab);
+        else
+            move_on(forward, by_tab);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:

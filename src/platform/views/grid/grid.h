@@ -28,6 +28,7 @@ public:
 protected:
     void refresh() override;
     void step(bool forward) override;
+    void tab(bool forward) override;
     bool editor_key(QKeyEvent& key) override;
     void editor_left(Editor& editor) override;
 
@@ -45,6 +46,7 @@ private:
 
     // cursor.cpp
     QStringList tab_columns() const;
+    void advance(bool forward, bool by_tab);
     QString first_editable(bool forward = true) const;
     QString editable_in_view() const;
     bool can_edit() const;
