@@ -1,8 +1,10 @@
 #include "platform/core/decimal.h"
 #include "platform/views/print/paper.h"
 #include "platform/views/print/printout.h"
+#include "samples/whole_office.h"
 #include "support/desk/recording_device.h"
 #include "support/engines/engines.h"
+#include "system/templates/library.h"
 
 #include <QPainter>
 
@@ -140,4 +142,33 @@ DB_TEST_IN(Layouts, DatabaseTest, every_shipped_layout_moved_within_its_margins_
     }
     EXPECT_GT(moved, 100);
     EXPECT_GT(refused, past / 2);
+}
+
+// Every form of the catalogue prints each document of the sample office, as it is printed on blank paper and on its
+// pre-printed one: the receipts with the longest settlement texts and the longest contracts among them.
+DB_TEST_IN(Layouts, DatabaseTest, every_form_prints_each_document_of_the_sample_office, Engine::sqlite) {
+    // As large as the one that the program starts on.
+    sample::make_office(300);
+    int printed = 0;
+    for (const Record& form : sqlca.rows("select fds_tdbm from tb_gy_tdmc where fdb_dylx = 1 order by fds_tdbm"_sql)) {
+        const FormTemplate found = form_template(form["fds_tdbm"].text());
+        for (const Definition& layout : {found.shown_layout(), found.printed_layout()}) {
+            SCOPED_TRACE(layout.name.toStdString());
+            if (layout.keys.isEmpty())
+                continue;
+            const QString table = layout.keys.section('.', 0, 0);
+            for (const Record& document :
+                 sqlca.rows("select distinct {} from {}"_sql(Sql::column(layout.keys), Sql::table(table)))) {
+                DataStore store;
+                store.set_definition(layout);
+                store.retrieve_where(one_of(Sql::column(layout.keys), Values{document[0]}),
+                                     Values(layout.arguments.size(), null));
+                if (store.row_count() == 0)
+                    continue;
+                ++printed;
+                EXPECT_EQ(print(store).refusal, "") << document[0].text().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(printed, 1000);
 }

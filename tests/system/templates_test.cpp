@@ -862,23 +862,39 @@ DB_TEST_F(Office, TheDesignersPageNamesWhatLeavesThePaperAsItsFieldChoiceDoes) {
     EXPECT_THAT(desk.column("dw_4", "fds_zdsm"), IsSupersetOf({"票据号", "实收金额"}));
 }
 
-// A field off the paper, whether moved there here or brought by another office's library, is kept out of the library.
+// A field off the paper, or in a box that holds it only too small to read, whether put there here or brought by another
+// office's library, is kept out of the library.
 DB_TEST_F(Templates, APageThatWouldNotPrintIsNeitherSavedNorImported) {
     design();
     const QByteArray library = read_file(library_path());
-    // Above the top of the paper.
-    const auto off_the_paper = [](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(-15); };
-    import(other_library(off_the_paper));
-    desk.answer("要保留现在的打印位置吗？", Answer::no);
-    EXPECT_EQ(desk.read_box(), "数据引入失败！\n打印格式有误：明细的“开发商”超出了纸张，没有打印。");
-    EXPECT_EQ(read_file(library_path()), library);
-    EXPECT_EQ(surface().layout().object(u"fds_kfs")->at, QRectF(20, 35, 50, 8));
+    const struct {
+        std::function<void(Definition&)> unprintable, mended;
+        const char* refusal;
+    } cases[] = {
+        // Above the top of the paper.
+        {[](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(-15); },
+         [](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(60); },
+         "打印格式有误：明细的“开发商”超出了纸张，没有打印。"},
+        // Its name, 9.5 mm wide at 9 points, in 1 mm.
+        {[](Definition& layout) { layout.object(u"fds_kfs")->at.setWidth(1); },
+         [](Definition& layout) { layout.object(u"fds_kfs")->at.setWidth(12); },
+         "打印格式有误：明细的“开发商”要缩小到 4 磅以下才放得下，没有打印。"},
+    };
+    for (const auto& [unprintable, mended, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        const QRectF designed = surface().layout().object(u"fds_kfs")->at;
+        import(other_library(unprintable));
+        desk.answer("要保留现在的打印位置吗？", Answer::no);
+        EXPECT_EQ(desk.read_box(), QString("数据引入失败！\n") + refusal);
+        EXPECT_EQ(read_file(library_path()), library);
+        EXPECT_EQ(surface().layout().object(u"fds_kfs")->at, designed);
 
-    desk.run([&] { surface().change(off_the_paper); });
-    desk.click("保存");
-    EXPECT_EQ(desk.read_box(), "版面不能打印，没有保存！\n打印格式有误：明细的“开发商”超出了纸张，没有打印。");
-    EXPECT_EQ(read_file(library_path()), library);
-    desk.run([this] { surface().change([](Definition& layout) { layout.object(u"fds_kfs")->at.moveTop(60); }); });
+        desk.run([&] { surface().change(unprintable); });
+        desk.click("保存");
+        EXPECT_EQ(desk.read_box(), QString("版面不能打印，没有保存！\n") + refusal);
+        EXPECT_EQ(read_file(library_path()), library);
+        desk.run([&] { surface().change(mended); });
+    }
     save();
 }
 

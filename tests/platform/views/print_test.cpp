@@ -59,6 +59,17 @@ protected:
         slip.add_row({{"payer", "张三"}, {"fee", "首期款"}, {"amount", 300000}});
         slip.add_row({{"payer", "李四"}, {"fee", "契税"}, {"amount", 45.5_d}});
     }
+
+    // The slip of the fees in `layout`, changed: its second page printed whole, or the print refused as `refused` says.
+    void expect_slip(const char* layout, const std::function<void(Definition&)>& change, const char* refused) {
+        DataStore slip(layout);
+        add_fees(slip);
+        slip.change_definition(change);
+        if (refused)
+            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << refused;
+        else
+            EXPECT_EQ(printed(slip).text(2).count("45.50"), 2) << layout;
+    }
 };
 
 PageObject text(QString content, QRectF at, bool wrap = false) {
@@ -346,15 +357,53 @@ TEST_F(Printing, AnObjectOffThePaperIsRefusedByName) {
         {whole_page(60),
          "打印格式有误：页眉左 20 毫米、上 22 毫米处的“方框”、明细的“amount”、页脚的“sum”超出了纸张，没有打印。"},
     };
-    for (const auto& [change, refused] : cases) {
-        DataStore slip("t_slip");
-        add_fees(slip);
-        slip.change_definition(change);
-        if (refused)
-            EXPECT_THAT([&] { page_count(slip); }, testing::ThrowsMessage<Refusal>(testing::StrEq(refused))) << refused;
-        else
-            EXPECT_EQ(printed(slip).text(2).count("45.50"), 2);
-    }
+    for (const auto& [change, refused] : cases)
+        expect_slip("t_slip", change, refused);
+}
+
+// A text is shrunk to fit its box, by its width or by its lines, down to 4 points and no further: one that its box
+// holds only smaller is refused by name, each once, beside what leaves the paper; one designed small that fits, and
+// one that the pre-printed paper has already, print.
+TEST_F(Printing, ATextThatItsBoxHoldsOnlyTooSmallToReadIsRefusedByName) {
+    // The title's 18 points fill its 210 mm at 33 times its four characters, and shrink to 4 points at 37.2 times.
+    const auto title = [](int times, const QString& between = {}) {
+        return [=](Definition& d) {
+            QStringList words;
+            for (int i = 0; i < times; ++i)
+                words << "收款收据";
+            d.object(u"title")->content = words.join(between);
+        };
+    };
+    const auto narrow_amount = [](Definition& d) { d.object(u"amount")->at.setWidth(3); };
+    const auto small = [](Definition& d) {
+        d.object(u"fee")->size = 3;
+        d.object(u"fee")->at.setWidth(6);
+    };
+    const auto both = [&](Definition& d) {
+        title(39)(d);
+        narrow_amount(d);
+        d.object(u"sum")->at.moveLeft(200);
+    };
+    const struct {
+        const char* layout;
+        std::function<void(Definition&)> change;
+        const char* refused;
+    } cases[] = {
+        {"t_slip", title(36), nullptr},
+        {"t_slip", title(10), nullptr},
+        {"t_slip", small, nullptr},
+        {"t_slip_td", title(60), nullptr},
+        {"t_slip", title(39),
+         "打印格式有误：页眉的“收款收据收款收据收款收据收款收据收款收据收款收据收款收据收款收据收款收据收款收据…”要缩小到 4 磅以下才放得下，没有打印。"},
+        // Ten lines of 8.6 mm in 10.
+        {"t_slip", title(10, "\n"), "打印格式有误：页眉的“收款收据”要缩小到 4 磅以下才放得下，没有打印。"},
+        {"t_slip", narrow_amount, "打印格式有误：明细的“amount”要缩小到 4 磅以下才放得下，没有打印。"},
+        {"t_slip", both,
+         "打印格式有误：页眉的“收款收据收款收据收款收据收款收据收款收据收款收据收款收据收款收据收款收据收款收据…”、明细的“amount”要缩小到 4 磅以下才放得下，页脚的“sum”"
+         "超出了纸张，没有打印。"},
+    };
+    for (const auto& [layout, change, refused] : cases)
+        expect_slip(layout, change, refused);
 }
 
 TEST_F(Printing, AFormPrintsItsFieldsButNoPassword) {
@@ -493,7 +542,7 @@ TEST_F(Printing, AFieldStandsWhereItsValueIsPrintedFarAlongALine) {
         sheet.add_row({{"fee", "首期款"}});
         sheet.change_definition([&](Definition& d) {
             PageObject line =
-                text(QString("款").repeated(250) + " {fee} " + QString("元").repeated(30), {0, 10, 210, 8});
+                text(QString("款").repeated(100) + " {fee} " + QString("元").repeated(30), {0, 10, 210, 8});
             line.size = size;
             line.align = align;
             d.objects = {line};
@@ -593,7 +642,8 @@ TEST_F(Printing, APageTakesWorkInProportionToWhatItHolds) {
                     // Another text at each round, which no cache holds.
                     d.objects.front().content += QString(round, u' ');
                 });
-                const Printout printout(store);
+                // A line of them could only be printed too small to read, and is laid out and painted all the same.
+                const Printout printout(store, {}, Printout::OffPaper::laid_out);
                 QPainter painter(&sheet);
                 painter.scale(0.1, 0.1);
                 for (int page = 1; page <= printout.page_count(); ++page)

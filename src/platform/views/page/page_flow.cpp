@@ -261,7 +261,8 @@ public:
     }
 
 private:
-    std::shared_ptr<FilledBand> fill(Band which, int number) const;
+    // Notes the texts that their boxes hold only too small to read.
+    std::shared_ptr<FilledBand> fill(Band which, int number);
     void start_page(int row);
     void pour(const std::shared_ptr<FilledBand>& band);
     // Refuses the page that is done where its header or footer stands out of the paper.
@@ -305,7 +306,7 @@ private:
     double top_ = 0, bottom_ = 0, y_ = 0;
 };
 
-std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
+std::shared_ptr<FilledBand> Flow::fill(Band which, int number) {
     auto band = std::make_shared<FilledBand>(FilledBand{number, scope_});
     RuleScope scope = scope_;
     scope.page = static_cast<int>(pages_.size());
@@ -340,6 +341,7 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
     const auto growth_above = [&](double y) {
         return std::prev(std::ranges::lower_bound(grown_above, y, {}, &std::pair<double, double>::first))->second;
     };
+    std::vector<const PageObject*> unreadable;
     for (Item& item : band->items) {
         if (on_step_)
             on_step_();
@@ -351,6 +353,13 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
             item.at.setBottom(designed.bottom() + growth_above(designed.bottom()));
         if (item.text)
             measure_text(item, *item.text, number);
+        if (has_text(*item.object)) {
+            const TextBlock text = item.text ? *item.text : text_of(store_, *item.object, row, scope);
+            // Of a text that the paper has already, only what was filled in is printed.
+            if (text.shrinks_past_reading(text_box(*item.object, item.at)) &&
+                !inked(item.at, store_, *item.object, row, scope, &text).isNull())
+                unreadable.push_back(item.object);
+        }
         if (item.text && text_tells_page(store_, *item.object))
             item.text.reset();
         band->ink_bottom = std::max(band->ink_bottom, item.at.normalized().bottom());
@@ -359,6 +368,8 @@ std::shared_ptr<FilledBand> Flow::fill(Band which, int number) const {
     }
     if (band->ink_bottom > tallest_band)
         throw Refusal("打印格式有误：内容超出了可打印的长度。");
+    if (!unreadable.empty())
+        note(QString("要缩小到 %1 磅以下才放得下").arg(least_points), unreadable, {});
     const double designed = layout_.bands[static_cast<int>(which)];
     band->grown = grown_above.back().second;
     band->height = designed > 0 ? designed + band->grown : band->ink_bottom;

@@ -148,10 +148,20 @@ void TextBlock::place_blanks(Laid& laid) const {
     }
 }
 
-QTransform TextBlock::fitted_to(const QRectF& box, Qt::Alignment vertical) const {
+double TextBlock::scale_in(const QRectF& box) const {
     double scale = widest_ > box.width() && box.width() > 0 ? box.width() / widest_ : 1;
     if (line_count() > 1 && box.height() > 0)
         scale = std::min(scale, box.height() / height());
+    return scale;
+}
+
+bool TextBlock::shrinks_past_reading(const QRectF& box) const {
+    const double scale = scale_in(box);
+    return scale < 1 && lettering_.points * scale < least_points;
+}
+
+QTransform TextBlock::fitted_to(const QRectF& box, Qt::Alignment vertical) const {
+    const double scale = scale_in(box);
     const double spare_across = std::max(0.0, box.width() - std::max(width_, widest_) * scale);
     const double spare_down = box.height() - height() * scale;
     return QTransform()

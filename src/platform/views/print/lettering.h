@@ -29,6 +29,11 @@ struct Lettering {
     bool operator==(const Lettering&) const = default;
 };
 
+// The least size that a text is shrunk to, to fit its box: print smaller than about 4 points (1.4 mm) can no longer be
+// read, since a printer's dots run the strokes of a Chinese character together and the small print of a form is
+// seldom below 5. A text that its box could hold only smaller is not printed.
+constexpr double least_points = 4;
+
 // A stretch of a text that was filled in.
 struct Blank {
     int start = 0, length = 0;
@@ -63,6 +68,8 @@ public:
     void paint_blanks(QPainter& painter, const QRectF& box, Qt::Alignment vertical) const;
     // From the block's millimetres to those of the box that it is painted in.
     QTransform fitted_to(const QRectF& box, Qt::Alignment vertical) const;
+    // Whether the box holds it only shrunk below `least_points`.
+    bool shrinks_past_reading(const QRectF& box) const;
     // Where `paint`, or with `blanks_only` `paint_blanks`, puts its letters and lines; null where it puts none.
     QRectF inked(const QRectF& box, Qt::Alignment vertical, bool blanks_only = false) const;
 
@@ -79,6 +86,8 @@ private:
     };
 
     void place_blanks(Laid& laid) const;
+    // By which `fitted_to` shrinks it; 1 where it fits.
+    double scale_in(const QRectF& box) const;
     // From the first line that shows in the painter's clip to the one after the last.
     std::pair<int, int> lines_in_sight(QPainter& painter, const QTransform& fit) const;
     std::span<const BlankPlace> places_on(std::pair<int, int> lines) const;
