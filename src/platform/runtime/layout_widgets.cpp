@@ -57,16 +57,143 @@ struct TabFrame : QTabWidget {
 
 } // namespace
 
+Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
+    connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
+}
+
+void Splitter::yield(int pane) {
+    yielding_.push_back(pane);
+    widget(pane)->setProperty("yields", true);
+    for (int each = 0; each < count(); ++each)
+        setCollapsible(each, true);
+}
+
+bool Splitter::yields(int pane) const {
+    return std::ranges::find(yielding_, pane) != yielding_.end();
+}
+
+// All that a pane would like, down to a form's last line at the width that it has, where it goes onto more lines or
+// scrolls down.
+int Splitter::wanted(int pane) const {
+    QWidget* part = widget(pane);
+    int wanted = length(part->sizeHint());
+    const QWidget* content = scrolled_content(part);
+    if (const QLayout* layout = (content ? content : part)->layout();
+        orientation() == Qt::Vertical && layout && layout->hasHeightForWidth())
+        wanted = std::max(wanted, layout->totalHeightForWidth(part->width()));
+    return wanted;
+}
+
+int Splitter::least(int pane) const {
+    const QWidget* part = widget(pane);
+    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(part->minimumSize()));
+}
+
+QSize Splitter::minimumSizeHint() const {
+    QSize size = QSplitter::minimumSizeHint();
+    if (yielding_.empty())
+        return size;
+    int along = -handleWidth();
+    for (int pane = 0; pane < count(); ++pane)
+        if (!widget(pane)->isHidden())
+            along += (yields(pane) ? 0 : least(pane)) + handleWidth();
+    orientation() == Qt::Horizontal ? size.setWidth(along) : size.setHeight(along);
+    return size;
+}
+
 bool Splitter::event(QEvent* event) {
     const bool done = QSplitter::event(event);
-    if (event->type() == QEvent::LayoutRequest)
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && !dragged_) {
+        yield_room();
         squeeze();
+    }
     return done;
 }
 
 void Splitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
+    dragged_ = false;
+    yield_room();
     squeeze();
+}
+
+void Splitter::yield_room() {
+    if (yielding_.empty() || !isVisible())
+        return;
+    int spare = length(size()) + handleWidth(), needed = 0, shares = 0;
+    for (int pane = 0; pane < count(); ++pane) {
+        if (widget(pane)->isHidden())
+            continue;
+        spare -= handleWidth();
+        if (!yields(pane)) {
+            spare -= least(pane);
+        } else {
+            needed += least(pane);
+            shares += shares_.value(pane);
+        }
+    }
+    const bool short_of_room = spare < needed;
+    if (!short_of_room && !yielded_)
+        return;
+    QList<int> sizes = shares_;
+    if (short_of_room) {
+        // The others first have all the room that they would like, then those that yield share what is left. One
+        // that would have less than half of its least folds, the one with the smallest share first, and leaves its
+        // part to the rest, or to the first of the others once none is left.
+        int left = std::max(spare, 0), keeping = -1;
+        for (int pane = 0; pane < count(); ++pane) {
+            sizes[pane] = yields(pane) ? 0 : least(pane);
+            if (yields(pane) || widget(pane)->isHidden())
+                continue;
+            const int more = std::clamp(wanted(pane) - least(pane), 0, left);
+            sizes[pane] += more;
+            left -= more;
+            keeping = keeping < 0 ? pane : keeping;
+        }
+        std::vector<int> open = yielding_;
+        std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });
+        const auto given = [&](int pane) { return shares > 0 ? left * shares_.value(pane) / shares : 0; };
+        while (keeping >= 0 && std::ranges::any_of(open, [&](int pane) { return 2 * given(pane) < least(pane); })) {
+            shares -= shares_.value(open.front());
+            open.erase(open.begin());
+        }
+        for (const int pane : open)
+            sizes[pane] = given(pane);
+        if (open.empty() && keeping >= 0)
+            sizes[keeping] += left;
+    }
+    // Given again what they were given, they would ask to be laid out again, without end.
+    if (short_of_room == yielded_ && sizes == asked_)
+        return;
+    yielded_ = short_of_room;
+    asked_ = sizes;
+    // One that yields is made as low as is left it, however little, and folds whole.
+    for (const int pane : yielding_)
+        widget(pane)->setMinimumSize(short_of_room && sizes[pane] > 0 ? QSize(1, 1) : QSize(0, 0));
+    setSizes(sizes);
+    if (!short_of_room)
+        return;
+    // The splitter shares its room out in proportion, and may leave one that keeps its room a pixel short.
+    QList<int> given = this->sizes();
+    const auto largest = std::ranges::max_element(yielding_, {}, [&](int pane) { return given.value(pane); });
+    for (int pane = 0; pane < count() && largest != yielding_.end(); ++pane)
+        if (!yields(pane) && !widget(pane)->isHidden() && given[pane] < least(pane) && given[*largest] > 0) {
+            given[*largest] -= least(pane) - given[pane];
+            given[pane] = least(pane);
+        }
+    if (given != this->sizes())
+        setSizes(given);
+}
+
+bool yields(const QWidget& pane) {
+    return dynamic_cast<const Splitter*>(pane.parentWidget()) && pane.property("yields").toBool();
+}
+
+bool yielded(const QWidget& pane) {
+    const auto* splitter = dynamic_cast<const Splitter*>(pane.parentWidget());
+    return yields(pane) &&
+           (splitter->orientation() == Qt::Horizontal ? pane.width() < pane.minimumSizeHint().width()
+                                                      : pane.height() < pane.minimumSizeHint().height());
 }
 
 void Splitter::squeeze() {

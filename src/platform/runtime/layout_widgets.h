@@ -17,17 +17,43 @@ inline constexpr int gap = 6;
 // Panes that the operator may resize. Given less than the least of its panes, as a small screen gives it, it takes
 // what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
 // never goes onto more lines.
+//
+// Where the room is too small for the least of every pane, the panes that yield share what the others leave, by
+// their shares, and one left less than a third of its least folds; they take their shares again once there is room
+// for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
+// drag a folded one open; what he drags stays as he left it until the splitter is resized.
 class Splitter final : public QSplitter {
 public:
-    using QSplitter::QSplitter;
+    explicit Splitter(Qt::Orientation orientation);
+
+    void yield(int pane);
+    void keep_shares(const QList<int>& shares) { shares_ = shares; }
+
+    QSize minimumSizeHint() const override;
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int length(const QSize& size) const { return orientation() == Qt::Horizontal ? size.width() : size.height(); }
+    bool yields(int pane) const;
+    int least(int pane) const;
+    int wanted(int pane) const;
+    void yield_room();
     void squeeze();
+
+    std::vector<int> yielding_;
+    QList<int> shares_;
+    QList<int> asked_;
+    bool yielded_ = false;
+    bool dragged_ = false;
 };
+
+// Whether `pane` is one of a splitter that yields.
+bool yields(const QWidget& pane);
+// Whether it has been given less than its least for it: what it holds is short of room by design.
+bool yielded(const QWidget& pane);
 
 // It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
 // behind another and comes back: Qt would paint it again with all that it holds.

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -897,6 +898,36 @@ TEST(Layouts, a_window_too_short_for_its_content_scrolls_down_only_while_it_is) 
     EXPECT_TRUE(content->isVisible());
     EXPECT_EQ(content->height(), window.height());
     EXPECT_EQ(content->parentWidget()->focusPolicy(), Qt::NoFocus);
+}
+
+// A pane that yields keeps its shares while there is room for every pane, then what the others leave, and folds
+// behind its handle where that is less than half of its least; the window never needs room for it. Made taller again,
+// it has its share back.
+TEST(Layouts, a_pane_that_yields_gives_up_its_room_to_the_others_first) {
+    struct Pane : QWidget {
+        explicit Pane(int least) : least(least) {}
+        QSize minimumSizeHint() const override { return {10, least}; }
+        int least;
+    };
+    QWidget window;
+    auto* found = new Pane(100);
+    auto* form = new Pane(200);
+    Column{SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
+    auto* splitter = window.findChild<QSplitter*>();
+    ASSERT_TRUE(splitter);
+    window.show();
+    const int handle = splitter->handleWidth();
+    EXPECT_EQ(splitter->minimumSizeHint().height(), 200 + handle);
+    const struct {
+        int height, found, form;
+    } cases[] = {{400 + handle, 100, 300}, {260 + handle, 60, 200}, {240 + handle, 0, 240}, {400 + handle, 100, 300}};
+    for (const auto& one : cases) {
+        window.resize(300, one.height);
+        QApplication::processEvents();
+        EXPECT_EQ(found->height(), one.found) << one.height;
+        EXPECT_EQ(form->height(), one.form) << one.height;
+        EXPECT_TRUE(splitter->isCollapsible(0));
+    }
 }
 
 // Controls beside the tabs stand at their corner while all fit on one line; in a narrower room they go above, and
