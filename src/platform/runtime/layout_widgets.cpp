@@ -72,18 +72,6 @@ bool Splitter::yields(int pane) const {
     return std::ranges::find(yielding_, pane) != yielding_.end();
 }
 
-// All that a pane would like, down to a form's last line at the width that it has, where it goes onto more lines or
-// scrolls down.
-int Splitter::wanted(int pane) const {
-    QWidget* part = widget(pane);
-    int wanted = length(part->sizeHint());
-    const QWidget* content = scrolled_content(part);
-    if (const QLayout* layout = (content ? content : part)->layout();
-        orientation() == Qt::Vertical && layout && layout->hasHeightForWidth())
-        wanted = std::max(wanted, layout->totalHeightForWidth(part->width()));
-    return wanted;
-}
-
 int Splitter::least(int pane) const {
     const QWidget* part = widget(pane);
     return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(part->minimumSize()));
@@ -137,18 +125,15 @@ void Splitter::yield_room() {
         return;
     QList<int> sizes = shares_;
     if (short_of_room) {
-        // The others first have all the room that they would like, then those that yield share what is left. One
-        // that would have less than half of its least folds, the one with the smallest share first, and leaves its
-        // part to the rest, or to the first of the others once none is left.
-        int left = std::max(spare, 0), keeping = -1;
+        // The others keep their least, and those that yield share what is left. One that would have less than half
+        // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
+        // of the others once none is left.
+        const int left = std::max(spare, 0);
+        int keeping = -1;
         for (int pane = 0; pane < count(); ++pane) {
             sizes[pane] = yields(pane) ? 0 : least(pane);
-            if (yields(pane) || widget(pane)->isHidden())
-                continue;
-            const int more = std::clamp(wanted(pane) - least(pane), 0, left);
-            sizes[pane] += more;
-            left -= more;
-            keeping = keeping < 0 ? pane : keeping;
+            if (keeping < 0 && !yields(pane) && !widget(pane)->isHidden())
+                keeping = pane;
         }
         std::vector<int> open = yielding_;
         std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });

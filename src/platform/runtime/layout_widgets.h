@@ -39,7 +39,6 @@ private:
     int length(const QSize& size) const { return orientation() == Qt::Horizontal ? size.width() : size.height(); }
     bool yields(int pane) const;
     int least(int pane) const;
-    int wanted(int pane) const;
     void yield_room();
     void squeeze();
 
