@@ -147,14 +147,6 @@ const QAbstractScrollArea* scrolled_in(const QWidget& widget) {
     return nullptr;
 }
 
-// Whether `widget` stands in a pane that gives up its room to the others where there is too little for all.
-bool yielding(const QWidget& widget) {
-    for (const QWidget* inner = &widget; !inner->isWindow(); inner = inner->parentWidget())
-        if (layout_widgets::yields(*inner))
-            return true;
-    return false;
-}
-
 // Whether `widget` stands in a pane that its splitter has folded, behind a handle in sight that the operator can drag
 // to open it again.
 bool folded(const QWidget& widget) {
@@ -199,7 +191,7 @@ protected:
             if (const auto* view = dynamic_cast<const DataWindow*>(widget)) {
                 const GridTable* table = view->definition().style == Style::grid ? table_of(*view) : nullptr;
                 // One that yields to the others keeps a row at least, or folds behind its handle.
-                const int kept = yielding(*view) ? 1 : 5;
+                const int kept = layout_widgets::stands_in_yielding_pane(*view) ? 1 : 5;
                 if (table && height_in_sight(*table->cells()) < kept * table->line_height() && !folded(*view))
                     hidden << QString("%1 shows %2 rows")
                                   .arg(view->objectName())

@@ -174,6 +174,13 @@ bool yields(const QWidget& pane) {
     return dynamic_cast<const Splitter*>(pane.parentWidget()) && pane.property("yields").toBool();
 }
 
+bool stands_in_yielding_pane(const QWidget& widget) {
+    for (const QWidget* inner = &widget; inner && !inner->isWindow(); inner = inner->parentWidget())
+        if (yields(*inner))
+            return true;
+    return false;
+}
+
 bool yielded(const QWidget& pane) {
     const auto* splitter = dynamic_cast<const Splitter*>(pane.parentWidget());
     return yields(pane) &&

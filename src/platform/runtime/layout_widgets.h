@@ -51,6 +51,8 @@ private:
 
 // Whether `pane` is one of a splitter that yields.
 bool yields(const QWidget& pane);
+// Whether `widget` stands in such a pane, which may give it less than its least.
+bool stands_in_yielding_pane(const QWidget& widget);
 // Whether it has been given less than its least for it: what it holds is short of room by design.
 bool yielded(const QWidget& pane);
 

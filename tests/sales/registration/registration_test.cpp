@@ -460,7 +460,8 @@ DB_TEST_F(Registration, each_part_of_the_bar_and_each_operator_narrows_the_sales
 
 namespace {
 
-// The page that the frame leaves a sheet on a 1024 × 768 screen at a scale of 1.25, where the sale's fields scroll down.
+// The page that the frame leaves a sheet on a 1024 × 768 screen at a scale of 1.25, where the sale's fields scroll
+// down.
 class SmallPage : public Registration {
 protected:
     void open_on_small_page() {
