@@ -22,22 +22,35 @@ inline constexpr int gap = 6;
 // their shares, and one left less than a third of its least folds; they take their shares again once there is room
 // for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
 // drag a folded one open; what he drags stays as he left it until the splitter is resized.
+//
+// The pane that the keyboard is in is the one worked in. Where that is one that yields, it keeps its room in turn and
+// the others yield to it, so that a list that the operator searches or moves into comes back into sight; a click on
+// the handle of a folded pane opens it and takes the keyboard into it.
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
 
     void yield(int pane);
     void keep_shares(const QList<int>& shares) { shares_ = shares; }
+    // Makes `pane` the one worked in, and takes the keyboard into it, or into `into` within it, unless it is there
+    // already.
+    void bring_into_sight(int pane, QWidget* into = nullptr);
 
     QSize minimumSizeHint() const override;
 
 protected:
+    QSplitterHandle* createHandle() override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     int length(const QSize& size) const { return orientation() == Qt::Horizontal ? size.width() : size.height(); }
+    // Whether it was laid out to yield, and whether it yields now, as the pane worked in stands.
+    bool marked(int pane) const;
     bool yields(int pane) const;
+    std::vector<int> yielding_now() const;
+    void mark_yielding();
+    void work_in(int pane);
     int least(int pane) const;
     void yield_room();
     void squeeze();
@@ -45,9 +58,15 @@ private:
     std::vector<int> yielding_;
     QList<int> shares_;
     QList<int> asked_;
+    // The least that each pane was given of its own, which it keeps while it does not yield.
+    QList<QSize> least_set_;
+    int worked_ = -1;
     bool yielded_ = false;
     bool dragged_ = false;
 };
+
+// Brings the pane of each splitter that holds `widget` into sight, as if the operator had moved into it.
+void bring_into_sight(QWidget& widget);
 
 // Whether `pane` is one of a splitter that yields.
 bool yields(const QWidget& pane);
