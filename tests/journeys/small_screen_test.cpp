@@ -189,7 +189,9 @@ protected:
             if (!widget->isVisible())
                 continue;
             if (const auto* view = dynamic_cast<const DataWindow*>(widget)) {
-                const GridTable* table = view->definition().style == Style::grid ? table_of(*view) : nullptr;
+                // A graph's rows are listed below it.
+                const Style style = view->definition().style;
+                const GridTable* table = style == Style::grid || style == Style::graph ? table_of(*view) : nullptr;
                 // One that yields to the others keeps a row at least, or folds behind its handle.
                 const int kept = layout_widgets::stands_in_yielding_pane(*view) ? 1 : 5;
                 if (table && height_in_sight(*table->cells()) < kept * table->line_height() && !folded(*view))
