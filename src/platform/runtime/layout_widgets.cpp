@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
@@ -108,14 +109,24 @@ QWidget* first_stop(QWidget* pane) {
 
 Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
-    // The pane that the keyboard goes into is the one worked in: it keeps its room, and the others yield to it.
+    // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
+    // its room back, and the others yield to it. That is done once the key or the click that took the keyboard there
+    // has been handled, so that a row clicked does not move away under the pointer.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || !isAncestorOf(now))
             return;
         QWidget* pane = now;
         while (pane->parentWidget() != this)
             pane = pane->parentWidget();
-        work_in(indexOf(pane));
+        const int index = indexOf(pane);
+        if (yields(index) && length(pane->size()) < least(index))
+            QMetaObject::invokeMethod(
+                this,
+                [this, pane = QPointer(pane)] {
+                    if (pane && pane->isAncestorOf(QApplication::focusWidget()))
+                        work_in(indexOf(pane));
+                },
+                Qt::QueuedConnection);
     });
 }
 
@@ -131,7 +142,8 @@ void Splitter::yield(int pane) {
 }
 
 void Splitter::bring_into_sight(int pane, QWidget* into) {
-    if (pane < 0 || pane >= count())
+    // One in sight stays as it is, and so do the others.
+    if (pane < 0 || pane >= count() || sizes().value(pane) > 0)
         return;
     work_in(pane);
     // The keyboard leaves another pane, which may fold now; from elsewhere it stays where it is.

@@ -32,8 +32,8 @@ public:
 
     void yield(int pane);
     void keep_shares(const QList<int>& shares) { shares_ = shares; }
-    // Makes `pane` the one worked in, and takes the keyboard into it, or into `into` within it, unless it is there
-    // already.
+    // Makes `pane`, where it has folded, the one worked in, and takes the keyboard into it, or into `into` within it,
+    // from another pane.
     void bring_into_sight(int pane, QWidget* into = nullptr);
 
     QSize minimumSizeHint() const override;
@@ -65,7 +65,7 @@ private:
     bool dragged_ = false;
 };
 
-// Brings the pane of each splitter that holds `widget` into sight, as if the operator had moved into it.
+// Brings each folded pane that holds `widget` into sight, as if the operator had moved into it.
 void bring_into_sight(QWidget& widget);
 
 // Whether `pane` is one of a splitter that yields.

@@ -969,6 +969,7 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     QTest::mouseClick(folded, Qt::LeftButton, {}, folded->rect().center());
     expect("a click on its handle", 100, 140, found->field);
     form->field->setFocus();
+    expect("in the form again", 0, 240, form->field);
     layout_widgets::bring_into_sight(*found->field);
     expect("a search", 100, 140, found->field);
 }
