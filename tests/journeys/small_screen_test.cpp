@@ -4,6 +4,7 @@
 #include "controls/toolbar/toolbar.h"
 #include "platform/runtime/actions.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "platform/views/grid/table.h"
@@ -22,6 +23,7 @@
 #include <QMdiArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -125,21 +127,38 @@ DB_TEST_IN(SmallScreen, SmallScreen, the_receipt_books_are_listed_without_scroll
     expect_fits();
 }
 
-// How much of `widget` is in sight, top to bottom, as what holds it cuts it off; in a scroll area, as much as its
-// viewport holds, scrolled to it.
+// How much of `widget` is in sight, top to bottom, as what holds it cuts it off: a scroll area, as it stands, shows
+// what its viewport holds now, not what scrolling could show.
 int height_in_sight(const QWidget& widget) {
     QRect sight = widget.rect();
     const QWidget* inner = &widget;
     for (const QWidget* outer = widget.parentWidget(); outer && !inner->isWindow();
-         inner = outer, outer = outer->parentWidget()) {
-        sight.translate(inner->pos());
-        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(outer->parentWidget());
-            area && area->viewport() == outer)
-            sight = QRect(sight.x(), 0, sight.width(), std::min(sight.height(), outer->height()));
-        else
-            sight = sight.intersected(outer->rect());
-    }
+         inner = outer, outer = outer->parentWidget())
+        sight = sight.translated(inner->pos()).intersected(outer->rect());
     return std::max(sight.height(), 0);
+}
+
+// The scroll area, other than a list's own, that `widget` scrolls down in, if any.
+const QAbstractScrollArea* scrolled_in(const QWidget& widget) {
+    for (const QWidget* inner = &widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget())
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(inner->parentWidget()->parentWidget());
+            area && area->viewport() == inner->parentWidget())
+            return area;
+    return nullptr;
+}
+
+// Whether `widget` stands in a pane that its splitter has folded, behind a handle in sight that the operator can drag
+// to open it again.
+bool folded(const QWidget& widget) {
+    for (const QWidget* inner = &widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget())
+        if (const auto* splitter = qobject_cast<const QSplitter*>(inner->parentWidget())) {
+            const int pane = splitter->indexOf(const_cast<QWidget*>(inner));
+            const QSplitterHandle* handle = splitter->handle(pane == 0 ? 1 : pane);
+            if (splitter->sizes().value(pane) == 0 && splitter->isCollapsible(pane) && handle &&
+                height_in_sight(*handle) > 0)
+                return true;
+        }
+    return false;
 }
 
 // The sample office in the frame, whose pages are what that screen leaves them below a window manager's title bar,
@@ -170,15 +189,28 @@ protected:
             if (!widget->isVisible())
                 continue;
             if (const auto* view = dynamic_cast<const DataWindow*>(widget)) {
-                const GridTable* table = view->definition().style == Style::grid ? table_of(*view) : nullptr;
-                if (table && height_in_sight(*table->cells()) < 5 * table->line_height())
+                // A graph's rows are listed below it.
+                const Style style = view->definition().style;
+                const GridTable* table = style == Style::grid || style == Style::graph ? table_of(*view) : nullptr;
+                // One that yields to the others keeps a row at least, or folds behind its handle.
+                const int kept = layout_widgets::stands_in_yielding_pane(*view) ? 1 : 5;
+                if (table && height_in_sight(*table->cells()) < kept * table->line_height() && !folded(*view))
                     hidden << QString("%1 shows %2 rows")
                                   .arg(view->objectName())
                                   .arg(double(height_in_sight(*table->cells())) / table->line_height(), 0, 'f', 1);
-                const int shown = height_in_sight(*view);
-                if (view->definition().style == Style::form && shown < view->height() && shown < 5 * line)
-                    hidden << QString("%1 shows %2 of %3 px").arg(view->objectName()).arg(shown).arg(view->height());
+                // A form is in sight whole, or where it scrolls down with others, five lines of them at least.
+                const QAbstractScrollArea* area = scrolled_in(*view);
+                const int shown = height_in_sight(area ? *area->viewport() : static_cast<const QWidget&>(*view));
+                const int whole =
+                    area ? area->viewport()->height() + area->verticalScrollBar()->maximum() : view->height();
+                if (view->definition().style == Style::form && shown < whole && (!area || shown < 5 * line))
+                    hidden << QString("%1 shows %2 of %3 px").arg(view->objectName()).arg(shown).arg(whole);
             }
+            // The window itself does not scroll.
+            if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+                area && area->parentWidget() && area->parentWidget()->parentWidget() == &window &&
+                area->verticalScrollBar()->maximum() > 0)
+                hidden << QString("the window scrolls down %1 px").arg(area->verticalScrollBar()->maximum());
             if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
                 for (int index = 0; index < tabs->count(); ++index)
                     if (!tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(index)))
@@ -203,8 +235,9 @@ protected:
     }
 };
 
-// Every window of the menus, as it opens: a form with its tabs, and five rows of each list, or a form that scrolls
-// down above them, and what is too tall for the window scrolls down as a whole. What is too wide goes onto more lines.
+// Every window of the menus, as it opens, without scrolling it: a form with its tabs, and five rows of each list, or a
+// form that scrolls down above them; a list that the operator does not work in may fold behind its handle. What is
+// too wide goes onto more lines.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_working_part_in_sight, Engine::sqlite) {
     on_each_item([&](const MenuItem& item, Window&) {
         expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));

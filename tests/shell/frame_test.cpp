@@ -1,5 +1,6 @@
 #include "framework/single.h"
 #include "framework/work_menu.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/views/grid/table.h"
 #include "shell/frame/modules.h"
 #include "shell/login/older_rights.h"
@@ -568,7 +569,7 @@ DB_TEST_F(Frame, APageTakesBackTheControlThatHadTheCursor) {
 }
 
 // On the page that a 1366 × 768 screen leaves a sheet at a scale of 1.25, every list that a sheet of the menus shows
-// keeps room for five rows, and nothing of any sheet is cut off: what is too tall for the page scrolls down.
+// keeps room for five rows, but one that yields to the part worked in, and nothing of any sheet is cut off.
 TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
     log_in();
     give_sheets_a_page({1093, 520});
@@ -576,7 +577,9 @@ TEST_F(Frame, AListKeepsRoomForAFewRowsOnASmallPage) {
         expect_nothing_cut_off(item, sheet);
         for (const QWidget* widget : sheet.findChildren<QWidget*>()) {
             const auto* view = dynamic_cast<const DataWindow*>(widget);
-            if (const GridTable* table = view && view->isVisible() ? table_of(*view) : nullptr) {
+            if (const GridTable* table = view && view->isVisible() && !layout_widgets::stands_in_yielding_pane(*view)
+                                             ? table_of(*view)
+                                             : nullptr) {
                 EXPECT_GE(table->height(), table->headings().height() + 5 * table->line_height())
                     << item.window.toStdString() << " " << view->objectName().toStdString();
             }

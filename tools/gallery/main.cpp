@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* usage = R"(Usage: gallery [--page=WIDTHxHEIGHT] OUT [CLASS...]
 Writes OUT/<class>.png for these windows, or for all, and prints what each said as it opened. A sheet is taken on a
-page of the frame's size on the smallest screen that we serve (1000 x 600, or 1093 x 520 when scaled), or of the size
+page of the frame's size on the smallest screen that we serve (1000 x 600, or 819 x 520 when scaled), or of the size
 given, and again as OUT/<class>-again.png once its tab has been left and taken again; a dialog as it opens on a screen
-of 1024 x 768, or of 1366 x 768 when scaled. All is then taken once more at a scale of 1.25, into OUT/scaled, unless
+of 1024 x 768. All is then taken once more at a scale of 1.25, into OUT/scaled, unless
 QT_SCALE_FACTOR says otherwise. A window that is too large for its page or its screen, or has a control cut off or a
 form that scrolls across, is noted, and fails the run. CLASS=REPORT opens a report window on that report of the
 catalogue.
@@ -32,8 +32,8 @@ catalogue.
 // What the frame leaves to a sheet on a 1024 × 768 screen, unless asked otherwise: --page=1900x960 is about what it
 // leaves on a 1920 × 1080 screen.
 QSize sheet_size{1000, 600};
-// What it leaves on a 1366 × 768 screen at a larger scale: wider, but lower.
-constexpr QSize scaled_sheet_size{1093, 520};
+// What it leaves on the same screen at a scale of 1.25, maximized: narrower, and lower.
+constexpr QSize scaled_sheet_size{819, 520};
 
 // Opens one window, dismisses whatever stands before it, takes its picture and closes it.
 class Sitting {
@@ -153,13 +153,13 @@ int main(int argc, char** argv) try {
         std::cerr << usage;
         return 2;
     }
-    // The smallest screens that an office uses, 1024 × 768, or 1366 × 768 at a larger scale; or one that leaves the
-    // frame a page of the size asked for.
+    // The smallest screen that an office uses, 1024 × 768, at either scale; or one that leaves the frame a page of the
+    // size asked for.
     const double scale =
         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
     if (page.isEmpty() && scale > 1)
         sheet_size = scaled_sheet_size;
-    const QSize desk = page.isEmpty() ? QSize(scale > 1 ? 1366 : 1024, 768) : (sheet_size + QSize(24, 168)) * scale;
+    const QSize desk = page.isEmpty() ? QSize(1024, 768) : (sheet_size + QSize(24, 168)) * scale;
     const QTemporaryDir office;
     sample::use_desk_screen(office.path(), desk);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {

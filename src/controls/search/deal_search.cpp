@@ -5,6 +5,7 @@
 #include "functions/rights.h"
 #include "platform/datawindow/datastore.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/messages.h"
 
 #include <QCheckBox>
@@ -86,6 +87,9 @@ Sql room_ends_with(const Sql& unit, const QString& typed) {
 
 void find_deals(DataStore& list, const Sql& condition) {
     list.retrieve_where(condition);
+    // What was found is what the operator works in next: its list comes back into sight if it had yielded.
+    if (auto* shown = dynamic_cast<QWidget*>(&list))
+        layout_widgets::bring_into_sight(*shown);
     const int hidden = list.row_count(Buffer::filtered);
     set_status(hidden > 0
                    ? QString("另有 %1 条记录被筛选条件隐藏。单击“筛选”，不写条件而确定，即可全部显示。").arg(hidden)

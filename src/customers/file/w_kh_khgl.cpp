@@ -121,7 +121,8 @@ public:
                                           {history_pages[4].caption, lists[4]}});
         lay_out(Column{
             Row{new Caption("客户查找："), typed, search_button, stretch, questionnaire, project_move, salesman_move},
-            Split{{tree, 1}, {Column{Grow(form_pages), Row{stretch, records_button}, Grow(history)}, 3}}});
+            Split{{tree, 1},
+                  {SplitDown{{form_pages, 1}, {Yields{Column{Row{stretch, records_button}, history}}, 1}}, 3}}});
         for (int index = 0; const HistoryPage& page : history_pages)
             history_tabs->setTabIcon(index++, icon(page.picture));
         edits({basic, detail}, "需要保存当前数据吗？");

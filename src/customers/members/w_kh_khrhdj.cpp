@@ -35,10 +35,10 @@ public:
     w_kh_khrhdj() : wroot_sheet({.title = "会员管理", .module = "0302", .picture = "04_05_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
         const Tabs pages(tab_1, {{"购买记录", dw_3}, {"积分换购", dw_4}});
-        // On a page too low for both forms and the lists, the member scrolls down under the search.
+        // On a page too low for both forms and the lists, the member's fields scroll down above the lists.
         lay_out(Split{{tree, 1},
                       {Column{Row{"会员查找：", uo_2, cb_3, stretch, cb_4, cb_5, cb_1},
-                              Scroll{Column{"会员信息", dw_2, dw_1, Grow(pages)}, Qt::Vertical}},
+                              Scroll{Column{"会员信息", dw_2, dw_1}, Qt::Vertical}, Grow(pages)},
                        3}});
         tab_1->setTabIcon(purchases_page, icon("help2.ICO"));
         tab_1->setTabIcon(redemptions_page, icon("DFVS.ICO"));

@@ -11,9 +11,8 @@ public:
               under_projects("tb_kh_wjzjb", "fds_ztbm", "fds_ztmc", "问卷主题保存失败！", "你确定要删除该问卷吗？")) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "EXIT", "HELP"});
         lay_out(Split{{tree, 1},
-                      {Column{Row{Grow{topic}, analysis}, "问卷内容：", Grow{questions},
-                              Row{stretch, add_question, drop_question}, "问卷答案：", Grow{answers},
-                              Row{stretch, add_answer, drop_answer}},
+                      {Column{Row{Grow{topic}, analysis}, Row{"问卷内容：", stretch, add_question, drop_question},
+                              Grow{questions}, Row{"问卷答案：", stretch, add_answer, drop_answer}, Grow{answers}},
                        2}});
         edits({topic, questions, answers});
         topic->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));

@@ -108,10 +108,10 @@ public:
             command("cb_10", "客户缴款表", "SCDREQL.ico", "040216", [this] { show_payment_table(); }),
             command("cb_7", "收据查看", "Flash105.ico", "040217", [this] { show_receipt(); })};
         const Split owed{{Column{"相关交易：", related}, 3}, {Column{schedule_bar, schedule}, 7}};
-        // On a page too low for every list to keep its rows, as a 1366 × 768 screen at 1.25 leaves it, the lists
-        // scroll down under the search.
-        lay_out(Column{search_bar,
-                       Scroll{SplitDown{{deals, 4}, {owed, 6}, {Column{receipt_bar, receipts}, 5}}, Qt::Vertical}});
+        // On a page too low for every list to keep its rows, as a 1024 × 768 screen at 1.25 leaves it, the deals
+        // found and the receipts keep fewer rows, so that what is owed, where the amounts are typed, keeps its own.
+        lay_out(
+            Column{search_bar, SplitDown{{Yields{deals}, 4}, {owed, 6}, {Yields{Column{receipt_bar, receipts}}, 5}}});
         hint_when_empty(*deals, "选择销售、预约或入会，再单击“查找”。");
 
         schedule->edit_only({"fdn_bcfkje"});

@@ -197,10 +197,13 @@ Split::Split(Qt::Orientation orientation, Panes panes) {
     QList<int> sizes;
     for (const auto& [pane, share] : panes) {
         splitter->addWidget(pane.widget());
+        if (pane.yields_)
+            splitter->yield(splitter->count() - 1);
         // Sizes far above any real one are shared out in proportion.
         sizes << share * 10'000;
     }
     splitter->setSizes(sizes);
+    splitter->keep_shares(sizes);
     widget_ = splitter;
     share_ = 1;
 }

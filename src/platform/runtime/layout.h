@@ -38,9 +38,11 @@ protected:
     QLayout* layout_ = nullptr;
     int share_ = 0;
     bool together_ = false;
+    bool yields_ = false;
 
     friend struct Table;
     friend struct Flow;
+    friend struct Split;
 };
 
 struct Row : LayoutItem {
@@ -81,6 +83,12 @@ struct Group : LayoutItem {
 };
 
 // Panes side by side, each with its share of the room, which the operator can change.
+//
+//     SplitDown{{Yields{list}, 1}, {form, 3}}
+//
+// A pane that yields is what the operator does not work in while he works in the others: where the room is too small
+// for the least of every pane, it folds behind its handle, which he can drag to open it again, and the others keep
+// their room. A window then has no need to scroll to show the part that he works in.
 struct Split : LayoutItem {
     using Panes = std::initializer_list<std::pair<LayoutItem, int>>;
     Split(Panes panes) : Split(Qt::Horizontal, panes) {}
@@ -94,13 +102,19 @@ struct SplitDown : Split {
     SplitDown(Panes panes) : Split(Qt::Vertical, panes) {}
 };
 
+// A pane of a Split that folds first where the room is too small.
+struct Yields : LayoutItem {
+    explicit Yields(const LayoutItem& pane) : LayoutItem(pane.widget()) { yields_ = true; }
+};
+
 // Scrolls where the window is too small for it: both ways, or only one, keeping the room that it needs the other way.
 struct Scroll : LayoutItem {
     explicit Scroll(const LayoutItem& content, Qt::Orientations ways = Qt::Horizontal | Qt::Vertical);
 };
 
-// Holds all that a window shows under its toolbar, and scrolls it down only where the window is too short for the least
-// that it keeps in sight: five rows of each list, five lines of each form that scrolls.
+// Holds all that a window shows under its toolbar, and scrolls it down only where the window is too short even for the
+// least of the part that the operator works in, once what yields has folded: five rows of each list, five lines of
+// each form that scrolls.
 QWidget* scrolled_when_short(QWidget* content);
 
 // Pages of `tabs`, or of a tab widget of their own; with controls `beside` the tabs, which go above them, at the

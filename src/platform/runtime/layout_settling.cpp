@@ -121,10 +121,11 @@ QStringList cut_off_controls(const QWidget& window) {
                          .arg(area->widget()->minimumSizeHint().height());
             continue;
         }
+        // What a pane that yields holds is short of room by design as well.
         bool scrolled = false;
-        for (const QWidget* above = control->parentWidget(); above && above != &window; above = above->parentWidget())
+        for (const QWidget* above = control; above && above != &window; above = above->parentWidget())
             if (auto* area = qobject_cast<const QAbstractScrollArea*>(above->parentWidget());
-                area && above == area->viewport())
+                (area && above == area->viewport()) || layout_widgets::yielded(*above))
                 scrolled = true;
         if (scrolled)
             continue;

@@ -17,17 +17,63 @@ inline constexpr int gap = 6;
 // Panes that the operator may resize. Given less than the least of its panes, as a small screen gives it, it takes
 // what is missing from the largest, as a row would: Qt's would let that pane run past its edge, where a form in it
 // never goes onto more lines.
+//
+// Where the room is too small for the least of every pane, the panes that yield share what the others leave, by
+// their shares, and one left less than a third of its least folds; they take their shares again once there is room
+// for all. The splitter asks for no room for them. Its panes may then all be folded by the operator, so that he can
+// drag a folded one open; what he drags stays as he left it until the splitter is resized.
+//
+// The pane that the keyboard is in is the one worked in. Where that is one that yields, it keeps its room in turn and
+// the others yield to it, so that a list that the operator searches or moves into comes back into sight; a click on
+// the handle of a folded pane opens it and takes the keyboard into it.
 class Splitter final : public QSplitter {
 public:
-    using QSplitter::QSplitter;
+    explicit Splitter(Qt::Orientation orientation);
+
+    void yield(int pane);
+    void keep_shares(const QList<int>& shares) { shares_ = shares; }
+    // Makes `pane`, where it has folded, the one worked in, and takes the keyboard into it, or into `into` within it,
+    // from another pane.
+    void bring_into_sight(int pane, QWidget* into = nullptr);
+
+    QSize minimumSizeHint() const override;
 
 protected:
+    QSplitterHandle* createHandle() override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int length(const QSize& size) const { return orientation() == Qt::Horizontal ? size.width() : size.height(); }
+    // Whether it was laid out to yield, and whether it yields now, as the pane worked in stands.
+    bool marked(int pane) const;
+    bool yields(int pane) const;
+    std::vector<int> yielding_now() const;
+    void mark_yielding();
+    void work_in(int pane);
+    int least(int pane) const;
+    void yield_room();
     void squeeze();
+
+    std::vector<int> yielding_;
+    QList<int> shares_;
+    QList<int> asked_;
+    // The least that each pane was given of its own, which it keeps while it does not yield.
+    QList<QSize> least_set_;
+    int worked_ = -1;
+    bool yielded_ = false;
+    bool dragged_ = false;
 };
+
+// Brings each folded pane that holds `widget` into sight, as if the operator had moved into it.
+void bring_into_sight(QWidget& widget);
+
+// Whether `pane` is one of a splitter that yields.
+bool yields(const QWidget& pane);
+// Whether `widget` stands in such a pane, which may give it less than its least.
+bool stands_in_yielding_pane(const QWidget& widget);
+// Whether it has been given less than its least for it: what it holds is short of room by design.
+bool yielded(const QWidget& pane);
 
 // It shows nothing of having the cursor, so it is not painted again when it takes or loses it, as its window goes
 // behind another and comes back: Qt would paint it again with all that it holds.

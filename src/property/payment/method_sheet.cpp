@@ -25,7 +25,8 @@ PaymentMethodSheet::PaymentMethodSheet(WindowTraits traits, const QString& form_
 }
 
 LayoutItem PaymentMethodSheet::method_panel() const {
-    return Group{"付款方式", Column{dw_master, Grow{events}}};
+    // On a page too low for the method and its events, its fields scroll down above them.
+    return Group{"付款方式", Column{Scroll{dw_master, Qt::Vertical}, Grow{events}}};
 }
 
 void PaymentMethodSheet::show_selected() {

@@ -19,16 +19,18 @@ public:
             return Row{stretch, button(name, what + "图纸", right,
                                        [=, this] { show_drawings(kind, "请先选择" + what + "！"); })};
         };
-        lay_out(Split{{tree, 1},
-                      {Tabs{tabs,
-                            {{"项目资料", Column{Grow{Scroll{Column{project, stretch}, Qt::Vertical}},
-                                                 drawings("cb_3", "项目", picture_kind::project, "010115")}},
-                             {"大楼资料", Column{Grow{Scroll{Column{building, stretch}, Qt::Vertical}},
-                                                 drawings("cb_1", "大楼", picture_kind::building, "010116")}},
-                             {"物业类型", property_types},
-                             {"户型资料", Column{unit_types, unit_type,
-                                                 drawings("cb_2", "户型", picture_kind::unit_type, "010117")}}}},
-                       4}});
+        lay_out(Split{
+            {tree, 1},
+            {Tabs{tabs,
+                  {{"项目资料", Column{Grow{Scroll{Column{project, stretch}, Qt::Vertical}},
+                                       drawings("cb_3", "项目", picture_kind::project, "010115")}},
+                   {"大楼资料", Column{Grow{Scroll{Column{building, stretch}, Qt::Vertical}},
+                                       drawings("cb_1", "大楼", picture_kind::building, "010116")}},
+                   {"物业类型", property_types},
+                   {"户型资料",
+                    SplitDown{{Yields{unit_types}, 2},
+                              {Column{unit_type, drawings("cb_2", "户型", picture_kind::unit_type, "010117")}, 1}}}}},
+             4}});
         edits({project, building, property_types, unit_type}, "要先保存数据吗？", Answer::no);
 
         for (int index = 0; const char* picture : {"CreateLibrary5!", "Window!", "ToDoList!", "Custom085!"})

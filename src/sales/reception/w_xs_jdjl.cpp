@@ -23,10 +23,13 @@ public:
                              history,
                              questionnaire,
                              contacts};
+        // On a page too low for the visit and its units, the fields scroll down above the units.
         const Column reception{
-            Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
-            Grow(Group{"意向选择", Column{Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}, units}})};
-        lay_out(Column{search_bar, Split{{visits, 1}, {Scroll{reception, Qt::Vertical}, 3}}});
+            Scroll{Column{Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
+                          Group{"意向选择", Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}}},
+                   Qt::Vertical},
+            Grow{units}};
+        lay_out(Column{search_bar, Split{{visits, 1}, {reception, 3}}});
         hint_when_empty(*visits, "单击“查找”列出接待记录，或单击“新增”接待一位客户。");
         history->hide();
         history->setEnabled(false);

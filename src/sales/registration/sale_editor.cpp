@@ -19,7 +19,7 @@ SaleEditor::SaleEditor(const LayoutItem& commands)
     auto* pages = named("tab_1", new QTabWidget);
     // On a small screen the fields, wrapped onto more lines, scroll down above the schedule.
     Column{Scroll{Column{Row{Grow{customer}, find_customer}, sale}, Qt::Vertical},
-           Grow{Tabs{pages, {{"付款事件", schedule}, {"签约信息", signing_}}, commands}}}
+           Grow{Tabs{pages, {{"付款事件", schedule}, {"签约信息", Scroll{signing_, Qt::Vertical}}}, commands}}}
         .fill(this);
 
     set_up_customer_strip(*customer);

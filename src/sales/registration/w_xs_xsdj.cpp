@@ -11,9 +11,13 @@ class w_xs_xsdj final : public wroot_sheet {
 public:
     w_xs_xsdj() : wroot_sheet({.title = "销售登记", .module = "0205", .picture = "05_04_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "SAVE", "REPORT", "EXIT", "HELP"});
-        lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", "020519", [this] { find_sales(); }),
-                           button("cb_9", "筛选(&S)", [this] { filter_sales(); })},
-                       SplitDown{{list, 1}, {editor, 3}}});
+        // On a page too low for the search, its sales and a sale, the sales found give up their room to the sale.
+        lay_out(
+            SplitDown{{Yields{Column{Row{Grow{search}, button("cb_3", "查找(&F)", "020519", [this] { find_sales(); }),
+                                         button("cb_9", "筛选(&S)", [this] { filter_sales(); })},
+                                     list}},
+                       1},
+                      {editor, 3}});
         hint_when_empty(*list, "单击“查找”列出销售记录，或单击“新增”登记一笔销售。");
         edits({}, "有数据尚未保存，你需要保存吗？", Answer::no);
 

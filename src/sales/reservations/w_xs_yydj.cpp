@@ -15,12 +15,20 @@ class w_xs_yydj final : public wroot_sheet {
 public:
     w_xs_yydj() : wroot_sheet({.title = "预约登记", .module = "0202", .picture = "05_02_1.gif"}) {
         add_toolbar({"NEW", "EDIT", "DEL", "SAVE", "REPORT", "EXIT", "HELP"});
-        const Column details{commands(), Row{Grow{customer}, find_customer},
-                             Row{Grow{Group{"预约信息", Column{reservation, stretch}}, 2},
-                                 Grow{Group{"相关意向：", Column{intention, units}}, 3}}};
-        lay_out(Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_reservations(); }),
-                           button("cb_9", "筛选(&S)", [this] { filter_reservations(); })},
-                       SplitDown{{list, 1}, {Scroll{details, Qt::Vertical}, 2}}});
+        // On a page too low for all of the reservation, its fields scroll down above the units that it intends.
+        const Column details{commands(),
+                             Scroll{Column{Row{Grow{customer}, find_customer},
+                                           Row{Grow{Group{"预约信息", Column{reservation, stretch}}, 2},
+                                               Grow{Group{"相关意向：", Column{intention, stretch}}, 3}}},
+                                    Qt::Vertical},
+                             Grow{units}};
+        // On a page too low for the search, its reservations and a reservation, the reservations found give up their
+        // room to the reservation.
+        lay_out(SplitDown{{Yields{Column{Row{Grow{search}, button("cb_3", "查找(&F)", [this] { find_reservations(); }),
+                                             button("cb_9", "筛选(&S)", [this] { filter_reservations(); })},
+                                         list}},
+                           1},
+                          {details, 2}});
         hint_when_empty(*list,
                         "单击“查找”列出预约，或单击“新增”登记一笔预约。新楼盘请先在“认购项目维护”中启用一个认购项目。");
         edits({customer, reservation, intention, units}, "有数据尚未保存，你需要保存吗？", Answer::no);

@@ -3,6 +3,7 @@
 #include "platform/runtime/actions.h"
 #include "platform/runtime/help.h"
 #include "platform/runtime/layout.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -897,6 +899,79 @@ TEST(Layouts, a_window_too_short_for_its_content_scrolls_down_only_while_it_is) 
     EXPECT_TRUE(content->isVisible());
     EXPECT_EQ(content->height(), window.height());
     EXPECT_EQ(content->parentWidget()->focusPolicy(), Qt::NoFocus);
+}
+
+// A pane that yields keeps its shares while there is room for every pane, then what the others leave, and folds
+// behind its handle where that is less than half of its least; the window never needs room for it. Made taller again,
+// it has its share back.
+TEST(Layouts, a_pane_that_yields_gives_up_its_room_to_the_others_first) {
+    struct Pane : QWidget {
+        explicit Pane(int least) : least(least) {}
+        QSize minimumSizeHint() const override { return {10, least}; }
+        int least;
+    };
+    QWidget window;
+    auto* found = new Pane(100);
+    auto* form = new Pane(200);
+    Column{SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
+    auto* splitter = window.findChild<QSplitter*>();
+    ASSERT_TRUE(splitter);
+    window.show();
+    const int handle = splitter->handleWidth();
+    EXPECT_EQ(splitter->minimumSizeHint().height(), 200 + handle);
+    const struct {
+        int height, found, form;
+    } cases[] = {{400 + handle, 100, 300}, {260 + handle, 60, 200}, {240 + handle, 0, 240}, {400 + handle, 100, 300}};
+    for (const auto& one : cases) {
+        window.resize(300, one.height);
+        QApplication::processEvents();
+        EXPECT_EQ(found->height(), one.found) << one.height;
+        EXPECT_EQ(form->height(), one.form) << one.height;
+        EXPECT_TRUE(splitter->isCollapsible(0));
+    }
+}
+
+// The pane that the keyboard goes into is worked in: a folded one that yields comes back with its least and the
+// other yields to it, as it does again once the keyboard goes back. A click on the handle of a folded pane opens it
+// and takes the keyboard into it, and so does a search that fills the list in it.
+TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
+    struct Pane : QWidget {
+        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
+        QSize minimumSizeHint() const override { return {10, least}; }
+        int least;
+        QLineEdit* field;
+    };
+    QWidget window;
+    auto* found = new Pane(100);
+    auto* form = new Pane(200);
+    Column{SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
+    auto* splitter = window.findChild<QSplitter*>();
+    const int handle = splitter->handleWidth();
+    window.resize(300, 240 + handle);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto expect = [&](const char* step, int found_height, int form_height, QWidget* keyboard) {
+        QApplication::processEvents();
+        EXPECT_EQ(found->height(), found_height) << step;
+        EXPECT_EQ(form->height(), form_height) << step;
+        EXPECT_EQ(QApplication::focusWidget(), keyboard) << step;
+        // The window asks no room for the pane that yields now, only for the least of the one worked in.
+        EXPECT_EQ(splitter->minimumSizeHint().height(), (found_height ? 100 : 200) + handle) << step;
+    };
+    form->field->setFocus();
+    expect("in the form", 0, 240, form->field);
+    found->field->setFocus();
+    expect("into the list by a key", 100, 140, found->field);
+    form->field->setFocus();
+    expect("back in the form", 0, 240, form->field);
+    QSplitterHandle* folded = splitter->handle(1);
+    QTest::mouseClick(folded, Qt::LeftButton, {}, folded->rect().center());
+    expect("a click on its handle", 100, 140, found->field);
+    form->field->setFocus();
+    expect("in the form again", 0, 240, form->field);
+    layout_widgets::bring_into_sight(*found->field);
+    expect("a search", 100, 140, found->field);
 }
 
 // Controls beside the tabs stand at their corner while all fit on one line; in a narrower room they go above, and

@@ -460,12 +460,13 @@ DB_TEST_F(Registration, each_part_of_the_bar_and_each_operator_narrows_the_sales
 
 namespace {
 
-// The page that the frame leaves a sheet on a 1366 × 768 screen at a scale of 1.25.
+// The page that the frame leaves a sheet on a 1024 × 768 screen at a scale of 1.25, where the sale's fields scroll
+// down.
 class SmallPage : public Registration {
 protected:
     void open_on_small_page() {
         log_in();
-        give_sheets_a_page({1093, 520});
+        give_sheets_a_page({819, 520});
         desk.open("w_xs_xsdj");
     }
 

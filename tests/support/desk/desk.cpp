@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTest>
 
@@ -82,6 +83,17 @@ QString first_labelled(const DataWindow& view) {
 
 // Scrolls whatever holds `widget` until it can be reached.
 void reach(QWidget* widget) {
+    // A pane folded behind its handle is opened by a click on the handle.
+    for (QWidget* pane = widget; pane && !pane->isWindow(); pane = pane->parentWidget())
+        if (auto* splitter = qobject_cast<QSplitter*>(pane->parentWidget())) {
+            const int index = splitter->indexOf(pane);
+            if (splitter->sizes().value(index) > 0 || splitter->count() < 2)
+                continue;
+            const QSplitterHandle* handle = splitter->handle(index == 0 ? 1 : index);
+            QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                              handle->mapTo(widget->window(), handle->rect().center()));
+            QApplication::processEvents();
+        }
     for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget())
         if (auto* area = qobject_cast<QScrollArea*>(holder))
             area->ensureWidgetVisible(widget);

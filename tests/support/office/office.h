@@ -39,7 +39,7 @@ protected:
     // fixture adds has the empty password.
     void log_in(const QString& number = super_user_number, const QString& password = {});
     // After the login, gives the frame's sheets a page of that size, as a screen leaves them: 1000 × 600 on one of
-    // 1024 × 768, 1093 × 520 on one of 1366 × 768 at a scale of 1.25.
+    // 1024 × 768, 819 × 520 on the same screen at a scale of 1.25.
     void give_sheets_a_page(QSize page);
 
     // Opens each window of the menus in its turn, hands `look` the window in front, and closes it.

@@ -1,21 +1,22 @@
 #include "platform/core/error.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/views/cell_style.h"
 #include "platform/views/graph/graph.h"
 #include "platform/views/presentation.h"
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QSplitter>
 
 namespace {
 
 // A store's graph, as large as the widget.
 class GraphPicture final : public QWidget {
 public:
-    explicit GraphPicture(const DataStore& store) : store_(store) { setMinimumSize(240, 160); }
+    explicit GraphPicture(const DataStore& store) : store_(store) {}
 
 private:
     QSize sizeHint() const override { return {640, 400}; }
+    QSize minimumSizeHint() const override { return {240, 160}; }
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -29,17 +30,20 @@ private:
     const DataStore& store_;
 };
 
-// The graph, above a grid of the columns that have labels.
+// The graph, above a grid of the columns that have labels. On a page too low for both, the graph gives up its room
+// to the rows of the grid.
 class GraphPresentation final : public Presentation {
 public:
     explicit GraphPresentation(DataWindow& host) : Presentation(host), picture_(new GraphPicture(host)) {
-        auto* panes = new QSplitter(Qt::Vertical);
+        auto* panes = new layout_widgets::Splitter(Qt::Vertical);
         panes->setChildrenCollapsible(false);
         panes->addWidget(picture_);
         if (!shown_columns(host.definition()).empty()) {
             table_ = make_grid_presentation(host);
             panes->addWidget(table_);
             panes->setSizes({2000, 1000});
+            panes->keep_shares({2000, 1000});
+            panes->yield(0);
         }
         auto* box = new QVBoxLayout(this);
         box->setContentsMargins({});
