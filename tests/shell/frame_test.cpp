@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -499,6 +500,20 @@ TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIs
     // 系统 has the same key.
     desk.press(Qt::Key_S, Qt::AltModifier);
     EXPECT_THAT(events, ElementsAre("cb_3"));
+}
+
+// Where a page's buttons take the menus' letters, as 查找(F) and 筛选(S) take 辅助管理's and 系统's, F10 still opens
+// the menus from the keyboard: it opens the first, and ← and → go along the bar.
+TEST_F(Frame, F10OpensTheMenusWhenAPageTakesTheirLetters) {
+    log_in();
+    desk.open("w_sharing_sheet");
+    desk.press(Qt::Key_F10);
+    const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->menuAction()->text(), "&S.系统");
+    desk.press(Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_THAT(events, IsEmpty());
 }
 
 } // namespace

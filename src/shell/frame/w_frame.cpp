@@ -51,6 +51,13 @@ public:
             if (own && ((*own)["fdb_ckts"].is_null() || (*own)["fdb_ckts"].flag()))
                 open_window("w_qkcs");
         });
+        // A page's buttons may take the menus' letters (查找 F, 筛选 S) from Alt; F10 opens the first menu all the
+        // same.
+        when(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, [this] {
+            for (QAction* entry : menu->actions())
+                if (entry->isVisible() && entry->isEnabled() && entry->menu())
+                    return menu->setActiveAction(entry);
+        });
         // The page's exit button, where it has one that can be clicked, says what leaving it does.
         when(new QShortcut(Qt::CTRL | Qt::Key_F4, this), &QShortcut::activated, [this] {
             auto* sheet = dynamic_cast<wroot_sheet*>(front_sheet());
