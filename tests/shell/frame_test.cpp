@@ -1,5 +1,6 @@
 #include "framework/single.h"
 #include "framework/work_menu.h"
+#include "platform/views/datawindow.h"
 #include "platform/views/grid/table.h"
 #include "shell/frame/modules.h"
 #include "shell/login/older_rights.h"
@@ -385,6 +386,24 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
     desk.press(Qt::Key_A, Qt::ControlModifier);
     desk.press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_THAT(events, ElementsAre("del"));
+}
+
+// A page opens with the cursor where typing goes and Tab goes on from, a field, or a cell of a list, not on a toolbar
+// button, which Tab passes by: there the first letters typed into 换房处理 or 财务收款 went nowhere.
+TEST_F(Frame, APageOpensWithTheCursorOnAControlThatTabReaches) {
+    const auto in_a_list = [](const QWidget* control) {
+        for (; control; control = control->parentWidget())
+            if (dynamic_cast<const DataWindow*>(control))
+                return true;
+        return false;
+    };
+    log_in();
+    on_each_sheet([&](const MenuItem& item, Window& sheet) {
+        const QWidget* cursor = QApplication::focusWidget();
+        ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
+        EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor))
+            << item.window.toStdString() << " " << cursor->objectName().toStdString();
+    });
 }
 
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
