@@ -54,6 +54,17 @@ public:
 };
 REGISTER_WINDOW(w_sharing_sheet);
 
+// Two searches of one access key, the lower one made first, as a window with a list of sales over a list of changes.
+class w_two_searches final : public wroot_sheet {
+public:
+    w_two_searches() : wroot_sheet({.title = "两个查找"}) {
+        QWidget* lower = button("cb_lower", "查找(&F)", [] { events << "cb_lower"; });
+        lay_out(Column{button("cb_room", "房间", [] {}), button("cb_upper", "查找(&F)", [] { events << "cb_upper"; }),
+                       button("cb_date", "日期", [] {}), lower, stretch});
+    }
+};
+REGISTER_WINDOW(w_two_searches);
+
 // A sheet whose controls want more room than a small screen gives.
 class w_wide_sheet final : public wroot_sheet {
 public:
@@ -519,6 +530,19 @@ TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIs
     // 系统 has the same key.
     desk.press(Qt::Key_S, Qt::AltModifier);
     EXPECT_THAT(events, ElementsAre("cb_3"));
+}
+
+// The key goes from the cursor to the next button of the key in the order of Tab, whichever was made first.
+TEST_F(Frame, ASharedAccessKeyGoesFromTheCursorToTheNextButtonInTheOrderOfTab) {
+    log_in();
+    desk.open("w_two_searches");
+    for (const auto& [from, expected] : std::vector<std::pair<QString, QString>>{
+             {"cb_room", "cb_upper"}, {"cb_date", "cb_lower"}, {"cb_upper", "cb_lower"}, {"cb_lower", "cb_upper"}}) {
+        desk.run([&] { desk.control<QWidget>(from).setFocus(Qt::TabFocusReason); });
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(desk.focused(), expected) << from.toStdString();
+    }
+    EXPECT_THAT(events, IsEmpty());
 }
 
 // Where a page's buttons take the menus' letters, as 查找(F) and 筛选(S) take 辅助管理's and 系统's, F10 still opens

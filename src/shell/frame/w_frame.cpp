@@ -154,8 +154,14 @@ private:
                 sharing << button;
         if (sharing.isEmpty())
             return false;
-        QAbstractButton* button =
-            sharing[(sharing.indexOf(qobject_cast<QAbstractButton*>(focusWidget())) + 1) % sharing.size()];
+        // In turn from the cursor, in the order of Tab.
+        QWidget* from = focusWidget() && front_sheet()->isAncestorOf(focusWidget()) ? focusWidget() : front_sheet();
+        QAbstractButton* button = sharing.first();
+        for (QWidget* control = from->nextInFocusChain(); control != from; control = control->nextInFocusChain())
+            if (auto* sharer = qobject_cast<QAbstractButton*>(control); sharer && sharing.contains(sharer)) {
+                button = sharer;
+                break;
+            }
         // The field that gives up the keyboard takes what was typed in it; what that asks stops the key.
         const int boxes = boxes_shown();
         button->setFocus(Qt::ShortcutFocusReason);
