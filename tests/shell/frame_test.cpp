@@ -1,6 +1,7 @@
 #include "framework/single.h"
 #include "framework/work_menu.h"
 #include "platform/runtime/layout_widgets.h"
+#include "platform/views/datawindow.h"
 #include "platform/views/grid/table.h"
 #include "shell/frame/modules.h"
 #include "shell/login/older_rights.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -52,6 +54,17 @@ public:
     }
 };
 REGISTER_WINDOW(w_sharing_sheet);
+
+// Two searches of one access key, the lower one made first, as a window with a list of sales over a list of changes.
+class w_two_searches final : public wroot_sheet {
+public:
+    w_two_searches() : wroot_sheet({.title = "两个查找"}) {
+        QWidget* lower = button("cb_lower", "查找(&F)", [] { events << "cb_lower"; });
+        lay_out(Column{button("cb_room", "房间", [] {}), button("cb_upper", "查找(&F)", [] { events << "cb_upper"; }),
+                       button("cb_date", "日期", [] {}), lower, stretch});
+    }
+};
+REGISTER_WINDOW(w_two_searches);
 
 // A sheet whose controls want more room than a small screen gives.
 class w_wide_sheet final : public wroot_sheet {
@@ -387,6 +400,24 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
     EXPECT_THAT(events, ElementsAre("del"));
 }
 
+// A page opens with the cursor where typing goes and Tab goes on from, a field, or a cell of a list, not on a toolbar
+// button, which Tab passes by: there the first letters typed into 换房处理 or 财务收款 went nowhere.
+TEST_F(Frame, APageOpensWithTheCursorOnAControlThatTabReaches) {
+    const auto in_a_list = [](const QWidget* control) {
+        for (; control; control = control->parentWidget())
+            if (dynamic_cast<const DataWindow*>(control))
+                return true;
+        return false;
+    };
+    log_in();
+    on_each_sheet([&](const MenuItem& item, Window& sheet) {
+        const QWidget* cursor = QApplication::focusWidget();
+        ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
+        EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor))
+            << item.window.toStdString() << " " << cursor->objectName().toStdString();
+    });
+}
+
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
     log_in();
     on_each_item([&](const MenuItem& item, const Window& front) {
@@ -500,6 +531,33 @@ TEST_F(Frame, ButtonsThatShareAnAccessKeyTakeTheCursorInTurnAndAButtonOfItsOwnIs
     // 系统 has the same key.
     desk.press(Qt::Key_S, Qt::AltModifier);
     EXPECT_THAT(events, ElementsAre("cb_3"));
+}
+
+// The key goes from the cursor to the next button of the key in the order of Tab, whichever was made first.
+TEST_F(Frame, ASharedAccessKeyGoesFromTheCursorToTheNextButtonInTheOrderOfTab) {
+    log_in();
+    desk.open("w_two_searches");
+    for (const auto& [from, expected] : std::vector<std::pair<QString, QString>>{
+             {"cb_room", "cb_upper"}, {"cb_date", "cb_lower"}, {"cb_upper", "cb_lower"}, {"cb_lower", "cb_upper"}}) {
+        desk.run([&] { desk.control<QWidget>(from).setFocus(Qt::TabFocusReason); });
+        desk.press(Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(desk.focused(), expected) << from.toStdString();
+    }
+    EXPECT_THAT(events, IsEmpty());
+}
+
+// Where a page's buttons take the menus' letters, as 查找(F) and 筛选(S) take 辅助管理's and 系统's, F10 still opens
+// the menus from the keyboard: it opens the first, and ← and → go along the bar.
+TEST_F(Frame, F10OpensTheMenusWhenAPageTakesTheirLetters) {
+    log_in();
+    desk.open("w_sharing_sheet");
+    desk.press(Qt::Key_F10);
+    const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->menuAction()->text(), "&S.系统");
+    desk.press(Qt::Key_Escape);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_THAT(events, IsEmpty());
 }
 
 } // namespace

@@ -51,6 +51,13 @@ public:
             if (own && ((*own)["fdb_ckts"].is_null() || (*own)["fdb_ckts"].flag()))
                 open_window("w_qkcs");
         });
+        // A page's buttons may take the menus' letters (查找 F, 筛选 S) from Alt; F10 opens the first menu all the
+        // same.
+        when(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, [this] {
+            for (QAction* entry : menu->actions())
+                if (entry->isVisible() && entry->isEnabled() && entry->menu())
+                    return menu->setActiveAction(entry);
+        });
         // The page's exit button, where it has one that can be clicked, says what leaving it does.
         when(new QShortcut(Qt::CTRL | Qt::Key_F4, this), &QShortcut::activated, [this] {
             auto* sheet = dynamic_cast<wroot_sheet*>(front_sheet());
@@ -147,8 +154,14 @@ private:
                 sharing << button;
         if (sharing.isEmpty())
             return false;
-        QAbstractButton* button =
-            sharing[(sharing.indexOf(qobject_cast<QAbstractButton*>(focusWidget())) + 1) % sharing.size()];
+        // In turn from the cursor, in the order of Tab.
+        QWidget* from = focusWidget() && front_sheet()->isAncestorOf(focusWidget()) ? focusWidget() : front_sheet();
+        QAbstractButton* button = sharing.first();
+        for (QWidget* control = from->nextInFocusChain(); control != from; control = control->nextInFocusChain())
+            if (auto* sharer = qobject_cast<QAbstractButton*>(control); sharer && sharing.contains(sharer)) {
+                button = sharer;
+                break;
+            }
         // The field that gives up the keyboard takes what was typed in it; what that asks stops the key.
         const int boxes = boxes_shown();
         button->setFocus(Qt::ShortcutFocusReason);
@@ -180,6 +193,11 @@ private:
         const QString module = sheet->traits().module;
         sheets->add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
         follow_front_page();
+        // Qt gives a new page's cursor to its first control that takes one at all, often a toolbar button, which Tab
+        // passes by and typing never reaches.
+        if (QWidget* cursor = focusWidget();
+            cursor && sheet->isAncestorOf(cursor) && !(cursor->focusPolicy() & Qt::TabFocus))
+            cursor->clearFocus();
         give_cursor_to(sheet);
     }
 
