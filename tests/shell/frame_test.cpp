@@ -400,24 +400,6 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
     EXPECT_THAT(events, ElementsAre("del"));
 }
 
-// A page opens with the cursor where typing goes and Tab goes on from, a field, or a cell of a list, not on a toolbar
-// button, which Tab passes by: there the first letters typed into 换房处理 or 财务收款 went nowhere.
-TEST_F(Frame, APageOpensWithTheCursorOnAControlThatTabReaches) {
-    const auto in_a_list = [](const QWidget* control) {
-        for (; control; control = control->parentWidget())
-            if (dynamic_cast<const DataWindow*>(control))
-                return true;
-        return false;
-    };
-    log_in();
-    on_each_sheet([&](const MenuItem& item, Window& sheet) {
-        const QWidget* cursor = QApplication::focusWidget();
-        ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
-        EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor))
-            << item.window.toStdString() << " " << cursor->objectName().toStdString();
-    });
-}
-
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {
     log_in();
     on_each_item([&](const MenuItem& item, const Window& front) {

@@ -193,11 +193,6 @@ private:
         const QString module = sheet->traits().module;
         sheets->add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
         follow_front_page();
-        // Qt gives a new page's cursor to its first control that takes one at all, often a toolbar button, which Tab
-        // passes by and typing never reaches.
-        if (QWidget* cursor = focusWidget();
-            cursor && sheet->isAncestorOf(cursor) && !(cursor->focusPolicy() & Qt::TabFocus))
-            cursor->clearFocus();
         give_cursor_to(sheet);
     }
 
