@@ -1,0 +1,305 @@
+#include "platform/runtime/layout_widgets.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <algorithm>
+
+// A splitter whose panes yield to the one worked in where the page is too short for them all.
+
+namespace layout_widgets {
+namespace {
+
+// A handle that, clicked without a drag beside a pane that has folded, opens that pane and takes the keyboard into it.
+class Handle final : public QSplitterHandle {
+public:
+    Handle(Qt::Orientation orientation, Splitter* splitter) : QSplitterHandle(orientation, splitter) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        moved_ = false;
+        QSplitterHandle::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        moved_ = moved_ || event->buttons() & Qt::LeftButton;
+        QSplitterHandle::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QSplitterHandle::mouseReleaseEvent(event);
+        auto* splitter = static_cast<Splitter*>(this->splitter());
+        const int after = splitter->indexOf(this);
+        if (moved_ || event->button() != Qt::LeftButton || after <= 0)
+            return;
+        const QList<int> sizes = splitter->sizes();
+        for (const int pane : {after - 1, after})
+            if (sizes.value(pane, -1) == 0)
+                return splitter->bring_into_sight(pane);
+    }
+
+private:
+    bool moved_ = false;
+};
+
+// The first control of `pane` that Tab reaches.
+QWidget* first_stop(QWidget* pane) {
+    if (QWidget* last = pane->focusWidget(); last && last->isVisibleTo(pane) && last->isEnabled())
+        return last;
+    if (pane->isEnabled() && pane->focusPolicy() & Qt::TabFocus)
+        return pane;
+    QWidget* each = pane;
+    for (int steps = 0; steps < 10'000 && (each = each->nextInFocusChain()) != pane; ++steps)
+        if (pane->isAncestorOf(each) && each->isVisibleTo(pane) && each->isEnabled() &&
+            each->focusPolicy() & Qt::TabFocus)
+            return each;
+    return nullptr;
+}
+
+} // namespace
+
+Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
+    connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
+    // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
+    // its room back, and the others yield to it. That is done once the key or the click that took the keyboard there
+    // has been handled, so that a row clicked does not move away under the pointer.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !isAncestorOf(now))
+            return;
+        QWidget* pane = now;
+        while (pane->parentWidget() != this)
+            pane = pane->parentWidget();
+        const int index = indexOf(pane);
+        if (yields(index) && length(pane->size()) < least(index))
+            QMetaObject::invokeMethod(
+                this,
+                [this, pane = QPointer(pane)] {
+                    if (pane && pane->isAncestorOf(QApplication::focusWidget()))
+                        work_in(indexOf(pane));
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+QSplitterHandle* Splitter::createHandle() {
+    return new Handle(orientation(), this);
+}
+
+void Splitter::yield(int pane) {
+    yielding_.push_back(pane);
+    for (int each = 0; each < count(); ++each)
+        setCollapsible(each, true);
+    mark_yielding();
+}
+
+void Splitter::bring_into_sight(int pane, QWidget* into) {
+    // One in sight stays as it is, and so do the others.
+    if (pane < 0 || pane >= count() || sizes().value(pane) > 0)
+        return;
+    work_in(pane);
+    // The keyboard leaves another pane, which may fold now; from elsewhere it stays where it is.
+    QWidget* focus = QApplication::focusWidget();
+    if (!isAncestorOf(focus) || widget(pane)->isAncestorOf(focus))
+        return;
+    if (QWidget* stop = first_stop(into ? into : widget(pane)))
+        stop->setFocus(Qt::OtherFocusReason);
+}
+
+void bring_into_sight(QWidget& widget) {
+    for (QWidget* inner = &widget; inner && !inner->isWindow(); inner = inner->parentWidget())
+        if (auto* splitter = dynamic_cast<Splitter*>(inner->parentWidget()))
+            splitter->bring_into_sight(splitter->indexOf(inner), &widget);
+}
+
+void Splitter::work_in(int pane) {
+    if (pane == worked_ || pane < 0)
+        return;
+    const bool before = marked(worked_);
+    worked_ = pane;
+    if (before == marked(worked_) && !marked(worked_))
+        return;
+    dragged_ = false;
+    mark_yielding();
+    updateGeometry();
+    yield_room();
+}
+
+bool Splitter::marked(int pane) const {
+    return std::ranges::find(yielding_, pane) != yielding_.end();
+}
+
+bool Splitter::yields(int pane) const {
+    // Worked in, a pane that yields keeps its room, and the others yield to it in its place.
+    if (!yielding_.empty() && marked(worked_))
+        return pane != worked_;
+    return marked(pane);
+}
+
+std::vector<int> Splitter::yielding_now() const {
+    std::vector<int> panes;
+    for (int pane = 0; pane < count(); ++pane)
+        if (yields(pane))
+            panes.push_back(pane);
+    return panes;
+}
+
+void Splitter::mark_yielding() {
+    for (int pane = 0; pane < count(); ++pane) {
+        if (least_set_.size() <= pane)
+            least_set_ << widget(pane)->minimumSize();
+        widget(pane)->setProperty("yields", yields(pane));
+    }
+}
+
+int Splitter::least(int pane) const {
+    const QWidget* part = widget(pane);
+    const QSize set = least_set_.value(pane, part->minimumSize());
+    return length(yields(pane) ? part->minimumSizeHint() : part->minimumSizeHint().expandedTo(set));
+}
+
+QSize Splitter::minimumSizeHint() const {
+    QSize size = QSplitter::minimumSizeHint();
+    if (yielding_.empty())
+        return size;
+    int along = -handleWidth();
+    for (int pane = 0; pane < count(); ++pane)
+        if (!widget(pane)->isHidden())
+            along += (yields(pane) ? 0 : least(pane)) + handleWidth();
+    orientation() == Qt::Horizontal ? size.setWidth(along) : size.setHeight(along);
+    return size;
+}
+
+bool Splitter::event(QEvent* event) {
+    const bool done = QSplitter::event(event);
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && !dragged_) {
+        yield_room();
+        squeeze();
+    }
+    return done;
+}
+
+void Splitter::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    dragged_ = false;
+    yield_room();
+    squeeze();
+}
+
+void Splitter::yield_room() {
+    if (yielding_.empty() || !isVisible())
+        return;
+    mark_yielding();
+    const std::vector<int> yielding = yielding_now();
+    int spare = length(size()) + handleWidth(), needed = 0, shares = 0;
+    for (int pane = 0; pane < count(); ++pane) {
+        if (widget(pane)->isHidden())
+            continue;
+        spare -= handleWidth();
+        if (!yields(pane)) {
+            spare -= least(pane);
+        } else {
+            needed += least(pane);
+            shares += shares_.value(pane);
+        }
+    }
+    const bool short_of_room = spare < needed;
+    if (!short_of_room && !yielded_)
+        return;
+    QList<int> sizes = shares_;
+    if (short_of_room) {
+        // The others keep their least, and those that yield share what is left. One that would have less than half
+        // of its least folds, the one with the smallest share first, and leaves its part to the rest, or to the first
+        // of the others once none is left.
+        const int left = std::max(spare, 0);
+        int keeping = -1;
+        for (int pane = 0; pane < count(); ++pane) {
+            sizes[pane] = yields(pane) ? 0 : least(pane);
+            if (keeping < 0 && !yields(pane) && !widget(pane)->isHidden())
+                keeping = pane;
+        }
+        std::vector<int> open = yielding;
+        std::ranges::stable_sort(open, {}, [this](int pane) { return shares_.value(pane); });
+        const auto given = [&](int pane) { return shares > 0 ? left * shares_.value(pane) / shares : 0; };
+        while (keeping >= 0 && std::ranges::any_of(open, [&](int pane) { return 2 * given(pane) < least(pane); })) {
+            shares -= shares_.value(open.front());
+            open.erase(open.begin());
+        }
+        for (const int pane : open)
+            sizes[pane] = given(pane);
+        if (open.empty() && keeping >= 0)
+            sizes[keeping] += left;
+    }
+    // Given again what they were given, they would ask to be laid out again, without end.
+    if (short_of_room == yielded_ && sizes == asked_)
+        return;
+    yielded_ = short_of_room;
+    asked_ = sizes;
+    // One that yields is made as low as is left it, however little, and folds whole; the others keep their own least.
+    for (int pane = 0; pane < count(); ++pane)
+        if (yields(pane))
+            widget(pane)->setMinimumSize(short_of_room && sizes[pane] > 0 ? QSize(1, 1) : QSize(0, 0));
+        else
+            widget(pane)->setMinimumSize(marked(pane) ? QSize(0, 0) : least_set_.value(pane));
+    setSizes(sizes);
+    if (!short_of_room)
+        return;
+    // The splitter shares its room out in proportion, and may leave one that keeps its room a pixel short.
+    QList<int> given = this->sizes();
+    const auto largest = std::ranges::max_element(yielding, {}, [&](int pane) { return given.value(pane); });
+    for (int pane = 0; pane < count() && largest != yielding.end(); ++pane)
+        if (!yields(pane) && !widget(pane)->isHidden() && given[pane] < least(pane) && given[*largest] > 0) {
+            given[*largest] -= least(pane) - given[pane];
+            given[pane] = least(pane);
+        }
+    if (given != this->sizes())
+        setSizes(given);
+}
+
+bool yields(const QWidget& pane) {
+    return dynamic_cast<const Splitter*>(pane.parentWidget()) && pane.property("yields").toBool();
+}
+
+bool stands_in_yielding_pane(const QWidget& widget) {
+    for (const QWidget* inner = &widget; inner && !inner->isWindow(); inner = inner->parentWidget())
+        if (yields(*inner))
+            return true;
+    return false;
+}
+
+bool yielded(const QWidget& pane) {
+    const auto* splitter = dynamic_cast<const Splitter*>(pane.parentWidget());
+    return yields(pane) &&
+           (splitter->orientation() == Qt::Horizontal ? pane.width() < pane.minimumSizeHint().width()
+                                                      : pane.height() < pane.minimumSizeHint().height());
+}
+
+void Splitter::squeeze() {
+    const bool across = orientation() == Qt::Horizontal;
+    const auto length = [across](const QWidget* widget) { return across ? widget->width() : widget->height(); };
+    int used = -handleWidth();
+    QWidget* largest = nullptr;
+    for (int pane = 0; pane < count(); ++pane) {
+        if (widget(pane)->isHidden())
+            continue;
+        used += length(widget(pane)) + handleWidth();
+        if (!largest || length(widget(pane)) > length(largest))
+            largest = widget(pane);
+    }
+    const int over = used - (across ? width() : height());
+    if (!largest || over <= 0)
+        return;
+    bool after = false;
+    for (int pane = 0; pane < count(); ++pane) {
+        for (QWidget* part : {static_cast<QWidget*>(handle(pane)), widget(pane)}) {
+            if (part->isHidden())
+                continue;
+            QRect place = part->geometry();
+            if (after)
+                place.translate(across ? -over : 0, across ? 0 : -over);
+            else if (part == largest)
+                across ? place.setWidth(place.width() - over) : place.setHeight(place.height() - over);
+            after = after || part == largest;
+            part->setGeometry(place);
+        }
+    }
+}
+
+} // namespace layout_widgets
