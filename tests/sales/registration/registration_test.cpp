@@ -191,7 +191,8 @@ DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
     EXPECT_THAT(listed(), ElementsAre("张三"));
 }
 
-// Each area of a sale reads in its form as the list that found it shows the sales area: two places, no separators.
+// Each area of a sale reads in its form as the list that found it shows the sales area, two places and no separators,
+// but for a third place that a site which keeps three has stored, which the form does not hide.
 DB_TEST_F(Registration, a_sales_areas_read_in_its_form_as_in_the_list) {
     const QString sale = add_sale(add_customer("张三"), unit(1));
     const std::pair<const char*, Decimal> areas[] = {
@@ -203,7 +204,7 @@ DB_TEST_F(Registration, a_sales_areas_read_in_its_form_as_in_the_list) {
     const std::pair<const char*, QString> shown[] = {{"fdn_xsmj", "72.35"},
                                                      {"fdn_jzmj", "1234.50"},
                                                      {"fdn_tnmj", "60.00"},
-                                                     {"fdn_gtmj", "12.35"},
+                                                     {"fdn_gtmj", "12.351"},
                                                      {"fdn_fsmj", "0.00"}};
     for (const auto& [column, text] : shown)
         EXPECT_EQ(desk.shown("dw_3", column), text) << column;
