@@ -341,7 +341,7 @@ protected:
         desk.click("打印");
         EXPECT_THAT(Pdf(desk.printed().last()).text().remove(' ').toStdString(),
                     AllOf(HasSubstr("合同编号：000001"), HasSubstr("张三"), HasSubstr("壹佰壹拾肆万元整"),
-                          HasSubstr("2024-02-29前支付分期款342000.00元")));
+                          HasSubstr("2024-02-29前支付分期款342,000.00元")));
         desk.click("退出");
         EXPECT_EQ(desk.shown("dw_3", "fds_gmfs"), "签约");
         desk.click("退出");

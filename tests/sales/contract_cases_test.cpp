@@ -169,6 +169,24 @@ DB_TEST_F(ContractCases, a_printed_contract_words_its_price_and_payment) {
     }
 }
 
+// The payments that the contract and the order list, each with its amount as every amount of the papers is shown.
+DB_TEST_F(ContractCases, the_papers_list_each_payment_with_its_amount_as_money) {
+    const QString sale = add_sale(add_customer(), unit(1));
+    prepared_contract(sale);
+    replace_schedule(sale, {198832, 1234567.5_d, 0.05_d, 1000, 0});
+    sqlca.update("tb_xs_fksjb", {{"fdd_ysrq", DateTime(QDate(2027, 3, 1))}}, "fds_sjbm = ?"_sql(sale + "104"));
+    const QString listed = "（1）2027-03-01 前支付分期款 1,000.00 元\n"
+                           "（2）按出卖人通知支付分期款 0.05 元\n"
+                           "（3）按出卖人通知支付分期款 1,234,567.50 元\n"
+                           "（4）按出卖人通知支付分期款 198,832.00 元";
+    DataStore contract("d_ht_new_td");
+    ASSERT_EQ(contract.retrieve({sale, project, property_type::dwelling}), 1);
+    EXPECT_EQ(contract.evaluate("payment_lines(fds_fkjh)", contract.row(1)).text(), listed);
+    DataStore order("d_ydsqs_standard_td");
+    ASSERT_EQ(order.retrieve_where("tb_xs_xsdjb.fds_xsdjh = ?"_sql(sale)), 1);
+    EXPECT_EQ(order.row(1)["fkjh"].text(), listed);
+}
+
 DB_TEST_F(ContractCases, reminders_count_to_the_end_of_the_horizons_last_day) {
     const QString customer = add_customer();
     const QString sale = add_sale(customer, unit(1), {.type = sale_type::ordered});

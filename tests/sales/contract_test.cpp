@@ -61,7 +61,8 @@ DB_TEST_F(Papers, each_form_prints_the_sale_on_one_page) {
     add_sale(add_customer("李四"), unit(2));
     open_sales();
     desk.select("dw_1", desk.column("dw_1", "tb_kh_khzlb_fds_khmc").indexOf("张三") + 1);
-    const QString first_payment = "（1）" + f_getsysdate().addDays(7).toString(Qt::ISODate) + "前支付首期款300000.00元";
+    const QString first_payment =
+        "（1）" + f_getsysdate().addDays(7).toString(Qt::ISODate) + "前支付首期款300,000.00元";
     for (const auto& [form, texts] :
          std::initializer_list<std::pair<QString, QStringList>>{{"购房订单", {"订单编号：BJHY00001", first_payment}},
                                                                 {"购房定单", {"定单编号：BJHY00001", "双倍返还定金"}},

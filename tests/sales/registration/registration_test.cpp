@@ -191,6 +191,25 @@ DB_TEST_F(Registration, the_search_keeps_to_what_is_asked_and_allowed) {
     EXPECT_THAT(listed(), ElementsAre("张三"));
 }
 
+// Each area of a sale reads in its form as the list that found it shows the sales area, two places and no separators,
+// but for a third place that a site which keeps three has stored, which the form does not hide.
+DB_TEST_F(Registration, a_sales_areas_read_in_its_form_as_in_the_list) {
+    const QString sale = add_sale(add_customer("张三"), unit(1));
+    const std::pair<const char*, Decimal> areas[] = {
+        {"fdn_xsmj", 72.35_d}, {"fdn_jzmj", 1234.5_d}, {"fdn_tnmj", 60}, {"fdn_gtmj", 12.351_d}, {"fdn_fsmj", 0}};
+    for (const auto& [column, area] : areas)
+        sqlca.update("tb_xs_xsdjb", {{column, area}}, "fds_xsdjh = ?"_sql(sale));
+    open_and_find();
+    EXPECT_THAT(desk.column("dw_1", "tb_xs_xsdjb_fdn_xsmj"), ElementsAre("72.35"));
+    const std::pair<const char*, QString> shown[] = {{"fdn_xsmj", "72.35"},
+                                                     {"fdn_jzmj", "1234.50"},
+                                                     {"fdn_tnmj", "60.00"},
+                                                     {"fdn_gtmj", "12.351"},
+                                                     {"fdn_fsmj", "0.00"}};
+    for (const auto& [column, text] : shown)
+        EXPECT_EQ(desk.shown("dw_3", column), text) << column;
+}
+
 DB_TEST_F(Registration, a_room_is_found_by_its_end_however_many_rooms_end_so) {
     add_sale(add_customer("张三"), unit(1));
     add_sale(add_customer("李四"), unit(2));
