@@ -244,6 +244,30 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_workin
     });
 }
 
+// Where the page has room for the whole of a form and five rows of the list below it, as the payment methods' sheets
+// have, nothing of the form scrolls: each field and each button of the window is in sight whole.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_payment_method_shows_all_of_its_fields_and_buttons,
+           Engine::sqlite) {
+    for (const char* sheet : {"w_zl_fkfs", "w_fz_fktcsz"}) {
+        SCOPED_TRACE(sheet);
+        desk.open(sheet);
+        ASSERT_EQ(desk.window_class(), sheet);
+        Window& window = *desk.window();
+        expect_working_part_in_sight(sheet);
+        QStringList cut;
+        for (const QWidget* control : window.findChildren<QWidget*>())
+            if (control->isVisible() &&
+                (qobject_cast<const QAbstractButton*>(control) || control->objectName() == "dw_master") &&
+                height_in_sight(*control) < control->height())
+                cut << QString("%1 %2 shows %3 of %4 px")
+                           .arg(control->objectName(), control->property("text").toString())
+                           .arg(height_in_sight(*control))
+                           .arg(control->height());
+        EXPECT_EQ(cut, QStringList());
+        desk.close();
+    }
+}
+
 // The keys that the help of the window in front names for its buttons, by their captions: the last table of its page.
 std::map<QString, QKeySequence> keys_that_help_names(Desk& desk) {
     desk.press(Qt::Key_F1);
