@@ -274,6 +274,16 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_button_of_a_window_is_i
     });
 }
 
+// 房源检索 shows all of the wishes that it is asked for, its units giving up some of their rows on a low screen.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_search_for_units_shows_all_of_its_wishes, Engine::sqlite) {
+    sample::Opener opener;
+    desk.open("w_xs_fyjs", opener.parameter_for("w_xs_fyjs"));
+    ASSERT_EQ(desk.window_class(), "w_xs_fyjs");
+    EXPECT_EQ(cut_short(*desk.window(), {"dw_2"}), QStringList());
+    EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
+    desk.close();
+}
+
 // Where the page has room for the whole of a form and five rows of the list below it, as the payment methods' sheets
 // have, nothing of the form scrolls.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_payment_method_shows_all_of_its_fields, Engine::sqlite) {
