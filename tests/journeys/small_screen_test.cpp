@@ -244,6 +244,59 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_workin
     });
 }
 
+bool in_a_form(const QWidget& control) {
+    for (const QWidget* holder = control.parentWidget(); holder; holder = holder->parentWidget())
+        if (dynamic_cast<const DataWindow*>(holder))
+            return true;
+    return false;
+}
+
+// The buttons of `window`, other than a form's own, which scroll with its fields, and the forms named, that are not in
+// sight whole, each with how much of it is. What has folded behind its handle is in sight there.
+QStringList cut_short(const Window& window, const QStringList& forms = {}) {
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        if (control->isVisible() &&
+            ((qobject_cast<const QAbstractButton*>(control) && !in_a_form(*control)) ||
+             forms.contains(control->objectName())) &&
+            height_in_sight(*control) < control->height() && !folded(*control))
+            cut << QString("%1 %2 shows %3 of %4 px")
+                       .arg(control->objectName(), control->property("text").toString())
+                       .arg(height_in_sight(*control))
+                       .arg(control->height());
+    return cut;
+}
+
+// No button of a window of the menus stands out of sight, as in a form that scrolls down.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_button_of_a_window_is_in_sight, Engine::sqlite) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        EXPECT_EQ(cut_short(window), QStringList()) << item.window.toStdString();
+    });
+}
+
+// 房源检索 shows all of the wishes that it is asked for, its units giving up some of their rows on a low screen.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_search_for_units_shows_all_of_its_wishes, Engine::sqlite) {
+    sample::Opener opener;
+    desk.open("w_xs_fyjs", opener.parameter_for("w_xs_fyjs"));
+    ASSERT_EQ(desk.window_class(), "w_xs_fyjs");
+    EXPECT_EQ(cut_short(*desk.window(), {"dw_2"}), QStringList());
+    EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
+    desk.close();
+}
+
+// Where the page has room for the whole of a form and five rows of the list below it, as the payment methods' sheets
+// have, nothing of the form scrolls.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_payment_method_shows_all_of_its_fields, Engine::sqlite) {
+    for (const char* sheet : {"w_zl_fkfs", "w_fz_fktcsz"}) {
+        SCOPED_TRACE(sheet);
+        desk.open(sheet);
+        ASSERT_EQ(desk.window_class(), sheet);
+        expect_working_part_in_sight(sheet);
+        EXPECT_EQ(cut_short(*desk.window(), {"dw_master"}), QStringList());
+        desk.close();
+    }
+}
+
 // The keys that the help of the window in front names for its buttons, by their captions: the last table of its page.
 std::map<QString, QKeySequence> keys_that_help_names(Desk& desk) {
     desk.press(Qt::Key_F1);

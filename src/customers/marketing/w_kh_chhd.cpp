@@ -14,10 +14,11 @@ public:
                        under_projects("tb_kh_chhdb", "fds_hdbm", "fds_hdmc", "策划活动保存失败！",
                                       "你确定要删除该策划活动吗？")) {
         add_toolbar({"NEW", "EDIT", "DEL", Tool("SAVE").unrestricted(), "REPORT", "EXIT", "HELP"});
-        // On a page too low for the event and its customers, the event scrolls down above them.
-        lay_out(Split{
-            {tree, 1},
-            {Column{Scroll{Column{event, Row{stretch, pictures}}, Qt::Vertical}, "效果客户：", Grow{customers}}, 2}});
+        // On a page too low for the event and its customers, the customers yield to the event, whose pictures are
+        // reached beside their heading.
+        lay_out(
+            Split{{tree, 1},
+                  {SplitDown{{Column{event, Row{"效果客户：", stretch, pictures}}, 2}, {Yields{customers}, 1}}, 2}});
         edits({event});
         use_dictionary(*event, {{"fds_hdlx", "新增类型"}});
         customers->set_read_only(true);

@@ -25,8 +25,11 @@ PaymentMethodSheet::PaymentMethodSheet(WindowTraits traits, const QString& form_
 }
 
 LayoutItem PaymentMethodSheet::method_panel() const {
-    // On a page too low for the method and its events, its fields scroll down above them.
-    return Group{"付款方式", Column{Scroll{dw_master, Qt::Vertical}, Grow{events}}};
+    return Group{"付款方式", Column{dw_master, Grow{events}}};
+}
+
+LayoutItem PaymentMethodSheet::method_panel(const LayoutItem& beside_events) const {
+    return Group{"付款方式", Column{dw_master, Row{Grow{events}, beside_events}}};
 }
 
 void PaymentMethodSheet::show_selected() {

@@ -14,7 +14,11 @@ public:
     PaymentMethodSheet(WindowTraits traits, const QString& form_definition);
 
 protected:
+    // All of the method's fields stand above its events, which keep the rest of the room: on a page too low for both,
+    // the window gives its room to them.
     LayoutItem method_panel() const;
+    // With controls, as buttons for the events, at the right of them.
+    LayoutItem method_panel(const LayoutItem& beside_events) const;
     // Runs in the save's transaction, before anything is written; throws Refusal.
     virtual void check_before_storing();
     // Shows the method that a save or a dialog has just stored; for an empty code nothing changes.

@@ -16,7 +16,9 @@ public:
         add->set_picture("Add01.ico");
         change->set_picture("edit2.ico");
         remove->set_picture("del01.ico");
-        lay_out(Split{{tree, 1}, {Column{Grow{method_panel()}, Row{copy, standard, stretch, add, change, remove}}, 3}});
+        // The buttons for a method stand below the tree, and those for its events beside them, so that at a scale of
+        // 1.25 on a 1024 × 768 screen all of a method's fields and five of its events are in sight with them.
+        lay_out(Split{{Column{tree, copy, standard}, 1}, {method_panel(Column{add, change, remove, stretch}), 3}});
         guard("ue_action_newcopy", [copy] { require_right(copy->mk_id); });
         set_editing(false);
 

@@ -23,12 +23,12 @@ public:
                              history,
                              questionnaire,
                              contacts};
-        // On a page too low for the visit and its units, the fields scroll down above the units.
+        // On a page too low for the visit and its units, the fields scroll down above the units, whose buttons stay
+        // in sight beside them.
         const Column reception{
-            Scroll{Column{Row{Grow(Column{customer, visit}), Column{lookup, stretch}},
-                          Group{"意向选择", Row{Grow(intention), Column{new_intention, add_unit, remove_unit}}}},
+            Scroll{Column{Row{Grow(Column{customer, visit}), Column{lookup, stretch}}, Group{"意向选择", intention}},
                    Qt::Vertical},
-            Grow{units}};
+            Row{Grow{units}, Column{new_intention, add_unit, remove_unit, stretch}}};
         lay_out(Column{search_bar, Split{{visits, 1}, {reception, 3}}});
         hint_when_empty(*visits, "单击“查找”列出接待记录，或单击“新增”接待一位客户。");
         history->hide();

@@ -25,10 +25,12 @@ class w_xs_fyjs final : public wroot_response {
 public:
     w_xs_fyjs()
         : wroot_response({.title = "房源检索", .module = "0204", .picture = "04_01_9.gif", .size = {1120, 680}}) {
-        lay_out(Column{Group{"检索条件", Row{Grow{Scroll{wishes, Qt::Vertical}},
-                                             Column{clear, button("cb_3", "查找(&F)", [this] { search(); }),
-                                                    button("cb_2", "退出(&E)", [this] { close(); }), stretch}}},
-                       Grow{Group{"待售房源", units}}});
+        // On a screen too low for all of the wishes and five rows of the units, the units give up rows to them.
+        lay_out(SplitDown{
+            {Group{"检索条件", Row{Grow{wishes}, Column{clear, button("cb_3", "查找(&F)", [this] { search(); }),
+                                                        button("cb_2", "退出(&E)", [this] { close(); }), stretch}}},
+             1},
+            {Yields{Group{"待售房源", units}}, 3}});
         hint_when_empty(*units, "填写条件后单击“查找”；不填的条件不作限制。");
         wishes->set_read_only(false);
         wishes->set_list_condition("fds_xmbm", gs_sqxm("fds_xmbm"_sql));

@@ -488,6 +488,37 @@ TEST_F(Printing, EveryGraphTypeDrawsItsSeriesInTheChosenColour) {
     }
 }
 
+// A graph with nothing to show says so in the room below its title, on a low page too, where a graph gives up its room
+// to the rows below it.
+TEST_F(Printing, AnEmptyGraphSaysSoBelowItsTitle) {
+    const DataStore nothing(
+        Definition{.style = Style::graph,
+                   .title = "销售走势图",
+                   .columns = {{.name = "month", .type = Type::text}, {.name = "sold", .type = Type::number}},
+                   .graph = {.category = "month", .value = "sold"}});
+    for (const int height : {80, 120, 400}) {
+        SCOPED_TRACE(height);
+        QImage image(600, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paint_graph(painter, image.rect(), nothing, image.width());
+        painter.end();
+        // The title is in the dark ink, and the note in grey: the rows where each is painted whole.
+        int title_bottom = -1, note_top = height;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qRed(pixel) < 80)
+                    title_bottom = y;
+                else if (pixel == QColor(Qt::gray).rgb())
+                    note_top = std::min(note_top, y);
+            }
+        EXPECT_GE(title_bottom, 0);
+        EXPECT_LT(note_top, height);
+        EXPECT_LT(title_bottom, note_top);
+    }
+}
+
 // Placing a row in its category and series takes a few looks, however many of them the rows bring; both keep the
 // order in which they first came.
 TEST(Graphs, PlaceEachRowInAFewLooksKeepingTheOrderOfFirstAppearance) {

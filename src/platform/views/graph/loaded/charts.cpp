@@ -350,17 +350,19 @@ extern "C" Q_DECL_EXPORT void paint_chart(QPainter& painter, const QRectF& targe
     scene.addItem(chart);
     chart->resize(area.size());
     ChartMaker maker(plan, *chart);
-    if (maker.is_empty()) {
-        QGraphicsSimpleTextItem* note = scene.addSimpleText("没有数据", chart_font(14));
-        note->setBrush(Qt::gray);
-        note->setPos(area.center() - note->boundingRect().center());
-    } else {
+    if (!maker.is_empty())
         maker.add_series();
-    }
     chart->layout()->invalidate();
     chart->layout()->activate();
-    if (!maker.is_empty())
+    if (maker.is_empty()) {
+        // In the middle of the room that the title leaves, which on a low graph is not the middle of the graph.
+        QGraphicsSimpleTextItem* note = scene.addSimpleText("没有数据", chart_font(14));
+        note->setBrush(Qt::gray);
+        const QRectF below_title = chart->plotArea().isEmpty() ? area : chart->plotArea();
+        note->setPos(below_title.center() - note->boundingRect().center());
+    } else {
         maker.add_depth(scene);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, target, area);
