@@ -237,9 +237,14 @@ protected:
 
 // Every window of the menus, as it opens, without scrolling it: a form with its tabs, and five rows of each list, or a
 // form that scrolls down above them; a list that the operator does not work in may fold behind its handle. What is
-// too wide goes onto more lines.
+// too wide goes onto more lines. The cursor stands in sight, where typing goes, and not in a list folded behind its
+// handle: there it would take its room back from the form.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_working_part_in_sight, Engine::sqlite) {
-    on_each_item([&](const MenuItem& item, Window&) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        const QWidget* cursor = QApplication::focusWidget();
+        if (&window != find_window("w_frame") && !window.traits().modal && cursor && window.isAncestorOf(cursor)) {
+            EXPECT_GT(height_in_sight(*cursor), 0) << item.window.toStdString() << " " << desk.focused().toStdString();
+        }
         expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));
     });
 }
