@@ -7,6 +7,7 @@
 #include "shell/login/older_rights.h"
 #include "support/office/office.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -402,7 +403,7 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
 
 // A page opens with the cursor where the operator works: a field or a list of the part that the others yield to, not
 // a toolbar button, which Tab passes by and typing never reaches, nor the search of a list that yields, which would
-// then take its room back from 销售登记's sale and schedule.
+// then take its room back from 销售登记's sale and schedule, nor a button, which Space would press.
 TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
     const auto in_a_list = [](const QWidget* control) {
         for (; control; control = control->parentWidget())
@@ -418,6 +419,10 @@ TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
             << item.window.toStdString() << " " << cursor->objectName().toStdString();
         EXPECT_FALSE(layout_widgets::takes_room_with_keyboard(*cursor))
             << item.window.toStdString() << " " << cursor->objectName().toStdString();
+        // Space would press it.
+        const auto* button = qobject_cast<const QAbstractButton*>(cursor);
+        EXPECT_FALSE(button && !button->isCheckable())
+            << item.window.toStdString() << " " << desk.focused().toStdString();
     });
 }
 
