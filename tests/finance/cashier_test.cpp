@@ -10,6 +10,7 @@
 #include "support/desk/pdf.h"
 #include "support/office/sales_office.h"
 
+#include <QRadioButton>
 #include <QTest>
 
 using testing::AllOf;
@@ -83,6 +84,55 @@ DB_TEST_F(CashierDesk, tab_leads_from_the_search_to_the_amount_and_on_to_the_rec
     EXPECT_GT(ways[0].first, 0);
     EXPECT_EQ(ways[0], ways[1]);
     EXPECT_EQ(ways[0].second, 1);
+}
+
+// 入会, 预约 and 销售 choose the kind of deal that is searched, one of them at a time: they are one stop of Tab, the
+// one chosen, from which the arrows choose the next or the one before and Tab goes on to the name sought, whichever is
+// chosen. The list that has the keyboard frames its current row.
+DB_TEST_F(CashierDesk, the_kinds_of_deal_are_one_stop_of_tab_and_the_arrows_choose_among_them) {
+    desk.open("w_cw_cwsk");
+    const QStringList kinds{"uo_2", "uo_3", "uo_4"};
+    const auto chosen = [&] {
+        QStringList checked;
+        for (const QString& kind : kinds)
+            if (desk.control<QRadioButton>(kind).isChecked())
+                checked << kind;
+        return checked;
+    };
+    for (const QString& kind : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        desk.click(desk.control<QRadioButton>(kind));
+        desk.run([&] { desk.control<QWidget>("uo_5").setFocus(Qt::TabFocusReason); });
+        const QStringList round = desk.tab_round();
+        QStringList stops;
+        for (const QString& stop : round)
+            if (kinds.contains(stop))
+                stops << stop;
+        EXPECT_THAT(stops, ElementsAre(kind));
+        EXPECT_EQ(round.last(), kind) << "from which Tab goes on to the name sought";
+    }
+    desk.run([&] { desk.control<QWidget>("uo_4").setFocus(Qt::TabFocusReason); });
+    desk.press(Qt::Key_Left);
+    EXPECT_EQ(desk.focused(), "uo_3");
+    EXPECT_THAT(chosen(), ElementsAre("uo_3"));
+    desk.press(Qt::Key_Right);
+    desk.press(Qt::Key_Right);
+    EXPECT_THAT(chosen(), ElementsAre("uo_2")) << "round from the last to the first";
+
+    desk.click(desk.control<QRadioButton>("uo_4"));
+    desk.click("查找");
+    DataWindow& deals = desk.control<DataWindow>("dw_1");
+    ASSERT_GT(deals.row_count(), 0);
+    // Along the top of the row, over the ground of its cell, on which nothing else is drawn there.
+    const QRect cell = deals.cell_rect(deals.current(), "tb_zl_fczlb_fds_fjh");
+    ASSERT_FALSE(cell.isNull());
+    const auto framed = [&](const QString& keyboard_in) {
+        desk.run([&] { desk.control<QWidget>(keyboard_in).setFocus(Qt::TabFocusReason); });
+        const QImage seen = deals.grab().toImage();
+        return seen.pixel(cell.left() + 2, cell.top()) != seen.pixel(cell.left() + 2, cell.top() + 3);
+    };
+    EXPECT_TRUE(framed("dw_1"));
+    EXPECT_FALSE(framed("uo_5"));
 }
 
 DB_TEST_F(CashierDesk, a_payment_is_split_saved_printed_and_refunded) {

@@ -16,6 +16,7 @@
 #include "support/office/office.h"
 #include "system/reports/catalogue.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -237,9 +238,17 @@ protected:
 
 // Every window of the menus, as it opens, without scrolling it: a form with its tabs, and five rows of each list, or a
 // form that scrolls down above them; a list that the operator does not work in may fold behind its handle. What is
-// too wide goes onto more lines.
+// too wide goes onto more lines. The cursor stands in sight, where typing goes, and not in a list folded behind its
+// handle, where it would take its room back from the form, nor on a button, which Space would press.
 DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_window_keeps_its_working_part_in_sight, Engine::sqlite) {
-    on_each_item([&](const MenuItem& item, Window&) {
+    on_each_item([&](const MenuItem& item, Window& window) {
+        const QWidget* cursor = QApplication::focusWidget();
+        if (&window != find_window("w_frame") && !window.traits().modal && cursor && window.isAncestorOf(cursor)) {
+            EXPECT_GT(height_in_sight(*cursor), 0) << item.window.toStdString() << " " << desk.focused().toStdString();
+            const auto* button = qobject_cast<const QAbstractButton*>(cursor);
+            EXPECT_FALSE(button && !button->isCheckable())
+                << item.window.toStdString() << " " << desk.focused().toStdString();
+        }
         expect_working_part_in_sight(QString("%1 %2").arg(item.window, item.reports));
     });
 }

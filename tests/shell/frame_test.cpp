@@ -7,6 +7,7 @@
 #include "shell/login/older_rights.h"
 #include "support/office/office.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -398,6 +399,31 @@ DB_TEST_F(Frame, TheOlderRightsSwitchItemsOff) {
     desk.press(Qt::Key_A, Qt::ControlModifier);
     desk.press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_THAT(events, ElementsAre("del"));
+}
+
+// A page opens with the cursor where the operator works: a field or a list of the part that the others yield to, not
+// a toolbar button, which Tab passes by and typing never reaches, nor the search of a list that yields, which would
+// then take its room back from 销售登记's sale and schedule, nor a button, which Space would press.
+TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
+    const auto in_a_list = [](const QWidget* control) {
+        for (; control; control = control->parentWidget())
+            if (dynamic_cast<const DataWindow*>(control))
+                return true;
+        return false;
+    };
+    log_in();
+    on_each_sheet([&](const MenuItem& item, Window& sheet) {
+        const QWidget* cursor = QApplication::focusWidget();
+        ASSERT_TRUE(cursor && sheet.isAncestorOf(cursor)) << item.window.toStdString();
+        EXPECT_TRUE(cursor->focusPolicy() & Qt::TabFocus || in_a_list(cursor))
+            << item.window.toStdString() << " " << cursor->objectName().toStdString();
+        EXPECT_FALSE(layout_widgets::takes_room_with_keyboard(*cursor))
+            << item.window.toStdString() << " " << cursor->objectName().toStdString();
+        // Space would press it.
+        const auto* button = qobject_cast<const QAbstractButton*>(cursor);
+        EXPECT_FALSE(button && !button->isCheckable())
+            << item.window.toStdString() << " " << desk.focused().toStdString();
+    });
 }
 
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {

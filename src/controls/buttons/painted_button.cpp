@@ -164,11 +164,43 @@ bool u_newstyle_button::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
+namespace {
+
+// The control that Tab or Shift+Tab would go on to from `from`.
+QWidget* next_stop(QWidget* from, bool forward) {
+    QWidget* each = from;
+    for (int steps = 0; steps < 10'000; ++steps) {
+        each = forward ? each->nextInFocusChain() : each->previousInFocusChain();
+        if (each == from)
+            return nullptr;
+        if (each->window() == from->window() && each->isVisible() && each->isEnabled() &&
+            each->focusPolicy() & Qt::TabFocus && !each->focusProxy())
+            return each;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void u_newstyle_button::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        QPushButton::keyPressEvent(event);
-    else if (!event->isAutoRepeat())
-        click();
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    // ↑ and ↓ go on, as Qt's buttons do, only to a control above or below: along a row of buttons, Enter would then
+    // press another than the one that the operator had come to, as 房源检索's 退出 for its 确定.
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        const bool down = key == Qt::Key_Down;
+        if (QWidget* next = next_stop(this, down)) {
+            const QRect here(mapToGlobal(QPoint()), size()), there(next->mapToGlobal(QPoint()), next->size());
+            if (down ? there.top() > here.bottom() : there.bottom() < here.top())
+                next->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 // A double click is one click, or a hasty hand would save or delete twice.

@@ -11,11 +11,11 @@ uo_xpradiobutton::uo_xpradiobutton(const QString& radiotext, std::function<void(
     setCursor(Qt::PointingHandCursor);
     setChecked(checked);
     connect(this, &QRadioButton::toggled, this, [this](bool now_checked) {
-        if (!now_checked)
-            return;
-        for (uo_xpradiobutton* member : members())
-            if (member != this)
-                member->setChecked(false);
+        if (now_checked)
+            for (uo_xpradiobutton* member : members())
+                if (member != this)
+                    member->setChecked(false);
+        follow_tab_stop();
     });
     connect(this, &QRadioButton::clicked, this, [this] { call_hook(on_click); });
 }
@@ -27,6 +27,29 @@ std::vector<uo_xpradiobutton*> uo_xpradiobutton::members() const {
         if (auto* member = dynamic_cast<uo_xpradiobutton*>(radio); member && member->rb_group == rb_group)
             found.push_back(member);
     return found;
+}
+
+void uo_xpradiobutton::follow_tab_stop() {
+    // A group is one stop of Tab, as Qt's own buttons that exclude each other are: the one checked, or else the first
+    // that can be worked; the arrows go on from it to the others.
+    const std::vector<uo_xpradiobutton*> group = members();
+    const auto usable = [](const QWidget* member) { return member->isEnabled() && !member->isHidden(); };
+    const auto checked =
+        std::ranges::find_if(group, [&](const QRadioButton* member) { return member->isChecked() && usable(member); });
+    const auto stop = checked != group.end() ? checked : std::ranges::find_if(group, usable);
+    for (uo_xpradiobutton* member : group)
+        member->setFocusPolicy(stop != group.end() && member != *stop ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+void uo_xpradiobutton::showEvent(QShowEvent* event) {
+    QRadioButton::showEvent(event);
+    follow_tab_stop();
+}
+
+void uo_xpradiobutton::changeEvent(QEvent* event) {
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        follow_tab_stop();
 }
 
 void uo_xpradiobutton::move_check(int step) {

@@ -21,9 +21,12 @@ public:
 protected:
     void nextCheckState() override { setChecked(true); }
     void keyPressEvent(QKeyEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     // In the window's order, with this button among them.
     std::vector<uo_xpradiobutton*> members() const;
     void move_check(int step);
+    void follow_tab_stop();
 };

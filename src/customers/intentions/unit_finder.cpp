@@ -7,11 +7,15 @@
 UnitFinder::UnitFinder(Sql is_where, const QString& starting_project)
     : wroot_response({.title = "房源检索", .picture = "04_01_9.gif", .size = {1120, 620}}),
       is_where(std::move(is_where)) {
+    QWidget* find = button("cb_3", "查找(&F)", [this] { find_room(); });
+    QWidget* ok = button("cb_1", "确定(&O)", [this] { ue_action_ok(); });
+    QWidget* leave = button("cb_2", "退出(&E)", [this] { close_with(""); });
     lay_out(Column{Row{"项目：", Grow{project}, "物业类型：", Grow{property_type}, "大楼：", Grow{building}},
-                   Row{"房号：", room, button("cb_3", "查找(&F)", [this] { find_room(); }), stretch,
-                       button("cb_1", "确定(&O)", [this] { ue_action_ok(); }),
-                       button("cb_2", "退出(&E)", [this] { close_with(""); })},
-                   units});
+                   Row{"房号：", room, find, stretch, ok, leave}, units});
+    // The units found come next after the search, and the buttons that take one or leave after them.
+    setTabOrder(find, units);
+    setTabOrder(units, ok);
+    setTabOrder(ok, leave);
     hint_when_empty(*units, "先选择项目，再选择大楼或按房号查找。这里只列出可以选择的房间。");
     room->fit_characters(20);
     project->fill(gs_sqxm("fds_xmbm"_sql));
@@ -53,6 +57,11 @@ void UnitFinder::list_building() {
 
 void UnitFinder::find_room() {
     f_setwhere(*units, is_where && "fdb_scbs = 0"_sql && searched_projects() && contains("fds_fjh"_sql, room->text()));
+    // The operator goes on from the first unit found, which Enter takes.
+    if (units->row_count() > 0) {
+        units->set_current(1);
+        units->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void UnitFinder::ue_action_ok() {

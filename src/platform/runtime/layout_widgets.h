@@ -35,6 +35,8 @@ public:
     // Makes `pane`, where it has folded, the one worked in, and takes the keyboard into it, or into `into` within it,
     // from another pane.
     void bring_into_sight(int pane, QWidget* into = nullptr);
+    // Whether the keyboard, gone into `pane`, would have it take its room back from the others.
+    bool would_take_room(int pane) const;
 
     QSize minimumSizeHint() const override;
 
@@ -72,6 +74,8 @@ void bring_into_sight(QWidget& widget);
 bool yields(const QWidget& pane);
 // Whether `widget` stands in such a pane, which may give it less than its least.
 bool stands_in_yielding_pane(const QWidget& widget);
+// Whether the keyboard, gone into `widget`, would have a pane that holds it take its room back from the others.
+bool takes_room_with_keyboard(const QWidget& widget);
 // Whether it has been given less than its least for it: what it holds is short of room by design.
 bool yielded(const QWidget& pane);
 

@@ -67,8 +67,7 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
         QWidget* pane = now;
         while (pane->parentWidget() != this)
             pane = pane->parentWidget();
-        const int index = indexOf(pane);
-        if (yields(index) && length(pane->size()) < least(index))
+        if (would_take_room(indexOf(pane)))
             QMetaObject::invokeMethod(
                 this,
                 [this, pane = QPointer(pane)] {
@@ -81,6 +80,18 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
 
 QSplitterHandle* Splitter::createHandle() {
     return new Handle(orientation(), this);
+}
+
+bool Splitter::would_take_room(int pane) const {
+    return pane >= 0 && yields(pane) && length(widget(pane)->size()) < least(pane);
+}
+
+bool takes_room_with_keyboard(const QWidget& widget) {
+    for (const QWidget* inner = &widget; inner && !inner->isWindow(); inner = inner->parentWidget())
+        if (const auto* splitter = dynamic_cast<const Splitter*>(inner->parentWidget());
+            splitter && splitter->would_take_room(splitter->indexOf(const_cast<QWidget*>(inner))))
+            return true;
+    return false;
 }
 
 void Splitter::yield(int pane) {

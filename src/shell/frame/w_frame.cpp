@@ -2,6 +2,7 @@
 #include "framework/work_menu.h"
 #include "platform/runtime/halt.h"
 #include "platform/runtime/help.h"
+#include "platform/runtime/layout_widgets.h"
 #include "platform/runtime/look.h"
 #include "platform/runtime/pictures.h"
 #include "platform/runtime/sheet_pages.h"
@@ -190,19 +191,36 @@ private:
             new m_work(with_menu);
         for (auto* button : sheet->findChildren<QAbstractButton*>())
             button->installEventFilter(this);
+        // The control that the window gave the cursor to as it was made, where it starts.
+        const QPointer<QWidget> start = sheet->focusWidget();
         const QString module = sheet->traits().module;
         sheets->add_page(sheet, sheet->traits().title, icon(module.left(2) + '_' + module.mid(2, 2) + ".jpg"));
         follow_front_page();
+        // Qt gives a new page's cursor to its first control that takes one at all, often a toolbar button, which Tab
+        // passes by and typing never reaches.
+        if (QWidget* cursor = focusWidget();
+            cursor && sheet->isAncestorOf(cursor) && !(cursor->focusPolicy() & Qt::TabFocus))
+            cursor->clearFocus();
+        if (start && start->isVisible() && start->focusPolicy() & Qt::TabFocus)
+            start->setFocus();
         give_cursor_to(sheet);
     }
 
     // Qt offers it only to the first control, which may be off; it would then stay on a covered page, and bring that
-    // one to the front again when a dialog closes.
+    // one to the front again when a dialog closes. It passes by a list that has yielded its room to the part that the
+    // operator works in, and its search: with the cursor they would take their room back from it. It goes to a field
+    // before a button, which Space would press.
     void give_cursor_to(QWidget* sheet) {
-        for (QWidget* control = sheet->nextInFocusChain(); control != sheet && !holds_cursor(sheet);
-             control = control->nextInFocusChain())
-            if (sheet->isAncestorOf(control) && control->isVisible() && control->focusPolicy() & Qt::TabFocus)
-                control->setFocus();
+        const auto button = [](const QWidget* control) {
+            const auto* pressed = qobject_cast<const QAbstractButton*>(control);
+            return pressed && !pressed->isCheckable();
+        };
+        for (const auto& [taking_room, buttons] : {std::pair{false, false}, {false, true}, {true, true}})
+            for (QWidget* control = sheet->nextInFocusChain(); control != sheet && !holds_cursor(sheet);
+                 control = control->nextInFocusChain())
+                if (sheet->isAncestorOf(control) && control->isVisible() && control->focusPolicy() & Qt::TabFocus &&
+                    layout_widgets::takes_room_with_keyboard(*control) <= taking_room && button(control) <= buttons)
+                    control->setFocus();
     }
 
     // The control that has the frame's cursor is on the page, and shows.

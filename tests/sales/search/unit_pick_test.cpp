@@ -2,6 +2,8 @@
 #include "functions/server.h"
 #include "support/office/sales_office.h"
 
+#include <QTest>
+
 namespace {
 
 class UnitPick : public SalesOffice {
@@ -75,16 +77,28 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     EXPECT_THAT(find(""), testing::SizeIs(1));
 }
 
-// The list of units is reached by Tab from 查找, ↓ goes down it and Enter takes the unit marked.
+// A search by Alt+F leaves the cursor on the first unit found, ↓ goes down the list and Enter takes the unit marked;
+// Tab goes from 查找 to the list and on to 确定 and 退出, and ↓ on a button stays on it, as Enter then does what it
+// says.
 DB_TEST_F(UnitPick, a_unit_is_picked_from_the_list_by_keys_alone) {
     sit_down(salesperson);
     desk.open("w_xs_xsdj");
     desk.click("新增");
     desk.click("cb_fjh");
-    const QStringList listed = find("0");
+    desk.fill("uo_1", "0");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    desk.run([] { QTest::qWait(250); });
+    const QStringList listed = rooms();
     ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(desk.focused(), "dw_1");
+    EXPECT_EQ(desk.grid("dw_1").current().number(), 1);
     desk.run([&] { desk.control<QWidget>("cb_3").setFocus(Qt::TabFocusReason); });
-    EXPECT_THAT(desk.tab_round(true, 3), ElementsAre("cb_1", "cb_2", "dw_1"));
+    EXPECT_THAT(desk.tab_round(true, 3), ElementsAre("dw_1", "cb_1", "cb_2"));
+    desk.run([&] { desk.control<QWidget>("cb_1").setFocus(Qt::TabFocusReason); });
+    desk.press(Qt::Key_Down);
+    EXPECT_EQ(desk.focused(), "cb_1");
+    desk.run([&] { desk.control<QWidget>("dw_1").setFocus(Qt::TabFocusReason); });
     desk.press(Qt::Key_Down);
     desk.press(Qt::Key_Return);
     ASSERT_EQ(desk.window_class(), "w_xs_xsdj");

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
@@ -329,6 +330,17 @@ void GridTable::paint_cells(QPainter& painter, const QRect& region) const {
     if (bottom < cells_->height())
         painter.fillRect(QRect(0, bottom, cells_->width(), cells_->height() - bottom), base);
 
+    // Where no cell is typed in, the row that the keyboard is on is framed as Qt's style frames the item of a view
+    // that has the keyboard, so that the operator sees where it is.
+    if (const int current = lines_.line_of(host_.current_row());
+        current >= first && current <= last && hasFocus() && host_.is_read_only() && section_count() > 0) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.state |= QStyle::State_KeyboardFocusChange;
+        option.rect = QRect(QPoint(x_of(0), y_of(current)), QPoint(right - 1, y_of(current) + line_height_ - 2));
+        option.backgroundColor = background_of(lines_[current]);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, cells_);
+    }
     if (!host_.definition().groups.empty() && section_count() > 0)
         paint_group_texts(painter);
     if (host_.row_count() == 0) {
