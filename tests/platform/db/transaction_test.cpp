@@ -450,8 +450,9 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
 
 // A commit whose answer was lost is asked after over new connections, which the server may refuse for a while, until
 // the bound that the wait states: here 4 seconds, twice what a connection may take. The server's word within it settles
-// the save; at it the desk says that it cannot tell. Asked again later, while the server is away, the desk does not
-// wait; and a transaction that stands still is asked after no longer than that bound either.
+// the save; at it the desk says that it cannot tell. Asked again later, while the server refuses, the desk does not
+// wait, and asks at the next click again; and a transaction that stands still is asked after no longer than that bound
+// either.
 SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that_its_wait_states) {
     Cable cable(address());
     DatabaseAddress through = cable.address();
@@ -494,19 +495,16 @@ SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that
         }
     }
 
-    // While the server is away, a later asking fails at once, and is not repeated at every click.
-    for (int click = 0; click < 2; ++click) {
-        told.clear();
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
-        EXPECT_TRUE(sqlca.in_doubt());
-    }
-    EXPECT_TRUE(told.empty());
-    // Back, the server tells the next save that the commit was kept.
+    // While the server refuses connections, a later asking fails at once. Having refused at once, it is asked again
+    // at the very next click, which finds it back and says that the commit was kept; the next save goes on.
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+    EXPECT_TRUE(sqlca.in_doubt());
     cable.mend();
-    sqlca.transaction([] { add_book("kept"); });
+    EXPECT_EQ(sqlca.settle_doubt(), db::Outcome::committed);
     EXPECT_FALSE(sqlca.in_doubt());
+    sqlca.transaction([] { add_book("kept"); });
     EXPECT_EQ(books(other_desk()), 3);
 
     // A transaction whose process stands still has no outcome that the server could tell, however often it is asked.
