@@ -550,49 +550,59 @@ DB_TEST_F(SaveInDoubt, a_tick_of_rights_in_doubt_is_told_and_shown_as_stored) {
     }
 }
 
-// The same through a cable that loses the commit's request, and then refuses connections until it is mended, in each
-// window that saves so: the server, back, says that nothing was stored, and the next click is told so in the window
-// that saved, or where the operator is, naming it, once it has closed; that click goes no further, and the one after
-// it, in a window still open, stores what it holds once.
-SERVER_TEST_F(SaveInDoubt, a_save_whose_request_was_lost_is_told_not_kept_once_the_server_answers) {
-    const QString lost = "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。";
-    const auto lost_in = [](const QString& window) {
-        return "保存失败！\n保存时与数据库服务器的连接中断，“" + window + "”的数据没有保存，请重新输入。";
-    };
+// The same through a cable that loses the commit's request or its answer, and then refuses connections until it is
+// mended, in each window that saves so. Once the server answers, the next click is told what it says became of the
+// save, in the window that saved, or where the operator is, naming it, once it has closed, and goes no further: a save
+// that never reached the server is not stored, and the click after it, in a window still open, stores it once.
+SERVER_TEST_F(SaveInDoubt, a_save_whose_request_or_answer_was_lost_is_told_what_became_of_it_once_the_server_answers) {
     const auto count = [](const Sql& query) { return sqlca.value(query).text(); };
     const QString sale = add_sale(add_customer("张三"), unit(1));
-    add_receipt(add_sale(add_customer("李四"), unit(2)), 300'000);
+    const QStringList payers{"李四", "赵六"};
+    add_receipt(add_sale(add_customer(payers[0]), unit(2)), 300'000);
+    add_receipt(add_sale(add_customer(payers[1]), unit(4)), 300'000);
     add_sale(add_customer("王五"), unit(3),
              {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-3"}, {"fdn_dknx", 20}}});
     const QString book = sample::add_receipt_book(salesperson, 100, 101);
     sqlca.update("tb_cw_sjglb", {{"fdb_qybs", 0}}, "fds_lybm = ?"_sql(book));
 
+    // Each window is tried with the request lost and then with the answer lost, `typed` telling the two apart.
     const struct {
         const char* name;
         // Opens the window and types what it saves, and the click that saves it.
-        std::function<void()> open, save;
-        // The dialog that saved is closed while the server is out of reach.
-        bool closed;
-        // The next click, what it is told under which title, and the window in front after it.
+        std::function<void(const QString& typed)> open;
+        std::function<void()> save;
+        // The dialog that saved, named so, is closed while the server is out of reach.
+        QString closed;
+        // The next click, the window that is told of the save, the one in front after it.
         std::function<void()> next;
-        QString told;
+        QString told_in;
         const char* stays;
         // What is stored of the save.
         std::function<QString()> stored;
+        // The window in front after a save found kept, where it closed as after a save that was answered.
+        const char* kept_stays = nullptr;
     } windows[] = {
         {"系统参数",
-         [&] {
+         [&](const QString& typed) {
              desk.menu({"系统管理", "系统参数"});
-             desk.fill("dw_2", {{"fds_dybt", "没保存的表头"}});
+             desk.fill("dw_2", {{"fds_dybt", "表头" + typed}});
          },
-         [&] { desk.click("确定"); }, false, [&] { desk.click("退出"); }, "系统参数: " + lost, "w_xtcsb",
+         [&] { desk.click("确定"); },
+         {},
+         [&] { desk.click("退出"); },
+         "系统参数",
+         "w_xtcsb",
          [] { return site_parameter("fds_dybt").text(); }},
         {"用户权限",
-         [&] {
+         [&](const QString&) {
              desk.menu({"系统管理", "用户权限"});
              desk.select("tv_1", {"王芳[XS01]"});
          },
-         [&] { tick_right("04"); }, false, [&] { tick_right("04"); }, "用户权限: " + lost, "w_usergl",
+         [&] { tick_right("04"); },
+         {},
+         [&] { tick_right("04"); },
+         "用户权限",
+         "w_usergl",
          [&] {
              const DataWindow& rights = desk.grid("dw_1");
              return count("select count(*) from tb_gy_power where fds_czybm = ? and fds_mkid like '04%'"_sql(
@@ -600,83 +610,114 @@ SERVER_TEST_F(SaveInDoubt, a_save_whose_request_was_lost_is_told_not_kept_once_t
                     (rights.row(rights.find("fds_mkid", "04").number())["fdb_power"].flag() ? " 勾上" : " 没勾");
          }},
         {"退房",
-         [&] {
+         [&](const QString& typed) {
              desk.menu({"销售管理", "退房处理"});
              desk.click("cb_3");
              desk.select("dw_1", desk.grid("dw_1").find("tb_zl_fczlb_fds_fjh", "1-101").number());
              desk.click("新增");
-             desk.fill("dw_1", {{"fds_thfyy", "工作调动"}});
+             desk.fill("dw_1", {{"fds_thfyy", "工作调动" + typed}});
          },
-         [&] { desk.click("确定"); }, true, [&] { desk.click("新增"); }, "退房处理: " + lost_in("退房处理"),
-         "w_xs_tfcl", [&] { return count("select count(*) from tb_xs_thfjlb where fds_xsdjh = ?"_sql(sale)); }},
+         [&] { desk.click("确定"); }, "退房处理", [&] { desk.click("新增"); }, "退房处理", "w_xs_tfcl",
+         [&] { return count("select max(fds_thfyy) from tb_xs_thfjlb where fds_xsdjh = ?"_sql(sale)); }},
         {"付款方式",
-         [&] {
+         [&](const QString& typed) {
              desk.menu({"资料管理", "付款方式定义"});
-             desk.select("tv_1", {"住宅", "签约", "按揭", "按揭"});
+             const QString method = typed == "甲" ? "按揭" : "一次性付款";
+             desk.select("tv_1", {"住宅", "签约", method, method});
              desk.click("修改");
-             desk.fill("dw_master", {{"fds_fsmc", "八成按揭"}});
+             desk.fill("dw_master", {{"fds_fsmc", method + typed}});
          },
-         [&] { desk.click("保存"); }, false, [&] { desk.click("保存"); }, "付款方式设置: " + lost, "w_zl_fkfs",
-         [&] { return count("select count(*) from tb_zl_fkfsb where fds_fsmc = '八成按揭'"_sql); }},
+         [&] { desk.click("保存"); },
+         {},
+         [&] { desk.click("保存"); },
+         "付款方式设置",
+         "w_zl_fkfs",
+         [&] { return count("select count(*) from tb_zl_fkfsb where fds_fsmc in ('按揭甲', '一次性付款乙')"_sql); }},
         {"票据启用",
-         [&] {
+         [&](const QString&) {
              desk.menu({"财务管理", "票据领退"});
              desk.select("dw_2", desk.grid("dw_2").find("fds_lybm", book).number());
              desk.click("票据启用");
          },
-         [&] { desk.click("确定"); }, true, [&] { desk.click("保存"); }, "票据领退: " + lost_in("票据领用"),
-         "w_cw_pjly", [&] { return count("select fdb_qybs from tb_cw_sjglb where fds_lybm = ?"_sql(book)); }},
+         [&] { desk.click("确定"); }, "票据领用", [&] { desk.click("保存"); }, "票据领退", "w_cw_pjly",
+         [&] { return count("select fdb_qybs from tb_cw_sjglb where fds_lybm = ?"_sql(book)); }},
         {"按揭办理",
-         [&] {
+         [&](const QString& typed) {
              desk.menu({"客户管理", "按揭办理"});
              desk.click("查找");
-             desk.click("新增");
-             desk.click("保存");
+             if (!sqlca.exists("select 1 from tb_kh_ajzlb"_sql)) {
+                 desk.click("新增");
+                 desk.click("保存");
+             }
              desk.click("修改");
-             desk.fill("dw_3", {{"fds_bz", "待核对"}});
+             desk.fill("dw_3", {{"fds_bz", "待核对" + typed}});
          },
-         [&] { desk.click("保存"); }, false, [&] { desk.click("保存"); }, "按揭办理: " + lost, "w_kh_ajbl",
+         [&] { desk.click("保存"); },
+         {},
+         [&] { desk.click("保存"); },
+         "按揭办理",
+         "w_kh_ajbl",
          [] { return sqlca.value("select fds_bz from tb_kh_ajzlb"_sql).text(); }},
         {"退款处理",
-         [&] {
+         [&](const QString& typed) {
              desk.menu({"财务管理", "财务收款"});
              desk.click("销售");
-             desk.fill("uo_5", "李四");
+             desk.fill("uo_5", payers[typed == "甲" ? 0 : 1]);
              desk.click("查找");
              desk.select("dw_5", 1);
              desk.click("退款处理");
          },
-         [&] { desk.click("确定"); }, false, [&] { desk.click("确定"); }, "退款处理: " + lost, "w_cw_tklr",
-         [] { return sqlca.value("select count(*) from tb_cw_skzd where fdn_skje < 0"_sql).text(); }},
+         [&] { desk.click("确定"); },
+         {},
+         [&] { desk.click("确定"); },
+         "退款处理",
+         "w_cw_tklr",
+         [] { return sqlca.value("select count(*) from tb_cw_skzd where fdn_skje < 0"_sql).text(); },
+         "w_cw_cwsk"},
     };
+    const struct {
+        Cable::Loss loss;
+        QString typed;
+        bool kept;
+    } losses[] = {{Cable::Loss::request, "甲", false}, {Cable::Loss::answer, "乙", true}};
 
     Cable cable(address());
     DatabaseAddress through = cable.address();
     through.timeout = std::chrono::seconds(2);
     sqlca.open(through);
     const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
-    for (const auto& window : windows) {
-        SCOPED_TRACE(window.name);
-        window.open();
-        const QString before = window.stored();
-        cable.lose(Cable::Loss::request, true);
-        window.save();
-        EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-        if (window.closed)
-            desk.click("退出");
-        cable.mend();
-        window.next();
-        EXPECT_EQ(read_box_with_title(), window.told);
-        EXPECT_EQ(desk.window_class(), window.stays);
-        EXPECT_EQ(window.stored(), before);
-        if (!window.closed) {
+    for (const auto& window : windows)
+        for (const auto& [loss, typed, kept] : losses) {
+            SCOPED_TRACE(window.name);
+            SCOPED_TRACE(kept ? "kept" : "not kept");
+            const QString told =
+                window.told_in + ": " +
+                (kept ? window.closed.isEmpty()
+                            ? "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。"
+                            : "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。"
+                 : window.closed.isEmpty() ? "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。"
+                                           : "保存失败！\n保存时与数据库服务器的连接中断，“" + window.closed +
+                                                 "”的数据没有保存，请重新输入。");
+            window.open(typed);
+            const QString before = window.stored();
+            cable.lose(loss, true);
             window.save();
-            desk.read_box();
-            EXPECT_NE(window.stored(), before);
+            EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+            if (!window.closed.isEmpty())
+                desk.click("退出");
+            cable.mend();
+            window.next();
+            EXPECT_EQ(read_box_with_title(), told);
+            EXPECT_EQ(desk.window_class(), kept && window.kept_stays ? window.kept_stays : window.stays);
+            EXPECT_EQ(window.stored() != before, kept);
+            if (!kept && window.closed.isEmpty()) {
+                window.save();
+                desk.read_box();
+                EXPECT_NE(window.stored(), before);
+            }
+            while (desk.window_class() != "w_frame")
+                desk.close();
         }
-        while (desk.window_class() != "w_frame")
-            desk.close();
-    }
 }
 
 } // namespace
