@@ -48,6 +48,34 @@ DB_TEST(Transactions, a_fault_at_any_step_leaves_nothing_behind) {
     EXPECT_EQ(outcomes, "rrrc");
 }
 
+// A commit in doubt is asked after in passing, at the operator's clicks. A server that refused at once is asked again
+// at the very next click; one that kept the desk waiting and did not answer is not asked at the clicks that come right
+// after that wait, those made meanwhile among them, however long it lasted. A save still asks.
+DB_TEST(Transactions, a_commit_in_doubt_is_asked_again_at_the_next_click_unless_the_last_asking_kept_the_desk_waiting) {
+    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    // Every asking in passing goes unanswered, and so does the first of a save.
+    sqlca.doubt_next_commit(1);
+    EXPECT_THROW(sqlca.transaction([] { add_book("a"); }), db::CommitInDoubt);
+    const auto asks = [] {
+        const int before = sqlca.statements_run();
+        EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
+        return sqlca.statements_run() - before;
+    };
+    EXPECT_EQ(asks(), 1);
+    EXPECT_EQ(asks(), 1);
+
+    db::watch.before = [] { QThread::msleep(db::told_after.count() + 200); };
+    EXPECT_EQ(asks(), 1);
+    db::watch.before = nullptr;
+    EXPECT_EQ(asks(), 0);
+    EXPECT_TRUE(sqlca.in_doubt());
+
+    EXPECT_THROW(sqlca.transaction([] { add_book("b"); }), db::StillInDoubt);
+    sqlca.transaction([] { add_book("c"); });
+    EXPECT_FALSE(sqlca.in_doubt());
+    EXPECT_EQ(books(other_desk()), 2);
+}
+
 // A server may refuse any step for another desk's work, a lone statement as well as a save's beginning, its statements
 // and its commit (one serialisable check may even be wrong about work in another office of the server): each is tried
 // again, and the save is stored once.
