@@ -550,30 +550,204 @@ DB_TEST_F(SaveInDoubt, a_tick_of_rights_in_doubt_is_told_and_shown_as_stored) {
     }
 }
 
-// The same through a cable that loses the commit's request, and then refuses connections until it is mended: the
-// server, back, says that nothing was stored, and the next click is told so.
-SERVER_TEST_F(SaveInDoubt, a_save_whose_request_was_lost_is_told_not_kept_once_the_server_answers) {
+// The same through a cable that loses the commit's request or its answer, and then refuses connections until it is
+// mended, in each window that saves so. Once the server answers, the next click is told what became of the save, and
+// goes no further: in the window that saved; once that has closed, one not kept is told where the operator is, naming
+// it, and one kept in the window that opened it, which comes forward to show it. A save that never reached the server
+// is not stored, and the click after it, in a window still open, stores it once.
+SERVER_TEST_F(SaveInDoubt, a_save_whose_request_or_answer_was_lost_is_told_what_became_of_it_once_the_server_answers) {
+    const auto count = [](const Sql& query) { return sqlca.value(query).text(); };
+    const QString sale = add_sale(add_customer("张三"), unit(1));
+    const QStringList payers{"李四", "赵六"};
+    add_receipt(add_sale(add_customer(payers[0]), unit(2)), 300'000);
+    add_receipt(add_sale(add_customer(payers[1]), unit(4)), 300'000);
+    add_sale(add_customer("王五"), unit(3),
+             {.mode = purchase_mode::mortgage, .more = {{"fds_hth", "HT-3"}, {"fdn_dknx", 20}}});
+    const QString other_sale = add_sale(add_customer("孙七"), unit(5));
+    const auto refund = [&](const QString& refunded, const QString& typed) {
+        desk.menu({"销售管理", "退房处理"});
+        desk.click("cb_3");
+        desk.select("dw_1", desk.grid("dw_1").find("tb_xs_xsdjb_fds_xsdjh", refunded).number());
+        desk.click("新增");
+        desk.fill("dw_1", {{"fds_thfyy", "工作调动" + typed}});
+    };
+    const auto reason = [&](const QString& refunded) {
+        return count("select max(fds_thfyy) from tb_xs_thfjlb where fds_xsdjh = ?"_sql(refunded));
+    };
+    const QString book = sample::add_receipt_book(salesperson, 100, 101);
+    sqlca.update("tb_cw_sjglb", {{"fdb_qybs", 0}}, "fds_lybm = ?"_sql(book));
+
+    struct Where {
+        QString title;
+        const char* window;
+    };
+    // Each window is tried with the request lost and then with the answer lost, `typed` telling the two apart.
+    const struct {
+        const char* name;
+        // Opens the window and types what it saves, and the click that saves it.
+        std::function<void(const QString& typed)> open;
+        std::function<void()> save;
+        // The dialog that saved, named so, is closed while the server is out of reach.
+        QString closed;
+        // The next click, and the window whose title the save is told under and the one in front after it.
+        std::function<void()> next;
+        Where told;
+        // What is stored of the save.
+        std::function<QString()> stored;
+        // The same of a save found kept, where it differs: the dialog closed as after a save that was answered, or
+        // the window that opened the dialog brought forward to show what is stored.
+        std::optional<Where> told_kept = {};
+        // Where the operator goes once the dialog has closed, the server still out of reach.
+        std::function<void()> away = [] {};
+    } windows[] = {
+        {"系统参数",
+         [&](const QString& typed) {
+             desk.menu({"系统管理", "系统参数"});
+             desk.fill("dw_2", {{"fds_dybt", "表头" + typed}});
+         },
+         [&] { desk.click("确定"); },
+         {},
+         [&] { desk.click("退出"); },
+         {"系统参数", "w_xtcsb"},
+         [] { return site_parameter("fds_dybt").text(); }},
+        {"用户权限",
+         [&](const QString&) {
+             desk.menu({"系统管理", "用户权限"});
+             desk.select("tv_1", {"王芳[XS01]"});
+         },
+         [&] { tick_right("04"); },
+         {},
+         [&] { tick_right("04"); },
+         {"用户权限", "w_usergl"},
+         [&] {
+             const DataWindow& rights = desk.grid("dw_1");
+             return count("select count(*) from tb_gy_power where fds_czybm = ? and fds_mkid like '04%'"_sql(
+                        salesperson)) +
+                    (rights.row(rights.find("fds_mkid", "04").number())["fdb_power"].flag() ? " 勾上" : " 没勾");
+         }},
+        {"退房",
+         [&](const QString& typed) { refund(sale, typed); },
+         [&] { desk.click("确定"); },
+         "退房处理",
+         [&] { desk.click("新增"); },
+         {"退房处理", "w_xs_tfcl"},
+         [&] { return reason(sale); }},
+        {"退房, the operator gone on to 销售登记",
+         [&](const QString& typed) {
+             desk.menu({"销售管理", "销售登记"});
+             refund(other_sale, typed);
+         },
+         [&] { desk.click("确定"); },
+         "退房处理",
+         [&] { desk.click("查找"); },
+         {"销售登记", "w_xs_xsdj"},
+         [&] { return reason(other_sale); },
+         Where{"退房处理", "w_xs_tfcl"},
+         [&] {
+             desk.menu({"销售管理", "销售登记"});
+         }},
+        {"付款方式",
+         [&](const QString& typed) {
+             desk.menu({"资料管理", "付款方式定义"});
+             const QString method = typed == "甲" ? "按揭" : "一次性付款";
+             desk.select("tv_1", {"住宅", "签约", method, method});
+             desk.click("修改");
+             desk.fill("dw_master", {{"fds_fsmc", method + typed}});
+         },
+         [&] { desk.click("保存"); },
+         {},
+         [&] { desk.click("保存"); },
+         {"付款方式设置", "w_zl_fkfs"},
+         [&] { return count("select count(*) from tb_zl_fkfsb where fds_fsmc in ('按揭甲', '一次性付款乙')"_sql); }},
+        {"票据启用",
+         [&](const QString&) {
+             desk.menu({"财务管理", "票据领退"});
+             desk.select("dw_2", desk.grid("dw_2").find("fds_lybm", book).number());
+             desk.click("票据启用");
+         },
+         [&] { desk.click("确定"); },
+         "票据领用",
+         [&] { desk.click("保存"); },
+         {"票据领退", "w_cw_pjly"},
+         [&] { return count("select fdb_qybs from tb_cw_sjglb where fds_lybm = ?"_sql(book)); }},
+        {"按揭办理",
+         [&](const QString& typed) {
+             desk.menu({"客户管理", "按揭办理"});
+             desk.click("查找");
+             if (!sqlca.exists("select 1 from tb_kh_ajzlb"_sql)) {
+                 desk.click("新增");
+                 desk.click("保存");
+             }
+             desk.click("修改");
+             desk.fill("dw_3", {{"fds_bz", "待核对" + typed}});
+         },
+         [&] { desk.click("保存"); },
+         {},
+         [&] { desk.click("保存"); },
+         {"按揭办理", "w_kh_ajbl"},
+         [] { return sqlca.value("select fds_bz from tb_kh_ajzlb"_sql).text(); }},
+        {"退款处理",
+         [&](const QString& typed) {
+             desk.menu({"财务管理", "财务收款"});
+             desk.click("销售");
+             desk.fill("uo_5", payers[typed == "甲" ? 0 : 1]);
+             desk.click("查找");
+             desk.select("dw_5", 1);
+             desk.click("退款处理");
+         },
+         [&] { desk.click("确定"); },
+         {},
+         [&] { desk.click("确定"); },
+         {"退款处理", "w_cw_tklr"},
+         [] { return sqlca.value("select count(*) from tb_cw_skzd where fdn_skje < 0"_sql).text(); },
+         Where{"退款处理", "w_cw_cwsk"}},
+    };
+    const struct {
+        Cable::Loss loss;
+        QString typed;
+        bool kept;
+    } losses[] = {{Cable::Loss::request, "甲", false}, {Cable::Loss::answer, "乙", true}};
+
     Cable cable(address());
     DatabaseAddress through = cable.address();
     through.timeout = std::chrono::seconds(2);
     sqlca.open(through);
     const auto reconnect = qScopeGuard([this] { sqlca.open(address()); });
-    const QString before = site_parameter("fds_dybt").text();
-    desk.menu({"系统管理", "系统参数"});
-    desk.fill("dw_2", {{"fds_dybt", "没保存的表头"}});
-    cable.lose(Cable::Loss::request, true);
-    desk.click("确定");
-    EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
-    cable.mend();
-    desk.click("退出");
-    EXPECT_EQ(read_box_with_title(),
-              "系统参数: 保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。");
-    EXPECT_EQ(desk.window_class(), "w_xtcsb");
-    EXPECT_EQ(site_parameter("fds_dybt").text(), before);
-    desk.click("确定");
-    desk.see("保存成功!");
-    EXPECT_EQ(site_parameter("fds_dybt").text(), "没保存的表头");
-    desk.click("退出");
+    for (const auto& window : windows)
+        for (const auto& [loss, typed, kept] : losses) {
+            SCOPED_TRACE(window.name);
+            SCOPED_TRACE(kept ? "kept" : "not kept");
+            const Where where = kept && window.told_kept ? *window.told_kept : window.told;
+            const QString told =
+                where.title + ": " +
+                (kept ? window.closed.isEmpty()
+                            ? "数据已经保存！\n连接中断时的那次保存已经成功，请先查询核对，不要重复保存。"
+                            : "连接中断时的那次保存已经成功！\n请先查询核对，不要重复输入那次的数据。"
+                 : window.closed.isEmpty() ? "保存失败！\n保存时与数据库服务器的连接中断，数据没有保存，请重新保存。"
+                                           : "保存失败！\n保存时与数据库服务器的连接中断，“" + window.closed +
+                                                 "”的数据没有保存，请重新输入。");
+            window.open(typed);
+            const QString before = window.stored();
+            cable.lose(loss, true);
+            window.save();
+            EXPECT_THAT(desk.read_box().toStdString(), testing::StartsWith("无法确定是否已经保存！"));
+            if (!window.closed.isEmpty()) {
+                desk.click("退出");
+                window.away();
+            }
+            cable.mend();
+            window.next();
+            EXPECT_EQ(read_box_with_title(), told);
+            EXPECT_EQ(desk.window_class(), where.window);
+            EXPECT_EQ(window.stored() != before, kept);
+            if (!kept && window.closed.isEmpty()) {
+                window.save();
+                desk.read_box();
+                EXPECT_NE(window.stored(), before);
+            }
+            while (desk.window_class() != "w_frame")
+                desk.close();
+        }
 }
 
 } // namespace

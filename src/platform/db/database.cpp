@@ -591,12 +591,16 @@ bool Database::in_doubt() const {
 std::optional<db::Outcome> Database::settle_doubt() {
     if (!in_doubt() || in_transaction())
         return std::nullopt;
-    // A server that could not be reached a moment ago is not waited for again at every click; a save still waits.
-    const auto now = std::chrono::steady_clock::now();
-    if (state_->doubt_asked_in_vain && now - *state_->doubt_asked_in_vain < db::waits::told_after)
+    // A server that kept the desk waiting a moment ago, and did not answer, is not waited for again at every click,
+    // counted from the end of that wait, which the clicks made meanwhile come right after; a save still waits. One that
+    // refused at once costs nothing to ask, and may be back at the next click.
+    const auto asked = std::chrono::steady_clock::now();
+    if (state_->doubt_asked_in_vain && asked - *state_->doubt_asked_in_vain < db::waits::told_after)
         return std::nullopt;
     const std::optional<State::Settled> settled = state_->settle_doubt(false);
-    state_->doubt_asked_in_vain = settled ? std::nullopt : std::optional(now);
+    const auto answered = std::chrono::steady_clock::now();
+    const bool waited = answered - asked >= db::waits::told_every;
+    state_->doubt_asked_in_vain = settled || !waited ? std::nullopt : std::optional(answered);
     return settled ? std::optional(settled->outcome) : std::nullopt;
 }
 

@@ -48,6 +48,34 @@ DB_TEST(Transactions, a_fault_at_any_step_leaves_nothing_behind) {
     EXPECT_EQ(outcomes, "rrrc");
 }
 
+// A commit in doubt is asked after in passing, at the operator's clicks. A server that refused at once is asked again
+// at the very next click; one that kept the desk waiting and did not answer is not asked at the clicks that come right
+// after that wait, those made meanwhile among them, however long it lasted. A save still asks.
+DB_TEST(Transactions, a_commit_in_doubt_is_asked_again_at_the_next_click_unless_the_last_asking_kept_the_desk_waiting) {
+    const auto restore = qScopeGuard([] { db::watch.before = nullptr; });
+    // Every asking in passing goes unanswered, and so does the first of a save.
+    sqlca.doubt_next_commit(1);
+    EXPECT_THROW(sqlca.transaction([] { add_book("a"); }), db::CommitInDoubt);
+    const auto asks = [] {
+        const int before = sqlca.statements_run();
+        EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
+        return sqlca.statements_run() - before;
+    };
+    EXPECT_EQ(asks(), 1);
+    EXPECT_EQ(asks(), 1);
+
+    db::watch.before = [] { QThread::msleep(db::told_after.count() + 200); };
+    EXPECT_EQ(asks(), 1);
+    db::watch.before = nullptr;
+    EXPECT_EQ(asks(), 0);
+    EXPECT_TRUE(sqlca.in_doubt());
+
+    EXPECT_THROW(sqlca.transaction([] { add_book("b"); }), db::StillInDoubt);
+    sqlca.transaction([] { add_book("c"); });
+    EXPECT_FALSE(sqlca.in_doubt());
+    EXPECT_EQ(books(other_desk()), 2);
+}
+
 // A server may refuse any step for another desk's work, a lone statement as well as a save's beginning, its statements
 // and its commit (one serialisable check may even be wrong about work in another office of the server): each is tried
 // again, and the save is stored once.
@@ -450,8 +478,9 @@ SERVER_TEST_F(SlowAnswers, a_statement_that_has_no_answer_is_given_up_at_the_bou
 
 // A commit whose answer was lost is asked after over new connections, which the server may refuse for a while, until
 // the bound that the wait states: here 4 seconds, twice what a connection may take. The server's word within it settles
-// the save; at it the desk says that it cannot tell. Asked again later, while the server is away, the desk does not
-// wait; and a transaction that stands still is asked after no longer than that bound either.
+// the save; at it the desk says that it cannot tell. Asked again later, while the server refuses, the desk does not
+// wait, and asks at the next click again; and a transaction that stands still is asked after no longer than that bound
+// either.
 SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that_its_wait_states) {
     Cable cable(address());
     DatabaseAddress through = cable.address();
@@ -494,19 +523,16 @@ SERVER_TEST_F(SlowAnswers, a_commit_in_doubt_is_asked_after_until_the_bound_that
         }
     }
 
-    // While the server is away, a later asking fails at once, and is not repeated at every click.
-    for (int click = 0; click < 2; ++click) {
-        told.clear();
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
-        EXPECT_TRUE(sqlca.in_doubt());
-    }
-    EXPECT_TRUE(told.empty());
-    // Back, the server tells the next save that the commit was kept.
+    // While the server refuses connections, a later asking fails at once. Having refused at once, it is asked again
+    // at the very next click, which finds it back and says that the commit was kept; the next save goes on.
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(sqlca.settle_doubt(), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+    EXPECT_TRUE(sqlca.in_doubt());
     cable.mend();
-    sqlca.transaction([] { add_book("kept"); });
+    EXPECT_EQ(sqlca.settle_doubt(), db::Outcome::committed);
     EXPECT_FALSE(sqlca.in_doubt());
+    sqlca.transaction([] { add_book("kept"); });
     EXPECT_EQ(books(other_desk()), 3);
 
     // A transaction whose process stands still has no outcome that the server could tell, however often it is asked.
