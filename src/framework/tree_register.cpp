@@ -61,14 +61,17 @@ void TreeRegister::clear() {
     form->insert_row();
 }
 
-void TreeRegister::require_unique_label(const QString& scope, const QString& refusal) {
+void TreeRegister::require_unique_label(const QString& scope, const QString& index, const QString& refusal) {
     const Sql others = "select 1 from {} where fdb_scbs = 0 and {} = ? and trim({}) = ? and {} <> ?"_sql(
         Sql::table(form->definition().update), Sql::column(scope), form->get(scope).text(), Sql::column(filing_.label),
         form->get(filing_.label).text().trimmed(), Sql::column(filing_.key), form->get(filing_.key).text());
-    if (sqlca.exists(others)) {
+    const auto refuse = [this, refusal] {
         form->focus_on(filing_.label);
-        require(false, refusal);
-    }
+        throw Refusal(refusal);
+    };
+    if (sqlca.exists(others))
+        refuse();
+    tell_taken_key_as(index, refuse);
 }
 
 bool TreeRegister::start_new(const Fields& fields) {

@@ -47,7 +47,7 @@ protected:
     virtual void check() {}
     // Refuses, with the cursor on the label, a label that another live record of the same `scope` bears already; the
     // blanks around either are no part of it.
-    void require_unique_label(const QString& scope, const QString& refusal);
+    void require_unique_label(const QString& scope, const QString& index, const QString& refusal);
     // The key of a new record, drawn inside the save's transaction.
     virtual QString new_key(DataRow record) = 0;
     // Stores the form and whatever goes with it.

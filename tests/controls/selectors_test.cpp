@@ -29,10 +29,12 @@ public:
 };
 REGISTER_WINDOW(w_kinds);
 
+// Two live entries of one name, as an earlier build could store them and its upgrade keeps them, set apart.
 DB_TEST_F(Selectors, two_items_of_one_name_keep_their_own_codes) {
-    for (const auto& [code, deleted] : {std::pair{"900001", 0}, {"900002", 0}, {"900003", 1}})
-        sqlca.insert("tb_gy_xtzdwh",
-                     {{"fds_zdbm", code}, {"fds_bm", "900"}, {"fds_sjmc", "同名"}, {"fdb_scbs", deleted}});
+    for (const auto& [code, deleted, twin] : {std::tuple{"900001", 0, ""}, {"900002", 0, "900002"}, {"900003", 1, ""}})
+        sqlca.insert(
+            "tb_gy_xtzdwh",
+            {{"fds_zdbm", code}, {"fds_bm", "900"}, {"fds_sjmc", "同名"}, {"fdb_scbs", deleted}, {"fds_cfbm", twin}});
     uo_xmxz list("ddw_sjzd");
     list.fill("fds_bm = '900'"_sql);
     EXPECT_EQ(list.count(), 3);

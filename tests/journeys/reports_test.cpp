@@ -110,13 +110,15 @@ DB_TEST_F(Catalogue, every_report_lists_its_rows_in_one_order) {
             insert into tb_xs_thfjlb (fds_xsdjh, fds_lx, fdd_thfrq, fds_fcbm, fds_xmbm, fdn_tffj, fds_hhfcbm)
             select fds_xsdjh, ?, ?, fds_fcbm, fds_xmbm, 0, '' from tb_xs_xsdjb where fds_xsdjh = ?
         )"_sql(kinds[i / 2 - 1], today, sales[i]));
-    // Two rival estates of one name in one region, and two media of one type under one number.
+    // Two rival estates of one name in one region, as an earlier build could store them and its upgrade keeps them,
+    // and two media of one type under one number.
     for (const QString code : {"00100101", "00100102"}) {
         sqlca.insert("tb_fz_lpxxb", {{"fds_lpxxbm", code},
                                      {"fds_lpqybm", "001"},
                                      {"fds_lpmc", "金色家园"},
                                      {"fds_lpdz", "路" + code},
-                                     {"fdb_scbs", 0}});
+                                     {"fdb_scbs", 0},
+                                     {"fds_cfbm", code == "00100102" ? code : ""}});
         sqlca.insert("tb_gg_mtda",
                      {{"fds_mtbm", code}, {"fds_mtbh", "M01"}, {"fds_mtlx", "001"}, {"fds_mtmc", "晚报" + code}});
     }

@@ -1,6 +1,7 @@
 // A key that another desk stores between a window's check of it and the save that would store it: each window that
 // inserts a keyed row tells it as its own check does, at the first 保存, and the engine's words stay out of the box.
 #include "finance/books/receipt_book.h"
+#include "functions/globals.h"
 #include "functions/server.h"
 #include "functions/transact.h"
 #include "support/office/sales_office.h"
@@ -22,11 +23,14 @@ protected:
             // A file takes one writer at a time: no other desk gets in while a save's transaction is open.
             const bool shut = engine() == Engine::sqlite && sqlca.in_transaction();
             const std::function<void()> step = meanwhile;
+            shut_out = shut;
             key_found_free = nullptr; // this lambda is gone from here on
             if (!shut)
                 step();
         };
     }
+    // Whether the other desk found the database shut while the check ran.
+    bool shut_out = false;
 
     static int count(const QString& table, const Sql& where) {
         return sqlca.value(Sql::from_source("select count(*) from") + Sql::table(table) + "where"_sql + where)
@@ -207,5 +211,282 @@ DB_TEST_F(TakenKeys, a_receipt_number_that_another_desks_save_is_still_storing) 
     EXPECT_EQ(count("tb_cw_skzd", "fds_sjh = ?"_sql(offered)), 1);
     EXPECT_EQ(count("tb_cw_skzd", "fds_sjh = ?"_sql(number_after(offered))), meanwhile ? 1 : 0);
 }
+
+// A window of the menus that stores a row under a key which it checks first: opened and filled up to the click that
+// saves, with what another desk stores under the same key after the check, and the rows that hold that key.
+struct KeyedWindow {
+    std::string name;
+    QString index;
+    std::function<void(Desk&)> fill;
+    QString save;
+    std::function<void(Database& other, Desk&)> take;
+    QString told;
+    QString table;
+    std::function<Sql(Desk&)> holding;
+};
+
+// A row of tb_gy_czyb that another desk stores: a person, or a work group of the site.
+void add_staff(Database& other, const QString& code, const QString& number, bool group = false) {
+    other.insert("tb_gy_czyb", {{"fds_czybm", code},
+                                {"fds_czybh", number},
+                                {"fds_czyxm", "另一个"},
+                                {"fdb_gzz", group},
+                                {"fdb_ztbz", 0},
+                                {"fds_ywdbm", gs_ywdbm},
+                                {"fdb_scbs", 0}});
+}
+
+void add_project(Database& other, const QString& code, const QString& name) {
+    other.insert("tb_zl_xmb", {{"fds_xmbm", "009009"}, {"fds_xmdm", code}, {"fds_xmmc", name}, {"fdb_scbs", 0}});
+}
+
+QString riverside(Database& other) {
+    return other.value("select fds_xmbm from tb_zl_xmb where fds_xmmc = '滨江花园'"_sql).text();
+}
+
+void add_building(Database& other, const QString& code, const QString& name, const Value& number) {
+    const QString project = riverside(other);
+    other.insert("tb_zl_dlb", {{"fds_dlbm", project + "999"},
+                               {"fds_xmbm", project},
+                               {"fds_dldm", code},
+                               {"fds_dlmc", name},
+                               {"fds_dldh", number},
+                               {"fdb_scbs", 0}});
+}
+
+void new_project(Desk& desk) {
+    desk.menu({"资料管理", "项目资料"});
+    desk.click("新增");
+    desk.fill("dw_1", {{"fds_xmdm", "09"}, {"fds_xmmc", "湖畔花园"}});
+}
+
+void new_building(Desk& desk) {
+    desk.menu({"资料管理", "项目资料"});
+    desk.select("tv_1", {"滨江花园"});
+    desk.turn_to("大楼资料");
+    desk.click("新增");
+    desk.fill("dw_2", {{"fds_dlmc", "9号楼"}, {"fds_dldh", "9"}});
+}
+
+Sql live_buildings(const Sql& where) {
+    return "fdb_scbs = 0 and {}"_sql(where);
+}
+
+const std::vector<KeyedWindow> keyed_windows = {
+    {"a_project_code", "zl_xmb_code_once", new_project, "保存",
+     [](Database& other, Desk&) { add_project(other, "09", "山水城"); }, "项目代码重复，请检查！", "tb_zl_xmb",
+     [](Desk&) { return "fdb_scbs = 0 and fds_xmdm = '09'"_sql; }},
+    {"a_project_name", "zl_xmb_name_once", new_project, "保存",
+     [](Database& other, Desk&) { add_project(other, "99", "湖畔花园"); }, "项目名称重复，请检查！", "tb_zl_xmb",
+     [](Desk&) { return "fdb_scbs = 0 and fds_xmmc = '湖畔花园'"_sql; }},
+    {"a_building_code", "zl_dlb_code_once", new_building, "保存",
+     [](Database& other, Desk& desk) { add_building(other, desk.grid("dw_2").get("fds_dldm").text(), "别楼", 99); },
+     "大楼代码重复，请检查！", "tb_zl_dlb",
+     [](Desk& desk) { return live_buildings("fds_dldm = ?"_sql(desk.grid("dw_2").get("fds_dldm"))); }},
+    {"a_building_name", "zl_dlb_name_once", new_building, "保存",
+     [](Database& other, Desk&) { add_building(other, "ZZ", "9号楼", 99); }, "大楼名称输入重复，请检查！", "tb_zl_dlb",
+     [](Desk&) { return live_buildings("fds_dlmc = '9号楼'"_sql); }},
+    {"a_building_number", "zl_dlb_number_once", new_building, "保存",
+     [](Database& other, Desk&) { add_building(other, "ZZ", "别楼", 9); }, "大楼栋号输入重复，请检查！", "tb_zl_dlb",
+     [](Desk&) { return live_buildings("fds_dldh = 9"_sql); }},
+    // The number is typed at login, whatever its case.
+    {"a_staff_number", "gy_czyb_number_once",
+     [](Desk& desk) {
+         desk.menu({"基础数据", "人事档案信息"});
+         desk.select("tv_1", {"在职", "销售部"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_czybh", "XS09"}, {"fds_czyxm", "赵敏"}, {"fdb_xsy", "1"}});
+     },
+     "保存", [](Database& other, Desk&) { add_staff(other, "99999999", "xs09"); }, "员工编号输入重复，请检查！",
+     "tb_gy_czyb", [](Desk&) { return "fdb_gzz = 0 and lower(fds_czybh) = 'xs09'"_sql; }},
+    {"a_user_number", "gy_czyb_number_once",
+     [](Desk& desk) {
+         desk.menu({"系统管理", "用户权限"});
+         desk.select("tv_1", {"王芳[XS01]"});
+         desk.click("修改");
+         desk.fill("dw_1", {{"fds_czybh", "XS09"}});
+     },
+     "确定", [](Database& other, Desk&) { add_staff(other, "99999999", "XS09"); }, "用户编号输入重复！", "tb_gy_czyb",
+     [](Desk&) { return "fdb_gzz = 0 and lower(fds_czybh) = 'xs09'"_sql; }},
+    {"a_work_group_number", "gy_czyb_group_number_once",
+     [](Desk& desk) {
+         desk.menu({"系统管理", "用户权限"});
+         desk.select("tv_1", {"工作组"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_czybh", "G9"}, {"fds_czyxm", "经理组"}});
+     },
+     "确定", [](Database& other, Desk&) { add_staff(other, "99999999", "g9", true); }, "工作组编号输入重复！",
+     "tb_gy_czyb", [](Desk&) { return "fdb_gzz = 1 and lower(fds_czybh) = 'g9'"_sql; }},
+    // Names are compared without the blanks around them.
+    {"a_member_type", "kh_hylxb_name_once",
+     [](Desk& desk) {
+         desk.menu({"客户管理", "会员类型"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_hylxmc", "金卡"}, {"fdn_hfje", "500"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_kh_hylxb", {{"fds_hylxbm", "999999"}, {"fds_hylxmc", " 金卡 "}, {"fdb_scbs", 0}});
+     },
+     "会员类型不能重复，请检查！", "tb_kh_hylxb",
+     [](Desk&) { return "fdb_scbs = 0 and trim(fds_hylxmc) = '金卡'"_sql; }},
+    {"a_dictionary_entry", "gy_xtzdwh_name_once",
+     [](Desk& desk) {
+         desk.menu({"基础数据", "系统字典维护"});
+         desk.select("tv_1", {"部门"});
+         desk.click("编辑");
+         desk.choose("新增");
+         desk.fill("dw_1", {{"fds_sjmc", "工程部"}});
+     },
+     "确定",
+     [](Database& other, Desk&) {
+         other.insert("tb_gy_xtzdwh",
+                      {{"fds_zdbm", "066999"}, {"fds_bm", "066"}, {"fds_sjmc", "工程部"}, {"fdb_scbs", 0}});
+     },
+     "名称输入重复，请检查！", "tb_gy_xtzdwh",
+     [](Desk&) { return "fdb_scbs = 0 and fds_bm = '066' and fds_sjmc = '工程部'"_sql; }},
+    // The grid holds every summary: one stored at another desk meanwhile is told as the dictionary tells it.
+    {"a_fee_summary", "gy_xtzdwh_name_once",
+     [](Desk& desk) {
+         desk.menu({"基础数据", "费用项目维护"});
+         desk.click("摘要维护");
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_sjmc", "代办费用"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_gy_xtzdwh",
+                      {{"fds_zdbm", "070500"}, {"fds_bm", "070"}, {"fds_sjmc", "代办费用"}, {"fdb_scbs", 0}});
+     },
+     "名称输入重复，请检查！", "tb_gy_xtzdwh",
+     [](Desk&) { return "fdb_scbs = 0 and fds_bm = '070' and fds_sjmc = '代办费用'"_sql; }},
+    {"a_message_category", "dx_dxlb_name_once",
+     [](Desk& desk) {
+         desk.menu({"客户管理", "短信发送平台"});
+         desk.click("短信录入");
+         desk.click("cb_1");
+         desk.click("新增");
+         desk.fill("sle_1", "交房通知");
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}, {"fdv_dxnr", ""}, {"fdb_scbs", 0}});
+     },
+     "该类别名称已存在,请检查!", "tb_dx_dxlb", [](Desk&) { return "fdv_lbmc = '交房通知'"_sql; }},
+    {"a_questionnaire", "kh_wjzjb_title_once",
+     [](Desk& desk) {
+         desk.menu({"客户管理", "客户问卷"});
+         desk.select("tv_1", {"滨江花园"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_ztmc", "购房意向调查"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_kh_wjzjb", {{"fds_ztbm", "9999999999999"},
+                                      {"fds_ztmc", "购房意向调查"},
+                                      {"fds_xmbm", riverside(other)},
+                                      {"fdb_scbs", 0}});
+     },
+     "该项目中已经存在该问卷主题，请检查！", "tb_kh_wjzjb",
+     [](Desk&) { return "fdb_scbs = 0 and fds_ztmc = '购房意向调查'"_sql; }},
+    {"a_marketing_event", "kh_chhdb_name_once",
+     [](Desk& desk) {
+         desk.menu({"客户管理", "策划活动"});
+         desk.select("tv_1", {"滨江花园"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_hdmc", "开盘活动"}, {"fds_hdlx", "开盘"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_kh_chhdb", {{"fds_hdbm", riverside(other) + "999"},
+                                      {"fds_xmbm", riverside(other)},
+                                      {"fds_hdmc", " 开盘活动"},
+                                      {"fdb_scbs", 0}});
+     },
+     "该项目中活动名称不能重复，请检查！", "tb_kh_chhdb",
+     [](Desk&) { return "fdb_scbs = 0 and trim(fds_hdmc) = '开盘活动'"_sql; }},
+    {"an_advert", "zl_ggxxb_name_once",
+     [](Desk& desk) {
+         desk.menu({"辅助管理", "广告管理"});
+         desk.select("tv_1", {"滨江花园"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_ggmc", "开盘广告"}});
+     },
+     "保存",
+     [](Database& other, Desk& desk) {
+         other.insert("tb_zl_ggxxb", {{"fds_ggbm", riverside(other) + "99"},
+                                      {"fds_ggxm", desk.grid("dw_1").get("fds_ggxm")},
+                                      {"fds_ggmc", "开盘广告"},
+                                      {"fds_xmbm", riverside(other)},
+                                      {"fdb_scbs", 0}});
+     },
+     "该项目中广告名称不能重复，请检查！", "tb_zl_ggxxb",
+     [](Desk&) { return "fdb_scbs = 0 and fds_ggmc = '开盘广告'"_sql; }},
+    {"an_estate", "fz_lpxxb_name_once",
+     [](Desk& desk) {
+         desk.menu({"辅助管理", "楼盘信息"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_lpmc", "阳光小区"}, {"fds_lpqybm", "城东"}});
+     },
+     "保存",
+     [](Database& other, Desk& desk) {
+         other.insert("tb_fz_lpxxb", {{"fds_lpxxbm", "99999999"},
+                                      {"fds_lpqybm", desk.grid("dw_1").get("fds_lpqybm")},
+                                      {"fds_lpmc", "阳光小区"},
+                                      {"fdb_scbs", 0}});
+     },
+     "该区域中的楼盘名称不能重复，请检查！", "tb_fz_lpxxb",
+     [](Desk&) { return "fdb_scbs = 0 and fds_lpmc = '阳光小区'"_sql; }},
+    {"a_medium", "gg_mtda_name_once",
+     [](Desk& desk) {
+         desk.menu({"辅助管理", "媒体管理"});
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_mtlx", "报纸"}, {"fds_mtmc", "晚报"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_gg_mtda", {{"fds_mtbm", "99999999"}, {"fds_mtlx", "033001"}, {"fds_mtmc", "晚报"}});
+     },
+     "该类型中媒体名称不能重复，请检查！", "tb_gg_mtda", [](Desk&) { return "fds_mtmc = '晚报'"_sql; }},
+    // Names are compared without the blanks around them, in every project.
+    {"a_subscription_item", "xs_rgxmb_name_once",
+     [](Desk& desk) {
+         desk.menu({"销售管理", "预约登记"});
+         desk.click("认购项目维护");
+         desk.click("新增");
+         desk.fill("dw_1", {{"fds_rgxmmc", "二期认购"}, {"fds_xmbm", "滨江花园"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_xs_rgxmb", {{"fds_rgxmbm", "99999999"}, {"fds_rgxmmc", "二期认购 "}, {"fdb_scbs", 0}});
+     },
+     "认购项目名称不能重复，请检查！", "tb_xs_rgxmb",
+     [](Desk&) { return "fdb_scbs = 0 and trim(fds_rgxmmc) = '二期认购'"_sql; }},
+};
+
+// Another desk stores the key after the window's check: the window tells it in its own words at the first click, and
+// the key is held once. Where the check runs within the save, a file lets no other desk in, and the save is kept.
+class KeyTakenMeanwhile final : public TakenKeys {
+public:
+    explicit KeyTakenMeanwhile(const KeyedWindow& window) : window_(window) {}
+
+private:
+    void TestBody() override {
+        window_.fill(desk);
+        once_checked(window_.index, [this] { window_.take(other_desk(), desk); });
+        desk.click(window_.save);
+        EXPECT_EQ(desk.read_box(), shut_out ? "" : window_.told);
+        EXPECT_EQ(count(window_.table, window_.holding(desk)), 1);
+    }
+
+    const KeyedWindow& window_;
+};
+
+[[maybe_unused]] const bool keyed_windows_registered = [] {
+    for (const KeyedWindow& window : keyed_windows)
+        DatabaseTest::on_engines<TakenKeys>("KeyTakenMeanwhile", window.name, __FILE__, __LINE__,
+                                            [&window] { return new KeyTakenMeanwhile(window); });
+    return true;
+}();
 
 } // namespace

@@ -34,8 +34,8 @@ TEST(SchemaVersion, is_raised_with_every_change_of_the_schema) {
         << " is still unreleased) and set Schema::fingerprint to \"" << now.toStdString() << "\".";
 }
 
-// Every row of every table, as text, sorted; without the column `left_out` where one is named.
-std::map<QString, QStringList> every_row(Database& database, Engine engine, const QString& left_out = {}) {
+// Every row of every table, as text, sorted; without the columns `left_out`.
+std::map<QString, QStringList> every_row(Database& database, Engine engine, const QStringList& left_out = {}) {
     std::map<QString, QStringList> tables;
     for (const QString& table : database.texts(
              Sql::from_source(engine == Engine::sqlite
@@ -46,7 +46,7 @@ std::map<QString, QStringList> every_row(Database& database, Engine engine, cons
         for (const Record& row : database.rows(Sql::from_source("select * from " + table))) {
             QStringList cells;
             for (qsizetype i = 0; i < row.names().size(); ++i)
-                if (row.names()[i] != left_out)
+                if (!left_out.contains(row.names()[i]))
                     cells << row[int(i)].text();
             rows << cells.join('|');
         }
@@ -61,7 +61,8 @@ protected:
     static inline const QString super_user = "00000000", project = "001001", salesperson = "00100002",
                                 cashier = "00100006";
 
-    // The office as the build left it, on the server its dump restored, and then `changed`. Its library of forms is
+    // The office as the build left it, on the server its dump restored, and then `changed`, statements that end with
+    // ";" at the end of a line. Its library of forms is
     // the one that its build wrote once the payment table had been adjusted in the designer.
     void move_in(const QString& build, const QString& changed = {}) {
         sqlca.close();
@@ -85,15 +86,17 @@ protected:
         configure_database(office_);
         Database before;
         before.open_bare(office_);
-        if (!changed.isEmpty())
-            before.execute(Sql::from_source(changed));
+        for (const QString& statement : changed.split(";\n", Qt::SkipEmptyParts))
+            if (!statement.trimmed().isEmpty())
+                before.execute(Sql::from_source(statement));
         version_before_ = int(before.value("select max(version) from cyhopl_schema"_sql).integer());
         rows_before_ = every_row(before, engine());
     }
 
     // What the office held is all there, as it was; the upgrade only adds.
     void expect_everything_kept() {
-        const std::map<QString, QStringList> after = every_row(sqlca, engine());
+        // The columns that set apart the twins of a key, which the upgrade adds, are no part of what was there.
+        const std::map<QString, QStringList> after = every_row(sqlca, engine(), {"fds_cfbm", "fdi_cfbm"});
         for (const auto& [table, rows] : rows_before_) {
             ASSERT_TRUE(after.contains(table)) << table.toStdString();
             QStringList lost;
@@ -113,8 +116,8 @@ protected:
     void expect_shipped_rows_once() {
         Database fresh;
         fresh.open(empty_database());
-        const std::map<QString, QStringList> shipped = every_row(fresh, engine(), "fds_id"),
-                                             upgraded = every_row(sqlca, engine(), "fds_id");
+        const std::map<QString, QStringList> shipped = every_row(fresh, engine(), {"fds_id"}),
+                                             upgraded = every_row(sqlca, engine(), {"fds_id"});
         for (const auto& [table, rows] : shipped)
             for (const QString& row : rows)
                 EXPECT_LE(upgraded.at(table).count(row), 1) << table.toStdString() << ": " << row.toStdString();
@@ -314,6 +317,50 @@ TEST_F(OldOffice, restored_from_the_copy_before_its_upgrade_is_upgraded_again) {
         expect_invariants();
         leave_the_program();
     }
+}
+
+// Keys that a window checks before it stores them, each stored twice by an earlier build, as two desks did that saved
+// one at the same moment: the upgrade keeps every row as it was and sets the later twins apart, and no further row
+// takes any of those keys.
+DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
+    move_in("052002c9", R"(
+        insert into tb_zl_xmb (fds_xmbm, fds_xmdm, fds_xmmc, fdb_scbs)
+        select '009009', fds_xmdm, fds_xmmc, 0 from tb_zl_xmb where fds_xmbm = '001001';
+        insert into tb_zl_dlb (fds_dlbm, fds_xmbm, fds_dldm, fds_dlmc, fds_dldh, fdb_scbs)
+        select '001001999', fds_xmbm, fds_dldm, fds_dlmc, fds_dldh, 0 from tb_zl_dlb where fds_dlbm = '001001001';
+        insert into tb_gy_czyb (fds_czybm, fds_czybh, fds_czyxm, fdb_gzz, fdb_ztbz, fdb_scbs)
+        values ('99999999', 'xs01', '同号', 0, 0, 0);
+        insert into tb_kh_hylxb (fds_hylxbm, fds_hylxmc, fdb_scbs) values ('009001', ' 金卡', 0), ('009002', '金卡 ', 0);
+        insert into tb_gy_xtzdwh (fds_zdbm, fds_bm, fds_sjmc, fdb_scbs)
+        values ('066998', '066', '工程部', 0), ('066999', '066', '工程部', 0);
+        insert into tb_dx_dxlb (fdv_lbmc, fdv_dxnr, fdb_scbs) values ('交房通知', '', 0), ('交房通知', '', 0);
+    )");
+    sqlca.open(office_);
+    expect_everything_kept();
+    EXPECT_EQ(sqlca.texts("select fds_xmbm || ':' || fds_cfbm from tb_zl_xmb order by fds_xmbm"_sql),
+              (QStringList{"001001:", "009009:009009"}));
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_zl_dlb where fds_dlbm in ('001001001', '001001999') order by 1"_sql),
+              (QStringList{"", "001001999"}));
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_gy_czyb where lower(fds_czybh) = 'xs01' order by 1"_sql),
+              (QStringList{"", "99999999"}));
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_kh_hylxb where trim(fds_hylxmc) = '金卡' order by 1"_sql),
+              (QStringList{"", "009002"}));
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_gy_xtzdwh where fds_sjmc = '工程部' order by 1"_sql),
+              (QStringList{"", "066999"}));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dxlb where fdv_lbmc = '交房通知' and fdi_cfbm = 0"_sql), 1);
+    const auto refused = [](const char* table, const Fields& row) {
+        try {
+            sqlca.insert(table, row);
+        } catch (const DatabaseError& error) {
+            return error.cause == DatabaseError::Cause::constraint && error.index.endsWith("_once");
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused("tb_zl_xmb", {{"fds_xmbm", "009010"}, {"fds_xmdm", "XX"}, {"fds_xmmc", "滨江花园"}}));
+    EXPECT_TRUE(refused("tb_gy_czyb", {{"fds_czybm", "99999998"}, {"fds_czybh", "Xs01"}}));
+    EXPECT_TRUE(refused("tb_kh_hylxb", {{"fds_hylxbm", "009003"}, {"fds_hylxmc", "金卡"}}));
+    EXPECT_TRUE(refused("tb_gy_xtzdwh", {{"fds_zdbm", "066997"}, {"fds_bm", "066"}, {"fds_sjmc", "工程部"}}));
+    EXPECT_TRUE(refused("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}}));
 }
 
 // None of the passwords that an older office kept in the reversible form stays so, in the office or in the copy that

@@ -47,9 +47,8 @@ protected:
         }
         for (const QString& deal : sqlca.texts("select distinct fds_djbh from tb_cw_skzd"_sql))
             add_receipt(deal, 100, {.more = {{"fds_lx", bill_type::invoice}}});
-        sample::add_questionnaire_and_event(project, f_getsysdate());
-        // Which the tree tells from the fixture's own event.
-        sqlca.execute("update tb_kh_chhdb set fds_hdmc = '样板房开放' where fds_hdbm <> ?"_sql(project + "001"));
+        // Under a name that the tree tells from the fixture's own event.
+        sample::add_questionnaire_and_event(project, f_getsysdate(), "样板房开放");
     }
 
     // The names, ID numbers and telephone numbers of the buyers of the other salesperson, and of those of nobody.

@@ -1,5 +1,6 @@
 #include "functions/server.h"
 #include "platform/core/text.h"
+#include "property/projects/project_codes.h"
 #include "samples/records.h"
 #include "samples/writing.h"
 
@@ -59,10 +60,14 @@ QString add_project(const QString& short_code, const QString& name, const Fields
 
 QString add_building(const QString& project, int number, const Fields& more) {
     const QString code = next_code("tb_zl_dlb", "fds_dlbm", project, 3);
+    // A building's short code is its own in the office, as 大楼资料 has it: the number, unless another project's
+    // building has it already.
+    const QString short_code = QString::number(number);
+    const bool taken = sqlca.exists("select 1 from tb_zl_dlb where fdb_scbs = 0 and fds_dldm = ?"_sql(short_code));
     write("tb_zl_dlb",
           {{"fds_dlbm", code},
            {"fds_xmbm", project},
-           {"fds_dldm", QString::number(number)},
+           {"fds_dldm", taken ? wf_getdldm() : short_code},
            {"fds_dlmc", QString("%1号楼").arg(number)},
            {"fds_dldh", number},
            {"fds_dljg", "框架"},

@@ -7,12 +7,12 @@
 
 namespace sample {
 
-void add_questionnaire_and_event(const QString& project, QDate day) {
+void add_questionnaire_and_event(const QString& project, QDate day, const QString& event_name) {
     const QString event = wf_gethdbm(project);
     write("tb_kh_chhdb", {{"fds_hdbm", event},
                           {"fds_xmbm", project},
                           {"fds_hdlx", "068001"},
-                          {"fds_hdmc", "开盘活动"},
+                          {"fds_hdmc", event_name},
                           {"fds_hdmd", "首期开盘"},
                           {"fdd_hdrq", day},
                           {"fdn_cxsj", 3},

@@ -56,8 +56,8 @@ QString add_subscription_item(const QString& project, const QString& name, const
 QString add_customer(const QString& project, const QString& salesperson, const QString& name, const Fields& more = {});
 QString add_visit(const QString& customer, QDate day, const Fields& more = {});
 // A questionnaire of the project that a dozen of its customers answered from `day` on, and an event that half of them
-// came to.
-void add_questionnaire_and_event(const QString& project, QDate day);
+// came to, of that name.
+void add_questionnaire_and_event(const QString& project, QDate day, const QString& event_name = "开盘活动");
 // By the customer's salesperson. It holds `unit`, unless that is empty.
 QString add_reservation(const QString& customer, const QString& item, const QString& unit, QDate day,
                         const Fields& more = {});

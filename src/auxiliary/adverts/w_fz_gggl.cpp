@@ -68,7 +68,7 @@ private:
     void check() override {
         require_filled(*advert, "fds_ggdm", "请输入广告代码！");
         require_filled(*advert, "fds_ggmc", "请输入广告名称！");
-        require_unique_label("fds_ggxm", "该项目中广告名称不能重复，请检查！");
+        require_unique_label("fds_ggxm", "zl_ggxxb_name_once", "该项目中广告名称不能重复，请检查！");
     }
 
     QString new_key(DataRow record) override {

@@ -47,7 +47,7 @@ private:
     void check() override {
         require_filled(*estate, "fds_lpmc", "请输入楼盘名称！");
         require_filled(*estate, "fds_lpqybm", "请选择楼盘区域！");
-        require_unique_label("fds_lpqybm", "该区域中的楼盘名称不能重复，请检查！");
+        require_unique_label("fds_lpqybm", "fz_lpxxb_name_once", "该区域中的楼盘名称不能重复，请检查！");
     }
 
     // The serial follows the region's highest key, so a record moved to another region keeps its key unshared.

@@ -3,6 +3,7 @@
 #include "controls/toolbar/toolbar.h"
 #include "functions/grids.h"
 #include "functions/server.h"
+#include "functions/transact.h"
 #include "system/dictionary/dictionary.h"
 
 QString next_medium_code(const QString& site) {
@@ -24,8 +25,11 @@ void wf_save_check(DataWindow& form) {
     const bool taken =
         sqlca.exists("select 1 from tb_gg_mtda where fds_mtlx = ? and fds_mtmc = ? and fds_mtbm <> ?"_sql(
             form.get("fds_mtlx").text(), form.get("fds_mtmc").text(), form.get("fds_mtbm").text()));
-    if (taken) {
+    const auto refuse = [&form] {
         form.focus_on("fds_mtmc");
-        require(false, "该类型中媒体名称不能重复，请检查！");
-    }
+        throw Refusal("该类型中媒体名称不能重复，请检查！");
+    };
+    if (taken)
+        refuse();
+    tell_taken_key_as("gg_mtda_name_once", refuse);
 }

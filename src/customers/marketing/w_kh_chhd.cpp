@@ -46,7 +46,7 @@ private:
     void check() override {
         require_filled(*event, "fds_hdmc", "请输入活动名称！");
         event->set("fds_hdmc", event->get("fds_hdmc").text().trimmed());
-        require_unique_label("fds_xmbm", "该项目中活动名称不能重复，请检查！");
+        require_unique_label("fds_xmbm", "kh_chhdb_name_once", "该项目中活动名称不能重复，请检查！");
         require_filled(*event, "fds_hdlx", "请输入活动类型！");
         require_in_order(*event, "fdd_kssj", "fdd_jssj");
     }

@@ -55,10 +55,13 @@ private:
             sqlca.exists(
                 "select 1 from tb_kh_hylxb where fdb_scbs = 0 and trim(fds_hylxmc) = ? and fds_hylxbm <> ?"_sql(
                     name, row["fds_hylxbm"].text().trimmed()));
-        if (taken) {
+        const auto refuse = [this, row] {
             records->focus_on("fds_hylxmc", row);
             throw Refusal("会员类型不能重复，请检查！");
-        }
+        };
+        if (taken)
+            refuse();
+        tell_taken_key_as("kh_hylxb_name_once", refuse);
     }
 
     void ue_action_export() override { f_export(*records, 1); }

@@ -64,10 +64,13 @@ private:
         const bool taken = sqlca.exists(R"(
             select 1 from tb_kh_wjzjb where fdb_scbs = 0 and fds_xmbm = ? and fds_ztmc = ? and fds_ztbm <> ?
         )"_sql(topic->get("fds_xmbm").text().trimmed(), name, topic_code().trimmed()));
-        if (taken) {
+        const auto refuse = [this] {
             topic->focus_on("fds_ztmc");
-            require(false, "该项目中已经存在该问卷主题，请检查！");
-        }
+            throw Refusal("该项目中已经存在该问卷主题，请检查！");
+        };
+        if (taken)
+            refuse();
+        tell_taken_key_as("kh_wjzjb_title_once", refuse);
         for (const DataRow question : questions->rows())
             require(!question["fds_wtmc"].text().trimmed().isEmpty(), "问题不能为空，请检查！");
     }

@@ -22,6 +22,11 @@ create table tb_zl_ggxxb (
     fdd_srsj datetime default now,  -- time of entry
     fdb_scbs flag,                  -- deleted
     fds_xmbm varchar(6),            -- project
+    fds_cfbm varchar(8) default '', -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_ggbm)
 );
+-- A live advert's name, without the blanks around it, is its own within what it advertises, but for earlier builds'
+-- twins.
+create unique index zl_ggxxb_name_once on tb_zl_ggxxb (fds_ggxm, (trim(fds_ggmc)), fds_cfbm)
+    where fdb_scbs = 0 and fds_ggmc <> '';
 create index zl_ggxxb_by_project on tb_zl_ggxxb (fds_xmbm);

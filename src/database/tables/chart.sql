@@ -9,8 +9,12 @@ create table tb_xs_xkb (
     fds_czybm varchar(8),         -- operator who entered it
     fds_ywdbm varchar(3),         -- business site
     fdb_sfxs integer default 1,   -- shown
+    fds_cfbm varchar(20) default '', -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_bm)
 );
+-- A custom chart's name is its own within its project, but for the twins that earlier builds stored.
+create unique index xs_xkb_title_once on tb_xs_xkb (fds_xmbm, fds_twmc, fds_cfbm)
+    where fds_dlbm = '' and fds_twmc <> '';
 create index xs_xkb_by_project on tb_xs_xkb (fds_xmbm);
 create index xs_xkb_by_building on tb_xs_xkb (fds_dlbm);
 

@@ -20,8 +20,12 @@ create table tb_kh_chhdb (
     fds_ywdbm varchar(3),           -- business site
     fds_czybm varchar(8),           -- operator who entered it
     fdb_scbs flag,                  -- deleted
+    fds_cfbm varchar(9) default '', -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_hdbm)
 );
+-- A live event's name, without the blanks around it, is its own within its project, but for earlier builds' twins.
+create unique index kh_chhdb_name_once on tb_kh_chhdb (fds_xmbm, (trim(fds_hdmc)), fds_cfbm)
+    where fdb_scbs = 0 and fds_hdmc <> '';
 create index kh_chhdb_by_project on tb_kh_chhdb (fds_xmbm);
 
 -- Advertising media.
@@ -38,8 +42,11 @@ create table tb_gg_mtda (
     fds_bz varchar(70),            -- remarks
     fds_czybm varchar(8),          -- operator who entered it
     fds_ywdbm varchar(3),          -- business site
+    fds_cfbm varchar(8) default '',-- its own key where an earlier build stored its name twice, else empty
     primary key (fds_mtbm)
 );
+-- A medium's name is its own within its type, but for the twins that earlier builds stored.
+create unique index gg_mtda_name_once on tb_gg_mtda (fds_mtlx, fds_mtmc, fds_cfbm) where fds_mtmc <> '';
 
 -- Surveys of rival estates.
 create table tb_fz_lpxxb (
@@ -100,6 +107,10 @@ create table tb_fz_lpxxb (
     fds_lpjg varchar(16),            -- structure
     fds_lpcs varchar(3),             -- storeys
     fdn_lpqj decimal(18,2),          -- starting price
+    fds_cfbm varchar(8) default '',  -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_lpxxbm)
 );
+-- A live estate's name, without the blanks around it, is its own within its region, but for earlier builds' twins.
+create unique index fz_lpxxb_name_once on tb_fz_lpxxb (fds_lpqybm, (trim(fds_lpmc)), fds_cfbm)
+    where fdb_scbs = 0 and fds_lpmc <> '';
 create index fz_lpxxb_by_region on tb_fz_lpxxb (fds_lpqybm);

@@ -12,8 +12,12 @@ create table tb_kh_hylxb (
     fds_czybm varchar(8),            -- operator who entered it
     fds_ywdbm varchar(3),            -- business site
     fdn_tybs flag,                   -- out of use
+    fds_cfbm varchar(6) default '',  -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_hylxbm)
 );
+-- A live type's name, without the blanks around it, is its own, but for the twins that earlier builds stored.
+create unique index kh_hylxb_name_once on tb_kh_hylxb ((trim(fds_hylxmc)), fds_cfbm)
+    where fdb_scbs = 0 and fds_hylxmc <> '';
 
 -- Memberships.
 create table tb_kh_rhdjb (

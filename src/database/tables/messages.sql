@@ -1,11 +1,14 @@
 -- Categories of text messages.
 create table tb_dx_dxlb (
-    fdi_dxlb serial,        -- category
-    fdv_lbmc varchar(30),   -- name
-    fdv_dxnr varchar(200),  -- template text
-    fdb_scbs flag,          -- locked against deletion
+    fdi_dxlb serial,             -- category
+    fdv_lbmc varchar(30),        -- name
+    fdv_dxnr varchar(200),       -- template text
+    fdb_scbs flag,               -- locked against deletion
+    fdi_cfbm integer default 0,  -- its own key where an earlier build stored its name twice, else 0
     primary key (fdi_dxlb)
 );
+-- A category's name is its own, but for the twins that earlier builds stored (fdi_cfbm).
+create unique index dx_dxlb_name_once on tb_dx_dxlb (fdv_lbmc, fdi_cfbm) where fdv_lbmc <> '';
 
 -- Text messages waiting to be sent.
 create table tb_dx_dfxx (

@@ -32,9 +32,16 @@ create table tb_gy_czyb (
     fdn_yhbl decimal(18,2),         -- discount, percent
     fdn_yhje decimal(18,2),         -- discount amount
     fdb_zkqx flag,                  -- may grant discounts
+    fds_cfbm varchar(8) default '', -- its own key where an earlier build stored its number twice, else empty
     primary key (fds_czybm)
 );
 create index gy_czyb_by_number on tb_gy_czyb (fds_czybh);
+-- A person's number, typed at login, is his alone whatever its case, and a standing work group's within its site, but
+-- for the twins that earlier builds stored (fds_cfbm).
+create unique index gy_czyb_number_once on tb_gy_czyb ((lower(fds_czybh)), fds_cfbm)
+    where fdb_gzz = 0 and fds_czybh <> '';
+create unique index gy_czyb_group_number_once on tb_gy_czyb (fds_ywdbm, (lower(fds_czybh)), fds_cfbm)
+    where fdb_gzz = 1 and fdb_scbs = 0 and fdb_ztbz = 0 and fds_czybh <> '';
 create index gy_czyb_by_group on tb_gy_czyb (fds_gzzbm);
 create index gy_czyb_by_department on tb_gy_czyb (fds_bmbm);
 

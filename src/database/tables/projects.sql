@@ -45,9 +45,13 @@ create table tb_zl_xmb (
     fds_tdrjl decimal(18,3),        -- floor-area ratio
     fds_tddj varchar(10),           -- land grade
     fds_xsmj varchar(10),           -- titles are settled by 0 gross area, 1 net area, 2 the unit
+    fds_cfbm varchar(6) default '', -- its own key where an earlier build stored its code or name twice, else empty
     primary key (fds_xmbm)
 );
 create index zl_xmb_by_place on tb_zl_xmb (fds_fjbm);
+-- A live project's code and name are its own, but for the twins that earlier builds stored (fds_cfbm).
+create unique index zl_xmb_code_once on tb_zl_xmb (fds_xmdm, fds_cfbm) where fdb_scbs = 0 and fds_xmdm <> '';
+create unique index zl_xmb_name_once on tb_zl_xmb (fds_xmmc, fds_cfbm) where fdb_scbs = 0 and fds_xmmc <> '';
 
 -- Buildings.
 create table tb_zl_dlb (
@@ -101,9 +105,14 @@ create table tb_zl_dlb (
     fds_kgqdrq datetime,            -- confirmed start
     fds_jgrqdrq datetime,           -- confirmed completion
     fds_jfqdrq datetime,            -- confirmed handover
+    fds_cfbm varchar(9) default '', -- its own key where an earlier build stored its code, name or number twice
     primary key (fds_dlbm)
 );
 create index zl_dlb_by_project on tb_zl_dlb (fds_xmbm);
+-- A live building's code is its own, and its name and number within its project, but for earlier builds' twins.
+create unique index zl_dlb_code_once on tb_zl_dlb (fds_dldm, fds_cfbm) where fdb_scbs = 0 and fds_dldm <> '';
+create unique index zl_dlb_name_once on tb_zl_dlb (fds_xmbm, fds_dlmc, fds_cfbm) where fdb_scbs = 0 and fds_dlmc <> '';
+create unique index zl_dlb_number_once on tb_zl_dlb (fds_xmbm, fds_dldh, fds_cfbm) where fdb_scbs = 0;
 -- The live buildings in the order of the lists, read without the wide rows.
 create index zl_dlb_in_order on tb_zl_dlb (fdb_scbs, fds_dldh, fds_dlbm, fds_xmbm, fds_dlmc);
 

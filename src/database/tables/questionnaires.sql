@@ -7,8 +7,12 @@ create table tb_kh_wjzjb (
     fdd_srsj datetime default now,  -- time of entry
     fds_ywdbm varchar(3),           -- business site
     fds_czybm varchar(8),           -- operator who entered it
+    fds_cfbm varchar(13) default '',-- its own key where an earlier build stored its name twice, else empty
     primary key (fds_ztbm)
 );
+-- A live questionnaire's title is its own within its project, but for the twins that earlier builds stored.
+create unique index kh_wjzjb_title_once on tb_kh_wjzjb (fds_xmbm, fds_ztmc, fds_cfbm)
+    where fdb_scbs = 0 and fds_ztmc <> '';
 create index kh_wjzjb_by_project on tb_kh_wjzjb (fds_xmbm);
 
 -- Questions.

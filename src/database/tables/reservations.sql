@@ -11,8 +11,13 @@ create table tb_xs_rgxmb (
     fds_ywdbm varchar(3),            -- business site
     fds_xmbm varchar(6),             -- project
     fdn_blts integer,                -- days that a chosen unit is held
+    fds_cfbm varchar(8) default '',  -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_rgxmbm)
 );
+-- A live subscription item's name, without the blanks around it, is its own in every project, but for earlier
+-- builds' twins.
+create unique index xs_rgxmb_name_once on tb_xs_rgxmb ((trim(fds_rgxmmc)), fds_cfbm)
+    where fdb_scbs = 0 and fds_rgxmmc <> '';
 create index xs_rgxmb_by_project on tb_xs_rgxmb (fds_xmbm);
 
 -- Reservations.

@@ -53,9 +53,13 @@ create table tb_gy_xtzdwh (
     fdb_csbs flag,                    -- shipped with the database
     fdb_scbs flag,                    -- deleted
     fdn_fwq decimal(18,2) default 0,  -- guarantee ratio of a mortgage bank
+    fds_cfbm varchar(6) default '',   -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_zdbm)
 );
 create index gy_xtzdwh_by_kind on tb_gy_xtzdwh (fds_bm);
+-- A live entry's name is its own within its kind, but for the twins that earlier builds stored (fds_cfbm).
+create unique index gy_xtzdwh_name_once on tb_gy_xtzdwh (fds_bm, fds_sjmc, fds_cfbm)
+    where fdb_scbs = 0 and fds_sjmc <> '';
 
 -- Log of run-time errors.
 create table tb_gy_errmsg (

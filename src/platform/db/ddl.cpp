@@ -27,6 +27,11 @@ QString event_of(const SchemaRule& rule) {
              rule.columns.isEmpty() ? "" : " of " + rule.columns.join(", "), rule.table);
 }
 
+// The column that sets apart the rows that an earlier build stored under a key that a unique index now keeps.
+bool is_twins_column(const QString& column) {
+    return column == "fds_cfbm" || column == "fdi_cfbm";
+}
+
 // Writes the script; what the engines do differently is left to its two kinds.
 class ScriptWriter {
 public:
@@ -56,10 +61,8 @@ public:
             if (present == installed.columns.cend()) {
                 add_table(table);
                 add_indexes(table, "");
-            } else if (std::ranges::all_of(
+            } else if (!std::ranges::all_of(
                            table.columns, [&](const SchemaColumn& column) { return present->contains(column.name); })) {
-                add_indexes(table, "if not exists ");
-            } else {
                 add_columns(table, *present);
             }
         }
@@ -68,6 +71,11 @@ public:
             if (step.version > installed.version)
                 for (const QString& statement : step.statements)
                     add(sql(statement));
+        for (const SchemaTable& table : schema.tables())
+            if (const auto present = installed.columns.constFind(table.name); present != installed.columns.cend()) {
+                set_twins_apart(table, *present);
+                add_indexes(table, "if not exists ");
+            }
         for (const QString& view : schema.view_statements())
             add(sql(view));
         add_rules(schema.rules());
@@ -83,12 +91,29 @@ protected:
     virtual void add_table(const SchemaTable& table) = 0;
     virtual void add_rules(const std::vector<SchemaRule>& rules) = 0;
     virtual void finish() {}
-    // For an upgrade: gives the table the columns that are not `present`, and its indexes.
+    // For an upgrade: gives the table the columns that are not `present`; its indexes come after the steps.
     virtual void add_columns(const SchemaTable& table, const QStringList& present) = 0;
     virtual void drop_view(const QString& name) = 0;
     virtual void drop_rule(const QString& name) = 0;
     // `insert` with the rows whose keys are there left out.
     virtual QString unless_there(const QString& insert) const = 0;
+
+    // A unique index whose last column is the table's column of twins, which the office lacks so far, holds the rows
+    // that an earlier build stored under one key, the first of them as it is and each later one under its own key
+    // in that column: that which keeps a key that the program checks holds every row that the office has.
+    void set_twins_apart(const SchemaTable& table, const QStringList& present) {
+        for (const SchemaIndex& index : table.indexes) {
+            if (!index.unique || table.key.size() != 1 || index.columns.isEmpty() ||
+                !is_twins_column(index.columns.back()) || present.contains(index.columns.back()))
+                continue;
+            const QString key = table.key.front();
+            add(sql(QString("update %1 set %2 = %3 where %3 in (select %3 from (select %3, row_number() over "
+                            "(partition by %4 order by %3) as place from %1%5) ranked where place > 1)")
+                        .arg(table.name, index.columns.back(), key,
+                             index.columns.mid(0, index.columns.size() - 1).join(", "),
+                             index.condition.isEmpty() ? "" : " where " + index.condition)));
+        }
+    }
 
     void add_indexes(const SchemaTable& table, const QString& unless) {
         for (const SchemaIndex& index : table.indexes)
@@ -120,7 +145,9 @@ public:
 private:
     static bool is_decimal(const SchemaColumn& column) { return column.type == Type::number && !column.whole; }
 
-    QString definition(const SchemaColumn& column) const {
+    // A column that is `added` to a table takes its default as the constant that it is: SQLite adds none that is
+    // written as an expression.
+    QString definition(const SchemaColumn& column, bool added = false) const {
         if (column.generated)
             return "integer primary key autoincrement";
         QString text = column.binary                   ? "blob"
@@ -130,7 +157,8 @@ private:
                                                        : "text";
         // "Replace" puts the default in the place of a null, at no cost.
         if (column.has_default)
-            text += " not null on conflict replace default (" + sql(column.default_value) + ')';
+            text += " not null on conflict replace default " +
+                    (added ? sql(column.default_value) : '(' + sql(column.default_value) + ')');
         else if (!column.nullable)
             text += " not null";
         if (column.type == Type::text && column.width > 0)
@@ -147,6 +175,19 @@ private:
 
     // SQLite cannot add a column whose default is an expression, so the table is made afresh and its rows copied.
     void add_columns(const SchemaTable& table, const QStringList& present) override {
+        // A column whose default is a constant is added in place, as SQLite allows, without a copy of the table.
+        const auto in_place = [](const SchemaColumn& column) {
+            return !column.generated && (column.has_default ? column.default_value != "now()" : column.nullable);
+        };
+        if (std::ranges::all_of(table.columns, [&](const SchemaColumn& column) {
+                return present.contains(column.name) || in_place(column);
+            })) {
+            for (const SchemaColumn& column : table.columns)
+                if (!present.contains(column.name))
+                    add(QString("alter table %1 add column %2 %3")
+                            .arg(table.name, column.name, definition(column, true)));
+            return;
+        }
         QStringList kept;
         for (const SchemaColumn& column : table.columns)
             if (present.contains(column.name))
@@ -156,7 +197,6 @@ private:
         add_table(table);
         add(QString("insert into %1 (%3) select %3 from %2").arg(table.name, old, kept.join(", ")));
         add("drop table " + old);
-        add_indexes(table, "");
     }
 
     void drop_view(const QString& name) override { add("drop view if exists " + quoted_name(name)); }
@@ -285,7 +325,6 @@ private:
             add(QString("alter table %1 add column %2").arg(table.name, definition(column)));
             add_comment(table, column);
         }
-        add_indexes(table, "if not exists ");
     }
 
     void drop_view(const QString& name) override { add("drop view if exists " + quoted_name(name) + " cascade"); }

@@ -18,18 +18,22 @@ bool has_units(const Sql& condition) {
     return sqlca.exists("select 1 from tb_zl_fczlb where fdb_scbs = 0 and {}"_sql(condition));
 }
 
-// Refuses, with the cursor on the field, when it is empty or another live record `among` these holds the same.
-void require_unique(DataWindow& form, const QString& column, const QString& if_missing, const QString& if_taken,
-                    const Sql& among = {}) {
+// Refuses, with the cursor on the field, when it is empty or another live record `among` these holds the same, as
+// the unique index `index` does where another desk stores the same meanwhile.
+void require_unique(DataWindow& form, const QString& column, const QString& index, const QString& if_missing,
+                    const QString& if_taken, const Sql& among = {}) {
     require_filled(form, column, if_missing);
     const QString key = form.definition().key.front();
     const Sql same =
         "{} = ? and {} <> ?"_sql(Sql::column(column), form.get(column), Sql::column(key), form.get(key).text());
-    if (sqlca.exists(
-            "select 1 from {} where fdb_scbs = 0 and {}"_sql(Sql::table(form.definition().update), same && among))) {
+    const auto refuse = [&form, column, if_taken] {
         form.focus_on(column);
         throw Refusal(if_taken);
-    }
+    };
+    if (sqlca.exists(
+            "select 1 from {} where fdb_scbs = 0 and {}"_sql(Sql::table(form.definition().update), same && among)))
+        refuse();
+    tell_taken_key_as(index, refuse);
 }
 
 void require_area(DataWindow& form, const QString& column, const QString& refusal) {
@@ -60,8 +64,8 @@ void grant_to_operator(const QString& project) {
 }
 
 void save_project(DataWindow& form, const QString& parent) {
-    require_unique(form, "fds_xmdm", "请输入项目代码！", "项目代码重复，请检查！");
-    require_unique(form, "fds_xmmc", "请输入项目名称！", "项目名称重复，请检查！");
+    require_unique(form, "fds_xmdm", "zl_xmb_code_once", "请输入项目代码！", "项目代码重复，请检查！");
+    require_unique(form, "fds_xmmc", "zl_xmb_name_once", "请输入项目名称！", "项目名称重复，请检查！");
     const bool is_new = form.current().is_new();
     if (is_new) {
         check_new_project(parent);
@@ -92,9 +96,10 @@ Fields new_building(const QString& project) {
 
 void save_building(DataWindow& form, const QString& project) {
     const Sql of_project = "fds_xmbm = ?"_sql(project);
-    require_unique(form, "fds_dldm", "请输入大楼代码！", "大楼代码重复，请检查！");
-    require_unique(form, "fds_dlmc", "请输入大楼名称！", "大楼名称输入重复，请检查！", of_project);
-    require_unique(form, "fds_dldh", "请输入大楼栋号！", "大楼栋号输入重复，请检查！", of_project);
+    require_unique(form, "fds_dldm", "zl_dlb_code_once", "请输入大楼代码！", "大楼代码重复，请检查！");
+    require_unique(form, "fds_dlmc", "zl_dlb_name_once", "请输入大楼名称！", "大楼名称输入重复，请检查！", of_project);
+    require_unique(form, "fds_dldh", "zl_dlb_number_once", "请输入大楼栋号！", "大楼栋号输入重复，请检查！",
+                   of_project);
     if (form.current().is_new()) {
         check_new_building(project);
         form.set("fds_dlbm", wf_getdlbm(project));

@@ -106,8 +106,9 @@ QString add_custom_chart(const QString& project, const ChartLayout& layout) {
     require_custom_chart_can_stand(layout);
     QString key;
     transact(save_failed, [&] {
-        require(!sqlca.exists("select 1 from tb_xs_xkb where fds_xmbm = ? and fds_twmc = ?"_sql(project, layout.title)),
-                QString("本项目已有名为“%1”的图文，请换一个名称！").arg(layout.title));
+        require_free_key(
+            !sqlca.exists("select 1 from tb_xs_xkb where fds_xmbm = ? and fds_twmc = ?"_sql(project, layout.title)),
+            "xs_xkb_title_once", Refusal(QString("本项目已有名为“%1”的图文，请换一个名称！").arg(layout.title)));
         key = wf_getbm(project);
         insert_chart(
             {{"fds_bm", key}, {"fds_xmbm", project}, {"fds_dlbm", ""}, {"fds_wylx", ""}, {"fds_twmc", layout.title}},

@@ -61,10 +61,13 @@ private:
 
     void wf_save_check(DataRow row) {
         require_filled(*items, "fds_rgxmmc", "请输入认购项目名称！", row);
-        if (name_is_taken(row)) {
+        const auto refuse = [this, row] {
             items->focus_on("fds_rgxmmc", row);
             throw Refusal("认购项目名称不能重复，请检查！");
-        }
+        };
+        if (name_is_taken(row))
+            refuse();
+        tell_taken_key_as("xs_rgxmb_name_once", refuse);
         require_filled(*items, "fds_xmbm", "请选择所属项目！", row);
     }
 

@@ -90,6 +90,12 @@ private:
         check_fits(typed, Schema::instance().table(u"tb_dx_dxlb")->column(u"fdv_lbmc")->width, 0, "类别名称");
         if (sqlca.exists("select 1 from tb_dx_dxlb where fdv_lbmc = ?"_sql(typed)))
             return message("该类别名称已存在,请检查!", title);
+        tell_taken_key_as("dx_dxlb_name_once", [] {
+            Refusal taken("该类别名称已存在,请检查!");
+            taken.title = title;
+            taken.notice = true;
+            throw taken;
+        });
         int written = 0;
         transact(editing ? "修改类别名称失败！" : "新增类别名称失败！", [&] {
             if (editing)

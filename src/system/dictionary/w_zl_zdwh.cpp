@@ -71,7 +71,8 @@ private:
         const bool taken = entries->find("fds_sjmc", entry["fds_sjmc"]) != entry || sqlca.exists(R"(
             select 1 from tb_gy_xtzdwh where fds_bm = ? and fds_sjmc = ? and fdb_scbs = 0 and fds_zdbm <> ?
         )"_sql(kind, entry["fds_sjmc"], entry["fds_zdbm"].text()));
-        require(!taken || !entry.changed("fds_sjmc"), "名称输入重复，请检查！");
+        require_free_key(!taken || !entry.changed("fds_sjmc"), "gy_xtzdwh_name_once",
+                         Refusal("名称输入重复，请检查！"));
     }
 
     QString kind;

@@ -1,5 +1,6 @@
 #include "framework/sheet.h"
 #include "functions/texts.h"
+#include "functions/transact.h"
 #include "system/fees/deleting.h"
 
 // The summaries that fee items put on receipts. The parameter is their dictionary kind.
@@ -40,6 +41,9 @@ private:
         for (const DataRow row : summaries->rows())
             require_filled(*summaries, "fds_sjmc", "请输入名称！", row);
         gf_check_mult(*summaries, "fds_sjmc");
+        // The grid holds every live summary: one that another desk stores meanwhile under a name of these is told as
+        // the dictionary tells a name taken.
+        tell_taken_key_as("gy_xtzdwh_name_once", [] { throw Refusal("名称输入重复，请检查！"); });
     }
 
     void ue_action_del() override {

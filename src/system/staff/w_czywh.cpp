@@ -69,13 +69,13 @@ private:
         require_filled(*form, "fds_czybh", "请输入用户编号！");
         const QString number = form->get("fds_czybh").text(), code = form->get("fds_czybm").text();
         if (is_group())
-            require(!sqlca.exists(R"(
+            require_free_key(!sqlca.exists(R"(
                 select 1 from tb_gy_czyb
                 where fdb_gzz = 1 and fdb_scbs = 0 and fdb_ztbz = 0 and fds_ywdbm = ? and fds_czybm <> ? and {}
             )"_sql(gs_ywdbm, code, same_text("fds_czybh"_sql, number))),
-                    "工作组编号输入重复！");
+                             "gy_czyb_group_number_once", Refusal("工作组编号输入重复！"));
         else
-            require(!staff_number_taken(number, code), "用户编号输入重复！");
+            require_free_key(!staff_number_taken(number, code), "gy_czyb_number_once", Refusal("用户编号输入重复！"));
         require_filled(*form, "fds_czyxm", "请输入用户名！");
         if (!is_group())
             require_filled(*form, "fds_bmbm", "请输入用户所在部门！！");

@@ -92,8 +92,8 @@ private:
 
     void wf_save_check() {
         require_filled(*person, "fds_czybh", "请输入员工编号！");
-        require(!staff_number_taken(person->get("fds_czybh").text(), person->get("fds_czybm").text()),
-                "员工编号输入重复，请检查！");
+        require_free_key(!staff_number_taken(person->get("fds_czybh").text(), person->get("fds_czybm").text()),
+                         "gy_czyb_number_once", Refusal("员工编号输入重复，请检查！"));
         require_filled(*person, "fds_czyxm", "请输入员工姓名！");
         require_filled(*person, "fds_bmbm", "请选择员工所在部门！");
     }

@@ -1,5 +1,6 @@
 #include "framework/parameters.h"
 #include "functions/rights.h"
+#include "functions/transact.h"
 #include "platform/db/watch.h"
 #include "platform/files/table.h"
 #include "platform/runtime/kept.h"
@@ -892,6 +893,28 @@ DB_TEST_F(ChartDesigner, a_chart_is_drawn_saved_and_shown_with_the_present_state
     add_sale(add_customer("李四"), unit(1));
     desk.click("刷新");
     EXPECT_THAT(canvas().legend(), ElementsAre("●签约:2"));
+}
+
+// A name that another desk gives its chart after this desk's check of it is refused as the check refuses it, at the
+// first 保存; a file lets no other desk in while the save checks.
+DB_TEST_F(ChartDesigner, a_name_that_another_desk_gives_its_chart_meanwhile_is_refused_as_taken) {
+    generate("乙");
+    type_into(0, "会所");
+    const bool meanwhile = engine() == Engine::postgresql;
+    key_found_free = [this, meanwhile](const QString& index) {
+        if (index != "xs_xkb_title_once")
+            return;
+        Database& other = other_desk();
+        key_found_free = nullptr; // this lambda is gone from here on
+        if (meanwhile)
+            other.insert(
+                "tb_xs_xkb",
+                {{"fds_bm", project + "999999999"}, {"fds_xmbm", project}, {"fds_dlbm", ""}, {"fds_twmc", "乙"}});
+    };
+    desk.click("保存");
+    key_found_free = nullptr;
+    EXPECT_EQ(desk.read_box(), QString(meanwhile ? "本项目已有名为“乙”的图文，请换一个名称！" : ""));
+    EXPECT_EQ(sqlca.value("select count(*) from tb_xs_xkb where fds_twmc = '乙'"_sql), 1);
 }
 
 DB_TEST_F(ChartDesigner, a_save_after_a_failed_load_or_a_delete_is_refused_and_harms_no_chart) {
