@@ -462,6 +462,25 @@ TEST(RadioButton, ItsHandlerFindsTheGroupSettledAndArrowsGoRound) {
     EXPECT_EQ(seen, QStringList({"bX", "bX", "cX", "aX", "bX"}));
 }
 
+// Tab stops on each button of a group, so the cursor may stand on one that is not checked: an arrow moves the choice
+// from the checked one, as 财务收款's 入会, 预约 and 销售 with 预约 checked and the cursor on 入会.
+TEST(RadioButton, AnArrowMovesTheChoiceOnFromTheCheckedButtonWhereverTheCursorIs) {
+    for (const auto& [key, expected] :
+         std::vector<std::pair<Qt::Key, QString>>{{Qt::Key_Right, "销售"}, {Qt::Key_Left, "入会"}}) {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        std::vector<uo_xpradiobutton*> radios;
+        for (const QString name : {"入会", "预约", "销售"})
+            row->addWidget(radios.emplace_back(new uo_xpradiobutton(name, {}, name == "预约")));
+        window.show();
+        radios[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radios[0], key);
+        const auto checked = std::ranges::find_if(radios, &QAbstractButton::isChecked);
+        ASSERT_NE(checked, radios.end());
+        EXPECT_EQ((*checked)->text(), expected);
+    }
+}
+
 TEST(ProgressBar, FillsItsShareAndNoMore) {
     uo_prgbar bar;
     bar.resize(200, 20);

@@ -58,7 +58,11 @@ void uo_xpradiobutton::move_check(int step) {
     const auto count = std::ssize(usable);
     if (count < 2)
         return;
-    uo_xpradiobutton* neighbour = usable[(std::ranges::find(usable, this) - usable.begin() + step + count) % count];
+    // The choice moves on from the button that is checked, though Tab may have left the cursor on another of them.
+    auto from = std::ranges::find_if(usable, &QAbstractButton::isChecked);
+    if (from == usable.end())
+        from = std::ranges::find(usable, this);
+    uo_xpradiobutton* neighbour = usable[(from - usable.begin() + step + count) % count];
     neighbour->setFocus(Qt::TabFocusReason);
     neighbour->click();
 }
