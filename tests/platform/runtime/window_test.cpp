@@ -7,6 +7,7 @@
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
+#include "platform/runtime/sheet_pages.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -972,6 +974,42 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     expect("in the form again", 0, 240, form->field);
     layout_widgets::bring_into_sight(*found->field);
     expect("a search", 100, 140, found->field);
+}
+
+// A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as
+// the page went behind another: into a list folded behind its handle, which would then take its room back.
+TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
+    struct Pane : QWidget {
+        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
+        QSize minimumSizeHint() const override { return {10, least}; }
+        int least;
+        QLineEdit* field;
+    };
+    SheetPages pages;
+    auto* home = new QPushButton("首页");
+    QMdiSubWindow* home_page = pages.add_home(home, "首页", {});
+    auto* sheet = new QWidget;
+    auto* form = new Pane(200);
+    auto* found = new Pane(100);
+    Column{SplitDown{{form, 3}, {Yields{found}, 1}}}.fill(sheet);
+    const int handle = sheet->findChild<QSplitter*>()->handleWidth();
+    pages.resize(300, 300);
+    pages.show();
+    pages.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pages));
+    pages.resize(pages.size() + QSize(300, 240 + handle) - pages.viewport()->size());
+    QMdiSubWindow* page = pages.add_page(sheet, "销售", {});
+    form->field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(found->height(), 0);
+    const int form_height = form->height();
+    pages.setActiveSubWindow(home_page);
+    ASSERT_EQ(QApplication::focusWidget(), home);
+    pages.setActiveSubWindow(page);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->field);
+    EXPECT_EQ(found->height(), 0);
+    EXPECT_EQ(form->height(), form_height);
 }
 
 // Controls beside the tabs stand at their corner while all fit on one line; in a narrower room they go above, and
