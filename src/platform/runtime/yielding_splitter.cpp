@@ -60,9 +60,17 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
     // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
     // its room back, and the others yield to it. That is done once the key or the click that took the keyboard there
-    // has been handled, so that a row clicked does not move away under the pointer.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || !isAncestorOf(now))
+    // has been handled, so that a row clicked does not move away under the pointer. The keyboard coming back to the
+    // control that it left, with its window, its page or as a dialog closes, is not the operator moving in: the panes
+    // stand as he left them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        const bool from_here = before && isAncestorOf(before);
+        if (!now || !isAncestorOf(now)) {
+            if (from_here)
+                left_ = before;
+            return;
+        }
+        if (!from_here && now == std::exchange(left_, nullptr))
             return;
         QWidget* pane = now;
         while (pane->parentWidget() != this)

@@ -976,6 +976,45 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     expect("a search", 100, 140, found->field);
 }
 
+// Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
+// window, as another window goes, is not the operator moving in: the list stays folded until he does.
+TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_stood) {
+    struct Pane : QWidget {
+        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
+        QSize minimumSizeHint() const override { return {10, least}; }
+        int least;
+        QLineEdit* field;
+    };
+    QWidget window;
+    auto* found = new Pane(100);
+    auto* form = new Pane(200);
+    Column{SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
+    const int handle = window.findChild<QSplitter*>()->handleWidth();
+    window.resize(300, 400 + handle);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    found->field->setFocus();
+    window.resize(300, 240 + handle);
+    QApplication::processEvents();
+    ASSERT_EQ(found->height(), 0);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), found->field);
+    EXPECT_EQ(found->height(), 0);
+    EXPECT_EQ(form->height(), 240);
+    form->field->setFocus(Qt::BacktabFocusReason);
+    found->field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(found->height(), 100);
+}
+
 // A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as
 // the page went behind another: into a list folded behind its handle, which would then take its room back.
 TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
