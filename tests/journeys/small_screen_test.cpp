@@ -478,6 +478,17 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_
         }
         desk.close();
     }
+    // 房源检索, opened from a new sale's 房间号 and left without a unit.
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.run([&] { desk.control<QWidget>("cb_fjh").setFocus(Qt::TabFocusReason); });
+    const QString before = panes_and_cursor(*desk.window());
+    desk.press(Qt::Key_Space);
+    ASSERT_EQ(desk.window_class(), "w_xs_fcxz");
+    desk.close();
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(panes_and_cursor(*desk.window()), before);
+    EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
 }
 
 } // namespace
