@@ -933,16 +933,18 @@ TEST(Layouts, a_pane_that_yields_gives_up_its_room_to_the_others_first) {
     }
 }
 
+// A pane of a splitter that asks for `least` of height, with a field that the keyboard goes into.
+struct Pane : QWidget {
+    explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
+    QSize minimumSizeHint() const override { return {10, least}; }
+    int least;
+    QLineEdit* field;
+};
+
 // The pane that the keyboard goes into is worked in: a folded one that yields comes back with its least and the
 // other yields to it, as it does again once the keyboard goes back. A click on the handle of a folded pane opens it
 // and takes the keyboard into it, and so does a search that fills the list in it.
 TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
-    struct Pane : QWidget {
-        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
-        QSize minimumSizeHint() const override { return {10, least}; }
-        int least;
-        QLineEdit* field;
-    };
     QWidget window;
     auto* found = new Pane(100);
     auto* form = new Pane(200);
@@ -979,12 +981,6 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
 // window, as another window goes, is not the operator moving in: the list stays folded until he does.
 TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_stood) {
-    struct Pane : QWidget {
-        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
-        QSize minimumSizeHint() const override { return {10, least}; }
-        int least;
-        QLineEdit* field;
-    };
     QWidget window;
     auto* found = new Pane(100);
     auto* form = new Pane(200);
@@ -1018,12 +1014,6 @@ TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_st
 // A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as
 // the page went behind another: into a list folded behind its handle, which would then take its room back.
 TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
-    struct Pane : QWidget {
-        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
-        QSize minimumSizeHint() const override { return {10, least}; }
-        int least;
-        QLineEdit* field;
-    };
     SheetPages pages;
     auto* home = new QPushButton("首页");
     QMdiSubWindow* home_page = pages.add_home(home, "首页", {});
