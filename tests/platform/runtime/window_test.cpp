@@ -979,21 +979,30 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
 }
 
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
-// window, as another window goes, is not the operator moving in: the list stays folded until he does.
+// window, as another window goes, is not the operator moving in: the list stays folded until he does. Coming back to
+// a form that yielded to a search made from outside the splitter, by a click, he moves into it.
 TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_stood) {
     QWidget window;
+    auto* outside = new QLineEdit;
     auto* found = new Pane(100);
     auto* form = new Pane(200);
-    Column{SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
+    Column{outside, SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
     const int handle = window.findChild<QSplitter*>()->handleWidth();
-    window.resize(300, 400 + handle);
+    window.resize(300, 400 + handle + outside->sizeHint().height() + layout_widgets::gap);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     found->field->setFocus();
-    window.resize(300, 240 + handle);
+    window.resize(300, window.height() - 160);
     QApplication::processEvents();
     ASSERT_EQ(found->height(), 0);
+    ASSERT_EQ(form->height(), 240);
+    const auto expect = [&](const char* step, int found_height, int form_height, QWidget* keyboard) {
+        QApplication::processEvents();
+        EXPECT_EQ(found->height(), found_height) << step;
+        EXPECT_EQ(form->height(), form_height) << step;
+        EXPECT_EQ(QApplication::focusWidget(), keyboard) << step;
+    };
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
@@ -1001,14 +1010,18 @@ TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_st
     elsewhere.hide();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), found->field);
-    EXPECT_EQ(found->height(), 0);
-    EXPECT_EQ(form->height(), 240);
+    expect("back from another window", 0, 240, found->field);
     form->field->setFocus(Qt::BacktabFocusReason);
     found->field->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    EXPECT_EQ(found->height(), 100);
+    expect("into the list by a key", 100, 140, found->field);
+
+    form->field->setFocus(Qt::MouseFocusReason);
+    expect("into the form by a click", 0, 240, form->field);
+    outside->setFocus(Qt::MouseFocusReason);
+    layout_widgets::bring_into_sight(*found);
+    expect("a search from outside", 100, 140, outside);
+    QTest::mouseClick(form->field, Qt::LeftButton);
+    expect("back into the form by a click", 0, 240, form->field);
 }
 
 // A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as
