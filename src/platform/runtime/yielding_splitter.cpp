@@ -89,6 +89,7 @@ bool moved_by_operator(Qt::FocusReason reason) {
 } // namespace
 
 Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
+    // Watched from before the keyboard first comes into it.
     FocusReasons::last();
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
     // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
