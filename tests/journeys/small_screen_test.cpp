@@ -27,6 +27,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextTable>
 
@@ -396,6 +397,98 @@ DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, every_toolbar_button_answers_
     }
     EXPECT_GT(windows, 60);
     EXPECT_GT(pressed, 2000);
+}
+
+// Where the cursor stands in the window in front, and how its splitters share their room out.
+QString panes_and_cursor(const Window& window) {
+    const QWidget* cursor = QApplication::focusWidget();
+    QStringList panes;
+    for (const QSplitter* splitter : window.findChildren<QSplitter*>())
+        if (splitter->isVisible()) {
+            QStringList sizes;
+            for (const int size : splitter->sizes())
+                sizes << QString::number(size);
+            panes << sizes.join(' ');
+        }
+    return QString("cursor on %1 %2, panes %3")
+        .arg(cursor ? cursor->metaObject()->className() : "nothing", cursor ? cursor->objectName() : QString(),
+             panes.join(" | "));
+}
+
+// A page left, for another page by a click on its tab or by Ctrl+Tab, for a dialog over it or for another window, and
+// taken again stands as the operator left it: the cursor where it was, and the panes as they were, whether the list
+// that yields had folded or he had searched it into sight. The cursor coming back is not the operator moving into the
+// list.
+DB_TEST_IN(FrameOnSmallScreen, FrameOnSmallScreen, a_page_taken_again_stands_as_it_was_left, Engine::sqlite) {
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    const std::pair<const char*, std::function<void(const QString& title)>> leavings[] = {
+        {"by its tab",
+         [&](const QString& title) {
+             desk.turn_to("首页");
+             desk.turn_to(title);
+         }},
+        {"by Ctrl+Tab",
+         [&](const QString&) {
+             desk.press(Qt::Key_Tab, Qt::ControlModifier);
+             desk.press(Qt::Key_Tab, Qt::ControlModifier);
+         }},
+        {"for its help",
+         [&](const QString&) {
+             desk.press(Qt::Key_F1);
+             ASSERT_EQ(desk.window_class(), "w_help");
+             desk.press(Qt::Key_Escape);
+         }},
+        {"for another window",
+         [&](const QString&) {
+             Window* frame = find_window("w_frame");
+             desk.run([&] {
+                 elsewhere.show();
+                 elsewhere.activateWindow();
+             });
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+             desk.run([&] {
+                 elsewhere.hide();
+                 frame->activateWindow();
+             });
+             ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+         }},
+    };
+    for (const char* sheet : {"w_xs_xsdj", "w_xs_yydj", "w_kh_ajbl", "w_cw_cwsk"}) {
+        desk.open(sheet);
+        ASSERT_EQ(desk.window_class(), sheet);
+        Window& window = *desk.window();
+        const QString title = window.traits().title;
+        for (const bool searched : {false, true}) {
+            if (searched)
+                desk.press(Qt::Key_F, Qt::AltModifier);
+            const QString before = panes_and_cursor(window);
+            const QStringList hidden = out_of_sight(window);
+            for (const auto& [way, leave] : leavings) {
+                const std::string step =
+                    QString("%1 %2 %3").arg(sheet, searched ? "searched" : "as it opened", way).toStdString();
+                leave(title);
+                ASSERT_EQ(desk.window(), &window) << step;
+                EXPECT_EQ(panes_and_cursor(window), before) << step;
+                EXPECT_EQ(out_of_sight(window), hidden) << step;
+            }
+            if (!searched) {
+                EXPECT_EQ(hidden, QStringList()) << sheet;
+            }
+        }
+        desk.close();
+    }
+    // 房源检索, opened from a new sale's 房间号 and left without a unit.
+    desk.open("w_xs_xsdj");
+    desk.click("新增");
+    desk.run([&] { desk.control<QWidget>("cb_fjh").setFocus(Qt::TabFocusReason); });
+    const QString before = panes_and_cursor(*desk.window());
+    desk.press(Qt::Key_Space);
+    ASSERT_EQ(desk.window_class(), "w_xs_fcxz");
+    desk.close();
+    ASSERT_EQ(desk.window_class(), "w_xs_xsdj");
+    EXPECT_EQ(panes_and_cursor(*desk.window()), before);
+    EXPECT_EQ(out_of_sight(*desk.window()), QStringList());
 }
 
 } // namespace

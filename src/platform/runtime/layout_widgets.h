@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
 #include <memory>
@@ -25,7 +26,8 @@ inline constexpr int gap = 6;
 //
 // The pane that the keyboard is in is the one worked in. Where that is one that yields, it keeps its room in turn and
 // the others yield to it, so that a list that the operator searches or moves into comes back into sight; a click on
-// the handle of a folded pane opens it and takes the keyboard into it.
+// the handle of a folded pane opens it and takes the keyboard into it. The keyboard coming back to where it went out,
+// with the window or as a dialog closes, leaves the panes as they stand.
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
@@ -63,6 +65,8 @@ private:
     // The least that each pane was given of its own, which it keeps while it does not yield.
     QList<QSize> least_set_;
     int worked_ = -1;
+    // The control that the keyboard had as it went out of the splitter.
+    QPointer<QWidget> left_;
     bool yielded_ = false;
     bool dragged_ = false;
 };

@@ -36,6 +36,10 @@ public:
     }
 
 protected:
+    // As a page goes behind another, Qt moves its cursor on to the next control of the page, which it then takes back
+    // as the page comes to the front again. It stays where the operator left it.
+    bool focusNextPrevChild(bool next) override { return !isVisible() || QMdiSubWindow::focusNextPrevChild(next); }
+
     // A page that closes leaves its tab at once, and the page in front takes its place: the program deletes it only
     // once the action that closed it has ended, and that may wait meanwhile in a dialog, as a new login does.
     void closeEvent(QCloseEvent* event) override {

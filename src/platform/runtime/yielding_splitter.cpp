@@ -54,15 +54,57 @@ QWidget* first_stop(QWidget* pane) {
     return nullptr;
 }
 
+// How the keyboard came to the control that has it, which QApplication::focusChanged does not say: a control that
+// gets it is told first.
+class FocusReasons final : public QObject {
+public:
+    static Qt::FocusReason last() {
+        static FocusReasons* const reasons = [] {
+            auto* watching = new FocusReasons(qApp);
+            qApp->installEventFilter(watching);
+            return watching;
+        }();
+        return reasons->last_;
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            last_ = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
+
+    Qt::FocusReason last_ = Qt::OtherFocusReason;
+};
+
+// Whether the operator took the keyboard there himself, by a key or a click, rather than the program or Qt giving it
+// back.
+bool moved_by_operator(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 } // namespace
 
 Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
+    // Watched from before the keyboard first comes into it.
+    FocusReasons::last();
     connect(this, &QSplitter::splitterMoved, this, [this] { dragged_ = true; });
     // The pane that the keyboard goes into, where it has yielded some of its room, becomes the one worked in: it has
     // its room back, and the others yield to it. That is done once the key or the click that took the keyboard there
-    // has been handled, so that a row clicked does not move away under the pointer.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || !isAncestorOf(now))
+    // has been handled, so that a row clicked does not move away under the pointer. The keyboard coming back to the
+    // control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless he
+    // took it there by a key or a click: the panes stand as he left them.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        const bool from_here = before && isAncestorOf(before);
+        if (!now || !isAncestorOf(now)) {
+            if (from_here)
+                left_ = before;
+            return;
+        }
+        if (!from_here && now == std::exchange(left_, nullptr) && !moved_by_operator(FocusReasons::last()))
             return;
         QWidget* pane = now;
         while (pane->parentWidget() != this)

@@ -7,6 +7,7 @@
 #include "platform/runtime/look.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/progress.h"
+#include "platform/runtime/sheet_pages.h"
 #include "platform/runtime/window.h"
 #include "platform/runtime/workpath.h"
 #include "support/desk/desk.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -931,16 +933,18 @@ TEST(Layouts, a_pane_that_yields_gives_up_its_room_to_the_others_first) {
     }
 }
 
+// A pane of a splitter that asks for `least` of height, with a field that the keyboard goes into.
+struct Pane : QWidget {
+    explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
+    QSize minimumSizeHint() const override { return {10, least}; }
+    int least;
+    QLineEdit* field;
+};
+
 // The pane that the keyboard goes into is worked in: a folded one that yields comes back with its least and the
 // other yields to it, as it does again once the keyboard goes back. A click on the handle of a folded pane opens it
 // and takes the keyboard into it, and so does a search that fills the list in it.
 TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
-    struct Pane : QWidget {
-        explicit Pane(int least) : least(least), field(new QLineEdit(this)) {}
-        QSize minimumSizeHint() const override { return {10, least}; }
-        int least;
-        QLineEdit* field;
-    };
     QWidget window;
     auto* found = new Pane(100);
     auto* form = new Pane(200);
@@ -972,6 +976,82 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     expect("in the form again", 0, 240, form->field);
     layout_widgets::bring_into_sight(*found->field);
     expect("a search", 100, 140, found->field);
+}
+
+// Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
+// window, as another window goes, is not the operator moving in: the list stays folded until he does. Coming back to
+// a form that yielded to a search made from outside the splitter, by a click, he moves into it.
+TEST(Layouts, the_cursor_coming_back_with_its_window_leaves_the_panes_as_they_stood) {
+    QWidget window;
+    auto* outside = new QLineEdit;
+    auto* found = new Pane(100);
+    auto* form = new Pane(200);
+    Column{outside, SplitDown{{Yields{found}, 1}, {form, 3}}}.fill(&window);
+    const int handle = window.findChild<QSplitter*>()->handleWidth();
+    window.resize(300, 400 + handle + outside->sizeHint().height() + layout_widgets::gap);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    found->field->setFocus();
+    window.resize(300, window.height() - 160);
+    QApplication::processEvents();
+    ASSERT_EQ(found->height(), 0);
+    ASSERT_EQ(form->height(), 240);
+    const auto expect = [&](const char* step, int found_height, int form_height, QWidget* keyboard) {
+        QApplication::processEvents();
+        EXPECT_EQ(found->height(), found_height) << step;
+        EXPECT_EQ(form->height(), form_height) << step;
+        EXPECT_EQ(QApplication::focusWidget(), keyboard) << step;
+    };
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    expect("back from another window", 0, 240, found->field);
+    form->field->setFocus(Qt::BacktabFocusReason);
+    found->field->setFocus(Qt::TabFocusReason);
+    expect("into the list by a key", 100, 140, found->field);
+
+    form->field->setFocus(Qt::MouseFocusReason);
+    expect("into the form by a click", 0, 240, form->field);
+    outside->setFocus(Qt::MouseFocusReason);
+    layout_widgets::bring_into_sight(*found);
+    expect("a search from outside", 100, 140, outside);
+    QTest::mouseClick(form->field, Qt::LeftButton);
+    expect("back into the form by a click", 0, 240, form->field);
+}
+
+// A page taken again has the cursor where the operator left it, as Qt would have moved it on to the next control as
+// the page went behind another: into a list folded behind its handle, which would then take its room back.
+TEST(Layouts, a_page_taken_again_has_the_cursor_where_it_was_left) {
+    SheetPages pages;
+    auto* home = new QPushButton("首页");
+    QMdiSubWindow* home_page = pages.add_home(home, "首页", {});
+    auto* sheet = new QWidget;
+    auto* form = new Pane(200);
+    auto* found = new Pane(100);
+    Column{SplitDown{{form, 3}, {Yields{found}, 1}}}.fill(sheet);
+    const int handle = sheet->findChild<QSplitter*>()->handleWidth();
+    pages.resize(300, 300);
+    pages.show();
+    pages.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&pages));
+    pages.resize(pages.size() + QSize(300, 240 + handle) - pages.viewport()->size());
+    QMdiSubWindow* page = pages.add_page(sheet, "销售", {});
+    form->field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(found->height(), 0);
+    const int form_height = form->height();
+    pages.setActiveSubWindow(home_page);
+    ASSERT_EQ(QApplication::focusWidget(), home);
+    pages.setActiveSubWindow(page);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->field);
+    EXPECT_EQ(found->height(), 0);
+    EXPECT_EQ(form->height(), form_height);
 }
 
 // Controls beside the tabs stand at their corner while all fit on one line; in a narrower room they go above, and
