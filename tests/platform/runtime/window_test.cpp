@@ -590,6 +590,8 @@ DB_TEST(Windows, an_action_that_a_painting_runs_opens_no_dialog_within_it) {
                                    [](QWidget* window) { return is_painting(window); });
     };
     static std::vector<bool> settled_while_painting;
+    // Each engine's run counts its own, where both run in one process.
+    settled_while_painting.clear();
     const auto settled = std::exchange(db::on_doubt_settled, [](db::Outcome) {
         settled_while_painting.push_back(painting());
         return true;
