@@ -31,6 +31,7 @@ inline constexpr int gap = 6;
 class Splitter final : public QSplitter {
 public:
     explicit Splitter(Qt::Orientation orientation);
+    ~Splitter() override;
 
     void yield(int pane);
     void keep_shares(const QList<int>& shares) { shares_ = shares; }
@@ -67,6 +68,9 @@ private:
     int worked_ = -1;
     // The control that the keyboard had as it went out of the splitter.
     QPointer<QWidget> left_;
+    // Following the keyboard through the whole program, until the splitter goes: its controls give up the keyboard as
+    // they are destroyed, after the splitter's own part has gone.
+    QMetaObject::Connection following_;
     bool yielded_ = false;
     bool dragged_ = false;
 };

@@ -97,7 +97,7 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
     // has been handled, so that a row clicked does not move away under the pointer. The keyboard coming back to the
     // control that it left, with its window, its page or as a dialog closes, is not the operator moving in, unless he
     // took it there by a key or a click: the panes stand as he left them.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+    following_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
         const bool from_here = before && isAncestorOf(before);
         if (!now || !isAncestorOf(now)) {
             if (from_here)
@@ -118,6 +118,10 @@ Splitter::Splitter(Qt::Orientation orientation) : QSplitter(orientation) {
                 },
                 Qt::QueuedConnection);
     });
+}
+
+Splitter::~Splitter() {
+    disconnect(following_);
 }
 
 QSplitterHandle* Splitter::createHandle() {
