@@ -16,8 +16,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 namespace {
@@ -424,6 +426,46 @@ TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
         EXPECT_FALSE(button && !button->isCheckable())
             << item.window.toStdString() << " " << desk.focused().toStdString();
     });
+}
+
+// A pane folded on a small page, as 财务收款's 收款记录 and 客户管理's lower lists on a 1024 × 768 screen at 1.25, that
+// a click on its handle opens with the cursor, where that stood in another pane, gives it to a field or a list, as a
+// page opens, not to a button before it, which Space would press.
+TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
+    const auto takes_keyboard = [](const QWidget* control) {
+        return control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus;
+    };
+    log_in();
+    give_sheets_a_page({819, 380});
+    QStringList opened;
+    on_each_sheet([&](const MenuItem& item, Window& sheet) {
+        for (QSplitter* splitter : sheet.findChildren<QSplitter*>())
+            for (int pane = 0; pane < splitter->count(); ++pane) {
+                const QList<QWidget*> inside = splitter->widget(pane)->findChildren<QWidget*>();
+                if (!splitter->isVisible() || !layout_widgets::yields(*splitter->widget(pane)) ||
+                    splitter->sizes().value(pane) > 0 || std::ranges::none_of(inside, [](const QWidget* control) {
+                        return control->focusPolicy() & Qt::TabFocus;
+                    }))
+                    continue;
+                // The operator works in a pane in sight.
+                for (int other = 0; other < splitter->count() && !splitter->isAncestorOf(QApplication::focusWidget());
+                     ++other)
+                    if (splitter->sizes().value(other) > 0)
+                        for (QWidget* control : splitter->widget(other)->findChildren<QWidget*>())
+                            if (takes_keyboard(control) && !splitter->isAncestorOf(QApplication::focusWidget()))
+                                desk.run([control] { control->setFocus(Qt::TabFocusReason); });
+                QSplitterHandle* handle = splitter->handle(std::max(pane, 1));
+                desk.run([&] { QTest::mouseClick(handle, Qt::LeftButton, {}, handle->rect().center()); });
+                const QWidget* cursor = QApplication::focusWidget();
+                if (!cursor || !splitter->widget(pane)->isAncestorOf(cursor))
+                    continue;
+                const auto* button = qobject_cast<const QAbstractButton*>(cursor);
+                EXPECT_FALSE(button && !button->isCheckable())
+                    << item.window.toStdString() << " " << desk.focused().toStdString();
+                opened << item.window;
+            }
+    });
+    EXPECT_TRUE(opened.contains("w_cw_cwsk")) << opened.join(' ').toStdString();
 }
 
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {

@@ -84,6 +84,10 @@ bool yields(const QWidget& pane);
 bool stands_in_yielding_pane(const QWidget& widget);
 // Whether the keyboard, gone into `widget`, would have a pane that holds it take its room back from the others.
 bool takes_room_with_keyboard(const QWidget& widget);
+// The control that the keyboard starts on in `part`, where one in it takes the keyboard: the first that Tab reaches, a
+// field or a list before a button, which Space would press, and one that leaves the panes as they stand before one
+// that would have a pane that yields take its room back.
+QWidget* first_stop(QWidget& part);
 // Whether it has been given less than its least for it: what it holds is short of room by design.
 bool yielded(const QWidget& pane);
 

@@ -1,5 +1,6 @@
 #include "platform/runtime/layout_widgets.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -40,18 +41,14 @@ private:
     bool moved_ = false;
 };
 
-// The first control of `pane` that Tab reaches.
-QWidget* first_stop(QWidget* pane) {
+// Where the keyboard goes in `pane`: back to the control that last had it there, or to the pane itself where it takes
+// the keyboard, or else to the control that a page starts on.
+QWidget* stop_in(QWidget* pane) {
     if (QWidget* last = pane->focusWidget(); last && last->isVisibleTo(pane) && last->isEnabled())
         return last;
     if (pane->isEnabled() && pane->focusPolicy() & Qt::TabFocus)
         return pane;
-    QWidget* each = pane;
-    for (int steps = 0; steps < 10'000 && (each = each->nextInFocusChain()) != pane; ++steps)
-        if (pane->isAncestorOf(each) && each->isVisibleTo(pane) && each->isEnabled() &&
-            each->focusPolicy() & Qt::TabFocus)
-            return each;
-    return nullptr;
+    return first_stop(*pane);
 }
 
 // How the keyboard came to the control that has it, which QApplication::focusChanged does not say: a control that
@@ -140,6 +137,22 @@ bool takes_room_with_keyboard(const QWidget& widget) {
     return false;
 }
 
+QWidget* first_stop(QWidget& part) {
+    const auto button = [](const QWidget* control) {
+        const auto* pressed = qobject_cast<const QAbstractButton*>(control);
+        return pressed && !pressed->isCheckable();
+    };
+    for (const auto& [taking_room, buttons] : {std::pair{false, false}, {false, true}, {true, true}}) {
+        QWidget* control = &part;
+        for (int steps = 0; steps < 10'000 && (control = control->nextInFocusChain()) != &part; ++steps)
+            if (part.isAncestorOf(control) && control->isVisibleTo(&part) && control->isEnabled() &&
+                control->focusPolicy() & Qt::TabFocus && takes_room_with_keyboard(*control) <= taking_room &&
+                button(control) <= buttons)
+                return control;
+    }
+    return nullptr;
+}
+
 void Splitter::yield(int pane) {
     yielding_.push_back(pane);
     for (int each = 0; each < count(); ++each)
@@ -156,7 +169,7 @@ void Splitter::bring_into_sight(int pane, QWidget* into) {
     QWidget* focus = QApplication::focusWidget();
     if (!isAncestorOf(focus) || widget(pane)->isAncestorOf(focus))
         return;
-    if (QWidget* stop = first_stop(into ? into : widget(pane)))
+    if (QWidget* stop = stop_in(into ? into : widget(pane)))
         stop->setFocus(Qt::OtherFocusReason);
 }
 

@@ -207,20 +207,10 @@ private:
     }
 
     // Qt offers it only to the first control, which may be off; it would then stay on a covered page, and bring that
-    // one to the front again when a dialog closes. It passes by a list that has yielded its room to the part that the
-    // operator works in, and its search: with the cursor they would take their room back from it. It goes to a field
-    // before a button, which Space would press.
+    // one to the front again when a dialog closes. It goes where the platform starts the keyboard in a part.
     void give_cursor_to(QWidget* sheet) {
-        const auto button = [](const QWidget* control) {
-            const auto* pressed = qobject_cast<const QAbstractButton*>(control);
-            return pressed && !pressed->isCheckable();
-        };
-        for (const auto& [taking_room, buttons] : {std::pair{false, false}, {false, true}, {true, true}})
-            for (QWidget* control = sheet->nextInFocusChain(); control != sheet && !holds_cursor(sheet);
-                 control = control->nextInFocusChain())
-                if (sheet->isAncestorOf(control) && control->isVisible() && control->focusPolicy() & Qt::TabFocus &&
-                    layout_widgets::takes_room_with_keyboard(*control) <= taking_room && button(control) <= buttons)
-                    control->setFocus();
+        if (QWidget* stop = holds_cursor(sheet) ? nullptr : layout_widgets::first_stop(*sheet))
+            stop->setFocus();
     }
 
     // The control that has the frame's cursor is on the page, and shows.

@@ -980,6 +980,37 @@ TEST(Layouts, a_pane_that_the_operator_moves_into_comes_back_into_sight) {
     expect("a search", 100, 140, found->field);
 }
 
+// A folded pane opened by a click on its handle, as 财务收款's 收款记录, gives the cursor to its first field or list,
+// not to a button before it, which Space would press; a pane that holds only buttons gives it to the first.
+TEST(Layouts, a_pane_opened_by_its_handle_starts_on_a_field_before_a_button) {
+    struct Receipts : QWidget {
+        QSize minimumSizeHint() const override { return {10, 100}; }
+        QPushButton* refund = new QPushButton("退款处理", this);
+        QLineEdit* field = new QLineEdit(this);
+    };
+    for (const bool with_field : {true, false}) {
+        SCOPED_TRACE(with_field);
+        QWidget window;
+        auto* form = new Pane(200);
+        auto* receipts = new Receipts;
+        receipts->field->setVisible(with_field);
+        Column{SplitDown{{form, 3}, {Yields{receipts}, 1}}}.fill(&window);
+        auto* splitter = window.findChild<QSplitter*>();
+        window.resize(300, 240 + splitter->handleWidth());
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        form->field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(receipts->height(), 0);
+        QSplitterHandle* folded = splitter->handle(1);
+        QTest::mouseClick(folded, Qt::LeftButton, {}, folded->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(receipts->height(), 100);
+        EXPECT_EQ(QApplication::focusWidget(), with_field ? static_cast<QWidget*>(receipts->field) : receipts->refund);
+    }
+}
+
 // Where the cursor stood in a list as it folded, the window being made lower, the keyboard coming back to it with the
 // window, as another window goes, is not the operator moving in: the list stays folded until he does. Coming back to
 // a form that yielded to a search made from outside the splitter, by a click, he moves into it.
