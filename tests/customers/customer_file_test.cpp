@@ -22,6 +22,24 @@ protected:
     }
 };
 
+// The two forms that a customer is searched into keep a blank one where none is found, and say so; a search that finds
+// him shows him and says nothing.
+DB_TEST_F(CustomerFile, a_search_into_a_form_says_when_it_finds_nobody) {
+    add_customer("张三", {{"fds_khbh", "000101"}});
+    for (const char* window : {"w_kh_khgl", "w_kh_khrhdj"}) {
+        SCOPED_TRACE(window);
+        desk.open(window);
+        for (const auto& [typed, found] : {std::pair{"李", ""}, {"000101", "张三"}, {"张'", ""}, {"张", "张三"}}) {
+            desk.fill("uo_2", typed);
+            desk.click("查找");
+            if (!*found)
+                desk.see("没有找到符合条件的记录。");
+            EXPECT_EQ(desk.column("dw_1", "fds_khmc"), QStringList{found}) << typed;
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, each_live_customer_is_counted_once_for_each_attribute) {
     const QString known = add_customer("张三", {{"fds_khly", "045001"}, {"fdb_khxb", 1}, {"fds_hf", "已婚"}});
     add_customer("李四", {{"fds_khly", ""}, {"fds_hf", ""}});

@@ -258,6 +258,7 @@ DB_TEST_F(Members, an_operator_who_sees_his_own_records_sees_the_members_he_regi
     EXPECT_EQ(desk.shown("dw_2", "fdn_hykh"), "B5");
     desk.fill("uo_2", "他人客户");
     desk.click("查找");
+    desk.see("没有找到符合条件的记录。");
     EXPECT_EQ(desk.shown("dw_1", "fds_khmc"), "");
 }
 

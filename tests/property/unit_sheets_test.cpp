@@ -3,6 +3,7 @@
 #include "platform/core/work.h"
 #include "platform/db/watch.h"
 #include "platform/files/table.h"
+#include "platform/views/cell_style.h"
 #include "property/prices/prices.h"
 #include "property/unit_states.h"
 #include "support/office/sales_office.h"
@@ -621,6 +622,60 @@ DB_TEST_F(UnitSheets, prices_come_into_force_with_the_one_still_being_typed) {
     DataWindow& crosstab = desk.grid("crosstab");
     EXPECT_EQ(crosstab.row_count(), 8);
     EXPECT_THAT(crosstab.definition().columns, testing::Contains(testing::Field(&ColumnDef::over, "第2次")));
+}
+
+// 生效 puts in force what each unit is red for, and nothing else: the total decides, but a unit without an area costs
+// 0 whatever its price a square metre, so there the price decides. Totals are rounded to tens.
+DB_TEST_F(UnitSheets, prices_come_into_force_where_the_list_shows_them_red) {
+    sqlca.update("tb_zl_xmb", {{"fdn_zjqz", -1}}, "fds_xmbm = ?"_sql(project));
+    const Fields unpriced{{"fdn_djdj", 0}, {"fdn_djzj", 0}, {"fdn_mjdj", 0}, {"fdn_mjzj", 0}};
+    change(2, unpriced);
+    change(2, {{"fdn_xsmj", 0}});
+    change(3, {{"fdn_xsmj", null}, {"fdn_djdj", null}, {"fdn_djzj", null}, {"fdn_mjdj", null}, {"fdn_mjzj", null}});
+    change(4, unpriced);
+    change(5, {{"fdn_xsmj", *Decimal::parse(u"123.45")}});
+    struct Case {
+        const char* unit_is;
+        int unit;
+        const char* column;
+        const char* typed;
+        bool red;
+        const char* in_force;
+    };
+    const std::vector<Case> cases{
+        {"with area and price", 1, "fdn_mjdj", "10800", true, "10800 1080000"},
+        {"priced without an area", 2, "fdn_mjdj", "9500", true, "9500 0"},
+        {"priced with an empty area", 3, "fdn_mjdj", "9500", true, "9500 0"},
+        {"with an area and no price", 4, nullptr, nullptr, false, "0 0"},
+        {"given a total against its price", 5, "fdn_mjzj", "1000000", true, "8100.45 1000000"},
+        {"priced to a total rounded to tens", 6, "fdn_mjdj", "11000.37", true, "11000.37 1320040"},
+        {"priced a little otherwise for the same total", 7, "fdn_mjdj", "11500.04", false, "11500 1150000"},
+    };
+    edit_building("w_zl_fcjg");
+    DataWindow& units = desk.grid("dw_1");
+    const auto red = [&](int row) {
+        bool is_red = false;
+        desk.run([&] {
+            is_red = cell_style(units, *units.definition().column(u"fds_fjh"), units.row(row)).colour == Qt::red;
+        });
+        return is_red;
+    };
+    for (const Case& one : cases)
+        if (one.typed)
+            type(one.unit, one.column, one.typed);
+    for (const Case& one : cases)
+        EXPECT_EQ(red(one.unit), one.red) << "a unit " << one.unit_is;
+    desk.click("生效");
+    desk.answer("你确定要生效房产价格吗？", Answer::yes);
+    QStringList changed;
+    for (const Case& one : cases) {
+        EXPECT_EQ(stored(one.unit, {"fdn_djdj", "fdn_djzj"}), one.in_force) << "a unit " << one.unit_is;
+        EXPECT_FALSE(red(one.unit)) << "a unit " << one.unit_is;
+        if (one.red)
+            changed << unit(one.unit) + "001";
+    }
+    EXPECT_EQ(history(), changed);
+    EXPECT_FALSE(desk.can_click("保存"));
 }
 
 DB_TEST_F(UnitSheets, prices_come_into_force_all_or_none_and_not_over_another_desks_area) {

@@ -9,6 +9,7 @@
 #include "framework/sheet.h"
 #include "functions/export_import.h"
 #include "platform/runtime/pictures.h"
+#include "platform/views/grid/hint.h"
 #include "system/dictionary/dictionary.h"
 
 #include <QTabWidget>
@@ -275,10 +276,13 @@ private:
         show_customer(code);
     }
 
-    void find_customers(const Sql& condition) {
-        if (f_setwhere(*basic, condition) == 0)
+    // Whether any was found.
+    bool find_customers(const Sql& condition) {
+        const bool found = f_setwhere(*basic, condition) > 0;
+        if (!found)
             basic->insert_row();
         set_editing(false);
+        return found;
     }
 
     // Every page follows the customer whom the form shows.
@@ -312,8 +316,8 @@ private:
     void search() {
         const QString text = typed->text();
         require(!text.trimmed().isEmpty(), "请输入查询条件！");
-        if (may_leave())
-            find_customers(visible_customers() && customers_matching(text));
+        if (may_leave() && !find_customers(visible_customers() && customers_matching(text)))
+            tell_found_nothing();
     }
 
     void ue_action_query() override {

@@ -6,6 +6,7 @@
 #include "framework/sheet.h"
 #include "functions/transact.h"
 #include "platform/runtime/pictures.h"
+#include "platform/views/grid/hint.h"
 #include "system/dictionary/dictionary.h"
 
 #include <QTabWidget>
@@ -108,7 +109,8 @@ private:
         const Sql registrar = R"(
             (select r.fds_czybm from tb_kh_rhdjb r where r.fds_khbm = tb_kh_khzlb.fds_khbm and r.fds_czybm = ? limit 1)
         )"_sql(gs_czybm);
-        if (f_setwhere(*dw_1, visible_customers(registrar) && customers_matching(typed)) == 0)
+        const bool found = f_setwhere(*dw_1, visible_customers(registrar) && customers_matching(typed)) > 0;
+        if (!found)
             dw_1->insert_row();
         // The member form follows the customer found, so that no membership passes to another customer.
         const Value member = sqlca.value(R"(
@@ -118,6 +120,8 @@ private:
         is_khbm = dw_1->get("fds_khbm").text();
         set_editing(false);
         follow_page();
+        if (!found)
+            tell_found_nothing();
     }
 
     // Shows a membership, or an empty form; false when it is not found.

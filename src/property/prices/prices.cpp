@@ -49,9 +49,8 @@ void make_prices_effective(DataStore& units) {
     transact("保存失败！", [&] {
         for (const DataRow unit : units.rows())
             for (const PricedPart& part : {main_part, annex_part})
-                if (const UnitPrice proposed = part.proposed.read(unit);
-                    proposed.total != part.in_force.read(unit).total)
-                    part.in_force.write(unit, proposed);
+                if (is_pending(part, unit))
+                    part.in_force.write(unit, part.proposed.read(unit));
         save_units(units);
     });
 }

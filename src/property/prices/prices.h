@@ -15,6 +15,7 @@ inline const QStringList prices_in_force{"fdn_djdj", "fdn_djzj", "fdn_fsdjdj", "
 void save_units(DataStore& units);
 
 // Puts the proposed prices of every unit in the store in force, sold units included, and saves them with save_units.
-// The total decides whether a price has changed, for the unit and for its annex separately, so a unit whose new price
-// a square metre differs while its total does not is left as it is, and gets no history.
+// Each part of a unit, itself and its annex, is put in force where its price is pending (is_pending): a unit whose
+// new price a square metre differs while its total does not is left as it is, and gets no history, unless that part
+// has no area.
 void make_prices_effective(DataStore& units);

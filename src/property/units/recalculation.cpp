@@ -2,6 +2,7 @@
 
 #include "database/codes.h"
 #include "functions/server.h"
+#include "platform/datawindow/functions.h"
 
 UnitPrice with_derived_total(UnitPrice price, const Decimal& area, const Rounding& rounding) {
     price.total = rounding.total(price.per_square_metre * area);
@@ -26,6 +27,11 @@ UnitPrices repriced(UnitPrices prices, const Decimal& area, KeptPrice kept, cons
             price->per_square_metre = rounding.unit_price(price->total / area);
     }
     return prices;
+}
+
+bool is_pending(const UnitPrice& in_force, const UnitPrice& proposed, const Decimal& area) {
+    return proposed.total != in_force.total ||
+           (area.is_zero() && proposed.per_square_metre != in_force.per_square_metre);
 }
 
 UnitAreas with_derived_areas(UnitAreas areas, ChangedArea changed, bool sells_gross_area, const Rounding& rounding) {
@@ -65,11 +71,20 @@ UnitPrice PriceColumns::read(DataRow unit) const {
     return {unit[per_square_metre].number(), unit[total].number()};
 }
 
+bool is_pending(const PricedPart& part, DataRow unit) {
+    return is_pending(part.in_force.read(unit), part.proposed.read(unit), unit[part.area].number());
+}
+
 void PriceColumns::write(DataRow unit, const UnitPrice& price) const {
     unit.set({{per_square_metre, price.per_square_metre}, {total, price.total}});
 }
 
 namespace {
+
+const bool registered = register_function("price_pending", [](const Values& a) {
+    const auto figure = [&](int at) { return a.at(at).number(); };
+    return Value(is_pending({figure(1), figure(2)}, {figure(3), figure(4)}, figure(0)));
+});
 
 bool is_part_of_gross_area(const QString& column) {
     return column == "fdn_tnmj" || column == "fdn_gtmj";

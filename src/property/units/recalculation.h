@@ -68,6 +68,13 @@ struct PricedPart {
 inline constexpr PricedPart main_part{"fdn_xsmj", {"fdn_djdj", "fdn_djzj"}, {"fdn_mjdj", "fdn_mjzj"}};
 inline constexpr PricedPart annex_part{"fdn_fsmj", {"fdn_fsdjdj", "fdn_fsdjzj"}, {"fdn_fsmjdj", "fdn_fsmjzj"}};
 
+// Whether a part's proposed price is not yet the one in force, which 生效 then puts in force and the price list shows
+// red. The total decides, so a price a square metre that differs only as the rounding has it is in force; but a part
+// without an area has a total of 0 whatever it costs, and there the price a square metre decides. The list asks it
+// as price_pending(area, price in force, total in force, proposed price, proposed total), each empty one as 0.
+bool is_pending(const UnitPrice& in_force, const UnitPrice& proposed, const Decimal& area);
+bool is_pending(const PricedPart& part, DataRow unit);
+
 // No unit is given a net area of 0, typed, entered for all or read from a file: its gross area would be the shared
 // one, its prices would go and a sold unit's settlement would pay most of the price back. Refuses it, as the unit would
 // hold it. An empty one is not surveyed yet, and stays, but not on a sold unit: the unit stores it as 0, as every area.

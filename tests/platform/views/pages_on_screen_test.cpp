@@ -49,6 +49,7 @@ TEST_F(PagesOnScreen, AContractIsFilledInPlaceUnlessItIsReadOnly) {
     desk.type("张三");
     desk.press(Qt::Key_Return);
     EXPECT_EQ(contract.get("buyer"), Value("张三"));
+    desk.press(Qt::Key_Return);
     ASSERT_EQ(contract.current_column(), "days");
     EXPECT_TRUE(contract.rect().contains(contract.cell_rect(contract.current(), "days"))) << "its page is in sight";
 
@@ -57,6 +58,42 @@ TEST_F(PagesOnScreen, AContractIsFilledInPlaceUnlessItIsReadOnly) {
     desk.press(Qt::Key_Space);
     EXPECT_EQ(contract.get("days"), Value(90));
     EXPECT_EQ(contract.get("agreed"), Value(1));
+}
+
+// An editor covers nothing that stands beside its blank, however short the blank and however long what is typed; only
+// where the line stands empty after it is it wider, to hold a few letters.
+TEST_F(PagesOnScreen, ABlanksEditorStaysWithinItOrGrowsOnlyWhereNothingStands) {
+    DataWindow& contract = open("t_contract");
+    desk.run([&] {
+        contract.add_row({{"seller", "滨江置业"}});
+        contract.set_read_only(false);
+    });
+    const auto editor_of = [&](const char* column) {
+        QRect place;
+        desk.run([&] {
+            const QWidget* editor = contract.editor(column);
+            place = editor ? QRect(editor->mapTo(&contract, QPoint()), editor->size()) : QRect();
+        });
+        return place;
+    };
+    desk.select("dw_1", 1, "buyer");
+    const QRect blank = contract.cell_rect(contract.current(), "buyer");
+    const QRect beside = contract.cell_rect(contract.current(), "nationality");
+    ASSERT_LT(blank.width(), 90) << "an empty blank is short";
+    for (const char* typed : {"", "张", "张三李四王五赵六钱七孙八周九吴十"}) {
+        desk.type(typed);
+        const QRect editor = editor_of("buyer");
+        EXPECT_EQ(editor.left(), blank.left()) << typed;
+        EXPECT_EQ(editor.right(), blank.right()) << typed;
+        EXPECT_FALSE(editor.intersects(beside)) << typed;
+    }
+    desk.press(Qt::Key_Return);
+    const QRect after = contract.cell_rect(contract.current(), "nationality");
+    ASSERT_EQ(contract.current_column(), "nationality");
+    ASSERT_LT(after.width(), 90);
+    const QRect editor = editor_of("nationality");
+    EXPECT_EQ(editor.left(), after.left());
+    EXPECT_EQ(editor.width(), 90) << "the end of its line is empty";
 }
 
 TEST_F(PagesOnScreen, ThePreviewFollowsTheRowsAndItsPagesAreThosePrinted) {

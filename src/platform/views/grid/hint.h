@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/messages.h"
 #include "platform/views/datawindow.h"
 
 #include <QVariant>
@@ -12,6 +13,12 @@ inline const QString found_nothing = "没有找到符合条件的记录。";
 inline void hint_when_empty(DataWindow& view, const QString& hint, const QString& after_search = found_nothing) {
     view.setProperty("empty_hint", hint);
     view.setProperty("empty_result_hint", after_search);
+}
+
+// A form shows one record, and keeps a blank one where a search brought none: it has no room for the hint, so the
+// search says it in a box.
+inline void tell_found_nothing() {
+    message(found_nothing);
 }
 
 inline QString empty_hint(const DataWindow& view) {

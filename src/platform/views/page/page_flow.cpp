@@ -88,9 +88,9 @@ void measure_text(Item& item, const TextBlock& text, int row) {
         item.line_height = text.line_height() * fit.m22();
         item.text_bottom = item.at.top() + text.height() * fit.m22();
     }
-    for (const auto& [blank, line, at] : text.places())
+    for (const auto& [blank, line, at, free_after] : text.places())
         if (const QString& column = text.blanks()[blank].column; !column.isEmpty())
-            item.fields.push_back({item.object->name, column, row, fit.mapRect(at)});
+            item.fields.push_back({item.object->name, column, row, fit.mapRect(at), free_after * fit.m11()});
 }
 
 // The items of a band by the height at which they start, for the pages that it runs over one after another.

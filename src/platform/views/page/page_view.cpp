@@ -176,13 +176,17 @@ void PagePresentation::place_editor() {
     if (retired() || !active() || place == fields_.end())
         return;
     const QRect field = sheets_->pixels_of(place->page, place->at);
-    const int height =
-        active()->kind() == Editor::Kind::lines ? active()->widget()->sizeHint().height() : line_height(this);
+    // Wider than its blank only over the empty end of its line, never over what stands beside it.
+    const QRect room = sheets_->pixels_of(place->page, place->at.adjusted(0, 0, place->free_after, 0));
+    QWidget* editor = active()->widget();
+    const int height = active()->kind() == Editor::Kind::lines ? editor->sizeHint().height() : line_height(this);
     const ColumnDef& column = *host().definition().column(place->column);
     const bool figure = column.type == Type::number && column.list.isEmpty() && column.values.empty();
-    QRect box(field.topLeft(), field.size().expandedTo({figure ? narrowest_number_editor : narrowest_editor, height}));
+    const int least = std::max(figure ? narrowest_number_editor : narrowest_editor, editor->minimumSizeHint().width());
+    QRect box(field.topLeft(),
+              QSize(std::max(field.width(), std::min(least, room.width())), std::max(field.height(), height)));
     box.moveRight(std::min(box.right(), std::max(field.right(), sheets_->viewport()->width() - 1)));
-    active()->widget()->setGeometry(box);
+    editor->setGeometry(box);
 }
 
 void PagePresentation::toggle() {

@@ -139,10 +139,12 @@ void TextBlock::place_blanks(Laid& laid) const {
             const int from = std::max(blanks[blank].start, start);
             const int to = std::min(blanks[blank].start + blanks[blank].length, end);
             if (from < to) {
-                const double left = x_at(from);
+                const double left = x_at(from), right = x_at(to);
+                const bool ends_line = laid.layout.text().mid(to, end - to).trimmed().isEmpty();
                 laid.places.push_back(
                     {static_cast<int>(blank), row,
-                     QRectF(QPointF(left, row * line_height()), QPointF(x_at(to), (row + 1) * line_height()))});
+                     QRectF(QPointF(left, row * line_height()), QPointF(right, (row + 1) * line_height())),
+                     ends_line ? std::max(0.0, width_ - right) : 0});
             }
         }
     }

@@ -47,6 +47,8 @@ struct Blank {
 struct BlankPlace {
     int blank = 0, line = 0;
     QRectF at;
+    // How far the line stands empty to its right, up to the block's width: 0 where more of the text follows on it.
+    double free_after = 0;
 };
 
 // A text broken into lines.

@@ -82,8 +82,10 @@ void Printout::paint(QPainter& painter, int page) const {
 std::vector<PlacedObject> Printout::objects(int page) const {
     std::vector<PlacedObject> objects = pagination_.pages.at(page - 1).objects;
     work::objects_handled.add(static_cast<std::int64_t>(objects.size()));
-    for (PlacedObject& object : objects)
+    for (PlacedObject& object : objects) {
         object.at = {origin_ + object.at.topLeft() * pagination_.scale, object.at.size() * pagination_.scale};
+        object.free_after *= pagination_.scale;
+    }
     return objects;
 }
 

@@ -13,6 +13,8 @@ struct PlacedObject {
     int row = 0;
     // Millimetres from the sheet's corner.
     QRectF at;
+    // Of a {column} inside a text, the millimetres that its line stands empty to its right (BlankPlace::free_after).
+    double free_after = 0;
 };
 
 // One page, as a style lays it out: in millimetres from the corner of the margins, before any zoom.
