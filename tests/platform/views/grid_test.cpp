@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTest>
@@ -87,6 +88,22 @@ TEST_F(Grid, enter_walks_the_editable_cells_and_then_leaves) {
     EXPECT_EQ(visited.join(' '), "1:amount 2:fee 2:amount 3:fee 3:amount");
     desk.press(Qt::Key_Backtab);
     EXPECT_EQ(focus(), "amount");
+}
+
+// Where Tab goes from cell to cell, Ctrl+Tab goes on to the control after the grid and Ctrl+Shift+Tab to the one before
+// it, as in Qt's own views: from a cell being typed in, whose amount is taken, and from a list that is only read.
+TEST_F(Grid, ctrl_tab_takes_the_keyboard_out_of_the_grid) {
+    const auto button = [] { return qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr; };
+    type_in("amount", "650000", 2);
+    desk.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focus(), "sle_1");
+    EXPECT_EQ(dw.row(2)["amount"], 650000);
+    desk.select("dw_1", 1, "amount");
+    desk.press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(button());
+    desk.run([&] { dw.set_read_only(true), dw.focus_on(); });
+    desk.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focus(), "sle_1");
 }
 
 TEST_F(Grid, typing_lands_on_leaving_and_escape_drops_it) {

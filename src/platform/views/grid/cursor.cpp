@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -306,6 +307,8 @@ bool GridPresentation::row_key(const QKeyEvent& key) {
 }
 
 bool GridPresentation::editor_key(QKeyEvent& key) {
+    if (tab_out(key))
+        return true;
     bool used = true;
     run([&] { used = row_key(key); });
     return used;
@@ -339,7 +342,7 @@ bool GridPresentation::table_key(QKeyEvent& key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
+            return tab_out(key);
         if (const bool by_tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab; host().is_read_only())
             leave(forward, by_tab);
         else
@@ -363,6 +366,18 @@ bool GridPresentation::table_key(QKeyEvent& key) {
     const bool types = is_typing_key(key) || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace ||
                        key.matches(QKeySequence::Paste);
     return row_key(key) || (types && start_typing(key));
+}
+
+// As in Qt's own views, where Tab moves from cell to cell, Ctrl+Tab and Ctrl+Shift+Tab take the keyboard on to the
+// control after the grid or before it, once what was typed is taken.
+bool GridPresentation::tab_out(const QKeyEvent& key) {
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (!tab || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+        return false;
+    const QPointer alive(this);
+    if (accept_text() && alive && !retired())
+        leave(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    return true;
 }
 
 bool GridPresentation::start_typing(QEvent& event) {
