@@ -369,10 +369,15 @@ bool GridPresentation::table_key(QKeyEvent& key) {
 }
 
 // As in Qt's own views, where Tab moves from cell to cell, Ctrl+Tab and Ctrl+Shift+Tab take the keyboard on to the
-// control after the grid or before it, once what was typed is taken.
+// control after the grid or before it, once what was typed is taken; true if they did.
+bool GridPresentation::tab_out_key(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
 bool GridPresentation::tab_out(const QKeyEvent& key) {
-    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-    if (!tab || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+    // From a list that is only read, Tab itself goes on, and Ctrl+Tab turns the frame's page as elsewhere.
+    if (!tab_out_key(key) || host().is_read_only())
         return false;
     const QPointer alive(this);
     if (accept_text() && alive && !retired())
@@ -437,7 +442,34 @@ void GridPresentation::copy_cell() {
         QApplication::clipboard()->setText(host().current().shown(column_));
 }
 
+// Ctrl+Tab is the grid's, in its table and in its editors, before the frame's pages take it from any widget within them
+// by a filter of the whole program; so the grid that had the keyboard last is asked first.
+class TabbingOut final : public QObject {
+public:
+    static void first_for(GridPresentation& grid) {
+        static auto* tabbing = new TabbingOut(qApp);
+        tabbing->grid_ = &grid;
+        // Installed again, a filter is asked before those installed since.
+        qApp->installEventFilter(tabbing);
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !grid_ || !watched->isWidgetType() ||
+            !GridPresentation::tab_out_key(*static_cast<QKeyEvent*>(event)) ||
+            !grid_->isAncestorOf(static_cast<QWidget*>(watched)))
+            return false;
+        return grid_->tab_out(*static_cast<QKeyEvent*>(event));
+    }
+
+    QPointer<GridPresentation> grid_;
+};
+
 bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !retired())
+        TabbingOut::first_for(*this);
     const bool cells = watched == table_->cells();
     if (retired() || (watched != table_ && !cells))
         return EditingPresentation::eventFilter(watched, event);
