@@ -9,9 +9,11 @@
 
 #include <QBoxLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTest>
 
 namespace {
 
@@ -295,6 +297,58 @@ TEST(CodeTree, a_node_is_laid_down_from_its_kept_picture_only_while_it_looks_the
     EXPECT_EQ(nodes, 4);
     shot();
     EXPECT_EQ(style.nodes, nodes);
+}
+
+// A tree that Tab brings the keyboard to frames the node that it is on, as the office's style frames the item of a
+// view, whether a node was chosen before or none was; without the keyboard it frames none.
+TEST(CodeTree, a_tree_that_has_the_keyboard_frames_its_current_node) {
+    const std::unique_ptr<QStyle> style(make_office_style());
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "a node chosen" : "none chosen");
+        QWidget window;
+        window.setStyle(style.get());
+        auto* before = new QLineEdit(&window);
+        auto* tree = new CodeTree(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(tree);
+        tree->setStyle(style.get());
+        // As a window fills it, and again after a save.
+        tree->rebuild([&] {
+            const CodeTree::Node root = tree->add(nullptr, "001", "东区");
+            tree->add(root, "001001", "1号楼");
+            tree->add(nullptr, "002", "西区");
+            root->setExpanded(true);
+        });
+        if (chosen)
+            tree->select(tree->node("001001"));
+        window.resize(200, 200);
+        window.show();
+        for (int tries = 0; tries < 100 && !window.isActiveWindow(); ++tries) {
+            window.activateWindow();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(window.isActiveWindow());
+        before->setFocus();
+        const auto shot = [&] {
+            QCoreApplication::processEvents();
+            QImage taken(tree->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            tree->viewport()->render(&taken);
+            return taken;
+        };
+        const QImage without = shot();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(tree->hasFocus());
+        EXPECT_TRUE(shot() != without) << "no frame";
+        before->setFocus();
+        EXPECT_TRUE(shot() == without);
+        // Filled anew while it has the keyboard.
+        tree->setFocus();
+        tree->rebuild([&] { tree->add(nullptr, "003", "北区"); });
+        const QImage filled = shot();
+        before->setFocus();
+        EXPECT_TRUE(shot() != filled) << "no frame once filled anew";
+    }
 }
 
 DB_TEST_F(Selectors, a_tree_shows_a_scroll_bar_as_it_shows_only_when_its_nodes_overflow_it) {

@@ -11,6 +11,7 @@
 #include "support/office/sales_office.h"
 
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 using testing::AllOf;
@@ -1132,6 +1133,32 @@ DB_TEST_F(CashierDesk, the_amount_typed_is_shown_whole_on_a_small_page) {
     desk.click("退出");
     ASSERT_EQ(desk.grid("dw_2").row(1)["fdn_yfje"], Value(4800003_d));
     in_sight();
+}
+
+// On the page that a 1024 × 768 screen leaves at a scale of 1.25, every column of the schedule stays in sight while
+// the cashier types 本次付款 of a sale with more lines than its rows show, whose scroll bar then takes some width.
+DB_TEST_F(CashierDesk, every_column_of_the_schedule_is_in_sight_as_the_amount_is_typed) {
+    replace_schedule(sale, std::vector<Decimal>(12, 98700_d));
+    sqlca.update("tb_xs_fksjb", {{"fds_sjzy", "缴付第十二期房款"}}, "fds_djbh = ? and fdb_scbs = 0"_sql(sale));
+    find("销售");
+    desk.run([&] { desk.window()->resize(819, 520); });
+    const GridTable& table = *table_of(desk.grid("dw_2"));
+    const auto out_of_sight = [&] {
+        QStringList out;
+        for (int section = 0; section < table.section_count(); ++section)
+            if (table.x_of(section) < 0 || table.x_of(section) + table.width_of(section) > table.cells()->width())
+                out << QString("%1 at %2 + %3 of %4")
+                           .arg(table.column(section).label)
+                           .arg(table.x_of(section))
+                           .arg(table.width_of(section))
+                           .arg(table.cells()->width());
+        return out;
+    };
+    EXPECT_EQ(out_of_sight(), QStringList());
+    desk.double_click("dw_2", 2, "fdn_bcfkje");
+    desk.type("1");
+    ASSERT_GT(table.bar_down()->maximum(), 0) << "more lines than its rows show";
+    EXPECT_EQ(out_of_sight(), QStringList());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/views/ground.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -247,6 +248,19 @@ bool CodeTree::viewportEvent(QEvent* event) {
     return QTreeWidget::viewportEvent(event);
 }
 
+// The keyboard in a tree without a current node, as one filled anew with none chosen, stands on the first, which the
+// style then frames, as Qt's views do for one that was never given a current node; nothing is chosen by that.
+void CodeTree::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason)
+        stand_on_first();
+    QTreeWidget::focusInEvent(event);
+}
+
+void CodeTree::stand_on_first() {
+    if (!currentIndex().isValid() && topLevelItemCount() > 0)
+        selectionModel()->setCurrentIndex(indexFromItem(topLevelItem(0)), QItemSelectionModel::NoUpdate);
+}
+
 // A scroll bar that comes into sight while the tree is showing asks to be painted by a queued request; should the
 // window be painted first, as it is when the tree is filled just after it shows, the bar would be painted a second
 // time. Its request is taken at once, so that it joins the painting that is already due.
@@ -309,6 +323,8 @@ void CodeTree::rebuild(const std::function<void()>& fill) {
     while (!path_.isEmpty() && !node_at(path_))
         path_.removeLast();
     mark(node_at(path_));
+    if (hasFocus())
+        stand_on_first();
 }
 
 CodeTree::Node CodeTree::node_at(const QStringList& path) const {

@@ -52,12 +52,15 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void updateGeometries() override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void mark(Node node);
     void follow_operator();
+    // Makes the first node current, where none is, without choosing it.
+    void stand_on_first();
     // Adds the children that `add_later` left waiting, all in one insertion.
     void grow(Node node) const;
 

@@ -328,8 +328,9 @@ bool EditingPresentation::key_pressed(Editor& editor, QKeyEvent& key) {
     case Qt::Key_Enter:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        // Ctrl+Tab is the view's own: a grid takes the keyboard out of itself by it.
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
+            return !composing_ && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && editor_key(key);
         if (!composing_)
             move_on(key.key() != Qt::Key_Backtab && !(key.modifiers() & Qt::ShiftModifier),
                     key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTest>
@@ -87,6 +88,38 @@ TEST_F(Grid, enter_walks_the_editable_cells_and_then_leaves) {
     EXPECT_EQ(visited.join(' '), "1:amount 2:fee 2:amount 3:fee 3:amount");
     desk.press(Qt::Key_Backtab);
     EXPECT_EQ(focus(), "amount");
+}
+
+// Where Tab goes from cell to cell, Ctrl+Tab goes on to the control after the grid and Ctrl+Shift+Tab to the one before
+// it, as in Qt's own views, the amount typed taken, before the frame's pages could turn by it.
+TEST_F(Grid, ctrl_tab_takes_the_keyboard_out_of_the_grid) {
+    // As the frame's pages take Ctrl+Tab from any widget within them, by a filter of the whole program.
+    struct Pages final : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            const bool turn = event->type() == QEvent::KeyPress &&
+                              static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier) &&
+                              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab;
+            turns += turn;
+            return turn;
+        }
+        int turns = 0;
+    } pages;
+    qApp->installEventFilter(&pages);
+    const auto button = [] { return qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr; };
+    type_in("amount", "650000", 2);
+    desk.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focus(), "sle_1");
+    EXPECT_EQ(dw.row(2)["amount"], 650000);
+    desk.select("dw_1", 1, "amount");
+    desk.press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(button());
+    EXPECT_EQ(pages.turns, 0);
+    // Outside the grid, and in a list that is only read, where Tab itself goes on, the pages have it still.
+    desk.press(Qt::Key_Tab, Qt::ControlModifier);
+    desk.run([&] { dw.set_read_only(true), dw.focus_on(); });
+    desk.press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages.turns, 2);
+    qApp->removeEventFilter(&pages);
 }
 
 TEST_F(Grid, typing_lands_on_leaving_and_escape_drops_it) {

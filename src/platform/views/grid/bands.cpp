@@ -62,8 +62,9 @@ void TotalsBand::read() {
         const ColumnDef& column = table_.column(section);
         const Value total = column.total.isEmpty() ? Value() : table_.host().total(column.name);
         totals_ << (column.total.isEmpty() ? QString() : shown_total(table_.host(), table_.place_of(section), total));
-        reaches_.push_back(total.type() == Type::text && column.type == Type::number &&
-                           alignment_of(column).testFlag(Qt::AlignRight));
+        reaches_.push_back(total.type() == Type::text &&
+                           ((column.type == Type::number && alignment_of(column).testFlag(Qt::AlignRight)) ||
+                            (column.type == Type::text && !column.check)));
         any |= !column.total.isEmpty();
     }
     setFixedHeight(line_height(this) + 2);
@@ -89,11 +90,19 @@ void TotalsBand::paintEvent(QPaintEvent*) {
     painter.setClipRect(0, 0, cells.width(), height());
     table_.painting([&] {
         for (int section = 0; section < totals_.size(); ++section) {
-            const int first = reaches_[section] ? table_.reach_of_total(section) : section;
             const int end = table_.x_of(section) + table_.width_of(section);
-            const QRect room(table_.x_of(first) + GridTable::padding, 1,
+            const auto room_from = [&](int first) {
+                return QRect(table_.x_of(first) + GridTable::padding, 1,
                              end - table_.x_of(first) - 2 * GridTable::padding, height() - 1);
-            const int alignment = static_cast<int>(alignment_of(table_.column(section)) | Qt::AlignVCenter);
+            };
+            QRect room = room_from(section);
+            Qt::Alignment along = alignment_of(table_.column(section));
+            // One that its own column does not hold ends where the column ends.
+            if (reaches_[section] && painter.fontMetrics().horizontalAdvance(totals_[section]) > room.width()) {
+                room = room_from(table_.reach_of_total(section));
+                along = Qt::AlignRight;
+            }
+            const int alignment = static_cast<int>(along | Qt::AlignVCenter);
             painter.drawText(room, alignment,
                              painter.fontMetrics().elidedText(totals_[section], Qt::ElideRight, room.width()));
         }

@@ -24,7 +24,8 @@ private:
 
 // The totals, which stay under their columns while the rows scroll. A total that is a text of its own under numbers,
 // such as "合计：… 收：… 退：…", ends where they end and reads on to the left, over the columns before it that have
-// no total, as a number's digits would.
+// no total, as a number's digits would; so does one under a text, such as 费用名称's "房款 …", where its own column is
+// too narrow for it.
 class TotalsBand final : public QWidget {
 public:
     explicit TotalsBand(const GridTable& table) : table_(table) {}

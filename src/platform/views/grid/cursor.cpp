@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -306,6 +307,8 @@ bool GridPresentation::row_key(const QKeyEvent& key) {
 }
 
 bool GridPresentation::editor_key(QKeyEvent& key) {
+    if (tab_out(key))
+        return true;
     bool used = true;
     run([&] { used = row_key(key); });
     return used;
@@ -339,7 +342,7 @@ bool GridPresentation::table_key(QKeyEvent& key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            return false;
+            return tab_out(key);
         if (const bool by_tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab; host().is_read_only())
             leave(forward, by_tab);
         else
@@ -363,6 +366,23 @@ bool GridPresentation::table_key(QKeyEvent& key) {
     const bool types = is_typing_key(key) || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace ||
                        key.matches(QKeySequence::Paste);
     return row_key(key) || (types && start_typing(key));
+}
+
+// As in Qt's own views, where Tab moves from cell to cell, Ctrl+Tab and Ctrl+Shift+Tab take the keyboard on to the
+// control after the grid or before it, once what was typed is taken; true if they did.
+bool GridPresentation::tab_out_key(const QKeyEvent& key) {
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+           (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
+bool GridPresentation::tab_out(const QKeyEvent& key) {
+    // From a list that is only read, Tab itself goes on, and Ctrl+Tab turns the frame's page as elsewhere.
+    if (!tab_out_key(key) || host().is_read_only())
+        return false;
+    const QPointer alive(this);
+    if (accept_text() && alive && !retired())
+        leave(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    return true;
 }
 
 bool GridPresentation::start_typing(QEvent& event) {
@@ -422,7 +442,34 @@ void GridPresentation::copy_cell() {
         QApplication::clipboard()->setText(host().current().shown(column_));
 }
 
+// Ctrl+Tab is the grid's, in its table and in its editors, before the frame's pages take it from any widget within them
+// by a filter of the whole program; so the grid that had the keyboard last is asked first.
+class TabbingOut final : public QObject {
+public:
+    static void first_for(GridPresentation& grid) {
+        static auto* tabbing = new TabbingOut(qApp);
+        tabbing->grid_ = &grid;
+        // Installed again, a filter is asked before those installed since.
+        qApp->installEventFilter(tabbing);
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !grid_ || !watched->isWidgetType() ||
+            !GridPresentation::tab_out_key(*static_cast<QKeyEvent*>(event)) ||
+            !grid_->isAncestorOf(static_cast<QWidget*>(watched)))
+            return false;
+        return grid_->tab_out(*static_cast<QKeyEvent*>(event));
+    }
+
+    QPointer<GridPresentation> grid_;
+};
+
 bool GridPresentation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && !retired())
+        TabbingOut::first_for(*this);
     const bool cells = watched == table_->cells();
     if (retired() || (watched != table_ && !cells))
         return EditingPresentation::eventFilter(watched, event);

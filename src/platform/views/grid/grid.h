@@ -62,6 +62,10 @@ private:
     void mouse_pressed(const QMouseEvent& mouse, QPoint point);
     bool table_key(QKeyEvent& key);
     bool row_key(const QKeyEvent& key);
+    // Ctrl+Tab or Ctrl+Shift+Tab.
+    static bool tab_out_key(const QKeyEvent& key);
+    bool tab_out(const QKeyEvent& key);
+    friend class TabbingOut;
     bool start_typing(QEvent& event);
     // An input method's composition begun with no editor open is handed to the one that it opens, while the keyboard
     // stays with the table: moving it would make the input method give up its letters as typed.
