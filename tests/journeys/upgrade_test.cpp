@@ -335,6 +335,8 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
         insert into tb_gy_xtzdwh (fds_zdbm, fds_bm, fds_sjmc, fdb_scbs)
         values ('066998', '066', '工程部', 0), ('066999', '066', '工程部', 0);
         insert into tb_dx_dxlb (fdv_lbmc, fdv_dxnr, fdb_scbs) values ('交房通知', '', 0), ('交房通知', '', 0);
+        insert into tb_zl_wylxb (fds_lxbm, fds_lxmc, fdb_scbs) select '999999', fds_lxmc, 0 from tb_zl_wylxb
+        where fds_lxmc = '住宅';
     )");
     sqlca.open(office_);
     expect_everything_kept();
@@ -349,6 +351,8 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
     EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_gy_xtzdwh where fds_sjmc = '工程部' order by 1"_sql),
               (QStringList{"", "066999"}));
     EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dxlb where fdv_lbmc = '交房通知' and fdi_cfbm = 0"_sql), 1);
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_zl_wylxb where fds_lxmc = '住宅' order by 1"_sql),
+              (QStringList{"", "999999"}));
     const auto refused = [](const char* table, const Fields& row) {
         try {
             sqlca.insert(table, row);
@@ -362,6 +366,7 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
     EXPECT_TRUE(refused("tb_kh_hylxb", {{"fds_hylxbm", "009003"}, {"fds_hylxmc", "金卡"}}));
     EXPECT_TRUE(refused("tb_gy_xtzdwh", {{"fds_zdbm", "066997"}, {"fds_bm", "066"}, {"fds_sjmc", "工程部"}}));
     EXPECT_TRUE(refused("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}}));
+    EXPECT_TRUE(refused("tb_zl_wylxb", {{"fds_lxbm", "999998"}, {"fds_lxmc", "住宅"}}));
 }
 
 // The office's property types as if they had kept no time of entry, which the schema gives them with the moment of the
