@@ -872,13 +872,17 @@ SERVER_TEST_F(OfficeMove, of_a_value_far_past_its_bound_is_refused_without_readi
     }
 }
 
-// A file that fails its integrity check is not moved.
+// A file that fails its integrity check is not moved: here the first page of the units, which nothing reads before
+// that check, wherever the office's tables lie in the file.
 SERVER_TEST_F(OfficeMove, of_a_damaged_file_is_refused) {
     make_sample_office();
+    const qint64 page = in_file(Sql::from_source("select rootpage from sqlite_master where name = 'tb_zl_fczlb'"))
+                            .integer(),
+                 size = in_file(Sql::from_source("pragma page_size")).integer();
     QFile file(file_.file);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(file.size() / 2);
-    file.write(QByteArray(4096, '\x55'));
+    file.seek((page - 1) * size);
+    file.write(QByteArray(size, '\x55'));
     file.close();
     try {
         move_office(work_, server_);

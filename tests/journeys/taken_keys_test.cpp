@@ -289,6 +289,19 @@ const std::vector<KeyedWindow> keyed_windows = {
     {"a_building_number", "zl_dlb_number_once", new_building, "保存",
      [](Database& other, Desk&) { add_building(other, "ZZ", "别楼", 9); }, "大楼栋号输入重复，请检查！", "tb_zl_dlb",
      [](Desk&) { return live_buildings("fds_dldh = 9"_sql); }},
+    // The grid holds every live type, and tells a name repeated by its row.
+    {"a_property_type", "zl_wylxb_name_once",
+     [](Desk& desk) {
+         desk.menu({"资料管理", "项目资料"});
+         desk.turn_to("物业类型");
+         desk.click("新增");
+         desk.fill("dw_3", {{"fds_lxmc", "车位"}});
+     },
+     "保存",
+     [](Database& other, Desk&) {
+         other.insert("tb_zl_wylxb", {{"fds_lxbm", "999999"}, {"fds_lxmc", "车位"}, {"fdb_scbs", 0}});
+     },
+     "第3行物业类型名称输入重复！", "tb_zl_wylxb", [](Desk&) { return "fdb_scbs = 0 and fds_lxmc = '车位'"_sql; }},
     // The number is typed at login, whatever its case.
     {"a_staff_number", "gy_czyb_number_once",
      [](Desk& desk) {

@@ -34,7 +34,7 @@ TEST(SchemaVersion, is_raised_with_every_change_of_the_schema) {
         << " is still unreleased) and set Schema::fingerprint to \"" << now.toStdString() << "\".";
 }
 
-// Every row of every table, as text, sorted; without the columns `left_out`.
+// Every row of every table, as text, sorted; without the columns `left_out`, named alone or after their table.
 std::map<QString, QStringList> every_row(Database& database, Engine engine, const QStringList& left_out = {}) {
     std::map<QString, QStringList> tables;
     for (const QString& table : database.texts(
@@ -46,7 +46,7 @@ std::map<QString, QStringList> every_row(Database& database, Engine engine, cons
         for (const Record& row : database.rows(Sql::from_source("select * from " + table))) {
             QStringList cells;
             for (qsizetype i = 0; i < row.names().size(); ++i)
-                if (!left_out.contains(row.names()[i]))
+                if (!left_out.contains(row.names()[i]) && !left_out.contains(table + '.' + row.names()[i]))
                     cells << row[int(i)].text();
             rows << cells.join('|');
         }
@@ -93,10 +93,11 @@ protected:
         rows_before_ = every_row(before, engine());
     }
 
-    // What the office held is all there, as it was; the upgrade only adds.
-    void expect_everything_kept() {
+    // What the office held is all there, as it was; the upgrade only adds, the columns `added` among it.
+    void expect_everything_kept(const QStringList& added = {}) {
         // The columns that set apart the twins of a key, which the upgrade adds, are no part of what was there.
-        const std::map<QString, QStringList> after = every_row(sqlca, engine(), {"fds_cfbm", "fdi_cfbm"});
+        const std::map<QString, QStringList> after =
+            every_row(sqlca, engine(), QStringList{"fds_cfbm", "fdi_cfbm"} + added);
         for (const auto& [table, rows] : rows_before_) {
             ASSERT_TRUE(after.contains(table)) << table.toStdString();
             QStringList lost;
@@ -334,6 +335,8 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
         insert into tb_gy_xtzdwh (fds_zdbm, fds_bm, fds_sjmc, fdb_scbs)
         values ('066998', '066', '工程部', 0), ('066999', '066', '工程部', 0);
         insert into tb_dx_dxlb (fdv_lbmc, fdv_dxnr, fdb_scbs) values ('交房通知', '', 0), ('交房通知', '', 0);
+        insert into tb_zl_wylxb (fds_lxbm, fds_lxmc, fdb_scbs) select '999999', fds_lxmc, 0 from tb_zl_wylxb
+        where fds_lxmc = '住宅';
     )");
     sqlca.open(office_);
     expect_everything_kept();
@@ -348,6 +351,8 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
     EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_gy_xtzdwh where fds_sjmc = '工程部' order by 1"_sql),
               (QStringList{"", "066999"}));
     EXPECT_EQ(sqlca.value("select count(*) from tb_dx_dxlb where fdv_lbmc = '交房通知' and fdi_cfbm = 0"_sql), 1);
+    EXPECT_EQ(sqlca.texts("select fds_cfbm from tb_zl_wylxb where fds_lxmc = '住宅' order by 1"_sql),
+              (QStringList{"", "999999"}));
     const auto refused = [](const char* table, const Fields& row) {
         try {
             sqlca.insert(table, row);
@@ -361,6 +366,66 @@ DB_TEST_F(OldOffice, keeps_the_twins_of_a_key_and_takes_no_more) {
     EXPECT_TRUE(refused("tb_kh_hylxb", {{"fds_hylxbm", "009003"}, {"fds_hylxmc", "金卡"}}));
     EXPECT_TRUE(refused("tb_gy_xtzdwh", {{"fds_zdbm", "066997"}, {"fds_bm", "066"}, {"fds_sjmc", "工程部"}}));
     EXPECT_TRUE(refused("tb_dx_dxlb", {{"fdv_lbmc", "交房通知"}}));
+    EXPECT_TRUE(refused("tb_zl_wylxb", {{"fds_lxbm", "999998"}, {"fds_lxmc", "住宅"}}));
+}
+
+// The office's property types as if they had kept no time of entry, which the schema gives them with the moment of the
+// upgrade for its default. A standalone file cannot add such a column in place: its upgrade makes the table afresh
+// and copies the rows into it.
+QString without_time_of_entry(Engine engine) {
+    // The views that read it go with it, as the upgrade makes them all afresh.
+    return engine == Engine::sqlite ? "drop trigger tb_zl_wylxb_tidy_insert;\n"
+                                      "drop trigger tb_zl_wylxb_tidy_update;\n"
+                                      "alter table tb_zl_wylxb drop column fdd_srsj;\n"
+                                    : "alter table tb_zl_wylxb drop column fdd_srsj cascade;\n";
+}
+
+// The office opens with every row, each type stamped with the upgrade's time, takes a new type in 项目资料 and, closed,
+// leaves nothing that holds its file.
+DB_TEST_F(OldOffice, gains_a_column_whose_default_is_the_time_and_keeps_every_row) {
+    move_in("052002c9", without_time_of_entry(engine()));
+    start_program();
+    log_in(super_user_number);
+    while (desk.window() && desk.window_class() != "w_frame")
+        desk.close();
+    expect_everything_kept({"tb_zl_wylxb.fdd_srsj"});
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_wylxb where fdd_srsj is null or fdd_srsj > now() or "
+                          "fdd_srsj < add_days(now(), -1)"_sql),
+              Value(0));
+    desk.open("w_zl_xmwh");
+    desk.turn_to("物业类型");
+    desk.click("新增");
+    desk.fill("dw_3", {{"fds_lxmc", "车位"}});
+    desk.click("保存");
+    EXPECT_EQ(desk.read_box(), "");
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_wylxb where fds_lxmc = '车位' and fdd_srsj <= now()"_sql),
+              Value(1));
+    leave_the_program();
+    if (engine() == Engine::sqlite) {
+        sqlca.close();
+        EXPECT_THAT(QDir(directory() + "/db").entryList({"anywhere.db*"}, QDir::Files), ElementsAre("anywhere.db"));
+        db::SqliteConnection(office_.file, db::SqliteConnection::Mode::create)
+            .run_script("begin immediate; update tb_zl_wylxb set fdn_qsbl = 3; commit");
+    }
+}
+
+// A type's name past its width, written by another program, is refused by the table made afresh, half way through
+// the upgrade, which says so and leaves the office as it was, and its file free.
+TEST_F(OldOffice, whose_table_made_afresh_refuses_a_row_stays_as_it_was) {
+    move_in("052002c9", without_time_of_entry(engine()) + "pragma ignore_check_constraints = on;\n"
+                                                          "update tb_zl_wylxb set fds_lxmc = 'ABCDEFGHIJKLMNOPQ' "
+                                                          "where fds_lxmc = '住宅';\n");
+    start_program();
+    desk.see(QString("数据库从版本 10 升级到版本 %1 失败，数据库保持原样。").arg(Schema::version));
+    Database after;
+    after.open_bare(office_);
+    EXPECT_EQ(every_row(after, engine()), rows_before_);
+    EXPECT_EQ(after.value(Sql::from_source("select count(*) from sqlite_master where name like 'tb_zl_wylxb%'")),
+              Value(1));
+    after.close();
+    db::SqliteConnection(office_.file, db::SqliteConnection::Mode::create)
+        .run_script(
+            "begin immediate; update tb_zl_wylxb set fds_lxmc = '住宅' where fds_lxmc = 'ABCDEFGHIJKLMNOPQ'; commit");
 }
 
 // None of the passwords that an older office kept in the reversible form stays so, in the office or in the copy that

@@ -133,6 +133,29 @@ DB_TEST_F(Projects, pages_need_their_rights_and_ask_before_edits_are_left) {
     EXPECT_THAT(desk.column("dw_3", "fds_lxmc"), ElementsAre("住宅", "商铺", "车位"));
 }
 
+// Types that take each other's names in one save, or a name that another type gives up in it, are saved, each under
+// its own code.
+DB_TEST_F(Projects, property_types_take_each_others_names_in_one_save) {
+    const auto types = [] {
+        return sqlca.texts("select fds_lxbm || ' ' || fds_lxmc from tb_zl_wylxb where fdb_scbs = 0 order by 1"_sql);
+    };
+    const QStringList codes = types().replaceInStrings(QRegularExpression(" .*"), "");
+    ASSERT_EQ(codes.size(), 2);
+    desk.open("w_zl_xmwh");
+    desk.turn_to("物业类型");
+    for (const auto& [first, second] : {std::pair{"商铺", "住宅"}, {"住宅", "别墅"}}) {
+        desk.click("修改");
+        for (const auto& [row, name] : {std::pair{1, first}, {2, second}}) {
+            desk.select("dw_3", row, "fds_lxmc");
+            desk.fill("dw_3", {{"fds_lxmc", name}});
+        }
+        desk.click("保存");
+        EXPECT_EQ(desk.read_box(), "");
+        EXPECT_EQ(types(), (QStringList{codes[0] + ' ' + first, codes[1] + ' ' + second}));
+    }
+    EXPECT_EQ(sqlca.value("select count(*) from tb_zl_wylxb where fds_cfbm <> ''"_sql), Value(0));
+}
+
 // The title settlement starts a sold unit's deed tax and fees from those of its type: none of them is below nothing
 // there, and none is here. A figure below 0 is refused as it is typed, and the type keeps what it held.
 DB_TEST_F(Projects, a_property_types_ratios_and_fees_are_never_below_0) {

@@ -132,8 +132,11 @@ create table tb_zl_wylxb (
     fdn_gtzf decimal(18,2) default 0,  -- land certificate fee
     fdn_gyrf decimal(18,2) default 0,  -- co-owner certificate fee
     fdn_wxjs decimal(18,2) default 0,  -- base of the maintenance fund
+    fds_cfbm varchar(6) default '',    -- its own key where an earlier build stored its name twice, else empty
     primary key (fds_lxbm)
 );
+-- A live type's name is its own, but for the twins that earlier builds stored (fds_cfbm).
+create unique index zl_wylxb_name_once on tb_zl_wylxb (fds_lxmc, fds_cfbm) where fdb_scbs = 0 and fds_lxmc <> '';
 
 -- Unit types.
 create table tb_zl_hxb (

@@ -73,7 +73,7 @@ public:
     // db::install_if_empty). The fingerprint is that of the schema which this version released: a test compares it
     // with the schema's, and gives the new one.
     static constexpr int version = 16;
-    static constexpr const char* fingerprint = "a1d25e0a3f9fd9af";
+    static constexpr const char* fingerprint = "f7c08642c942e3d6";
 
     static const Schema& instance();
     // From the texts of source files, in the format of docs/sql.md. Throws Error at a statement it cannot read.

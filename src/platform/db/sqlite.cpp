@@ -561,8 +561,11 @@ void SqliteConnection::clear_free_space_of_version(int version) {
 }
 
 void SqliteConnection::checkpoint() {
-    // Desks that read meanwhile are waited for, as for a save.
-    run_script("pragma wal_checkpoint(truncate)");
+    // Desks that read meanwhile are waited for, as for a save. Only the file is checkpointed: a checkpoint of every
+    // database of the connection, the temporary one among them, is refused as "database table is locked" where the
+    // file has just gone over to write-ahead mode and the temporary database is in use, as it is once a table has been
+    // renamed, which SQLite writes into the temporary catalogue too.
+    run_script("pragma main.wal_checkpoint(truncate)");
 }
 
 QString SqliteConnection::shown() const {

@@ -113,14 +113,55 @@ void check_delete_building(DataRow building) {
 
 // Property types
 
+QString repeated_name(int row) {
+    return QString("第%1行物业类型名称输入重复！").arg(row);
+}
+
+// The first row of the grid that names a new type or renames one as a live type stored under another key is named,
+// unless the grid renames that one too: a name that another desk has stored since the grid was read.
+std::optional<int> row_named_as_stored(const DataWindow& grid) {
+    for (const DataRow type : grid.rows()) {
+        if (!type.is_new() && !type.changed("fds_lxmc"))
+            continue;
+        const Value holder = sqlca.value(
+            "select fds_lxbm from tb_zl_wylxb where fdb_scbs = 0 and fds_lxmc = ? and fds_lxmc <> '' and fds_lxbm <> ?"_sql(
+                type["fds_lxmc"], type["fds_lxbm"].text()));
+        if (!holder.is_null() && !grid.find_if([&](DataRow other) {
+                return other["fds_lxbm"] == holder && other["fds_lxmc"] != type["fds_lxmc"];
+            }))
+            return type.number();
+    }
+    return std::nullopt;
+}
+
 void save_property_types(DataWindow& grid, const QString&) {
     for (const DataRow type : grid.rows()) {
         require_filled(grid, "fds_lxmc", "请输入物业类型名称！", type);
         require(!grid.find_if([&](DataRow other) { return other != type && other["fds_lxmc"] == type["fds_lxmc"]; }),
-                QString("第%1行物业类型名称输入重复！").arg(type.number()));
+                repeated_name(type.number()));
     }
+    // The grid holds every live type: a name that another desk stores meanwhile is told as one repeated in the grid.
+    tell_taken_key_as("zl_wylxb_name_once", [&grid] {
+        if (const std::optional<int> row = row_named_as_stored(grid))
+            throw Refusal(repeated_name(*row));
+    });
     number_new_rows(grid, "fds_lxbm", gs_ywdbm, 3);
+    // Types renamed in one save may take each other's names: each is set apart by its own key, as a twin is, until
+    // all are written.
+    QStringList renamed;
+    for (const DataRow type : grid.rows())
+        if (!type.is_new() && type.changed("fds_lxmc"))
+            renamed << type["fds_lxbm"].text();
+    const Sql of_renamed = one_of("fds_lxbm"_sql, renamed);
+    const QStringList apart =
+        renamed.isEmpty() ? QStringList()
+                          : sqlca.texts("select fds_lxbm from tb_zl_wylxb where fds_cfbm = '' and {}"_sql(of_renamed));
+    const Sql of_apart = one_of("fds_lxbm"_sql, apart);
+    if (!apart.isEmpty())
+        sqlca.execute("update tb_zl_wylxb set fds_cfbm = fds_lxbm where {}"_sql(of_apart));
     grid.save();
+    if (!apart.isEmpty())
+        sqlca.execute("update tb_zl_wylxb set fds_cfbm = '' where {}"_sql(of_apart));
 }
 
 void check_delete_property_type(DataRow type) {
