@@ -430,7 +430,8 @@ TEST_F(Frame, APageOpensWithTheCursorInThePartWorkedIn) {
 
 // A pane folded on a small page, as 财务收款's 收款记录 and 客户管理's lower lists on a 1024 × 768 screen at 1.25, that
 // a click on its handle opens with the cursor, where that stood in another pane, gives it to a field or a list, as a
-// page opens, not to a button before it, which Space would press.
+// page opens, not to a button before it, which Space would press. It keeps it there as 销售登记 and 预约登记 then fit
+// their page and stop scrolling down as a whole, where it went to the page, which no key reaches.
 TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
     const auto takes_keyboard = [](const QWidget* control) {
         return control->isVisible() && control->isEnabled() && control->focusPolicy() & Qt::TabFocus;
@@ -457,15 +458,20 @@ TEST_F(Frame, APaneOpenedByItsHandleStartsOnAFieldOrAListAsAPageDoes) {
                 QSplitterHandle* handle = splitter->handle(std::max(pane, 1));
                 desk.run([&] { QTest::mouseClick(handle, Qt::LeftButton, {}, handle->rect().center()); });
                 const QWidget* cursor = QApplication::focusWidget();
-                if (!cursor || !splitter->widget(pane)->isAncestorOf(cursor))
+                // Left elsewhere, or on the page with no control holding it, it takes no key.
+                if (!cursor || !splitter->widget(pane)->isAncestorOf(cursor)) {
+                    ADD_FAILURE() << item.window.toStdString() << " left the cursor on "
+                                  << desk.focused().toStdString();
                     continue;
+                }
                 const auto* button = qobject_cast<const QAbstractButton*>(cursor);
                 EXPECT_FALSE(button && !button->isCheckable())
                     << item.window.toStdString() << " " << desk.focused().toStdString();
                 opened << item.window;
             }
     });
-    EXPECT_TRUE(opened.contains("w_cw_cwsk")) << opened.join(' ').toStdString();
+    for (const QString window : {"w_cw_cwsk", "w_xs_xsdj", "w_xs_yydj"})
+        EXPECT_TRUE(opened.contains(window)) << opened.join(' ').toStdString();
 }
 
 TEST_F(Frame, AnItemOpensTheWindowOfItsOwnModule) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QStyleOptionTabWidgetFrame>
@@ -15,6 +16,17 @@
 
 namespace layout_widgets {
 namespace {
+
+// Moved into a scroll area or out of it, the content is hidden for a moment, and Qt gives the cursor that it held to
+// the next control that takes one, often the page itself, which no key reaches: it goes back where it was.
+template <typename Move>
+void keeping_cursor(QWidget& content, Move move) {
+    const QPointer<QWidget> cursor = content.window()->focusWidget();
+    const bool inside = cursor && (cursor == &content || content.isAncestorOf(cursor));
+    move();
+    if (inside && cursor && cursor != cursor->window()->focusWidget() && cursor->isVisible() && cursor->isEnabled())
+        cursor->setFocus(Qt::OtherFocusReason);
+}
 
 // The size a scroll bar asks for, as the style gives it.
 QSize bar_hint(const QWidget& widget, Qt::Orientation orientation) {
@@ -222,8 +234,10 @@ void Scroller::become_area() {
     area->setFocusPolicy(holds_ == Holds::window ? Qt::NoFocus : Qt::ClickFocus);
     area->setParent(this);
     area->setGeometry(rect());
-    area->setWidget(content_);
-    area->show();
+    keeping_cursor(*content_, [&] {
+        area->setWidget(content_);
+        area->show();
+    });
     area_ = area;
     // The scroll area takes the cursor from now on.
     const bool focused = hasFocus();
@@ -234,10 +248,12 @@ void Scroller::become_area() {
 
 void Scroller::drop_area() {
     QScrollArea* area = std::exchange(area_, nullptr);
-    area->takeWidget();
-    content_->setParent(this);
-    content_->setGeometry(rect());
-    content_->show();
+    keeping_cursor(*content_, [&] {
+        area->takeWidget();
+        content_->setParent(this);
+        content_->setGeometry(rect());
+        content_->show();
+    });
     area->deleteLater();
     area->hide();
     updateGeometry();

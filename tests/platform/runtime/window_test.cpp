@@ -874,18 +874,22 @@ TEST(Layouts, a_scroll_makes_its_bars_only_once_its_content_no_longer_fits) {
 
 // All that a window shows below its toolbar scrolls down while the window is too short for it: one that stands alone
 // grows as far as its screen lets it first. Once its content is low enough again, it shows without bars; the cursor
-// goes to its fields, never to what scrolls them.
+// goes to its fields, never to what scrolls them, and the field that has it keeps it as the bars come and go.
 TEST(Layouts, a_window_too_short_for_its_content_scrolls_down_only_while_it_is) {
     QWidget window;
     auto* content = new QWidget;
-    Column{new QLineEdit, new QLineEdit, stretch}.fill(content);
+    auto* typing = new QLineEdit;
+    Column{new QLineEdit, typing, stretch}.fill(content);
     content->setMinimumHeight(400);
     Column{Grow{scrolled_when_short(content)}}.fill(&window);
     window.resize(400, 300);
     window.show();
+    window.activateWindow();
+    typing->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(window.findChild<QScrollArea*>());
     EXPECT_GE(window.height(), 400);
+    ASSERT_EQ(QApplication::focusWidget(), typing);
 
     content->setMinimumHeight(2 * window.screen()->availableSize().height());
     QApplication::processEvents();
@@ -894,6 +898,7 @@ TEST(Layouts, a_window_too_short_for_its_content_scrolls_down_only_while_it_is) 
     EXPECT_EQ(window.height(), room_alone(window).height());
     EXPECT_GE(content->height(), content->minimumHeight());
     EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
 
     content->setMinimumHeight(100);
     // The scroll area that it gives up goes a round of events later.
@@ -903,6 +908,7 @@ TEST(Layouts, a_window_too_short_for_its_content_scrolls_down_only_while_it_is) 
     EXPECT_TRUE(content->isVisible());
     EXPECT_EQ(content->height(), window.height());
     EXPECT_EQ(content->parentWidget()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
 }
 
 // A pane that yields keeps its shares while there is room for every pane, then what the others leave, and folds
