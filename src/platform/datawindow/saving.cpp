@@ -1,5 +1,8 @@
 #include "platform/datawindow/store_state.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 namespace {
 
 // Works out and sends the statements of one store's save.
@@ -24,6 +27,7 @@ public:
             erase(id);
             told.step();
         }
+        const Apart apart = set_apart(updated, std::ssize(updated) + std::ssize(inserted));
         for (const RowId id : updated) {
             update(id);
             told.step();
@@ -32,6 +36,9 @@ public:
             insert(id);
             told.step();
         }
+        for (const Sql& row : apart.rows)
+            sqlca.execute(Sql::from_source("update") + table() + "set {} = {} where"_sql(apart.twins, apart.none) +
+                          row);
         pass_over_the_rest();
     }
 
@@ -87,6 +94,48 @@ private:
         std::vector<RowId> ids = select(Buffer::primary, test);
         std::ranges::copy(select(Buffer::filtered, test), std::back_inserter(ids));
         return ids;
+    }
+
+    // The rows set apart by their own key in the table's column of twins while the save writes, by their key.
+    struct Apart {
+        Sql twins, none;
+        std::vector<Sql> rows;
+    };
+
+    // Rows written one by one in one save may take each other's names, or one that another gives up, where a unique
+    // index keeps the name: a changed row that another could meet in it is set apart by its own key, as a twin is,
+    // until every row is written, and then comes back. A name then held twice is refused by the index as the row comes
+    // back.
+    Apart set_apart(const std::vector<RowId>& updated, qsizetype written) const {
+        Apart apart;
+        const SchemaTable* schema = written > 1 ? Schema::instance().table(s_.definition.update) : nullptr;
+        if (!schema || schema->key.size() != 1)
+            return apart;
+        QSet<QString> kept;
+        for (const SchemaIndex* index : schema->twins_indexes())
+            for (const QString& column : index->columns.mid(0, index->columns.size() - 1))
+                for (const QString& word : column.split(QRegularExpression("\\W+"), Qt::SkipEmptyParts))
+                    kept.insert(word);
+        if (kept.isEmpty())
+            return apart;
+        const QString twins = schema->twins_indexes().front()->columns.back();
+        const SchemaColumn* column = schema->column(twins);
+        if (!column)
+            return apart;
+        apart.twins = Sql::column(twins);
+        apart.none = column->type == Type::text ? "''"_sql : "0"_sql;
+        for (const RowId id : updated) {
+            const HeldRow& row = s_.existing(id);
+            if (std::ranges::none_of(unsent(row), [&](int c) { return kept.contains(s_.plans[c].stored->name); }))
+                continue;
+            const Sql of_row = by_key(row);
+            if (sqlca.execute(Sql::from_source("update") + table() +
+                              "set {} = {} where {} = {} and"_sql(apart.twins, Sql::column(schema->key.front()),
+                                                                  apart.twins, apart.none) +
+                              of_row) > 0)
+                apart.rows.push_back(of_row);
+        }
+        return apart;
     }
 
     bool is_sent(int column, bool in_new_row) const {

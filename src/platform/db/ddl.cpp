@@ -27,11 +27,6 @@ QString event_of(const SchemaRule& rule) {
              rule.columns.isEmpty() ? "" : " of " + rule.columns.join(", "), rule.table);
 }
 
-// The column that sets apart the rows that an earlier build stored under a key that a unique index now keeps.
-bool is_twins_column(const QString& column) {
-    return column == "fds_cfbm" || column == "fdi_cfbm";
-}
-
 // Writes the script; what the engines do differently is left to its two kinds.
 class ScriptWriter {
 public:
@@ -102,9 +97,9 @@ protected:
     // that an earlier build stored under one key, the first of them as it is and each later one under its own key
     // in that column: that which keeps a key that the program checks holds every row that the office has.
     void set_twins_apart(const SchemaTable& table, const QStringList& present) {
-        for (const SchemaIndex& index : table.indexes) {
-            if (!index.unique || table.key.size() != 1 || index.columns.isEmpty() ||
-                !is_twins_column(index.columns.back()) || present.contains(index.columns.back()))
+        for (const SchemaIndex* twins : table.twins_indexes()) {
+            const SchemaIndex& index = *twins;
+            if (table.key.size() != 1 || present.contains(index.columns.back()))
                 continue;
             const QString key = table.key.front();
             add(sql(QString("update %1 set %2 = %3 where %3 in (select %3 from (select %3, row_number() over "

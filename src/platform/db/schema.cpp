@@ -378,6 +378,18 @@ const SchemaColumn* SchemaTable::column(QStringView name) const {
     return found == columns.end() ? nullptr : &*found;
 }
 
+bool SchemaTable::is_twins_column(QStringView name) {
+    return name == u"fds_cfbm" || name == u"fdi_cfbm";
+}
+
+std::vector<const SchemaIndex*> SchemaTable::twins_indexes() const {
+    std::vector<const SchemaIndex*> found;
+    for (const SchemaIndex& index : indexes)
+        if (index.unique && !index.columns.isEmpty() && is_twins_column(index.columns.back()))
+            found.push_back(&index);
+    return found;
+}
+
 const Schema& Schema::instance() {
     static const Schema schema(resource_sources());
     return schema;

@@ -44,6 +44,11 @@ struct SchemaTable {
     std::vector<SchemaIndex> indexes;
 
     const SchemaColumn* column(QStringView name) const;
+    // The column that sets apart the rows that an earlier build stored under a key which a unique index now keeps: the
+    // last column of that index, which holds the row's own key for each such twin and is empty for every other row.
+    static bool is_twins_column(QStringView name);
+    // The unique indexes that end with it.
+    std::vector<const SchemaIndex*> twins_indexes() const;
 };
 
 // What the database does by itself when a row is written. Its macro calls are already spelled out.

@@ -146,22 +146,7 @@ void save_property_types(DataWindow& grid, const QString&) {
             throw Refusal(repeated_name(*row));
     });
     number_new_rows(grid, "fds_lxbm", gs_ywdbm, 3);
-    // Types renamed in one save may take each other's names: each is set apart by its own key, as a twin is, until
-    // all are written.
-    QStringList renamed;
-    for (const DataRow type : grid.rows())
-        if (!type.is_new() && type.changed("fds_lxmc"))
-            renamed << type["fds_lxbm"].text();
-    const Sql of_renamed = one_of("fds_lxbm"_sql, renamed);
-    const QStringList apart =
-        renamed.isEmpty() ? QStringList()
-                          : sqlca.texts("select fds_lxbm from tb_zl_wylxb where fds_cfbm = '' and {}"_sql(of_renamed));
-    const Sql of_apart = one_of("fds_lxbm"_sql, apart);
-    if (!apart.isEmpty())
-        sqlca.execute("update tb_zl_wylxb set fds_cfbm = fds_lxbm where {}"_sql(of_apart));
     grid.save();
-    if (!apart.isEmpty())
-        sqlca.execute("update tb_zl_wylxb set fds_cfbm = '' where {}"_sql(of_apart));
 }
 
 void check_delete_property_type(DataRow type) {
