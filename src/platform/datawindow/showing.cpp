@@ -30,11 +30,24 @@ std::vector<qsizetype> closing_braces(const QString& text) {
 
 // Where the drawing that is going on, if any, takes note of a lost connection.
 std::exception_ptr* outage = nullptr;
-// How many statements had been run by then. Each further attempt could block for as long as connecting may take.
-int statements_at_outage = -1;
+// How many statements had been run by then, on which connection. Each further attempt could block for as long as
+// connecting may take; an office opened since is reached afresh.
+struct Reached {
+    int connection = -1, statements = -1;
+    bool operator==(const Reached&) const = default;
+};
+Reached at_outage;
+
+Reached reached_now() {
+    return {sqlca.connections_opened(), sqlca.statements_run()};
+}
+
+bool still_out() {
+    return at_outage == reached_now();
+}
 
 void skip_during_outage() {
-    if (outage && statements_at_outage == sqlca.statements_run())
+    if (outage && still_out())
         throw DatabaseError(DatabaseError::Cause::connection, {});
 }
 
@@ -47,7 +60,7 @@ bool completes(const Work& work) {
     } catch (const DatabaseError& error) {
         if (!outage || error.cause != DatabaseError::Cause::connection)
             throw;
-        if (std::exchange(statements_at_outage, sqlca.statements_run()) != sqlca.statements_run())
+        if (std::exchange(at_outage, reached_now()) != reached_now())
             *outage = std::current_exception();
         return false;
     }
@@ -110,7 +123,7 @@ bool StoreState::is_to_be_read(const StoreState& list) {
 
 void StoreState::read_after_painting(const QString& column, List& list) {
     // After a failure, and while the connection is lost, the codes show until something else reaches the database.
-    if (list.due || statements_at_outage == sqlca.statements_run() || list.failed_at == sqlca.statements_run())
+    if (list.due || still_out() || list.failed_at == sqlca.statements_run())
         return;
     list.due = true;
     painting.read_after([owner = weak_from_this(), column] {
@@ -118,8 +131,7 @@ void StoreState::read_after_painting(const QString& column, List& list) {
         if (!state || !state->store)
             return false;
         const auto found = state->lists.find(column);
-        if (found == state->lists.end() || !std::exchange(found->second.due, false) ||
-            statements_at_outage == sqlca.statements_run())
+        if (found == state->lists.end() || !std::exchange(found->second.due, false) || still_out())
             return false;
         const auto place = state->indexes.constFind(column);
         if (place == state->indexes.cend())
@@ -130,7 +142,7 @@ void StoreState::read_after_painting(const QString& column, List& list) {
             // Told as a painting's first failure is.
             found->second.failed_at = sqlca.statements_run();
             if (error.cause == DatabaseError::Cause::connection)
-                statements_at_outage = sqlca.statements_run();
+                at_outage = reached_now();
             throw;
         }
         state->tell(Change::list);

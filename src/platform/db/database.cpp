@@ -182,6 +182,7 @@ void Database::State::connect(const DatabaseAddress& to, bool install,
     address = to;
     doubt.reset();
     connection = std::move(fresh);
+    ++connections_opened;
 }
 
 void Database::State::install_on(db::Connection& fresh, const DatabaseAddress& to,
@@ -677,6 +678,9 @@ Value Database::value_apart(const Sql& statement) {
 
 int Database::statements_run() const {
     return state_->statements_run;
+}
+int Database::connections_opened() const {
+    return state_->connections_opened;
 }
 void Database::fail_statement(int n, Cause cause) {
     state_->statements_until_fault = n;

@@ -324,6 +324,8 @@ public:
     // For tests and the benchmark: statements run so far, begins and commits included, and a fault in the n-th from
     // now: a failure of the statement, or a server's refusal to serialise it with another desk's work.
     int statements_run() const;
+    // How often open and open_bare have connected: what was found of an earlier connection says nothing of this one.
+    int connections_opened() const;
     void fail_statement(int n, DatabaseError::Cause cause = DatabaseError::Cause::statement);
     // For tests: the next commit is told as one whose answer was lost; asked again, it went through, or where
     // `outcome` says so it never reached the server and nothing of it is stored. The server is out of reach until it

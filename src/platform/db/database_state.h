@@ -31,6 +31,7 @@ struct Database::State {
     std::optional<db::CommitInDoubt> doubt;
     bool read_only = false;
     int statements_run = 0;
+    int connections_opened = 0;
     int statements_until_fault = 0;
     DatabaseError::Cause fault = DatabaseError::Cause::statement;
     bool doubt_next_commit = false;
