@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include "platform/core/text.h"
+#include "platform/db/database_attempts.h"
 #include "platform/db/database_state.h"
 #include "platform/db/file_copies.h"
 #include "platform/db/installer.h"
@@ -10,73 +11,21 @@
 #include "platform/db/watch.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QThread>
 #include <QtEndian>
 #include <filesystem>
 #include <map>
 
 using Cause = DatabaseError::Cause;
+using db::Patience;
 using db::SqliteConnection;
+using db::tracing;
 
 Database sqlca;
 
 namespace {
-
-// Bounds the attempts at something that conflicts with other desks by their time, and spreads them out. A server may
-// go on refusing a desk's work for as long as another's serialisable transaction stays open, even one in another office
-// of the server: that is waited out as far as the bound, however many attempts it takes, and told as a wait for
-// another desk's save once it has lasted as long as any wait goes untold, up to its end.
-class Patience {
-public:
-    explicit Patience(QString server) : server_(std::move(server)) {}
-    ~Patience() {
-        if (told_)
-            db::tell_of_wait(so_far(true));
-    }
-    Patience(const Patience&) = delete;
-    Patience& operator=(const Patience&) = delete;
-
-    bool wait_for_another_attempt() {
-        if (deadline_.hasExpired())
-            return false;
-        ++attempts_;
-        const QDeadlineTimer pause(QRandomGenerator::global()->bounded(std::min(2 << std::min(attempts_, 8), 300)));
-        for (;;) {
-            if (const auto waited = so_far(false).waited; waited >= db::told_after) {
-                told_ = true;
-                db::tell_of_wait(so_far(false));
-            }
-            if (pause.hasExpired())
-                return true;
-            QThread::msleep(std::min<qint64>(pause.remainingTime(), db::told_every.count()));
-        }
-    }
-
-    // One conflict is chance; more are a crowd.
-    bool is_crowded() const { return attempts_ >= 2; }
-
-private:
-    db::Wait so_far(bool over) const {
-        const auto waited =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_);
-        return {.server = server_,
-                .waited = std::min(waited, db::waits::conflict_retries),
-                .bound = db::waits::conflict_retries,
-                .over = over,
-                .kind = db::Wait::Kind::another_save};
-    }
-
-    QString server_;
-    int attempts_ = 0;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    QDeadlineTimer deadline_{db::waits::conflict_retries.count()};
-    bool told_ = false;
-};
 
 // Keeps a text cell as it came.
 class BytesSink final : public RowSink {
@@ -129,15 +78,6 @@ void check_sslmode(const QString& sslmode) {
                         QString("数据库连接的设置 sslmode=%1 无效，它只能是 %2 之一。").arg(sslmode, modes.join("、")));
     error.suspects = {"sslmode"};
     throw error;
-}
-
-// Tells the watch, at the end of its scope, of a statement that did not throw.
-auto tracing(const Sql& statement, bool apart = false) {
-    return QScopeGuard(
-        [&statement, apart, start = std::chrono::steady_clock::now(), thrown = std::uncaught_exceptions()] {
-            if (db::watch.succeeded && std::uncaught_exceptions() == thrown)
-                db::watch.succeeded({statement, std::chrono::steady_clock::now() - start, apart});
-        });
 }
 
 } // namespace
@@ -310,116 +250,6 @@ int Database::State::run(const Sql& statement, db::RunOptions options) {
     return alone([&](db::Connection& engine) { return engine.run(statement, options); });
 }
 
-void Database::State::begin(bool in_turn) {
-    if (transaction)
-        throw DatabaseError(Cause::statement, "上一个事务尚未结束。");
-    require_doubt_settled();
-    const Sql begin = Sql::from_source("begin");
-    const auto traced = tracing(begin);
-    ++transactions_begun;
-    attempt([in_turn](db::Connection& engine) { in_turn ? engine.begin_in_turn() : engine.begin(); });
-    transaction.emplace();
-}
-
-void Database::State::send_commit() {
-    if (!transaction)
-        throw DatabaseError(Cause::statement, "没有可以提交的事务。");
-    const Sql commit = Sql::from_source("commit");
-    const auto traced = tracing(commit);
-    attempt([this](db::Connection& engine) {
-        try {
-            if (doubt_next_commit && doubt_outcome == db::Outcome::rolled_back)
-                engine.rollback();
-            else
-                engine.commit();
-            if (std::exchange(doubt_next_commit, false))
-                throw db::CommitInDoubt([this, outcome = doubt_outcome](bool patiently) {
-                    if (doubt_unanswered > 0) {
-                        doubt_unanswered -= patiently;
-                        throw DatabaseError(Cause::connection, "模拟的服务器无法连接。");
-                    }
-                    return outcome;
-                });
-        } catch (const db::CommitInDoubt& unanswered) {
-            // Nobody waits for what became of one put aside, and it is not the operator's to check.
-            if (!aside)
-                doubt = unanswered;
-            throw;
-        }
-    });
-}
-
-void Database::State::require_doubt_settled() {
-    // Whatever this one was to store may have been worked out from what that one left on the screen.
-    if (doubt && !aside) {
-        const std::optional<Settled> settled = settle_doubt(true);
-        if (!settled)
-            throw db::StillInDoubt();
-        if (!settled->goes_on)
-            throw db::CommitKept();
-    }
-}
-
-std::optional<Database::State::Settled> Database::State::settle_doubt(bool patiently) {
-    if (!doubt)
-        return Settled{db::Outcome::rolled_back, true};
-    db::Outcome outcome{};
-    try {
-        outcome = attempt([&](db::Connection&) { return doubt->ask_again(patiently); });
-    } catch (const DatabaseError&) {
-        // Still out of reach.
-        return std::nullopt;
-    }
-    doubt.reset();
-    return Settled{outcome, !db::on_doubt_settled || db::on_doubt_settled(outcome)};
-}
-
-void Database::State::after_commit() {
-    const Transaction ended = *std::exchange(transaction, std::nullopt);
-    for (const auto& action : ended.on_commit)
-        action();
-}
-
-void Database::State::rollback() {
-    if (!transaction)
-        return;
-    connection->rollback();
-    const Transaction ended = *std::exchange(transaction, std::nullopt);
-    std::for_each(ended.on_rollback.rbegin(), ended.on_rollback.rend(), [](const auto& action) { action(); });
-}
-
-void Database::State::transact(const std::function<void()>& work, bool retry_duplicates) {
-    if (transaction)
-        return work();
-    // A key that another desk took first is soon passed; a value that the operator repeated never will be.
-    int duplicates_allowed = retry_duplicates ? 5 : 0;
-    for (Patience patience(told_server());;) {
-        try {
-            begin(patience.is_crowded());
-        } catch (const DatabaseError& error) {
-            // A server may refuse the beginning too, as it may any statement.
-            if (error.cause != Cause::conflict || error.waited_for_lock || !patience.wait_for_another_attempt())
-                throw;
-            continue;
-        }
-        try {
-            work();
-            send_commit();
-            break;
-        } catch (...) {
-            // What the engine said decides, for `work` may have put it into words of its own.
-            const std::optional<DatabaseError> failure = transaction ? transaction->failure : std::nullopt;
-            rollback();
-            // One that waited for another desk's lock has waited as long as the desk waits.
-            const bool retry = failure && ((failure->cause == Cause::conflict && !failure->waited_for_lock) ||
-                                           (!failure->index.isEmpty() && duplicates_allowed-- > 0));
-            if (!retry || !patience.wait_for_another_attempt())
-                throw;
-        }
-    }
-    after_commit();
-}
-
 SqliteConnection& Database::State::standalone(const QString& other_file) const {
     auto* file = dynamic_cast<SqliteConnection*>(connection.get());
     if (!file)
@@ -568,67 +398,6 @@ DateTime Database::now() {
     return value("select now()"_sql).datetime().value();
 }
 
-void Database::transaction(const std::function<void()>& work) {
-    state_->transact(work, false);
-}
-void Database::transaction_with_new_keys(const std::function<void()>& work) {
-    state_->transact(work, true);
-}
-bool Database::in_transaction() const {
-    return state_->transaction.has_value();
-}
-std::uint64_t Database::transactions_begun() const {
-    return state_->transactions_begun;
-}
-void Database::transaction_aside(const std::function<void()>& work) {
-    if (in_transaction())
-        return work();
-    const QScopedValueRollback aside(state_->aside, true);
-    state_->transact(work, false);
-}
-bool Database::in_doubt() const {
-    return state_->doubt.has_value();
-}
-std::optional<db::Outcome> Database::settle_doubt() {
-    if (!in_doubt() || in_transaction())
-        return std::nullopt;
-    // A server that kept the desk waiting a moment ago, and did not answer, is not waited for again at every click,
-    // counted from the end of that wait, which the clicks made meanwhile come right after; a save still waits. One that
-    // refused at once costs nothing to ask, and may be back at the next click.
-    const auto asked = std::chrono::steady_clock::now();
-    if (state_->doubt_asked_in_vain && asked - *state_->doubt_asked_in_vain < db::waits::told_after)
-        return std::nullopt;
-    const std::optional<State::Settled> settled = state_->settle_doubt(false);
-    const auto answered = std::chrono::steady_clock::now();
-    const bool waited = answered - asked >= db::waits::told_every;
-    state_->doubt_asked_in_vain = settled || !waited ? std::nullopt : std::optional(answered);
-    return settled ? std::optional(settled->outcome) : std::nullopt;
-}
-
-void Database::settle_doubt_first() {
-    if (!in_transaction())
-        state_->require_doubt_settled();
-}
-
-void Database::on_commit(std::function<void()> action) {
-    if (in_transaction())
-        state_->transaction->on_commit.push_back(std::move(action));
-    else
-        action();
-}
-
-void Database::on_commit_first(std::function<void()> action) {
-    if (in_transaction())
-        state_->transaction->on_commit.insert(state_->transaction->on_commit.begin(), std::move(action));
-    else
-        action();
-}
-
-void Database::on_rollback(std::function<void()> action) {
-    if (in_transaction())
-        state_->transaction->on_rollback.push_back(std::move(action));
-}
-
 void Database::read_only(const std::function<void()>& work) {
     const QScopedValueRollback reading(state_->read_only, true);
     work();
@@ -652,23 +421,6 @@ void Database::reading_once(const std::function<void()>& work) {
         state_->connection->let_go_of_pages();
 }
 
-void Database::begin() {
-    state_->begin();
-}
-void Database::rollback() {
-    state_->rollback();
-}
-
-void Database::commit() {
-    try {
-        state_->send_commit();
-    } catch (const DatabaseError&) {
-        rollback();
-        throw;
-    }
-    state_->after_commit();
-}
-
 Value Database::value_apart(const Sql& statement) {
     db::RecordSink sink;
     const auto traced = tracing(statement, true);
@@ -686,14 +438,6 @@ void Database::fail_statement(int n, Cause cause) {
     state_->statements_until_fault = n;
     state_->fault = cause;
 }
-void Database::doubt_next_commit(int unanswered, db::Outcome outcome) {
-    state_->doubt_next_commit = true;
-    state_->doubt_unanswered = unanswered;
-    state_->doubt_outcome = outcome;
-    // A doubt of its own, which is asked about at once: not one that was out of reach a moment ago.
-    state_->doubt_asked_in_vain.reset();
-}
-
 DatabaseError held_by_another_program(const QString& file, const DatabaseError& busy) {
     DatabaseError held(Cause::connection,
                        QString("数据库文件 %1 正被其他程序占用。").arg(QDir::toNativeSeparators(file)), {},
