@@ -130,12 +130,14 @@ TEST_F(Administration, a_restore_shows_each_of_its_steps_over_windows_painted_af
     confirm_with_file(backup);
     desk.see("恢复成功,请从新登录系统!");
 
+    // Each table by its place among them, as "正在恢复数据（1/40）…", and by no name of the database's.
+    const qsizetype tables = qsizetype(db::copied_tables().size());
     QStringList expected = {"正在检查备份文件…", "正在复制备份文件…", "正在检查备份文件的完整性…"};
-    for (const db::Copied& table : db::copied_tables())
-        expected << "正在恢复表 " + table.name + "…";
+    for (qsizetype at = 1; at <= tables; ++at)
+        expected << QString("正在恢复数据（%1/%2）…").arg(at).arg(tables);
     expected << "正在设置编号…";
-    for (const db::Copied& table : db::copied_tables())
-        expected << "正在建立索引 " + table.name + "…";
+    for (qsizetype at = 1; at <= tables; ++at)
+        expected << QString("正在建立索引（%1/%2）…").arg(at).arg(tables);
     expected << "正在检查数据…"
              << "正在写入数据库…";
     QStringList doing;

@@ -33,9 +33,11 @@ UnitFinder::UnitFinder(Sql is_where, const QString& starting_project)
     const QString start = offered.contains(starting_project) ? starting_project
                           : offered.size() == 1              ? offered.front()
                                                              : QString();
+    // With the project chosen, what the operator types first is the room.
     if (!start.isEmpty()) {
         project->pick(start);
         offer_property_types();
+        room->setFocus();
     }
 }
 

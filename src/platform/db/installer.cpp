@@ -579,6 +579,11 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file,
         fresh.run_script(QString("drop %1 %2").arg(object[0].text(), quoted(object[1].text())));
 
     const std::vector<Copied> tables = copied_tables();
+    // The bar counts the tables, which the operator knows by no name of the database's.
+    const auto of_tables = [&](const QString& doing, const Copied& table) {
+        const auto at = std::distance(tables.data(), &table) + 1;
+        return QString("%1（%2/%3）…").arg(doing).arg(at).arg(tables.size());
+    };
     for (const Copied& table : tables) {
         const Sql columns_of = Sql::from_source(
             "select lower(name) from pragma_table_info(?, 'backup') where exists (select 1 from backup.sqlite_master "
@@ -595,7 +600,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file,
                 throw DatabaseError(DatabaseError::Cause::statement,
                                     QString("备份文件的表 %1 中没有字段 %2，无法恢复。").arg(table.name, column));
         const QString columns = table.columns.join(", ");
-        begin(QString("正在恢复表 %1…").arg(table.name));
+        begin(of_tables("正在恢复数据", table));
         fresh.run_script("delete from main." + table.name);
         const SchemaTable* known = Schema::instance().table(table.name);
         try {
@@ -646,7 +651,7 @@ void install_with_rows_of(SqliteConnection& fresh, const QString& file,
     // rows comes last.
     std::vector<bool> made(resting.size(), false);
     for (const Copied& table : tables) {
-        begin(QString("正在建立索引 %1…").arg(table.name));
+        begin(of_tables("正在建立索引", table));
         for (std::size_t i = 0; i < resting.size(); ++i)
             if (!made[i] && resting[i][2].text().compare(table.name, Qt::CaseInsensitive) == 0) {
                 make_again(resting[i]);

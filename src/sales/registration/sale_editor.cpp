@@ -92,6 +92,8 @@ void SaleEditor::start_editing() {
         return;
     sale->column("fds_xsybm").read_only(gi_fdb_ckqx);
     set_mode(Mode::editing);
+    // The sale being changed is what the operator works in now, and takes its room back from the list.
+    customer->focus_on();
 }
 
 void SaleEditor::set_mode(Mode mode) {

@@ -127,8 +127,10 @@ private:
     }
 
     void ue_action_openedit() override {
-        if (!entry.code().isEmpty() && !entry.is_cancelled() && !entry.is_sold())
+        if (!entry.code().isEmpty() && !entry.is_cancelled() && !entry.is_sold()) {
             set_editing(true);
+            customer->focus_on();
+        }
     }
 
     void ue_action_save() override {

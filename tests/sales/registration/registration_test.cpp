@@ -62,6 +62,14 @@ DB_TEST_F(Registration, a_salesperson_enters_a_sale_and_signs_it) {
     expect_invariants();
 }
 
+// 修改 puts the cursor into the sale found, as 新增 does into a new one, so that the keys go on in its fields.
+DB_TEST_F(Registration, a_change_by_its_key_starts_in_the_sale) {
+    add_sale(add_customer(), unit(1));
+    open_and_find();
+    desk.press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_THAT(desk.focused().toStdString(), testing::StartsWith("dw_2."));
+}
+
 // Pinyin typed into a discount or a price gives no Chinese; the buyer's name takes the word chosen.
 DB_TEST_F(Registration, a_discount_and_a_price_take_no_chinese_from_an_input_method) {
     desk.open("w_xs_xsdj");

@@ -136,6 +136,14 @@ DB_TEST_F(Reservations, a_unit_is_held_until_the_pick_is_left_by_its_exit) {
 }
 
 // As the button beside them, the pop-up of the units of interest waits for the reservation to be entered or edited.
+// 修改 puts the cursor into the reservation found, as 新增 does into a new one, so that the keys go on in its fields.
+DB_TEST_F(Reservations, a_change_by_its_key_starts_in_the_reservation) {
+    add_reservation(add_customer("张三"), unit(1));
+    open_and_find();
+    desk.press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_THAT(desk.focused().toStdString(), testing::StartsWith("dw_1."));
+}
+
 DB_TEST_F(Reservations, the_units_of_interest_change_only_while_the_reservation_is_edited) {
     const QString customer = add_customer("张三");
     const QString code = add_reservation(customer, unit(1));

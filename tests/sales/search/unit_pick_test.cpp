@@ -50,8 +50,8 @@ DB_TEST_F(UnitPick, the_sale_gets_a_priced_unit_that_is_for_sale) {
     EXPECT_EQ(desk.grid("dw_3").get("fds_fcbm"), unit(6));
 }
 
-// The pick starts from the sale's project, before its unit from the buyer's, or else from the only one offered, so that
-// a room is found by its number at once.
+// The pick starts from the sale's project, before its unit from the buyer's, or else from the only one offered, with
+// the cursor in 房号, so that a room typed at once is found by its number.
 DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one) {
     sit_down(salesperson);
     desk.open("w_xs_xsdj");
@@ -59,7 +59,11 @@ DB_TEST_F(UnitPick, the_pick_starts_from_the_project_of_the_sale_or_the_only_one
     desk.click("cb_fjh");
     EXPECT_EQ(desk.text("ddlb_2"), "滨江花园");
     EXPECT_THAT(desk.items("ddlb_1"), ElementsAre("住宅"));
-    EXPECT_THAT(find("201"), ElementsAre("1-201"));
+    EXPECT_EQ(desk.focused(), "uo_1");
+    desk.type("201");
+    desk.press(Qt::Key_F, Qt::AltModifier);
+    desk.run([] { QTest::qWait(250); });
+    EXPECT_THAT(rooms(), ElementsAre("1-201"));
     desk.click("确定");
     desk.click("退出");
     desk.answer("有数据尚未保存，你需要保存吗？", Answer::no);
