@@ -40,6 +40,29 @@ DB_TEST_F(CustomerFile, a_search_into_a_form_says_when_it_finds_nobody) {
     }
 }
 
+// A search of 客户管理 or 会员登记 in the frame, started by Enter or by its key from the field typed in, that tells the
+// operator something in a box gives the cursor back to that field once he has answered by a key, where typing goes on;
+// Enter went on to 查找, and the key stayed there.
+TEST_F(CustomerFile, a_search_that_tells_something_gives_the_cursor_back_to_its_field) {
+    log_in();
+    for (const char* window : {"w_kh_khgl", "w_kh_khrhdj"}) {
+        desk.open(window);
+        for (const auto& [typed, key, told] : {std::tuple{"李", Qt::Key_Return, "没有找到符合条件的记录。"},
+                                               {"李", Qt::Key_F, "没有找到符合条件的记录。"},
+                                               {"", Qt::Key_Return, "请输入查询条件！"}}) {
+            SCOPED_TRACE(std::string(window) + " " + typed + " " + (key == Qt::Key_F ? "Alt+F" : "Enter"));
+            desk.fill("uo_2", typed);
+            desk.run([&] { desk.control<QWidget>("uo_2").setFocus(Qt::MouseFocusReason); });
+            desk.press(key, key == Qt::Key_F ? Qt::AltModifier : Qt::NoModifier);
+            desk.answer(told, Qt::Key_Return);
+            EXPECT_EQ(desk.focused(), "uo_2");
+            desk.type("四");
+            EXPECT_EQ(desk.text("uo_2"), QString(typed) + "四");
+        }
+        desk.close();
+    }
+}
+
 DB_TEST_F(CustomerFile, each_live_customer_is_counted_once_for_each_attribute) {
     const QString known = add_customer("张三", {{"fds_khly", "045001"}, {"fdb_khxb", 1}, {"fds_hf", "已婚"}});
     add_customer("李四", {{"fds_khly", ""}, {"fds_hf", ""}});

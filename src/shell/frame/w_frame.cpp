@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -167,7 +168,15 @@ private:
         const int boxes = boxes_shown();
         button->setFocus(Qt::ShortcutFocusReason);
         if (sharing.size() == 1 && boxes == boxes_shown())
-            ::post(button, [button] { button->click(); });
+            ::post(button, [button = QPointer(button), from = QPointer(from)] {
+                const int told = boxes_shown();
+                button->click();
+                // What the button told the operator in a box, such as a search that found nothing, sends him back to
+                // the field that he pressed its key in, unless it put the cursor on a field of its own.
+                if (told != boxes_shown() && from && button && button->window()->focusWidget() == button &&
+                    from->isVisible() && from->isEnabled() && from->focusPolicy() & Qt::TabFocus)
+                    from->setFocus(Qt::OtherFocusReason);
+            });
         return true;
     }
 
