@@ -416,6 +416,7 @@ DB_TEST_F(Reservations, subscription_items_are_kept_and_offered_at_once) {
     desk.click("新增");
     desk.click("cb_11");
     desk.see("请现选择认购项目！");
+    EXPECT_EQ(desk.focused(), "dw_2.fds_rgxmbm");
     desk.fill("dw_1", {{"fds_khmc", "李四"}});
     desk.click("保存");
     desk.see("请选择认购项目！");
