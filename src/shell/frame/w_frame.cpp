@@ -1,3 +1,4 @@
+#include "controls/buttons/painted_button.h"
 #include "framework/sheet.h"
 #include "framework/work_menu.h"
 #include "platform/runtime/halt.h"
@@ -15,7 +16,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -166,17 +166,12 @@ private:
             }
         // The field that gives up the keyboard takes what was typed in it; what that asks stops the key.
         const int boxes = boxes_shown();
-        button->setFocus(Qt::ShortcutFocusReason);
+        if (auto* ours = dynamic_cast<u_newstyle_button*>(button))
+            ours->take_keyboard_for_key();
+        else
+            button->setFocus(Qt::ShortcutFocusReason);
         if (sharing.size() == 1 && boxes == boxes_shown())
-            ::post(button, [button = QPointer(button), from = QPointer(from)] {
-                const int told = boxes_shown();
-                button->click();
-                // What the button told the operator in a box, such as a search that found nothing, sends him back to
-                // the field that he pressed its key in, unless it put the cursor on a field of its own.
-                if (told != boxes_shown() && from && button && button->window()->focusWidget() == button &&
-                    from->isVisible() && from->isEnabled() && from->focusPolicy() & Qt::TabFocus)
-                    from->setFocus(Qt::OtherFocusReason);
-            });
+            ::post(button, [button] { button->click(); });
         return true;
     }
 
